@@ -1,0 +1,55 @@
+# Compiler settings, and the helpers by which every target is declared.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON) # editing the game relinks one library, not every program
+
+set(TAMSEL_ENGINE_FLAGS "-O2" CACHE STRING "Optimisation of the engine")
+set(TAMSEL_GAME_FLAGS "-O1" CACHE STRING "Optimisation of the game, the sandbox, the tools and the tests")
+set(TAMSEL_SANITIZE "" CACHE STRING "The value of -fsanitize=, if any")
+set(TAMSEL_RESOURCES ${PROJECT_SOURCE_DIR}/build/resources)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Paths relative to the checkout let one cache serve all checkouts.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Components register themselves when their library loads, so no library may be dropped as unused.
+add_link_options(-fuse-ld=mold LINKER:--no-as-needed LINKER:--no-undefined)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fwrapv -fno-semantic-interposition)
+# g++ 12 raises these inside the standard library's own string and vector code once it optimises.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict$<SEMICOLON>-Wno-maybe-uninitialized$<SEMICOLON>-fpch-preprocess>)
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+include_directories(${PROJECT_SOURCE_DIR})
+
+# Sets `out` to every .cpp file under the given folders.
+function(tamsel_sources out)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Gives a target its optimisation flags (the further arguments) and the preset's sanitizers.
+function(tamsel_flags target)
+    target_compile_options(${target} PRIVATE ${ARGN})
+    if(TAMSEL_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=${TAMSEL_SANITIZE} -fno-sanitize-recover=all
+                                                 -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=${TAMSEL_SANITIZE})
+    endif()
+endfunction()
+
+# Precompiles the standard library, glm and fmt, and the further arguments. None of our own headers
+# belongs here: they change, and the precompiled header would take every source file with it.
+function(tamsel_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
+        <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
+        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()
