@@ -1,0 +1,64 @@
+#include "engine/device/Files.h"
+
+#include <fcntl.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/device/Descriptor.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(const Descriptor& out, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(out.Number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+/// A name beside `file` that no other thread or process is using.
+fs::path TemporaryBeside(const fs::path& file) {
+    static std::atomic<unsigned> count;
+    return file.parent_path() / fmt::format(".{}-{}.tmp", getpid(), count++);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(file, ignored)) return std::nullopt;
+    const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in) return std::nullopt;
+
+    std::string bytes;
+    char chunk[1 << 15];
+    while (const ssize_t count = read(in.Number(), chunk, sizeof chunk)) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(chunk, static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAccess access) {
+    std::error_code ignored;  // a folder that cannot be made shows when the file is opened
+    fs::create_directories(file.parent_path(), ignored);
+
+    const fs::path temporary = TemporaryBeside(file);
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const Descriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (out && WriteAll(out, bytes) && fdatasync(out.Number()) == 0 && rename(temporary.c_str(), file.c_str()) == 0)
+        return;
+
+    const std::string cause = std::generic_category().message(errno);
+    fs::remove(temporary, ignored);
+    throw Error("cannot write {}: {}", file.string(), cause);
+}
+
+}  // namespace engine

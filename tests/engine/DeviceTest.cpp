@@ -1,0 +1,89 @@
+#include "engine/device/Device.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include "engine/core/Log.h"
+#include "engine/device/Descriptor.h"
+#include "engine/device/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DeviceTest : public testing::Test {
+protected:
+    void SetUp() override { Device::Open(folder); }
+    void TearDown() override {
+        Device::Close();
+        fs::remove_all(folder);
+    }
+    void Restart() {
+        Device::Close();
+        Device::Open(folder);
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("device-test-" + SecureRandomHex(6));
+};
+
+TEST_F(DeviceTest, PreferencesAndIdSurviveARestart) {
+    const std::string id = Device::Id(), awkward = "a\tb\nc\\n\\ 狗";
+    Device::Prefs().SetInt("music", -3);
+    Device::Prefs().SetFloat("volume", 0.1f);
+    Device::Prefs().SetString(awkward, awkward);
+    Device::Prefs().SetInt("gone", 1);
+    Device::Prefs().Remove("gone");
+    Restart();
+
+    EXPECT_EQ(Device::Id(), id);
+    EXPECT_EQ(Device::Prefs().GetInt("music"), -3);
+    EXPECT_EQ(Device::Prefs().GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Device::Prefs().GetString(awkward), awkward);
+    EXPECT_EQ(Device::Prefs().GetInt(awkward, 7), 7);
+    EXPECT_FALSE(Device::Prefs().Has("gone"));
+}
+
+TEST_F(DeviceTest, AFailedWriteLeavesNothingBehind) {
+    WriteFileAtomically(folder / "a/b/file", "old");
+    WriteFileAtomically(folder / "a/b/file", "new");
+    EXPECT_THROW(WriteFileAtomically(folder / "a/b", "a folder is in the way"), Error);
+
+    EXPECT_EQ(ReadFile(folder / "a/b/file"), "new");
+    EXPECT_EQ(ReadFile(folder / "a/b"), std::nullopt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "a"), {}), 1);
+}
+
+TEST_F(DeviceTest, RefusesAFolderThatIsTakenOrUnwritable) {
+    EXPECT_THROW(Device::Open(folder / "lock/below-a-file"), Error);
+
+    const Descriptor rival(open((folder / "lock").c_str(), O_RDWR));
+    ASSERT_EQ(flock(rival.Number(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(Device::Open(folder), Error);
+}
+
+TEST_F(DeviceTest, SecretsOpenOnlyUnalteredAndUnderTheirOwnKey) {
+    const std::string sealed = Device::Keys().Protect("hunter2");
+    std::string altered = sealed;
+    altered.back() = altered.back() == '0' ? '1' : '0';
+    Restart();
+
+    EXPECT_EQ(Device::Keys().Unprotect(sealed), "hunter2");
+    EXPECT_EQ(Device::Keys().Unprotect(Device::Keys().Protect("")), "");
+    for (const std::string& bad : {altered, sealed.substr(0, 20), sealed + "zz", std::string("hunter2")})
+        EXPECT_EQ(Device::Keys().Unprotect(bad), std::nullopt) << bad;
+    EXPECT_EQ(KeyStore(folder / "other-key").Unprotect(sealed), std::nullopt);
+    EXPECT_EQ(fs::status(folder / "key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DeviceTest, OpensWebLinksOnly) {
+    std::vector<std::string> opened;
+    Device::SetLinkOpener([&](const std::string& link) { return opened.push_back(link), true; });
+    for (const char* link : {"file:///etc/passwd", "--help", "http://", "http:///x", "http://a b", "HTTPS://a.b/?c;d"})
+        Device::OpenLink(link);
+    EXPECT_EQ(opened, std::vector<std::string>{"HTTPS://a.b/?c;d"});
+}
+
+}  // namespace
+}  // namespace engine
