@@ -1,0 +1,85 @@
+// bake: turns content/ into the game's resources. docs/content.md describes the sources.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <span>
+
+#include "tools/bake/run/Bake.h"
+#include "tools/bake/run/Cache.h"
+
+namespace {
+
+constexpr std::string_view Usage = R"(bake [options]             bakes what has changed and checks the result
+  --out FOLDER             instead of build/resources
+  --jobs N                 instead of one thread per core
+  --no-cache               neither reads nor fills the shared cache
+  --verbose                lists the jobs that run, with their times
+  --sheet NAME [...]       then draws a contact sheet; the rest of the line goes to `sheet` (see sheet --help)
+)";
+
+struct Options {
+    bake::Settings settings{bake::Path(TAMSEL_ROOT) / "content", TAMSEL_RESOURCES, bake::Cache::DefaultFolder()};
+    std::vector<char*> sheet;
+    bool help = false;
+};
+
+Options ParseOptions(std::span<char*> words) {
+    Options options;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        const bool hasValue = i + 1 < words.size();
+        if (word == "--sheet" && hasValue) {
+            options.sheet.assign(words.begin() + i + 1, words.end());
+            break;
+        }
+        if (word == "--out" && hasValue)
+            options.settings.resources = words[++i];
+        else if (word == "--jobs" && hasValue)
+            options.settings.threads = std::atoi(words[++i]);
+        else if (word == "--no-cache")
+            options.settings.cache.clear();
+        else if (word == "--verbose")
+            options.settings.verbose = true;
+        else if (word == "--help")
+            options.help = true;
+        else
+            throw bake::Error("what is {}?\n{}", word, Usage);
+    }
+    return options;
+}
+
+/// Hands the process over to the `sheet` program beside this one.
+[[noreturn]] void RunSheet(std::vector<char*> arguments) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("sheet");
+    arguments.insert(arguments.begin(), program.data());
+    arguments.push_back(nullptr);
+    std::fflush(stdout);
+    execv(program.c_str(), arguments.data());
+    throw bake::Error("cannot run {}: build the target sheet", program);
+}
+
+int Run(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    bake::Report report = bake::Bake(options.settings);
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+
+    for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
+    fmt::print("{} jobs: {} baked, {} from the cache, {} errors, {:.2f} s\n", report.jobs, report.baked,
+               report.restored, report.errors.size(), time.count());
+    if (!report.errors.empty()) return 1;
+    if (!options.sheet.empty()) RunSheet(options.sheet);
+    return 0;
+}
+
+}  // namespace
+
+int main(int count, char** words) try {
+    const Options options = ParseOptions({words, size_t(count)});
+    if (!options.help) return Run(options);
+    fmt::print("{}", Usage);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bake: {}\n", error.what());
+    return 2;
+}
