@@ -21,6 +21,7 @@ tamsel_library(SPHINX pocketsphinx)
 tamsel_library(HTTPLIB cpp-httplib)
 tamsel_library(SQLITE sqlite3)
 tamsel_library(SVG librsvg-2.0 cairo)
+tamsel_library(PNG libpng)
 tamsel_library(SYNTH fluidsynth)
 
 find_library(TINYGLTF tinygltf REQUIRED)
