@@ -1,0 +1,98 @@
+// The files that come with the game, by relative path without extension, read once and shared.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ptr.h"
+
+namespace engine {
+
+/// What can be loaded: a class with the file endings it reads (".png") and a maker that throws an Error on bad bytes.
+/// One that declares `static constexpr bool KeepLoaded` is spared by UnloadUnused.
+template <class T>
+concept Loadable = requires(std::string bytes, std::string name) {
+    std::begin(T::Extensions);
+    Ptr<T>(T::FromBytes(bytes, name));
+};
+
+/// A plain text resource: a table, a language file.
+struct TextFile {
+    static constexpr std::string_view Extensions[] = {".xml", ".txt", ".json"};
+    static Ptr<TextFile> FromBytes(std::string_view bytes, const std::string&) {
+        return New<TextFile>(TextFile{std::string(bytes)});
+    }
+
+    std::string text;
+};
+
+namespace Resources {
+
+/// Adds a folder; its files hide those of earlier mounts. Throws if there is no such folder.
+void Mount(const std::filesystem::path& folder);
+/// Adds files held in memory, by their paths with extension.
+void MountFiles(std::map<std::string, std::string> files);
+/// Drops all mounts and all that was loaded.
+void Reset();
+
+/// The bytes of a file, by its path with extension. A path that leads out of the mounts names no file.
+std::optional<std::string> ReadFile(std::string_view file);
+bool HasFile(std::string_view file);
+/// The files under a folder and its sub-folders, as sorted paths with extension.
+std::vector<std::string> List(std::string_view folder);
+
+/// The text of an .xml, .txt or .json file, read afresh; none if there is no such file.
+std::optional<std::string> FindText(std::string_view path);
+
+/// Forgets the resources that nobody holds.
+void UnloadUnused();
+
+namespace detail {
+using Maker = std::shared_ptr<void> (*)(const std::string& bytes, const std::string& file);
+std::shared_ptr<void> Cached(std::type_index type, std::string_view path);
+std::shared_ptr<void> Make(std::type_index type, std::string_view path, std::string_view extension, Maker, bool keep);
+}  // namespace detail
+
+/// The resource, or null if there is no such file. Throws if the file is malformed.
+template <Loadable T>
+Ptr<T> Find(std::string_view path) {
+    constexpr detail::Maker make = [](const std::string& bytes, const std::string& file) -> std::shared_ptr<void> {
+        return Ptr<T>(T::FromBytes(bytes, file));
+    };
+    auto found = detail::Cached(typeid(T), path);
+    for (const std::string_view extension : T::Extensions)
+        if (!found)
+            found = detail::Make(
+                typeid(T), path, extension, make, requires { T::KeepLoaded; });
+    return std::static_pointer_cast<T>(found);
+}
+
+/// As Find, but a missing file throws too.
+template <Loadable T>
+Ptr<T> Load(std::string_view path) {
+    if (Ptr<T> found = Find<T>(path)) return found;
+    throw Error("there is no resource {}{}", path, std::string_view(*std::begin(T::Extensions)));
+}
+
+template <Loadable T>
+bool Exists(std::string_view path) {
+    for (const std::string_view extension : T::Extensions)
+        if (HasFile(std::string(path).append(extension))) return true;
+    return false;
+}
+
+}  // namespace Resources
+
+/// Makes a resource usable as a property in templates; the empty text is none.
+template <Loadable T>
+void Parse(std::string_view path, Ptr<T>& resource) {
+    resource = path.empty() ? nullptr : Resources::Load<T>(path);
+}
+
+}  // namespace engine
