@@ -24,7 +24,7 @@ bool ReadNumber(std::string_view text, T& value) {
 template <class V>
 void ParseVector(std::string_view text, V& value) {
     const auto words = Words(text);
-    if (words.size() != 1 && words.size() != V::length())
+    if (words.size() != 1 && std::ssize(words) != V::length())
         throw Error("expected {} numbers, found \"{}\"", V::length(), text);
     for (int i = 0; i < V::length(); ++i) Parse(words[i % words.size()], value[i]);
 }
