@@ -30,8 +30,8 @@ public:
     struct promise_type {
         promise_type() = default;
         template <class Self, class... Args>
-        explicit promise_type(Self& first, Args&...) {
-            if constexpr (std::is_base_of_v<Tracked, Self>) self = first.GetLife();
+        explicit promise_type(Self&& first, Args&&...) {
+            if constexpr (std::is_base_of_v<Tracked, std::remove_cvref_t<Self>>) self = first.GetLife();
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
