@@ -31,7 +31,8 @@ public:
         promise_type() = default;
         template <class Self, class... Args>
         explicit promise_type(Self&& first, Args&&...) {
-            if constexpr (std::is_base_of_v<Tracked, std::remove_cvref_t<Self>>) self = first.GetLife();
+            // Type traits fail here: g++ 12 hands over `*this` as a reference to a reference.
+            if constexpr (requires { first.IsAlive(), first.GetLife(); }) self = first.GetLife();
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
