@@ -102,6 +102,12 @@ private:
     Made& Attach(Node& node, const Element& element, std::string_view type) {
         const ComponentMaker maker = FindComponentMaker(type);
         if (!maker) throw element.place.Fault(fmt::format("there is no component named {}", type));
+        // One that another component has added by itself, like a model's Animation, is set up and not doubled.
+        for (const auto& present : node.components) {
+            const auto describes = [&](const Made& made) { return &made.component == present.get(); };
+            if (present->maker == maker && std::ranges::none_of(all, describes))
+                return all.emplace_back(*present, element);
+        }
         return all.emplace_back(node.Attach(maker), element);
     }
 

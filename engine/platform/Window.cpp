@@ -1,0 +1,138 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr int MinimumWidth = 480, MinimumHeight = 360;
+
+Window* current = nullptr;
+
+/// The leak checker cannot attribute what the GL driver still holds once the driver is unloaded.
+void KeepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    SDL_GL_LoadLibrary(nullptr);
+#endif
+}
+
+void StartVideo(bool visible) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!visible) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) throw Error("cannot open the display: {}", SDL_GetError());
+}
+
+/// Without a display SDL falls back on these drivers and says nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+}  // namespace
+
+Window::Window() {
+    Open({.width = 16, .height = 16});
+}
+
+Window::Window(const WindowOptions& options) : visible(true) {
+    Open(options);
+    SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
+    SDL_GL_SetSwapInterval(0);  // the loop keeps its own pace, whatever the display's rate
+    SyncScreenSize();
+}
+
+Window::~Window() {
+    Close();
+}
+
+Window* Window::Current() {
+    return current;
+}
+
+void Window::Open(const WindowOptions& options) {
+    if (current) throw Error("a window is open already");
+    StartVideo(visible);
+    if (visible && !HasDisplay()) {
+        Close();
+        throw Error("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const Error error("cannot draw: OpenGL ES 3.0 is not available ({})", SDL_GetError());
+        Close();
+        throw error;
+    }
+    KeepDriverLoaded();
+    current = this;
+}
+
+void Window::Close() {
+    GpuObject::ForgetAll();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    current = nullptr;
+}
+
+FrameStats Window::Draw() {
+    const FrameStats stats = Graphics::Draw(target);
+    if (visible) {
+        target.Show();
+        SDL_GL_SwapWindow(window);
+    }
+    return stats;
+}
+
+Image Window::Capture() {
+    Graphics::Draw(target);
+    return target.Read();
+}
+
+void Window::SetIcon(const Image& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::SyncScreenSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    if (visible && width > 0 && height > 0) Screen::SetSize(width, height);
+}
+
+Vec2 Window::ToScreen(Vec2 place) const {
+    glm::ivec2 size(0);
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    const Vec2 fraction = (place + 0.5f) / Vec2(glm::max(size, 1));
+    return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
+}
+
+Image CaptureScreen() {
+    return current ? current->Capture() : Window().Capture();
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
+    return a && b ? a->min == b->min && a->max == b->max : !a && !b;
+}
+
+/// Finds or makes room in `call` for the batch `next`, and returns the texture slot that it takes.
+std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next) {
+    if (call.mesh || call.material != next.material || !SameClip(call.placement.clip, next.placement.clip)) return {};
+    const Texture* texture = next.textures[0];
+    if (call.material) {
+        const bool fits = call.textures[0] == texture && call.placement.order == next.placement.order;
+        return fits ? std::optional<size_t>(0) : std::nullopt;
+    }
+    if (!texture) return 0;
+    for (size_t slot = 0; slot < call.textures.size(); ++slot) {
+        if (!call.textures[slot]) call.textures[slot] = texture;
+        if (call.textures[slot] == texture) return slot;
+    }
+    return {};
+}
+
+Vec4 VertexColor(const Color& color, bool grey) {
+    const Vec3 rgb(color.r, color.g, color.b);
+    return Vec4(grey ? Vec3(glm::dot(rgb, Vec3(0.299f, 0.587f, 0.114f))) : rgb, color.a);
+}
+
+}  // namespace
+
+void DrawList::Begin(const Camera& viewer) {
+    camera = &viewer;
+    layers = viewer.layers;
+    isInterface = viewer.isInterface;
+
+    const Mat4 worldToView = viewer.WorldToView(), viewToWorld = glm::inverse(worldToView);
+    right = viewToWorld[0];
+    up = viewToWorld[1];
+    forward = viewToWorld[2];
+    eye = viewToWorld[3];
+    const Mat4 rows = glm::transpose(viewer.Projection() * worldToView);
+    for (int axis = 0; axis < 3; ++axis) {
+        frustum[2 * axis] = rows[3] + rows[axis];
+        frustum[2 * axis + 1] = rows[3] - rows[axis];
+    }
+
+    entries.clear();
+    keys.clear();
+    vertices.clear();
+    indices.clear();
+    sortedIndices.clear();
+    calls.clear();
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+    return std::ranges::all_of(frustum, [&](Vec4 plane) {
+        const Vec3 innermost = glm::mix(bounds.min, bounds.max, glm::greaterThan(Vec3(plane), Vec3(0)));
+        return glm::dot(plane, Vec4(innermost, 1)) >= 0;
+    });
+}
+
+void DrawList::AddQuads(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld) {
+    const size_t quads = corners.size() / 4;
+    if (quads == 0) return;
+    const uint32_t base = AddBatch(batch, corners, quads * 6, toWorld);
+    for (uint32_t quad = 0; quad < quads; ++quad)
+        for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(base + quad * 4 + corner);
+}
+
+void DrawList::AddTriangles(const Batch& batch, std::span<const BatchVertex> corners,
+                            std::span<const uint32_t> triangles, const Mat4& toWorld) {
+    if (triangles.empty()) return;
+    if (triangles.size() % 3 != 0 || std::ranges::max(triangles) >= corners.size())
+        throw Error("a batch's indices do not fit its {} vertices", corners.size());
+    const uint32_t base = AddBatch(batch, corners, triangles.size(), toWorld);
+    for (uint32_t index : triangles) indices.push_back(base + index);
+}
+
+uint32_t DrawList::AddBatch(const Batch& batch, std::span<const BatchVertex> corners, size_t indexCount,
+                            const Mat4& toWorld) {
+    const auto base = uint32_t(vertices.size());
+    const bool grey = batch.grey && !batch.material;
+    const Vec3 normal = batch.material ? -forward : Vec3(0, grey, !batch.texture);
+    for (const BatchVertex& corner : corners)
+        vertices.push_back({toWorld * Vec4(corner.position, 1), normal, corner.uv, VertexColor(corner.color, grey)});
+    const Call call{.range = {uint32_t(indices.size()), uint32_t(indexCount)},
+                    .material = batch.material,
+                    .textures = {batch.texture},
+                    .placement = batch.placement};
+    AddEntry({call, base, uint32_t(corners.size())}, batch.sortPoint);
+    return base;
+}
+
+void DrawList::AddMesh(const Mesh& mesh, size_t subMesh, const Material& material, const Mat4& toWorld,
+                       const Placement& placement, Vec3 sortPoint) {
+    if (subMesh >= mesh.SubMeshes().size() || mesh.SubMeshes()[subMesh].count == 0) return;
+    AddEntry({Call{&mesh, mesh.SubMeshes()[subMesh], &material, {}, toWorld, placement}}, sortPoint);
+}
+
+void DrawList::AddEntry(const Entry& entry, Vec3 sortPoint) {
+    const Material* material = entry.call.material;
+    const bool blended = !material || material->GetShader()->Source().blend != Blend::Off;
+    // Solid things go front to back, so that hidden pixels are never shaded; blended ones back to front.
+    float distance = isInterface && !material ? 0 : glm::dot(sortPoint - eye, forward);
+    if (std::isnan(distance)) distance = 0;
+    keys.push_back({.interfaceOrder = isInterface ? entry.call.placement.order : 0,
+                    .queue = material      ? material->Queue()
+                             : isInterface ? 0  // a model stands on the widgets of its own depth
+                                           : RenderQueue::Transparent,
+                    .blended = blended,
+                    .distance = blended ? -distance : distance,
+                    .order = entry.call.placement.order,
+                    .entry = uint32_t(entries.size())});
+    entries.push_back(entry);
+}
+
+void DrawList::Finish() {
+    std::ranges::sort(keys, std::less{});
+    for (const SortKey& key : keys) {
+        const Entry& entry = entries[key.entry];
+        if (entry.call.mesh)
+            calls.push_back(entry.call);
+        else
+            AppendBatch(entry);
+    }
+}
+
+void DrawList::AppendBatch(const Entry& entry) {
+    const std::optional<size_t> slot = calls.empty() ? std::nullopt : Join(calls.back(), entry.call);
+    if (!slot) calls.emplace_back(entry.call).range = {uint32_t(sortedIndices.size()), 0};
+    if (slot == 1u)
+        for (Vertex& vertex : std::span(vertices).subspan(entry.firstVertex, entry.vertexCount)) vertex.normal.x = 1;
+
+    const auto own = std::span(indices).subspan(entry.call.range.first, entry.call.range.count);
+    sortedIndices.insert(sortedIndices.end(), own.begin(), own.end());
+    calls.back().range.count += entry.call.range.count;
+}
+
+}  // namespace engine

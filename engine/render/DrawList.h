@@ -1,0 +1,119 @@
+// What one camera draws in one frame. Renderers add meshes; widgets and particles add triangles, which are batched.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Texture;
+
+struct BatchVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// Where something goes among the rest.
+struct Placement {
+    /// An interface camera draws by ascending order, and equals as they were added. A scene camera goes by queue, then
+    /// by distance, and only then by order.
+    int64_t order = 0;
+    /// A box in world space: nothing is drawn outside the part of the screen that it covers.
+    std::optional<Bounds> clip;
+};
+
+/// How triangles are drawn. Neighbours in the drawing order share a draw call if they have the same material and clip;
+/// without a material, they may also use two different textures (sprites and glyphs) between them.
+struct Batch {
+    const Texture* texture = nullptr;    ///< none: the material's, or white
+    const Material* material = nullptr;  ///< none: texture times vertex colour, blended, seen from both sides
+    bool grey = false;                   ///< only without a material
+    Placement placement;
+    /// The world point whose distance from a scene camera counts. Widgets that stand in the scene together give the
+    /// same one, so that their order decides.
+    Vec3 sortPoint{0};
+};
+
+/// Meshes, materials and textures are not copied: they must last until the frame is drawn.
+class DrawList {
+public:
+    const Camera& GetCamera() const { return *camera; }
+    /// Whether the camera draws the layer.
+    bool Shows(int layer) const { return layers.Has(layer); }
+    /// False only if the box, in world space, is wholly out of view.
+    bool Sees(const Bounds& bounds) const;
+    /// The camera's axes in world space, for things that face it.
+    Vec3 Right() const { return right; }
+    Vec3 Up() const { return up; }
+    Vec3 Forward() const { return forward; }
+
+    /// Adds quads: four vertices each, in order around the edge.
+    void AddQuads(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld = Mat4(1));
+    void AddTriangles(const Batch& batch, std::span<const BatchVertex> corners, std::span<const uint32_t> triangles,
+                      const Mat4& toWorld = Mat4(1));
+    void AddMesh(const Mesh& mesh, size_t subMesh, const Material& material, const Mat4& toWorld,
+                 const Placement& placement, Vec3 sortPoint);
+
+    /// One draw call.
+    struct Call {
+        const Mesh* mesh = nullptr;  ///< none: `range` is of Indices()
+        SubMesh range;
+        const Material* material = nullptr;
+        std::array<const Texture*, 2> textures{};
+        Mat4 toWorld{1};
+        Placement placement;
+    };
+
+    /// Empties the list, keeping its memory.
+    void Begin(const Camera& viewer);
+    /// Sorts what was added and joins it into calls.
+    void Finish();
+    std::span<const Call> Calls() const { return calls; }
+    /// The batched triangles, in world space. Without a material, the normal holds three switches: second texture,
+    /// grey, no texture.
+    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const uint32_t> Indices() const { return sortedIndices; }
+
+private:
+    struct Entry {
+        Call call;
+        uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
+    };
+    struct SortKey {
+        int64_t interfaceOrder;
+        int queue;
+        bool blended;
+        float distance;
+        int64_t order;
+        uint32_t entry;
+        auto operator<=>(const SortKey&) const = default;
+    };
+    uint32_t AddBatch(const Batch& batch, std::span<const BatchVertex> corners, size_t indexCount, const Mat4& toWorld);
+    void AddEntry(const Entry& entry, Vec3 sortPoint);
+    void AppendBatch(const Entry& entry);
+
+    const Camera* camera = nullptr;
+    LayerMask layers;
+    bool isInterface = false;
+    Vec3 eye{0}, right{0}, up{0}, forward{0};
+    std::array<Vec4, 6> frustum{};
+
+    std::vector<Entry> entries;
+    std::vector<SortKey> keys;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<uint32_t> sortedIndices;
+    std::vector<Call> calls;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Roster.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+namespace {
+
+bool HasMeshes(const DrawList& list) {
+    return std::ranges::any_of(list.Calls(), [](const DrawList::Call& call) { return call.mesh != nullptr; });
+}
+
+FrameStats Count(std::span<const DrawList> lists) {
+    FrameStats stats;
+    for (const DrawList& list : lists) {
+        stats.drawCalls += list.Calls().size();
+        for (const DrawList::Call& call : list.Calls()) stats.triangles += call.range.count / 3;
+    }
+    return stats;
+}
+
+/// Keeps the memory of one frame for the next.
+class GraphicsSystem final : public System {
+public:
+    /// One finished list for each camera.
+    std::span<const DrawList> Collect() {
+        const auto all = Camera::All();
+        cameras.assign(all.begin(), all.end());
+        if (lists.size() < cameras.size()) lists.resize(cameras.size());
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            lists[i].Begin(*cameras[i]);
+            Drawable::DrawAll(lists[i]);
+            lists[i].Finish();
+        }
+        return std::span(lists).first(cameras.size());
+    }
+
+    void Paint(std::span<const DrawList> frame, RenderTarget& target) {
+        size_t smooth = frame.size();
+        while (smooth > 0 && !HasMeshes(frame[smooth - 1])) --smooth;
+
+        smooth > 0 ? target.BindSmooth() : target.BindPlain();
+        Painter::Clear(Color::Black);
+        for (size_t i = 0; i < frame.size(); ++i) {
+            painter.Paint(frame[i]);
+            if (i + 1 == smooth) target.Resolve();
+        }
+    }
+
+private:
+    std::vector<Camera*> cameras;
+    std::vector<DrawList> lists;
+    Painter painter;
+};
+
+}  // namespace
+
+FrameStats Graphics::Draw(RenderTarget& target) {
+    auto& system = Engine::Get<GraphicsSystem>();
+    const auto frame = system.Collect();
+    GpuObject::FreeReleased();
+    target.Resize(Screen::Width(), Screen::Height());
+    system.Paint(frame, target);
+    return Count(frame);
+}
+
+FrameStats Graphics::Measure() {
+    return Count(Engine::Get<GraphicsSystem>().Collect());
+}
+
+REGISTER_COMPONENT(SceneLight);
+
+SceneLight::SceneLight() {
+    Roster<SceneLight>::Add(this);
+}
+
+SceneLight::~SceneLight() {
+    Roster<SceneLight>::Remove(this);
+}
+
+void SceneLight::Bind(Binder& bind) {
+    bind.Attribute("night", [this](std::string_view text) {
+        lighting = Parsed<bool>(text) ? Lighting::Night() : Lighting::Day();
+    });
+    bind.Property("direction", lighting.direction);
+    bind.Property("key", lighting.key);
+    bind.Property("shade", lighting.shade);
+    bind.Property("rim", lighting.rim);
+}
+
+Lighting SceneLight::Current() {
+    const auto& all = Roster<SceneLight>::All();
+    const auto found = std::find_if(all.rbegin(), all.rend(), [](const SceneLight* light) { return light->IsRunning(); });
+    return found == all.rend() ? Lighting::Day() : (*found)->lighting;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Draws the scene through all its cameras.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/render/Lighting.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class RenderTarget;
+
+struct FrameStats {
+    size_t drawCalls = 0;
+    size_t triangles = 0;
+};
+
+namespace Graphics {
+
+/// Draws a frame of the screen's size. Needs a GL context: see Window.
+FrameStats Draw(RenderTarget& target);
+
+/// Culls, sorts and batches a frame and counts it, without drawing and without a GL context.
+FrameStats Measure();
+
+}  // namespace Graphics
+
+/// Lights the scene for as long as it is on; the youngest holds. Without one it is day.
+/// In a template: `<SceneLight night="true"/>`, or any of `direction`, `key`, `shade` and `rim`.
+class SceneLight final : public Component {
+public:
+    SceneLight();
+    ~SceneLight() override;
+    void Bind(Binder& bind) override;
+
+    static Lighting Current();
+
+    Lighting lighting;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+// Image's file formats, on SDL_image.
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Header {
+    const char* format;
+    uint32_t width, height;
+};
+
+/// SDL_image would otherwise load its codecs at first use, which is not safe on several threads at once.
+void LoadCodecs() {
+    [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (char byte : bytes.substr(at, count)) value = value << 8 | uint8_t(byte);
+    return value;
+}
+
+std::optional<Header> PngHeader(std::string_view bytes) {
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.substr(12, 4) != "IHDR") return {};
+    return Header{"PNG", BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+/// Walks the segments up to the frame header. Anything unusual is refused, lest the decoder find another header.
+std::optional<Header> JpegHeader(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8")) return {};
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff';) {
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xff) {  // padding
+            ++at;
+            continue;
+        }
+        if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda)) return {};
+        const bool isFrame = marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) return Header{"JPG", BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+/// Runs an encoder and gathers what it writes.
+template <class Save>
+std::string Encode(const Image& image, Save save) {
+    LoadCodecs();
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(), image.Height(), 32,
+                                           image.Width() * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.seek = [](SDL_RWops* self, Sint64, int) {
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (image.Area().IsEmpty()) throw Error("an empty picture cannot be encoded");
+    if (!surface || save(surface.get(), &sink) != 0) throw Error("a picture cannot be encoded: {}", SDL_GetError());
+    return bytes;
+}
+
+}  // namespace
+
+Image Image::Decode(std::string_view bytes, std::string_view name) {
+    std::optional<Header> header = PngHeader(bytes);
+    if (!header) header = JpegHeader(bytes);
+    if (!header) throw Error("{}: not a PNG or JPEG picture", name);
+    if (header->width > MaxSide || header->height > MaxSide)
+        throw Error("{0}: the picture is {1}x{2}, larger than {3}x{3}", name, header->width, header->height, MaxSide);
+
+    LoadCodecs();
+    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, header->format),
+                    SDL_FreeSurface);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) throw Error("{}: broken picture ({})", name, SDL_GetError());
+
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&image.pixels[size_t(y) * image.width], static_cast<char*>(surface->pixels) + y * surface->pitch,
+                    image.width * sizeof(Pixel));
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::string Image::EncodeJpeg(int quality) const {
+    Image flat(width, height, {255, 255, 255, 255});
+    flat.Overlay(*this, 0, 0);
+    return Encode(flat, [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+}
+
+void Image::SavePng(const std::string& file) const {
+    if (!(std::ofstream(file, std::ios::binary) << EncodePng() << std::flush)) throw Error("{}: cannot be written", file);
+}
+
+}  // namespace engine

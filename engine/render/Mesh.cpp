@@ -1,0 +1,164 @@
+#include "engine/render/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Bounds BoundsOf(std::span<const Vertex> vertices) {
+    if (vertices.empty()) return {Vec3(0), Vec3(0)};
+    Vec3 low = vertices[0].position, high = low;
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return {low, high};
+}
+
+void Validate(const MeshData& data) {
+    if (data.indices.size() % 3 != 0) throw Error("a mesh's indices are no whole triangles");
+    if (!data.indices.empty() && std::ranges::max(data.indices) >= data.vertices.size())
+        throw Error("a mesh's index is out of range");
+    for (SubMesh part : data.subMeshes)
+        if (size_t{part.first} + part.count > data.indices.size()) throw Error("a sub-mesh is out of range");
+    if (!data.weights.empty() && data.weights.size() != data.vertices.size())
+        throw Error("a mesh has weights for only some of its vertices");
+    for (const BoneWeights& vertex : data.weights)
+        if (std::ranges::max(vertex.bones) >= data.bindPoses.size()) throw Error("a mesh's bone is out of range");
+}
+
+/// Adds a unit square that shows a picture upright to whoever faces it with `up` above.
+void AddFace(MeshData& data, Vec3 normal, Vec3 up, float offset) {
+    const Vec3 right = glm::cross(normal, up);
+    const auto base = uint32_t(data.vertices.size());
+    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        data.vertices.push_back({normal * offset + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv});
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3}) data.indices.push_back(base + corner);
+}
+
+Ptr<Mesh> MakeSquare(Vec3 normal, Vec3 up) {
+    MeshData data;
+    AddFace(data, normal, up, 0);
+    return New<Mesh>(std::move(data));
+}
+
+Ptr<Mesh> MakeCube() {
+    MeshData data;
+    for (float side : {-1.f, 1.f}) {
+        AddFace(data, {side, 0, 0}, {0, 1, 0}, 0.5f);
+        AddFace(data, {0, side, 0}, {0, 0, 1}, 0.5f);
+        AddFace(data, {0, 0, side}, {0, 1, 0}, 0.5f);
+    }
+    return New<Mesh>(std::move(data));
+}
+
+Ptr<Mesh> MakeSphere() {
+    constexpr uint32_t Rings = 20, Segments = 32, Row = Segments + 1;
+    MeshData data;
+    for (uint32_t ring = 0; ring <= Rings; ++ring) {
+        for (uint32_t segment = 0; segment <= Segments; ++segment) {
+            const Vec2 uv(float(segment) / Segments, float(ring) / Rings);
+            const float around = uv.x * 2 * Pi, down = uv.y * Pi;
+            const Vec3 normal(-std::sin(around) * std::sin(down), std::cos(down), std::cos(around) * std::sin(down));
+            data.vertices.push_back({normal * 0.5f, normal, uv});
+            if (ring == Rings || segment == Segments) continue;
+            for (uint32_t step : {0u, 1u, Row + 1, 0u, Row + 1, Row}) data.indices.push_back(ring * Row + segment + step);
+        }
+    }
+    return New<Mesh>(std::move(data));
+}
+
+}  // namespace
+
+void MeshData::ComputeNormals() {
+    for (Vertex& vertex : vertices) vertex.normal = Vec3(0);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex &a = vertices.at(indices[i]), &b = vertices.at(indices[i + 1]), &c = vertices.at(indices[i + 2]);
+        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        for (Vertex* corner : {&a, &b, &c}) corner->normal += face;
+    }
+    for (Vertex& vertex : vertices)
+        vertex.normal = vertex.normal == Vec3(0) ? Axis::Up : glm::normalize(vertex.normal);
+}
+
+glm::mat3 NormalMatrix(const Mat4& transform) {
+    const Vec3 x = transform[0], y = transform[1], z = transform[2];
+    const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    return glm::dot(x, cofactors[0]) < 0 ? -cofactors : cofactors;
+}
+
+void MeshBuffers::Bind() {
+    if (layout) {
+        glBindVertexArray(layout.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+        return;
+    }
+    glBindVertexArray(layout.Create(GpuObject::Kind::VertexArray));
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Create(GpuObject::Kind::Buffer));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Create(GpuObject::Kind::Buffer));
+    const auto declare = [](GLuint location, GLint floats, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    declare(0, 3, offsetof(Vertex, position));
+    declare(1, 3, offsetof(Vertex, normal));
+    declare(2, 2, offsetof(Vertex, uv));
+    declare(3, 4, offsetof(Vertex, color));
+}
+
+void MeshBuffers::Send(std::span<const Vertex> vertices) {
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void MeshBuffers::Send(std::span<const uint32_t> indices) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+}
+
+const Ptr<Mesh>& Mesh::Quad() {
+    static const Ptr<Mesh> mesh = MakeSquare({0, 0, -1}, {0, 1, 0});
+    return mesh;
+}
+
+const Ptr<Mesh>& Mesh::Plane() {
+    static const Ptr<Mesh> mesh = MakeSquare({0, 1, 0}, {0, 0, 1});
+    return mesh;
+}
+
+const Ptr<Mesh>& Mesh::Cube() {
+    static const Ptr<Mesh> mesh = MakeCube();
+    return mesh;
+}
+
+const Ptr<Mesh>& Mesh::Sphere() {
+    static const Ptr<Mesh> mesh = MakeSphere();
+    return mesh;
+}
+
+void Mesh::SetData(MeshData newData) {
+    Validate(newData);
+    data = std::move(newData);
+    if (data.subMeshes.empty()) data.subMeshes.push_back({0, uint32_t(data.indices.size())});
+    indicesStale = true;
+    VerticesChanged();
+}
+
+void Mesh::VerticesChanged() {
+    bounds = BoundsOf(data.vertices);
+    verticesStale = true;
+    ++revision;
+}
+
+void Mesh::Bind() const {
+    if (!buffers) verticesStale = indicesStale = true;
+    buffers.Bind();
+    if (std::exchange(verticesStale, false)) buffers.Send(Vertices());
+    if (std::exchange(indicesStale, false)) buffers.Send(Indices());
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Triangles, in parts that each take one material.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ptr.h"
+#include "engine/render/GpuObject.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};
+    Vec4 color{1};  ///< multiplies the material's
+};
+
+/// The bones that move a vertex. The weights add up to 1.
+struct BoneWeights {
+    std::array<uint16_t, 4> bones{};
+    Vec4 weights{1, 0, 0, 0};
+};
+
+/// A run of a mesh's indices.
+struct SubMesh {
+    uint32_t first = 0;
+    uint32_t count = 0;
+};
+
+/// A front face (a, b, c) has cross(b - a, c - a) pointing outward.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<SubMesh> subMeshes;    ///< none means one with all indices
+    std::vector<BoneWeights> weights;  ///< one per vertex, or none
+    std::vector<Mat4> bindPoses;       ///< per bone, from the mesh's space to the bone's
+
+    /// Gives every vertex the mean direction of the faces that share it.
+    void ComputeNormals();
+};
+
+/// Turns normals as `transform` turns surfaces, even if it flattens them. The results need normalising.
+glm::mat3 NormalMatrix(const Mat4& transform);
+
+/// Vertices and indices in the graphics driver's memory.
+class MeshBuffers {
+public:
+    explicit operator bool() const { return bool(layout); }
+    void Bind();
+    /// Both need Bind first.
+    void Send(std::span<const Vertex> vertices);
+    void Send(std::span<const uint32_t> indices);
+
+private:
+    GpuObject layout, vertexBuffer, indexBuffer;
+};
+
+class Mesh {
+public:
+    /// Plain shapes of size 1 around the origin, each shared. The quad faces -z, the plane +y.
+    static const Ptr<Mesh>& Quad();
+    static const Ptr<Mesh>& Plane();
+    static const Ptr<Mesh>& Cube();
+    static const Ptr<Mesh>& Sphere();
+
+    Mesh() = default;
+    explicit Mesh(MeshData data) { SetData(std::move(data)); }
+
+    const MeshData& Data() const { return data; }
+    /// Throws if an index, a sub-mesh or a bone is out of range.
+    void SetData(MeshData newData);
+    /// Lets `edit(std::span<Vertex>)` change the vertices in place.
+    template <class Edit>
+    void EditVertices(Edit edit) {
+        edit(std::span(data.vertices));
+        VerticesChanged();
+    }
+
+    std::span<const Vertex> Vertices() const { return data.vertices; }
+    std::span<const uint32_t> Indices() const { return data.indices; }
+    std::span<const SubMesh> SubMeshes() const { return data.subMeshes; }
+    size_t TriangleCount() const { return data.indices.size() / 3; }
+    const Bounds& LocalBounds() const { return bounds; }
+    /// Changes whenever the data does.
+    uint32_t Revision() const { return revision; }
+
+    /// Makes this the mesh that is drawn, sending what has changed.
+    void Bind() const;
+
+private:
+    void VerticesChanged();
+
+    MeshData data;
+    Bounds bounds;
+    uint32_t revision = 0;
+    mutable MeshBuffers buffers;
+    mutable bool verticesStale = true;
+    mutable bool indicesStale = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/Model.h"
+
+#include <utility>
+
+#include "engine/animation/Animation.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Binder.h"
+
+namespace engine {
+namespace {
+
+void AddRenderer(Node& node, const ModelData::Part& part, const std::vector<Ref<Node>>& nodes) {
+    const auto setUp = [&](MeshRenderer& renderer) {
+        renderer.SetMesh(part.mesh);
+        renderer.SetMaterials(part.materials);
+    };
+    if (part.bones.empty()) {
+        node.AddComponent<MeshRenderer>(setUp);
+        return;
+    }
+    std::vector<Ref<Node>> bones;
+    for (int bone : part.bones) bones.push_back(nodes.at(bone));
+    node.AddComponent<SkinnedMeshRenderer>(setUp)->SetBones(std::move(bones));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Model);
+
+void Model::Bind(Binder& bind) {
+    bind.State(data);
+    bind.Attribute("src", [this](std::string_view path) { Load(path); });
+}
+
+void Model::CopyFrom(const Component& source, const CloneMap& map) {
+    for (const Ref<Node>& root : static_cast<const Model&>(source).roots) roots.push_back(map(root));
+}
+
+void Model::Load(std::string_view path) {
+    SetData(Resources::Load<ModelData>(path));
+}
+
+void Model::SetData(Ptr<ModelData> newData) {
+    for (const Ref<Node>& root : std::exchange(roots, {}))
+        if (root) root->DestroyNow();
+    data = std::move(newData);
+    if (!data) return;
+
+    std::vector<Ref<Node>> nodes;
+    for (const ModelData::Part& part : data->parts) {
+        nodes.push_back(Node::Create(part.name, part.parent < 0 ? Ref<Node>(GetNode()) : nodes.at(part.parent)));
+        nodes.back()->SetLocalPose(part.position, part.rotation, part.scale);
+        if (part.parent < 0) roots.push_back(nodes.back());
+    }
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (data->parts[i].mesh) AddRenderer(*nodes[i], data->parts[i], nodes);
+    for (const auto& clip : data->clips) GetNode().GetOrAddComponent<Animation>()->AddClip(clip);
+}
+
+Bounds RenderBounds(Node& node) {
+    std::optional<Bounds> all;
+    for (const Ref<Renderer>& renderer : node.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->Enabled() || renderer.As<BlobShadow>()) continue;
+        if (all)
+            all->Include(renderer->WorldBounds());
+        else
+            all = renderer->WorldBounds();
+    }
+    return all.value_or(Bounds::Around(node.Position(), Vec3(0)));
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// A glTF file as a resource: a tree of named parts with meshes, materials, skeletons and clips.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class AnimationClip;
+
+/// Files hold the engine's own coordinates, and must contain their buffers. docs/rendering.md lists what is read.
+struct ModelData {
+    static constexpr std::array<std::string_view, 2> Extensions{".glb", ".gltf"};
+    static Ptr<ModelData> FromBytes(std::string_view bytes, std::string_view name);
+
+    struct Part {
+        std::string name;
+        int parent = -1;  ///< always an earlier part, or -1 at the top
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+        Ptr<Mesh> mesh;
+        std::vector<Ptr<Material>> materials;
+        std::vector<int> bones;  ///< the parts that the mesh is skinned to
+    };
+
+    std::vector<Part> parts;
+    std::vector<Ptr<AnimationClip>> clips;
+};
+
+}  // namespace engine

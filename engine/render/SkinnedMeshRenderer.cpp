@@ -1,0 +1,146 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/scene/Binder.h"
+
+namespace engine {
+namespace {
+
+void Skin(const MeshData& rest, std::span<const Mat4> palette, std::span<Vertex> posed) {
+    for (size_t i = 0; i < posed.size(); ++i) {
+        const auto& [bones, weights] = rest.weights[i];
+        const Vertex& vertex = rest.vertices[i];
+        Vec4 position(0), normal(0);
+        for (int k = 0; k < 4; ++k) {
+            if (weights[k] == 0) continue;
+            const Mat4& bone = palette[bones[k]];
+            position += bone * Vec4(vertex.position, 1) * weights[k];
+            normal += bone * Vec4(vertex.normal, 0) * weights[k];
+        }
+        posed[i].position = position;
+        posed[i].normal = normal;
+    }
+}
+
+/// Gathers meshes into one. Parts that hang on the same bone in the same way share its entry.
+struct Merger {
+    MeshData data;
+    std::vector<Ref<Node>> bones;
+
+    uint16_t BoneIndex(const Ref<Node>& bone, const Mat4& bindPose) {
+        for (size_t i = 0; i < bones.size(); ++i)
+            if (bones[i] == bone && data.bindPoses[i] == bindPose) return uint16_t(i);
+        bones.push_back(bone);
+        data.bindPoses.push_back(bindPose);
+        return uint16_t(bones.size() - 1);
+    }
+
+    void Add(const SkinnedMeshRenderer& part) {
+        const MeshData& source = part.GetMesh()->Data();
+        const auto base = uint32_t(data.vertices.size());
+        data.vertices.insert(data.vertices.end(), source.vertices.begin(), source.vertices.end());
+        for (SubMesh subMesh : source.subMeshes) {
+            data.subMeshes.push_back({uint32_t(data.indices.size()), subMesh.count});
+            for (uint32_t i = 0; i < subMesh.count; ++i) data.indices.push_back(base + source.indices[subMesh.first + i]);
+        }
+        AddWeights(part, source);
+    }
+
+    void AddWeights(const SkinnedMeshRenderer& part, const MeshData& source) {
+        if (source.weights.empty()) {
+            data.weights.resize(data.vertices.size(), {.bones = {BoneIndex(part.GetNode(), Mat4(1))}});
+            return;
+        }
+        std::vector<uint16_t> merged;
+        for (size_t i = 0; i < source.bindPoses.size(); ++i)
+            merged.push_back(BoneIndex(i < part.Bones().size() ? part.Bones()[i] : nullptr, source.bindPoses[i]));
+        for (BoneWeights vertex : source.weights) {
+            for (uint16_t& bone : vertex.bones) bone = merged[bone];
+            data.weights.push_back(vertex);
+        }
+    }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(SkinnedMeshRenderer);
+
+void SkinnedMeshRenderer::CopyFrom(const Component& source, const CloneMap& map) {
+    MeshRenderer::CopyFrom(source, map);
+    for (const Ref<Node>& bone : static_cast<const SkinnedMeshRenderer&>(source).bones) bones.push_back(map(bone));
+}
+
+bool SkinnedMeshRenderer::IsSkinned() const {
+    return GetMesh() && !GetMesh()->Data().weights.empty();
+}
+
+void SkinnedMeshRenderer::Draw(DrawList& list) {
+    if (!IsSkinned()) return MeshRenderer::Draw(list);
+    const Mesh& mesh = Posed();
+    DrawMesh(list, mesh, Mat4(1), mesh.LocalBounds());
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    return IsSkinned() ? Posed().LocalBounds() : MeshRenderer::WorldBounds();
+}
+
+bool SkinnedMeshRenderer::Rebind(Node& skeleton) {
+    for (Ref<Node>& bone : bones)
+        if (bone) bone = skeleton.FindDescendant(bone->Name());
+    return std::ranges::all_of(bones, [](const Ref<Node>& bone) { return bool(bone); });
+}
+
+bool SkinnedMeshRenderer::AdoptMesh(const SkinnedMeshRenderer& source, Node& skeleton) {
+    SetMesh(source.GetMesh());
+    SetMaterials(source.SharedMaterials());
+    bones = source.bones;
+    return Rebind(skeleton);
+}
+
+void SkinnedMeshRenderer::Merge(std::span<const Ref<SkinnedMeshRenderer>> parts, MergeMode mode) {
+    Merger merger;
+    std::vector<Ptr<Material>> merged;
+    for (const auto& part : parts) {
+        if (!part || !part->GetMesh()) continue;
+        merger.Add(*part);
+        for (size_t slot = 0; slot < part->GetMesh()->SubMeshes().size(); ++slot)
+            merged.push_back(part->SharedMaterial(slot));
+    }
+    if (mode == MergeMode::OneMaterial && !merged.empty()) {
+        merged.resize(1);
+        merger.data.subMeshes.clear();
+    }
+    SetMesh(New<Mesh>(std::move(merger.data)));
+    SetMaterials(std::move(merged));
+    bones = std::move(merger.bones);
+}
+
+const Mesh& SkinnedMeshRenderer::Posed() const {
+    const Mesh& mesh = *GetMesh();
+    const bool isNew = posedFrom != GetMesh() || posedRevision != mesh.Revision();
+    if (isNew) {
+        posed.SetData({mesh.Data().vertices, mesh.Data().indices, mesh.Data().subMeshes});
+        posedFrom = GetMesh();
+        posedRevision = mesh.Revision();
+    }
+    if (UpdatePalette() || isNew)
+        posed.EditVertices([&](std::span<Vertex> vertices) { Skin(mesh.Data(), palette, vertices); });
+    return posed;
+}
+
+/// Returns whether any bone has moved.
+bool SkinnedMeshRenderer::UpdatePalette() const {
+    const std::vector<Mat4>& bindPoses = GetMesh()->Data().bindPoses;
+    palette.resize(bindPoses.size(), Mat4(0));
+    bool moved = false;
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const Node* bone = i < bones.size() ? bones[i].Get() : nullptr;
+        const Mat4 matrix = bone ? bone->WorldMatrix() * bindPoses[i] : GetNode().WorldMatrix();
+        moved |= matrix != palette[i];
+        palette[i] = matrix;
+    }
+    return moved;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Draws a mesh whose vertices follow bones.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+/// The bones alone place the mesh; the renderer's own node only stands in for bones that are missing.
+class SkinnedMeshRenderer final : public MeshRenderer {
+public:
+    enum class MergeMode {
+        OneMaterial,   ///< one part, drawn with the first material
+        KeepMaterials  ///< every part keeps its own
+    };
+
+    void Draw(DrawList& list) override;
+    /// Exact for the present pose, at the price of posing every vertex.
+    Bounds WorldBounds() const override;
+
+    /// One node for each of the mesh's bind poses.
+    const std::vector<Ref<Node>>& Bones() const { return bones; }
+    void SetBones(std::vector<Ref<Node>> newBones) { bones = std::move(newBones); }
+
+    /// Replaces every bone by the node of the same name under `skeleton`. Returns whether all were found.
+    bool Rebind(Node& skeleton);
+    /// Takes the mesh and the materials of `source` and binds them to `skeleton`: a garment is put on.
+    bool AdoptMesh(const SkinnedMeshRenderer& source, Node& skeleton);
+    /// Makes this renderer draw all of `parts` as one mesh. Hiding the parts is up to the caller.
+    void Merge(std::span<const Ref<SkinnedMeshRenderer>> parts, MergeMode mode);
+
+private:
+    void CopyFrom(const Component& source, const CloneMap& map) override;
+    bool IsSkinned() const;
+    /// The mesh in the present pose, in world space.
+    const Mesh& Posed() const;
+    bool UpdatePalette() const;
+
+    std::vector<Ref<Node>> bones;
+
+    mutable Mesh posed;
+    mutable Ptr<Mesh> posedFrom;
+    mutable uint32_t posedRevision = 0;
+    mutable std::vector<Mat4> palette;
+};
+
+}  // namespace engine

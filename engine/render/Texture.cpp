@@ -1,0 +1,81 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// The pixels of `area` in one block. It is reused by the next call.
+const Pixel* Staged(const Image& image, const PixelRect& area, Texture::Alpha alpha) {
+    static std::vector<Pixel> block;
+    block.clear();
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto row = image.Pixels().subspan(size_t(y) * image.Width() + area.x, area.width);
+        block.insert(block.end(), row.begin(), row.end());
+    }
+    if (alpha == Texture::Alpha::Premultiplied)
+        for (Pixel& pixel : block)
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = uint8_t((*channel * pixel.a + 127) / 255);
+    return block.data();
+}
+
+}  // namespace
+
+Ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string_view name) {
+    return New<Texture>(Image::Decode(bytes, name), std::string(name));
+}
+
+const Ptr<Texture>& Texture::White() {
+    static const auto white = New<Texture>(Image(1, 1, {255, 255, 255, 255}), "White");
+    return white;
+}
+
+Texture::Texture(Image image, std::string name) : image(std::move(image)), name(std::move(name)) {}
+
+Texture::Texture(int width, int height, const Color& fill) : image(width, height, Pixel::From(fill)) {}
+
+void Texture::SetImage(Image newImage) {
+    image = std::move(newImage);
+    DropUploads();
+}
+
+Image& Texture::Edit(const PixelRect& area) {
+    for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(image.Area()));
+    return image;
+}
+
+void Texture::SetMipmaps(bool on) {
+    if (std::exchange(mipmaps, on) != on) DropUploads();
+}
+
+void Texture::DropUploads() {
+    for (Upload& upload : uploads) upload.object.Release();
+}
+
+void Texture::Bind(Alpha alpha, bool repeat) const {
+    Upload& upload = uploads[size_t(alpha)];
+    if (upload.object) {
+        glBindTexture(GL_TEXTURE_2D, upload.object.Id());
+    } else {
+        glBindTexture(GL_TEXTURE_2D, upload.object.Create(GpuObject::Kind::Texture));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        upload.stale = image.Area();
+        upload.repeats = true;
+    }
+    if (!upload.stale.IsEmpty()) Send(upload, alpha);
+    if (std::exchange(upload.repeats, repeat) != repeat)
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Send(Upload& upload, Alpha alpha) const {
+    const PixelRect area = std::exchange(upload.stale, {}).Intersection(image.Area());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Staged(image, area, alpha));
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// A picture that can be drawn. Its pixels stay readable, and reach the graphics driver when they are first needed.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ptr.h"
+#include "engine/render/GpuObject.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    static constexpr std::array<std::string_view, 2> Extensions{".png", ".jpg"};
+    /// Also for downloaded bytes: see Image::Decode.
+    static Ptr<Texture> FromBytes(std::string_view bytes, std::string_view name);
+    /// One shared white pixel.
+    static const Ptr<Texture>& White();
+
+    explicit Texture(Image image, std::string name = {});
+    Texture(int width, int height, const Color& fill);
+
+    const std::string& Name() const { return name; }
+    int Width() const { return image.Width(); }
+    int Height() const { return image.Height(); }
+    Vec2 Size() const { return Vec2(Width(), Height()); }
+
+    const Image& GetImage() const { return image; }
+    void SetImage(Image newImage);
+    /// The pixels, for a change that stays within `area` (all of them if none is given); only those are sent again.
+    Image& Edit(const PixelRect& area);
+    Image& Edit() { return Edit(image.Area()); }
+
+    /// Mipmaps keep a picture smooth when it is drawn small. Atlases, whose sprites would bleed, switch them off.
+    void SetMipmaps(bool on);
+
+    /// How a draw wants the pixels: blending filters premultiplied ones, so that no dark fringe appears.
+    enum class Alpha { Straight, Premultiplied };
+    /// Binds the picture to the active texture unit, sending what has changed. Meshes repeat it, widgets clamp it.
+    void Bind(Alpha alpha, bool repeat) const;
+
+private:
+    struct Upload {
+        GpuObject object;
+        PixelRect stale;
+        bool repeats = true;
+    };
+    void Send(Upload& upload, Alpha alpha) const;
+    void DropUploads();
+
+    Image image;
+    std::string name;
+    bool mipmaps = true;
+    mutable std::array<Upload, 2> uploads;
+};
+
+}  // namespace engine
