@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/animation/Animation.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Binder.h"
@@ -55,7 +54,7 @@ void Model::SetData(Ptr<ModelData> newData) {
     }
     for (size_t i = 0; i < nodes.size(); ++i)
         if (data->parts[i].mesh) AddRenderer(*nodes[i], data->parts[i], nodes);
-    for (const auto& clip : data->clips) GetNode().GetOrAddComponent<Animation>()->AddClip(clip);
+    // TODO(animation): hand the clips to an Animation on this node
 }
 
 Bounds RenderBounds(Node& node) {
