@@ -26,3 +26,7 @@ tamsel_library(SYNTH fluidsynth)
 
 find_library(TINYGLTF tinygltf REQUIRED)
 find_library(MESHOPTIMIZER meshoptimizer REQUIRED)
+
+# Debian's pocketsphinx.pc names an include folder that no package makes, which CMake refuses.
+list(REMOVE_ITEM SPHINX_INCLUDE_DIRS /usr/include/sphinxbase)
+set_target_properties(PkgConfig::SPHINX PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SPHINX_INCLUDE_DIRS}")
