@@ -8,11 +8,11 @@
 namespace engine {
 namespace {
 
-glm::vec3 Between(const glm::vec3& a, const glm::vec3& b, float t) {
+Vec3 Between(const Vec3& a, const Vec3& b, float t) {
     return a + (b - a) * t;
 }
 
-glm::quat Between(const glm::quat& a, const glm::quat& b, float t) {
+Quat Between(const Quat& a, const Quat& b, float t) {
     // Between near keys, which most are, a straight line is as good as the arc and far cheaper.
     constexpr float NearCosine = 0.98f;
     const float cosine = glm::dot(a, b);
@@ -43,8 +43,8 @@ T Keys<T>::At(float time) const {
     return Between(values[next - 1], values[next], (time - first[next - 1]) / (first[next] - first[next - 1]));
 }
 
-template struct Keys<glm::vec3>;
-template struct Keys<glm::quat>;
+template struct Keys<Vec3>;
+template struct Keys<Quat>;
 
 BoneTrack& AnimationClip::Track(const std::string& bone) {
     const auto found = std::ranges::find(tracks, bone, &BoneTrack::bone);

@@ -1,10 +1,10 @@
 // Keyed motion of named bones. A clip holds no playing state, so all models of a kind share it.
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -32,9 +32,9 @@ struct Keys {
 /// The local motion of the first node named `bone` at or below the animated node.
 struct BoneTrack {
     std::string bone;
-    Keys<glm::vec3> position;
-    Keys<glm::quat> rotation;
-    Keys<glm::vec3> scale;
+    Keys<Vec3> position;
+    Keys<Quat> rotation;
+    Keys<Vec3> scale;
 };
 
 struct AnimationClip {

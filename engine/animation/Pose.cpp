@@ -1,0 +1,109 @@
+#include "engine/animation/Pose.h"
+
+#include "engine/scene/Binder.h"
+
+namespace engine {
+namespace {
+
+/// A rotation has two spellings, and only those on the same side can be added up.
+Quat Alongside(const Quat& value, const Quat& other) {
+    return glm::dot(value, other) < 0 ? -value : value;
+}
+
+Vec3 Alongside(const Vec3& value, const Vec3&) {
+    return value;
+}
+
+Quat Settled(const Quat& value) {
+    return glm::normalize(value);
+}
+
+Vec3 Settled(const Vec3& value) {
+    return value;
+}
+
+}  // namespace
+
+template <class T>
+void Pose::Channel<T>::Mix(const Keys<T>& keys, float time, float share) {
+    if (keys.IsEmpty()) return;
+    const T sample = keys.At(time) * share;
+    sum = weight == 0 ? sample : sum + Alongside(sample, sum);
+    weight += share;
+}
+
+template <class T>
+void Pose::Channel<T>::CloseLayer() {
+    if (weight == 0) return;
+    value = weight == 1 ? sum : weight > 1 ? sum / weight : value * (1 - weight) + Alongside(sum, value);
+    value = Settled(value);
+    weight = 0;
+}
+
+int Pose::FindBone(const std::string& name, Node& root) {
+    const auto [entry, isNew] = boneByName.try_emplace(name, -1);
+    if (!isNew && entry->second >= 0 && bones[entry->second].node) return entry->second;
+    const Ref<Node> node = root.FindDescendant(name);
+    if (!node) return -1;
+    bones.push_back({node, {node->LocalPosition()}, {node->LocalScale()}, {node->LocalRotation()}});
+    return entry->second = int(bones.size()) - 1;
+}
+
+std::vector<Pose::Link> Pose::Attach(const AnimationClip& clip, Node& root) {
+    std::vector<Link> links;
+    links.reserve(clip.tracks.size());
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const BoneTrack& track = clip.tracks[i];
+        const int index = FindBone(track.bone, root);
+        if (index < 0) continue;
+        bones[index].position.keyed |= !track.position.IsEmpty();
+        bones[index].rotation.keyed |= !track.rotation.IsEmpty();
+        bones[index].scale.keyed |= !track.scale.IsEmpty();
+        links.push_back({uint16_t(i), uint16_t(index)});
+    }
+    return links;
+}
+
+void Pose::MoveToCopies(const CloneMap& copies) {
+    for (Bone& bone : bones) bone.node = copies(bone.node);
+}
+
+void Pose::Reset() {
+    for (Bone& bone : bones) {
+        bone.position.value = bone.position.rest;
+        bone.rotation.value = bone.rotation.rest;
+        bone.scale.value = bone.scale.rest;
+    }
+}
+
+void Pose::Mix(const AnimationClip& clip, std::span<const Link> links, float time, float weight) {
+    if (!(weight > 0)) return;
+    for (const Link& link : links) {
+        const BoneTrack& track = clip.tracks[link.track];
+        Bone& bone = bones[link.bone];
+        bone.position.Mix(track.position, time, weight);
+        bone.rotation.Mix(track.rotation, time, weight);
+        bone.scale.Mix(track.scale, time, weight);
+    }
+}
+
+void Pose::CloseLayer() {
+    for (Bone& bone : bones) {
+        bone.position.CloseLayer();
+        bone.rotation.CloseLayer();
+        bone.scale.CloseLayer();
+    }
+}
+
+void Pose::Apply() const {
+    for (const Bone& bone : bones) {
+        Node* node = bone.node.Get();
+        if (!node) continue;
+        // A bone that stands still is left alone, and so is whatever follows its moves.
+        if (bone.position.Changes(node->LocalPosition())) node->SetLocalPosition(bone.position.value);
+        if (bone.rotation.Changes(node->LocalRotation())) node->SetLocalRotation(bone.rotation.value);
+        if (bone.scale.Changes(node->LocalScale())) node->SetLocalScale(bone.scale.value);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The bones that a set of clips moves, and the blending of sampled clips into their transforms.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class CloneMap;
+class Node;
+
+/// A pose is built from the bottom up: Reset, then Mix for each clip of a layer and CloseLayer, and at last Apply.
+/// Only properties that some clip keys are ever written, so code is free to set the others.
+class Pose {
+public:
+    /// Ties a track of a clip to one of the pose's bones.
+    struct Link {
+        uint16_t track;
+        uint16_t bone;
+    };
+
+    /// Finds the clip's bones at or below `root`, leaving out those that are missing. How a bone stands when it is
+    /// first found is its rest pose.
+    std::vector<Link> Attach(const AnimationClip& clip, Node& root);
+
+    Ref<Node> BoneNode(const Link& link) const { return bones[link.bone].node; }
+    void MoveToCopies(const CloneMap& copies);
+
+    void Reset();
+    void Mix(const AnimationClip& clip, std::span<const Link> links, float time, float weight);
+    /// Lays the clips mixed so far over the lower layers, which show through where the weights add up to less than 1.
+    void CloseLayer();
+    void Apply() const;
+
+private:
+    template <class T>
+    struct Channel {
+        T rest, value, sum;
+        float weight = 0;
+        bool keyed = false;
+
+        void Mix(const Keys<T>& keys, float time, float share);
+        void CloseLayer();
+        bool Changes(const T& present) const { return keyed && value != present; }
+    };
+    struct Bone {
+        Ref<Node> node;
+        Channel<Vec3> position, scale;
+        Channel<Quat> rotation;
+    };
+
+    int FindBone(const std::string& name, Node& root);
+
+    std::vector<Bone> bones;
+    std::unordered_map<std::string, int> boneByName;
+};
+
+}  // namespace engine

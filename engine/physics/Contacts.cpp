@@ -1,0 +1,102 @@
+#include "engine/physics/Contacts.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+bool IsTriggerPair(const ColliderState& a, const ColliderState& b) {
+    return a.collider.IsTrigger() || b.collider.IsTrigger();
+}
+
+bool AreOneThing(const ColliderState& a, const ColliderState& b) {
+    return &a.collider.GetNode() == &b.collider.GetNode() || (a.body && a.body == b.body);
+}
+
+}  // namespace
+
+void Contacts::Update(std::span<ColliderState* const> all, std::span<ColliderState* const> heard,
+                      std::span<const bullet::Touch> touches) {
+    std::swap(present, previous);
+    present.clear();
+    if (heard.empty()) return;
+
+    for (const bullet::Touch& touch : touches) {
+        const auto& first = static_cast<const ColliderState&>(*touch.first);
+        const auto& second = static_cast<const ColliderState&>(*touch.second);
+        if (first.isHeard || second.isHeard) Add(first, second, touch.where, false);
+    }
+    KeepUnchanged();
+    for (const ColliderState* state : all)
+        if (state->isChanged) TestAgainst(*state, state->isHeard ? all : heard);
+    for (ColliderState* state : all) state->isChanged = false;
+
+    std::ranges::sort(present, {}, &Contact::Key);
+    present.erase(std::ranges::unique(present, {}, &Contact::Key).begin(), present.end());
+}
+
+void Contacts::KeepUnchanged() {
+    const auto isAsBefore = [](const Side& side) {
+        return side.collider && side.collider->IsRunning() && !side.state->isChanged;
+    };
+    for (const Contact& contact : previous)
+        if (contact.isOverlap && isAsBefore(contact.older) && isAsBefore(contact.younger)) present.push_back(contact);
+}
+
+void Contacts::TestAgainst(const ColliderState& state, std::span<ColliderState* const> others) {
+    for (const ColliderState* other : others) {
+        if (other->isChanged && other->id <= state.id) continue;  // it has had its own turn
+        if (!state.IsNear(*other) || AreOneThing(state, *other)) continue;
+        if (!IsTriggerPair(state, *other) && (state.isCarried || other->isCarried)) continue;
+        if (const auto where = state.Overlap(*other, state.collider.IsTrigger(), other->collider.IsTrigger())) Add(state, *other, *where, true);
+    }
+}
+
+void Contacts::Add(const ColliderState& first, const ColliderState& second, SurfacePoint where, bool isOverlap) {
+    if (first.id > second.id) return Add(second, first, {where.point, -where.normal}, isOverlap);
+    const auto sideOf = [](const ColliderState& state) {
+        const bool hasBodyAbove = state.body && &state.body->GetNode() != &state.collider.GetNode();
+        return Side{state.id, state.collider, &state, hasBodyAbove ? &state.body->GetNode() : nullptr};
+    };
+    present.push_back({sideOf(first), sideOf(second), where, IsTriggerPair(first, second), isOverlap});
+}
+
+void Contacts::Report() const {
+    const auto isAmong = [](const std::vector<Contact>& contacts, const Contact& contact) {
+        return std::ranges::binary_search(contacts, contact.Key(), {}, &Contact::Key);
+    };
+    for (const Contact& contact : previous)
+        if (!isAmong(present, contact)) Tell(contact, Stage::Exit);
+    for (const Contact& contact : present) Tell(contact, isAmong(previous, contact) ? Stage::Stay : Stage::Enter);
+}
+
+void Contacts::Tell(const Contact& contact, Stage stage) {
+    for (const Side* side : {&contact.older, &contact.younger}) {
+        if (!side->collider || !side->state->isHeard) continue;
+        Tell(side->collider->GetNode(), contact, side == &contact.older, stage);
+        Tell(side->bodyNode, contact, side == &contact.older, stage);
+    }
+}
+
+void Contacts::Tell(const Ref<Node>& node, const Contact& contact, bool isOlder, Stage stage) {
+    using Listener = ContactListener;
+    static constexpr std::array TriggerCalls{&Listener::OnTriggerEnter, &Listener::OnTriggerStay, &Listener::OnTriggerExit};
+    static constexpr std::array CollisionCalls{&Listener::OnCollisionEnter, &Listener::OnCollisionStay,
+                                               &Listener::OnCollisionExit};
+    if (!node) return;
+    const Ref<Collider>& own = (isOlder ? contact.older : contact.younger).collider;
+    const Ref<Collider>& other = (isOlder ? contact.younger : contact.older).collider;
+    node->Notify<Listener>([&](Listener& listener) {
+        // An earlier listener may have destroyed either side.
+        if (!own || !other || !dynamic_cast<Component&>(listener).IsRunning()) return;
+        if (contact.isTrigger) return (listener.*TriggerCalls[size_t(stage)])(*other);
+        const Vec3 normal = isOlder ? contact.where.normal : -contact.where.normal;
+        (listener.*CollisionCalls[size_t(stage)])({*other, *own, contact.where.point, normal});
+    });
+}
+
+}  // namespace engine

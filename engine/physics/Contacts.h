@@ -1,0 +1,53 @@
+// Keeps track of which colliders touch, as far as anybody listens, and tells the listeners.
+#pragma once
+
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/bullet/Dynamics.h"
+
+namespace engine {
+
+class Collider;
+class Node;
+struct ColliderState;
+
+class Contacts {
+public:
+    /// Works out the contacts after a step. Those of moving bodies with solids come from the simulation as `touches`,
+    /// since a ball has long left what it bounced off; all others are overlaps, tested only where something changed.
+    void Update(std::span<ColliderState* const> all, std::span<ColliderState* const> heard,
+                std::span<const bullet::Touch> touches);
+
+    /// Tells the listeners what has ended, then what has begun or goes on, each by the age of the colliders.
+    void Report() const;
+
+private:
+    struct Side {
+        uint32_t id;
+        Ref<Collider> collider;
+        const ColliderState* state;  ///< valid while the collider is
+        Ref<Node> bodyNode;          ///< of its Rigidbody, if that is on another node
+    };
+    struct Contact {
+        Side older, younger;
+        SurfacePoint where;  ///< the normal points out of the younger
+        bool isTrigger;
+        bool isOverlap;
+
+        auto Key() const { return std::tuple(older.id, younger.id, isTrigger); }
+    };
+    enum class Stage { Enter, Stay, Exit };
+
+    void KeepUnchanged();
+    void TestAgainst(const ColliderState& state, std::span<ColliderState* const> others);
+    void Add(const ColliderState& first, const ColliderState& second, SurfacePoint where, bool isOverlap);
+    static void Tell(const Contact& contact, Stage stage);
+    static void Tell(const Ref<Node>& node, const Contact& contact, bool isOlder, Stage stage);
+
+    std::vector<Contact> present, previous;  ///< sorted by key
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// The system behind colliders and bodies. Only this folder includes it; the rest of the program uses Physics.h.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Contacts.h"
+#include "engine/physics/bullet/Dynamics.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+class Collider;
+class Node;
+class Rigidbody;
+
+/// What the world keeps about a collider.
+struct ColliderState : bullet::Solid {
+    explicit ColliderState(Collider& collider) : collider(collider) {}
+
+    Collider& collider;
+    uint32_t id = 0;  ///< the order in which colliders were first switched on, and thus of their events
+    uint32_t poseVersion = 0;
+    bool isEdited = true;    ///< a property has changed since the solid was last brought up to date
+    bool isChanged = true;   ///< its overlaps may differ from those of the last step
+    Ref<Rigidbody> body;     ///< the running body that it belongs to
+    bool isCarried = false;  ///< that body is not kinematic
+    bool isHeard = false;    ///< some component listens to it
+};
+
+/// What the world keeps about a Rigidbody.
+struct BodyState {
+    std::vector<ColliderState*> colliders;
+    std::optional<bullet::Body> body;  ///< none while it is kinematic, and from any change until the next step
+    uint32_t poseVersion = 0;
+};
+
+class PhysicsWorld final : public System {
+public:
+    static PhysicsWorld& Get() { return Engine::Get<PhysicsWorld>(); }
+    /// Has the next step work out again which body each collider belongs to, and who listens to it.
+    static void Regroup();
+
+    void Run(Phase phase) override;
+
+    void Add(ColliderState& state);
+    void Remove(ColliderState& state);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    std::span<ColliderState* const> Colliders() const { return colliders; }
+    /// Brought up to date with the collider and its node, which costs little if neither has changed.
+    const bullet::Solid& SolidOf(Collider& collider);
+    void Assemble(BodyState& state, const BodySettings& settings, const Motion& motion);
+
+    Vec3 Gravity() const { return gravity; }
+    void SetGravity(Vec3 value);
+
+    LayerMask rayLayers;
+    float maxStep = Time::FixedDelta();
+
+private:
+    void Group();
+    void Group(ColliderState& state);
+    void Unmount(ColliderState& state);
+    void MoveBodies();
+
+    bullet::Dynamics dynamics;
+    Contacts contacts;
+    Vec3 gravity{0, -981, 0};
+
+    std::vector<ColliderState*> colliders;
+    std::vector<ColliderState*> heard;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Rigidbody*> movingBodies;
+    uint32_t lastId = 0;
+    bool isGrouped = false;
+
+    std::vector<const bullet::Solid*> solids;
+    std::vector<bullet::Touch> touches;
+};
+
+}  // namespace engine
