@@ -1,13 +1,19 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/animation/Animation.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Binder.h"
 
 namespace engine {
 namespace {
+
+bool IsOwnNode(const ModelData::Part& part) {
+    return part.parent < 0 && part.name == ".";
+}
 
 void AddRenderer(Node& node, const ModelData::Part& part, const std::vector<Ref<Node>>& nodes) {
     const auto setUp = [&](MeshRenderer& renderer) {
@@ -30,6 +36,9 @@ REGISTER_COMPONENT(Model);
 void Model::Bind(Binder& bind) {
     bind.State(data);
     bind.Attribute("src", [this](std::string_view path) { Load(path); });
+    bind.Attribute("clips", [this](std::string_view paths) {
+        for (const auto& source : Parsed<std::vector<Ptr<ModelData>>>(paths)) AddClips(*source);
+    });
 }
 
 void Model::CopyFrom(const Component& source, const CloneMap& map) {
@@ -41,20 +50,35 @@ void Model::Load(std::string_view path) {
 }
 
 void Model::SetData(Ptr<ModelData> newData) {
-    for (const Ref<Node>& root : std::exchange(roots, {}))
-        if (root) root->DestroyNow();
+    RemoveParts();
     data = std::move(newData);
     if (!data) return;
 
     std::vector<Ref<Node>> nodes;
-    for (const ModelData::Part& part : data->parts) {
-        nodes.push_back(Node::Create(part.name, part.parent < 0 ? Ref<Node>(GetNode()) : nodes.at(part.parent)));
-        nodes.back()->SetLocalPose(part.position, part.rotation, part.scale);
-        if (part.parent < 0) roots.push_back(nodes.back());
-    }
+    for (const ModelData::Part& part : data->parts)
+        nodes.push_back(AddNode(part, part.parent < 0 ? GetNode() : *nodes.at(part.parent)));
     for (size_t i = 0; i < nodes.size(); ++i)
         if (data->parts[i].mesh) AddRenderer(*nodes[i], data->parts[i], nodes);
-    // TODO(animation): hand the clips to an Animation on this node
+    AddClips(*data);
+}
+
+void Model::AddClips(const ModelData& source) {
+    for (const auto& clip : source.clips) GetNode().GetOrAddComponent<Animation>()->AddClip(clip);
+}
+
+Ref<Node> Model::AddNode(const ModelData::Part& part, Node& parent) {
+    if (IsOwnNode(part)) return parent;
+    const Ref<Node> node = Node::Create(part.name, parent);
+    node->SetLocalPose(part.position, part.rotation, part.scale);
+    if (&parent == &GetNode()) roots.push_back(node);
+    return node;
+}
+
+void Model::RemoveParts() {
+    for (const Ref<Node>& root : std::exchange(roots, {}))
+        if (root) root->DestroyNow();
+    if (data && std::ranges::any_of(data->parts, IsOwnNode))
+        if (const auto renderer = GetNode().GetComponent<MeshRenderer>()) renderer->RemoveNow();
 }
 
 Bounds RenderBounds(Node& node) {

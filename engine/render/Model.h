@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The model's clips, if it has any, go to an Animation on the same node, which is added if need be.
+/// The model's clips, if it has any, go to an Animation on the same node, which is added if need be; `clips`
+/// names further models to take clips from. A top part named "." is not built: it stands for the Model's own node.
 class Model final : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -17,9 +18,13 @@ public:
     void Load(std::string_view path);
     void SetData(Ptr<ModelData> newData);
     const Ptr<ModelData>& Data() const { return data; }
+    /// Adds the clips of another model, whose bones have the same names.
+    void AddClips(const ModelData& source);
 
 private:
     void CopyFrom(const Component& source, const CloneMap& map) override;
+    Ref<Node> AddNode(const ModelData::Part& part, Node& parent);
+    void RemoveParts();
 
     Ptr<ModelData> data;
     std::vector<Ref<Node>> roots;
