@@ -1,7 +1,6 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <string_view>
 
@@ -28,6 +27,7 @@ void StartVideo(bool visible) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -124,11 +124,21 @@ void Window::SyncScreenSize() {
     if (visible && width > 0 && height > 0) Screen::SetSize(width, height);
 }
 
-Vec2 Window::ToScreen(Vec2 place) const {
+/// On a dense display this is less than the size in pixels.
+Vec2 Window::SizeInPlaces() const {
     glm::ivec2 size(0);
     SDL_GetWindowSize(window, &size.x, &size.y);
-    const Vec2 fraction = (place + 0.5f) / Vec2(glm::max(size, 1));
+    return glm::max(size, 1);
+}
+
+Vec2 Window::ToScreen(Vec2 place) const {
+    const Vec2 fraction = (place + 0.5f) / SizeInPlaces();
     return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
+}
+
+Vec2 Window::FromScreen(Vec2 point) const {
+    const Vec2 fraction = point / Screen::Size();
+    return Vec2(fraction.x, 1 - fraction.y) * SizeInPlaces();
 }
 
 Image CaptureScreen() {

@@ -38,12 +38,14 @@ public:
     void SetIcon(const Image& icon);
     /// Gives the Screen the window's present size in pixels.
     void SyncScreenSize();
-    /// Turns a place in the window, as events give it, into a screen point.
+    /// Turns a place in the window, as events give it, into a screen point, and back.
     Vec2 ToScreen(Vec2 place) const;
+    Vec2 FromScreen(Vec2 point) const;
 
 private:
     void Open(const WindowOptions& options);
     void Close();
+    Vec2 SizeInPlaces() const;
 
     bool visible = false;
     SDL_Window* window = nullptr;

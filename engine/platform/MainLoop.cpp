@@ -1,0 +1,30 @@
+#include "engine/platform/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/EventPump.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+
+void RunMainLoop(Engine& engine, Window& window) {
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+
+    EventPump events(engine, window);
+    FramePacer pacer;
+    const Clock::time_point start = Clock::now();
+    while (!engine.HasQuit()) {
+        std::this_thread::sleep_until(start + Duration(pacer.Next()));
+        events.Pump();
+        const double length = 1.0 / engine.FrameRate();
+        const int frames = pacer.FramesDue(Duration(Clock::now() - start).count(), length);
+        for (int i = 0; i < frames && !engine.HasQuit(); ++i) engine.Step(length);
+        if (frames > 0 && !events.IsMinimised()) window.Draw();
+    }
+}
+
+}  // namespace engine
