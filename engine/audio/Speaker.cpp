@@ -1,0 +1,79 @@
+#include "engine/audio/Speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+namespace {
+
+constexpr int Rate = 32000, Sides = 2;  // what the music is baked at, so that it needs no converting
+constexpr int BufferFrames = 512;
+constexpr int StopFadeMs = 50;  // a sound that is cut dead clicks
+
+Uint8 SideLevel(float pan) {
+    return static_cast<Uint8>(RoundToInt(255 * Clamp01(1 + pan)));
+}
+
+}  // namespace
+
+std::unique_ptr<Speaker> Speaker::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Sides, BufferFrames, nullptr, 0) == 0) {
+            Mix_AllocateChannels(ChannelCount);
+            return std::unique_ptr<Speaker>(new Speaker);
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Log(LogLevel::Info, fmt::format("no sound: {}", SDL_GetError()));
+    return nullptr;
+}
+
+Speaker::~Speaker() {
+    Mix_CloseAudio();
+    channels = {};
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Speaker::Voice Speaker::Play(const Ptr<AudioClip>& clip, bool loop, float volume, float pan) {
+    int index = 0;
+    while (index < ChannelCount && Mix_Playing(index)) ++index;
+    if (index == ChannelCount) return 0;
+
+    const Ptr<AudioClip> ready =
+        clip->Rate() == Rate && clip->Channels() == Sides ? clip : clip->Converted(Rate, Sides);
+    const std::span<const int16_t> samples = ready->Samples();
+    if (samples.empty()) return 0;
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));  // the mixer only reads them
+    channels[index] = {++lastVoice, ready, {Mix_QuickLoad_RAW(bytes, samples.size_bytes()), Mix_FreeChunk}};
+    Adjust(lastVoice, volume, pan);
+    Mix_PlayChannel(index, channels[index].chunk.get(), loop ? -1 : 0);
+    return lastVoice;
+}
+
+void Speaker::Adjust(Voice voice, float volume, float pan) {
+    const int index = ChannelOf(voice);
+    if (index < 0) return;
+    Mix_Volume(index, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix_SetPanning(index, SideLevel(-pan), SideLevel(pan));
+}
+
+void Speaker::SetPaused(Voice voice, bool paused) {
+    if (const int index = ChannelOf(voice); index >= 0) paused ? Mix_Pause(index) : Mix_Resume(index);
+}
+
+void Speaker::Stop(Voice voice) {
+    const int index = ChannelOf(voice);
+    if (index < 0) return;
+    if (Mix_Paused(index) || Mix_FadeOutChannel(index, StopFadeMs) == 0) Mix_HaltChannel(index);
+    channels[index].voice = 0;
+}
+
+int Speaker::ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(channels, voice, &Channel::voice);
+    return voice == 0 || found == channels.end() ? -1 : static_cast<int>(found - channels.begin());
+}
+
+}  // namespace engine

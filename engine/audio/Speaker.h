@@ -1,0 +1,47 @@
+// The sound device and its mixing channels. The game plays through AudioSource.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class Speaker {
+public:
+    /// Names one playing of a clip; it is harmless once that has ended. 0 names none.
+    using Voice = uint64_t;
+
+    /// Null on a machine without a sound device.
+    static std::unique_ptr<Speaker> Open();
+    ~Speaker();
+
+    /// `pan` runs from -1 (left) to 1 (right). With all channels busy the sound is dropped.
+    Voice Play(const Ptr<AudioClip>& clip, bool loop, float volume, float pan);
+    void Adjust(Voice voice, float volume, float pan);
+    void SetPaused(Voice voice, bool paused);
+    void Stop(Voice voice);
+
+private:
+    static constexpr int ChannelCount = 32;
+
+    /// Keeps alive what the mixer's thread reads, until the channel is used again.
+    struct Channel {
+        Voice voice = 0;
+        Ptr<AudioClip> clip;
+        std::shared_ptr<Mix_Chunk> chunk;
+    };
+
+    Speaker() = default;
+    /// -1 if the voice has lost its channel.
+    int ChannelOf(Voice voice) const;
+
+    std::array<Channel, ChannelCount> channels;
+    Voice lastVoice = 0;
+};
+
+}  // namespace engine
