@@ -97,6 +97,8 @@ public:
     /// The requests received, oldest first. Only the latest few thousand are kept.
     std::vector<LoggedRequest> Requests() const;
     void ClearRequests();
+    /// The sandbox's own faults since the last call, such as a command that threw. A test fails on any.
+    std::vector<std::string> TakeErrors();
 
 private:
     struct State;

@@ -1,0 +1,40 @@
+// Accounts: making them, finding them by their credentials, and logging them in.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sandbox/core/World.h"
+
+namespace sandbox {
+
+inline constexpr int OfficialUserId = 10000;
+/// Residents have the ids from OfficialUserId on.
+inline constexpr int ResidentCount = 8;
+inline constexpr int FirstPlayerId = 20001;
+inline constexpr int DailyStrokeCoins = 400;
+
+enum Gender { Male = 1, Female = 2 };
+
+/// Makes a player with a whole record and the starting money, and lets the modules furnish it.
+User CreateAccount(World& world, const std::string& nickName, int gender);
+/// Makes the residents unless they exist.
+void SettleResidents(World& world);
+
+/// The account's private document: "user_id", "login_rand", "password", and whatever the login module keeps there
+/// (a device, a name, an address). None of it is ever sent.
+Json& Account(User user);
+/// The newest account in which `key` has that value. An empty value finds none.
+std::optional<User> FindAccount(World& world, const std::string& key, const std::string& value);
+
+void SetPassword(User user, const std::string& password);
+/// False for an account without a password.
+bool CheckPassword(User user, const std::string& password);
+
+/// Issues a new "login_rand", which ends any other login of that user.
+int IssueLogin(User user);
+bool IsLoggedIn(User user, const std::string& loginRand);
+/// The user who logged in last, or 0.
+int LatestLogin(World& world);
+
+}  // namespace sandbox

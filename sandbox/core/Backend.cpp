@@ -1,0 +1,200 @@
+#include "sandbox/core/Backend.h"
+
+#include <fmt/format.h>
+
+#include "sandbox/core/Accounts.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int Failed = 1;
+constexpr int LoggedInElsewhere = 97;
+constexpr int LoggedOut = 98;
+constexpr std::size_t MaxErrors = 100;
+
+std::string Cookie(const Incoming& incoming, std::string_view name) {
+    const auto found = std::ranges::find(incoming.cookies, name, &Fields::value_type::first);
+    return found == incoming.cookies.end() ? "" : found->second;
+}
+
+int ParseUserId(const std::string& text) {
+    const std::int64_t id = ParseLong(text).value_or(0);
+    return std::in_range<int>(id) ? static_cast<int>(id) : 0;
+}
+
+/// Adds what every reply carries.
+void Complete(Request& request) {
+    Json& reply = request.reply;
+    if (request.UsedWallet(request.CallerId())) reply["money_data"].update(request.Me().Wallet());
+    reply["ret_val"] = std::to_string(Int(reply, "ret_val"));
+    reply["ret_type"] = std::to_string(Int(reply, "ret_type"));
+    reply["now_server_time"] = request.Date();
+}
+
+/// Gives the words after a control's name the names of its parameters.
+Fields NameArguments(const std::string& name, const std::string& parameters, const std::vector<std::string>& arguments) {
+    const std::vector<std::string> names = Split(parameters, ' ');
+    const auto optional = [](const std::string& parameter) { return parameter.starts_with('['); };
+    if (arguments.size() > names.size() || (arguments.size() < names.size() && !optional(names[arguments.size()])))
+        throw std::runtime_error(fmt::format("usage: {} {}", name, parameters));
+    Fields fields;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        fields.emplace_back(optional(names[i]) ? names[i].substr(1, names[i].size() - 2) : names[i], arguments[i]);
+    return fields;
+}
+
+}  // namespace
+
+Backend::Backend(const Options& options)
+    : clock(options.clock),
+      realm{.registry = registry,
+            .database = Database(options.data),
+            .tables = Tables(options.resources, options.edition),
+            .edition = options.edition} {
+    AddModules(registry);
+    if (options.extend) options.extend(registry);
+    // Counting the starts keeps a restart from dealing the same cards again.
+    Run(0, {}, [&](Request& request) { realm.chance.seed(*options.seed ^ (std::uint64_t(request.NextId("start")) << 40)); });
+    Guarded("furnishing the residents", [&] { Run(0, {}, SettleResidents); });
+}
+
+Json Backend::Run(int callerId, const Incoming& incoming, const Handler& handler) {
+    const std::lock_guard lock(mutex);
+    Request request(realm, static_cast<Time>(clock()), callerId, incoming);
+    handler(request);
+    Complete(request);
+    request.Commit();
+    for (Push& push : request.TakePushes())
+        if (deliver) deliver(std::move(push));
+    return std::move(request.reply);
+}
+
+std::pair<int, bool> Backend::Identify(const Incoming& incoming) {
+    const std::lock_guard lock(mutex);
+    World world(realm, static_cast<Time>(clock()), 0);
+    const auto user = world.FindUser(ParseUserId(Cookie(incoming, "cookie_user_id")));
+    if (!user) return {0, false};
+    return {user->id, IsLoggedIn(*user, Cookie(incoming, "cookie_login_rand"))};
+}
+
+Json Backend::Answer(const Incoming& incoming) {
+    const std::lock_guard lock(mutex);
+    const auto [userId, proven] = Identify(incoming);
+    const Registry::Route* route = registry.FindRoute(incoming.form == WireForm::Socket, incoming.module, incoming.command);
+    if (route && route->needsLogin && userId != 0 && !proven) return Decline(incoming, LoggedInElsewhere, 0);
+    return AnswerAs(proven ? userId : 0, incoming);
+}
+
+Json Backend::AnswerAs(int callerId, const Incoming& incoming) {
+    const Registry::Route* route = registry.FindRoute(incoming.form == WireForm::Socket, incoming.module, incoming.command);
+    if (!route) return Refused(callerId, incoming, {UnknownCommand, {{"err_msg", "no such module or command"}}});
+    if (route->needsLogin && callerId == 0) return Decline(incoming, LoggedOut, 0);
+
+    Json reply;
+    const bool sound = Guarded(incoming.module + " " + incoming.command, [&] {
+        try {
+            reply = Run(callerId, incoming, [&](Request& request) {
+                if (callerId != 0) request.Me().Doc("times")["seen"] = request.Now();
+                route->handler(request);
+            });
+        } catch (const Refusal& refusal) {
+            reply = Refused(callerId, incoming, refusal);
+        }
+    });
+    return sound ? reply : Refused(callerId, incoming, {DatabaseError, Json::object()});
+}
+
+Json Backend::Refused(int callerId, const Incoming& incoming, const Refusal& refusal) {
+    return Run(callerId, incoming, [&](Request& request) {
+        request.reply = refusal.fields;
+        request.reply["ret_val"] = Failed;
+        request.reply["ret_type"] = refusal.retType;
+        // The client may have spent the money already, counting on a yes.
+        if (request.FindUser(callerId)) request.SendMoney();
+    });
+}
+
+Json Backend::Decline(const Incoming& incoming, int retVal, int retType) {
+    if (retVal == Failed) {
+        const auto [userId, proven] = Identify(incoming);
+        return Refused(proven ? userId : 0, incoming, {retType, Json::object()});
+    }
+    return Run(0, incoming, [&](Request& request) { request.reply = {{"ret_val", retVal}, {"ret_type", retType}}; });
+}
+
+Json Backend::Control(std::vector<std::string> words) {
+    int userId = 0;
+    if (words.size() > 2 && words[0] == "as") {
+        userId = ParseUserId(words[1]);
+        words.erase(words.begin(), words.begin() + 2);
+    } else {
+        Run(0, {}, [&](Request& request) { userId = LatestLogin(request); });
+    }
+    for (auto nameEnd = words.end(); nameEnd != words.begin(); --nameEnd) {
+        const auto found = registry.Controls().find(Join({words.begin(), nameEnd}, " "));
+        if (found == registry.Controls().end()) continue;
+        Incoming incoming;
+        incoming.fields = NameArguments(found->first, found->second.parameters, {nameEnd, words.end()});
+        try {
+            return Run(userId, incoming, found->second.handler);
+        } catch (const Refusal& refusal) {
+            const bool nobody = refusal.retType == NoSuchUser && userId == 0;
+            throw std::runtime_error(fmt::format("\"{}\" was refused with {} {}", Join(words, " "), refusal.retType,
+                                                 nobody ? "(nobody has logged in)" : Text(refusal.fields, "err_msg")));
+        }
+    }
+    throw std::runtime_error(fmt::format("the sandbox has no control \"{}\"; \"help\" lists them", Join(words, " ")));
+}
+
+std::vector<std::string> Backend::ControlUsages() const {
+    std::vector<std::string> usages;
+    for (const auto& [name, control] : registry.Controls()) usages.push_back(name + " " + control.parameters);
+    return usages;
+}
+
+void Backend::ConnectRooms(int port, std::function<void(Push)> receiver) {
+    const std::lock_guard lock(mutex);
+    realm.roomPort = port;
+    deliver = std::move(receiver);
+}
+
+void Backend::EnterRoom(const std::string& room, int userId) {
+    const std::lock_guard lock(mutex);
+    realm.rooms[room].push_back(userId);
+}
+
+void Backend::LeaveRoom(const std::string& room, int userId) {
+    const std::lock_guard lock(mutex);
+    std::erase(realm.rooms[room], userId);
+    if (realm.rooms[room].empty()) realm.rooms.erase(room);
+    Guarded("leaving a room", [&] { Run(userId, {.room = room}, std::cref(registry.onLeaveRoom)); });
+}
+
+std::vector<int> Backend::RoomMembers(const std::string& room) {
+    const std::lock_guard lock(mutex);
+    const auto found = realm.rooms.find(room);
+    return found == realm.rooms.end() ? std::vector<int>() : found->second;
+}
+
+bool Backend::Guarded(const std::string& where, const std::function<void()>& call) {
+    std::string what;
+    try {
+        call();
+        return true;
+    } catch (const Refusal& refusal) {
+        what = fmt::format("refused with {} {}", refusal.retType, Text(refusal.fields, "err_msg"));
+    } catch (const std::exception& error) {
+        what = error.what();
+    }
+    fmt::print(stderr, "sandbox: {}: {}\n", where, what);
+    const std::lock_guard lock(mutex);
+    if (errors.size() < MaxErrors) errors.push_back(where + ": " + what);
+    return false;
+}
+
+std::vector<std::string> Backend::TakeErrors() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(errors, {});
+}
+
+}  // namespace sandbox
