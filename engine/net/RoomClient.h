@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/net/RoomObject.h"
 
 namespace engine {
@@ -46,12 +47,12 @@ class RoomConnection;
 
 /// Main thread only. Its state changes as events are delivered. A request made while not connected is dropped.
 /// Connecting and every request count as background work until the server has dealt with them.
-class RoomClient {
+class RoomClient final : public Tracked {
 public:
     using Listener = std::function<void(const RoomEvent&)>;
 
     RoomClient();
-    ~RoomClient();
+    ~RoomClient() override;
 
     void AddEventListener(RoomEventType type, Listener listener);
     /// Delivers the events received so far, in order.
@@ -59,6 +60,7 @@ public:
 
     /// Throws if it is connected or connecting already.
     void Connect(const std::string& host, int port);
+    /// Takes effect at once, and drops the events that have not been delivered.
     void Disconnect();
     bool IsConnected() const { return connected; }
     bool IsConnecting() const { return connection && !connected; }
