@@ -10,6 +10,7 @@
 
 #include "common/DebugTool.h"
 #include "common/Secrets.h"
+#include "engine/audio/Microphone.h"
 #include "engine/net/Gzip.h"
 
 namespace tamsel::GameUtils {
@@ -23,12 +24,6 @@ constexpr float FullScale = 32767;
 
 /// Every message has a coder of its own, so that none carries over the end of the one before.
 using SpeexCoder = std::unique_ptr<void, void (*)(void*)>;
-
-struct BitStream : SpeexBits {
-    BitStream() { speex_bits_init(this); }
-    BitStream(const BitStream&) = delete;
-    ~BitStream() { speex_bits_destroy(this); }
-};
 
 template <class T>
 std::span<T> First(std::span<T> buffer, int length) {
@@ -60,6 +55,13 @@ int FromALaw(std::uint8_t code) {
 
 }  // namespace
 
+int GetRecordFrequency() {
+    // The engine converts to any rate up to its highest, so there is no lowest.
+    const int maxFreq = engine::Microphone::Default().IsAvailable() ? engine::Microphone::MaxRate : 0;
+    DebugTool::Log("[VoiceRecorder.OnEnterRecord] minFreq : 0, maxFreq : {}", maxFreq);
+    return maxFreq > 0 ? maxFreq : 8000;
+}
+
 void Resample(std::span<const float> src, std::span<float> dst) {
     for (size_t i = 0; i < dst.size(); ++i) dst[i] = src.empty() ? 0 : src[i * src.size() / dst.size()];
 }
@@ -79,7 +81,9 @@ Bytes SpeexCompress(std::span<const float> input, int cnt, int& length) {
     ToShortArray(input, samples);
 
     const SpeexCoder speexEnc(speex_encoder_init(speex_lib_get_mode(SPEEX_MODEID_NB)), speex_encoder_destroy);
-    BitStream bits;
+    std::string stream(samples.size() + 1, '\0');
+    SpeexBits bits;
+    speex_bits_init_buffer(&bits, stream.data(), static_cast<int>(stream.size()));
     for (size_t at = 0; at < input.size(); at += FrameSize) speex_encode_int(speexEnc.get(), &samples[at], &bits);
     Bytes coded(samples.size());
     length = speex_bits_write(&bits, reinterpret_cast<char*>(coded.data()), static_cast<int>(coded.size()));
@@ -150,9 +154,7 @@ std::string UnZip(std::string_view bytes) {
     return std::move(*plain);
 }
 
-std::string GzipUncompressStr(std::string_view body) try {
-    return UnZip(body);
-} catch (const engine::Error& error) {
+std::string GzipUncompressStr(std::string_view body) try { return UnZip(body); } catch (const engine::Error& error) {
     // A plain reply is nothing that a player's console should show.
     if (DebugTool::IsDebug()) engine::Warn("[GameUtils.GzipUncompressStr] {}\n{}", MaskSecrets(body), error.what());
     return std::string(body);

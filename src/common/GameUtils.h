@@ -15,7 +15,7 @@ namespace tamsel::GameUtils {
 /// The samples of one block of a voice message.
 inline constexpr int VoiceBlockSize = 640;
 
-/// The highest frequency of the microphone, or 8000 if it takes any. Main thread only.
+/// The highest frequency of the microphone, or 8000 if it names none. Main thread only.
 int GetRecordFrequency();
 
 /// Fills `dst` with the nearest earlier samples of `src`, without filtering.

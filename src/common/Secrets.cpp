@@ -11,12 +11,15 @@ constexpr std::string_view Mask = "***";
 constexpr size_t None = std::string_view::npos;
 
 // Keys are compared in lower case and without underscores, so "login_rand" and "loginRand" are one.
+// A store's receipt travels as "content".
 constexpr std::string_view SecretParts[] = {"pwd",    "psw",     "password",  "token",     "receipt",
                                             "secret", "session", "loginrand", "signature", "idcard"};
-constexpr std::string_view SecretKeys[] = {"key",        "apikey",  "openkey",    "pfkey",         "sign",
+constexpr std::string_view SecretKeys[] = {"content",    "key",     "apikey",     "openkey",       "pfkey",   "sign",
                                            "authorcode", "paydata", "signeddata", "signedrequest", "realname"};
 
-bool IsKeyCharacter(char c) { return CommonUtils::IsLetterOrNum(c) || c == '_'; }
+bool IsKeyCharacter(char c) {
+    return CommonUtils::IsLetterOrNum(c) || c == '_';
+}
 
 bool IsSecret(std::string_view key) {
     const std::string plain = text::Replace(text::ToLower(key), "_", "");

@@ -50,12 +50,15 @@ void TsCfgMgr::SetXml(std::string_view xml) {
         if (setting.Has("val")) Apply(setting);
 }
 
-Lang TsCfgMgr::GetLangEnum(std::string_view code) { return Languages.contains(code) ? Languages.at(code) : Lang::US; }
+Lang TsCfgMgr::GetLangEnum(std::string_view code) {
+    return Languages.contains(code) ? Languages.at(code) : Lang::US;
+}
 
 void TsCfgMgr::Apply(const XmlRow& setting) {
     const std::string key = setting.Name();
     const bool forIPhone = isIPhone && key.ends_with("_server") && setting.Has("iphone");
-    const std::string val = text::Replace(setting.Text(forIPhone ? "iphone" : "val"), "{server}", serverOrigin);
+    const std::string origin = serverOrigin.substr(0, serverOrigin.find_last_not_of('/') + 1);
+    const std::string val = text::Replace(setting.Text(forIPhone ? "iphone" : "val"), "{server}", origin);
 
     TsCfgData& data = tsCfgData;
     if (TextSettings.contains(key)) data.*TextSettings.at(key) = val;

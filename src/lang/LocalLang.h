@@ -34,9 +34,9 @@ struct TextKey {
 
 namespace LocalLang {
 
-#define TEXT_ALIAS(name, key) inline constexpr TextKey name{key};
-#define TEXT_KEY(name) TEXT_ALIAS(name, #name)
-#define TEXT_FORMAT(name, count) TEXT_ALIAS(name, #name)
+#define TEXT_ALIAS(name, key) inline constexpr TextKey name{#key};
+#define TEXT_KEY(name) TEXT_ALIAS(name, name)
+#define TEXT_FORMAT(name, count) TEXT_ALIAS(name, name)
 #define TEXT_GROUP(name) namespace name {
 #define TEXT_GROUP_END }
 #include "lang/TextKeys.inc"
