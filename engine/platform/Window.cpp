@@ -1,8 +1,11 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -14,11 +17,17 @@ constexpr int MinimumWidth = 480, MinimumHeight = 360;
 
 Window* current = nullptr;
 
-/// The leak checker cannot attribute what the GL driver still holds once the driver is unloaded.
+/// Pins every library that is loaded now. Unloading the GL driver would strand what it keeps in its globals, which the
+/// leak checker then blames on us; and the next window opens faster.
 void KeepDriverLoaded() {
-#ifdef __SANITIZE_ADDRESS__
-    SDL_GL_LoadLibrary(nullptr);
-#endif
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void StartVideo(bool visible) {

@@ -1,0 +1,131 @@
+// Cameras, materials, sorting and batching: all that works without a GL context.
+#include "engine/core/Screen.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+using CameraTest = RenderFixture;
+using MaterialTest = RenderFixture;
+using DrawListTest = RenderFixture;
+
+TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithTheProjection) {
+    for (const std::string lens : {R"(fieldOfView="60")", R"(orthographic="true" nearClip="-50")"}) {
+        const auto camera = Build(R"(<Camera position="10 200 -300" rotation="20 30 5" scale="3" )" + lens +
+                                  R"( viewport="0.1 0.2 0.5 0.8"/>)")
+                                ->GetComponentInChildren<Camera>();
+        const Vec3 point(150, 20, 90), screen = camera->WorldToScreen(point);
+        EXPECT_TRUE(IsNear(camera->ScreenToWorld(screen), point));
+        const Ray ray = camera->ScreenRay(screen);
+        EXPECT_TRUE(IsNear(ray.At(Distance(ray.origin, point)), point));
+        const Vec4 clip = camera->Projection() * camera->WorldToView() * Vec4(point, 1);
+        EXPECT_TRUE(IsNear({Vec2(clip) / clip.w * 0.5f + 0.5f, screen.z}, camera->WorldToViewport(point), 0.001f));
+    }
+}
+
+TEST_F(CameraTest, TheScreenStartsAtTheBottomLeft) {
+    const auto camera = Build(R"(<Camera fieldOfView="90" rotation="0 90 0"/>)")->GetComponentInChildren<Camera>();
+    EXPECT_TRUE(IsNear(camera->WorldToScreen({100, 100, -50}),
+                       {Screen::Width() / 2 + Screen::Height() / 4, Screen::Height(), 100}));
+}
+
+TEST_F(CameraTest, FindsCamerasByDepthAndLayer) {
+    const auto scene = Build(R"(<Camera name="ui" depth="-1" interface="true" layers="5"/>
+                                <Camera name="late" depth="2"/> <Camera name="early" depth="1"/>)");
+    EXPECT_EQ(Camera::ForLayer(5)->GetNode().Name(), "ui");
+    EXPECT_EQ(Camera::Main()->GetNode().Name(), "early");
+    scene->Find("early")->DestroyNow();
+    EXPECT_EQ(Camera::Main()->GetNode().Name(), "late");
+}
+
+TEST_F(MaterialTest, ReadsFilesAndKeepsValuesAcrossShaders) {
+    Resources::MountFiles({{"wood.png", Image(2, 3).EncodePng()},
+                           {"Shaders/My/Wall.xml", R"(<Shader base="Cutout"><Float name="_Wave" value="2"/></Shader>)"},
+                           {"m.xml", R"(<Material shader="My/Wall" _Color="#ff0000" _MainTex="wood" tiling="4 2"/>)"}});
+    const auto material = Resources::Load<Material>("m");
+    EXPECT_EQ(material->GetShader()->Name(), "My/Wall");
+    EXPECT_EQ(material->Queue(), RenderQueue::Cutout);
+    EXPECT_EQ(material->GetFloat("_Wave"), 2);
+    EXPECT_EQ(material->TextureScale(), Vec2(4, 2));
+    material->SetShader("Transparent");
+    EXPECT_FALSE(material->HasParameter("_Wave"));
+    EXPECT_EQ(material->GetColor(), Color::Hex(0xff0000));
+    EXPECT_EQ(material->MainTexture()->Height(), 3);
+}
+
+TEST_F(MaterialTest, FaultsNameTheFileAndTheCause) {
+    Resources::MountFiles(
+        {{"Shaders/Loop.xml", R"(<Shader base="Loop"/>)"}, {"Shaders/Odd.xml", R"(<Shader cull="up"/>)"}});
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Material shader="None"/>)", "None"},   {R"(<Material shader="Loop"/>)", "circle"},
+        {R"(<Material shader="Odd"/>)", "Odd.xml"}, {R"(<Material _MainTex="gone"/>)", "gone"},
+        {R"(<Material colour="1"/>)", "colour"},    {"<Shader/>", "not a material"}};
+    for (const auto& test : cases) {
+        const std::string error = ErrorOf([&] { Material::FromBytes(test.first, "m.xml"); });
+        EXPECT_TRUE(error.starts_with("m.xml: ") && error.find(test.second) != error.npos) << test.first << error;
+    }
+}
+
+TEST_F(MaterialTest, AnOwnMaterialIsCopiedOnceAndNotSharedWithClones) {
+    Resources::MountFiles({{"m.xml", "<Material/>"}});
+    const auto renderer = Build(R"(<MeshRenderer material="m"/>)")->GetComponentInChildren<Renderer>();
+    const auto shared = renderer->SharedMaterial(), own = renderer->OwnMaterial();
+    EXPECT_EQ(renderer->OwnMaterial(), own);
+    const auto clone = renderer->GetNode().Clone()->GetComponent<Renderer>();
+    own->SetColor(Color::Black);
+    EXPECT_EQ(shared->GetColor(), Color::White);
+    EXPECT_EQ(clone->SharedMaterial()->GetColor(), Color::White);
+}
+
+TEST_F(DrawListTest, ASceneIsCulledAndSortedByQueueAndDistance) {
+    Build(R"(<Camera layers="0"/>
+        <MeshRenderer mesh="Quad" position="0 0 100" shader="Transparent"/>
+        <MeshRenderer mesh="Quad" position="0 0 200" shader="Transparent"/>
+        <MeshRenderer mesh="Quad" position="0 0 400"/>
+        <MeshRenderer mesh="Quad" position="0 0 300"/>
+        <MeshRenderer mesh="Quad" position="0 0 50" queue="2001"/>
+        <MeshRenderer mesh="Quad" position="0 0 -100"/>
+        <MeshRenderer mesh="Quad" position="900 0 101"/>
+        <MeshRenderer mesh="Quad" position="0 0 102" layer="3"/>
+        <MeshRenderer mesh="Quad" position="0 0 103" enabled="false"/>)");
+    DrawList list;
+    list.Begin(*Camera::Main());
+    Drawable::DrawAll(list);
+    list.Finish();
+    std::vector<float> distances;
+    for (const auto& call : list.Calls()) distances.push_back(call.toWorld[3].z);
+    EXPECT_EQ(distances, (std::vector<float>{300, 400, 50, 200, 100}));
+}
+
+TEST_F(DrawListTest, SpritesAndGlyphsShareACallUntilAThirdTextureOrAClip) {
+    Build(R"(<Camera interface="true" orthographic="true"/>)");
+    const Texture sprites(Image(1, 1)), glyphs(Image(1, 1)), icon(Image(1, 1));
+    std::vector<Batch> batches;
+    for (int i = 0; i < 99; ++i)
+        batches.push_back({.texture = std::array<const Texture*, 3>{&sprites, &glyphs}[i % 3]});
+    OnDraw([&](DrawList& list) {
+        for (const Batch& batch : batches) AddRect(list, batch, {0, 0, 1, 1});
+    });
+    EXPECT_EQ(Graphics::Measure().drawCalls, 1);
+    EXPECT_EQ(Graphics::Measure().triangles, 198);
+    batches.push_back({.texture = &icon});
+    EXPECT_EQ(Graphics::Measure().drawCalls, 2);
+    batches.push_back({.texture = &icon, .placement = {.clip = Bounds{}}});
+    EXPECT_EQ(Graphics::Measure().drawCalls, 3);
+}
+
+TEST(FramePacerTest, MakesUpForSlowPicturesButNotForStalls) {
+    FramePacer pacer;
+    int frames = 0;
+    for (double now = 0.001; now < 2; now += 0.033) frames += pacer.FramesDue(now, 0.02);
+    EXPECT_EQ(frames, 100);
+    EXPECT_EQ(pacer.FramesDue(60, 0.02), FramePacer::MaxCatchUp);
+    EXPECT_EQ(pacer.FramesDue(60.001, 0.02), 0);
+}
+
+}  // namespace
+}  // namespace engine

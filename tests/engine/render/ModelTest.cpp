@@ -1,0 +1,135 @@
+#include "engine/render/Model.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+/// A triangle whose top corner hangs on the bone "tip" and whose base on "root", and a clip that lifts the tip by 10.
+constexpr std::string_view Description = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 2]}],
+    "nodes": [{"name": "root", "children": [1]}, {"name": "tip", "translation": [0, 10, 0]},
+              {"name": "skin", "mesh": 0, "skin": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "WEIGHTS_0": 1, "JOINTS_0": 5}, "material": 0}]}],
+    "materials": [{"extras": {"shader": "Unlit", "_Gloss": 0.5, "_Color": [1, 0, 0, 1]}}],
+    "skins": [{"joints": [0, 1], "inverseBindMatrices": 2}],
+    "animations": [{"name": "lift", "samplers": [{"input": 3, "output": 4}],
+                    "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]}],
+    "accessors": [{"bufferView": 0, "byteOffset": 0, "componentType": 5126, "type": "VEC3", "count": 3},
+                  {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "type": "VEC4", "count": 3},
+                  {"bufferView": 0, "byteOffset": 84, "componentType": 5126, "type": "MAT4", "count": 2},
+                  {"bufferView": 0, "byteOffset": 212, "componentType": 5126, "type": "SCALAR", "count": 2},
+                  {"bufferView": 0, "byteOffset": 220, "componentType": 5126, "type": "VEC3", "count": 2},
+                  {"bufferView": 0, "byteOffset": 244, "componentType": 5121, "type": "VEC4", "count": 3}],
+    "bufferViews": [{"buffer": 0, "byteLength": 256}], "buffers": [{"byteLength": 256}]})";
+
+template <class T>
+std::string Bytes(std::initializer_list<T> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+}
+
+/// The file, with one piece of its description replaced.
+std::string ModelFile(std::string_view piece = "", std::string_view replacement = "") {
+    std::string json(Description);
+    json.replace(json.find(piece), piece.size(), replacement);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string data = Bytes<Vec3>({{0, 0, 0}, {0, 10, 0}, {10, 0, 0}}) +
+                             Bytes<Vec4>({{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}}) +
+                             Bytes<Mat4>({Mat4(1), Compose({0, -10, 0}, NoRotation, Vec3(1))}) + Bytes<float>({0, 1}) +
+                             Bytes<Vec3>({{0, 10, 0}, {0, 20, 0}}) + Bytes<uint32_t>({0, 1, 0});
+    const auto number = [](size_t value) { return Bytes({uint32_t(value)}); };
+    return "glTF" + number(2) + number(28 + json.size() + data.size()) + number(json.size()) + "JSON" + json +
+           number(data.size()) + std::string("BIN\0", 4) + data;
+}
+
+class ModelTest : public RenderFixture {
+protected:
+    void SetUp() override { Resources::MountFiles({{"flag.glb", ModelFile()}}); }
+
+    static Ref<Node> Flag(const std::string& inside = "") {
+        return Build(R"(<Model src="flag">)" + inside + "</Model>")->Child(0);
+    }
+    static Ref<SkinnedMeshRenderer> Skin(Ref<Node> model) {
+        return model->GetComponentInChildren<SkinnedMeshRenderer>();
+    }
+};
+
+TEST_F(ModelTest, BuildsNodesMaterialsAndClips) {
+    const auto flag = Flag(R"(<With.Animation clip="lift"/>)");
+    const auto material = Skin(flag)->SharedMaterial();
+    EXPECT_EQ(material->GetShader()->Name(), "Unlit");
+    EXPECT_EQ(material->GetFloat("_Gloss"), 0.5f);
+    EXPECT_EQ(material->GetColor(), Color::Hex(0xff0000));
+    EXPECT_TRUE(IsNear(Skin(flag)->GetMesh()->Vertices()[0].normal, {0, 0, -1}));
+    EXPECT_TRUE(IsNear(RenderBounds(*flag).max, {10, 10, 0}));
+
+    EXPECT_EQ(flag->GetComponents<Animation>().size(), 1);
+    flag->SetPosition({100, 0, 0});
+    engine.StepFor(2);
+    EXPECT_TRUE(IsNear(RenderBounds(*flag).max, {110, 20, 0}));
+}
+
+TEST_F(ModelTest, APartNamedDotIsTheModelsOwnNode) {
+    Resources::MountFiles({{"own.glb", ModelFile(R"("name": "skin")", R"("name": ".")")}});
+    const auto node = Build(R"(<Model src="own"/>)")->Child(0);
+    EXPECT_TRUE(node->GetComponent<Renderer>());
+    node->GetComponent<Model>()->Load("flag");
+    EXPECT_FALSE(node->GetComponent<Renderer>());
+    EXPECT_EQ(node->ChildCount(), 2);
+}
+
+TEST_F(ModelTest, AClonedOrReboundMeshFollowsItsNewSkeleton) {
+    const auto source = Flag(), clone = source->Clone();
+    clone->GetComponent<Animation>()->SampleClip("lift", 0.5f);
+    const auto garment = Node::Create("garment")->AddComponent<SkinnedMeshRenderer>();
+    EXPECT_TRUE(garment->AdoptMesh(*Skin(source), *clone));
+    EXPECT_NEAR(Skin(source)->WorldBounds().max.y, 10, 0.01);
+    EXPECT_NEAR(Skin(clone)->WorldBounds().max.y, 15, 0.01);
+    EXPECT_NEAR(garment->WorldBounds().max.y, 15, 0.01);
+
+    clone->Find("root/tip")->DestroyNow();
+    EXPECT_FALSE(garment->AdoptMesh(*Skin(source), *clone));
+    EXPECT_NEAR(garment->WorldBounds().max.y, 10, 0.01);
+}
+
+TEST_F(ModelTest, MergedPartsKeepTheirBones) {
+    using enum SkinnedMeshRenderer::MergeMode;
+    const auto left = Flag(), right = Flag();
+    const std::vector parts{Skin(left), Skin(left), Skin(right)};
+    const auto merged = Node::Create("merged")->AddComponent<SkinnedMeshRenderer>();
+    for (const auto& [mode, count] : {std::pair{OneMaterial, 1u}, {KeepMaterials, 3u}}) {
+        merged->Merge(parts, mode);
+        right->Find("root/tip")->SetPosition({50, 40, 0});
+        EXPECT_EQ(merged->GetMesh()->SubMeshes().size(), count);
+        EXPECT_EQ(merged->SharedMaterials().size(), count);
+        EXPECT_EQ(merged->Bones().size(), 4);
+        EXPECT_EQ(merged->GetMesh()->Indices().back(), 8);
+        EXPECT_TRUE(IsNear(merged->WorldBounds().max, {50, 40, 0}));
+    }
+    merged->Merge({}, OneMaterial);
+    EXPECT_TRUE(merged->SharedMaterials().empty());
+    EXPECT_EQ(merged->GetMesh()->TriangleCount(), 0);
+}
+
+TEST_F(ModelTest, RefusesMalformedFilesByName) {
+    const std::string files[] = {
+        "",
+        ModelFile().substr(0, 900),
+        ModelFile(R"("children": [1])", R"("children": [0])"),
+        ModelFile(R"("mesh": 0)", R"("mesh": 7)"),
+        ModelFile(R"("count": 3)", R"("count": 3000)"),
+        ModelFile(R"("byteOffset": 244)", R"("byteOffset": 248)"),
+        ModelFile(R"("joints": [0, 1])", R"("joints": [0])"),
+        ModelFile(R"("material": 0)", R"("indices": 0)"),
+        ModelFile(R"("material": 0)", R"("indices": 99)"),
+        ModelFile(R"("node": 1)", R"("node": 9)"),
+        ModelFile(R"("buffers": [{)", R"("buffers": [{"uri": "CMakeLists.txt", )"),
+        ModelFile(R"("skins")", R"("images": [{"bufferView": 9, "mimeType": "image/png"}], "skins")"),
+    };
+    for (const std::string& file : files)
+        EXPECT_EQ(ErrorOf([&] { ModelData::FromBytes(file, "bad.glb"); }).substr(0, 9), "bad.glb: ") << &file - files;
+}
+
+}  // namespace
+}  // namespace engine

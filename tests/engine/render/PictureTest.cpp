@@ -1,0 +1,137 @@
+// What really reaches the pixels, drawn without a display.
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
+
+/// A screen of 64 pixels, on which the world's (x, y) is the picture's (32 + x, 32 - y).
+class PictureTest : public RenderFixture {
+protected:
+    PictureTest() { Screen::SetSize(64, 64); }
+    ~PictureTest() override { Screen::SetSize(Screen::DesignWidth, Screen::DesignHeight); }
+
+    static void AddCamera(const std::string& attributes = "") {
+        Build(R"(<Camera orthographic="true" orthographicSize="32" nearClip="-500" )" + attributes + "/>");
+    }
+};
+
+TEST_F(PictureTest, MeshesShowTheirPictureUprightAndOnlyFromTheFront) {
+    Image corner(8, 8, Blue);
+    corner.Fill({0, 0, 4, 4}, Red);
+    Resources::MountFiles({{"corner.png", corner.EncodePng()}});
+    AddCamera();
+    const auto quad = Build(R"(<MeshRenderer mesh="Quad" scale="64" shader="Unlit" texture="corner"/>)");
+    Window window;
+    EXPECT_EQ(window.Capture().At(16, 16), Red);
+    quad->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(window.Capture().At(48, 16), Red) << "mirrored";
+    quad->GetComponentInChildren<Renderer>()->OwnMaterial()->SetTextureOffset({0, 0.5f});
+    EXPECT_EQ(window.Capture().At(48, 48), Red) << "offset";
+    quad->SetLocalEuler({0, 180, 0});
+    EXPECT_EQ(window.Capture(), Image(64, 64, Black));
+}
+
+TEST_F(PictureTest, LightRunsFromWarmToLilacAndEdgesAreSmooth) {
+    AddCamera(R"(background="#00000000")");
+    Build(R"(<MeshRenderer mesh="Sphere" scale="60"/>)");
+    const Image day = CaptureScreen();
+    const Pixel lit = day.At(42, 16), shaded = day.At(18, 46);
+    EXPECT_GT(lit.r, lit.b);
+    EXPECT_GT(shaded.b, shaded.g);
+    EXPECT_GT(lit.g, shaded.g + 40);
+    EXPECT_GT(std::ranges::count_if(day.Pixels(), [](Pixel p) { return p.a > 0 && p.a < 255; }), 50);
+
+    const auto night = Build(R"(<SceneLight night="true"/>)");
+    EXPECT_LT(CaptureScreen().At(42, 16).r, lit.r - 40);
+    night->DestroyNow();
+    EXPECT_EQ(CaptureScreen(), day) << "the same scene gives the same pixels, in any context";
+}
+
+TEST_F(PictureTest, InAWindowOrderBeatsDistance) {
+    AddCamera(R"(interface="true")");
+    Build(R"(<Node><With.SortDepth depth="2"/>
+               <MeshRenderer mesh="Quad" position="10 0 300" scale="40" shader="Unlit" color="#00ff00"/>
+               <MeshRenderer mesh="Quad" position="10 0 400" scale="40" shader="Unlit" color="#ffffff"/></Node>
+             <MeshRenderer mesh="Quad" position="0 0 -300" scale="40" shader="Unlit" color="#ff0000" sortDepth="1"/>)");
+    OnDraw([](DrawList& list) {
+        const Placement clipped{.order = 3, .clip = Bounds{{-32, 10, 0}, {32, 32, 0}}};
+        AddRect(list, {.placement = clipped}, {-32, -32, 64, 64}, Blue.ToColor());
+        AddRect(list, {.grey = true}, {-32, -32, 64, 64}, Green.ToColor());
+    });
+    const Image picture = CaptureScreen();
+    EXPECT_EQ(picture.At(2, 32), (Pixel{150, 150, 150, 255}));
+    EXPECT_EQ(picture.At(16, 32), Red);
+    EXPECT_EQ(picture.At(32, 23), Green);  // multisampling lets the clip bleed into row 22
+    EXPECT_EQ(picture.At(32, 21), Blue);
+}
+
+TEST_F(PictureTest, BatchesKeepTheirOwnTexturesAndShowEdits) {
+    AddCamera(R"(interface="true" background="#ffffff")");
+    Texture left(Image(2, 1, Red)), right(Image(2, 2, Green));
+    left.Edit().Set(1, 0, {});
+    OnDraw([&](DrawList& list) {
+        AddRect(list, {.texture = &left}, {-32, -32, 32, 64});
+        AddRect(list, {.texture = &right}, {0, -32, 32, 64});
+    });
+    Window window;
+    EXPECT_EQ(window.Capture().At(60, 60), Green);
+    right.Edit({1, 1, 1, 1}).Set(1, 1, Blue);
+    const Image picture = window.Capture();
+    EXPECT_EQ(picture.At(60, 60), Blue);
+    EXPECT_EQ(picture.At(60, 2), Green);
+    EXPECT_EQ(picture.At(2, 2), Red);
+    EXPECT_GE(picture.At(16, 2).r, 254) << "no dark fringe towards what is transparent";
+}
+
+TEST_F(PictureTest, CamerasDrawByDepthIntoTheirViewports) {
+    AddCamera(R"(depth="1" viewport="0.5 0 0.5 0.5" background="#0000ff")");
+    AddCamera(R"(background="#ff0000")");
+    Window window;
+    Screen::SetSize(200, 100);
+    Image expected(200, 100, Red);
+    expected.Fill({100, 50, 100, 50}, Blue);
+    EXPECT_EQ(window.Capture(), expected);
+}
+
+TEST_F(PictureTest, AShaderFileFollowsItsParametersAndABrokenOneIsReportedOnce) {
+    Resources::MountFiles({{"Shaders/Broken.xml", "<Shader><Surface>nonsense</Surface></Shader>"},
+                           {"Shaders/Paint.xml", R"(<Shader base="Unlit"><Color name="_Paint"/><Surface>
+                                vec4 Surface(vec2 uv) {
+                                #ifdef HAS_Paint
+                                    return _Paint;
+                                #endif
+                                    return vec4(1, 0, 0, 1);
+                                }</Surface></Shader>)"}});
+    AddCamera();
+    const auto material = Build(R"(<MeshRenderer mesh="Quad" scale="64" shader="Paint"/>)")
+                              ->GetComponentInChildren<Renderer>()
+                              ->OwnMaterial();
+    Window window;
+    EXPECT_EQ(window.Capture().At(9, 9), Red);
+    material->SetColor("_Paint", Blue.ToColor());
+    EXPECT_EQ(window.Capture().At(9, 9), Blue);
+    material->SetShader("Broken");
+    window.Draw();
+    EXPECT_EQ(window.Capture().At(9, 9), Black);
+    EXPECT_EQ(TakeCaughtErrors().size(), 1);
+}
+
+TEST_F(PictureTest, AllBuiltInShadersCompile) {
+    AddCamera();
+    Window window;
+    for (const char* name : {"Lit", "LitTwoSided", "Unlit", "Cutout", "LitTransparent", "Transparent", "Additive",
+                             "Shadow", "Widget", "WidgetGrey"}) {
+        const auto quad = Build(fmt::format(R"(<MeshRenderer mesh="Quad" scale="64" shader="{}" gloss="1"/>)", name));
+        quad->GetComponentInChildren<Renderer>()->OwnMaterial()->SetMainTexture(Texture::White());
+        EXPECT_GT(window.Capture().At(9, 9).r, 200) << name;
+        quad->DestroyNow();
+    }
+}
+
+}  // namespace
+}  // namespace engine
