@@ -118,7 +118,7 @@ Drawing Drawings::For(const Element& row, const std::string& attribute) const {
                             {"stroke-linecap", "round"},
                             {"stroke-linejoin", "round"}},
                            {definitions, art}};
-    return {ToXml(document), size, row.Where()};
+    return {ToXml(document), size, art.Float("density", 1), row.Where()};
 }
 
 /// Adds what `user` refers to by url(#id), unless it is there already or the drawing defines it itself.

@@ -10,12 +10,15 @@ namespace bake {
 struct Drawing {
     std::string svg;
     glm::vec2 size{0};  ///< in its own units
+    float density = 1;  ///< pixels to the unit in a picture
     std::string where;
 
     /// With `scale` pixels to the unit.
     Image Render(float scale) const;
     /// As large as fits into a square of that many pixels.
     Image RenderWithin(int pixels) const { return Render(pixels / glm::max(size.x, size.y)); }
+    /// For a surface in the scene, where a symbol of an icon's size would be a blur.
+    Image RenderTexture() const { return Render(glm::max(density, 256 / glm::max(size.x, size.y))); }
 };
 
 class Drawings {

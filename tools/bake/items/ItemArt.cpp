@@ -27,7 +27,7 @@ Image Centred(const Image& picture) {
 /// The game lays the item's texture on the model's first material, so the two must be the same picture.
 std::string ShareTexture(GltfModel& model, const std::optional<Drawing>& texture) {
     std::string& png = model.materials.front().png;
-    if (texture) png = EncodePng(texture->Render(1));
+    if (texture) png = EncodePng(texture->RenderTexture());
     return png.empty() ? EncodePng(Image(4, 4, Vec4(1))) : png;
 }
 
@@ -39,7 +39,7 @@ void Write(Output& out, const ItemArt& art) {
         WriteModel(out, art.modelPath, *art.model, model);
         if (!art.icon) icon = RenderIcon(model, IconViewOf(*art.model));
     } else if (art.texture) {
-        const Image picture = art.texture->Render(1);
+        const Image picture = art.texture->RenderTexture();
         out.Write(art.texturePath + ".png", EncodePng(picture));
         if (!art.icon) icon = RenderSwatch(picture);
     }

@@ -161,7 +161,7 @@ private:
         GltfMaterial material{.name = finish.texture.empty() ? "plain" : finish.texture, .transparent = finish.transparent};
         bool hasHoles = false;
         if (!finish.texture.empty()) {
-            const Image picture = source.textures.at(finish.texture).Render(1);
+            const Image picture = source.textures.at(finish.texture).RenderTexture();
             hasHoles = std::ranges::any_of(picture.pixels, [](Vec4 pixel) { return pixel.a < 0.5f; });
             material.png = EncodePng(picture);
         }

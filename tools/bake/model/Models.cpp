@@ -35,8 +35,8 @@ std::optional<Element> Shadow(const Element& setting, const Bounds& bounds) {
     const Vec3 size = bounds.Size(), centre = bounds.Centre();
     if (!setting.Bool("shadow", glm::abs(bounds.min.y) < 2 && size.y > 5)) return {};
     const Vec2 spread = Vec2(size.x, size.z) * 1.15f + 0.15f * std::min(size.x, size.z);
-    return Element{"With.BlobShadow",
-                   {{"size", fmt::format("{:.1f} {:.1f}", spread.x, spread.y)}, {"offset", Numbers({centre.x, 0, centre.z})}}};
+    return Element{"BlobShadow",
+                   {{"size", fmt::format("{:.1f} {:.1f}", spread.x, spread.y)}, {"position", Numbers({centre.x, 0, centre.z})}}};
 }
 
 Element TemplateFor(const std::string& path, const Element& setting, const Bounds& bounds) {

@@ -21,11 +21,11 @@ float Most(Vec3 v) {
 
 /// How far apart the vertices of a flat face lie. They are only there to carry the occlusion.
 float Spacing(float extent, float detail) {
-    return std::max({std::min(13.0f, extent / 3), extent / 20, 4.0f}) / detail;
+    return std::max({std::min(18.0f, extent / 3), extent / 16, 5.0f}) / detail;
 }
 
 int Sides(float radius, float detail) {
-    return std::max(4, int(std::clamp(5 + 5.5f * glm::sqrt(radius), 8.0f, 56.0f) * detail / 2) * 2);
+    return std::max(4, int(std::clamp(4 + 5 * glm::sqrt(radius), 8.0f, 56.0f) * detail / 2) * 2);
 }
 
 /// Every edge is a little round unless the recipe says otherwise: that is what catches the light.
@@ -64,7 +64,7 @@ Vec3 SizeOf(const std::vector<Vec2>& points) {
 
 /// Where the grid lines of a box's faces cross one axis. A face covers half of each rounded edge.
 std::vector<float> BoxLines(float half, float rounding, float spacing, int leastSteps) {
-    const int arcSteps = rounding <= 0 ? 0 : rounding < 3 ? 1 : rounding < 12 ? 2 : 3;
+    const int arcSteps = rounding <= 0 ? 0 : rounding <= 6 ? 1 : rounding <= 18 ? 2 : 3;
     const float flat = half - rounding;
     const int flatSteps = flat < 1e-3f ? 0 : std::max(leastSteps, int(glm::round(2 * flat / spacing)));
     std::vector<float> lines;

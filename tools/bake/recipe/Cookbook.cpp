@@ -22,7 +22,7 @@ bool IsOff(std::string_view condition) {
 Cookbook::Cookbook(const Plan& plan, Dialect dialect) : dialect(std::move(dialect)) {
     if (!plan.Has(ThemeSource)) return;
     for (const Element& entry : plan.Xml(ThemeSource).children)
-        if (entry.name == "Constants") constants.insert(entry.attributes.begin(), entry.attributes.end());
+        if (entry.name == "Constant") constants[entry.Text("name")] = entry.Text("value");
 }
 
 void Cookbook::Add(const std::string& name, const Element& recipe) {

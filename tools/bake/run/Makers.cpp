@@ -1,7 +1,10 @@
 #include "tools/bake/run/Makers.h"
 
+#include "tools/bake/art/Art.h"
 #include "tools/bake/copy/Copies.h"
 #include "tools/bake/sound/Sounds.h"
+#include "tools/bake/items/Items.h"
+#include "tools/bake/model/Models.h"
 #include "tools/bake/tables/Tables.h"
 
 namespace bake {
@@ -10,6 +13,10 @@ const std::vector<Maker>& AllMakers() {
     // Jobs start in this order, so the slow makers come first.
     static const std::vector<Maker> makers = {
         {"sounds", PlanSounds, {"sound"}},
+        {"art", PlanArt, {"art"}},
+        {"models", PlanModels, {"model", "mesh", "art"}},
+        {"item art", PlanItemArt, {"items", "model", "mesh", "art"}},
+        {"item tables", PlanItemTables, {"items", "tables"}},
         {"tables", PlanTables, {"tables"}},
         {"texts", PlanTexts, {"tables"}},
         {"copies", PlanCopies, {"copy"}},
