@@ -1,0 +1,63 @@
+// Many small pictures on one texture, and the handle by which a widget names one of them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ptr.h"
+#include "engine/widgets/Layout.h"
+
+namespace engine {
+
+class Texture;
+
+/// One picture as it is drawn. Sizes are design units.
+struct SpriteFrame {
+    const Texture* texture = nullptr;  ///< none: plain colour
+    Rect uv{0, 0, 1, 1};               ///< from the texture's top left
+    Vec2 size{0};
+    Edges border;  ///< what does not stretch
+
+    bool IsSliced() const { return border.Sum() != Vec2(0); }
+};
+
+/// The resource Atlas/<Name>.xml, with Atlas/<Name>.png beside it.
+class Atlas {
+public:
+    static constexpr std::string_view Extensions[] = {".xml"};
+    static constexpr bool KeepLoaded = true;
+    static Ptr<Atlas> FromBytes(std::string_view xml, const std::string& file);
+
+    const SpriteFrame* Find(std::string_view name) const;
+
+private:
+    Ptr<Texture> texture;
+    std::map<std::string, SpriteFrame, std::less<>> frames;
+};
+
+/// "name" is a sprite of the atlas UI, "Other/name" one of another, "solid" plain colour, and "" none.
+class SpriteName {
+public:
+    SpriteName() = default;
+    /// A name that no atlas has is warned of once, and draws nothing.
+    explicit SpriteName(std::string_view text);
+    static bool Exists(std::string_view text);
+
+    const std::string& Text() const { return name; }
+    const SpriteFrame* Frame() const { return frame; }
+    explicit operator bool() const { return frame; }
+
+private:
+    void Resolve(std::string_view text);
+
+    std::string name;
+    Ptr<Atlas> atlas;
+    const SpriteFrame* frame = nullptr;
+};
+
+inline void Parse(std::string_view text, SpriteName& sprite) {
+    sprite = SpriteName(text);
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const TextLayout& layout) {
+    Lines lines;
+    for (const TextLine& line : layout.lines) {
+        std::u32string text;
+        for (size_t i = line.begin; i < line.end; ++i) text += layout.characters[i].character;
+        lines.push_back(EncodeUtf8(text));
+    }
+    return lines;
+}
+
+float WidthOf(std::string_view text) {
+    return LayOutText(text, {.size = 20}).size.x;
+}
+
+TEST(Utf8, KeepsGoodTextAndReplacesEachBadByte) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé狗🐕")), "aé狗🐕");
+    EXPECT_EQ(DecodeUtf8("\xE7\x8B"), U"\uFFFD\uFFFD");
+    EXPECT_EQ(DecodeUtf8("\xC0\xAFz"), U"\uFFFD\uFFFDz");
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");
+}
+
+TEST(TextLayout, BreaksLinesAsEachScriptExpects) {
+    const struct {
+        std::string text;
+        float width;
+        Lines lines;
+    } cases[] = {
+        {"good dog sits", WidthOf("good dog"), {"good dog ", "sits"}},
+        {"小狗很可爱", 60, {"小狗很", "可爱"}},
+        {"小狗好，坐下", 60, {"小狗", "好，坐", "下"}},  // a comma never starts a line
+        {"mmmmm", WidthOf("mmm"), {"mmm", "mm"}},
+        {"a\n\nb\n", Unlimited, {"a\n", "\n", "b\n", ""}},
+        {"ab", 0, {"a", "b"}},
+        {"", 100, {""}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(LinesOf(LayOutText(each.text, {.size = 20}, {each.width, Unlimited})), each.lines);
+}
+
+TEST(TextLayout, ShrinksFirstAndCutsWhenThatIsNotEnough) {
+    const TextStyle style{.size = 20, .maxLines = 1};
+    const TextLayout shrunk = LayOutText("小狗很可爱", style, {80, Unlimited});
+    EXPECT_EQ(LinesOf(shrunk), Lines{"小狗很可爱"});
+    EXPECT_NEAR(shrunk.fontSize, 16, 0.01);
+
+    const TextLayout cut = LayOutText("小狗很可爱小狗很可爱", style, {80, Unlimited});
+    EXPECT_TRUE(cut.isCut);
+    EXPECT_TRUE(LinesOf(cut).at(0).ends_with("..."));
+    EXPECT_LE(cut.size.x, 80);
+
+    const TextLayout dotted = LayOutText("小狗很可爱小狗", {.size = 20, .overflow = TextOverflow::Ellipsis}, {60, 50});
+    EXPECT_EQ(LinesOf(dotted), (Lines{"小狗很", "可爱..."}));
+}
+
+TEST(TextLayout, ReadsMarkupOnlyWhenAskedAndNeverInEscapedText) {
+    const std::string text = "[ff0000]a[00FF00]b[-]c[-][-]d[zz]";
+    EXPECT_EQ(LinesOf(LayOutText(text, {})), Lines{text});
+
+    const TextLayout marked = LayOutText(text, {.markup = true});
+    EXPECT_EQ(LinesOf(marked), Lines{"abcd[zz]"});
+    EXPECT_EQ(marked.characters[1].rgb, 0x00ff00u);
+    EXPECT_EQ(marked.characters[2].rgb, 0xff0000u);
+    EXPECT_FALSE(marked.characters[3].rgb);
+
+    EXPECT_EQ(StripMarkup(EscapeMarkup(text)), text);
+}
+
+TEST(TextLayout, FindsEveryCaretPlaceFromItsPosition) {
+    const TextLayout layout = LayOutText("good dog\n坐下 sit\n", {.size = 20}, {70, Unlimited});
+    for (size_t index = 0; index <= layout.characters.size(); ++index)
+        EXPECT_EQ(layout.CaretAt(layout.CaretPosition(index) + glm::vec2(0, 5)), index);
+}
+
+}  // namespace
+}  // namespace engine
