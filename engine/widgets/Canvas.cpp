@@ -55,7 +55,7 @@ Ref<Camera> Canvas::FindCamera() {
     if (camera) {
         camera->depth = FirstCameraDepth + order;
         camera->orthographicSize = ScreenSize().y / 2;
-        camera->layerMask = {1u << GetNode().Layer()};
+        camera->layers = LayerMask::Only(GetNode().Layer());
     }
     return camera;
 }
