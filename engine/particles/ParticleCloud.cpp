@@ -9,7 +9,7 @@ namespace {
 constexpr float MinDuration = 0.02f;
 constexpr float PrewarmStep = 0.1f;
 constexpr float MaxPrewarm = 30;
-constexpr float FullTurn = 6.2831853f;
+constexpr float FullTurn = 2 * Pi;
 
 size_t Limit(const ParticleSettings& settings) {
     return std::max(settings.maxParticles, 0);
@@ -90,9 +90,9 @@ void ParticleCloud::EmitBetween(const Frame& frame, float from, float to) {
 
 void ParticleCloud::Spawn(const Frame& frame, float age) {
     const ParticleSettings& settings = frame.settings;
-    Particle particle{.color = Color(1, 1, 1, 1),
+    Particle particle{.color = Color::White,
                       .size = Draw(settings.size) * frame.scale,
-                      .rotation = Draw(settings.rotation),
+                      .rotation = Draw(settings.roll),
                       .spin = Draw(settings.spin),
                       .lifetime = Draw(settings.lifetime),
                       .variety = Draw()};
@@ -153,14 +153,6 @@ void ParticleCloud::Move(const Frame& frame, Particle& particle, float seconds) 
         particle.position = center + turn * (particle.position - center);
         particle.velocity = turn * particle.velocity;
     }
-}
-
-/// A value from `min` up to, but without, `max`.
-float ParticleCloud::Draw(Spread spread) {
-    chance ^= chance << 13;
-    chance ^= chance >> 17;
-    chance ^= chance << 5;
-    return spread.min + (spread.max - spread.min) * (float(chance >> 8) / float(1 << 24));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/particles/ParticleSettings.h"
 
 namespace engine {
@@ -25,8 +26,7 @@ struct Particle {
 
 class ParticleCloud {
 public:
-    /// Effects have a generator of their own, so that adding one does not change what the game draws by chance.
-    void Seed(uint32_t seed) { chance = seed * 2654435761u | 1; }
+    void Seed(uint64_t seed) { chance = RandomStream(seed); }
 
     /// Begins the first cycle. The living stay.
     void Start(const ParticleSettings& settings, const Mat4& toWorld);
@@ -51,13 +51,13 @@ private:
     void Spawn(const Frame& frame, float age);
     void Aim(const ParticleSettings& settings, Particle& particle);
     static void Move(const Frame& frame, Particle& particle, float seconds);
-    float Draw(Spread spread = {0, 1});
+    float Draw(Spread spread = {0, 1}) { return chance.Range(spread.min, spread.max); }
 
     std::vector<Particle> particles;
     bool running = false;
     float time = 0;  ///< within the cycle; negative during the start delay
     float owed = 0;  ///< the fraction of a particle that the rate has earned
-    uint32_t chance = 1;
+    RandomStream chance;  ///< its own, so that adding an effect does not change what the game draws
 };
 
 /// The mean of a transform's three scales.

@@ -1,11 +1,14 @@
 // All that describes a particle effect. Each field is also the template attribute of the same name.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Binder;
 
 /// Each particle draws its own value between the two. In a template: "2 5", or "3" for a constant.
 struct Spread {
@@ -18,7 +21,9 @@ struct Spread {
     Spread operator*(float factor) const { return {min * factor, max * factor}; }
 };
 
-/// Particles born all at once, at a time of every cycle. In a template: bursts="0 30, 0.5 10".
+void Parse(std::string_view text, Spread& spread);
+
+/// Particles born all at once, at a time of every cycle. In a template: bursts="0 30; 0.5 10".
 struct Burst {
     float time = 0;
     int count = 0;
@@ -46,6 +51,8 @@ enum class ParticleFacing {
 
 /// Lengths, speeds and sizes grow with the node's scale. Changes to what a particle is born with leave the living alone.
 struct ParticleSettings {
+    void Bind(Binder& bind);
+
     // When particles are born.
     float duration = 1;  ///< seconds of one cycle
     bool loop = true;
@@ -65,7 +72,7 @@ struct ParticleSettings {
     Spread speed = 0;
     Vec3 velocity{0};  ///< added, along the node's axes
     Spread size = 10;
-    Spread rotation = 0;        ///< degrees, clockwise
+    Spread roll = 0;        ///< degrees, clockwise
     Spread spin = 0;            ///< degrees per second
     std::vector<Color> colors;  ///< each takes one of them; none is white
 

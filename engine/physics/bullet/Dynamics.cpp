@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/bullet/Dispatcher.h"
 #include "engine/physics/bullet/Units.h"
 
 namespace engine::bullet {
@@ -16,6 +17,7 @@ constexpr float MinSafeTravel = 1;
 constexpr float SleepSpeed = 0.5f;     ///< below the drift of a balloon
 constexpr float SleepSpin = 0.1f;      ///< radians per second
 constexpr float MinBounceSpeed = 25;   ///< a slower impact does not bounce, so that a ball comes to rest
+constexpr float RestingDepth = 0.05f;
 constexpr float TouchDistance = 0.1f;  ///< the widest gap that counts as touching
 constexpr float PartingSpeed = 2;      ///< two that part faster no longer touch, though they may still overlap
 
@@ -32,11 +34,23 @@ btVector3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
     return body ? body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()) : btVector3(0, 0, 0);
 }
 
-bool IsTouching(const btPersistentManifold& manifold, const btManifoldPoint& point) {
-    if (point.getAppliedImpulse() > 0) return true;
+bool IsParting(const btPersistentManifold& manifold, const btManifoldPoint& point) {
     const btVector3& at = point.getPositionWorldOnB();
     const btVector3 velocity = VelocityAt(*manifold.getBody0(), at) - VelocityAt(*manifold.getBody1(), at);
-    return point.getDistance() <= TouchDistance * Scale && velocity.dot(point.m_normalWorldOnB) < PartingSpeed * Scale;
+    return velocity.dot(point.m_normalWorldOnB) > PartingSpeed * Scale;
+}
+
+bool IsTouching(const btPersistentManifold& manifold, const btManifoldPoint& point) {
+    return point.getAppliedImpulse() > 0 || (point.getDistance() <= TouchDistance * Scale && !IsParting(manifold, point));
+}
+
+/// Calls `visit(manifold, points)` for each pair of shapes that are close.
+template <class Visit>
+void ForEachPair(btCollisionDispatcher& dispatcher, Visit visit) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() > 0) visit(manifold, std::span(&manifold.getContactPoint(0), manifold.getNumContacts()));
+    }
 }
 
 }  // namespace
@@ -150,7 +164,13 @@ Dynamics::Dynamics() : data(std::make_unique<Data>()) {
     // Overlaps are undone quickly and without adding speed, or a dog that steps on a toy would fire it away.
     solver.m_splitImpulsePenetrationThreshold = 0;
     solver.m_erp2 = 0.6f;
+    // A body pushed all the way out would lose its contact, fall for a step, and never sleep.
+    solver.m_linearSlop = RestingDepth * Scale;
+    // Starting from the last step's impulses would make a bowl hop after a hard landing.
+    solver.m_warmstartingFactor = 0;
+    solver.m_numIterations = 30;
     data->world.setForceUpdateAllAabbs(false);
+    UseExactBoxTests(data->dispatcher);
 }
 
 Dynamics::~Dynamics() = default;
@@ -199,6 +219,7 @@ void Dynamics::Step(float seconds, float maxSlice, Vec3 gravity, std::span<const
         slices = std::clamp(std::ceil(travel / body->safeTravel), slices, float(MaxSlices));
     }
     AdmitNear(obstacles, 2 * longestTravel + 1);
+    NoteTakeOffs();
     if (std::ranges::all_of(bodies, &Body::IsAsleep)) return CollectTouches(touches);
 
     for (int slice = 0; slice < int(slices); ++slice) {
@@ -208,23 +229,29 @@ void Dynamics::Step(float seconds, float maxSlice, Vec3 gravity, std::span<const
     }
 }
 
+const Solid* Dynamics::SolidOf(const btCollisionObject& object, int part) {
+    if (!btRigidBody::upcast(&object)) return static_cast<const Solid*>(object.getUserPointer());
+    const auto& solids = static_cast<const Body*>(object.getUserPointer())->solids;
+    return solids[size_t(part) < solids.size() ? part : 0];
+}
+
+/// A hop that is over within the step still has to end the contact, so that the landing is reported.
+void Dynamics::NoteTakeOffs() {
+    takeOffs.clear();
+    ForEachPair(data->dispatcher, [&](const btPersistentManifold& pair, std::span<const btManifoldPoint> points) {
+        if (std::ranges::all_of(points, [&](const btManifoldPoint& point) { return IsParting(pair, point); }))
+            takeOffs.emplace_back(pair.getBody0(), pair.getBody1());
+    });
+}
+
 void Dynamics::CollectTouches(std::vector<Touch>& touches) const {
-    const auto solidOf = [](const btCollisionObject& object, int part) {
-        if (!btRigidBody::upcast(&object)) return static_cast<const Solid*>(object.getUserPointer());
-        const auto& solids = static_cast<const Body*>(object.getUserPointer())->solids;
-        return solids[size_t(part) < solids.size() ? part : 0];
-    };
-    for (int i = 0; i < data->dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *data->dispatcher.getManifoldByIndexInternal(i);
-        for (int k = 0; k < manifold.getNumContacts(); ++k) {
-            const btManifoldPoint& point = manifold.getContactPoint(k);
-            if (!IsTouching(manifold, point)) continue;
-            touches.push_back({solidOf(*manifold.getBody0(), point.m_index0),
-                               solidOf(*manifold.getBody1(), point.m_index1),
-                               {FromBullet(point.getPositionWorldOnB()), FromBulletUnscaled(point.m_normalWorldOnB)}});
-            break;
-        }
-    }
+    ForEachPair(data->dispatcher, [&](const btPersistentManifold& pair, std::span<const btManifoldPoint> points) {
+        const auto point = std::ranges::find_if(points, [&](const btManifoldPoint& p) { return IsTouching(pair, p); });
+        if (point == points.end() || std::ranges::count(takeOffs, std::pair(pair.getBody0(), pair.getBody1()))) return;
+        touches.push_back({SolidOf(*pair.getBody0(), point->m_index0),
+                           SolidOf(*pair.getBody1(), point->m_index1),
+                           {FromBullet(point->getPositionWorldOnB()), FromBulletUnscaled(point->m_normalWorldOnB)}});
+    });
 }
 
 }  // namespace engine::bullet

@@ -65,10 +65,13 @@ private:
 
     void Wake(const Bounds& area);
     void AdmitNear(std::span<const Solid* const> obstacles, float reach);
+    static const Solid* SolidOf(const btCollisionObject& object, int part);
+    void NoteTakeOffs();
     void CollectTouches(std::vector<Touch>& touches) const;
 
     std::vector<Body*> bodies;
     std::vector<Bounds> reaches;
+    std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> takeOffs;
     std::unique_ptr<Data> data;
 };
 

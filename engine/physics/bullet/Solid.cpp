@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "engine/physics/bullet/Dispatcher.h"
 #include "engine/physics/bullet/Units.h"
 #include "engine/render/Mesh.h"
 
@@ -16,6 +17,8 @@ constexpr float MinDepth = 0.01f;   ///< shapes that merely stand side by side d
 
 /// What Bullet needs around it to test one pair. The world stays empty.
 struct PairTester {
+    PairTester() { UseExactBoxTests(dispatcher); }
+
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -60,6 +63,24 @@ std::pair<float, float> Crossing(Vec3 low, Vec3 high, Vec3 origin, Vec3 directio
     return {enter, leave};
 }
 
+/// Exact, where Bullet's general search loses rays that graze a wide floor.
+std::optional<SurfacePoint> RaycastBox(const btTransform& box, Vec3 half, Vec3 origin, Vec3 direction, float maxDistance) {
+    const Quat rotation = RotationOf(box), toBox = glm::conjugate(rotation);
+    const Vec3 from = toBox * (origin - FromBullet(box.getOrigin())), along = toBox * direction;
+    const auto [enter, leave] = Crossing(-half, half, from, along, maxDistance);
+    if (enter <= 0 || enter > leave) return std::nullopt;
+
+    const Vec3 point = from + along * enter, beyond = glm::abs(point) - half;
+    const int axis = beyond.x >= std::max(beyond.y, beyond.z) ? 0 : beyond.y >= beyond.z ? 1 : 2;
+    Vec3 normal(0);
+    normal[axis] = std::copysign(1.0f, point[axis]);
+    return SurfacePoint{origin + direction * enter, rotation * normal};
+}
+
+Vec3 HalfSize(const Shape& shape) {
+    return glm::max(shape.size, MinSize) / 2.0f;
+}
+
 }  // namespace
 
 struct Solid::Data {
@@ -74,7 +95,7 @@ struct Solid::Data {
         surface.reset();
         triangles.reset();
         hull.reset();
-        const btVector3 half = ToBullet(glm::max(shape.size, MinSize) / 2.0f);
+        const btVector3 half = ToBullet(HalfSize(shape));
         switch (shape.kind) {
             case Shape::Kind::Box: return primitive.emplace<btBoxShape>(half);
             case Shape::Kind::Sphere: return primitive.emplace<btSphereShape>(half.x());
@@ -146,6 +167,9 @@ std::optional<SurfacePoint> Solid::Raycast(Vec3 origin, Vec3 direction, float ma
     // Cutting the ray down to the bounds spares most exact tests, and keeps the others precise.
     const auto [enter, leave] = Crossing(bounds.min - 1.0f, bounds.max + 1.0f, origin, direction, maxDistance);
     if (!(enter < leave)) return std::nullopt;
+    if (shape.kind == Shape::Kind::Box)
+        return RaycastBox(data->object.getWorldTransform(), HalfSize(shape), origin, direction, maxDistance);
+
     const btVector3 from = ToBullet(origin + direction * enter), to = ToBullet(origin + direction * leave);
     btCollisionWorld::ClosestRayResultCallback result(from, to);
     const btMatrix3x3& unturned = btMatrix3x3::getIdentity();

@@ -1,0 +1,216 @@
+#include "engine/animation/Animation.h"
+
+#include "tests/engine/scene/SceneFixture.h"
+
+namespace engine {
+namespace {
+
+/// A body with a head and a tail, and an ear on the head. Clips slide bones along x, which is easy to read back.
+class AnimationTest : public SceneFixture {
+protected:
+    AnimationTest() {
+        tail->SetLocalPosition({-7, 0, 0});
+        Add("walk", WrapMode::Loop, 0, 100, {"body", "head", "ear", "tail", "no such bone"});
+        Add("sit", WrapMode::Once, 200, 300, {"body"});
+        Add("stand", WrapMode::Loop, 50, 50, {"body"});
+        Add("smile", WrapMode::Loop, 1000, 1000, {"body", "head", "ear"}).layer = 2;
+    }
+
+    /// A clip of one second.
+    AnimationState& Add(std::string name, WrapMode wrap, float from, float to, std::vector<std::string> bones) {
+        const auto clip = New<AnimationClip>(AnimationClip{.name = std::move(name), .wrap = wrap});
+        for (const std::string& bone : bones) clip->Track(bone).position = {{0, 1}, {{from, 0, 0}, {to, 0, 0}}};
+        clip->Finish();
+        return animation->AddClip(clip);
+    }
+
+    static float X(const Ref<Node>& node) { return node->LocalPosition().x; }
+
+    /// Plays on, and returns the longest move that the body made in one frame.
+    float LongestMoveDuring(float seconds) {
+        float longest = 0;
+        for (int frame = 0; frame < RoundToInt(seconds / Time::Step); ++frame) {
+            const float before = X(body);
+            engine.Step();
+            longest = std::max(longest, std::abs(X(body) - before));
+        }
+        return longest;
+    }
+
+    Ref<Node> root = Node::Create("dog"), body = Node::Create("body", root), head = Node::Create("head", body),
+              ear = Node::Create("ear", head), tail = Node::Create("tail", body);
+    Ref<Animation> animation = root->AddComponent<Animation>();
+};
+
+TEST_F(AnimationTest, WrapAndSpeedDecideWhereAClipIs) {
+    const struct {
+        WrapMode wrap;
+        float speed, seconds, x;
+        bool playing;
+    } cases[] = {{WrapMode::Default, 1, 1.3f, 30, true}, {WrapMode::Loop, -1, 1.3f, 70, true},
+                 {WrapMode::Loop, 0, 1, 0, true},        {WrapMode::PingPong, 1, 1.3f, 70, true},
+                 {WrapMode::Once, 2, 0.3f, 60, true},    {WrapMode::Once, 1, 1.3f, 100, false},
+                 {WrapMode::Once, -1, 0.3f, 70, true},   {WrapMode::Once, -1, 1.3f, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        animation->Stop();
+        animation->State("walk")->wrap = c.wrap;
+        animation->State("walk")->speed = c.speed;
+        animation->Play("walk");
+        engine.StepFor(c.seconds);
+        EXPECT_NEAR(X(body), c.x, 0.01f);
+        EXPECT_EQ(animation->IsPlaying("walk"), c.playing);
+    }
+    EXPECT_FALSE(animation->Play("fly"));
+}
+
+TEST_F(AnimationTest, ABoneThatTheNextClipLeavesOutFadesBackToRest) {
+    animation->Play("walk");
+    engine.StepFor(0.3);
+    animation->CrossFade("stand", 0.4f);
+    engine.StepFor(0.2);
+    EXPECT_NEAR(X(tail), (50 - 7) / 2.0f, 0.01f);
+    engine.StepFor(0.3);
+    EXPECT_EQ(X(tail), -7);
+    EXPECT_FALSE(animation->IsPlaying("walk"));
+    EXPECT_EQ(animation->State("walk")->time, 0);
+}
+
+TEST_F(AnimationTest, AClipThatEndsHoldsItsPoseUntilTheNextHasFadedIn) {
+    for (const float playedFor : {0.94f, 2.0f}) {
+        animation->Play("sit");
+        engine.StepFor(playedFor);
+        EXPECT_NEAR(X(body), std::min(200 + 100 * playedFor, 300.0f), 0.01f);
+        animation->CrossFade("stand", 0.5f);
+        EXPECT_LT(LongestMoveDuring(0.6f), 10.5f);
+        EXPECT_EQ(X(body), 50);
+    }
+}
+
+TEST_F(AnimationTest, AClipCanFollowItselfOrTurnBack) {
+    animation->Play("sit");
+    engine.StepFor(0.94);
+    animation->CrossFade("sit", 0.3f);
+    EXPECT_LT(LongestMoveDuring(0.94f), 7);
+    EXPECT_NEAR(X(body), 294, 0.01f);
+
+    AnimationState& sit = *animation->State("sit");
+    sit.speed = -1;
+    sit.time = sit.Length();
+    animation->CrossFade("sit", 0.3f);
+    EXPECT_LT(LongestMoveDuring(1.2f), 7);
+    EXPECT_NEAR(X(body), 200, 0.01f);
+}
+
+TEST_F(AnimationTest, InterruptedAndRepeatedFadesKeepTheWeightsWhole) {
+    for (const char* name : {"a", "b", "c"}) Add(name, name[0] == 'b' ? WrapMode::Once : WrapMode::Loop, 80, 80, {"body"});
+    animation->Play("a");
+    for (int frame = 0; frame < 400; ++frame) {
+        const int turn = frame < 200 ? frame / 7 : frame / 60;
+        animation->CrossFade(std::string(1, char('a' + turn % 3)), 0.3f + 0.1f * float(turn % 4));
+        engine.Step();
+        ASSERT_NEAR(X(body), 80, 0.01f) << "frame " << frame;
+    }
+    EXPECT_EQ(animation->State("a")->Weight(), 1);
+}
+
+TEST_F(AnimationTest, AHigherLayerOverridesItsMaskedBonesByItsWeight) {
+    AnimationState& smile = *animation->State("smile");
+    smile.AddMask(head);
+    smile.SetEnabled(true);
+    animation->Play("walk");
+    engine.StepFor(0.2);
+    EXPECT_NEAR(X(ear), 20, 0.01f);
+
+    smile.SetWeight(0.5f);
+    engine.StepFor(0.2);
+    EXPECT_NEAR(X(ear), 520, 0.01f);
+    EXPECT_NEAR(X(body), 40, 0.01f);
+
+    smile.SetWeight(1);
+    animation->CrossFade("stand", 0.1f);
+    engine.StepFor(0.2);
+    EXPECT_EQ(X(head), 1000);
+
+    smile.SetEnabled(false);
+    engine.Step();
+    EXPECT_EQ(X(head), 0);
+}
+
+TEST_F(AnimationTest, AnOverlayThatHasEndedGivesWayAndPlayAloneStopsAllLayers) {
+    animation->Play("stand");
+    animation->State("sit")->layer = 1;
+    animation->Play("sit");
+    engine.StepFor(1.5);
+    EXPECT_EQ(X(body), 50);
+
+    animation->Play("smile");
+    animation->PlayAlone("walk");
+    engine.StepFor(0.1);
+    EXPECT_NEAR(X(body), 10, 0.01f);
+}
+
+TEST_F(AnimationTest, RotationsTakeTheShortWayWhateverTheirSign) {
+    const auto turn = [&](const char* name, Quat from, Quat to) {
+        const auto clip = New<AnimationClip>(AnimationClip{.name = name});
+        clip->Track("head").rotation = {{0, 1}, {from, to}};
+        clip->Finish();
+        animation->AddClip(clip);
+    };
+    turn("keys", FromEuler({0, 10, 0}), -FromEuler({0, 20, 0}));
+    turn("other", -FromEuler({0, 55, 0}), -FromEuler({0, 55, 0}));
+    animation->Play("keys");
+    animation->CrossFade("other", 1);
+    engine.StepFor(0.5);
+    EXPECT_NEAR(head->LocalEuler().y, 35, 0.1f);
+}
+
+TEST_F(AnimationTest, WhatLateCodeAddsToAPoseDoesNotPileUpAndUnkeyedPropertiesStay) {
+    head->SetLocalScale(Vec3(2));
+    animation->Play("sit");
+    for (int frame = 0; frame < 80; ++frame) {
+        engine.Step();
+        head->SetLocalPosition(head->LocalPosition() + Vec3(5, 0, 0));
+    }
+    EXPECT_EQ(X(head), 5);
+    EXPECT_EQ(head->LocalScale(), Vec3(2));
+}
+
+TEST_F(AnimationTest, ItWaitsWhileInactiveAndOutlivesItsBones) {
+    animation->Play("walk");
+    engine.StepFor(0.2);
+    root->SetActive(false);
+    engine.StepFor(0.2);
+    root->SetActive(true);
+    head->DestroyNow();
+    engine.StepFor(0.2);
+    EXPECT_NEAR(X(body), 40, 0.01f);
+    root->DestroyNow();
+    engine.Step();
+}
+
+TEST_F(AnimationTest, ACloneMovesItsOwnBonesAndKnowsTheirRestPose) {
+    animation->Play("walk");
+    engine.StepFor(0.2);
+    const Ref<Node> copy = root->Clone();
+    animation->Stop();
+    engine.StepFor(0.2);
+    EXPECT_NEAR(X(body), 20, 0.01f);
+    EXPECT_NEAR(X(copy->Find("body")), 40, 0.01f);
+
+    EXPECT_TRUE(copy->GetComponent<Animation>()->SampleClip("sit", 0.25f));
+    EXPECT_EQ(X(copy->Find("body")), 225);
+    EXPECT_EQ(X(copy->Find("body/tail")), -7);
+}
+
+TEST(AnimationClip, MalformedKeysAreRefused) {
+    const Keys<Vec3> cases[] = {{{0, 1}, {Vec3(0)}}, {{1, 0}, {Vec3(0), Vec3(0)}}, {{NAN}, {Vec3(0)}}, {{0}, {Vec3(NAN)}}};
+    for (const Keys<Vec3>& keys : cases) {
+        AnimationClip clip;
+        clip.Track("bone").scale = keys;
+        EXPECT_THROW(clip.Finish(), Error);
+    }
+}
+
+}  // namespace
+}  // namespace engine
