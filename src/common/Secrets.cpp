@@ -14,8 +14,9 @@ constexpr size_t None = std::string_view::npos;
 // A store's receipt travels as "content".
 constexpr std::string_view SecretParts[] = {"pwd",    "psw",     "password",  "token",     "receipt",
                                             "secret", "session", "loginrand", "signature", "idcard"};
-constexpr std::string_view SecretKeys[] = {"content",    "key",     "apikey",     "openkey",       "pfkey",   "sign",
-                                           "authorcode", "paydata", "signeddata", "signedrequest", "realname"};
+constexpr std::string_view SecretKeys[] = {"content", "yllanchdata", "key",           "apikey",
+                                           "openkey", "pfkey",       "sign",          "authorcode",
+                                           "paydata", "signeddata",  "signedrequest", "realname"};
 
 bool IsKeyCharacter(char c) {
     return CommonUtils::IsLetterOrNum(c) || c == '_';

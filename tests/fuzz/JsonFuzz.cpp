@@ -1,5 +1,7 @@
 // A libFuzzer target for everything that the body of a reply passes through: the JSON reader, the typed reads, the
 // writer and the log's mask.
+//
+// Build it with clang++-16 -fsanitize=fuzzer,address,undefined from the sources that it needs of src/common and engine.
 #include <cstdlib>
 
 #include "common/Json.h"
