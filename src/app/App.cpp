@@ -1,0 +1,72 @@
+#include "app/App.h"
+
+#include <random>
+
+#include "common/Engine.h"
+#include "common/TsCfgMgr.h"
+#include "engine/device/Device.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+
+namespace tamsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Programs lie in build/<preset>/bin/ and the baked files in build/resources/.
+fs::path BuiltResources() {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "../../resources").lexically_normal();
+}
+
+const LaunchOptions& FillDefaults(LaunchOptions& options) {
+    if (options.data.empty()) options.data = Device::DefaultDataFolder("tamsel");
+    if (options.resources.empty()) options.resources = BuiltResources();
+    if (options.lang.empty()) options.lang = Device::Language().starts_with("zh") ? "zh" : "en";
+    while (options.server.ends_with('/')) options.server.pop_back();
+    if (!options.server.empty() && !Device::IsWebLink(options.server))
+        throw Error("the server's address must begin with http:// or https://, not \"{}\"", options.server);
+    return options;
+}
+
+std::unique_ptr<sandbox::Sandbox> StartSandbox(const LaunchOptions& options) {
+    return std::make_unique<sandbox::Sandbox>(sandbox::Options{.data = options.data / "sandbox",
+                                                               .resources = options.resources,
+                                                               .edition = options.lang,
+                                                               .port = options.sandboxPort,
+                                                               .seed = options.seed,
+                                                               .clock = [] { return Time::DateMs() / 1000.0; }});
+}
+
+}  // namespace
+
+App::Folders::Folders(const LaunchOptions& options) {
+    Resources::Mount(options.resources);
+    Resources::Mount(options.resources / "editions" / options.lang);
+    for (const fs::path& overlay : options.overlays) Resources::Mount(overlay);
+    Device::Open(options.data);
+    Device::SetLanguage(options.lang == "zh" ? "zh_CN" : "en_US");
+}
+
+App::Folders::~Folders() {
+    Resources::Reset();
+    Device::Close();
+}
+
+App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::make_unique<Engine>()) {
+    if (options.dateMs) Time::UseVirtualDate(*options.dateMs);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.server.empty()) sandbox = StartSandbox(options);
+    TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
+
+    if (options.scene.empty()) return;
+    Resources::Load<Template>("Scenes/" + options.scene);  // a wrong name fails here, not in the first frame
+    Scenes::Load(options.scene);
+}
+
+App::~App() {
+    engine->Quit();
+}
+
+}  // namespace tamsel

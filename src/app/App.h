@@ -1,0 +1,54 @@
+// One run of the game: its data folder, its resources, its server and its engine. The frame loop is the caller's.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/Sandbox.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace tamsel {
+
+struct LaunchOptions {
+    std::filesystem::path data;       ///< Empty: the user's data folder.
+    std::filesystem::path resources;  ///< Empty: the build's own.
+    std::vector<std::filesystem::path> overlays;  ///< Further resources, which hide those.
+    std::string lang;                             ///< "en" or "zh"; empty: by the system's language.
+    std::string server;                           ///< Empty: a sandbox inside this process.
+    int sandboxPort = 0;
+    std::string scene = "Preload";  ///< Loaded in the first frame; empty for none.
+    /// With these two a run repeats exactly: the date stands at `dateMs` and moves with the frames only.
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> dateMs;
+};
+
+class App {
+public:
+    /// Throws one clear line if the game cannot start.
+    explicit App(LaunchOptions options);
+    ~App();
+
+    engine::Engine& GetEngine() { return *engine; }
+    /// Null if the game talks to another server.
+    sandbox::Sandbox* GetSandbox() { return sandbox.get(); }
+
+private:
+    /// Releases the data folder and the resources last, also if the constructor fails.
+    struct Folders {
+        explicit Folders(const LaunchOptions& options);
+        ~Folders();
+    };
+
+    Folders folders;
+    std::unique_ptr<sandbox::Sandbox> sandbox;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace tamsel

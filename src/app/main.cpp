@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+
+#include "app/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
+#include "engine/resource/Resources.h"
+
+namespace {
+
+void Play(const tamsel::LaunchOptions& options, const engine::WindowOptions& shape) {
+    engine::Window window(shape);
+    tamsel::App app(options);
+    engine::Audio::Current().OpenDevice();
+    if (const auto icon = engine::Resources::ReadFile("Texture/icon.png"))
+        window.SetIcon(engine::Image::Decode(*icon, "Texture/icon.png"));
+    engine::RunMainLoop(app.GetEngine(), window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tamsel::LaunchOptions options;
+    std::pair size{1024, 768};
+
+    CLI::App flags("Tamsel: raise dogs, dress them, and make them a home.", "tamsel");
+    flags.set_version_flag("--version", "Tamsel " GAME_VERSION);
+    flags.add_option("--data", options.data, "Where saves and settings are kept [~/.local/share/tamsel]")
+        ->type_name("DIR");
+    flags.add_option("--lang", options.lang, "The edition [the system's language]")->check(CLI::IsMember({"en", "zh"}));
+    flags.add_option("--server", options.server, "The game server [one inside this process]")->type_name("URL");
+    flags.add_option("--size", size, "The window's size [1024x768]")->delimiter('x')->type_name("WxH");
+    flags.add_option("--scene", options.scene, "Open a developer scene instead of the game")->type_name("NAME");
+    flags.add_option("--resources", options.resources, "The baked resources [build/resources]")->type_name("DIR");
+    flags.add_option("--overlay", options.overlays, "Resources that hide the baked ones")->type_name("DIR");
+    flags.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("tamsel: {} (see --help)\n", error.what());
+    });
+    CLI11_PARSE(flags, argc, argv);
+
+    try {
+        Play(options, {"Tamsel", size.first, size.second});
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tamsel: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,27 @@
+// What a measurement has to work with. A file in this folder adds one with BENCH.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace bench {
+
+/// Notes a figure under its JSON key, with the most that it should be.
+void Report(std::string_view key, double value, double limit, std::string_view meaning);
+
+/// The median of so many timings of `work`, in milliseconds.
+double MedianMs(int runs, const std::function<void()>& work);
+
+/// How often `work` calls operator new on this thread.
+size_t CountAllocations(const std::function<void()>& work);
+
+bool Add(std::string_view name, void (*measure)());
+
+}  // namespace bench
+
+/// Opens a function that measures something and reports it.
+#define BENCH(Name)                                                               \
+    static void Measure##Name();                                                  \
+    [[maybe_unused]] static const bool added##Name = ::bench::Add(#Name, Measure##Name); \
+    static void Measure##Name()

@@ -1,0 +1,96 @@
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <new>
+
+#include "engine/core/Log.h"
+#include "tools/bench/Bench.h"
+
+namespace bench {
+namespace {
+
+struct Figure {
+    std::string key;
+    double value, limit;
+    std::string meaning;
+};
+
+std::vector<Figure> figures;
+thread_local size_t allocations = 0;
+
+auto& Measurements() {
+    static std::map<std::string_view, void (*)()> all;
+    return all;
+}
+
+void PrintTable() {
+    for (const auto& [key, value, limit, meaning] : figures)
+        fmt::print("{:<22} {:>10.4g}  {:<6} {:<8g} {}\n", key, value, value <= limit ? "within" : "OVER", limit, meaning);
+}
+
+void PrintJson() {
+    std::vector<std::string> members;
+    for (const Figure& figure : figures) members.push_back(fmt::format("\"{}\": {}", figure.key, figure.value));
+    fmt::print("{{{}}}\n", fmt::join(members, ", "));
+}
+
+}  // namespace
+
+bool Add(std::string_view name, void (*measure)()) {
+    return Measurements().emplace(name, measure).second;
+}
+
+void Report(std::string_view key, double value, double limit, std::string_view meaning) {
+    figures.push_back({std::string(key), value, limit, std::string(meaning)});
+}
+
+double MedianMs(int runs, const std::function<void()>& work) {
+    std::vector<double> timings(runs);
+    for (double& timing : timings) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        timing = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::ranges::sort(timings);
+    return timings.at(runs / 2);
+}
+
+size_t CountAllocations(const std::function<void()>& work) {
+    const size_t before = allocations;
+    work();
+    return allocations - before;
+}
+
+}  // namespace bench
+
+// Out of line, or g++ sees a `new` meet a `free` and objects.
+[[gnu::noinline]] void* operator new(size_t size) {
+    ++bench::allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> known, chosen;
+    for (const auto& [name, measure] : bench::Measurements()) known.emplace_back(name);
+    bool json = false;
+
+    CLI::App flags("Measures the engine and the game. Run the release build, from the top folder.", "bench");
+    flags.add_option("measurement", chosen, "Which ones [all]")->check(CLI::IsMember(known));
+    flags.add_flag("--json", json, "Print one JSON object instead of a table");
+    CLI11_PARSE(flags, argc, argv);
+
+    for (const std::string& name : chosen.empty() ? known : chosen) engine::Guarded(name, bench::Measurements()[name]);
+    json ? bench::PrintJson() : bench::PrintTable();
+    return engine::TakeCaughtErrors().empty() ? 0 : 1;
+}

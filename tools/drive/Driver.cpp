@@ -1,0 +1,131 @@
+#include "tools/drive/Driver.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "engine/core/Background.h"
+#include "engine/core/Screen.h"
+#include "engine/device/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Engine.h"
+#include "tools/drive/Commands.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto Patience = 120s;
+
+fs::path NewTemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "tamsel-XXXXXX";
+    if (!mkdtemp(name.data())) throw Error("{} cannot be made", name);
+    return name;
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() : path(NewTemporaryFolder()) {}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+Driver::Driver(Setup given) : setup(std::move(given)) {
+    if (setup.launch.data.empty()) setup.launch.data = (scratch = std::make_unique<ScratchFolder>())->path;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    if (!setup.visible) setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Run(std::string_view script) {
+    for (const Line& line : ParseScript(script, "script", "tests/journeys")) Run(line);
+}
+
+void Driver::Run(const Line& line) {
+    try {
+        RunCommand(*this, Args(line.words));
+        CheckFaults();
+    } catch (const std::exception& error) {
+        std::string picture;
+        if (app) Guarded("screenshot", [&] { picture = "\n  see " + Shot("failure.png").string(); });
+        throw Error("{}: {}\n  {}{}", line.place, line.text, error.what(), picture);
+    }
+}
+
+void Driver::Start() {
+    if (app) return;
+    Screen::SetSize(setup.width, setup.height);
+    if (setup.visible && !window) window = std::make_unique<Window>(WindowOptions{"drive", setup.width, setup.height});
+    const bool newDevice = !fs::exists(setup.launch.data / "sandbox");
+    app = std::make_unique<App>(setup.launch);
+    if (newDevice) Device::SetId(fmt::format("{:032x}", RandomStream(setup.launch.seed.value_or(0)).Bits()));
+    Device::SetLinkOpener([this](const std::string& link) { return links.push_back(link), true; });
+}
+
+void Driver::Quit() {
+    if (!app) return;
+    app->GetEngine().Quit();
+    setup.launch.dateMs = Time::DateMs();
+    if (const auto* server = app->GetSandbox()) setup.launch.sandboxPort = server->Port();
+    CheckFaults();
+    app.reset();
+    CheckFaults();
+}
+
+sandbox::Sandbox& Driver::Server() {
+    Start();
+    if (!app->GetSandbox()) throw Error("the game talks to another server, not to its own sandbox");
+    return *app->GetSandbox();
+}
+
+void Driver::Step() {
+    Start();
+    sandbox::Sandbox* server = app->GetSandbox();
+    if (!Background::WaitUntilIdle(Patience, [=] { return server ? server->HeldReplies() : 0; }))
+        throw Error("a transfer or a worker has not finished in {} s", Patience.count());
+    app->GetEngine().Step();
+    if (!setup.visible) return;
+    window->Draw();
+    std::this_thread::sleep_for(10ms);
+}
+
+void Driver::Wait(double seconds) {
+    for (long frames = std::lround(seconds / Time::Step); frames > 0; --frames) Step();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& test, double seconds) {
+    Start();
+    for (long frames = std::lround(seconds / Time::Step); !test(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+        CheckFaults();
+    }
+    return true;
+}
+
+void Driver::CheckFaults() {
+    std::vector<std::string> faults = TakeCaughtErrors();
+    if (tolerant) toleratedFaults += static_cast<int>(std::exchange(faults, {}).size());
+    if (app && app->GetSandbox())
+        for (const std::string& fault : app->GetSandbox()->TakeErrors()) faults.push_back("[sandbox] " + fault);
+    if (faults.empty()) return;
+    faults.resize(std::min<size_t>(faults.size(), 5));
+    throw Error("caught meanwhile: {}", fmt::join(faults, "\n  "));
+}
+
+fs::path Driver::Shot(const std::string& name) {
+    Start();
+    if (!window) window = std::make_unique<Window>();
+    const fs::path file = fs::absolute(setup.shots / name);
+    fs::create_directories(file.parent_path());
+    window->Capture().SavePng(file);
+    return file;
+}
+
+}  // namespace drive

@@ -1,0 +1,174 @@
+// What can be seen and heard.
+#include <limits>
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Screen.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widgets.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Targets.h"
+
+namespace drive {
+namespace {
+
+/// "3", "2..5", "2..", "..5" or "*".
+bool InRange(float value, const std::string& range) {
+    constexpr float Tolerance = 0.01f, Endless = std::numeric_limits<float>::max();
+    if (range == "*") return true;
+    const size_t dots = range.find("..");
+    const std::string low = range.substr(0, dots), high = dots == std::string::npos ? low : range.substr(dots + 2);
+    return value >= (low.empty() ? -Endless : Parsed<float>(low) - Tolerance) &&
+           value <= (high.empty() ? Endless : Parsed<float>(high) + Tolerance);
+}
+
+/// Holds if it does for any of the target's nodes.
+template <class Test>
+Finding ForAny(const std::string& target, Test test) {
+    Finding all{false, ""};
+    for (const Ref<Node>& node : FindAll(target)) {
+        Finding one = test(*node);
+        if (one.holds) return one;
+        all.found += (all.found.empty() ? "" : "; ") + one.found;
+    }
+    if (all.found.empty()) all.found = "no active node is " + target;
+    return all;
+}
+
+Finding Visibility(const std::string& target) {
+    return ForAny(target, [](Node& node) {
+        const bool shown = IsOnScreen(node);
+        return Finding{shown, node.Path() + (shown ? " is on the screen" : " is off the screen")};
+    });
+}
+
+std::optional<float> ValueOf(const Node& node) {
+    if (const auto toggle = node.GetComponent<Toggle>()) return toggle->IsChecked();
+    if (const auto bar = node.GetComponent<ProgressBar>()) return bar->Value();
+    if (const auto view = node.GetComponent<ScrollView>()) return view->Offset();
+    if (const auto sprite = node.GetComponent<Sprite>()) return sprite->FillAmount();
+    return std::nullopt;
+}
+
+std::string Summary(Node& node) {
+    std::string text = node.Name();
+    for (const auto& component : node.ComponentSpan())
+        if (const std::string type = TypeName(typeid(*component)); type != node.Name()) text += " <" + type + ">";
+    if (const auto label = node.GetComponent<Label>()) text += fmt::format(" \"{}\"", label->Text());
+    if (const auto animation = node.GetComponent<Animation>()) text += " playing " + animation->CurrentClip();
+    const auto widget = node.GetComponent<Widget>();
+    if (!widget && !node.GetComponentInParent<Widget>())
+        text += fmt::format(" ({:.0f} {:.0f} {:.0f})", node.Position().x, node.Position().y, node.Position().z);
+    if (const auto center = CenterOf(node); center && IsOnScreen(node))
+        text += fmt::format(" at {:.0f},{:.0f}", center->x, Screen::Height() - center->y);
+    if (widget && widget->IsTouchable()) text += Widgets::FindTouchPoint(*widget) ? " touchable" : " unreachable";
+    return text;
+}
+
+void PrintTree(Node& node, int indent, int levels) {
+    if (!node.IsActive()) return;
+    fmt::print("{:{}}{}\n", "", indent, Summary(node));
+    if (levels == 0 || (indent > 0 && node.GetComponent<Animation>())) return;  // spares the reader every bone
+    for (const Ref<Node>& child : node.Children()) PrintTree(*child, indent + 1, levels - 1);
+}
+
+DRIVE_COMMAND(Tree, "tree [target] [levels]", "prints the active nodes") {
+    driver.Step();
+    const auto tops = args.IsEmpty() ? Node::SceneRoot().Children() : FindAll(args.Word());
+    const int levels = args.Int(-1);
+    for (const Ref<Node>& top : tops) PrintTree(*top, 0, levels);
+}
+
+DRIVE_COMMAND(Hush, "hush", "the sounds so far no longer count") {
+    driver.Start();
+    Audio::Current().ClearStarted();
+}
+
+DRIVE_CONDITION(Visible, "visible <target>", "it is active and on the screen") {
+    return Visibility(args.Word());
+}
+
+DRIVE_CONDITION(Hidden, "hidden <target>", "it is not") {
+    const Finding finding = Visibility(args.Word());
+    return {!finding.holds, finding.found};
+}
+
+DRIVE_CONDITION(Touchable, "touchable <target>", "a finger can reach it") {
+    return ForAny(args.Word(), [](Node& node) {
+        try {
+            TouchPointOf(node);
+            return Finding{true, node.Path() + " can be touched"};
+        } catch (const Error& error) {
+            return Finding{false, error.what()};
+        }
+    });
+}
+
+DRIVE_CONDITION(Count, "count <target> <range>", "so many active nodes fit; a range is 3, 2..5, 2.., ..5 or *") {
+    const size_t count = FindAll(args.Word()).size();
+    return {InRange(static_cast<float>(count), args.Word()), std::to_string(count)};
+}
+
+DRIVE_CONDITION(Text, "text <target> [is] <text>", "its labels contain the text or @KEY; with is, show just that") {
+    const std::string target = args.Word();
+    const bool whole = args.Take("is");
+    const std::string wanted = Wording(args.Word());
+    return ForAny(target, [&](Node& node) {
+        const std::string shown = TextOf(node);
+        return Finding{whole ? shown == wanted : shown.find(wanted) != std::string::npos, '"' + shown + '"'};
+    });
+}
+
+DRIVE_CONDITION(Sprite, "sprite <target> <name>", "it shows that sprite") {
+    const std::string target = args.Word(), wanted = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const auto sprite = node.GetComponent<Sprite>();
+        return sprite ? Finding{sprite->GetSprite() == wanted, sprite->GetSprite()} : Finding{false, "no sprite"};
+    });
+}
+
+DRIVE_CONDITION(Value, "value <target> <range>", "a toggle's (0, 1), bar's, scroll view's or sprite's fill") {
+    const std::string target = args.Word(), range = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const auto value = ValueOf(node);
+        return value ? Finding{InRange(*value, range), fmt::format("{}", *value)} : Finding{false, "no value"};
+    });
+}
+
+DRIVE_CONDITION(Position, "position <target> <x> <y> <z>", "its world position lies in the three ranges") {
+    const std::string target = args.Word(), x = args.Word(), y = args.Word(), z = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const Vec3 at = node.Position();
+        return Finding{InRange(at.x, x) && InRange(at.y, y) && InRange(at.z, z),
+                       fmt::format("{:.1f} {:.1f} {:.1f}", at.x, at.y, at.z)};
+    });
+}
+
+DRIVE_CONDITION(Clip, "clip <target> <name>", "its model plays that clip; a name may end in *") {
+    const std::string target = args.Word(), name = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const auto animation = node.GetComponentInChildren<Animation>();
+        if (!animation) return Finding{false, node.Path() + " has no animation"};
+        const std::string& current = animation->CurrentClip();
+        return Finding{name.ends_with('*') ? current.starts_with(name.substr(0, name.size() - 1))
+                                           : animation->IsPlaying(name),
+                       "the clip " + current};
+    });
+}
+
+DRIVE_CONDITION(Sound, "sound <name>", "a sound whose path ends so has been started") {
+    const std::string name = args.Word();
+    Finding finding{false, "the sounds"};
+    for (const StartedSound& sound : Audio::Current().Started()) {
+        finding.holds |= sound.name.ends_with(name);
+        if (finding.found.find(sound.name) == std::string::npos) finding.found += " " + sound.name;
+    }
+    return finding;
+}
+
+}  // namespace
+}  // namespace drive

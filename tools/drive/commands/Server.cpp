@@ -1,0 +1,95 @@
+// Steering the sandbox, and looking at what reached it and what was written to disk.
+#include "engine/device/Files.h"
+#include "tools/drive/Commands.h"
+
+namespace drive {
+namespace {
+
+using sandbox::LoggedRequest;
+
+/// "shop 2 count=3 item_id": a module, perhaps a command, and fields that must have a value or just be there.
+bool Matches(const LoggedRequest& request, const std::vector<std::string>& pattern) {
+    if (pattern.empty()) throw Error("which module?");
+    if (request.module != pattern[0]) return false;
+    for (size_t i = 1; i < pattern.size(); ++i) {
+        const std::string& word = pattern[i];
+        const size_t equals = word.find('=');
+        const auto field = request.Field(word.substr(0, equals));
+        const bool fits = equals != std::string::npos ? field == word.substr(equals + 1)
+                                                      : field || (i == 1 && request.command == word);
+        if (!fits) return false;
+    }
+    return true;
+}
+
+std::string Describe(const std::vector<LoggedRequest>& requests, std::string_view detailedModule) {
+    std::string text = requests.empty() ? "no request" : "the requests";
+    for (const LoggedRequest& request : requests) {
+        text += fmt::format("\n    {} {}", request.module, request.command);
+        if (!detailedModule.empty() && request.module != detailedModule) continue;
+        for (const auto& [name, value] : request.fields)
+            if (name != "msg" && name != "cmd") text += fmt::format(" {}={:.60}", name, value);
+    }
+    return text;
+}
+
+Finding CountRequests(Driver& driver, Args& args, int least, int most) {
+    const auto pattern = args.Rest();
+    const auto requests = driver.Server().Requests();
+    const auto count = std::ranges::count_if(requests, [&](const auto& request) { return Matches(request, pattern); });
+    return {count >= least && count <= most, Describe(requests, pattern.empty() ? "" : pattern[0])};
+}
+
+DRIVE_COMMAND(Sandbox, "sandbox <words>", "runs a control: stop, start, set gold 120, fail shop 2; help lists them") {
+    if (args.Take("stop")) return driver.Server().Stop();
+    if (args.Take("start")) return driver.Server().Start();
+    const auto words = args.Rest();
+    const std::string result = driver.Server().Control(words);
+    if (result != "null" && !result.empty()) fmt::print("{}\n", result);
+}
+
+DRIVE_COMMAND(Forget, "forget", "the requests so far no longer count") {
+    driver.Server().ClearRequests();
+}
+
+DRIVE_COMMAND(Requests, "requests", "prints the requests that reached the sandbox") {
+    fmt::print("{}\n", Describe(driver.Server().Requests(), ""));
+}
+
+DRIVE_CONDITION(Request, "request <module> [cmd] [key=value]...", "such a request has reached the sandbox") {
+    return CountRequests(driver, args, 1, INT_MAX);
+}
+
+DRIVE_CONDITION(Requests, "requests <n> <module> [cmd] [key=value]...", "just so many have") {
+    const int count = args.Int();
+    return CountRequests(driver, args, count, count);
+}
+
+DRIVE_CONDITION(Order, "order \"<module> [cmd]\"...", "such requests came in this order, perhaps with others between") {
+    const auto wanted = args.Rest();
+    const auto requests = driver.Server().Requests();
+    size_t met = 0;
+    for (const LoggedRequest& request : requests) met += met < wanted.size() && Matches(request, SplitWords(wanted[met]));
+    return {met == wanted.size(), Describe(requests, "-")};
+}
+
+DRIVE_CONDITION(Sandbox, "sandbox <words> <is|has> <text>", "a control's result is that text, or contains it") {
+    auto words = args.Rest();
+    if (words.size() < 3 || (words.end()[-2] != "is" && words.end()[-2] != "has")) throw Error("expected is or has");
+    const std::string wanted = words.back();
+    const bool whole = words.end()[-2] == "is";
+    words.resize(words.size() - 2);
+    const std::string result = driver.Server().Control(words);
+    return {whole ? result == wanted : result.find(wanted) != std::string::npos, result};
+}
+
+DRIVE_CONDITION(Stored, "stored <text>", "some file in the data folder contains the text") {
+    const std::string text = args.Word();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(driver.setup.launch.data))
+        if (entry.is_regular_file() && ReadFile(entry.path()).value_or("").find(text) != std::string::npos)
+            return {true, entry.path().string()};
+    return {false, "no such file"};
+}
+
+}  // namespace
+}  // namespace drive
