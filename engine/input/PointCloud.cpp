@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// The distance at which the score reaches 0.
-constexpr float Unlike = 0.16f;
+constexpr float Unlike = 0.165f;
 constexpr float Far = std::numeric_limits<float>::max();
 
 /// Fills `points` at even distances along the stroke.
@@ -45,7 +45,7 @@ PointCloud::PointCloud(std::span<const Vec2> stroke) {
 float PointCloud::DistanceTo(const PointCloud& other) const {
     // The best pairing is costly to find; the best of a few greedy ones comes close.
     float best = Far;
-    for (size_t first = 0; first < Count; first += 4)
+    for (size_t first = 0; first < Count; first += 2)
         best = std::min({best, PairFrom(first, other), other.PairFrom(first, *this)});
     return best;
 }

@@ -32,7 +32,7 @@ struct ShapeTemplate {
 
 struct ShapeMatch {
     std::string name;  ///< empty if there are no templates
-    /// 1 for the very shape, above 0.5 for a careless copy, below 0.2 for a clearly different one.
+    /// 1 for the very shape, above 0.4 for a careless copy, below 0.2 for a clearly different one.
     float score = 0;
 };
 

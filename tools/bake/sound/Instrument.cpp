@@ -23,7 +23,7 @@ const std::map<std::string_view, int> Programs{
     {"electric-bass", 33}, {"pizzicato", 45}, {"harp", 46},       {"timpani", 47},     {"strings", 48},
     {"slow-strings", 49}, {"trumpet", 56},    {"trombone", 57},   {"tuba", 58},        {"muted-trumpet", 59},
     {"horn", 60},      {"brass", 61},         {"oboe", 68},       {"bassoon", 70},     {"clarinet", 71},
-    {"flute", 73},     {"recorder", 74},      {"whistle", 78},    {"ocarina", 79},     {"pad", 89},
+    {"flute", 73},     {"recorder", 74},      {"ocarina", 79},     {"pad", 89},
     {"banjo", 105},    {"kalimba", 108},      {"steel-drum", 114}, {"drums", 0}};
 
 struct KeyEvent {
