@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace engine {
@@ -97,6 +98,15 @@ TEST_F(TweenTest, APathKeepsItsPaceAndFacesAhead) {
     TweenPath::Begin(*node, 1, std::span(points).last(1))->orientToPath = true;  // it is there already
     EXPECT_NEAR(XAfter(0.5), 200, 0.01);
     EXPECT_NEAR(node->Euler().y, 90, 0.1);
+}
+
+TEST_F(TweenTest, FadesAnyNodeAndFillsASprite) {
+    const Ref<Sprite> bar = Node::Create("bar", node)->AddComponent<Sprite>();
+    TweenAlpha::Begin(*node, 1, 1, 0);
+    TweenFill::Begin(bar->GetNode(), 1, 0, 1);
+    engine.StepFor(0.2);
+    EXPECT_NEAR(Widget::Of(*node).Alpha(), 0.8, 1e-4);
+    EXPECT_NEAR(bar->FillAmount(), 0.2, 1e-4);
 }
 
 TEST(EasingTest, EveryShapeRunsFromZeroToOneWithoutAJump) {
