@@ -8,7 +8,7 @@
 namespace sandbox {
 
 /// The values of ret_type that all modules share. A module's own are small numbers.
-enum RetType {
+enum SharedRetType {
     DatabaseError = 10000,
     NoSuchUser = 10002,
     NoBones = 10003,

@@ -31,14 +31,4 @@ const Registry::Route* Registry::FindRoute(bool room, const std::string& module,
     return found == routes.end() ? nullptr : &found->second;
 }
 
-#define MODULE(Name) void Add##Name(Registry& add);
-#include "sandbox/Modules.def"
-#undef MODULE
-
-void AddModules(Registry& add) {
-#define MODULE(Name) Add##Name(add);
-#include "sandbox/Modules.def"
-#undef MODULE
-}
-
 }  // namespace sandbox

@@ -33,7 +33,7 @@ void Credit(Json& wallet, const char* currency, std::int64_t amount) {
     Add(wallet, currency, amount);
 }
 
-void Debit(Json& wallet, const char* currency, std::int64_t amount, RetType shortage) {
+void Debit(Json& wallet, const char* currency, std::int64_t amount, SharedRetType shortage) {
     Require(amount >= 0);
     Require(amount <= Int(wallet, currency), shortage);
     Add(wallet, currency, -amount);
