@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "tools/bake/checks/Checks.h"
 #include "tools/bake/run/Bake.h"
 #include "tools/bake/run/Cache.h"
 
@@ -14,6 +15,7 @@ constexpr std::string_view Usage = R"(bake [options]             bakes what has 
   --out FOLDER             instead of build/resources
   --jobs N                 instead of one thread per core
   --no-cache               neither reads nor fills the shared cache
+  --strict                 fails if a name is used that nothing provides, instead of warning
   --verbose                lists the jobs that run, with their times
   --sheet NAME [...]       then draws a contact sheet; the rest of the line goes to `sheet` (see sheet --help)
 )";
@@ -21,6 +23,7 @@ constexpr std::string_view Usage = R"(bake [options]             bakes what has 
 struct Options {
     bake::Settings settings{bake::Path(TAMSEL_ROOT) / "content", TAMSEL_RESOURCES, bake::Cache::DefaultFolder()};
     std::vector<char*> sheet;
+    bool strict = false;
     bool help = false;
 };
 
@@ -39,6 +42,8 @@ Options ParseOptions(std::span<char*> words) {
             options.settings.threads = std::atoi(words[++i]);
         else if (word == "--no-cache")
             options.settings.cache.clear();
+        else if (word == "--strict")
+            options.strict = true;
         else if (word == "--verbose")
             options.settings.verbose = true;
         else if (word == "--help")
@@ -59,9 +64,22 @@ Options ParseOptions(std::span<char*> words) {
     throw bake::Error("cannot run {}: build the target sheet", program);
 }
 
+void Check(const Options& options, bake::Report& report) {
+    constexpr size_t WarningsShown = 12;
+    const std::set<std::string> findings = bake::RunChecks(options.settings.content, bake::Path(TAMSEL_ROOT) / "src", options.settings.resources);
+    const std::vector<std::string> lines(findings.begin(), findings.end());
+    if (options.strict) {
+        report.errors = lines;
+        return;
+    }
+    for (size_t i = 0; i < std::min(lines.size(), WarningsShown); ++i) fmt::print(stderr, "{} (warning)\n", lines[i]);
+    if (lines.size() > WarningsShown) fmt::print(stderr, "and {} more, which bake --strict lists\n", lines.size() - WarningsShown);
+}
+
 int Run(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     bake::Report report = bake::Bake(options.settings);
+    if (report.errors.empty()) Check(options, report);
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
 
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);

@@ -1,0 +1,105 @@
+#include "tests/bake/Workshop.h"
+#include "tools/bake/model/Models.h"
+
+namespace bake {
+namespace {
+
+class RecipesTest : public Workshop {
+protected:
+    GltfModel Build(const std::string& body) const {
+        Source("models/a.xml", "<M><Model path='A'>" + body + "</Model></M>");
+        const Recipes recipes{Plan(settings.content)};
+        return BuildModel(recipes.Of(recipes.Models()[0]));
+    }
+    Mesh MeshOf(const std::string& body) const { return Build(body).nodes[0].primitives.at(0).mesh; }
+};
+
+/// Right only if the surface is closed and every face looks outward. The origin is arbitrary, so that gaps show.
+float Volume(const Mesh& mesh) {
+    const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position + Vec3(31, 47, 59); };
+    double volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+TEST(Substitute, FillsInParametersAndFormulas) {
+    const Parameters parameters = {{"w", "10"}, {"i", "4"}, {"paints", "$a $b $c"}};
+    EXPECT_EQ(Substitute("{w/2-1} {-w*(1+2)} {i%3} {w>i} {cos(90)}", parameters), "4 -30 1 1 0");
+    EXPECT_EQ(Substitute("{paints[i]}-10", parameters), "$b-10");
+    for (const char* bad : {"{h}", "{w+}", "{(w}", "{w", "{paints*2}", "{tan(1)}"}) EXPECT_THROW(Substitute(bad, parameters), Error) << bad;
+}
+
+TEST_F(RecipesTest, EveryShapeIsClosedAndFacesOutward) {
+    const std::pair<std::string, float> shapes[] = {
+        {"<Box size='20 30 40' round='0'/>", 24000},
+        {"<Box size='40' round='20'/>", 33510},
+        {"<Box size='20' round='0' taper='0.5'/>", 4667},
+        {"<Box size='10' round='0' at='20 0 20' mirror='xz'/>", 4000},
+        {"<Ball size='40 20 40'/>", 16755},
+        {"<Cylinder radius='20' top='0' height='30' round='0'/>", 12566},
+        {"<Torus radius='20' thickness='10'/>", 9870},
+        {"<Lathe profile='20 0, 20 20, 10 20, 10 10' round='0'/>", 21991},
+        {"<Lathe profile='10 10, 10 20, 20 20, 20 0' round='0'/>", 21991},
+        {"<Extrude outline='0 0, 40 0, 40 10, 10 10, 10 40, 0 40' depth='10' round='0'/>", 7000},
+        {"<Extrude outline='0 40, 10 40, 10 10, 40 10, 40 0, 0 0' depth='10' round='0.5'/>", 7000},
+        {"<Tube path='0 0 0, 0 50 0' radius='5'/>", 4451},
+        {"<Soft blend='0'><Ball size='40'/><Box size='60' on='0 0 0' cut='true'/></Soft>", 16755},
+    };
+    for (const auto& [shape, volume] : shapes)
+        EXPECT_NEAR(Volume(MeshOf("<Group detail='2'>" + shape + "</Group>")) / volume, 1, 0.06) << shape;
+}
+
+TEST_F(RecipesTest, PlacesRepeatsAndPivots) {
+    const Bounds row = MeshOf("<Repeat count='3' step='20 0 0' at='0 5 0'><Box size='10 {10+i} 10' on='0 0 0'/></Repeat>").Extent();
+    EXPECT_LT(glm::distance(row.min, Vec3(-25, 5, -5)) + glm::distance(row.max, Vec3(25, 17, 5)), 0.01f);
+
+    const GltfModel swing = Build("<Box size='4'/><Part name='seat' at='10 0 0' pivot='0 50 0'><Part name='bell'><Ball size='6'/></Part></Part>");
+    ASSERT_EQ(swing.nodes.size(), 3u);
+    EXPECT_EQ(swing.nodes[1].position, Vec3(10, 50, 0));
+    EXPECT_EQ(swing.nodes[2].parent, 1);
+    EXPECT_EQ(Vec3(swing.WorldMatrix(2)[3]), Vec3(10, 0, 0));
+}
+
+TEST_F(RecipesTest, CreasesAreShadedAndOpenFacesAreNot) {
+    const Mesh mesh = MeshOf("<Box size='100 4 100' at='0 50 0' detail='3'/><Box size='100 60 4' on='0 52 -48'/>");
+    float crease = 0, open = 1;
+    for (const Vertex& vertex : mesh.vertices) {
+        if (vertex.normal.y < 0.99f || vertex.position.y > 53 || glm::abs(vertex.position.x) > 30) continue;
+        if (vertex.position.z < -40) crease = std::max(crease, vertex.color.g);
+        if (vertex.position.z > 0) open = std::min(open, vertex.color.g);
+    }
+    EXPECT_GT(crease, 0.4f);
+    EXPECT_LT(crease, 0.9f);
+    EXPECT_EQ(open, 1);
+}
+
+TEST_F(RecipesTest, APhotoFramesPictureIsItsSecondMaterial) {
+    Source("pictures/a.svg", "<svg><symbol id='blank'><rect width='256' height='256' fill='#fff'/></symbol></svg>");
+    const GltfModel frame = Build("<Panel size='20' texture='blank'/><Box size='24 24 1'/>");
+    const std::vector<GltfPrimitive>& surfaces = frame.nodes[0].primitives;
+    ASSERT_EQ(surfaces.size(), 2u);
+    EXPECT_TRUE(frame.materials[surfaces[0].material].png.empty());
+    // Seen from the front, +x is on the left.
+    for (const Vertex& vertex : surfaces[1].mesh.vertices)
+        EXPECT_LT(glm::distance(vertex.uv, 0.5f - Vec2(vertex.position) / 20.0f), 0.01f);
+}
+
+TEST_F(RecipesTest, SpritesLieWhereTheAtlasSays) {
+    Source("icons/a.svg", R"(<svg outline="false">
+        <symbol id="tile" size="20 10" border="4 2" paint="$red"><rect width="20" height="10" fill="{paint}"/></symbol>
+        <symbol id="blue" size="20 10"><use href="#tile" paint="#00f"/></symbol><symbol id="helper" atlas=""/></svg>)");
+    ASSERT_EQ(Errors(), "");
+    const Element index = BakedXml("Atlas/UI.xml");
+    const Image sheet = BakedPng("Atlas/UI.png");
+    ASSERT_EQ(index.children.size(), 2u);
+    EXPECT_EQ(index.children[0].Text("border"), "8 4 8 4");
+    for (const Element& sprite : index.children) {
+        const Vec4 color = sprite.Text("name") == "tile" ? Vec4(1, 0, 0, 1) : Vec4(0, 0, 1, 1);
+        // One pixel beyond each corner, where filtering reaches.
+        EXPECT_EQ(sheet.At(sprite.Int("x") - 1, sprite.Int("y") - 1), color);
+        EXPECT_EQ(sheet.At(sprite.Int("x") + sprite.Int("width"), sprite.Int("y") + sprite.Int("height")), color);
+    }
+}
+
+}  // namespace
+}  // namespace bake
