@@ -13,7 +13,9 @@ TEST_F(BakeTest, OnlyWhatChangedIsBakedAndOtherCheckoutsShareIt) {
     const Report again = Bake();
     EXPECT_EQ(again.baked + again.restored, 0);
 
-    Source("models/a.xml", "<M>\n\n" R"(<Model path="A"><Ball size="9"/></Model><Model path="B"><Box size="8"/></Model></M>)");
+    Source("models/a.xml",
+           "<M>\n\n"
+           R"(<Model path="A"><Ball size="9"/></Model><Model path="B"><Box size="8"/></Model></M>)");
     EXPECT_EQ(Bake().baked, 1);
 
     const std::string model = Baked("B.glb");
@@ -59,10 +61,9 @@ TEST_F(BakeTest, AnOverrideHoldsUntilItIsRemoved) {
 }
 
 TEST_F(BakeTest, TheSameSourcesGiveTheSameBytes) {
-    for (const char* folder : {"icons", "pictures", "models", "templates"})
-        if (fs::exists(Path("content") / folder))
-            fs::copy(Path("content") / folder, settings.content / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    Source("items/sofas.xml", ReadFile("content/items/sofas.xml"));
+    for (const std::string source :
+         {"templates/Template/Theme.xml", "icons/common.svg", "icons/theme.svg", "models/sofas.xml", "items/sofas.xml"})
+        Source(source, ReadFile("content/" + source));
     settings.cache.clear();
     ASSERT_EQ(Errors(), "");
     const Path first = std::exchange(settings.resources, root / "second");
@@ -87,9 +88,12 @@ TEST_F(BakeTest, ABadSourceFailsWithFileAndLine) {
         {"icons/a.svg", "<svg>\n<symbol id='a' border='32'/></svg>", ":2: the border leaves no middle"},
         {"models/a.xml", "<M><Model path='A'>\n<Box size='1 2'/></Model></M>", ":2: size=\"1 2\" is not"},
         {"models/a.xml", "<M><Model path='A'>\n<Box size='{1/0}'/></Model></M>", ":2: cannot work out {1/0}"},
-        {"models/a.xml", "<M><Model path='A'>\n<Box size='1' colour='#fff'/></Model></M>", ":2: <Box> has no attribute colour"},
-        {"models/a.xml", "<M>\n<Model path='../A'><Box size='1'/></Model></M>", ":2: \"../A.glb\" is not a resource path"},
-        {"models/a.xml", "<M>\n<Model path='A'><Box size='1'/></Model><Model path='A'><Box size='2'/></Model></M>", ":2: A.glb is also made by"},
+        {"models/a.xml", "<M><Model path='A'>\n<Box size='1' colour='#fff'/></Model></M>",
+         ":2: <Box> has no attribute colour"},
+        {"models/a.xml", "<M>\n<Model path='../A'><Box size='1'/></Model></M>",
+         ":2: \"../A.glb\" is not a resource path"},
+        {"models/a.xml", "<M>\n<Model path='A'><Box size='1'/></Model><Model path='A'><Box size='2'/></Model></M>",
+         ":2: A.glb is also made by"},
     };
     for (const auto& [file, text, message] : cases) {
         Source(file, text);
