@@ -1,4 +1,5 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/Random.h"
+#include "engine/render/Mesh.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine {
@@ -87,7 +88,7 @@ TEST_F(PhysicsContact, MeshesMeetMeshesButAHollowOneIsEmptyInside) {
 }
 
 TEST_F(PhysicsContact, AContactMayDestroyOrRebuildEitherSide) {
-    using Deed = void (*)(Node& own, Node& other);
+    using Deed = void (*)(Node & own, Node & other);
     const Deed deeds[] = {[](Node& own, Node&) { own.DestroyNow(); },
                           [](Node& own, Node&) { own.Destroy(); },
                           [](Node&, Node& other) { other.DestroyNow(); },
@@ -107,7 +108,8 @@ TEST_F(PhysicsContact, AContactMayDestroyOrRebuildEitherSide) {
             SCOPED_TRACE(&deed - deeds);
             const Ref<Node> ball = Sphere("ball", {0, 20, 0}, 5);
             ball->AddComponent<Rigidbody>();
-            for (const float x : {-50.0f, 50.0f}) Box("tile", {x, 0, 0}, {100, 10, 100}, trigger)->AddComponent<ContactLog>();
+            for (const float x : {-50.0f, 50.0f})
+                Box("tile", {x, 0, 0}, {100, 10, 100}, trigger)->AddComponent<ContactLog>();
             int calls = 0;
             for (int listeners = 0; listeners < 2; ++listeners)
                 ball->AddComponent<ContactLog>()->onEnter = [&](Collider& other) {
@@ -118,6 +120,45 @@ TEST_F(PhysicsContact, AContactMayDestroyOrRebuildEitherSide) {
             EXPECT_GT(calls, 0);
             for (const Ref<Node>& node : Node::SceneRoot().Children()) node->DestroyNow();
         }
+}
+
+// The sanitizers are the judge of what is left dangling here.
+TEST_F(PhysicsContact, AnyChangeAtAnyMomentLeavesBodiesSound) {
+    RandomStream random(3);
+    std::vector<Ref<Node>> nodes(14);
+    const auto anyNode = [&]() -> Ref<Node>& { return nodes[random.Range(0, int(nodes.size()))]; };
+    const auto anyPlace = [&] { return Vec3{random.Range(-25, 25), random.Range(0, 40), random.Range(-25, 25)}; };
+    int contacts = 0;
+    std::function<void()> meddle = [&] {
+        Ref<Node>& node = anyNode();
+        if (!node) {
+            node = random.Value() < 0.5f ? Sphere("toy", anyPlace(), 8) : Box("toy", anyPlace(), Vec3(15));
+            if (random.Value() < 0.3f) node->AddComponent<MeshCollider>()->SetMesh(Mesh::Cube());
+            node->AddComponent<ContactLog>()->onEnter = [&](Collider&) { ++contacts, meddle(); };
+        }
+        const Ref<Node> other = anyNode();
+        const auto collider = node->GetComponent<Collider>();
+        const bool on = random.Value() < 0.7f;
+        switch (random.Range(0, 10)) {
+            case 0: return node->DestroyNow();
+            case 1: return node->SetActive(on);
+            case 2: return node->SetPosition(anyPlace());
+            case 3: return node->SetLocalScale(Vec3(on ? random.Range(0.5f, 2.0f) : 0));
+            case 4: return node->SetParent(other && !other->IsUnder(*node) ? other : nullptr, Keep::LocalPose);
+            case 5: return collider->SetTrigger(!on);
+            case 6: return collider->SetEnabled(on);
+            case 7: return node->GetOrAddComponent<Rigidbody>()->SetKinematic(!on);
+            case 8: return node->GetOrAddComponent<Rigidbody>()->SetEnabled(on);
+            default: Physics::RaycastAll({anyPlace(), anyPlace()});
+        }
+    };
+    Floor();
+    for (int frame = 0; frame < 3000; ++frame) {
+        meddle();
+        engine.Step();
+        for (const Ref<Node>& node : nodes) ASSERT_TRUE(!node || std::isfinite(glm::length(node->Position()))) << frame;
+    }
+    EXPECT_GT(contacts, 500);
 }
 
 }  // namespace

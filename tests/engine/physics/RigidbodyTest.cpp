@@ -14,14 +14,22 @@ TEST_F(PhysicsBody, AThrowFollowsItsParabolaUnderAMovedParent) {
     ball->AddComponent<Rigidbody>()->AddForce({120, 70, 0}, ForceMode::VelocityChange);
     engine.StepFor(1);
     EXPECT_CLOSE(ball->Position(), Vec3(120, 70, 0), 1.5f);
+
+    Physics::SetMaxStep(0.002f);
+    ball->SetPosition({0, 100, 0});
+    ball->GetComponent<Rigidbody>()->SetVelocity({120, 70, 0});
+    engine.StepFor(1);
+    EXPECT_CLOSE(ball->Position(), Vec3(120, 70, 0), 0.25f);
 }
 
 TEST_F(PhysicsBody, PushesCountByTheirModeAndDragSlows) {
     const auto body = Sphere("balloon", {0, 0, 0}, 15)->AddComponent<Rigidbody>();
     body->SetUseGravity(false);
     body->SetMass(4);
-    const std::pair<ForceMode, float> cases[] = {
-        {ForceMode::Force, 0.5f}, {ForceMode::Acceleration, 2}, {ForceMode::Impulse, 25}, {ForceMode::VelocityChange, 100}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
+                                                 {ForceMode::Acceleration, 2},
+                                                 {ForceMode::Impulse, 25},
+                                                 {ForceMode::VelocityChange, 100}};
     for (const auto& [mode, speed] : cases) {
         body->SetVelocity(Vec3(0));
         body->AddForce({100, 0, 0}, mode);
@@ -79,8 +87,8 @@ TEST_F(PhysicsBody, AFastBallRebounds) {
             for (int i = 0; i < 150 && body->Velocity().x * side > 0; ++i) engine.Step();
             ASSERT_LT(std::abs(ball->Position().x), 300) << speed * side;
             if (speed < 5000) {
-EXPECT_NEAR(body->Velocity().x / (speed * side), -0.8f, 0.08f) << speed * side;
-}
+                EXPECT_NEAR(body->Velocity().x / (speed * side), -0.8f, 0.08f) << speed * side;
+            }
         }
 }
 
