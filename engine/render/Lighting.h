@@ -7,8 +7,8 @@ namespace engine {
 
 struct Lighting {
     /// Towards the key, for a camera that looks along +z. It turns with the camera's heading, so that no view is dull.
-    Vec3 direction{0.40f, 0.75f, -0.53f};
-    Color key{1.03f, 1.00f, 0.96f, 1};
+    Vec3 direction{0.38f, 0.73f, -0.57f};
+    Color key{1.02f, 1.01f, 0.97f, 1};
     Color shade{0.72f, 0.64f, 0.78f, 1};
     Color rim{0.16f, 0.14f, 0.13f, 1};
 

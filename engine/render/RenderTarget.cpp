@@ -13,7 +13,8 @@ constexpr int Samples = 4;  // the least that OpenGL ES 3.0 promises
 
 void Unpremultiply(Pixel& pixel) {
     if (pixel.a == 0 || pixel.a == 255) return;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = uint8_t(std::min(*channel * 255 / pixel.a, 255));
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+        *channel = uint8_t(std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255));
 }
 
 }  // namespace

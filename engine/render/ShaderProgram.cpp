@@ -42,7 +42,7 @@ void main() {
 #ifdef LIT
     vNormal = normalize(uNormalToWorld * aNormal);
     vToEye = normalize(uEye.xyz - world.xyz * uEye.w);
-    float key = smoothstep(-0.6, 0.98, dot(vNormal, uKeyDirection));
+    float key = smoothstep(-0.6, 0.94, dot(vNormal, uKeyDirection));
     vec3 bounce = vec3(0.07, 0.05, 0.0) * max(-vNormal.y, 0.0);
     vColor.rgb *= mix(mix(uShadeColor + bounce, uKeyColor, key), vec3(1.0), _Glow);
     // Floors are always seen at a grazing angle, so what faces straight up gets no rim.

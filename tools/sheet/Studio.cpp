@@ -9,6 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float FieldOfView = 22;
+constexpr float Margin = 1.1f;
 constexpr Pixel FloorLine{91, 58, 41, 160};
 
 const float Spread = std::tan(glm::radians(FieldOfView / 2));
@@ -31,7 +32,7 @@ void Studio::MakeRoomFor(const Bounds& bounds, std::span<const View> views) {
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 point = glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4));
             const Vec3 seen = glm::conjugate(Heading(view)) * (point - bounds.Center());
-            distance = std::max(distance, std::max(std::abs(seen.x), std::abs(seen.y)) / Spread - seen.z);
+            distance = std::max(distance, std::max(std::abs(seen.x), std::abs(seen.y)) * Margin / Spread - seen.z);
         }
     }
 }
