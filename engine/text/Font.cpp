@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-/// Tried in order for every character.
-constexpr std::array Families = {"Quicksand", "Noto Sans CJK SC"};
 /// Stands in for a character that no face has.
 constexpr char32_t WhiteSquare = 0x25A1;
 /// FreeType counts 64ths of a pixel.
@@ -31,6 +29,11 @@ template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 using Face = Owned<FT_FaceRec, FT_Done_Face>;
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
+
+/// Tried in order for every character. The Latin face's medium weight is installed as a family of its own.
+std::array<const char*, 2> Families(FontWeight weight) {
+    return {weight == FontWeight::Bold ? "Quicksand" : "Quicksand Medium", "Noto Sans CJK SC"};
+}
 
 Face OpenFace(FT_Library library, FcConfig* config, const char* family, FontWeight weight) {
     const Pattern wanted(FcPatternCreate());
@@ -121,7 +124,7 @@ Font::Font(FontWeight weight) : faces(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&library) != 0) throw Error("the font library does not start");
     faces->library.reset(library);
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    for (const char* family : Families) faces->list.push_back(OpenFace(library, config.get(), family, weight));
+    for (const char* family : Families(weight)) faces->list.push_back(OpenFace(library, config.get(), family, weight));
 }
 
 Font::~Font() = default;

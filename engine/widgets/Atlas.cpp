@@ -32,7 +32,6 @@ Ptr<Atlas> Atlas::FromBytes(std::string_view xml, const std::string& file) {
 
     auto atlas = New<Atlas>();
     atlas->texture = Resources::Load<Texture>(file.substr(0, file.rfind('.')));
-    atlas->texture->SetMipmaps(false);
     for (const pugi::xml_node sprite : document.child("Atlas").children("Sprite")) {
         const char* name = sprite.attribute("name").value();
         try {

@@ -53,16 +53,17 @@ void Brush::Begin(const Mat4& widgetToWorld, const Shading& widgetShading, const
     toWorld = widgetToWorld;
     toWorld[3] += Vec4(shading.shift, 0);
     batch.grey = shading.grey;
-    batch.placement = placement;
+    batch.placement.order = placement.order;
+    clip = placement.clip;
 }
 
 void Brush::Clip(const Rect& area) {
     Bounds inner = Bounds{Vec3(area.Min(), 0), Vec3(area.Max(), 0)}.Transformed(toWorld);
-    if (const auto& outer = batch.placement.clip) {
+    if (const auto& outer = clip) {
         inner.min = Vec3(glm::max(Vec2(inner.min), Vec2(outer->min)), inner.min.z);
         inner.max = glm::max(inner.min, Vec3(glm::min(Vec2(inner.max), Vec2(outer->max)), inner.max.z));
     }
-    batch.placement.clip = inner;
+    clip = inner;
 }
 
 void Brush::Flip(const Rect& area, bool x, bool y) {
@@ -101,13 +102,27 @@ Color Brush::Shaded(Color color) const {
     return color * Color{shading.brightness, shading.brightness, shading.brightness, shading.alpha};
 }
 
-void Brush::AddQuad(const Rect& area, const Rect& uv, Color color) {
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
-        corners.push_back({Vec3(area.Min() + area.Size() * corner, 0), uv.Min() + uv.Size() * corner, color});
+/// The clip in the widget's own space, unless the widget is turned. Quads cut to it need no draw call of their own.
+std::optional<Rect> Brush::LocalClip() const {
+    const bool isUpright = toWorld[0].y == 0 && toWorld[1].x == 0 && toWorld[0].x != 0 && toWorld[1].y != 0;
+    if (!clip || !onCanvas || !isUpright) return {};
+    const auto local = [&](Vec2 world) { return (world - Vec2(toWorld[3])) / Vec2(toWorld[0].x, toWorld[1].y); };
+    const Vec2 a = Snapped(local(clip->min)), b = Snapped(local(clip->max));
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
 }
 
-void Brush::Submit(const Texture* texture) {
+void Brush::AddQuad(const Rect& area, const Rect& uv, Color color, const std::optional<Rect>& crop) {
+    const Rect part = crop ? area.Intersection(*crop) : area;
+    if (area.IsEmpty() || part.IsEmpty()) return;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        const Vec2 point = part.Min() + part.Size() * corner;
+        corners.push_back({Vec3(point, 0), uv.Min() + uv.Size() * (point - area.Min()) / area.Size(), color});
+    }
+}
+
+void Brush::Submit(const Texture* texture, bool isCropped) {
     batch.texture = texture;
+    batch.placement.clip = isCropped ? std::nullopt : clip;
     if (!corners.empty()) list.AddQuads(batch, corners, toWorld);
     corners.clear();
 }
@@ -119,11 +134,13 @@ void Brush::Rectangle(const Rect& area, Color color) {
 void Brush::Sprite(const SpriteFrame& frame, const Rect& area, Color color, Fill fill) {
     const Rect snapped = Rect::Between(Snapped(area.Min()), Snapped(area.Max()));
     if (snapped.IsEmpty() || color.a <= 0 || fill.amount <= 0) return;
-    if (fill.amount < 1 && fill.direction >= FillDirection::Clockwise)
+    const bool isFan = fill.amount < 1 && fill.direction >= FillDirection::Clockwise;
+    const std::optional<Rect> crop = isFan ? std::nullopt : LocalClip();
+    if (isFan)
         AddFan(frame, snapped, fill, Shaded(color));
     else
-        AddSlices(frame, snapped, FilledPart(snapped, fill), Shaded(color));
-    Submit(frame.texture);
+        AddSlices(frame, snapped, FilledPart(snapped, fill).Intersection(crop.value_or(snapped)), Shaded(color));
+    Submit(frame.texture, crop.has_value());
 }
 
 void Brush::AddSlices(const SpriteFrame& frame, const Rect& area, const Rect& shown, Color color) {
@@ -135,16 +152,17 @@ void Brush::AddSlices(const SpriteFrame& frame, const Rect& area, const Rect& sh
     const Vec2 uvPerUnit = uv.Size() / glm::max(frame.size, 1e-3f);
     const Vec2 cuts[] = {area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
     const Vec2 uvCuts[] = {uv.Min(), uv.Min() + low * uvPerUnit, uv.Max() - high * uvPerUnit, uv.Max()};
+    // The stretched middle keeps half a texel away from the borders, or their colour would be smeared across it.
+    const Vec2 halfTexel = frame.texture ? Vec2(0.5f, -0.5f) / frame.texture->Size() : Vec2(0);
+    const Vec2 inset = halfTexel * glm::sign(low + high);
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2(&at)[4]) {
                 return Rect::Between({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
             };
-            const Rect whole = cell(cuts), wholeUv = cell(uvCuts), part = whole.Intersection(shown);
-            if (whole.IsEmpty() || part.IsEmpty()) continue;
-            const auto uvAt = [&](Vec2 p) { return wholeUv.Min() + wholeUv.Size() * (p - whole.Min()) / whole.Size(); };
-            AddQuad(part, Rect::Between(uvAt(part.Min()), uvAt(part.Max())), color);
+            const Vec2 keepOff = inset * Vec2(column == 1, row == 1);
+            AddQuad(cell(cuts), Rect::Between(cell(uvCuts).Min() + keepOff, cell(uvCuts).Max() - keepOff), color, shown);
         }
     }
 }
@@ -171,7 +189,7 @@ void Brush::Text(const TextLayout& text, FontWeight weight, const Rect& area, Al
     if (look.shadow != Vec2(0)) add({look.shadow, look.outline, look.shadowColor * fade});
     if (look.outline > 0) add({Vec2(0), look.outline, look.outlineColor * fade});
     add({.color = look.color, .takesMarkup = true});
-    Submit(&GlyphAtlas::Shared().GetTexture());
+    Submit(&GlyphAtlas::Shared().GetTexture(), LocalClip().has_value());
 }
 
 void Brush::AddGlyphs(const TextLayout& text, FontWeight weight, const Rect& area, Align align, size_t shown,
@@ -181,6 +199,7 @@ void Brush::AddGlyphs(const TextLayout& text, FontWeight weight, const Rect& are
     const float pixelSize = text.fontSize * density;
     GlyphKey key{0, weight, static_cast<uint16_t>(RoundToInt(pixelSize * 4)),
                  static_cast<uint8_t>(Clamp(RoundToInt(pass.outline * density * 4), 0, 255))};
+    const std::optional<Rect> crop = LocalClip();
     const float firstBaseline = align.Within(area, text.size).Max().y - text.fontSize * Font::Ascent;
 
     for (const TextLine& line : text.lines) {
@@ -200,7 +219,7 @@ void Brush::AddGlyphs(const TextLayout& text, FontWeight weight, const Rect& are
             const Color color = pass.takesMarkup && placed.rgb ? Color::Hex(*placed.rgb, pass.color.a) : pass.color;
             constexpr float Side = GlyphAtlas::Side;
             AddQuad(Rect::Between(min, min + size / density),
-                    Upright(Rect::Between(corner / Side, (corner + size) / Side)), Shaded(color));
+                    Upright(Rect::Between(corner / Side, (corner + size) / Side)), Shaded(color), crop);
         }
     }
 }

@@ -55,12 +55,13 @@ private:
     Vec2 Snapped(Vec2 point) const;
     float GlyphDensity() const;
     Color Shaded(Color color) const;
-    void AddQuad(const Rect& area, const Rect& uv, Color color);
+    std::optional<Rect> LocalClip() const;
+    void AddQuad(const Rect& area, const Rect& uv, Color color, const std::optional<Rect>& crop);
     void AddSlices(const SpriteFrame& frame, const Rect& area, const Rect& shown, Color color);
     void AddFan(const SpriteFrame& frame, const Rect& area, Fill fill, Color color);
     void AddGlyphs(const TextLayout& text, FontWeight weight, const Rect& area, Align align, size_t shown,
                    const TextPass& pass);
-    void Submit(const Texture* texture);
+    void Submit(const Texture* texture, bool isCropped);
 
     DrawList& list;
     Vec3 origin;
@@ -69,6 +70,7 @@ private:
     std::vector<BatchVertex>& corners;
     Mat4 toWorld{1};
     Shading shading;
+    std::optional<Bounds> clip;
     Batch batch;
 };
 

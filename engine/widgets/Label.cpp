@@ -61,7 +61,9 @@ void Label::Changed() {
 
 Vec2 Label::MeasureContent(Room room) {
     // A holder without width is a point to hang things on, not a column to wrap in.
-    return LayOutText(text, style, {room.width > 0 ? room.width : Unlimited, Unlimited}).size;
+    const TextLayout lines = LayOutText(text, style, {room.width > 0 ? room.width : Unlimited, Unlimited});
+    // A text that has shrunk keeps its height, so that cards side by side stay alike.
+    return lines.size + Vec2(0, (style.size - lines.fontSize) * Font::LineHeight * lines.lines.size());
 }
 
 const TextLayout& Label::SetInArea() {

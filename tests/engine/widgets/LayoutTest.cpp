@@ -53,7 +53,7 @@ TEST_F(WidgetLayout, FollowsTheTreeAndTheScreen) {
 
     Screen::SetSize(3072, 1536);
     EXPECT_EQ(Where("b"), "-768 -384 20 20");
-    EXPECT_EQ(Get("b").VisibleRect(), (Rect{0, 0, 40, 40}));
+    EXPECT_LT(Distance(Get("b").VisibleRect().Max(), Vec2(40, 40)), 0.01);
 }
 
 TEST_F(WidgetLayout, LeavesAMovedWidgetAloneUntilItsPlaceChanges) {

@@ -28,6 +28,7 @@ TEST_F(WidgetPaint, SlicesFillsClipsAndFades) {
         <Sprite sprite="icon" size="100" position="200 0 0" fillAmount="0.25" fillDirection="clockwise"/>
         <Sprite sprite="icon" size="100" position="-200 0 0" fillAmount="0.3" flip="x"/>
         <Widget size="20" clip="true" position="0 200 0"><Sprite sprite="icon" size="100"/></Widget>
+        <Widget size="20" clip="true" position="0 300 0"><Sprite sprite="icon" size="100" rotation="0 0 30"/></Widget>
         <Widget alpha="0.5" position="0 -200 0"><Sprite sprite="icon" alpha="0.5" rotation="0 180 0"/></Widget>
     </Node>)");
     EXPECT_EQ(At(-98, 0), Red);
@@ -36,8 +37,10 @@ TEST_F(WidgetPaint, SlicesFillsClipsAndFades) {
     EXPECT_EQ(At(220, -20), White);
     EXPECT_EQ(At(-170, 0), Blue);
     EXPECT_EQ(At(-190, 0), White);
-    EXPECT_EQ(At(9, 200), Blue);
-    EXPECT_EQ(At(11, 200), White);
+    for (const int y : {200, 300}) {
+        EXPECT_EQ(At(9, y), Blue);
+        EXPECT_EQ(At(11, y), White);
+    }
     EXPECT_NEAR(At(0, -200).r, 191, 2);
 }
 
@@ -62,7 +65,7 @@ TEST_F(WidgetPaint, BatchesAWindowOfAHundredWidgets) {
     Add(R"(<Panel sprite="frame"><Blocker color="#00000080"/><ScrollView layout="grid" size="600">)" + cells +
         R"(</ScrollView><Label text="Shop" anchor="top"/></Panel>)");
     engine.Step();
-    EXPECT_EQ(Graphics::Measure().drawCalls, 3u);
+    EXPECT_EQ(Graphics::Measure().drawCalls, 1u);
 }
 
 TEST_F(WidgetPaint, RefusesABrokenAtlasByName) {
