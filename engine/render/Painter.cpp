@@ -15,9 +15,13 @@ constexpr std::string_view BatchShader = R"xml(
 <Shader base="Widget">
   <Surface>
     vec4 Surface(vec2 uv) {
-        vec4 color = MainTexture(uv);
+        const float Sharper = -1.0;  // icons shown small would blur at the mipmap that the driver picks
+        vec4 color = vec4(1.0);
+    #ifdef HAS_MainTex
+        color = Unpremultiply(texture(_MainTex, uv, Sharper));
+    #endif
     #ifdef HAS_SecondTex
-        color = mix(color, Unpremultiply(texture(_SecondTex, uv)), vExtra.x);
+        color = mix(color, Unpremultiply(texture(_SecondTex, uv, Sharper)), vExtra.x);
     #endif
         color.rgb = mix(color.rgb, Grey(color.rgb), vExtra.y);
         return mix(color, vec4(1.0), vExtra.z);

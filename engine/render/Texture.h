@@ -33,7 +33,7 @@ public:
     Image& Edit(const PixelRect& area);
     Image& Edit() { return Edit(image.Area()); }
 
-    /// Mipmaps keep a picture smooth when it is drawn small. Atlases, whose sprites would bleed, switch them off.
+    /// Mipmaps keep a picture smooth when it is drawn small. One that changes often, as the glyphs do, goes without.
     void SetMipmaps(bool on);
 
     /// How a draw wants the pixels: blending filters premultiplied ones, so that no dark fringe appears.

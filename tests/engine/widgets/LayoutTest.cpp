@@ -1,3 +1,5 @@
+#include <random>
+
 #include "WidgetFixture.h"
 #include "engine/widgets/Button.h"
 
@@ -15,7 +17,8 @@ TEST_F(WidgetLayout, PlacesWhatALayoutDescribes) {
         {R"(<Row size="100 20" align="bottomRight"><Widget name="it" size="10" margin="2"/></Row>)", "38 -8 10 10"},
         {R"(<Column size="100" padding="10"><Widget size="20"/><Widget name="it" size="fill"/></Column>)",
          "-40 -40 80 60"},
-        {R"(<Column><Widget size="60 10"/><Widget name="it" size="50% 10" alignSelf="left"/></Column>)", "-30 -10 30 10"},
+        {R"(<Column><Widget size="60 10"/><Widget name="it" size="50% 10" alignSelf="left"/></Column>)",
+         "-30 -10 30 10"},
         {R"(<Column size="100"><Widget size="20" active="false"/><Widget size="20" anchor="top"/>
             <Widget name="it" size="10"/></Column>)",
          "-5 40 10 10"},
@@ -23,8 +26,10 @@ TEST_F(WidgetLayout, PlacesWhatALayoutDescribes) {
          "-50 -22 40 20"},
         {R"(<Grid width="110" columns="2" gap="10"><Widget size="fill 30"/><Widget name="it" size="fill 10"/></Grid>)",
          "5 -5 50 10"},
-        {R"(<Node><Widget name="it" size="20" anchor="topRight" offset="-2 -4" pivot="left"/></Node>)", "490 360 20 20"},
-        {R"(<Widget size="100"><Widget name="it" size="10" position="7 8 0" pivot="bottomLeft"/></Widget>)", "7 8 10 10"},
+        {R"(<Node><Widget name="it" size="20" anchor="topRight" offset="-2 -4" pivot="left"/></Node>)",
+         "490 360 20 20"},
+        {R"(<Widget size="100"><Widget name="it" size="10" position="7 8 0" pivot="bottomLeft"/></Widget>)",
+         "7 8 10 10"},
         {R"(<Column width="80"><Node><Widget size="fill 10"/></Node><Node><Widget name="it" size="fill 10"/></Node></Column>)",
          "-40 -10 80 10"},
         {R"(<Sprite name="it" sprite="icon" height="20"/>)", "-20 -10 40 20"},
@@ -64,6 +69,43 @@ TEST_F(WidgetLayout, LeavesAMovedWidgetAloneUntilItsPlaceChanges) {
     EXPECT_EQ(Where("a"), "-5 95 10 10");
     Get("row").Reposition();
     EXPECT_EQ(Where("a"), "-50 -5 10 10");
+}
+
+TEST_F(WidgetLayout, StartsRowsThatCodePlacesAtTheHeadOfAScrollView) {
+    Add(R"(<ScrollView size="200"><Node><Node><Widget name="first" size="fill 50"/></Node>
+        <Node position="0 -50 0"><Widget name="second" size="fill 50"/></Node></Node></ScrollView>)");
+    EXPECT_EQ(Where("first"), "-100 50 200 50");
+    EXPECT_EQ(Where("second"), "-100 0 200 50");
+}
+
+TEST_F(WidgetLayout, ComesOutTheSameAfterAnyEditsAsWhenMadeAfresh) {
+    const char* parts[] = {R"(<Row gap="3"/>)",
+                           R"(<Column width="fill" padding="2"/>)",
+                           R"(<Grid columns="2"/>)",
+                           R"(<ScrollView size="90"/>)",
+                           R"(<Button text="Sit"/>)",
+                           R"(<Label text="good dog" grow="1"/>)",
+                           R"(<Sprite sprite="icon" anchor="top"/>)"};
+    const Ref<Node> window = Add(R"(<Column width="400"/>)");
+    std::mt19937 random(1);
+    for (int turn = 0; turn < 400; ++turn) {
+        const auto all = window->GetComponentsInChildren<Widget>(Search::All);
+        Widget& widget = *all[random() % all.size()];
+        Node &node = widget.GetNode(), &other = all[random() % all.size()]->GetNode();
+        switch (&node == window.Get() ? 0 : random() % 9) {
+            default: Template::FromBytes(parts[random() % std::size(parts)], "part.xml")->Instantiate(node); break;
+            case 4: node.SetActive(!node.ActiveSelf()); break;
+            case 5: node.SetParent(other.IsUnder(node) ? window : other, Keep::LocalPose); break;
+            case 6: widget.SetWidth(widget.Width() / 2 + random() % 50); break;
+            case 7: node.DestroyNow(); break;
+            case 8: engine.Step(); break;
+        }
+        const Ref<Node> fresh = window->Clone(canvas);
+        const auto kept = window->GetComponentsInChildren<Widget>(), made = fresh->GetComponentsInChildren<Widget>();
+        for (size_t i = 0; i < kept.size(); ++i)
+            ASSERT_EQ(kept[i]->VisibleRect(), made.at(i)->VisibleRect()) << "turn " << turn;
+        fresh->DestroyNow();
+    }
 }
 
 TEST_F(WidgetLayout, KnowsALabelsSizeAtOnceEvenInAHiddenWindow) {

@@ -44,16 +44,29 @@ TEST_F(WidgetPaint, SlicesFillsClipsAndFades) {
     EXPECT_NEAR(At(0, -200).r, 191, 2);
 }
 
+TEST_F(WidgetPaint, SortsAndClipsAModelAmongTheWidgets) {
+    Show(R"(<Node>
+        <Sprite sprite="icon" size="300"/>
+        <Widget size="100" clip="true"><MeshRenderer mesh="Quad" shader="Unlit" color="#ff0000" scale="200"/></Widget>
+        <Sprite sprite="solid" size="20"/>
+    </Node>)");
+    EXPECT_EQ(At(0, 0), White);
+    EXPECT_EQ(At(30, 0), Red);
+    EXPECT_EQ(At(70, 0), Blue);
+}
+
 TEST_F(WidgetPaint, DrawsTextWithItsOutlineAndMarkupColours) {
-    Show(R"(<Label text="A[0000ff]狗" markup="true" fontSize="60" color="#00ff00" outline="3" outlineColor="#ff0000"/>)");
+    Show(
+        R"(<Label text="A[0000ff]狗" markup="true" fontSize="60" color="#00ff00" outline="3" outlineColor="#ff0000"/>)");
     for (const Pixel ink : {Red, Blue, Pixel{0, 255, 0, 255}}) EXPECT_GT(Count(ink), 100);
 }
 
 TEST_F(WidgetPaint, ShowsTextInTheSceneTurnedToTheCamera) {
     const Ref<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
     camera->layers = LayerMask::Only(Layers::Default);
-    Template::FromBytes(R"(<SceneText text="狗" color="#0000ff" position="0 0 200" rotation="0 90 0" billboard="true"/>)",
-                        "sign.xml")->Instantiate();
+    Template::FromBytes(
+        R"(<SceneText text="狗" color="#0000ff" position="0 0 200" rotation="0 90 0" billboard="true"/>)", "sign.xml")
+        ->Instantiate();
     engine.Step();
     picture = CaptureScreen();
     EXPECT_GT(Count(Blue), 1000);
