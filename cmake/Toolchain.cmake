@@ -40,7 +40,7 @@ function(tamsel_flags target)
     target_compile_options(${target} PRIVATE ${ARGN})
     if(TAMSEL_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=${TAMSEL_SANITIZE} -fno-sanitize-recover=all
-                                                 -fno-omit-frame-pointer)
+                                                 -fno-omit-frame-pointer -Wno-tsan) # asio uses fences
         target_link_options(${target} PRIVATE -fsanitize=${TAMSEL_SANITIZE})
     endif()
 endfunction()

@@ -4,6 +4,8 @@
 
 #include "sandbox/core/Coding.h"
 
+template class nlohmann::basic_json<sandbox::JsonMembers>;
+
 namespace sandbox {
 namespace {
 

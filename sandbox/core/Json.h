@@ -38,11 +38,18 @@ struct JsonMembers : std::list<std::pair<const Key, Value>, Allocator> {
         for (; first != last; ++first) insert(*first);
     }
     Value& operator[](std::string_view key) { return emplace(key, Value()).first->second; }
+    Value& at(std::string_view key) { return At(*this, key); }
+    const Value& at(std::string_view key) const { return At(*this, key); }
     std::size_t erase(std::string_view key) {
         return this->remove_if([&](const auto& member) { return member.first == key; });
     }
 
 private:
+    static auto& At(auto& members, std::string_view key) {
+        const auto found = Find(members, key);
+        if (found == members.end()) throw std::out_of_range("no member " + std::string(key));
+        return found->second;
+    }
     static auto Find(auto& members, std::string_view key) {
         return std::find_if(members.begin(), members.end(), [&](const auto& member) { return member.first == key; });
     }
@@ -62,3 +69,6 @@ int Add(Json& object, std::string_view key, std::int64_t amount);
 std::string Dump(const Json& value);
 
 }  // namespace sandbox
+
+// Compiled once, in Json.cpp, instead of in every module.
+extern template class nlohmann::basic_json<sandbox::JsonMembers>;

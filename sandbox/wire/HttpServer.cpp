@@ -26,7 +26,8 @@ constexpr const char* FormTypeHeader = "X-Form-Type";
 class Connection final : public httplib::Stream {
 public:
     explicit Connection(socket_t descriptor) : descriptor(descriptor) {
-        for (int limit : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(descriptor, SOL_SOCKET, limit, &Patience, sizeof Patience);
+        for (int limit : {SO_RCVTIMEO, SO_SNDTIMEO})
+            setsockopt(descriptor, SOL_SOCKET, limit, &Patience, sizeof Patience);
     }
     ~Connection() override { close(descriptor); }
 
@@ -85,6 +86,13 @@ std::string Gzip(const std::string& text) {
         return true;
     });
     return packed;
+}
+
+const char* ContentType(const Incoming& incoming) {
+    if (incoming.form == WireForm::Multipart) return "application/json";
+    // Only baked files are pages: an upload must not become one by its name.
+    if (incoming.form != WireForm::Get || !incoming.command.starts_with("pages/")) return "application/octet-stream";
+    return incoming.command.ends_with(".css") ? "text/css" : "text/html";
 }
 
 void Reject(httplib::Response& response, int status, const char* retVal = "1") {
@@ -169,12 +177,13 @@ private:
         if (incoming.form == WireForm::UrlEncoded) body = Gzip(body);
         if (is(Garble))
             for (char& byte : body) byte = static_cast<char>(byte * 37 + 11);
-        response.set_content(body, incoming.form == WireForm::Multipart ? "application/json" : "application/octet-stream");
+        response.set_content(body, ContentType(incoming));
     }
 
     void Submit(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
         std::string body;
-        const bool whole = read([&](const char* bytes, size_t size) { return body.append(bytes, size).size() <= MaxBodyBytes; });
+        const bool whole =
+            read([&](const char* bytes, size_t size) { return body.append(bytes, size).size() <= MaxBodyBytes; });
         if (!whole) return Reject(response, response.status == 413 || body.size() > MaxBodyBytes ? 413 : 400);
         auto incoming = ParseForm(request.get_header_value(FormTypeHeader), body);
         if (!incoming) return Reject(response, 400);
@@ -201,7 +210,8 @@ private:
     std::thread thread;
 };
 
-HttpServer::HttpServer(Backend& backend, Tap& tap, int port) : listener(std::make_unique<Listener>(backend, tap, port)) {}
+HttpServer::HttpServer(Backend& backend, Tap& tap, int port)
+    : listener(std::make_unique<Listener>(backend, tap, port)) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -27,7 +27,8 @@ class RunningProgram {
 public:
     explicit RunningProgram(const std::filesystem::path& data) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "sandbox";
-        const std::string command = fmt::format("echo $$; exec '{}' --port 0 --data '{}'", program.string(), data.string());
+        const std::string command =
+            fmt::format("echo $$; exec '{}' --port 0 --data '{}'", program.string(), data.string());
         output.reset(popen(command.c_str(), "r"));
         process = std::stoi(ReadUntil(output, '\n'));
         url = Split(ReadUntil(output, '\n'), ' ').at(1);
@@ -52,6 +53,7 @@ TEST(Program, AnswersCurlAndLosesNothingWhenKilled) {
     {
         const RunningProgram program(folder.path);
         EXPECT_TRUE(Json::parse(program.Curl("-d 'msg=handshake&cmd=1'", " | gunzip")).contains("handshake_data"));
+        EXPECT_EQ(program.Curl("-o /dev/null -w '%{content_type}'", "pages/help.html"), "text/html");
         EXPECT_EQ(program.Curl(status, "../../../CMakeLists.txt"), "404");
         EXPECT_EQ(program.Curl(status + " -X GARBAGE"), "400");
         const std::string reply =

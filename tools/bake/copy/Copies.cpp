@@ -4,7 +4,7 @@ namespace bake {
 
 void PlanCopies(Plan& plan) {
     const std::pair<std::string, std::string> folders[] = {
-        {"templates/", ""}, {"materials/", ""}, {"shaders/", "Shaders/"}};
+        {"templates/", ""}, {"materials/", ""}, {"shaders/", "Shaders/"}, {"download/", "download/"}};
     for (const auto& [from, to] : folders) {
         for (const std::string& source : plan.List(from)) {
             const std::string name = "content/" + source, path = to + source.substr(from.size());

@@ -1,4 +1,4 @@
-// The sources that the game reads as they are written: templates, materials and shaders.
+// The sources that are used as they are written: templates, materials, shaders and the sandbox's downloads.
 #pragma once
 
 #include "tools/bake/core/Plan.h"
