@@ -38,7 +38,7 @@ void Pad(std::string& bytes, char filler) {
 
 class Encoder {
 public:
-    explicit Encoder(const GltfModel& model) : model(model) {
+    explicit Encoder(const GltfModel& model) {
         root["asset"] = {{"version", "2.0"}, {"generator", "Tamsel bake"}};
         root["scene"] = 0;
         root["scenes"][0] = Json::object();
@@ -151,7 +151,7 @@ private:
     }
 
     void AddSkin(const GltfSkin& skin) {
-        const auto inverses = Gather(skin.joints, [&](int joint) { return glm::inverse(model.WorldMatrix(joint)); });
+        const auto inverses = Gather(skin.bindPose, [](const Mat4& pose) { return glm::inverse(pose); });
         Push("skins", {{"joints", skin.joints}, {"inverseBindMatrices", AddAccessor(inverses, "MAT4", Float)}});
     }
 
@@ -171,7 +171,6 @@ private:
         Push("animations", std::move(json));
     }
 
-    const GltfModel& model;
     Json root;
     std::string buffer;
     std::unordered_map<std::string, size_t> accessors;

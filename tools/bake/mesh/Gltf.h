@@ -34,9 +34,9 @@ struct GltfNode {
     int skin = -1;
 };
 
-/// The nodes that a skinned vertex's `joints` count through. Meshes are bound in the nodes' own pose, in model space.
 struct GltfSkin {
-    std::vector<int> joints;
+    std::vector<int> joints;     ///< the nodes that a skinned vertex's `joints` count through
+    std::vector<Mat4> bindPose;  ///< where each stood, in model space, when the mesh was made
 };
 
 /// One property of one node over time, interpolated linearly.

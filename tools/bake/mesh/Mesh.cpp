@@ -64,6 +64,14 @@ Mesh Mesh::Filtered(const std::function<bool(const Vertex&, const Vertex&, const
     return kept;
 }
 
+void Deform(Vertex& vertex, const std::function<Vec3(Vec3)>& mapping) {
+    const Vec3 moved = mapping(vertex.position);
+    glm::mat3 slopes(0.05f);
+    for (int axis = 0; axis < 3; ++axis) slopes[axis] = mapping(vertex.position + slopes[axis]) - moved;
+    vertex.position = moved;
+    vertex.normal = glm::normalize(glm::transpose(glm::inverse(slopes)) * vertex.normal);
+}
+
 Mesh Grid(int columns, int rows, const std::function<Vertex(float u, float v)>& at) {
     Mesh mesh;
     for (int row = 0; row <= rows; ++row)

@@ -62,6 +62,9 @@ struct Mesh {
     Mesh Filtered(const std::function<bool(const Vertex&, const Vertex&, const Vertex&)>& keep) const;
 };
 
+/// Moves a vertex by a smooth mapping of space, and turns its normal with it.
+void Deform(Vertex& vertex, const std::function<Vec3(Vec3)>& mapping);
+
 /// A sheet of `columns` by `rows` quads with its vertices at `at(u, v)`, both from 0 to 1. It faces along
 /// cross(d/du, d/dv).
 Mesh Grid(int columns, int rows, const std::function<Vertex(float u, float v)>& at);
