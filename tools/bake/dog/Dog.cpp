@@ -6,7 +6,7 @@
 namespace bake::dog {
 namespace {
 
-constexpr Vec3 Shade{0.66f, 0.56f, 0.58f};
+constexpr Vec3 Shade{0.74f, 0.62f, 0.6f};
 constexpr float ShadeReach = 4.5f;
 
 // Where the standard dog's body is cut into parts.
@@ -65,7 +65,7 @@ private:
 
     void AddBody() {
         const Field& field = body.furred.field;
-        Mesh mesh = Sculpt(std::cref(field), field.Extent(), 0.5f, 2900);
+        Mesh mesh = Sculpt(std::cref(field), field.Extent(), 0.5f, 3200);
         body.Bind(mesh, dog.skeleton);
         Darken(mesh, {});
         for (Zone zone : {Zone::Torso, Zone::Leg}) {
@@ -88,7 +88,7 @@ private:
             if (zone == Zone::Head) Darken(mesh, {});
             dog.parts["head"].Append(AddSurface(zone, mesh));
         };
-        add(Zone::Head, head, 0.4f, 2000);
+        add(Zone::Head, head, 0.4f, 2200);
         add(Zone::Jaw, jaw, 0.3f, 140);
     }
 
@@ -127,7 +127,7 @@ private:
         const Vec2 snout = breed.Vec2("snout", Vec2(0, 1));
         const auto shaped = [&](Vec3 point) {
             const float near = 1 - glm::smoothstep(4.0f, 8.5f, glm::length(Vec2(point.x * 0.8f, point.y - 32.5f)));
-            const float share = near * glm::smoothstep(23.0f, 31.0f, point.z);
+            const float share = near * glm::smoothstep(23.5f, 32.0f, point.z);
             return Vec3(point.x * glm::mix(1.0f, snout.y, glm::min(share * 2, 1.0f)), point.y, point.z + snout.x * share);
         };
         for (auto* meshes : {&dog.parts, &dog.fur})

@@ -124,19 +124,19 @@ private:
     Mesh Brow(const Stencil& stencil) const {
         return Grid(2, 10, [&](float u, float v) {
             const Vec2 disc = Circle(v * 2 * Pi) * glm::sin(u * Pi / 2);
-            const Vec3 position = stencil.At(disc * Vec2(1.55f, 0.9f), 0.5f - 0.42f * u * u);
+            const Vec3 position = stencil.At(disc * Vec2(1.5f, 0.9f), 0.4f - 0.3f * u * u);
             return Vertex{position, Normal(std::cref(head), position, 0.5f), Swatch::Brow.CentreUv()};
         });
     }
 
     /// From under the nose along the lip, and up into the cheek.
     void AddSmile(const std::string& corner, float sign) {
-        const Stencil stencil{head, {0, 33, 28}, Euler({14, 0, 0})};
+        const Stencil stencil{head, {0, 32.9f, 29}, Euler({14, 0, 0})};
         if (sign > 0) Add("eye", Stroke(stencil, 3, 0.17f, [](float t) { return Vec2(0, 0.9f + t * 0.9f); }), std::string(HeadBone));
         const Stencil lip{head, stencil.origin, Euler({20, sign * 22, 0})};
         Mesh line = Stroke(lip, 10, 0.19f, [&](float t) {
             const float along = (t + 1) / 2;
-            return Vec2(sign * (along * 6.0f - 1.0f), 0.35f - 1.3f * glm::sin(along * Pi) + along * 0.35f);
+            return Vec2(sign * (along * 6.4f - 1.05f), 0.35f - 1.3f * glm::sin(along * Pi) + along * 0.35f);
         });
         for (Vertex& vertex : line.vertices)
             dog.skeleton.Bind(vertex, HeadBone, corner, glm::smoothstep(2.5f, 5.5f, glm::abs(vertex.position.x)));
@@ -155,7 +155,7 @@ Vec3 EyeColor(Vec2 disc, Vec3 iris) {
     constexpr Vec3 Dark{0.11f, 0.065f, 0.065f};
     const float glow = glm::smoothstep(0.55f, -0.75f, disc.y);
     Vec3 color = glm::mix(Dark, iris * (0.35f + 0.85f * glow), inside({0, -0.03f}, Vec2(0.84f), 0.04f));
-    color = glm::mix(color, Dark * 0.7f, inside({0, 0.07f}, Vec2(0.58f), 0.08f));
+    color = glm::mix(color, Dark * 0.7f, inside({0, 0.07f}, Vec2(0.62f), 0.1f));
     color = glm::mix(color, Vec3(1), inside({0.3f, 0.38f}, {0.3f, 0.27f}, 0.07f));
     return glm::mix(color, Vec3(1), 0.85f * inside({-0.34f, -0.36f}, {0.14f, 0.125f}, 0.14f));
 }

@@ -48,7 +48,7 @@ constexpr Vec3 Right{1, 0, 0}, Up{0, 1, 0}, Ahead{0, 0, 1}, Mirror{-1, 1, 1};
 
 std::vector<Chart> Charts(const Mesh& mesh, Zone zone, Vec3 facing) {
     const auto leg = [](int slot, float x, float z) {
-        return Round({slot * 128, 396, 128, 116}, {x, 10, z}, {4, 8, 4}, -Up, 135);
+        return Round({slot * 128, 396, 128, 116}, {x, 2.5f, z + 0.8f}, {4, 10, 4}, -Up, 155);
     };
     switch (zone) {
         case Zone::Head:
