@@ -9,14 +9,6 @@ constexpr float TwoPi = glm::two_pi<float>();
 constexpr float FrameRate = 30, GaitFrameRate = 50;
 constexpr float BreathRate = 0.5f, WagRate = 2.6f, BlinkLength = 0.2f;
 
-Pose NamedPose(const Sources& sources, const std::string& name, const Element& user) {
-    if (name.starts_with('~')) return NamedPose(sources, name.substr(1), user).Mirrored();
-    const Element& source = sources.Get("Pose", name, user);
-    Pose pose = source.Has("pose") ? NamedPose(sources, source.Text("pose"), source) : Pose{};
-    pose.Read(source, "name pose");
-    return pose;
-}
-
 /// The slope at a key between two stretches that never makes the curve overshoot.
 Vec3 Slope(Vec3 before, Vec3 after) {
     Vec3 slope(0);
@@ -27,11 +19,12 @@ Vec3 Slope(Vec3 before, Vec3 after) {
 
 /// Drops the keys that a straight line between their neighbours would give as well.
 void DropNeedlessKeys(GltfChannel& channel, float tolerance) {
-    auto &times = channel.times;
-    auto &values = channel.values;
+    auto& times = channel.times;
+    auto& values = channel.values;
     const auto spans = [&](size_t from, size_t to) {
         for (size_t i = from + 1; i < to; ++i) {
-            const Vec4 between = glm::mix(values[from], values[to], (times[i] - times[from]) / (times[to] - times[from]));
+            const Vec4 between =
+                glm::mix(values[from], values[to], (times[i] - times[from]) / (times[to] - times[from]));
             if (glm::distance(between, values[i]) > tolerance) return false;
         }
         return true;
@@ -46,7 +39,8 @@ void DropNeedlessKeys(GltfChannel& channel, float tolerance) {
 }
 
 Vec4 Value(const Placement& bone, GltfChannel::Path path) {
-    if (path == GltfChannel::Path::Rotation) return {bone.rotation.x, bone.rotation.y, bone.rotation.z, bone.rotation.w};
+    if (path == GltfChannel::Path::Rotation)
+        return {bone.rotation.x, bone.rotation.y, bone.rotation.z, bone.rotation.w};
     return {path == GltfChannel::Path::Position ? bone.position : bone.scale, 0};
 }
 
@@ -56,7 +50,8 @@ GltfChannel Track(const Frames& frames, float length, int bone, GltfChannel::Pat
     GltfChannel channel{bone, path};
     for (size_t frame = 0; frame < frames.size(); ++frame) {
         Vec4 value = Value(frames[frame][bone], path);
-        if (path == GltfChannel::Path::Rotation && frame > 0 && glm::dot(value, channel.values.back()) < 0) value = -value;
+        if (path == GltfChannel::Path::Rotation && frame > 0 && glm::dot(value, channel.values.back()) < 0)
+            value = -value;
         channel.times.push_back(length * float(frame) / float(frames.size() - 1));
         channel.values.push_back(value);
     }
@@ -103,7 +98,8 @@ Clip::Clip(const Sources& sources, const Element& source, const Rig& rig)
             ReadWave(child);
         } else if (child.name == "Gait") {
             child.AllowOnly("speed duty lift phases cycles");
-            gait = {child.Float("speed"), child.Float("duty"), child.Float("lift"), child.Floats("phases"), child.Int("cycles", 1)};
+            gait = {child.Float("speed"), child.Float("duty"), child.Float("lift"), child.Floats("phases"),
+                    child.Int("cycles", 1)};
             if (gait->phases.size() != 4) child.Fail("a gait has four phases; -1 leaves a leg out");
         } else if (child.name != "Key") {
             child.Fail("a clip holds <Key>, <Wave>, <Ramp> and <Gait>, not <{}>", child.name);
@@ -122,12 +118,15 @@ void Clip::ReadKeys(const Sources& sources, const Element& source) {
         pose.Read(key, "t hold pose");
         const float time = key.Float("t"), hold = key.Float("hold", 0);
         if (time == 0) keys.clear();
-        if ((!keys.empty() && time <= keys.back().time) || time + hold > length + 1e-4f) key.Fail("the key is out of order");
+        if ((!keys.empty() && time <= keys.back().time) || time + hold > length + 1e-4f)
+            key.Fail("the key is out of order");
         keys.push_back({time, pose});
         if (hold > 0) keys.push_back({time + hold, pose});
     }
     if (keys.back().time > length - 1e-4f) return;
-    keys.push_back({length, source.Has("to") ? NamedPose(sources, source.Text("to"), source) : loops ? keys[0].pose : base});
+    keys.push_back({length, source.Has("to") ? NamedPose(sources, source.Text("to"), source)
+                            : loops          ? keys[0].pose
+                                             : base});
 }
 
 void Clip::ReadWave(const Element& wave) {
@@ -136,8 +135,8 @@ void Clip::ReadWave(const Element& wave) {
         const auto control = Pose::Named(name);
         if (!control) wave.Fail("there is no control \"{}\"", name);
         const Vec2 whole = loops ? Vec2(-1, length + 1) : Vec2(0, length);
-        waves.push_back({*control, Pose::Numbers(wave, name), Fitted(wave.Float("rate", 1 / length)), wave.Float("phase", 0),
-                         wave.Vec2("during", whole), wave.name == "Ramp"});
+        waves.push_back({*control, Pose::Numbers(wave, name), Fitted(wave.Float("rate", 1 / length)),
+                         wave.Float("phase", 0), wave.Vec2("during", whole), wave.name == "Ramp"});
     }
 }
 

@@ -5,6 +5,7 @@
 namespace bake::dog {
 namespace {
 
+constexpr Vec4 Unpainted{-1};
 constexpr std::array<std::string_view, 6> ZoneNames{"head", "jaw", "ear", "torso", "leg", "tail"};
 
 /// Noise drawn out the way that fur lies: downward.
@@ -25,12 +26,14 @@ public:
         if (const auto own = dog.regions.find(source.Text("name")); own != dog.regions.end()) region = own->second;
     }
 
-    Vec3 Over(Vec3 beneath, Vec3 point, Zone zone) const {
+    Vec4 Over(Vec4 beneath, Vec3 point, Zone zone) const {
         if (!zones[size_t(zone)]) return beneath;
         float distance = region(point);
         if (distance > soft + ragged) return beneath;
         if (spots.x > 0) distance = glm::max(distance, (CellNoise(point / spots.x) - spots.y) * spots.x);
-        return glm::mix(beneath, Vec3(color), color.a * glm::smoothstep(soft, -soft, distance + ragged * Strands(point)));
+        const float cover = color.a * glm::smoothstep(soft, -soft, distance + ragged * Strands(point));
+        const float alpha = glm::mix(beneath.a, 1.0f, cover);
+        return {glm::mix(Vec3(beneath), Vec3(color), cover / glm::max(alpha, 1e-4f)), alpha};
     }
 
 private:
@@ -47,7 +50,8 @@ std::vector<Marking> Markings(const Sources& sources, const Element& row, const 
         const std::vector<std::string> pieces = Split(entry, ":");
         const auto color = pieces.size() == 2 ? ParseColor(pieces[1]) : std::nullopt;
         if (!color) row.Fail("a marking is \"name:#colour\", not \"{}\"", entry);
-        for (const std::string& name : Split(pieces[0], "+")) markings.emplace_back(sources.Get("Mark", name, row), *color, dog);
+        for (const std::string& name : Split(pieces[0], "+"))
+            markings.emplace_back(sources.Get("Mark", name, row), *color, dog);
     }
     return markings;
 }
@@ -69,17 +73,17 @@ void Rasterise(const Vertex& a, const Vertex& b, const Vertex& c, const auto& vi
     }
 }
 
-/// Spreads the painted pixels over the clear ones: another breed's ears and cheeks reach further into the layout.
+/// Spreads the painted pixels over the others: another breed's ears and cheeks reach further into the layout.
 void Flood(Image& image) {
     std::deque<glm::ivec2> front;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (image.At(x, y).a > 0) front.emplace_back(x, y);
+            if (image.At(x, y) != Unpainted) front.emplace_back(x, y);
     for (; !front.empty(); front.pop_front()) {
         const glm::ivec2 from = front.front();
         for (glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
             const glm::ivec2 to = glm::clamp(from + step, 0, CoatSize - 1);
-            if (image.At(to.x, to.y).a > 0) continue;
+            if (image.At(to.x, to.y) != Unpainted) continue;
             image.At(to.x, to.y) = image.At(from.x, from.y);
             front.push_back(to);
         }
@@ -87,7 +91,8 @@ void Flood(Image& image) {
 }
 
 void Fill(Image& image, Area area, Vec4 color) {
-    image.Draw(Image(area.width, area.height, color), area.x, area.y);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) image.At(area.x + x, area.y + y) = color;
 }
 
 }  // namespace
@@ -96,12 +101,12 @@ Image PaintCoat(const Sources& sources, const Element& row, const Dog& dog) {
     const std::vector<Marking> markings = Markings(sources, row, dog);
     const Vec4 coat = row.Color("coat");
     const float grain = row.Float("grain", 0.018f);
-    Image image(CoatSize, CoatSize);
+    Image image(CoatSize, CoatSize, Unpainted);
     for (const Dog::Surface& surface : dog.surfaces) {
         const auto paint = [&](int x, int y, Vec3 point) {
-            Vec3 color = coat;
+            Vec4 color = coat;
             for (const Marking& marking : markings) color = marking.Over(color, point, surface.zone);
-            image.At(x, y) = Vec4(color * (1 - grain + grain * Strands(point * 1.3f)), 1);
+            image.At(x, y) = Vec4(Vec3(color) * (1 - grain + grain * Strands(point * 1.3f)), color.a);
         };
         const auto& [vertices, indices] = surface.mesh;
         for (size_t i = 0; i < indices.size(); i += 3)
@@ -111,7 +116,7 @@ Image PaintCoat(const Sources& sources, const Element& row, const Dog& dog) {
     Fill(image, Swatch::Coat, coat);
     Fill(image, Swatch::Ruff, row.Color("furColor", coat));
     Fill(image, Swatch::Brow, row.Color("brows", coat));
-    Fill(image, Swatch::White, Vec4(1));
+    Fill(image, Swatch::White, Vec4(1, 1, 1, coat.a));
     return image;
 }
 

@@ -65,7 +65,7 @@ private:
 
     void AddBody() {
         const Field& field = body.furred.field;
-        Mesh mesh = Sculpt(std::cref(field), field.Extent(), 0.5f, 3200);
+        Mesh mesh = Sculpt(std::cref(field), field.Extent(), 0.5f, 3100);
         body.Bind(mesh, dog.skeleton);
         Darken(mesh, {});
         for (Zone zone : {Zone::Torso, Zone::Leg}) {
@@ -118,7 +118,8 @@ private:
         SetNormals(mesh, std::cref(form.field), 0.5f);
         dog.skeleton.Bind(mesh, form, 3);
         Darken(mesh, form.field);
-        for (Vertex& vertex : mesh.vertices) vertex.uv = Vec2(vertex.position.x + vertex.position.z, vertex.position.y) / 96.0f + 0.25f;
+        for (Vertex& vertex : mesh.vertices)
+            vertex.uv = Vec2(vertex.position.x + vertex.position.z, vertex.position.y) / 96.0f + 0.25f;
         dog.fur[source.Text("name")] = std::move(mesh);
     }
 
@@ -128,7 +129,8 @@ private:
         const auto shaped = [&](Vec3 point) {
             const float near = 1 - glm::smoothstep(4.0f, 8.5f, glm::length(Vec2(point.x * 0.8f, point.y - 32.5f)));
             const float share = near * glm::smoothstep(23.5f, 32.0f, point.z);
-            return Vec3(point.x * glm::mix(1.0f, snout.y, glm::min(share * 2, 1.0f)), point.y, point.z + snout.x * share);
+            return Vec3(point.x * glm::mix(1.0f, snout.y, glm::min(share * 2, 1.0f)), point.y,
+                        point.z + snout.x * share);
         };
         for (auto* meshes : {&dog.parts, &dog.fur})
             for (auto& [name, mesh] : *meshes)

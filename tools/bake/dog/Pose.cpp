@@ -9,9 +9,9 @@ namespace bake::dog {
 namespace {
 
 constexpr std::array<std::string_view, ControlCount> ControlNames{
-    "move", "turn", "spin", "pivot", "sit", "rest", "chest", "hips", "neck", "head", "loose",
-    "fl", "fr", "hl", "hr", "flPaw", "frPaw", "hlPaw", "hrPaw", "tail", "wag", "ears", "wings",
-    "jaw", "tongue", "shut", "beam", "lids", "brows", "smile", "wide"};
+    "move",  "turn", "spin",   "pivot", "sit",   "rest",  "chest", "hips",  "neck", "head", "loose",
+    "fl",    "fr",   "hl",     "hr",    "flPaw", "frPaw", "hlPaw", "hrPaw", "tail", "wag",  "ears",
+    "wings", "jaw",  "tongue", "shut",  "beam",  "lids",  "brows", "smile", "wide"};
 
 constexpr float StandardLeg = 15.5f;
 constexpr float MostStretch = 1.22f;
@@ -67,6 +67,14 @@ Pose Pose::Mirrored() const {
     return mirrored;
 }
 
+Pose NamedPose(const Sources& sources, const std::string& name, const Element& user) {
+    if (name.starts_with('~')) return NamedPose(sources, name.substr(1), user).Mirrored();
+    const Element& source = sources.Get("Pose", name, user);
+    Pose pose = source.Has("pose") ? NamedPose(sources, source.Text("pose"), source) : Pose{};
+    pose.Read(source, "name pose");
+    return pose;
+}
+
 Rig::Rig(const Skeleton& skeleton) : skeleton(skeleton) {
     for (int bone = 0; bone < int(skeleton.Bones().size()); ++bone) {
         const GltfNode node = skeleton.Node(bone);
@@ -76,7 +84,8 @@ Rig::Rig(const Skeleton& skeleton) : skeleton(skeleton) {
         const auto bone = [&](const char* front, const char* hind) {
             return skeleton.Index(fmt::format("Bip001_{}_{}", "LR"[index % 2], index < 2 ? front : hind));
         };
-        legs[index] = {bone("UpperArm", "Thigh"), bone("Forearm", "Calf"), bone("Hand", "Foot"), index < 2 ? -1.f : 1.f};
+        legs[index] = {bone("UpperArm", "Thigh"), bone("Forearm", "Calf"), bone("Hand", "Foot"),
+                       index < 2 ? -1.f : 1.f};
     }
     const auto bulk = [&](std::string_view name, Vec3 centre, Vec3 radii) {
         const int bone = skeleton.Index(name);
@@ -112,6 +121,19 @@ Mat4 Rig::HeadMatrix(const Pose& pose) const {
     return World(Solve(pose), skull.bone);
 }
 
+Mesh Rig::Skinned(Mesh mesh, const std::vector<Placement>& bones) const {
+    std::vector<Mat4> moves;
+    for (int bone = 0; bone < int(bones.size()); ++bone)
+        moves.push_back(World(bones, bone) * glm::inverse(World(rest, bone)));
+    for (Vertex& vertex : mesh.vertices) {
+        Mat4 move(0);
+        for (int i = 0; i < 4; ++i) move += moves[vertex.joints[i]] * vertex.weights[i];
+        vertex.position = move * Vec4(vertex.position, 1);
+        vertex.normal = glm::normalize(glm::mat3(move) * vertex.normal);
+    }
+    return mesh;
+}
+
 Quat Rig::WorldRotation(const std::vector<Placement>& bones, int bone) const {
     return bone < 0 ? NoRotation : WorldRotation(bones, skeleton.Bones()[bone].parent) * bones[bone].rotation;
 }
@@ -140,7 +162,8 @@ void Rig::PoseTrunk(std::vector<Placement>& bones, const Pose& pose) const {
     bones[chest.bone].rotation = Euler(pose[Chest] * 0.6f);
 
     // A dog holds its head level whatever its body does, and the neck takes a share of that.
-    const Vec3 levelling = -(turn + pose[Chest]) * Vec3(1, 0, 1) * (1 - pose[Loose].x);
+    const Vec3 levelling =
+        -(glm::mod(turn + pose[Chest] + 180.0f, 360.0f) - 180.0f) * Vec3(1, 0, 1) * (1 - pose[Loose].x);
     const Quat neck = Euler(pose[Neck] + levelling * 0.45f + pose[Head] * Vec3(0.2f, 0.3f, 0.2f));
     const Quat carried = WorldRotation(bones, chest.bone);
     const Quat level = glm::inverse(carried) * Euler(Up * (turn.y + pose[Chest].y));
@@ -215,7 +238,8 @@ void Rig::PoseExtremities(std::vector<Placement>& bones, const Pose& pose, const
         Named(bones, prefix + "Ear").rotation = Euler(pricked * 0.6f);
         Named(bones, prefix + "Ear1").rotation = Euler(pricked * 0.6f);
         // A hanging ear falls away from the cheek, never into it.
-        const float out = glm::max(side * (down.x * 34 - drag.x * 60) - drag.y * 42 - droop * 22 + glm::max(down.y, 0.f) * 50, -3.0f);
+        const float out =
+            glm::max(side * (down.x * 34 - drag.x * 60) - drag.y * 42 - droop * 22 + glm::max(down.y, 0.f) * 50, -3.0f);
         const Vec3 hanging(back * 28 - down.z * 30 + drag.z * 22, 0, side * out);
         Named(bones, prefix + "Flap").rotation = Euler(hanging * 0.7f);
         Named(bones, prefix + "Flap1").rotation = Euler(hanging * 0.5f);

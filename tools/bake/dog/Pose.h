@@ -33,6 +33,9 @@ struct Pose {
     Pose Mirrored() const;
 };
 
+/// A <Pose> row; "~name" is its mirror image.
+Pose NamedPose(const Sources& sources, const std::string& name, const Element& user);
+
 /// A bone relative to its parent.
 struct Placement {
     Vec3 position{0};
@@ -55,6 +58,8 @@ public:
     /// A bone's matrix in model space.
     Mat4 World(const std::vector<Placement>& bones, int bone) const;
     Mat4 HeadMatrix(const Pose& pose) const;
+    /// A fitted mesh as those bones bend it.
+    Mesh Skinned(Mesh mesh, const std::vector<Placement>& bones) const;
 
     const std::vector<Placement>& RestPose() const { return rest; }
     float LegLength() const { return legLength; }

@@ -2,9 +2,10 @@
 
 #include "tools/bake/art/Art.h"
 #include "tools/bake/copy/Copies.h"
-#include "tools/bake/sound/Sounds.h"
+#include "tools/bake/dog/Dogs.h"
 #include "tools/bake/items/Items.h"
 #include "tools/bake/model/Models.h"
+#include "tools/bake/sound/Sounds.h"
 #include "tools/bake/tables/Tables.h"
 
 namespace bake {
@@ -12,6 +13,7 @@ namespace bake {
 const std::vector<Maker>& AllMakers() {
     // Jobs start in this order, so the slow makers come first.
     static const std::vector<Maker> makers = {
+        {"dogs", PlanDogs, {"dog", "mesh", "model", "items", "tables"}},
         {"sounds", PlanSounds, {"sound"}},
         {"art", PlanArt, {"art"}},
         {"models", PlanModels, {"model", "mesh", "art"}},
