@@ -10,7 +10,7 @@ namespace {
 constexpr int AtlasScale = 2;
 constexpr int MaxAtlasSize = 4096;
 /// Each sprite's edge is repeated this far around it, so that filtering never reaches a neighbour.
-constexpr int Margin = 2;
+constexpr int Margin = 4;
 
 struct Sprite {
     std::string name;
