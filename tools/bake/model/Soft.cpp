@@ -24,7 +24,8 @@ std::vector<Shape> ShapesOf(const Element& element) {
     }
     if (element.name == "Cylinder") {
         allow("radius height round");
-        return {Shape::Cylinder(Vec3(0), Positive(element, "radius"), Positive(element, "height") / 2, element.Float("round", 4))};
+        return {Shape::Cylinder(Vec3(0), Positive(element, "radius"), Positive(element, "height") / 2,
+                                element.Float("round", 4))};
     }
     if (element.name == "Torus") {
         allow("radius thickness");
@@ -34,7 +35,8 @@ std::vector<Shape> ShapesOf(const Element& element) {
     allow("path radius smooth");
     const std::vector<Vec4> path = TubePath(element, 3);
     std::vector<Shape> links;
-    for (size_t i = 1; i < path.size(); ++i) links.push_back(Shape::Capsule(path[i - 1], path[i], path[i - 1].w, path[i].w));
+    for (size_t i = 1; i < path.size(); ++i)
+        links.push_back(Shape::Capsule(path[i - 1], path[i], path[i - 1].w, path[i].w));
     return links;
 }
 
@@ -52,7 +54,7 @@ struct Lump {
 
 class Dough {
 public:
-    explicit Dough(const Element& soft) : bumps(soft.Float("bumps", 0)), bumpSize(Positive(soft, "bumpSize", 10)) {
+    explicit Dough(const Element& soft) : bumps(soft.Float("bumps", 0)), bumpSize(Positive(soft, "bumpSize", 14)) {
         ForEachPlaced(soft, Mat4(1), [&](const Element& element, const Mat4& toTop) {
             Add(element, toTop, element.Float("blend", soft.Float("blend", 4)));
         });
@@ -64,7 +66,9 @@ public:
         for (const Lump& lump : lumps)
             distance = lump.cuts ? SmoothMax(distance, -lump.Distance(point), lump.blend)
                                  : SmoothMin(distance, lump.Distance(point), lump.blend);
-        return bumps == 0 ? distance : distance + bumps * (2 * CellNoise(point / bumpSize) - 1);
+        if (bumps == 0) return distance;
+        const float fromBump = CellNoise(point / bumpSize);
+        return distance + bumps * (2.5f * fromBump * fromBump - 1);
     }
 
     /// Colours run into each other where their shapes do.
@@ -89,9 +93,11 @@ private:
         for (const Mat4& placement : Placements(element, own.min.y)) {
             const Mat4 matrix = toTop * placement;
             const float scale = std::min({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
-            lumps.push_back({field, glm::inverse(matrix), scale, blend, element.Bool("cut"), element.Color("color", Vec4(1))});
+            lumps.push_back(
+                {field, glm::inverse(matrix), scale, blend, element.Bool("cut"), element.Color("color", Vec4(1))});
             for (int corner = 0; corner < 8 && !lumps.back().cuts; ++corner) {
-                const Vec3 point = matrix * Vec4(glm::mix(own.min, own.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)), 1);
+                const Vec3 point =
+                    matrix * Vec4(glm::mix(own.min, own.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)), 1);
                 bounds.Add(Bounds{point, point}.Grown(blend / 2));
             }
         }
