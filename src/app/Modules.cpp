@@ -1,0 +1,44 @@
+// The server's module keys and the classes that handle their replies. The client binds its own two itself.
+#include "game/start/Wiring.h"
+
+namespace tamsel {
+
+void Wiring::BindActions([[maybe_unused]] ActionMgr& actions) {
+    // TODO(pay): actions.AddAction<PayAction>("pay");
+    // TODO(account): actions.AddAction<LoginAction>("login");
+    // TODO(account): actions.AddAction<UserAction>("user");
+    // TODO(start): actions.AddAction<PingPongAction>("ping_pong");
+    // TODO(pet): actions.AddAction<PetAction>("pets");
+    // TODO(training): actions.AddAction<PracticeAction>("practice");
+    // TODO(relations): actions.AddAction<InterAction>("inter");
+    // TODO(bag): actions.AddAction<ShopAction>("shop");
+    // TODO(bag): actions.AddAction<BagAction>("bag");
+    // TODO(bag): actions.AddAction<BagIdxAction>("bag_idx");
+    // TODO(park): actions.AddAction<ParkAction>("park");
+    // TODO(street): actions.AddAction<StreetAction>("street");
+    // TODO(social): actions.AddAction<FrdAction>("frd");
+    // TODO(social): actions.AddAction<ChatAction>("chat");
+    // TODO(beauty): actions.AddAction<CharmAction>("charm");
+    // TODO(minigames): actions.AddAction<MiniGameAction>("minigame");
+    // TODO(social): actions.AddAction<GiftAction>("gift");
+    // TODO(social): actions.AddAction<PublicNoticeAction>("gg");
+    // TODO(social): actions.AddAction<MsgBoradAction>("msg_board");
+    // TODO(social): actions.AddAction<FreshNewsAction>("msg");
+    // TODO(beauty): actions.AddAction<BeautyAction>("bty");
+    // TODO(race): actions.AddAction<RaceAction>("race");
+    // TODO(relations): actions.AddAction<BabyAction>("baby");
+    // TODO(activities): actions.AddAction<LoginAwardsAction>("login_reward");
+    // TODO(tasks): actions.AddAction<TaskAction>("task");
+    // TODO(tasks): actions.AddAction<AchievementAction>("achieve");
+    // TODO(account): actions.AddAction<FindPwdAction>("find");
+    // TODO(social): actions.AddAction<PhbAction>("phb");
+    // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");
+    // TODO(house): actions.AddAction<WeatherAction>("weather");
+    // TODO(items): actions.AddAction<ShitAction>("shit");
+    // TODO(bag): actions.AddAction<TradeAction>("trade");
+    // TODO(travel): actions.AddAction<TravelAction>("travel");
+    // TODO(family): actions.AddAction<FamilyAction>("family");
+    // TODO(activities): actions.AddAction<ActivityAction>("activity");
+}
+
+}  // namespace tamsel

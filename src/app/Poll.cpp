@@ -1,0 +1,16 @@
+// The sections of the poll's reply and their owners. Each owner ignores a reply that lacks its section.
+#include "game/start/Wiring.h"
+
+namespace tamsel {
+
+void Wiring::ReadPoll([[maybe_unused]] BaseDto& dto) {
+    // TODO(social): the message manager's ParseMsgData(dto), for "msg_data"
+    // TODO(social): GiftMgr::i().ParseMsgData(dto), for "gift_data"
+    // TODO(relations): InterMgr::i().ParseGetFromPingPong(dto), for "inter_data"
+    // TODO(social): FrdMgr::i().ParseOnline(dto), for "frd_online"
+    // TODO(social): PublicNoticeMgr::i().ParseRecord with the table "gg_data", if there is one
+    // TODO(activities): CommonActivityMgr::i().onlineTime takes "online_time", if there is one
+    // TODO(social): WorldMsgMng::i().ParseData with the reply, for "world_msg_data" and "wgiftdata"
+}
+
+}  // namespace tamsel

@@ -1,0 +1,70 @@
+// The tables and their managers, in the order of loading: a table may refer to those above it.
+#include "game/start/Wiring.h"
+
+namespace tamsel {
+
+void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
+    // TODO(bag): ItemMgr::i().SetPaintFindXml(tables.Plain("cfg_paint_find"));
+    // TODO(bag): ItemMgr::i().SetXml(tables.Plain("cfg_item"));
+    // TODO(bag): ItemMgr::i().SetItemDesXml(tables.Worded("cfg_item_des"));
+    // TODO(bag): ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
+    // TODO(pet): PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
+    // TODO(relations): InterMgr::i().SetXml(tables.Plain("cfg_inter"));
+    // TODO(minigames): MiniGameMgr::i().SetXml(tables.Plain("miniGames"));
+    // TODO(minigames): MiniGameMgr::i().SetTravelXml(tables.Plain("travelMiniGames"));
+    // TODO(minigames): MiniGameMgr::i().SetStoryXml(tables.Plain("miniStory"));
+    // TODO(minigames): MiniGameMgr::i().SetProcessXml(tables.Worded("miniStoryProcess"));
+    // TODO(minigames): MiniGameMgr::i().SetOptionXml(tables.Worded("miniStoryOption"));
+    // TODO(minigames): MiniGameMgr::i().SetConsumeXml(tables.Worded("miniStoryConsume"));
+    // TODO(park): FireworksMgr::i().SetFireworkXml(tables.Plain("park_firework_cfg"));
+    // TODO(park): FireworksMgr::i().SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
+    // TODO(bag): TradeMgr::i().SetXml(tables.Plain("marketFee"));
+    // TODO(beauty): PetPrimpMgr::i().SetCfgXml(tables.Worded("cfg_mlxc"));
+    // TODO(activities): ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
+    // TODO(activities): CommonActivityMgr::i().SetXml(tables.Worded("cfg_activity"));
+    // TODO(race): RaceMgr::i().SetXml(tables.Plain("race"));
+    // TODO(race): RaceMgr::i().SetXmlAward(tables.Plain("race_award"));
+    // TODO(social): GiftMgr::i().SetXml(tables.Plain("cfg_gift"));
+    // TODO(pet): PetTypeCfgMgr::i().SetXml(tables.Plain("cfg_pettype"));
+    // TODO(pet): PetPartCfgMgr::i().SetXml(tables.Plain("cfg_petpart"));
+    // TODO(tasks): TaskMgr::i().SetXml(tables.Worded("cfg_task"));
+    // TODO(tasks): AchievementMgr::i().SetXml(tables.Worded("cfg_achieve"));
+    // TODO(tasks): UserGuideMgr::i().SetXml(tables.Worded("cfg_userGuide"));
+    // TODO(social): FacePrototypeTable::i().SetXml(tables.Plain("faceCfg"));
+    // TODO(park): ParkLobbyHousePrototypeTable::i().SetXml(tables.Worded("parkLobbyHouseCfg"));
+    // TODO(park): ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));
+    // TODO(activities): VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
+    // TODO(pet): PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
+    // TODO(pet): PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
+    // TODO(client): AdressCfg::i().SetXml(tables.Plain("adress_cfg"));
+    // TODO(activities): LoginAwardsMgr::i().SetXml(tables.Plain("cfg_login_awards"));
+    // TODO(activities): LoginAwardsMgr::i().SetXmlContinueAwards(tables.Plain("cfg_login_continue_awards"));
+    // TODO(activities): LoginAwardsMgr::i().SetChargeXML(tables.Worded("cfg_charge_awards"));
+    // TODO(activities): LoginAwardsMgr::i().SetInviteXML(tables.Plain("cfg_invite_awards"));
+    // TODO(activities): LoginAwardsMgr::i().SetSuperInviteXML(tables.Plain("cfg_super_invite_awards"));
+    // TODO(park): ParkMgr::i().SetParkInterXml(tables.Worded("park_cfg"));
+    // TODO(petai): NAIAnimMgr::i().SetXml(tables.Plain("nai/cfg_naianimation"));
+    // TODO(petai): NAIActionMgr::i().SetXml(tables.Plain("nai/cfg_naiaction"));
+    // TODO(petai): NAIActionMgr::i().SetCrossXML(tables.Plain("nai/cfg_naiaction_cross"));
+    // TODO(petai): NAIBehaviorMgr::i().SetXml(tables.Plain("nai/cfg_naibehavior"));
+    // TODO(petai): NAIStateMgr::i().SetXml(tables.Plain("nai/cfg_naistate"));
+    // TODO(petai): NAIMgr::i().SetXml(tables.Plain("nai/cfg_nai"));
+    // TODO(social): BubbleMgr::i().SetXml(tables.Plain("cfg_bubble"));
+    // TODO(family): FamilyMgr::i().SetXmlFamilyLevel(tables.Worded("cfg_family_level"));
+    // TODO(family): FamilyMgr::i().SetXmlFamilyPosition(tables.Worded("cfg_family_position"));
+    // TODO(family): FamilyMgr::i().SetXmlFamilyPower(tables.Worded("cfg_family_power"));
+    // TODO(family): FamilyMgr::i().SetXmlFamilyStorageLevel(tables.Worded("cfg_family_storage_level"));
+    // TODO(relations): PetDonateMgr::i().SetBlessingStageXml(tables.Worded("donate_blessing_stage"));
+    // TODO(relations): PetDonateMgr::i().SetBlessingTypeXml(tables.Worded("donate_blessing_type"));
+    // TODO(relations): PetDonateMgr::i().SetJobXml(tables.Plain("donate_job"));
+    // TODO(relations): PetDonateMgr::i().SetBlessingCompoundFeeXml(tables.Plain("donate_fee"));
+    // TODO(relations): PetDonateMgr::i().SetJobBlessingXml(tables.Worded("donate_job_blessing"));
+    // TODO(travel): TravelMgr::i().SetXmlMapPositionCfg(tables.Plain("TravelScenePos"));
+    // TODO(travel): TravelMgr::i().SetXmlCountryCfg(tables.Worded("cfg_travel_country"));
+    // TODO(travel): TravelMgr::i().SetXmlTravelItemCfg(tables.Plain("cfg_travel_item"));
+    // TODO(travel): TravelMgr::i().SetXmlScenePaintCfg(tables.Plain("TravelScenePaintCfg"));
+    // TODO(travel): TravelMgr::i().SetXmlTravelCombineItemCfg(tables.Plain("cfg_travel_combine"));
+    // TODO(travel): TravelMgr::i().SetXmlTravelMarkEventCfg(tables.Worded("cfg_travel_mark_event_cfg"));
+}
+
+}  // namespace tamsel

@@ -1,0 +1,25 @@
+// What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
+#include "game/start/Wiring.h"
+
+namespace tamsel {
+
+void Wiring::ClearPlayerData() {
+    // TODO(tasks): clear TaskMgr
+    // TODO(tasks): clear AchievementMgr
+    // TODO(tasks): clear UserGuideMgr
+    // TODO(bag): clear BagMgr
+    // TODO(street): leave the street, then destroy it
+    // TODO(house): the paintings' LogoutGC()
+    // TODO(activities): clear LoginAwardsMgr
+    // TODO(bag): clear ShopMgr
+    // TODO(social): clear the message boards, GiftMgr, FrdMgr, PublicNoticeMgr and the news
+    // TODO(relations): clear InterMgr
+    // TODO(ui): TipMgr::i().GC();
+    // TODO(family): clear FamilyMgr
+    // TODO(activities): clear the activities
+    // TODO(travel): clear TravelMgr
+    // TODO(client): EngineTools::GC();
+    // TODO(activities): clear CommonActivityMgr
+}
+
+}  // namespace tamsel

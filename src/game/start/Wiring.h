@@ -1,0 +1,37 @@
+// What the root object needs of every feature. Each is a plain ordered list in src/app/, where a feature adds its lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamsel {
+
+class ActionMgr;
+class BaseDto;
+
+/// Gives the texts of the built-in tables.
+struct TableSource {
+    std::string langFolder;
+
+    /// "xml/<name>". Throws if there is none.
+    std::string Plain(std::string_view name) const;
+    /// "xml/lan/<langFolder>/<name>".
+    std::string Worded(std::string_view name) const;
+};
+
+namespace Wiring {
+
+/// Hands every table to its manager. It runs at each start and again after a change of language.
+void LoadTables(const TableSource& tables);
+
+/// Binds each module key to the class that handles its replies.
+void BindActions(ActionMgr& actions);
+
+/// Hands each section of the poll's reply to its owner.
+void ReadPoll(BaseDto& dto);
+
+/// Makes the managers forget the player who has logged out.
+void ClearPlayerData();
+
+}  // namespace Wiring
+}  // namespace tamsel
