@@ -111,6 +111,9 @@ public:
 
     /// Only a speech result that carries this stamp is the latest request's.
     static inline std::string curFlyRequestStamp;
+
+private:
+    static void SendInit();
 };
 
 }  // namespace tamsel

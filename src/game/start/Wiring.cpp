@@ -6,9 +6,8 @@
 namespace tamsel {
 
 std::string TableSource::Plain(std::string_view name) const {
-    const std::string file = fmt::format("xml/{}.xml", name);
-    auto text = Resources::ReadFile(file);
-    if (!text) throw Error("the table {} is missing", file);
+    auto text = Resources::FindText(fmt::format("xml/{}", name));
+    if (!text) throw Error("the table xml/{} is missing", name);
     return std::move(*text);
 }
 
