@@ -42,8 +42,9 @@ struct FakeGuest final : Guest {
 };
 
 std::shared_ptr<Guest> Admit(RoomHall& hall, Backend& backend, int userId) {
-    int loginRand = 0;
-    backend.Run(0, {}, [&](Request& r) { loginRand = r.LogIn(r.GetUser(userId)); });
+    static std::map<int, int> loginRands;
+    int& loginRand = loginRands[userId];
+    if (loginRand == 0) backend.Run(0, {}, [&](Request& r) { loginRand = r.LogIn(r.GetUser(userId)); });
     const auto guest = std::make_shared<FakeGuest>();
     hall.Arrive(guest);
     hall.Hear(guest, {{"op", "login"}, {"params", {{"user_id", userId}, {"login_rand", loginRand}}}});
@@ -55,12 +56,15 @@ void FeedServer(std::string_view bytes) {
     Tap tap(Clock, 1);
     RoomHall hall(backend, tap, Clock);
     backend.ConnectRooms(1, [&](Push push) { hall.Queue(std::move(push)); });
-    const std::shared_ptr<Guest> guests[] = {Admit(hall, backend, OfficialUserId),
-                                             Admit(hall, backend, OfficialUserId + 1)};
+    std::shared_ptr<Guest> guests[2];
     engine::RoomFrameReader<Json> reader;
     reader.Append(bytes);
     try {
-        for (int turn = 0; const auto message = reader.Next(); ++turn) hall.Hear(guests[turn % 2], *message);
+        for (int turn = 0; const auto message = reader.Next(); ++turn) {
+            // Admitted only now, since most inputs hold no frame and a login is slow.
+            if (turn < 2) guests[turn] = Admit(hall, backend, OfficialUserId + turn);
+            hall.Hear(guests[turn % 2], *message);
+        }
     } catch (const engine::BadRoomFrame&) {
         // The one permitted way to fail.
     }

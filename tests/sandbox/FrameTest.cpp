@@ -27,7 +27,7 @@ void AddProbes(Registry& add) {
         if (r.Has("new")) SetPassword(r.Me(), r.Text("new"));
         r.reply = {{"right", CheckPassword(r.Me(), r.Text("pwd"))}, {"stored", Dump(Account(r.Me()))}};
     });
-    add.Command("probe", 6, [](Request& r) { r.reply["text"] = r.Typed("name", 3); });
+    add.Command("probe", 6, [](Request& r) { r.reply["text"] = r.Typed("name", r.IntOr("max", 3)); });
     add.onNewAccount += [](User user) { user.Extras()["furnished"] = 1; };
     add.onResident += [](User user, int index) { user.Extras()["resident_number"] = index; };
     add.onRecord += [](User, Json& record) { record["hooked"] = 1; };
@@ -48,12 +48,16 @@ protected:
 TEST_F(Frame, ARefusalUndoesEverythingAndStillTellsTheMoney) {
     Control("set gold 100");
     Control("set bones 5");
-    const std::pair<Fields, int> cases[] = {
-        {{{"gold", "101"}}, NoGold},           {{{"gold", "60"}, {"bones", "6"}}, NoBones},
-        {{{"gold", "-1"}}, BadRequest},        {{{"gold", "60"}, {"power", "999"}}, NoPower},
-        {{{"bones", "-1"}}, BadRequest},       {{{"count", "100"}}, BadRequest},
-        {{{"count", "3x"}}, BadRequest},       {{{"count", ""}}, BadRequest},
-        {{{"gold", "4294967297"}}, BadRequest}, {{{"key", "\xff"}}, BadRequest}};
+    const std::pair<Fields, int> cases[] = {{{{"gold", "101"}}, NoGold},
+                                            {{{"gold", "60"}, {"bones", "6"}}, NoBones},
+                                            {{{"gold", "-1"}}, BadRequest},
+                                            {{{"gold", "60"}, {"power", "999"}}, NoPower},
+                                            {{{"bones", "-1"}}, BadRequest},
+                                            {{{"count", "100"}}, BadRequest},
+                                            {{{"count", "3x"}}, BadRequest},
+                                            {{{"count", ""}}, BadRequest},
+                                            {{{"gold", "4294967297"}}, BadRequest},
+                                            {{{"key", "\xff"}}, BadRequest}};
     for (const auto& [fields, retType] : cases) {
         Json reply = Note("a", fields);
         EXPECT_EQ(RetType(reply), retType) << Dump(reply);
@@ -142,15 +146,27 @@ TEST_F(Frame, TypedTextIsLimitedInCharacters) {
         EXPECT_EQ(RetType(Call("probe", 6, {{"name", name}})), BadRequest) << name;
 }
 
+TEST_F(Frame, TypedTextMayHoldNoDirtyWord) {
+    Tables tables("build/resources", "en");
+    const Row* settings = tables.Find("xml/lan/cn/cfg");
+    ASSERT_TRUE(settings);
+    const auto words = std::ranges::find(settings->Rows(), "dirty_words", &Row::Name);
+    ASSERT_NE(words, settings->end());
+    const std::string text = "you " + Split(words->Text("val"), ',').at(0);
+    EXPECT_EQ(RetType(Call("probe", 6, {{"name", ToBase64(text)}, {"max", "99"}})), DirtyWord);
+}
+
 TEST_F(Frame, ThePollTellsWhenFriendsWereLastSeen) {
     const Player other = NewPlayer();
     Control("skip 1h");
     const Json online = Call("ping_pong", 2, {{"frd_list", fmt::format("{},10001,7", other.id)}})["frd_online"];
-    EXPECT_EQ(Dump(online), Dump({{std::to_string(other.id), "2024-05-15 12:00:00"}, {"10001", "2024-05-15 13:00:00"}}));
+    EXPECT_EQ(Dump(online),
+              Dump({{std::to_string(other.id), "2024-05-15 12:00:00"}, {"10001", "2024-05-15 13:00:00"}}));
 }
 
 TEST_F(Frame, BadControlsAndASecondSandboxAreRefused) {
-    for (const char* line : {"set gold", "set gold lots", "set gold 1 2", "dance", "as 7 set gold 1", "delay", "skip x"})
+    for (const char* line :
+         {"set gold", "set gold lots", "set gold 1 2", "dance", "as 7 set gold 1", "delay", "skip x"})
         EXPECT_THROW(Control(line), std::runtime_error) << line;
     const ScratchFolder other;
     EXPECT_THROW(Sandbox({.data = folder.path}), std::runtime_error);
@@ -169,7 +185,8 @@ TEST(Tables, AnEditionHidesTheCommonFile) {
     const ScratchFolder resources;
     std::filesystem::create_directories(resources.path / "editions/zh");
     std::ofstream(resources.path / "t.xml") << "<t><r id='1' price='5'/></t>";
-    std::ofstream(resources.path / "editions/zh/t.xml") << "\xef\xbb\xbf<t><r id='1'/><!-- --><r id='1' price='7'/></t>";
+    std::ofstream(resources.path / "editions/zh/t.xml")
+        << "\xef\xbb\xbf<t><r id='1'/><!-- --><r id='1' price='7'/></t>";
     EXPECT_EQ(Tables(resources.path, "en").Find("t")->Get("id", 1).Int("price"), 5);
     EXPECT_EQ(Tables(resources.path, "zh").Find("t")->Get("id", 1).Int("price"), 7);
     EXPECT_EQ(Tables(resources.path / "editions", "en").Find("../t"), nullptr);
