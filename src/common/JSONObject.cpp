@@ -21,11 +21,15 @@ engine::RoomArray ToRoomArray(const JsonList& list) {
     return array;
 }
 
-JsonTable TableIn(const Value& value) { return value.If<JsonTable>() ? *value.If<JsonTable>() : nullptr; }
+JsonTable TableIn(const Value& value) {
+    return value.If<JsonTable>() ? *value.If<JsonTable>() : nullptr;
+}
 
 }  // namespace
 
-JSONObject::JSONObject(bool newWF) { Init(newWF); }
+JSONObject::JSONObject(bool newWF) {
+    Init(newWF);
+}
 
 void JSONObject::Init(bool newWF) {
     if (newWF) wForm.emplace();
@@ -109,6 +113,13 @@ JSONObject& JSONObject::ParseRecdJosn(const engine::RoomObject& rsObj) {
     return *this;
 }
 
+void JSONObject::TakeRecd(JSONObject& decoded) {
+    recdData = decoded.recdData ? decoded.recdData : JsonTable();
+    recdList = decoded.recdList;
+    recdStr = std::move(decoded.recdStr);
+    isArray = decoded.isArray;
+}
+
 JSONObject* JSONObject::ParseSendJosn(std::string_view json) {
     const Value value = Json::Decode(json);
     if (value.IsNull()) return nullptr;
@@ -131,7 +142,9 @@ std::vector<std::pair<std::string, std::string>> JSONObject::ParamDict() const {
     return fields;
 }
 
-std::string JSONObject::ToString(const Value& value) { return Json::Encode(value); }
+std::string JSONObject::ToString(const Value& value) {
+    return Json::Encode(value);
+}
 
 std::string JSONObject::ToString() const {
     return DebugTool::IsDebug() ? "SendDataJosn:" + SendDataJosn() + ", RecdDataJosn:" + RecdDataJosn() : "";

@@ -57,6 +57,8 @@ public:
     /// An object becomes the received table, an array the received list, and what is not JSON stays in `recdStr`.
     JSONObject& ParseRecdJosn(std::string_view json);
     JSONObject& ParseRecdJosn(const engine::RoomObject& rsObj);
+    /// Takes over the received half of an object that was decoded elsewhere.
+    void TakeRecd(JSONObject& decoded);
     /// Replaces the send table or list, but no carrier. Returns null, and changes nothing, if `json` is not JSON.
     JSONObject* ParseSendJosn(std::string_view json);
     /// Adds to the send table, but to no carrier.

@@ -1,0 +1,63 @@
+#include "client/BaseDto.h"
+
+#include "client/BaseConst.h"
+#include "client/GameBridge.h"
+#include "client/TsClient.h"
+
+namespace tamsel {
+namespace {
+
+std::int64_t globalEventId = 10000;  // never reset, so that a late reply cannot match a request of the next login
+
+const JsonTable NoTable = nullptr;
+
+}  // namespace
+
+Ptr<JSONObject> CommonTool::GenJSONObject(std::string_view msg, std::string_view cmd, RequestFields pairs) {
+    return AppendJSONObject(nullptr, msg, cmd, pairs);
+}
+
+Ptr<JSONObject> CommonTool::AppendJSONObject(Ptr<JSONObject> json, std::string_view msg, std::string_view cmd,
+                                             RequestFields pairs) {
+    if (!json) json = New<JSONObject>();
+    json->Add(BaseConst::MSG, msg).Add(BaseConst::CMD, cmd);
+    for (const auto& [key, value] : pairs) json->Add(key, value);
+    return json;
+}
+
+std::int64_t BaseDto::RequestId() {
+    if (evtId == 0) evtId = globalEventId++;
+    return evtId;
+}
+
+bool BaseDto::IsSuccess() const {
+    return HasResult(BaseConst::RET_VAL_SUCC, isSucc);
+}
+bool BaseDto::IsFail() const {
+    return HasResult(BaseConst::RET_VAL_FAIL, isFail);
+}
+bool BaseDto::IsNative() const {
+    return HasResult(BaseConst::RET_VAL_NATIVE, isNative);
+}
+
+bool BaseDto::HasResult(std::string_view code, bool& remembered) const {
+    if (resposeJSON) remembered = Recd().Text(BaseConst::RET_VAL) == code;
+    return remembered;
+}
+
+const JsonTable& BaseDto::Recd() const {
+    return resposeJSON ? resposeJSON->Recd() : NoTable;
+}
+const JsonTable& BaseDto::Sent() const {
+    return resposeJSON ? resposeJSON->Sent() : NoTable;
+}
+
+void BaseDto::Execute(ParamDtoDelegate& callback) {
+    ParamDtoDelegate call = std::exchange(callback, nullptr);
+    const Ref<TsClient> dispatcher = client ? client : GameBridge::tsClient;
+    if (call && dispatcher) dispatcher->DispatchToMainThread(std::move(call), *this);
+}
+
+DtoMgr::DtoMgr(TsClient& owner) : client(owner) {}
+
+}  // namespace tamsel

@@ -1,0 +1,122 @@
+// One request and, later, its reply.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/Engine.h"
+#include "common/JSONObject.h"
+
+namespace tamsel {
+
+class BaseDto;
+class TsClient;
+
+using ParamDtoDelegate = std::function<void(BaseDto&)>;
+
+/// The keys and values of a request, in the order in which they travel.
+using RequestFields = std::initializer_list<JsonTable::Entry>;
+
+namespace CommonTool {
+
+Ptr<JSONObject> GenJSONObject(std::string_view msg, std::string_view cmd, RequestFields pairs = {});
+/// Adds to `json`, or to a new object if that is null.
+Ptr<JSONObject> AppendJSONObject(Ptr<JSONObject> json, std::string_view msg, std::string_view cmd,
+                                 RequestFields pairs = {});
+
+}  // namespace CommonTool
+
+/// A feature derives from it, adds the values of its commands, and overrides GetSendJSONObject.
+/// It is always held by a `Ptr`: take one from `GetDto<T>()`.
+class BaseDto : public std::enable_shared_from_this<BaseDto> {
+public:
+    virtual ~BaseDto() = default;
+
+    virtual Ptr<JSONObject> GetSendJSONObject() { return Request(); }
+
+    /// Given at the first use and kept, also when the object is sent again.
+    std::int64_t RequestId();
+
+    // A reply may be none of the three: the server's answer can be garbled, or carry another code.
+    bool IsSuccess() const;
+    bool IsFail() const;
+    /// The server could not be reached, and the client has answered in its place.
+    bool IsNative() const;
+    /// These count only while there is no `resposeJSON`.
+    void SetIsSuccess(bool value) { isSucc = value; }
+    void SetIsFail(bool value) { isFail = value; }
+    void SetIsNative(bool value) { isNative = value; }
+
+    /// The reply and the request. Both read as empty before the object is sent.
+    const JsonTable& Recd() const;
+    const JsonTable& Sent() const;
+    bool RecHasKey(std::string_view key) const { return Recd().Has(key); }
+    template <class T>
+    T GetRecd(std::string_view key, T dftVal = Value::Zero<T>()) const {
+        return Recd().Get<T>(key, std::move(dftVal));
+    }
+    template <class T>
+    T GetSend(std::string_view key) const {
+        return Sent().Get<T>(key);
+    }
+
+    /// This object as the feature's class. Throws if it is of another.
+    template <class T>
+    T& ParseDto() {
+        return dynamic_cast<T&>(*this);
+    }
+    /// A handle by which to keep it or send it again; null if it is no `T`.
+    template <class T = BaseDto>
+    Ptr<T> Shared() {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
+
+    /// Each clears its call-back and dispatches it, so a second reply needs the call-back set again.
+    void ExecuteNetResponseCallback() { Execute(netResponseCallback); }
+    void ExecuteUICallback() { Execute(uiCallback); }
+
+    int userId = 0;
+    Ref<TsClient> client;
+    std::string msg;  ///< The module key.
+    std::string cmd;
+    ParamDtoDelegate netResponseCallback;  ///< For a manager; it runs first.
+    ParamDtoDelegate uiCallback;           ///< For the window that asked.
+    std::any uiCallbackParam;
+    std::vector<std::any> param;
+    Ptr<JSONObject> resposeJSON;
+    int retType = 0;  ///< Why the server refused.
+
+protected:
+    /// The JSON of this object's `msg` and `cmd`, with more fields: `return Request({{"count", count}});`
+    Ptr<JSONObject> Request(RequestFields pairs = {}) const { return CommonTool::GenJSONObject(msg, cmd, pairs); }
+
+private:
+    bool HasResult(std::string_view code, bool& remembered) const;
+    void Execute(ParamDtoDelegate& callback);
+
+    std::int64_t evtId = 0;
+    mutable bool isSucc = false, isFail = false, isNative = false;
+};
+
+/// For a command without values of its own.
+class DftDto final : public BaseDto {};
+
+class DtoMgr {
+public:
+    explicit DtoMgr(TsClient& owner);
+
+    template <std::derived_from<BaseDto> T>
+    Ptr<T> GetDto() const {
+        auto dto = New<T>();
+        dto->client = client;
+        return dto;
+    }
+
+private:
+    Ref<TsClient> client;
+};
+
+}  // namespace tamsel
