@@ -1,12 +1,13 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
+#include "bag/item/ItemMgr.h"
 #include "game/start/Wiring.h"
 
 namespace tamsel {
 
 void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
-    // TODO(bag): ItemMgr::i().SetPaintFindXml(tables.Plain("cfg_paint_find"));
-    // TODO(bag): ItemMgr::i().SetXml(tables.Plain("cfg_item"));
-    // TODO(bag): ItemMgr::i().SetItemDesXml(tables.Worded("cfg_item_des"));
+    ItemMgr::i().SetPaintFindXml(tables.Plain("cfg_paint_find"));
+    ItemMgr::i().SetXml(tables.Plain("cfg_item"));
+    ItemMgr::i().SetItemDesXml(tables.Worded("cfg_item_des"));
     // TODO(bag): ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
     // TODO(pet): PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
     // TODO(relations): InterMgr::i().SetXml(tables.Plain("cfg_inter"));
