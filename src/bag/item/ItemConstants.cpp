@@ -16,7 +16,7 @@ int ParseId(std::string_view id) {
     const char* const end = digits.data() + digits.size();
     unsigned value = 0;
     const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
-    if (error != std::errc() || stop != end) throw Error(fmt::format("\"{}\" is no item id", id));
+    if (error != std::errc() || stop != end) throw Error("\"{}\" is no item id", id);
     return static_cast<int>(value);
 }
 

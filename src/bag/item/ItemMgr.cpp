@@ -1,6 +1,7 @@
 #include "bag/item/ItemMgr.h"
 
 #include "account/platform/TsPlat.h"
+#include "common/Text.h"
 #include "common/Xml.h"
 
 namespace tamsel {
