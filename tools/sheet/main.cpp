@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "tools/sheet/Page.h"
 #include "tools/sheet/Studio.h"
+#include "tools/sheet/Styling.h"
 
 namespace sheet {
 namespace {
@@ -29,9 +30,10 @@ struct Options {
     std::vector<float> yaws, target;
     std::optional<float> pitch;
     std::string out = TAMSEL_RESOURCES "/../sheet.png", resources = TAMSEL_RESOURCES, paper = "#fff4e2";
+    std::string wardrobe;
     int size = 0, columns = 0, frames = 8;
     float zoom = 1, seconds = 0;
-    bool night = false;
+    bool night = false, captionByWord = false;
 };
 
 /// Something to show: a picture, or else an inactive node.
@@ -70,7 +72,10 @@ void AddShadow(const Subject& subject) {
     node->AddComponent<BlobShadow>()->size = Vec2(size.x, size.z) * 1.35f;
 }
 
-Subject Load(const std::string& path, const Options& options) {
+Subject Load(const std::string& name, const Options& options) {
+    std::vector<std::string> words = CLI::detail::split(name, '+');
+    const std::string path = words.front();
+    words.erase(words.begin());
     Subject subject{.name = fs::path(path).filename(), .picture = Resources::Find<Texture>(path)};
     const bool isTemplate = Resources::Exists<Template>(path), isModel = Resources::Exists<ModelData>(path);
     if (subject.picture && !isModel) return subject;
@@ -80,6 +85,8 @@ Subject Load(const std::string& path, const Options& options) {
     subject.node = isTemplate ? Instantiate(path) : Node::Create(subject.name);
     if (!isTemplate) subject.node->AddComponent<Model>()->Load(path);
     Engine::Current().StepFor(options.seconds);
+    Style(*subject.node, words, options.wardrobe);
+    if (options.captionByWord && !words.empty()) subject.name = words.back();
     subject.bounds = RenderBounds(*subject.node);
     if (options.clips.empty()) AddShadow(subject);
     subject.node->SetActive(false);
@@ -135,6 +142,7 @@ private:
     void AddSides(Studio& studio, const Subject& subject) {
         const Vec3 extent = subject.bounds.Size();
         std::string caption = fmt::format("{}  {:.0f} x {:.0f} x {:.0f}", subject.name, extent.x, extent.y, extent.z);
+        if (options.captionByWord) caption = subject.name;
         for (View view : views) {
             Image picture = studio.Shoot(Target(subject.bounds), view);
             if (subjects.size() == 1 && cells.empty())
@@ -195,6 +203,9 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--size", options.size, "Pixels per cell")->check(CLI::Range(16, 2048));
     app.add_option("--columns", options.columns, "Cells per row")->check(CLI::Range(1, 64));
     app.add_option("--paper", options.paper, "The background colour")->capture_default_str();
+    app.add_option("--wardrobe", options.wardrobe,
+                   "The model whose meshes name+mesh=texture puts on; name+-node hides, name+clip@seconds poses");
+    app.add_flag("--caption-by-word", options.captionByWord, "Captions each cell with the last word after its name");
     app.add_flag("--night", options.night, "Uses the light of the night");
     app.add_option("--resources", options.resources, "The folder of baked resources");
 }

@@ -45,7 +45,7 @@ struct Shot {
     bool headOnly = false;
 };
 constexpr Shot Seated{"sit", {.yaw = 22, .pitch = 6}};
-constexpr Shot FromTheSide{"stand", {.yaw = 55, .pitch = 14}};
+constexpr Shot FromTheSide{"stand", {.yaw = -50, .pitch = 14}};
 constexpr Shot FaceOnly{"stand", {.yaw = 10, .pitch = 4}, true};
 
 Image Portrait(const Sources& sources, const Element& breed, const Dog& dog, const Image& coat, const Shot& shot) {

@@ -10,7 +10,8 @@ constexpr Vec3 Shade{0.74f, 0.62f, 0.6f};
 constexpr float ShadeReach = 4.5f;
 
 // Where the standard dog's body is cut into parts.
-constexpr float PawTop = 3.4f, LegTop = 12, Waist = -4, Collar = 29.5f;
+constexpr float PawTop = 3.4f, LegTop = 12, Waist = -4;
+constexpr Vec3 Collar{0, 29, 10}, NeckAxis{0, 0.94f, 0.34f};
 
 Form Combined(const Sources& sources, const Element& user, std::string_view attribute, Form form = {}) {
     for (const Element* source : sources.Listed("Form", user, attribute)) form.Add(*source);
@@ -27,7 +28,7 @@ bool OnLeg(Vec3 point) {
 
 std::string_view BodyPart(Vec3 point) {
     if (point.y < PawTop) return "foot";
-    if (point.y > Collar && point.z > 0) return "head";
+    if (glm::dot(point - Collar, NeckAxis) > 0) return "head";
     if (point.y < LegTop + 1.5f && OnLeg(point - Vec3(0, 1.5f, 0)) && glm::abs(point.x) > 2.5f)
         return point.z > Waist ? "arm" : "leg";
     return point.z > Waist ? "chest" : "bottom";
@@ -106,6 +107,9 @@ private:
         dog.skeleton.MoveJoints(form.joints);
         dog.skeleton.Bind(mesh, form, 3);
         Darken(mesh, form.field);
+        for (Vertex& vertex : mesh.vertices)
+            if (flare > 0)
+                vertex.color = glm::mix(Vec4(1), vertex.color, glm::smoothstep(0.5f, 3.0f, root(vertex.position)));
         dog.parts[part] = AddSurface(zone, mesh, source.Vec3("facing", Vec3(1, 0, 0)));
         for (const auto& [name, region] : form.regions) dog.regions[name] = region;
     }

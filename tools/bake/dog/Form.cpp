@@ -59,13 +59,16 @@ std::vector<Shape> Scatter(const Element& element) {
     std::vector<Shape> shapes;
     for (int i = 0; i < count; ++i) {
         const float height = glm::mix(band.x, band.y, (float(i) + 0.5f) / float(count));
-        const float around = band.x == band.y ? glm::two_pi<float>() * (float(i) + 0.5f) / float(count) : GoldenAngle * float(i);
-        const Vec3 outward = pole * Vec3(Vec2(glm::sin(around), glm::cos(around)) * glm::sqrt(1 - height * height), height);
+        const float around =
+            band.x == band.y ? glm::two_pi<float>() * (float(i) + 0.5f) / float(count) : GoldenAngle * float(i);
+        const Vec3 outward =
+            pole * Vec3(Vec2(glm::sin(around), glm::cos(around)) * glm::sqrt(1 - height * height), height);
         const Vec3 root = centre + outward * size;
         if (length == 0)
             shapes.push_back(Shape::Ellipsoid(root, Vec3(radius)));
         else
-            shapes.push_back(Shape::Capsule(root, root + glm::normalize(outward + sweep) * length, radius, radius * 0.25f));
+            shapes.push_back(
+                Shape::Capsule(root, root + glm::normalize(outward + sweep) * length, radius, radius * 0.32f));
     }
     return shapes;
 }
@@ -77,7 +80,8 @@ std::vector<Shape> Shapes(const Element& element) {
     if (element.name == "Box") return {Shape::Box(at, element.Vec3("size"), element.Float("round", 0.3f), turn)};
     if (element.name == "Ring") return {Shape::Torus(at, element.Float("radius"), element.Float("thick"), turn)};
     if (element.name == "Disc")
-        return {Shape::Cylinder(at, element.Float("radius"), element.Float("thick"), element.Float("round", 0.4f), turn)};
+        return {
+            Shape::Cylinder(at, element.Float("radius"), element.Float("thick"), element.Float("round", 0.4f), turn)};
     if (element.name == "Limb") {
         const Vec2 radii = element.Vec2("radius");
         return {Shape::Capsule(element.Vec3("from"), element.Vec3("to"), radii.x, radii.y)};
@@ -96,8 +100,9 @@ Field::Op Operation(const Element& element) {
 }
 
 void AddShapes(Form& form, const Element& element, const Context& context) {
-    element.AllowOnly("at size turn round radius thick from to through count length sweep facing band stretch op blend "
-                      "mirror bone");
+    element.AllowOnly(
+        "at size turn round radius thick from to through count length sweep facing band stretch op blend "
+        "mirror bone");
     const Field::Op op = Operation(element);
     const Vec3 stretch = element.Vec3("stretch", Vec3(1));
     for (const Shape& plain : Shapes(element)) {

@@ -48,7 +48,7 @@ constexpr Vec3 Right{1, 0, 0}, Up{0, 1, 0}, Ahead{0, 0, 1}, Mirror{-1, 1, 1};
 
 std::vector<Chart> Charts(const Mesh& mesh, Zone zone, Vec3 facing) {
     const auto leg = [](int slot, float x, float z) {
-        return Round({slot * 128, 396, 128, 116}, {x, 2.5f, z + 0.8f}, {4, 10, 4}, -Up, 155);
+        return Round({slot * 128, 396, 128, 116}, {x, 2.5f, z + 0.8f}, {4, 10, 4}, -Up, 162);
     };
     switch (zone) {
         case Zone::Head:
@@ -57,12 +57,14 @@ std::vector<Chart> Charts(const Mesh& mesh, Zone zone, Vec3 facing) {
         case Zone::Jaw: return {Flat({360, 236, 48, 48}, mesh, Ahead, 0)};
         case Zone::Ear:
             return {Flat({408, 236, 52, 52}, mesh, facing, 1), Flat({460, 236, 52, 52}, mesh, -facing, 1),
-                    Flat({408, 288, 52, 52}, mesh, facing * Mirror, -1), Flat({460, 288, 52, 52}, mesh, -facing * Mirror, -1)};
+                    Flat({408, 288, 52, 52}, mesh, facing * Mirror, -1),
+                    Flat({460, 288, 52, 52}, mesh, -facing * Mirror, -1)};
         case Zone::Torso:
             return {Round({0, 0, 256, 182}, TorsoCentre, TorsoRadii, Right, 108),
                     Round({0, 182, 256, 182}, TorsoCentre, TorsoRadii, -Right, 108)};
         case Zone::Leg: return {leg(0, 5.6f, 7), leg(1, -5.6f, 7), leg(2, 5.9f, -13), leg(3, -5.9f, -13)};
-        case Zone::Tail: return {Flat({256, 340, 128, 56}, mesh, facing, 0), Flat({384, 340, 128, 56}, mesh, -facing, 0)};
+        case Zone::Tail:
+            return {Flat({256, 340, 128, 56}, mesh, facing, 0), Flat({384, 340, 128, 56}, mesh, -facing, 0)};
     }
     return {};
 }
@@ -92,7 +94,8 @@ Mesh Unwrap(const Mesh& mesh, Zone zone, Vec3 facing) {
         const int chart = ChartOf(zone, (corner(0) + corner(1) + corner(2)) / 3.0f, normal, facing);
         for (size_t n = 0; n < 3; ++n) {
             const auto [copy, added] = copies.try_emplace({mesh.indices[i + n], chart}, unwrapped.vertices.size());
-            if (added) unwrapped.vertices.emplace_back(mesh.vertices[mesh.indices[i + n]]).uv = charts[chart].Uv(corner(n));
+            if (added)
+                unwrapped.vertices.emplace_back(mesh.vertices[mesh.indices[i + n]]).uv = charts[chart].Uv(corner(n));
             unwrapped.indices.push_back(copy->second);
         }
     }

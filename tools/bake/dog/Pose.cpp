@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, ControlCount> ControlNames{
 
 constexpr float StandardLeg = 15.5f;
 constexpr float MostStretch = 1.22f;
-constexpr float ToeLength = 3.4f;
+constexpr float ToeLength = 3.4f, LegRadius = 3.2f;
 constexpr Vec3 Right{1, 0, 0}, Up{0, 1, 0}, Ahead{0, 0, 1};
 
 /// The rotation that takes y to `along` and x as near to `hinge` as may be.
@@ -92,9 +92,11 @@ Rig::Rig(const Skeleton& skeleton) : skeleton(skeleton) {
         const Vec3 offset = (skeleton.Fit(centre, bone) - skeleton.Position(bone)) / skeleton.Scale(bone);
         return Bulk{bone, offset, skeleton.OnHead(bone) ? radii : radii * skeleton.Girth()};
     };
-    rump = bulk("Bip001_Pelvis", {0, 20, -12}, {9.6f, 8.4f, 8.6f});
-    chest = bulk("Bip001_Spine1", {0, 20, 5}, {9.4f, 9, 9.4f});
-    skull = bulk(HeadBone, {0, 37.5f, 16}, {13.5f, 11.5f, 12.5f});
+    rump = bulk("Bip001_Pelvis", {0, 20, -12}, {10, 8.7f, 9});
+    chest = bulk("Bip001_Spine1", {0, 20, 5}, {9.8f, 9.4f, 9.8f});
+    skull = bulk(HeadBone, {0, 37.5f, 16}, {13.2f, 11.5f, 12});
+    muzzle = bulk(HeadBone, {0, 33, 29}, Vec3(4.5f));
+    tailTip = bulk("Bip001_Tail2", {0, 34, -24.5f}, Vec3(4));
 
     const Vec3 shoulder = skeleton.Position(legs[0].upper);
     const Vec3 seat = skeleton.Position(rump.bone) + rump.centre;
@@ -182,16 +184,24 @@ void Rig::Ground(std::vector<Placement>& bones, const Pose& pose) const {
     bones[0].position.y -= gap < 0 ? gap : gap * pose[Rest].x;
 
     // The big head meets the floor first. The neck gives way as far as it can, then the body is lifted.
-    const int neck = skeleton.Bones()[skull.bone].parent;
-    for (int step = 0; step < 4 && Clearance(bones, skull) < 0; ++step) {
-        const Vec3 arm = World(bones, skull.bone) * Vec4(skull.centre, 1) - World(bones, neck)[3];
+    for (const Bulk& bulk : {skull, muzzle}) {
+        GiveWay(bones, skeleton.Bones()[bulk.bone].parent, bulk, 4);
+        bones[0].position.y -= glm::min(Clearance(bones, bulk), 0.0f);
+    }
+}
+
+void Rig::GiveWay(std::vector<Placement>& bones, int joint, const Bulk& bulk, int steps) const {
+    constexpr float Step = 0.2f;
+    for (int step = 0; step < steps && Clearance(bones, bulk) < 0; ++step) {
+        const Vec3 arm = World(bones, bulk.bone) * Vec4(bulk.centre, 1) - World(bones, joint)[3];
         const Vec3 axis = glm::cross(arm, Up);
         const float reach = glm::length(axis) + 1e-4f;
-        const float angle = glm::min(-Clearance(bones, skull) / reach, 0.2f) * glm::smoothstep(3.0f, 10.0f, reach);
-        const Vec3 localAxis = glm::inverse(WorldRotation(bones, chest.bone)) * (axis / reach);
-        bones[neck].rotation = glm::normalize(glm::angleAxis(angle, localAxis) * bones[neck].rotation);
+        // Straight down there is no side to prefer, and a choice would flicker.
+        const float angle =
+            glm::min(-Clearance(bones, bulk) / reach, Step) * glm::smoothstep(0.1f, 0.5f, reach / glm::length(arm));
+        const Vec3 localAxis = glm::inverse(WorldRotation(bones, skeleton.Bones()[joint].parent)) * (axis / reach);
+        bones[joint].rotation = glm::normalize(glm::angleAxis(angle, localAxis) * bones[joint].rotation);
     }
-    bones[0].position.y -= glm::min(Clearance(bones, skull), 0.0f);
 }
 
 void Rig::PoseLeg(std::vector<Placement>& bones, const Pose& pose, int index) const {
@@ -213,9 +223,16 @@ void Rig::PoseLeg(std::vector<Placement>& bones, const Pose& pose, int index) co
     lengths *= stretch;
     const float span = glm::clamp(glm::length(toTarget), 4.0f, lengths.x + lengths.y);
     const float along = (span * span + lengths.x * lengths.x - lengths.y * lengths.y) / (2 * span);
-    const Vec3 hinge = carried * Right;
-    const Vec3 aside = glm::normalize(glm::cross(direction, hinge)) * bend;
-    const Vec3 knee = direction * along + aside * glm::sqrt(glm::max(lengths.x * lengths.x - along * along, 0.0f));
+    const float height = glm::sqrt(glm::max(lengths.x * lengths.x - along * along, 0.0f));
+    Vec3 hinge = carried * Right;
+    const auto kneeAt = [&] {
+        return direction * along + glm::normalize(glm::cross(direction, hinge)) * bend * height;
+    };
+    // A joint that would sink into the floor splays outward instead.
+    const Quat splay = glm::angleAxis(glm::radians(index % 2 ? -2.0f : 2.0f) * bend, direction);
+    for (int step = 0; step < 45 && free < 0.5f && World(bones, upper)[3].y + kneeAt().y < LegRadius; ++step)
+        hinge = splay * hinge;
+    const Vec3 knee = kneeAt();
 
     const Quat upperTurn = Aim(knee, hinge) * glm::inverse(Aim(rest[lower].position, Right));
     const Quat lowerTurn = Aim(direction * span - knee, hinge) * glm::inverse(Aim(rest[paw].position, Right));
@@ -228,6 +245,7 @@ void Rig::PoseExtremities(std::vector<Placement>& bones, const Pose& pose, const
     const std::array tailBones{"Bip001_Tail", "Bip001_Tail1", "Bip001_Tail2"};
     for (size_t joint = 0; joint < tailBones.size(); ++joint)
         Named(bones, tailBones[joint]).rotation = Euler(sway.tail[joint]);
+    GiveWay(bones, skeleton.Index(tailBones[0]), tailTip, 9);
 
     const Vec3 down = glm::inverse(WorldRotation(bones, skull.bone)) * -Up;
     const Vec3 drag = glm::tanh(sway.headVelocity / 70.0f);
