@@ -32,7 +32,7 @@ bool AddPart(Incoming& incoming, std::string_view part) {
     return true;
 }
 
-// cpp-httplib's own reader rejects a body that opens with a line break, as the client's own multipart does.
+/// Skips whatever precedes the first delimiter: the client's own multipart opens with a line break.
 bool ParseMultipart(Incoming& incoming, const std::string& boundary, std::string_view body) {
     const std::string delimiter = "\r\n--" + boundary;
     const std::string text = "\r\n" + std::string(body);
