@@ -1,0 +1,41 @@
+#include "game/BaseCam.h"
+
+#include "common/DateTime.h"
+#include "common/DebugTool.h"
+#include "common/audio/AudioFactory.h"
+#include "game/GlobalParameters.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(BaseCam);
+
+std::string_view BaseCam::MusicOf(Location loc, bool isDay, bool isMyRoom) {
+    switch (loc) {
+        case Location::BathRoom: return AudioConst::MUSIC_BATHING;
+        case Location::Yard: return isDay ? "Audio/Music/yard_day" : "Audio/Music/yard_night";
+        case Location::Street: return isDay ? "Audio/Music/street_day" : "Audio/Music/street_night";
+        case Location::Travel: return AudioConst::TRAVEL_DAY;
+        case Location::Park: return "Audio/Music/park_day";
+        case Location::Beauty: return "Audio/Music/bty";
+        case Location::CharmShowTime: return "Audio/Music/mlxc_day";
+        case Location::Race: return AudioConst::RACE_CHOOSE;
+        case Location::BroadJump: return "Audio/Music/race_day";
+        default: return isMyRoom ? "Audio/Music/room_day" : "Audio/Music/room_day_visit";
+    }
+}
+
+void BaseCam::SwitchMusic() { SwitchMusic(GlobalParameters::CurLocation()); }
+
+void BaseCam::SwitchMusic(Location loc) {
+    DebugTool::Log("[BaseCam.SwitchMusic] loc : {}", NameOf(loc));
+    thisLoc = loc;
+    const bool isMyRoom = true;  // TODO(account): UserMgr::i().IsMyRoom()
+
+    // The clip goes on the channel even with the music off, so that switching it on plays this place's.
+    const Ref<AudioFactory> audio = AudioFactory::i();
+    audio->StopMusic();
+    audio->loopSrc->SetClip(AudioFactory::GetAudioClip(MusicOf(loc, CommonUtils::IsDay(), isMyRoom)));
+    audio->PlayMusic();
+}
+
+}  // namespace tamsel

@@ -1,0 +1,79 @@
+#include "game/GlobalParameters.h"
+
+#include "common/DebugTool.h"
+#include "common/TsCfgMgr.h"
+#include "common/audio/AudioFactory.h"
+#include "engine/scene/Binder.h"
+#include "game/BaseCam.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int SecondFloorLevel = 45;
+constexpr int SecondFloorDogs = 2;
+/// Each VIP level above the first of these adds a dog, until the second gives the most there can be.
+constexpr int LastPlainVipLevel = 4, TopVipLevel = 8;
+constexpr int MostDogs = 20;
+
+}  // namespace
+
+REGISTER_COMPONENT(GlobalParameters);
+
+void GlobalParameters::Bind(Binder& bind) { BIND_FIELDS(bind, itemTier, itemToFollow); }
+
+void GlobalParameters::Awake() {
+    instance = this;
+    const Ref<Node> root = TsCfgMgr::i().tsCfgData.global;
+    if (root && !GetNode().IsUnder(*root)) GetNode().SetParent(root);
+}
+
+void GlobalParameters::SetCurLocation(Location location) {
+    if (!ChangeLocationEvent.IsEmpty())
+        DebugTool::Log("ChangeLocationEvent::{}  -->  {}", NameOf(curLocation), NameOf(location));
+    ChangeLocationEvent(location);
+    preLocation = std::exchange(curLocation, location);
+}
+
+void GlobalParameters::SetActCamera(Ref<Node> camera) {
+    if (!camera || camera == actCam) return;
+    // The sound player moves first: under a camera that is switched off it would fall silent.
+    AudioFactory::i()->SetPosition(nullptr);
+    SetActive(actCam, false);
+    actCam = camera;
+    actBaseCam = camera->GetComponent<BaseCam>();
+    camera->SetActive(true);
+    if (actBaseCam) actBaseCam->Init();
+    AudioFactory::i()->SetPosition(camera);
+}
+
+Ptr<PetData> GlobalParameters::CurSelectedMyPetData() {
+    // TODO(account): return UserMgr::i().MyUserData()->curSelPetData (null without a record)
+    return nullptr;
+}
+
+Ptr<PetData> GlobalParameters::CurSelectedPetData() {
+    // TODO(petai): return the record of PetAICtrl's current pet, if there is one
+    return nullptr;
+}
+
+bool GlobalParameters::NoMyPetInCurLoc() {
+    // TODO(account): return UserMgr::i().MyUserData()->GetAllVisablePetDatasInCurLoc(false).empty()
+    return true;
+}
+
+int GlobalParameters::AdoptCardMaxAt(int level, int vipLevel) {
+    if (vipLevel >= TopVipLevel) return MostDogs;
+    return ADOPT_MAX_TO_FLOOR + (level >= SecondFloorLevel ? SecondFloorDogs : 0) + std::max(0, vipLevel - LastPlainVipLevel);
+}
+
+int GlobalParameters::ADOPT_CARD_MAX() {
+    // TODO(account): pass the level and the VIP level of UserMgr::i().MyUserData()
+    return AdoptCardMaxAt(0, 0);
+}
+
+bool GlobalParameters::OPEN_SECOND_FLOOR() {
+    // TODO(account): return the level of UserMgr::i().MyUserData() >= SecondFloorLevel
+    return false;
+}
+
+}  // namespace tamsel

@@ -1,0 +1,49 @@
+#include "ui/TipUI.h"
+
+#include "engine/tween/Tweener.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(TipUI);
+
+void TipUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, m_bg, ribbon, m_BtnOK, m_BtnCancel, m_lblTitle, m_lblText, textView);
+    BIND_HANDLERS(bind, OnBtnClick);
+}
+
+void TipUI::ShowTip(Ptr<TipParam> param) {
+    SetIsAct(true);
+    if (std::exchange(m_currParam, param) == param) return;
+
+    ribbon->SetActive(!param->m_strTitle.empty());
+    m_lblTitle->SetText(param->m_strTitle);
+    m_lblText->SetText(param->m_strText);
+    textView->SetOffset(0);
+    m_BtnOK->SetText(param->m_strOk.empty() ? LocalLang::CONFIRM() : param->m_strOk);
+    m_BtnCancel->SetText(param->m_strCancel.empty() ? LocalLang::CANCEL() : param->m_strCancel);
+    SetActive(m_BtnCancel, param->m_lay == TipLayout::OKCANCEL);
+
+    if (const Ref<Tweener> popUp = m_bg->GetComponent<Tweener>()) {
+        popUp->ResetToBeginning();
+        popUp->PlayForward();
+    }
+}
+
+void TipUI::OnBtnClick(Node& button) {
+    if (&button == &m_BtnOK->GetNode())
+        Answer(&TipParam::m_OkCallFunc);
+    else if (&button == &m_BtnCancel->GetNode())
+        OnCancel();
+}
+
+void TipUI::Answer(VoidVoidDelegate TipParam::*callBack) {
+    const Ptr<TipParam> answered = std::exchange(m_currParam, nullptr);
+    if (!answered) return;
+    SetIsAct(false);
+    if (const VoidVoidDelegate& call = *answered.*callBack) Guard(call);
+    TipMgr::i().RemoveTip(answered);
+    UISound::Play(AudioConst::click_ok);
+}
+
+}  // namespace tamsel
