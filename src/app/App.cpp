@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "ui/WidgetSetup.h"
 
 namespace tamsel {
 namespace {
@@ -57,6 +58,7 @@ App::Folders::~Folders() {
 App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::make_unique<Engine>()) {
     if (options.dateMs) Time::UseVirtualDate(*options.dateMs);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
+    SetUpWidgets();
     if (options.server.empty()) sandbox = StartSandbox(options);
     TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
 

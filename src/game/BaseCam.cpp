@@ -34,7 +34,7 @@ void BaseCam::SwitchMusic(Location loc) {
     // The clip goes on the channel even with the music off, so that switching it on plays this place's.
     const Ref<AudioFactory> audio = AudioFactory::i();
     audio->StopMusic();
-    audio->loopSrc->SetClip(AudioFactory::GetAudioClip(MusicOf(loc, CommonUtils::IsDay(), isMyRoom)));
+    audio->loopSrc->clip = AudioFactory::GetAudioClip(MusicOf(loc, CommonUtils::IsDay(), isMyRoom));
     audio->PlayMusic();
 }
 

@@ -1,0 +1,73 @@
+#include "game/tool/Flow.h"
+
+#include "common/Constants.h"
+#include "common/DebugTool.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "lang/LocalLang.h"
+#include "ui/UIConst.h"
+#include "ui/UIParent.h"
+
+namespace tamsel::GameTool {
+namespace {
+
+constexpr std::array SceneList{"Preload", "Global", "House",     "Street",      "Park", "Beauty", "CharmShowTime",
+                               "Race",    "BroadJump", "TravelScene", "Empty"};
+constexpr int WakingHour = 8;
+
+void ShowMenus(bool on) {
+    SetActive(UIParent::GetUIObject(UIConst::LVL_MAIN_UI), on);
+    SetActive(UIParent::GetUIObject(UIConst::LVL_MENU_UI), on);
+}
+
+}  // namespace
+
+void Exit() { Engine::Current().Quit(); }
+
+void LoadLevel(const std::string& name, VoidVoidDelegate done) {
+    DebugTool::Log("[GameTool.LoadLevel] {}", name);
+    Scenes::Load(name, std::move(done));
+}
+
+void LoadLevel(int index) { LoadLevel(SceneList.at(index)); }
+
+void FreeMemory() { LoadLevel("Empty"); }
+
+void LoadMenu() {
+    // TODO(hud): MainUI::AddUI(); MenuUI::AddUI();
+}
+
+void HideMenu() { ShowMenus(false); }
+
+void RevealMenu() { ShowMenus(true); }
+
+bool CanVisit([[maybe_unused]] int userId) {
+    // TODO(account): false for the player's own id; else !House::i() || IsMyRoom() || userId != the visited user's id
+    return false;
+}
+
+void UploadFile([[maybe_unused]] const std::string& key, [[maybe_unused]] const std::string& path,
+                [[maybe_unused]] const Ptr<BaseDto>& dto) {
+    // TODO(client): HTTPClientManager's UploadFile(downServer, key, path, "application/octet-stream", dto)
+}
+
+void SetPetBlood(const Ptr<PetData>& pet, Ref<Label> title, Ref<Label> value) {
+    if (!pet || !title || !value) return;
+    const int hunXue = 0, chunZhong = 0;  // TODO(pet): pet->hunXue and pet->chunZhong
+    const bool isPure = hunXue < 1;
+    title->SetText((isPure ? LocalLang::PURE_BLOOD : LocalLang::MIXED_DEGREE) + Constants::COLON);
+    value->SetText(std::to_string(isPure ? chunZhong : hunXue));
+}
+
+bool IsSleep() { return DateTime::Now().Hour() < WakingHour; }
+
+std::string GetDisplayTime(std::string_view date) {
+    using namespace CommonUtils;
+    if (date.empty()) return "";
+    const DateTime parsed = DateParse(date);
+    return GetFormatDate(parsed, IsSameDay(parsed, DateTime::Now()) ? std::string_view(DATE_FORMAT_HH_MM_SS) : DATE_FORMAT_YYYY_MM_DD_HHMMSS);
+}
+
+void DebugTimeSpan(TimeSpan span) { DebugTool::LogError("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds()); }
+
+}  // namespace tamsel::GameTool

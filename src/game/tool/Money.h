@@ -1,0 +1,30 @@
+// GameTool: what the player can afford, and which kind of bones an action spends.
+#pragma once
+
+#include <string>
+
+namespace tamsel::GameTool {
+
+/// The three counts of a money record, with the rules for spending them.
+struct Purse {
+    int gold = 0, bone = 0, bindBone = 0;
+
+    /// Bound bones go first. The ordinary ones may drop below zero.
+    void SubBone(int boneNum);
+    /// Bound bones count only with `isUseTotalBone`. Nothing drops below zero.
+    void SubMoney(int goldNum, int boneNum, bool isUseTotalBone);
+    /// What to tell a player who cannot pay, or the empty text. A limit of 0 is none.
+    std::string Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const;
+
+    bool operator==(const Purse&) const = default;
+};
+
+void SubMyBone(int boneNum);
+void SubMyMoney(int goldNum, int boneNum, bool isUseTotalBone);
+/// Whether the player has the level and the money; if not, an alert says what is lacking. A limit of 0 is none.
+bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit);
+
+/// The question to ask before buying an item; empty for one that the shop does not sell.
+std::string GetBuySomeMoneyHint(const std::string& itemId);
+
+}  // namespace tamsel::GameTool
