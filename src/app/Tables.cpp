@@ -1,6 +1,9 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
 #include "bag/item/ItemMgr.h"
 #include "game/start/Wiring.h"
+#include "pet/PetGrowMgr.h"
+#include "pet/PetPartCfgMgr.h"
+#include "pet/PetTypeCfgMgr.h"
 
 namespace tamsel {
 
@@ -9,7 +12,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     ItemMgr::i().SetXml(tables.Plain("cfg_item"));
     ItemMgr::i().SetItemDesXml(tables.Worded("cfg_item_des"));
     // TODO(bag): ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
-    // TODO(pet): PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
+    // TODO(training): PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
     // TODO(relations): InterMgr::i().SetXml(tables.Plain("cfg_inter"));
     // TODO(minigames): MiniGameMgr::i().SetXml(tables.Plain("miniGames"));
     // TODO(minigames): MiniGameMgr::i().SetTravelXml(tables.Plain("travelMiniGames"));
@@ -26,8 +29,8 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(race): RaceMgr::i().SetXml(tables.Plain("race"));
     // TODO(race): RaceMgr::i().SetXmlAward(tables.Plain("race_award"));
     // TODO(social): GiftMgr::i().SetXml(tables.Plain("cfg_gift"));
-    // TODO(pet): PetTypeCfgMgr::i().SetXml(tables.Plain("cfg_pettype"));
-    // TODO(pet): PetPartCfgMgr::i().SetXml(tables.Plain("cfg_petpart"));
+    PetTypeCfgMgr::i().SetXml(tables.Plain("cfg_pettype"));
+    PetPartCfgMgr::i().SetXml(tables.Plain("cfg_petpart"));
     // TODO(tasks): TaskMgr::i().SetXml(tables.Worded("cfg_task"));
     // TODO(tasks): AchievementMgr::i().SetXml(tables.Worded("cfg_achieve"));
     // TODO(tasks): UserGuideMgr::i().SetXml(tables.Worded("cfg_userGuide"));
@@ -36,7 +39,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(park): ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));
     // TODO(activities): VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
     // TODO(pet): PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
-    // TODO(pet): PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
+    PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
     // TODO(client): AdressCfg::i().SetXml(tables.Plain("adress_cfg"));
     // TODO(activities): LoginAwardsMgr::i().SetXml(tables.Plain("cfg_login_awards"));
     // TODO(activities): LoginAwardsMgr::i().SetXmlContinueAwards(tables.Plain("cfg_login_continue_awards"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bag/item/ItemMgr.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
@@ -16,14 +17,10 @@
 namespace tamsel {
 namespace {
 
-DateTime ServerNow() {
-    return DateTime::Now();  // TODO(client): BaseData::nowServerDateTime
-}
-
 std::string DescribeBlood(const Ptr<PetTypeData>& breed, int percent) {
     if (!breed) return {};
-    // TODO(bag): the name of ItemMgr::i().GetStdItem(breed->m_ItemId)
-    return LocalLang::BLOOD_LINE_DESC(breed->m_strRealName, fmt::format("{}%", percent));
+    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(breed->m_ItemId);
+    return LocalLang::BLOOD_LINE_DESC(item ? item->Name() : breed->m_strRealName, fmt::format("{}%", percent));
 }
 
 /// A relative, of whom only the id and the name are known.
@@ -59,7 +56,7 @@ void PetData::ParseDataJson(const JsonTable& json) {
     m_AdoptUserId = json.Int("adopt_user_id");
     m_AdoptUserName = json.Base64Text("adopt_user_name");
     m_AdoptEndTime = json.Date("adopt_end_time");
-    if (m_AdoptEndTime.IsLeast()) m_AdoptEndTime = ServerNow();
+    if (m_AdoptEndTime.IsLeast()) m_AdoptEndTime = nowServerDateTime;
     SetFbxScaleStage(json.Int("fbx_scale"));
     m_bGrow = json.Bool("b_grow");
     hunXue = json.Int("hunxue");
@@ -120,7 +117,9 @@ void PetData::ParseParents(const JsonTable& parentsData) {
     }
 }
 
-bool PetData::ParseDead(const JsonTable& dataJson) { return dataJson.Text("die") == "1"; }
+bool PetData::ParseDead(const JsonTable& dataJson) {
+    return dataJson.Text("die") == "1";
+}
 
 void PetData::ParsePracticeData(const JsonTable& practiceData) {
     for (const auto& [practiceId, row] : PracticeMgr::i().idToData) {
@@ -203,7 +202,9 @@ void PetData::SetFbxScaleStage(int stage) {
 
 // Care
 
-bool PetData::IsAllStateGood() const { return std::ranges::count(NeedStages(*this), BaseCareState::BestStage) == 4; }
+bool PetData::IsAllStateGood() const {
+    return std::ranges::count(NeedStages(*this), BaseCareState::BestStage) == 4;
+}
 
 PetSpriteState PetData::m_Spirit() const {
     if (IsAllStateGood()) return PetSpriteState::Happy;
@@ -228,12 +229,16 @@ void PetData::SetSick(bool sick) {
 
 int PetData::sickSleepMinute() const {
     const DateTime start = CommonUtils::DateParse(sickSleepTime);
-    return start.IsLeast() ? -1 : static_cast<int>((ServerNow() - start).TotalMinutes());
+    return start.IsLeast() ? -1 : static_cast<int>((nowServerDateTime - start).TotalMinutes());
 }
 
-bool PetData::IsShitToday() const { return CommonUtils::IsSameDay(_shitTime, ServerNow()); }
+bool PetData::IsShitToday() const {
+    return CommonUtils::IsSameDay(_shitTime, nowServerDateTime);
+}
 
-void PetData::SetShitTime(std::string_view text) { _shitTime = CommonUtils::DateParse(text.empty() ? "2014-01-01" : text); }
+void PetData::SetShitTime(std::string_view text) {
+    _shitTime = CommonUtils::DateParse(text.empty() ? "2014-01-01" : text);
+}
 
 // Where it lives
 
@@ -241,7 +246,9 @@ bool PetData::IsMy() const {
     return true;  // TODO(account): IsBelong(UserMgr::i().myUserId)
 }
 
-bool PetData::IsAdopted() const { return m_AdoptUserId != 0 && m_AdoptEndTime > ServerNow(); }
+bool PetData::IsAdopted() const {
+    return m_AdoptUserId != 0 && m_AdoptEndTime > nowServerDateTime;
+}
 
 bool PetData::IsVisible(int tUserId, bool containsTrade) const {
     return KeeperId() == tUserId && !IsInStorage() && (containsTrade || store != PetConst::STORE_TRADE);
@@ -253,11 +260,13 @@ std::vector<std::string> PetData::Cloths() const {
     const std::vector<std::string> parts = text::Split(_strCloth, '_');
     std::vector<std::string> worn;
     for (size_t i = 0; i + 1 < parts.size(); i += 2)
-        if (CommonUtils::DateParse(parts[i + 1]) > ServerNow()) worn.push_back(parts[i]);
+        if (CommonUtils::DateParse(parts[i + 1]) > nowServerDateTime) worn.push_back(parts[i]);
     return worn;
 }
 
-bool PetData::IsBomed() const { return boonExpire > ServerNow(); }
+bool PetData::IsBomed() const {
+    return boonExpire > nowServerDateTime;
+}
 
 void PetData::ClearParticleObj() {
     for (const Ref<Node>& obj : std::exchange(particleObjList, {})) Destroy(obj);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/DateTime.h"
+#include "client/BaseData.h"
 #include "common/Engine.h"
 #include "pet/PetConst.h"
 #include "pet/care/CareState.h"
@@ -29,10 +29,9 @@ struct ShitData {
 
 /// One record is shared by the pet table, its keeper's user record, its model and the windows that show it, and
 /// replies update it in place. Whatever depends on time follows the server's clock.
-class PetData : public std::enable_shared_from_this<PetData> {
+class PetData : public BaseData, public std::enable_shared_from_this<PetData> {
 public:
-    // TODO(ui): derive from TsWrapItemData, which brings userId
-    int userId = 0;
+    // TODO(ui): derive from TsWrapItemData in place of BaseData
 
     /// Reads the inner record, "pets_data_json". PetDataMgr reads the outer one.
     void ParseDataJson(const JsonTable& petsDataJSON);
@@ -168,7 +167,9 @@ public:
     bool HasActiveSoundData() const { return _HasActiveSoundData; }
     bool HasActiveGestureData() const { return _HasActiveGestureData; }
     std::vector<Ptr<PracticeData>> GetPracticeData(std::string_view rank) const;
-    Ptr<PracticeData> GetHuHuanPracticeData(const std::string& practiceId) const { return idToPractice.Get(practiceId); }
+    Ptr<PracticeData> GetHuHuanPracticeData(const std::string& practiceId) const {
+        return idToPractice.Get(practiceId);
+    }
     int GetFinishActionNum() const;
     bool IsFinishRankActionNum(std::string_view strRank) const;
     Ptr<PracticeData> GetPracticeDataByRealSoundKey(std::string_view soundKey) const;

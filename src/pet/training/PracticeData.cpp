@@ -1,5 +1,7 @@
 #include "pet/training/PracticeData.h"
 
+#include "account/platform/TsPlat.h"
+#include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
 #include "common/Text.h"
 #include "common/Xml.h"
@@ -8,11 +10,6 @@
 
 namespace tamsel {
 namespace {
-
-/// A browser has no speech recognition.
-bool IsVoiceless() {
-    return false;  // TODO(account): TsPlat::IsWebPlayer()
-}
 
 int MyUserId() {
     return 0;  // TODO(account): UserMgr::i().myUserId
@@ -39,7 +36,9 @@ Ptr<PracticeCfgData> PracticeCfgData::ParseToData(const XmlRow& node) {
     });
 }
 
-bool PracticeCfgData::IsInValid() const { return !HasGesture() && IsVoiceless(); }
+bool PracticeCfgData::IsInValid() const {
+    return !HasGesture() && TsPlat::IsWebPlayer();
+}
 
 bool PracticeCfgData::NotHasPre() const {
     if (pre_practice.empty() || pre_practice == "0") return true;
@@ -83,7 +82,9 @@ void PracticeData::Clear() {
     soundPoints = gesturePoints = 0;
 }
 
-bool PracticeData::IsFinishSound() const { return IsVoiceless() || soundPoints >= cfgData->trainMaxInt; }
+bool PracticeData::IsFinishSound() const {
+    return TsPlat::IsWebPlayer() || soundPoints >= cfgData->trainMaxInt;
+}
 
 bool PracticeData::MatchSoundKey(std::string_view word) const {
     if (!HasTrainSound() || !text::Contains(word, soundKey)) return false;
@@ -91,21 +92,26 @@ bool PracticeData::MatchSoundKey(std::string_view word) const {
     return text::ToUtf16(word).size() <= keyLength * keyLength;
 }
 
-std::string PracticeData::FileKey() const { return fmt::format("record_{}_{}", petData()->m_nPetId, cfgData->id); }
+std::string PracticeData::FileKey() const {
+    return fmt::format("record_{}_{}", petData()->m_nPetId, cfgData->id);
+}
 
 std::string PracticeData::FilePath() const {
     return fmt::format("practice/{}/{}/{}", MyUserId() / 10000, MyUserId(), FileKey());
 }
 
-std::string PracticeData::TempFilePath() const { return fmt::format("practice/{}/Temp/{}", MyUserId(), FileKey()); }
+std::string PracticeData::TempFilePath() const {
+    return fmt::format("practice/{}/Temp/{}", MyUserId(), FileKey());
+}
 
-void PracticeData::DownLoadRecord(const Ptr<PracticeData>& practiceData, [[maybe_unused]] DownLoadCallBack callback) {
+void PracticeData::DownLoadRecord(const Ptr<PracticeData>& practiceData, DownLoadCallBack callback) {
     if (!practiceData) return DebugTool::LogError("[PracticeData.DownLoadRecord] no record");
-    // TODO(client): EngineTools::DownloadFile of FilePath() to FilePath(), version 0, with callback
+    EngineTools::DownloadFile(New<DownLoadData>(practiceData->FilePath(), 0, ResType::RES_DFT, std::move(callback)));
 }
 
 std::string PracticeData::ToString() const {
-    return fmt::format("cfgData: {}, soundPercent:{}, gesturePercent:{}", cfgData->ToString(), soundPoints, gesturePoints);
+    return fmt::format("cfgData: {}, soundPercent:{}, gesturePercent:{}", cfgData->ToString(), soundPoints,
+                       gesturePoints);
 }
 
 }  // namespace tamsel
