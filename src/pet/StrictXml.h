@@ -11,10 +11,12 @@ namespace tamsel {
 template <class T = int>
 T StrictNumber(std::string_view text) {
     if (const auto number = CommonUtils::TryParse<T>(text)) return *number;
-    throw engine::Error(fmt::format("\"{}\" is not a number", text));
+    throw engine::Error("\"{}\" is not a number", text);
 }
 
 /// A missing attribute is 0.
-inline int StrictInt(const XmlRow& row, std::string_view name) { return StrictNumber(row.Text(name, "0")); }
+inline int StrictInt(const XmlRow& row, std::string_view name) {
+    return StrictNumber(row.Text(name, "0"));
+}
 
 }  // namespace tamsel
