@@ -1,12 +1,14 @@
 // The server's module keys and the classes that handle their replies. The client binds its own two itself.
 #include "game/start/Wiring.h"
+#include "account/login/LoginProtocol.h"
+#include "account/user/UserProtocol.h"
 
 namespace tamsel {
 
-void Wiring::BindActions([[maybe_unused]] ActionMgr& actions) {
+void Wiring::BindActions(ActionMgr& actions) {
     // TODO(pay): actions.AddAction<PayAction>("pay");
-    // TODO(account): actions.AddAction<LoginAction>("login");
-    // TODO(account): actions.AddAction<UserAction>("user");
+    actions.AddAction<LoginAction>("login");
+    actions.AddAction<UserAction>("user");
     // TODO(start): actions.AddAction<PingPongAction>("ping_pong");
     // TODO(pet): actions.AddAction<PetAction>("pets");
     // TODO(training): actions.AddAction<PracticeAction>("practice");
@@ -30,7 +32,7 @@ void Wiring::BindActions([[maybe_unused]] ActionMgr& actions) {
     // TODO(activities): actions.AddAction<LoginAwardsAction>("login_reward");
     // TODO(tasks): actions.AddAction<TaskAction>("task");
     // TODO(tasks): actions.AddAction<AchievementAction>("achieve");
-    // TODO(account): actions.AddAction<FindPwdAction>("find");
+    actions.AddAction<FindPwdAction>("find");
     // TODO(social): actions.AddAction<PhbAction>("phb");
     // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");
     // TODO(house): actions.AddAction<WeatherAction>("weather");
