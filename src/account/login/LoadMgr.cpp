@@ -48,8 +48,7 @@ void LoadMgr::ClearAccount() {
 }
 
 bool LoadMgr::bIsHaveBind() const {
-    if (TsPlat::GetCurrentPlatform().PlatLogin())
-        return !IsBindingChannel() || !BaseData::IsPlatOpenBind() || UserMgr::i().continueLoginDays < DaysUntilInvited;
+    // TODO(account): channel logins
     std::string userName, pwd;
     TryGetAccount(userName, pwd);
     return !userName.empty() || !pwd.empty();

@@ -8,9 +8,9 @@
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
 #include "game/start/LoadProgress.h"
+#include "game/tool/Flow.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
-#include "game/tool/Flow.h"
 
 namespace tamsel {
 namespace {
@@ -46,9 +46,11 @@ Ptr<JSONObject> LoginDto::GetSendJSONObject() {
     if (cmd == CMD_BIND || cmd == CMD_BIND_PLAT)
         return Request({{USER_NAME, userName}, {PWD, pwd}, {FIND_PWD_EMAIL, email}});
     if (cmd == CMD_CHG_FIND_PWD_EMAIL)
-        return Request({{FIND_PWD_EMAIL, email}, {BaseConst::MIEI, TsPlat::GetMIEI()},
+        return Request({{FIND_PWD_EMAIL, email},
+                        {BaseConst::MIEI, TsPlat::GetMIEI()},
                         {BaseConst::HTTP_URL, Config().findPwdServer}});
-    if (cmd == CMD_AUTH) return Request({{BaseConst::HTTP_URL, Config().payServer}, {"name", name}, {"idCard", idCard}});
+    if (cmd == CMD_AUTH)
+        return Request({{BaseConst::HTTP_URL, Config().payServer}, {"name", name}, {"idCard", idCard}});
     return Request();
 }
 
@@ -72,7 +74,7 @@ Ptr<JSONObject> LoginDto::RegisterRequest() const {
                                {BaseConst::PLAT_MIEI, ""}});
     AddLoginKeys(*json);
     json->Add("auto_register", 1);
-    TsPlat::GetCurrentPlatform().AddPlatParam(*json);
+    // TODO(account): TsPlat::GetCurrentPlatform().AddPlatParam(*json);
     return json;
 }
 
@@ -120,9 +122,8 @@ void LoginAction::LoginSuccess(LoginDto& dto) {
     users.preLoginTime = login.Get(PRE_LOGIN_TIME, loginTime);
     users.loginRand = login.Int(LOGIN_RAND);
     dto.uiCallbackParam = LoadProgress::LOGIN;
-    if (IPlatform& channel = TsPlat::GetCurrentPlatform(); channel.PlatLogin()) {
-        channel.DoProcessServer(dto);
-    } else {
+    // TODO(account): a channel login goes to DoProcessServer instead
+    {
         dto.plate = dto.Recd().Int(UserConst::PLATE);
         LoadMgr::i().SaveAccount(dto.userName, dto.pwd);
     }
@@ -156,7 +157,8 @@ void LoginAction::DoFail(BaseDto& dto) {
 void LoginAction::AlertSystemLock(const Ptr<JSONObject>& reply) {
     LoadMgr::i().ClearAccount();
     const std::string reason = reply->Recd().Base64Text(STATE_CONTENT);
-    TipMgr::i().Alert(LocalLang::HINT, reason.empty() ? LocalLang::ACCOUNT_ANOMALY() : reason, LocalLang::CONFIRM, GameTool::Exit, TipLevel::ERROR);
+    TipMgr::i().Alert(LocalLang::HINT, reason.empty() ? LocalLang::ACCOUNT_ANOMALY() : reason, LocalLang::CONFIRM,
+                      GameTool::Exit, TipLevel::ERROR);
     GameTool::Pause();
 }
 

@@ -5,10 +5,10 @@
 #include "common/Coding.h"
 #include "game/start/LoadProgress.h"
 #include "lang/LocalLang.h"
-#include "ui/TipMgr.h"
-#include "ui/WaitUI.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
+#include "ui/TipMgr.h"
+#include "ui/WaitUI.h"
 
 namespace tamsel {
 namespace {
@@ -54,7 +54,8 @@ void ParseMoneyData(const JSONObject& json, UserData& me) {
 
 /// The second step of a visit. The host's furniture comes with the bag, and then the house can be shown.
 void VisitGetBagData([[maybe_unused]] BaseDto& visit) {
-    // TODO(house): send a BagDto (tUserId = VisitId(), uiCallback = House::VisitUser, uiCallbackParam = visit.Shared()) with BagLogic::GetUserBagData
+    // TODO(house): send a BagDto (tUserId = VisitId(), uiCallback = House::VisitUser, uiCallbackParam = visit.Shared())
+    // with BagLogic::GetUserBagData
 }
 
 void BeginVisit(UserDto& dto, const UserData& host) {
@@ -63,7 +64,8 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     dto.userId = dto.visitId = host.userId;
     dto.netResponseCallback = VisitGetBagData;
     // TODO(social): if (FrdMgr::i().ContainsFrd(host.userId)) count one E_VISIT_FRIEND with TaskMgr::UpdateTaskProgress
-    // TODO(tasks): count one E_VISIT_PLAYER with AchievementMgr::UpdateAchievementProgress and TaskMgr::UpdateTaskProgress
+    // TODO(tasks): count one E_VISIT_PLAYER with AchievementMgr::UpdateAchievementProgress and
+    // TaskMgr::UpdateTaskProgress
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
         pet->initState = pet->m_Spirit();
         // TODO(pet): if (!pet->IsMy()) PetCareMgr::i().petEmotionFlag[pet->m_nPetId] = its emotion stage is 1;
@@ -155,7 +157,8 @@ void UserAction::OpenTreasureCase(const JSONObject& json) {
     for ([[maybe_unused]] const auto& gain : gains) {
         // TODO(account): prize
     }
-    BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false, true);
+    // TODO(account): BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false,
+    // true);
 }
 
 }  // namespace tamsel

@@ -8,8 +8,8 @@
 #include "client/http/FileDto.h"
 #include "common/Coding.h"
 #include "game/GlobalParameters.h"
-#include "ui/WaitUI.h"
 #include "game/tool/Flow.h"
+#include "ui/WaitUI.h"
 
 namespace tamsel {
 namespace {
@@ -50,7 +50,9 @@ Ptr<JSONObject> UserDto::GetSendJSONObject() {
     if (cmd == CMD_COIN) return Request({user, {COIN, userCoin}});
     if (cmd == CMD_USER_CARE) return Request({user, {CARE, userCare}});
     if (cmd == CMD_ROBOT)
-        return Request({{"robot_type", robotType}, {"robot_func_type", robotFuncType}, {BaseConst::ITEM_ID, batteryId},
+        return Request({{"robot_type", robotType},
+                        {"robot_func_type", robotFuncType},
+                        {BaseConst::ITEM_ID, batteryId},
                         {"idx", batteryIndx}});
     if (cmd == CMD_GIFT_PACKAGE) return Request({{GIFT_PACKAGE, inputValue}});
     if (cmd == CMD_SET_TRADE_PWD) return Request({{TRADE_PWD, pwd}});
@@ -69,7 +71,7 @@ Ptr<JSONObject> UserDto::ProfileRequest() const {
     addTyped(SIGN, sign);
     addTyped(ADDRESS, address);
     addTyped(BIRTHDAY, birthday);
-    TsPlat::GetCurrentPlatform().AddPlatParam(*json);
+    // TODO(account): TsPlat::GetCurrentPlatform().AddPlatParam(*json);
     return json;
 }
 

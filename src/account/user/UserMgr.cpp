@@ -7,11 +7,11 @@
 #include "bag/item/ItemMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
-#include "lang/LocalLang.h"
 #include "game/GlobalParameters.h"
-#include "ui/TipMgr.h"
-#include "ui/NoticeUI.h"
+#include "lang/LocalLang.h"
 #include "pet/PetData.h"
+#include "ui/NoticeUI.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 namespace {
@@ -64,7 +64,8 @@ bool UserMgr::CanVisit(int userId) const {
 
 bool UserMgr::CanVisit(int userId, std::string& hint) const {
     hint.clear();
-    // TODO(social): refuse with IN_BLACK if FrdMgr::i().ContainsBlack(userId), with IN_BLACKED if ContainsBlacked(userId)
+    // TODO(social): refuse with IN_BLACK if FrdMgr::i().ContainsBlack(userId), with IN_BLACKED if
+    // ContainsBlacked(userId)
     if (IsMyRoom() && userId == myUserId) hint = LocalLang::ALREADY_IN_MY_HOME();
     // TODO(house): else if (House::i() && userId == shownUserId) hint = LocalLang::ALREADY_IN_OTHER_HOME();
     return hint.empty() && userId != myUserId;
@@ -98,7 +99,8 @@ void UserMgr::VisitBypetId(int petId) {
 
 bool UserMgr::SelectPetForOuting() {
     const auto me = MyUserData();
-    // TODO(petai): if PetAICtrl::i().PetListInCurScene(myUserId) has any: me->SetCurSelPetData(PetAICtrl::i().myLastSelPetData) and return true
+    // TODO(petai): if PetAICtrl::i().PetListInCurScene(myUserId) has any:
+    // me->SetCurSelPetData(PetAICtrl::i().myLastSelPetData) and return true
     const Location here = GlobalParameters::CurLocation();
     if (here != Location::Lobby && here != Location::Lobby2) return false;
     const int otherFloor = here == Location::Lobby ? PetConst::STORE_FLOOR_2 : PetConst::STORE_FLOOR_1;
@@ -148,7 +150,7 @@ void UserMgr::ParseGiftPackageData(const BaseDto& dto) {
 
 void UserMgr::TakeRecordAndItems(const JSONObject& json) {
     ParseUserData(json);
-    for (const JsonTable& entry : BagEntries(json.Recd())) BagMgr::i().AddItem(entry, strMyUserId());
+    // TODO(account): for (const JsonTable& entry : BagEntries(json.Recd())) BagMgr::i().AddItem(entry, strMyUserId());
 }
 
 void UserMgr::PayBone(int count) {

@@ -82,10 +82,7 @@ void ReadRoomForPets(UserData& user, const JsonTable& extras) {
     user.initAdoptNumber = user.maxAdoptNumber();
     user.maxDepotNumber = extras.Int("max_depot_num");
     user.deferredCards.clear();
-    for (const auto& [key, entry] : extras.Table("deferred_card").Entries()) {
-        const auto card = BagMgr::ParseBagItem(entry.As<JsonTable>(), user.strUserId());
-        if (card && !card->IsExpire()) user.deferredCards.push_back(card);
-    }
+    // TODO(account): deferred cards, once BagMgr has bodies
     user.SetMaxAdoptNumber(user.initAdoptNumber + static_cast<int>(user.deferredCards.size()));
 }
 
@@ -132,12 +129,14 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
 
     ReadProfile(*user, table);
     if (const JsonTable extras = table.Table(USER_DATA_JSON)) {
-        for (const auto read : {ReadPersonal, ReadFamily, ReadPools, ReadRobots, ReadRoomForPets, ReadAwards, ReadCounters})
+        for (const auto read :
+             {ReadPersonal, ReadFamily, ReadPools, ReadRobots, ReadRoomForPets, ReadAwards, ReadCounters})
             read(*user, extras);
         // TODO(account): real name
     }
     if (user->IsMyRealData()) {
-        // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu, false);
+        // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu,
+        // false);
         GameBridge::tsClient->httpManager->SetCookieVal(CookieConst::NICK_NAME, user->m_NickName);
     }
     return user;
