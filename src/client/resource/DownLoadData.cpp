@@ -48,6 +48,7 @@ void DownLoadData::AddCallback(DownLoadCallBack callback) {
 
 void DownLoadData::Call() {
     isDone = true;
+    underWay = false;
     const Ptr<DownLoadData> self = shared_from_this();
     for (const DownLoadCallBack& callback : std::exchange(callbackList, {}))
         Guarded(nativeRelativeURL, [&] { callback(self); });
@@ -95,6 +96,7 @@ std::string DownLoadData::GetNetPath() const {
 void DownLoadData::Begin() {
     disposal.Stop();
     isDone = false;
+    underWay = true;
     Finish({}, {});
 }
 
@@ -114,7 +116,7 @@ void DownLoadData::Discard(const std::string& fault) {
 
 void DownLoadData::Deliver() {
     Call();
-    if (!isDone) return;  // a call-back has asked for it again
+    if (underWay) return;  // a call-back has asked for it again
     if (OnlyDownNotLoad2Mem())
         GCALL();
     else

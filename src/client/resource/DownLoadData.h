@@ -91,6 +91,8 @@ public:
 
     // For whoever fetches the file.
 
+    /// From Begin until the call-backs run. Asking for it meanwhile only adds a call-back.
+    bool IsUnderWay() const { return underWay; }
     /// Forgets the outcome of the last attempt.
     void Begin();
     /// Takes the outcome of an attempt: the bytes, or why there are none.
@@ -122,6 +124,7 @@ private:
     std::string content;
     std::any obj;
     RoutineHandle disposal;
+    bool underWay = false;
 };
 
 }  // namespace tamsel

@@ -12,19 +12,17 @@
 namespace tamsel {
 
 void DownloadQueue::AddDownLoadData(const Ptr<DownLoadData>& data) {
-    if (std::ranges::find(loadedList, data) != loadedList.end()) return;  // its call-backs are about to run
+    if (data->IsUnderWay()) return;
     const Key key{data->nativeRelativeURL, data->GetNativePath()};
     if (key.second.empty() || (data->useNetAbsolute && !IsWebLink(data->netAbsoluteURL))) {
         DebugTool::LogError("[DownloadQueue.AddDownLoadData] refused : {}", data->nativeRelativeURL);
+        data->Begin();
         data->Finish({}, "the path is not allowed");
         return loadedList.push_back(data);
     }
     if (downList.size() >= MaxFiles && !downList.contains(key)) return;
-
-    std::vector<Ptr<DownLoadData>>& records = downList[key].records;
-    if (std::ranges::find(records, data) != records.end()) return;
     data->Begin();
-    records.push_back(data);
+    downList[key].records.push_back(data);
 }
 
 void DownloadQueue::DownLoadUpdate() {

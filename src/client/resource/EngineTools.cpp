@@ -27,8 +27,10 @@ Ptr<DownLoadData> KnownRecord(const std::string& path) {
     return GameBridge::tsClient ? GameBridge::tsClient->rootMgr->GetRes(path) : nullptr;
 }
 
-Ptr<DownLoadData> RecordFor(const std::string& path, ResType type) {
-    if (Ptr<DownLoadData> known = KnownRecord(path)) return known;
+Ptr<DownLoadData> RecordFor(const std::string& path, ResType type, std::optional<int> ver) {
+    const Ptr<DownLoadData> known = KnownRecord(path);
+    const bool fetchesAnotherVersion = known && known->IsUnderWay() && ver && *ver != known->ver;
+    if (known && !fetchesAnotherVersion) return known;
     auto data = New<DownLoadData>(path, 0, type);
     if (GameBridge::tsClient) GameBridge::tsClient->rootMgr->AddRes(data);
     return data;
@@ -74,7 +76,7 @@ Ptr<DownLoadData> detail::GetRes(const std::string& path, ResType type, std::opt
         data->Call();
         return data;
     }
-    const Ptr<DownLoadData> data = RecordFor(path, type);
+    const Ptr<DownLoadData> data = RecordFor(path, type, ver);
     if (ver)
         data->ver = *ver;
     else
@@ -93,8 +95,9 @@ ResCallback<Ptr<Texture>> TextureCallBack(Ref<Picture> picture) {
 // Files
 
 void GetWWW(const Ptr<DownLoadData>& data) {
+    if (data->IsUnderWay()) return;
     if (data->HasLocalFile())
-        Queue().StartGetLocalWWW(data);
+        DownloadQueue::StartGetLocalWWW(data);
     else
         DownloadFile(data);
 }

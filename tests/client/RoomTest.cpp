@@ -1,0 +1,114 @@
+#include "client/room/AdressCfg.h"
+#include "client/room/SmartProtocol.h"
+#include "client/room/SocketClientManager.h"
+#include "tests/client/ClientTest.h"
+
+namespace tamsel {
+namespace {
+
+using enum SmartEvent;
+
+/// Passes every reply and push on to the test, by an event that nobody else uses here.
+class RelayAction final : public AbstractBaseAction {
+    void DoSuccess(BaseDto& dto) override { Client().DispatchEvent<TsEventType::PAY_SUCCESS>(dto.Shared()); }
+};
+
+class RoomTest : public ClientTest {
+protected:
+    /// Plays the game's part of a visit. The host makes the room, and the others join it.
+    SmartLogic& Prepare(TsClient& visitor, const std::string& name, Account account) {
+        SmartLogic& logic = visitor.GetLogic<SmartLogic>();
+        logic.smartDto->ip = "127.0.0.1";
+        logic.smartDto->port = server->RoomPort();
+        logic.smartDto->roomId = "lawn";
+        visitor.actionMgr.AddAction<RelayAction>("echo");
+        visitor.AddEventListener<TsEventType::PAY_SUCCESS>(
+            [=, this](const Ptr<BaseDto>& dto) { heard.push_back(name + " hears " + dto->Recd().Text("word")); });
+        visitor.AddEventListener<TsEventType::SMART_EVENT>([=, this, &logic, &visitor](const SmartEventParam& step) {
+            switch (step.event) {
+                case EVENT_CONNECT_SUCCESS:
+                    return logic.Login("", "", "101", {{"user_id", account.id}, {"login_rand", account.loginRand}});
+                case EVENT_LOGIN_SUCCESS:
+                    return name == "host" ? visitor.socketManager->CreateRoom("lawn") : logic.JoinRoom();
+                case EVENT_JOIN_ROOM: return heard.push_back(name + " in");
+                case EVENT_LOGIN_FAIL: return heard.push_back(name + " refused " + step.errorCode);
+                case EVENT_CONNECT_FAIL: return heard.push_back(name + " lost " + step.dto->Recd().Text("reason"));
+                case EVENT_EXIT_ROOM: heard.push_back(name + " out"); return logic.Disconnect();
+            }
+        });
+        return logic;
+    }
+    Lines Enter(SmartLogic& logic) {
+        logic.QuickEnter();
+        return Settle();
+    }
+    Lines Settle() {
+        Run(2);
+        return TakeHeard();
+    }
+};
+
+TEST_F(RoomTest, TwoClientsMeetTalkAndPart) {
+    SmartLogic& host = Prepare(*client, "host", NewAccount());
+    SmartLogic& guest = Prepare(AddClient(), "guest", NewAccount());
+    EXPECT_EQ(Enter(host), Lines{"host in"});
+    EXPECT_EQ(Enter(guest), Lines{"guest in"});
+
+    const auto dto = Echo();
+    client->SendSocket(dto);
+    EXPECT_EQ(Settle(), (Lines{"host hears woof", "guest hears woof", "ui 0"}));
+    EXPECT_EQ(dto->cmd, "1");
+    EXPECT_FALSE(client->eventManager.GetDto(dto->RequestId()));
+
+    guest.ExitRoom();
+    EXPECT_EQ(Settle(), (Lines{"guest out", "guest lost manual"}));
+    Control("kick idle");
+    EXPECT_EQ(Settle(), Lines{"host lost idle"});
+}
+
+TEST_F(RoomTest, EachStepOfAVisitCanFail) {
+    const Account account = NewAccount();
+    EXPECT_EQ(Enter(Prepare(*client, "guest", account)), (Lines{"guest out", "guest lost manual"}));  // no such room
+    EXPECT_EQ(Enter(Prepare(*client, "host", {account.id, account.loginRand ^ 1})), Lines{"host refused 3"});
+    EXPECT_EQ(Enter(Prepare(*client, "host", {5, 5})), (Lines{"host lost manual", "host refused 1"}));
+
+    SmartLogic& host = Prepare(*client, "host", account);
+    Note<TsEventType::LOGIN_ANOTHER>("another");
+    for (const auto& [fault, outcome] : {std::pair{"refuse 7", Lines{"ui 1"}},
+                                         {"answer 97", {"another", "host lost manual"}},
+                                         {"cut", {"host lost unknown"}}}) {
+        EXPECT_EQ(Enter(host).back(), "host in");
+        Control(fault);
+        client->SendSocket(Echo());
+        EXPECT_EQ(Settle(), outcome) << fault;
+    }
+
+    server->Stop();
+    EXPECT_EQ(Enter(host), Lines{"host lost "});
+}
+
+TEST_F(RoomTest, OnePingTimerKeepsTheVisitAliveAndEndsWithIt) {
+    SmartLogic& host = Prepare(*client, "host", NewAccount());
+    for (int attempt = 0; attempt < 3; ++attempt) client->socketManager->Connect("127.0.0.1", server->RoomPort());
+    Run(140);
+    EXPECT_EQ(TakeHeard(), Lines{"host in"});
+    EXPECT_EQ(Requests("ping_pong").size(), 4u);
+    EXPECT_EQ(Requests("ping_pong").at(0).Field("p"), "1");
+
+    host.QuickEnter();
+    host.Disconnect();  // before the new connection is made
+    Run(40);
+    EXPECT_EQ(heard, Lines{"host lost manual"});
+    EXPECT_EQ(Requests("ping_pong").size(), 4u);
+}
+
+TEST(AdressCfgTest, TheLastServerCounts) {
+    AdressCfg cfg;
+    cfg.SetXml(R"(<cfg><rs><Server Address="a" Port="1"/><Server Address="b" Port="2"/><Other Port="3"/></rs></cfg>)");
+    ASSERT_TRUE(cfg.GetRSHostInfo());
+    EXPECT_EQ(cfg.GetRSHostInfo()->ip, "b");
+    EXPECT_EQ(cfg.GetRSHostInfo()->port, 2);
+}
+
+}  // namespace
+}  // namespace tamsel
