@@ -1,5 +1,6 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
 #include "bag/item/ItemMgr.h"
+#include "client/room/AdressCfg.h"
 #include "game/start/Wiring.h"
 #include "pet/PetGrowMgr.h"
 #include "pet/PetPartCfgMgr.h"
@@ -40,7 +41,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(activities): VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
     // TODO(pet): PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
     PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
-    // TODO(client): AdressCfg::i().SetXml(tables.Plain("adress_cfg"));
+    AdressCfg::i().SetXml(tables.Plain("adress_cfg"));
     // TODO(activities): LoginAwardsMgr::i().SetXml(tables.Plain("cfg_login_awards"));
     // TODO(activities): LoginAwardsMgr::i().SetXmlContinueAwards(tables.Plain("cfg_login_continue_awards"));
     // TODO(activities): LoginAwardsMgr::i().SetChargeXML(tables.Worded("cfg_charge_awards"));

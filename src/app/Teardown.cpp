@@ -1,4 +1,5 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
+#include "client/resource/EngineTools.h"
 #include "game/start/Wiring.h"
 
 namespace tamsel {
@@ -18,7 +19,7 @@ void Wiring::ClearPlayerData() {
     // TODO(family): clear FamilyMgr
     // TODO(activities): clear the activities
     // TODO(travel): clear TravelMgr
-    // TODO(client): EngineTools::GC();
+    EngineTools::GC();
     // TODO(activities): clear CommonActivityMgr
 }
 

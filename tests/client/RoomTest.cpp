@@ -3,6 +3,8 @@
 #include "client/room/SocketClientManager.h"
 #include "tests/client/ClientTest.h"
 
+#include <thread>
+
 namespace tamsel {
 namespace {
 
@@ -46,6 +48,14 @@ protected:
         Run(2);
         return TakeHeard();
     }
+    /// The virtual clock waits for replies, but cannot know of what the server sends unasked.
+    Lines AwaitPushes(size_t count) {
+        for (int tries = 0; heard.size() < count && tries < 500; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Run(0.1);
+        }
+        return Settle();
+    }
 };
 
 TEST_F(RoomTest, TwoClientsMeetTalkAndPart) {
@@ -56,14 +66,16 @@ TEST_F(RoomTest, TwoClientsMeetTalkAndPart) {
 
     const auto dto = Echo();
     client->SendSocket(dto);
-    EXPECT_EQ(Settle(), (Lines{"host hears woof", "guest hears woof", "ui 0"}));
+    Lines talk = AwaitPushes(3);
+    EXPECT_EQ(std::erase(talk, "guest hears woof"), 1u);
+    EXPECT_EQ(talk, (Lines{"host hears woof", "ui 0"}));
     EXPECT_EQ(dto->cmd, "1");
     EXPECT_FALSE(client->eventManager.GetDto(dto->RequestId()));
 
     guest.ExitRoom();
     EXPECT_EQ(Settle(), (Lines{"guest out", "guest lost manual"}));
     Control("kick idle");
-    EXPECT_EQ(Settle(), Lines{"host lost idle"});
+    EXPECT_EQ(AwaitPushes(1), Lines{"host lost idle"});
 }
 
 TEST_F(RoomTest, EachStepOfAVisitCanFail) {

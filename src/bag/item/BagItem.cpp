@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "client/BaseData.h"
+#include "client/GameBridge.h"
+
 namespace tamsel {
 namespace {
 
@@ -16,10 +19,6 @@ bool IsSameSpot(Vec3 a, Vec3 b) {
 bool IsPaintAmong(const BagItem& item, std::initializer_list<int> subs) {
     return item.Type() == ItemTypes::Paint && std::ranges::count(subs, item.Sub()) > 0;
 }
-
-DateTime ServerNow() {
-    return DateTime::Now();
-}  // TODO(client): BaseData::nowServerDateTime
 
 }  // namespace
 
@@ -55,8 +54,8 @@ void BagItem::FreshUsed() {
 }
 
 bool BagItem::HasAudience() const {
-    return isMy;
-}  // TODO(client): && TsClient isEnterGame
+    return isMy && GameBridge::tsClient && GameBridge::tsClient->isEnterGame;
+}
 
 void BagItem::SetNum(int count) {
     num = count;
@@ -76,12 +75,12 @@ bool BagItem::IsAdditive() const {
 
 bool BagItem::IsExpire() const {
     const auto entry = Std();
-    if (entry->expire >= 1 && expireDay <= ServerNow()) return true;
+    if (entry->expire >= 1 && expireDay <= BaseData::nowServerDateTime) return true;
     return Type() == ItemTypes::Paint && entry->PaintMaxTtlMoney() >= 1 && ttlMoney >= entry->PaintMaxTtlMoney();
 }
 
 bool BagItem::PaintIsFindFinished() const {
-    return PaintIsInFind() && ServerNow() >= findEndTime;
+    return PaintIsInFind() && BaseData::nowServerDateTime >= findEndTime;
 }
 
 bool BagItem::IsMutexPaintItem() const {

@@ -1,7 +1,10 @@
 #include "game/tool/Flow.h"
 
+#include "client/GameBridge.h"
+#include "client/http/HTTPClientManager.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
+#include "common/TsCfgMgr.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "lang/LocalLang.h"
@@ -11,8 +14,8 @@
 namespace tamsel::GameTool {
 namespace {
 
-constexpr std::array SceneList{"Preload", "Global", "House",     "Street",      "Park", "Beauty", "CharmShowTime",
-                               "Race",    "BroadJump", "TravelScene", "Empty"};
+constexpr std::array SceneList{"Preload",       "Global", "House",     "Street",      "Park", "Beauty",
+                               "CharmShowTime", "Race",   "BroadJump", "TravelScene", "Empty"};
 constexpr int WakingHour = 8;
 
 void ShowMenus(bool on) {
@@ -22,33 +25,43 @@ void ShowMenus(bool on) {
 
 }  // namespace
 
-void Exit() { Engine::Current().Quit(); }
+void Exit() {
+    Engine::Current().Quit();
+}
 
 void LoadLevel(const std::string& name, VoidVoidDelegate done) {
     DebugTool::Log("[GameTool.LoadLevel] {}", name);
     Scenes::Load(name, std::move(done));
 }
 
-void LoadLevel(int index) { LoadLevel(SceneList.at(index)); }
+void LoadLevel(int index) {
+    LoadLevel(SceneList.at(index));
+}
 
-void FreeMemory() { LoadLevel("Empty"); }
+void FreeMemory() {
+    LoadLevel("Empty");
+}
 
 void LoadMenu() {
     // TODO(hud): MainUI::AddUI(); MenuUI::AddUI();
 }
 
-void HideMenu() { ShowMenus(false); }
+void HideMenu() {
+    ShowMenus(false);
+}
 
-void RevealMenu() { ShowMenus(true); }
+void RevealMenu() {
+    ShowMenus(true);
+}
 
 bool CanVisit([[maybe_unused]] int userId) {
     // TODO(account): false for the player's own id; else !House::i() || IsMyRoom() || userId != the visited user's id
     return false;
 }
 
-void UploadFile([[maybe_unused]] const std::string& key, [[maybe_unused]] const std::string& path,
-                [[maybe_unused]] const Ptr<BaseDto>& dto) {
-    // TODO(client): HTTPClientManager's UploadFile(downServer, key, path, "application/octet-stream", dto)
+void UploadFile(const std::string& key, const std::string& path, const Ptr<BaseDto>& dto) {
+    const std::string& server = TsCfgMgr::i().tsCfgData.downServer;
+    GameBridge::tsClient->httpManager->UploadFile(server, key, path, "application/octet-stream", dto);
 }
 
 void SetPetBlood(const Ptr<PetData>& pet, Ref<Label> title, Ref<Label> value) {
@@ -59,15 +72,20 @@ void SetPetBlood(const Ptr<PetData>& pet, Ref<Label> title, Ref<Label> value) {
     value->SetText(std::to_string(isPure ? chunZhong : hunXue));
 }
 
-bool IsSleep() { return DateTime::Now().Hour() < WakingHour; }
+bool IsSleep() {
+    return DateTime::Now().Hour() < WakingHour;
+}
 
 std::string GetDisplayTime(std::string_view date) {
     using namespace CommonUtils;
     if (date.empty()) return "";
     const DateTime parsed = DateParse(date);
-    return GetFormatDate(parsed, IsSameDay(parsed, DateTime::Now()) ? std::string_view(DATE_FORMAT_HH_MM_SS) : DATE_FORMAT_YYYY_MM_DD_HHMMSS);
+    return GetFormatDate(parsed, IsSameDay(parsed, DateTime::Now()) ? std::string_view(DATE_FORMAT_HH_MM_SS)
+                                                                    : DATE_FORMAT_YYYY_MM_DD_HHMMSS);
 }
 
-void DebugTimeSpan(TimeSpan span) { DebugTool::LogError("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds()); }
+void DebugTimeSpan(TimeSpan span) {
+    DebugTool::LogError("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+}
 
 }  // namespace tamsel::GameTool

@@ -1,5 +1,7 @@
 #include "game/tool/Pictures.h"
 
+#include "client/GameBridge.h"
+#include "client/resource/EngineTools.h"
 #include "common/DateTime.h"
 #include "engine/core/Background.h"
 #include "engine/render/Renderer.h"
@@ -11,8 +13,8 @@ namespace tamsel::GameTool {
 namespace {
 
 void LoadTexture(const std::string& path, TextureCallBack callBack) {
-    // TODO(client): EngineTools::GetRes<Texture>(path, ...), which also downloads
-    callBack(Resources::Find<Texture>(path));
+    EngineTools::GetRes<Texture>(
+        path, "", [callBack](const auto&, const auto&, const Ptr<Texture>& texture) { callBack(texture); });
 }
 
 void LoadOnto(Ref<Picture> widget, const std::string& path) {
@@ -46,9 +48,13 @@ void GetTextureByItemId(const std::string& itemId, bool isDay, TextureCallBack c
     LoadTexture(GetTexturePathByItemId(itemId) + (isDay ? "" : "_1"), std::move(callBack));
 }
 
-void LoadAndSetTexture(const std::string& itemId, Ref<Picture> widget) { LoadOnto(widget, GetTexturePathByItemId(itemId)); }
+void LoadAndSetTexture(const std::string& itemId, Ref<Picture> widget) {
+    LoadOnto(widget, GetTexturePathByItemId(itemId));
+}
 
-void LoadAndSetIconTexure(const std::string& itemId, Ref<Picture> widget) { LoadOnto(widget, GetIcon(itemId)); }
+void LoadAndSetIconTexure(const std::string& itemId, Ref<Picture> widget) {
+    LoadOnto(widget, GetIcon(itemId));
+}
 
 void LoadAndSetTextureByItemId(const std::string& itemId, Ref<Node> node) {
     LoadAndSetTextureByPath(GetTexturePathByItemId(itemId), node);
@@ -62,9 +68,12 @@ void GetHeadImg([[maybe_unused]] const Ptr<UserData>& user, [[maybe_unused]] Tex
     // TODO(account): if (user) GetHeadImg(user->m_strHeadImg, user->m_nHeadImgVer, std::move(callBack));
 }
 
-void GetHeadImg(const std::string& headImg, [[maybe_unused]] int version, [[maybe_unused]] TextureCallBack callBack) {
+void GetHeadImg(const std::string& headImg, int version, TextureCallBack callBack) {
     if (headImg.empty()) return;
-    // TODO(client): EngineTools::GetWWW<Texture>, from the address itself or from the client's imgFolder
+    const bool absolute = headImg.find("http") != std::string::npos;
+    const auto deliver = [callBack](const Ptr<DownLoadData>& data) { callBack(data->Obj<Texture>()); };
+    EngineTools::GetWWW<Texture>(absolute ? headImg : GameBridge::tsClient->imgFolder + headImg, version, deliver,
+                                 absolute);
 }
 
 void InitDefaultUserHeadImg([[maybe_unused]] const Ptr<UserData>& user, [[maybe_unused]] Ref<Picture> widget) {
@@ -75,7 +84,9 @@ void InitDefaultUserHeadImg(bool isBoy, Ref<Picture> widget) {
     LoadOnto(widget, isBoy ? "Texture/npc_photo_b" : "Texture/npc_photo_g");
 }
 
-void InitDefaultFamilyImg(Ref<Picture> widget) { LoadOnto(widget, "Texture/family_default_icon"); }
+void InitDefaultFamilyImg(Ref<Picture> widget) {
+    LoadOnto(widget, "Texture/family_default_icon");
+}
 
 std::string GetPetIconSpriteName([[maybe_unused]] const Ptr<PetData>& pet) {
     // TODO(pet): return m_strHeadTex of the pet's type configuration, if both are there
@@ -110,9 +121,13 @@ Ptr<Texture> Bld1PxTt(Color color) {
     return texture;
 }
 
-Ptr<Texture> GenTextureWithColor(int width, int height, Color color) { return New<Texture>(width, height, color); }
+Ptr<Texture> GenTextureWithColor(int width, int height, Color color) {
+    return New<Texture>(width, height, color);
+}
 
-Ptr<Texture> Combine2Textures(const Ptr<Texture>& tex1, const Ptr<Texture>& tex2) { return CombineTexture({tex1, tex2}); }
+Ptr<Texture> Combine2Textures(const Ptr<Texture>& tex1, const Ptr<Texture>& tex2) {
+    return CombineTexture({tex1, tex2});
+}
 
 Ptr<Texture> CombineTexture(const std::vector<Ptr<Texture>>& textures) {
     const std::vector<Image> layers = LayersOf(textures);
