@@ -69,4 +69,19 @@ void SpriteName::Resolve(std::string_view text) {
     if (atlas) frame = atlas->Find(text.substr(slash + 1));
 }
 
+std::vector<std::string> Atlas::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : frames) names.push_back(entry.first);
+    return names;
+}
+
+std::vector<std::string> SpriteName::Siblings(std::string_view prefix) const {
+    std::vector<std::string> found;
+    if (!atlas) return found;
+    const std::string folder = name.substr(0, name.rfind('/') + 1);
+    for (const std::string& other : atlas->Names())
+        if (other.starts_with(prefix)) found.push_back(folder + other);
+    return found;
+}
+
 }  // namespace engine

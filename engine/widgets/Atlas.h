@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ptr.h"
 #include "engine/widgets/Layout.h"
@@ -30,6 +31,8 @@ public:
     static Ptr<Atlas> FromBytes(std::string_view xml, const std::string& file);
 
     const SpriteFrame* Find(std::string_view name) const;
+    /// In ascending order.
+    std::vector<std::string> Names() const;
 
 private:
     Ptr<Texture> texture;
@@ -47,6 +50,8 @@ public:
     const std::string& Text() const { return name; }
     const SpriteFrame* Frame() const { return frame; }
     explicit operator bool() const { return frame; }
+    /// The sprites of the same atlas whose own names begin so, in ascending order and written as this one is.
+    std::vector<std::string> Siblings(std::string_view prefix) const;
 
 private:
     void Resolve(std::string_view text);

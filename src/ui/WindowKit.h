@@ -1,6 +1,8 @@
 // What the source file of nearly every window needs, in one include. Not for headers.
 #pragma once
 
+#include "client/BaseDto.h"
+#include "client/GameBridge.h"
 #include "common/audio/AudioFactory.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"

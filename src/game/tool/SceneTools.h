@@ -4,34 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "common/Engine.h"
+#include "client/resource/EngineTools.h"
+#include "engine/input/Gestures.h"
 #include "engine/scene/Node.h"
 
 namespace tamsel {
 namespace GameTool {
 
-// For one node or component, these are the engine's.
-using engine::Destroy;
 using engine::SetActive;
+using EngineTools::Destroy;
+using EngineTools::IsActive;
+using EngineTools::SetActive;
 
-/// `SetActive(false, btnBuy, lblPrice, rows)`: any number of handles, and of vectors of them.
-template <class... Targets>
-void SetActive(bool on, const Targets&... targets) {
-    const auto set = [on](const auto& target) {
-        if constexpr (requires { target.begin(); })
-            for (const auto& each : target) engine::SetActive(each, on);
-        else
-            engine::SetActive(target, on);
-    };
-    (set(targets), ...);
-}
-
-template <class T>
-void Destroy(const std::vector<Ref<T>>& targets) {
-    for (const Ref<T>& target : targets) engine::Destroy(target);
-}
-
-inline bool IsActive(Ref<Node> node) { return node && node->IsActive(); }
 void HideAllChild(Ref<Node> parent);
 void ShowAllChild(Ref<Node> parent);
 void DestroyAllChild(Ref<Node> parent);
@@ -62,6 +46,8 @@ void SimpleMove(Ref<Node> node, Vec3 target, float t, bool spherical);
 
 /// A point in front of the main camera: 650 away in the screen's middle, and nearer towards its sides.
 Vec3 GetWorldPos(Vec2 screenPoint);
+/// Where a gesture has hit the scene.
+inline Vec3 CovertToVector3(const Gesture& gesture) { return gesture.hitPoint; }
 /// Screen pixels in units of the 1024x768 design.
 float UnPxH(float length);
 float UnPxV(float length);
