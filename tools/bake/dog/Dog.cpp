@@ -10,8 +10,8 @@ constexpr Vec3 Shade{0.74f, 0.62f, 0.6f};
 constexpr float ShadeReach = 4.5f;
 
 // Where the standard dog's body is cut into parts.
-constexpr float PawTop = 3.4f, LegTop = 12, Waist = -4;
-constexpr Vec3 Collar{0, 29, 10}, NeckAxis{0, 0.94f, 0.34f};
+constexpr float PawTop = 3.4f, LegTop = 12, Waist = -3.2f;
+constexpr Vec3 Collar{0, 28.2f, 10}, NeckAxis{0, 0.94f, 0.34f};
 
 Form Combined(const Sources& sources, const Element& user, std::string_view attribute, Form form = {}) {
     for (const Element* source : sources.Listed("Form", user, attribute)) form.Add(*source);
@@ -29,8 +29,7 @@ bool OnLeg(Vec3 point) {
 std::string_view BodyPart(Vec3 point) {
     if (point.y < PawTop) return "foot";
     if (glm::dot(point - Collar, NeckAxis) > 0) return "head";
-    if (point.y < LegTop + 1.5f && OnLeg(point - Vec3(0, 1.5f, 0)) && glm::abs(point.x) > 2.5f)
-        return point.z > Waist ? "arm" : "leg";
+    if (OnLeg(point) || (OnLeg(point - Vec3(0, 1.5f, 0)) && glm::abs(point.x) > 3.5f)) return point.z > Waist ? "arm" : "leg";
     return point.z > Waist ? "chest" : "bottom";
 }
 
@@ -95,13 +94,14 @@ private:
 
     /// Ears and tails flare into what they grow from and end just under its surface, which stays whole without them.
     void AddGrowth(const std::string& part, Zone zone, const Element& source, const Field& root) {
-        constexpr float Sunk = 0.15f;
         const Form form(source);
         const float flare = source.Float("flare", 0);
-        const auto field = [&](Vec3 p) { return SmoothMin(form.field(p), root(p) + Sunk, flare); };
+        const float sunk = flare > 0 ? 0.2f : 1.5f;
+        const auto field = [&](Vec3 p) { return SmoothMin(form.field(p), root(p) + sunk, flare); };
         Mesh mesh = SurfaceNets(field, form.field.Extent().Grown(flare), 0.4f);
-        mesh = mesh.Filtered([&](auto&... corners) { return ((root(corners.position) > -Sunk * 0.6f) || ...); });
-        mesh = mesh.Filtered([&](auto&... corners) { return form.field(Centre(corners...)) < flare + 0.5f; });
+        mesh = mesh.Filtered([&](auto&... corners) {
+            return ((root(corners.position) > -sunk * 0.6f) || ...) && form.field(Centre(corners...)) < flare + 0.5f;
+        });
         Thin(mesh, source.Int("triangles", zone == Zone::Ear ? 860 : 560));
         SetNormals(mesh, field, 0.45f);
         dog.skeleton.MoveJoints(form.joints);

@@ -1,6 +1,7 @@
 #include "tools/bake/dog/Face.h"
 
 #include "tools/bake/mesh/SurfaceNets.h"
+#include "tools/bake/model/Outline.h"
 
 namespace bake::dog {
 namespace {
@@ -32,7 +33,7 @@ struct Stencil {
 
 /// A half-round line with tapered ends along `path`, which runs from -1 to 1.
 Mesh Stroke(const Stencil& stencil, int steps, float width, const std::function<Vec2(float)>& path) {
-    Mesh mesh = Grid(steps, 2, [&](float u, float v) {
+    return Grid(steps, 2, [&](float u, float v) {
         const float t = -glm::cos(u * Pi);
         const Vec2 along = glm::normalize(path(t + 0.01f) - path(t - 0.01f));
         const float half = width * glm::sqrt(glm::max(1 - t * t * t * t, 0.0f));
@@ -40,7 +41,19 @@ Mesh Stroke(const Stencil& stencil, int steps, float width, const std::function<
         const Vec3 position = stencil.At(point, 0.1f + half * 0.6f * glm::sin(v * Pi));
         return Vertex{position, Normal(std::cref(stencil.head), position, 0.5f), Swatch::White.CentreUv(), Ink};
     });
-    return mesh;
+}
+
+/// A round line laid on the head along points near it, which ends in a tip.
+Mesh Thread(const Field& head, const std::vector<Vec4>& path, float radius) {
+    const int last = int(path.size()) - 1;
+    const auto onHead = [&](int index) { return Project(std::cref(head), path[glm::clamp(index, 0, last)]); };
+    return Grid(3, last, [&](float u, float v) {
+        const int index = int(glm::round(v * float(last)));
+        const Vec3 centre = onHead(index), outward = Normal(std::cref(head), centre, 0.3f);
+        const Vec3 across = glm::normalize(glm::cross(onHead(index + 1) - onHead(index - 1), outward));
+        const Vec2 around = Circle(u * 2 * Pi + Pi / 2) * (index == last ? radius * 0.4f : radius * 1.15f);
+        return Vertex{centre - across * around.x + outward * (around.y + radius * 0.55f), outward, Swatch::White.CentreUv(), Ink};
+    });
 }
 
 class FaceMaker {
@@ -53,7 +66,7 @@ public:
         Add("eyeball", Eyeball(eye), side + "_eye");
         Add("eyelid", Tuck(Lid(eye), eye), side + "_lid");
         const auto arc = [&](float rise) {
-            return Tuck(Stroke(eye, 8, 0.42f, [&](float t) { return Vec2(t * eyeRadii.x, rise * (0.55f - t * t) - 0.4f); }), eye);
+            return Tuck(Stroke(eye, 8, 0.4f, [&](float t) { return Vec2(t * eyeRadii.x, rise * (0.55f - t * t) - 0.4f); }), eye);
         };
         Add("eyelid", arc(-1.2f), side + "_shut");
         Add("eyelid", arc(1.7f), side + "_beam");
@@ -95,7 +108,7 @@ private:
     }
 
     Mesh Eyeball(const Stencil& stencil) const {
-        return Grid(3, 18, [&](float u, float v) {
+        return Grid(3, 20, [&](float u, float v) {
             const Vec2 disc = Circle(v * 2 * Pi) * glm::sin(u * Pi / 2);
             Vertex vertex = Lens(stencil, disc, 1, 0.06f);
             vertex.uv = 0.5f - disc * EyeUvRadius;
@@ -131,15 +144,12 @@ private:
 
     /// From under the nose along the lip, and up into the cheek.
     void AddSmile(const std::string& corner, float sign) {
-        const Stencil stencil{head, {0, 32.9f, 29}, Euler({14, 0, 0})};
-        if (sign > 0) Add("eye", Stroke(stencil, 3, 0.17f, [](float t) { return Vec2(0, 0.9f + t * 0.9f); }), std::string(HeadBone));
-        const Stencil lip{head, stencil.origin, Euler({20, sign * 22, 0})};
-        Mesh line = Stroke(lip, 10, 0.19f, [&](float t) {
-            const float along = (t + 1) / 2;
-            return Vec2(sign * (along * 6.4f - 1.05f), 0.35f - 1.3f * glm::sin(along * Pi) + along * 0.35f);
-        });
+        std::vector<Vec4> lip{{0, 34.6f, 32, 0}, {0, 33, 31.6f, 0}, {0.7f, 32.1f, 31.1f, 0}, {2.3f, 31.7f, 30.5f, 0},
+                              {4, 31.9f, 29, 0}, {5, 32.4f, 26.8f, 0}, {5.9f, 33.4f, 25.4f, 0}};
+        for (Vec4& point : lip) point.x *= sign;
+        Mesh line = Thread(head, Spline(lip, false, 2), 0.18f);
         for (Vertex& vertex : line.vertices)
-            dog.skeleton.Bind(vertex, HeadBone, corner, glm::smoothstep(2.5f, 5.5f, glm::abs(vertex.position.x)));
+            dog.skeleton.Bind(vertex, HeadBone, corner, glm::smoothstep(4.0f, 6.2f, glm::abs(vertex.position.x)));
         dog.parts["eye"].Append(line);
     }
 

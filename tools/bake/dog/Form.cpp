@@ -68,7 +68,7 @@ std::vector<Shape> Scatter(const Element& element) {
             shapes.push_back(Shape::Ellipsoid(root, Vec3(radius)));
         else
             shapes.push_back(
-                Shape::Capsule(root, root + glm::normalize(outward + sweep) * length, radius, radius * 0.32f));
+                Shape::Capsule(root, root + glm::normalize(outward + sweep) * length, radius, radius * 0.45f));
     }
     return shapes;
 }

@@ -34,6 +34,17 @@ Chart Round(Area area, Vec3 centre, Vec3 radii, Vec3 pole, float degrees) {
             }};
 }
 
+/// A leg that stands at `foot`, spread out from the middle of its sole.
+Chart Sleeve(Area area, Vec2 foot) {
+    return {area, [=](Vec3 point) {
+                constexpr float SoleRadius = 4, Reach = 18.5f;
+                const Vec2 outward = Vec2(point.x, point.z) - foot;
+                const float radius = glm::length(outward) + 1e-6f;
+                const float sole = glm::mix(glm::min(radius, SoleRadius + 1), SoleRadius + 1, glm::smoothstep(0.3f, 2.5f, point.y));
+                return outward / radius * (sole + point.y) / Reach;
+            }};
+}
+
 /// The view along `axis` of the vertices on one side of the dog, or of all for side 0.
 Chart Flat(Area area, const Mesh& mesh, Vec3 axis, float side) {
     const glm::mat3 frame = Towards(axis);
@@ -47,9 +58,7 @@ constexpr Vec3 HeadCentre{0, 36, 15}, TorsoCentre{0, 21, -3}, TorsoRadii{9, 10, 
 constexpr Vec3 Right{1, 0, 0}, Up{0, 1, 0}, Ahead{0, 0, 1}, Mirror{-1, 1, 1};
 
 std::vector<Chart> Charts(const Mesh& mesh, Zone zone, Vec3 facing) {
-    const auto leg = [](int slot, float x, float z) {
-        return Round({slot * 128, 396, 128, 116}, {x, 2.5f, z + 0.8f}, {4, 10, 4}, -Up, 162);
-    };
+    const auto leg = [](int slot, float x, float z) { return Sleeve({slot * 128, 396, 128, 116}, {x, z}); };
     switch (zone) {
         case Zone::Head:
             return {Round({256, 0, 256, 236}, HeadCentre, Vec3(1), Ahead, 112),

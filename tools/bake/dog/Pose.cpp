@@ -14,6 +14,7 @@ constexpr std::array<std::string_view, ControlCount> ControlNames{
     "wings", "jaw",  "tongue", "shut",  "beam",  "lids",  "brows", "smile", "wide"};
 
 constexpr float StandardLeg = 15.5f;
+constexpr int NeckSteps = 4, TailSteps = 9;
 constexpr float MostStretch = 1.22f;
 constexpr float ToeLength = 3.4f, LegRadius = 3.2f;
 constexpr Vec3 Right{1, 0, 0}, Up{0, 1, 0}, Ahead{0, 0, 1};
@@ -94,7 +95,7 @@ Rig::Rig(const Skeleton& skeleton) : skeleton(skeleton) {
     };
     rump = bulk("Bip001_Pelvis", {0, 20, -12}, {10, 8.7f, 9});
     chest = bulk("Bip001_Spine1", {0, 20, 5}, {9.8f, 9.4f, 9.8f});
-    skull = bulk(HeadBone, {0, 37.5f, 16}, {13.2f, 11.5f, 12});
+    skull = bulk(HeadBone, {0, 37.5f, 16}, {14, 12, 12.2f});
     muzzle = bulk(HeadBone, {0, 33, 29}, Vec3(4.5f));
     tailTip = bulk("Bip001_Tail2", {0, 34, -24.5f}, Vec3(4));
 
@@ -184,14 +185,17 @@ void Rig::Ground(std::vector<Placement>& bones, const Pose& pose) const {
     bones[0].position.y -= gap < 0 ? gap : gap * pose[Rest].x;
 
     // The big head meets the floor first. The neck gives way as far as it can, then the body is lifted.
+    // In a somersault it would flick from one side to the other as the head passes under, so there it stays stiff.
+    const float tumbling = pose[Loose].x * glm::smoothstep(0.2f, 0.6f, glm::abs(glm::sin(glm::radians(pose[Turn].x))));
     for (const Bulk& bulk : {skull, muzzle}) {
-        GiveWay(bones, skeleton.Bones()[bulk.bone].parent, bulk, 4);
+        GiveWay(bones, skeleton.Bones()[bulk.bone].parent, bulk, NeckSteps, 1 - tumbling);
         bones[0].position.y -= glm::min(Clearance(bones, bulk), 0.0f);
     }
 }
 
-void Rig::GiveWay(std::vector<Placement>& bones, int joint, const Bulk& bulk, int steps) const {
+void Rig::GiveWay(std::vector<Placement>& bones, int joint, const Bulk& bulk, int steps, float share) const {
     constexpr float Step = 0.2f;
+    const Quat unhindered = bones[joint].rotation;
     for (int step = 0; step < steps && Clearance(bones, bulk) < 0; ++step) {
         const Vec3 arm = World(bones, bulk.bone) * Vec4(bulk.centre, 1) - World(bones, joint)[3];
         const Vec3 axis = glm::cross(arm, Up);
@@ -202,6 +206,7 @@ void Rig::GiveWay(std::vector<Placement>& bones, int joint, const Bulk& bulk, in
         const Vec3 localAxis = glm::inverse(WorldRotation(bones, skeleton.Bones()[joint].parent)) * (axis / reach);
         bones[joint].rotation = glm::normalize(glm::angleAxis(angle, localAxis) * bones[joint].rotation);
     }
+    bones[joint].rotation = glm::slerp(unhindered, bones[joint].rotation, share);
 }
 
 void Rig::PoseLeg(std::vector<Placement>& bones, const Pose& pose, int index) const {
@@ -216,7 +221,7 @@ void Rig::PoseLeg(std::vector<Placement>& bones, const Pose& pose, int index) co
     target.y = glm::max(target.y, skeleton.Position(paw).y + glm::max(-(sole * Ahead).y, 0.0f) * ToeLength * 0.6f);
 
     // Two bones and a hinge; a leg that is a little too short stretches rather than let its paw slip.
-    const Vec3 toTarget = target - Vec3(World(bones, upper)[3]);
+    const Vec3 hip = World(bones, upper)[3], toTarget = target - hip;
     const Vec3 direction = glm::normalize(toTarget);
     Vec2 lengths(glm::length(rest[lower].position), glm::length(rest[paw].position));
     const float stretch = glm::clamp(glm::length(toTarget) / (lengths.x + lengths.y), 1.0f, MostStretch);
@@ -224,15 +229,12 @@ void Rig::PoseLeg(std::vector<Placement>& bones, const Pose& pose, int index) co
     const float span = glm::clamp(glm::length(toTarget), 4.0f, lengths.x + lengths.y);
     const float along = (span * span + lengths.x * lengths.x - lengths.y * lengths.y) / (2 * span);
     const float height = glm::sqrt(glm::max(lengths.x * lengths.x - along * along, 0.0f));
-    Vec3 hinge = carried * Right;
-    const auto kneeAt = [&] {
-        return direction * along + glm::normalize(glm::cross(direction, hinge)) * bend * height;
-    };
-    // A joint that would sink into the floor splays outward instead.
-    const Quat splay = glm::angleAxis(glm::radians(index % 2 ? -2.0f : 2.0f) * bend, direction);
-    for (int step = 0; step < 45 && free < 0.5f && World(bones, upper)[3].y + kneeAt().y < LegRadius; ++step)
-        hinge = splay * hinge;
-    const Vec3 knee = kneeAt();
+    const auto hingeAt = [&](float splay) { return glm::angleAxis(glm::radians(index % 2 ? -splay : splay) * bend, direction) * carried * Right; };
+    const auto kneeAt = [&](float splay) { return direction * along + glm::normalize(glm::cross(direction, hingeAt(splay))) * bend * height; };
+    // The joint of a planted leg splays outward rather than sink into the floor.
+    float splay = 0;
+    while (splay < 90 && hip.y + kneeAt(splay).y < LegRadius) splay += 1;
+    const Vec3 hinge = hingeAt(splay * (1 - free)), knee = kneeAt(splay * (1 - free));
 
     const Quat upperTurn = Aim(knee, hinge) * glm::inverse(Aim(rest[lower].position, Right));
     const Quat lowerTurn = Aim(direction * span - knee, hinge) * glm::inverse(Aim(rest[paw].position, Right));
@@ -245,7 +247,7 @@ void Rig::PoseExtremities(std::vector<Placement>& bones, const Pose& pose, const
     const std::array tailBones{"Bip001_Tail", "Bip001_Tail1", "Bip001_Tail2"};
     for (size_t joint = 0; joint < tailBones.size(); ++joint)
         Named(bones, tailBones[joint]).rotation = Euler(sway.tail[joint]);
-    GiveWay(bones, skeleton.Index(tailBones[0]), tailTip, 9);
+    GiveWay(bones, skeleton.Index(tailBones[0]), tailTip, TailSteps, 1 - pose[Loose].x);
 
     const Vec3 down = glm::inverse(WorldRotation(bones, skull.bone)) * -Up;
     const Vec3 drag = glm::tanh(sway.headVelocity / 70.0f);
@@ -255,10 +257,11 @@ void Rig::PoseExtremities(std::vector<Placement>& bones, const Pose& pose, const
         const Vec3 pricked(-back * 40 - drag.z * 14, 0, -side * droop * 48 + drag.x * 22 + side * drag.y * -14);
         Named(bones, prefix + "Ear").rotation = Euler(pricked * 0.6f);
         Named(bones, prefix + "Ear1").rotation = Euler(pricked * 0.6f);
-        // A hanging ear falls away from the cheek, never into it.
+        // A hanging ear falls away from the cheek if it has the room, and never into it.
+        const float room = glm::smoothstep(5.0f, 17.0f, World(bones, skeleton.Index(prefix + "Flap"))[3].y);
         const float out =
             glm::max(side * (down.x * 34 - drag.x * 60) - drag.y * 42 - droop * 22 + glm::max(down.y, 0.f) * 50, -3.0f);
-        const Vec3 hanging(back * 28 - down.z * 30 + drag.z * 22, 0, side * out);
+        const Vec3 hanging(back * 28 - down.z * 30 + drag.z * 22, 0, side * out * room);
         Named(bones, prefix + "Flap").rotation = Euler(hanging * 0.7f);
         Named(bones, prefix + "Flap1").rotation = Euler(hanging * 0.5f);
         Named(bones, prefix + "Wing").rotation = Euler({0, 0, -side * pose[Wings].x});
@@ -280,12 +283,14 @@ void Rig::PoseFace(std::vector<Placement>& bones, const Pose& pose) const {
         bringOut(eye, -0.6f * glm::smoothstep(0.6f, 1.0f, closed));
         bringOut(Named(bones, prefix + "shut"), glm::smoothstep(0.3f, 0.8f, pose[Shut].x) * (1 - pose[Beam].x));
         bringOut(Named(bones, prefix + "beam"), glm::smoothstep(0.3f, 0.8f, pose[Beam].x));
-        bringOut(lid, glm::smoothstep(0.0f, 0.6f, pose[Lids].x) * (1 - closed));
+        bringOut(lid, glm::smoothstep(0.0f, 0.6f, pose[Lids].x));
+        // The lid's seat goes with the eye, so that a mood laid over a clip still lets it blink and sleep.
+        Named(bones, prefix + "lid_seat").position -= eye.rotation * Ahead * Tucked * closed;
         lid.rotation *= Euler(Ahead * side * pose[Lids].y);
         Placement& brow = Named(bones, prefix + "mei_mao");
         brow.position += brow.rotation * Up * pose[Brows].x;
         brow.rotation *= Euler(Ahead * side * pose[Brows].y);
-        Named(bones, prefix + "zui_jiao").position += Vec3(0, 0.8f, 0) * pose[Smile].x;
+        Named(bones, prefix + "zui_jiao").position += Vec3(0, 0.9f, 0.1f) * pose[Smile].x;
     }
 }
 

@@ -80,7 +80,7 @@ private:
     void PoseTrunk(std::vector<Placement>& bones, const Pose& pose) const;
     void Ground(std::vector<Placement>& bones, const Pose& pose) const;
     /// Turns `joint` upward, in at most that many small steps, until `bulk` is clear of the floor.
-    void GiveWay(std::vector<Placement>& bones, int joint, const Bulk& bulk, int steps) const;
+    void GiveWay(std::vector<Placement>& bones, int joint, const Bulk& bulk, int steps, float share) const;
     void PoseLeg(std::vector<Placement>& bones, const Pose& pose, int index) const;
     void PoseExtremities(std::vector<Placement>& bones, const Pose& pose, const Sway& sway) const;
     void PoseFace(std::vector<Placement>& bones, const Pose& pose) const;
