@@ -44,7 +44,7 @@ void DownloadQueue::ThreadDown(const Key& key) {
     }
     const Ptr<DownLoadData>& data = job.records.front();
     GameBridge::tsClient->httpManager->DownloadFile(
-        data->GetNetPath(), key.second, [this, key](const auto&) { DownFileCallback(key); }, data);
+        data->GetNetPath(), key.second, Callback([this, key](const auto&) { DownFileCallback(key); }), data);
     job.started = true;
     --data->loadCnt;
     --syncCnt;
