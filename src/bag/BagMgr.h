@@ -163,9 +163,11 @@ private:
     static constexpr size_t MAX_CACHED_USER_BAG_DATA = 10;
 
     static bool IsPlayer(const std::string& userId);
+    std::string GetTheOldestBagDataUserId() const;
     const Records& BagOf(const std::string& userId) const;
     Records& OpenBagOf(const std::string& userId);
     std::vector<BagItems*> IndexesOf(const BagItem& item);
+    PetClothDatas& Wardrobe(const std::string& userId, int petId);
     void Undress(const Ptr<BagItem>& item);
 
     struct Tally;

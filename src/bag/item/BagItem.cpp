@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
 
@@ -44,7 +45,10 @@ bool BagItem::IsWornOrPlaced() const {
 
 bool BagItem::IsUsed() const {
     wasUsed = IsWornOrPlaced();
-    // TODO(account): the clothes of a dog that has left are not in use
+    if (wasUsed && isMy && Type() == ItemTypes::Cloth) {  // the dog may have been given away
+        const auto player = UserMgr::i().MyUserData();
+        wasUsed = player && player->HasPets(petsId);
+    }
     return wasUsed;
 }
 
@@ -53,9 +57,7 @@ void BagItem::FreshUsed() {
     if (std::exchange(wasUsed, used) != used && HasAudience()) UsedPropertyChanged(used);
 }
 
-bool BagItem::HasAudience() const {
-    return isMy && GameBridge::tsClient && GameBridge::tsClient->isEnterGame;
-}
+bool BagItem::HasAudience() const { return isMy && GameBridge::tsClient && GameBridge::tsClient->isEnterGame; }
 
 void BagItem::SetNum(int count) {
     num = count;

@@ -1,0 +1,70 @@
+// The requests of the "bag" module, and what follows their replies.
+#pragma once
+
+#include "bag/BagConst.h"
+#include "bag/item/BagItem.h"
+#include "client/Protocol.h"
+
+namespace tamsel {
+
+class PetData;
+
+class BagDto final : public BaseDto {
+public:
+    static constexpr int NoInterLevel = -1;
+
+    Ptr<JSONObject> GetSendJSONObject() override;
+
+    std::string tUserId;  ///< Whose bag or furniture is meant.
+    std::string clothMsg;
+    int bagType = 0, bagSub = 0;
+    BagItems delData, changedPaints;
+    std::string paintKey;
+    int findLevel = 0;
+    std::string itemId;
+    std::uint64_t idx = 0;
+    int petsId = 0;
+    std::string requiredItem, requiredItemIdx;  ///< The keys that a chest uses up, each list joined by "_".
+    int interLevel = NoInterLevel;
+};
+
+class BagLogic final : public ABaseLogic {
+public:
+    /// Is told of a repaired record; the bag window refreshes its cell with it.
+    using Repaired = std::function<void(const Ptr<BagItem>&)>;
+
+    /// The caller sets `tUserId` and the call-backs.
+    void GetUserBagData(const Ptr<BagDto>& dto) { Send(dto, BagConst::CMD_GET); }
+    /// The caller sets `itemId`, `idx` and the call-back.
+    void CompoundBlessing(const Ptr<BagDto>& dto) { Send(dto, BagConst::CMD_COMPOUND_BLESSING); }
+    void ChangeCloth(std::string msg);
+    void SubmitPlace(const BagItems& list);
+    /// Sells them.
+    void DeleteItem(const BagItems& list);
+    void BuyExtendBagCard(TypeSub tab);
+
+    /// Uses up one unit, on `pet` if there is one. `tab` is what an extension card extends.
+    /// It takes the unit, and a chest's keys, out of the bag itself, so that it can give them back if the use fails:
+    /// a caller must not decrease the count as well.
+    void UseDisposableBagItem(Ptr<BagItem> item, Ptr<PetData> pet, TypeSub tab = {});
+
+    // Furniture (BagLogicFurniture.cpp).
+
+    void ReqFindPaintItem(const Ptr<BagItem>& item, int level);
+    void HarvestPaint(const Ptr<BagItem>& item);
+    /// Offers to repair an expired item, if the shop has a price for it.
+    void ItemExpire(const Ptr<BagItem>& item, Repaired repaired = {});
+    void OkToRepareItem(const Ptr<BagItem>& item, Repaired repaired, int price);
+    void RepareItem(const Ptr<BagItem>& item, Repaired repaired = {});
+
+private:
+    void Send(const Ptr<BagDto>& dto, std::string_view cmd) { SendHTTPRequest(dto, BagConst::MSG_VAL, cmd); }
+};
+
+class BagAction final : public AbstractBaseAction {
+    void DoSuccess(BaseDto& dto) override;
+    /// The call-backs tell the player.
+    void DoFail(BaseDto&) override {}
+};
+
+}  // namespace tamsel

@@ -1,0 +1,113 @@
+// Searching furniture for coins, harvesting them, and repairing what has worn out.
+#include <cmath>
+
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
+#include "bag/BagMgr.h"
+#include "bag/shop/ShopMgr.h"
+#include "lang/LocalLang.h"
+#include "ui/NoticeUI.h"
+#include "ui/TipMgr.h"
+
+namespace tamsel {
+namespace {
+
+/// Of the price in the shop.
+constexpr float RepairShare = 0.8f;
+
+/// The record that a reply about furniture carries. It is absent after a refusal, which the player is told of.
+JsonTable RecordOf(const BaseDto& dto, TextKey refusal) {
+    if (dto.IsFail()) {
+        NoticeUI::INote(refusal);
+        return nullptr;
+    }
+    // TODO(decor): close FindPaintUI
+    return dto.Recd().Table(BagConst::DATA);
+}
+
+void OnFindCall(BaseDto& reply) {
+    const auto& dto = reply.ParseDto<BagDto>();
+    const JsonTable record = RecordOf(dto, LocalLang::FIND_FAIL);
+    const auto item = BagMgr::i().GetItemByKey(dto.tUserId, dto.paintKey);
+    if (!record || !item) return;
+    BagMgr::ParseBagItem(item, record, dto.tUserId, false);
+    // TODO(decor): on the PaintItemSrc at PaintMgr::GetPaintItemTransform(item), if any: ShakeItem(), SetData(item); PaintMgr's RemoveFindCoin and AddFindTimeLeftCtrlToTf
+    // TODO(tasks): with that PaintItemSrc, TaskMgr::i().UpdateTaskProgress(E_FIND_FURNITURE, 1, true, "", false);
+}
+
+/// Says who gathered the coins, if that was a visitor.
+void CreditHelper(const BagItem& item, const JsonTable& reply) {
+    if (item.findUserId.empty() || item.findUserId == "0" || item.findUserId == UserMgr::i().strMyUserId()) return;
+    const int step = reply.Int(BagConst::INTER_LEVEL, -1) - BagConst::FirstBonusLevel;
+    const int extra = reply.Int(MoneyConst::EXTEND_MONEY, -1);
+    if (extra == -1 || step < 0 || step >= std::ssize(BagConst::EXTEND_MONEY))
+        return TipMgr::i().Alert(LocalLang::HARVEST_BY_OTHER(item.find_nick_name));
+    const std::string relation;  // TODO(relations): InterMgr::i().DifferentInterLevelName(step + BagConst::FirstBonusLevel)
+    TipMgr::i().Alert(LocalLang::HARVEST_BY_OTHER_INTER(item.find_nick_name, relation, BagConst::EXTEND_MONEY[step], extra));
+}
+
+void OnHarvest(BaseDto& dto) {
+    const std::string player = UserMgr::i().strMyUserId();
+    const auto item = BagMgr::ParseBagItem(RecordOf(dto, LocalLang::HARVEST_FAIL), player);
+    if (!item) return;
+    BagMgr::i().UpdateItem(item, player);
+    // TODO(decor): take the PaintItemSrc at PaintMgr::GetPaintItemTransform(item), stop without one, and ShakeItem()
+    CreditHelper(*item, dto.Recd());
+    // TODO(items): PropManager::CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), that node, CoinSource::FindPaint);
+    // TODO(decor): PaintMgr::AddFindCoin(that node, item); if (item->isMy) PaintMgr::i().SetExpire(that node, item->IsExpire());
+}
+
+void OnRepare(const BaseDto& dto, const Ptr<BagItem>& item, const BagLogic::Repaired& repaired) {
+    if (!BagMgr::ParseBagItem(item, RecordOf(dto, LocalLang::REPARE_FAIL), UserMgr::i().strMyUserId(), true)) return;
+    if (repaired) repaired(item);
+    // TODO(decor): when it is placed, PaintMgr::i().SetExpire(its node, item->IsExpire()); a YardTree that is whole again gets PaintItemSrc::SetData(item)
+}
+
+}  // namespace
+
+void BagLogic::ReqFindPaintItem(const Ptr<BagItem>& item, int level) {
+    const auto dto = GetDto<BagDto>();
+    dto->paintKey = item->key;
+    dto->findLevel = level;
+    dto->tUserId = item->uId;
+    dto->uiCallback = OnFindCall;
+    Send(dto, BagConst::CMD_REQUEST_FIND);
+}
+
+void BagLogic::HarvestPaint(const Ptr<BagItem>& item) {
+    const auto dto = GetDto<BagDto>();
+    dto->paintKey = item->key;
+    // TODO(relations): if (!item->isMy) dto->interLevel = InterMgr::i().GetMaxInterLevelBetweenVisit();
+    dto->uiCallback = OnHarvest;
+    Send(dto, BagConst::CMD_HARVEST);
+}
+
+void BagLogic::ItemExpire(const Ptr<BagItem>& item, Repaired repaired) {
+    const auto goods = ShopMgr::i().GetData(item->sId);
+    if (!goods) return;
+    const float discount = ShopItem::getRepairOff(UserMgr::i().MyUserData()->ExtremeVIP());
+    const int price = std::max(1, static_cast<int>(std::floor(goods->price * RepairShare * discount)));
+    const TextKey currency = goods->currencyType == CurrencyType::Gold ? LocalLang::GOLD : LocalLang::BONE;
+    TipMgr::i().Confirm(LocalLang::REPARE_TIPS(item->Std()->Name(), price, currency()),
+                        Callback([this, item, repaired, price] { OkToRepareItem(item, repaired, price); }));
+}
+
+void BagLogic::OkToRepareItem(const Ptr<BagItem>& item, Repaired repaired, int price) {
+    const auto goods = ShopMgr::i().GetData(item->sId);
+    if (!goods) return;
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    if (goods->currencyType == CurrencyType::Gold && money.Gold() < price) return NoticeUI::INote(LocalLang::POOR_GOLD);
+    if (goods->currencyType == CurrencyType::Bone && !money.HasEnoughBone(price))
+        return TipMgr::i().Confirm(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), price), [] { ShopMgr::i().OpenShopBone(); });
+    RepareItem(item, std::move(repaired));
+}
+
+void BagLogic::RepareItem(const Ptr<BagItem>& item, Repaired repaired) {
+    const auto dto = GetDto<BagDto>();
+    dto->itemId = item->sId;
+    dto->idx = item->idx;
+    dto->uiCallback = [item, repaired](BaseDto& reply) { OnRepare(reply, item, repaired); };
+    Send(dto, BagConst::CMD_REPAIRE);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,131 @@
+// The bag manager's wardrobes, and the changes that it collects while the bag window is open.
+#include <algorithm>
+
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
+#include "bag/BagMgr.h"
+#include "common/CommonUtils.h"
+#include "game/GlobalParameters.h"
+#include "lang/LocalLang.h"
+#include "pet/PetData.h"
+#include "pet/PetDataMgr.h"
+#include "ui/TipMgr.h"
+
+namespace tamsel {
+namespace {
+
+/// What the server pays for any entry, in coins.
+constexpr int SalePrice = 10;
+
+void MoveTo(BagItems& to, BagItems& from, const Ptr<BagItem>& item) {
+    std::erase(from, item);
+    if (std::ranges::count(to, item) == 0) to.push_back(item);
+}
+
+std::vector<std::string> IdsOf(const BagItems& items) {
+    std::vector<std::string> ids;
+    for (const Ptr<BagItem>& item : items) ids.push_back(item->sId);
+    return ids;
+}
+
+}  // namespace
+
+void PetClothDatas::AddCloth(const Ptr<BagItem>& cloth) {
+    if (std::ranges::count(cloths, cloth) > 0) return;
+    cloths.push_back(cloth);
+    Publish();
+}
+
+void PetClothDatas::RemoveCloth(const Ptr<BagItem>& cloth) {
+    if (std::erase(cloths, cloth) > 0) Publish();
+}
+
+void PetClothDatas::Publish() const {
+    if (const auto pet = PetDataMgr::i().GetPetData(petId)) pet->cloths = cloths;
+}
+
+PetClothDatas& BagMgr::Wardrobe(const std::string& userId, int petId) {
+    return userPetCloths[userId].try_emplace(petId, petId).first->second;
+}
+
+void BagMgr::PutOnCloth(const Ptr<BagItem>& item) {
+    const auto owner = UserMgr::i().GetUserData(CommonUtils::ParseInt(item->uId));
+    if (!item->IsExpire() && owner && owner->ContainsAndIsMy(item->PetsId())) Wardrobe(item->uId, item->PetsId()).AddCloth(item);
+}
+
+void BagMgr::TakeOffCloth(const Ptr<BagItem>& item) {
+    // Without a model there is no dresser, and the record still names its wearer.
+    const int wearer = item->PetsId() != 0 ? item->PetsId() : item->prePetId;
+    Wardrobe(item->uId, wearer).RemoveCloth(item);
+    item->SetPetsId(0);
+}
+
+/// For clothes that leave the bag while they are worn.
+void BagMgr::Undress(const Ptr<BagItem>& item) {
+    PetClothDatas& wardrobe = Wardrobe(item->uId, item->PetsId());
+    if (std::ranges::count(wardrobe.Cloths(), item) == 0) return;
+    wardrobe.RemoveCloth(item);
+    // TODO(petai): when PetAICtrl::GetBind("<item->uId>_<item->PetsId()>") has an engine, PetDressMgr::HandleDressEvent(its node, {item}, no call-back, false)
+}
+
+void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {
+    for (const Ptr<BagItem>& item : putOn) {
+        MoveTo(putOnClothLs, takeOffClothLs, item);
+        PutOnCloth(item);
+    }
+    for (const Ptr<BagItem>& item : takeOff) {
+        MoveTo(takeOffClothLs, putOnClothLs, item);
+        TakeOffCloth(item);
+    }
+    // TODO(tasks): if (UserMgr::i().IsMyRoom()) TaskMgr::i().UpdateTaskProgress(E_DRESS_CLOTH, 1, true, "", false);
+    // TODO(tasks): likewise E_WEAR_CLOTHES_NUM, from GetPetDressInfo of PetAICtrl's DressPet: add 6 for six parts or more without parts 8-10, else set the count of its other parts, a Dress counting twice
+}
+
+void BagMgr::SubmitChangeCloth() {
+    const BagItems putOn = std::exchange(putOnClothLs, {}), takeOff = std::exchange(takeOffClothLs, {});
+    std::vector<std::string> changes;
+    for (const Ptr<BagItem>& item : putOn) changes.push_back(fmt::format("{}_{}", item->key, item->PetsId()));
+    for (const Ptr<BagItem>& item : takeOff) changes.push_back(item->key + "_0");
+    if (changes.empty()) return;
+    GetLogic<BagLogic>().ChangeCloth(text::Join(changes, ","));
+    dessDelegate(IdsOf(putOn), IdsOf(takeOff));
+}
+
+BagItems BagMgr::GetPetCloths(const std::string& userId, int petId) const {
+    const auto pets = userPetCloths.find(userId);
+    if (pets == userPetCloths.end() || !pets->second.contains(petId)) return {};
+    return pets->second.at(petId).Cloths();
+}
+
+BagItems BagMgr::GetPetCloths(const PetData& pet) const { return GetPetCloths(pet.m_UserId(), pet.m_nPetId); }
+
+std::string BagMgr::GetPetClothesString(const PetData& pet) const { return text::Join(IdsOf(GetPetCloths(pet)), "_"); }
+
+std::string BagMgr::GetPetClothesStringUnderline(const PetData& pet) const {
+    std::vector<std::string> pairs;
+    for (const Ptr<BagItem>& item : GetPetCloths(pet)) pairs.push_back(item->sId + "_" + item->expireDay.ToString());
+    return text::Join(pairs, "_");
+}
+
+void BagMgr::SaleItem(const std::string& key, Action callBack) {
+    const auto item = GetItemByKey(key);
+    if (!item) return;
+    TipMgr::i().ConfirmWithTitle(LocalLang::SALE_ITEM, LocalLang::CONFIRM_TO_SALE(SalePrice, item->Std()->Name()),
+                                 Callback([this, item, callBack] { TipSaleItemCall(item, callBack); }));
+}
+
+void BagMgr::TipSaleItemCall(Ptr<BagItem> item, const Action& callBack) {
+    const bool standsElsewhere = item->Type() == ItemTypes::Paint && item->isUse && item->GetLocation() != GlobalParameters::CurLocation();
+    if (!standsElsewhere) {
+        DeleteItem(item);
+        SetSaleData(item->key, item);
+    }
+    if (callBack) callBack();
+}
+
+void BagMgr::CommitSale() {
+    const BagItems sold = std::exchange(saleData, {}).Values();
+    if (!sold.empty()) GetLogic<BagLogic>().DeleteItem(sold);
+}
+
+}  // namespace tamsel

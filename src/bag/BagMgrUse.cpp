@@ -1,0 +1,195 @@
+// What using an item means, by its kind, and what is checked and asked first.
+#include <algorithm>
+
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
+#include "bag/BagMgr.h"
+#include "bag/item/ItemMgr.h"
+#include "common/CommonUtils.h"
+#include "common/audio/AudioFactory.h"
+#include "game/GameTool.h"
+#include "game/GlobalParameters.h"
+#include "lang/LocalLang.h"
+#include "pet/PetData.h"
+#include "ui/NoticeUI.h"
+#include "ui/TipMgr.h"
+
+namespace tamsel {
+namespace {
+
+/// Blank signs, which only tell what they are for.
+constexpr std::string_view BlankSigns[] = {"21500000", "21700000"};
+constexpr int MaxColourSigns = 2;
+
+void Use(const Ptr<BagItem>& item, const Ptr<PetData>& pet) { GetLogic<BagLogic>().UseDisposableBagItem(item, pet); }
+
+/// These tell the player what is missing.
+bool HasPetHere() {
+    if (!GlobalParameters::NoMyPetInCurLoc()) return true;
+    TipMgr::i().Alert(LocalLang::NO_MY_PET_CUR_SCENE);
+    return false;
+}
+
+Ptr<PetData> SelectedPet() {
+    Ptr<PetData> pet = GlobalParameters::CurSelectedPetData();
+    if (!pet) TipMgr::i().Alert(LocalLang::NO_CHOOSE_PET);
+    return pet;
+}
+
+Ptr<PetData> SelectedPetAtHand() { return HasPetHere() ? SelectedPet() : nullptr; }
+
+void AskThenUse(TextKey question, const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
+    TipMgr::i().ConfirmWithCancel(question(pet->m_NickName, item->Std()->Name()), [item, pet] { Use(item, pet); }, {});
+}
+
+void UsePill(const Ptr<BagItem>& item) {
+    const auto pet = SelectedPetAtHand();
+    if (!pet) return;
+    if (pet->m_UserId() != UserMgr::i().strMyUserId()) return TipMgr::i().Alert(LocalLang::LACK_SEL_PET);
+    Use(item, pet);
+}
+
+void UseBlessing(const Ptr<BagItem>& item) {
+    const auto pet = SelectedPetAtHand();
+    if (!pet) return;
+    if (pet->particle.empty()) return Use(item, pet);
+    AskThenUse(LocalLang::USE_PARTICLE_TIP, item, pet);
+}
+
+int CountSigns(const PetData& pet, int kind) {
+    return static_cast<int>(std::ranges::count_if(text::Split(pet.sign, '_'), [&](const std::string& id) {
+        return (CommonUtils::ParseInt16(id) & ItemConstants::TYPE_SUB_MASK) == kind;
+    }));
+}
+
+void UseSign(const Ptr<BagItem>& item) {
+    using namespace ItemConstants;
+    if (std::ranges::count(BlankSigns, item->sId) > 0) return TipMgr::i().Alert(item->Std()->Des());
+    const auto pet = SelectedPetAtHand();
+    if (!pet) return;
+    if (pet->sign.empty()) return Use(item, pet);
+    if (CountSigns(*pet, TYPE_SIGN_SYSTEM) > 0) return AskThenUse(LocalLang::USE_SIGN_CONFIRM, item, pet);
+
+    const bool isColour = item->Sub() >= ConsumablesSubs::MysteriousSignColor;
+    if (isColour && CountSigns(*pet, TYPE_SIGN_COLOR) + CountSigns(*pet, TYPE_SIGN_COLOR_CUSTOME) >= MaxColourSigns) return;
+    AskThenUse(LocalLang::USE_SIGN_CONFIRM_ADD, item, pet);
+}
+
+std::string NameOfItem(const std::string& itemId) {
+    const auto description = ItemMgr::i().GetItemDes(itemId);
+    return description ? description->name : "";
+}
+
+/// Why a card, a chest or a key cannot be used; empty if it can.
+std::string Obstacle(const BagItem& item, const BagMgr& bag) {
+    const std::vector<std::string>& required = item.Std()->requiredItem;
+    if (item.Sub() == OtherSubs::AdoptCard && UserMgr::i().MyUserData()->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
+        return LocalLang::CANT_USE_ADOPT_CARD();
+    if (item.Sub() == OtherSubs::Chest && !std::ranges::all_of(required, [&](const std::string& id) { return bag.IsHasItem(id); }))
+        return LocalLang::HAVE_NO_CHEST_KEY();
+    if (item.Sub() == OtherSubs::ChestKey && !required.empty())
+        return LocalLang::CAN_OPEN_SOME_CHEST(item.Std()->Name(), NameOfItem(required.front()));
+    return {};
+}
+
+}  // namespace
+
+bool BagMgr::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Action callback) {
+    if (!item || item->IsExpire()) return false;
+    switch (item->Type()) {
+        case ItemTypes::Cloth: return SwitchCloth(item);
+        case ItemTypes::Consumables: UseConsumablesBagItem(item, position); return true;
+        case ItemTypes::Paint: return false;  // TODO(decor): return PaintMgr::i().Place(item, true, false, callback);
+        case ItemTypes::Other: UseOtherBagItem(item); return true;
+        default: return true;
+    }
+}
+
+bool BagMgr::SwitchCloth(const Ptr<BagItem>& item) {
+    if (!HasPetHere()) return false;
+    const Ptr<PetData> pet = GlobalParameters::CurSelectedMyPetData();
+    if (item->IsUsed() && (!pet || pet->m_nPetId != item->PetsId())) {
+        NoticeUI::INote(LocalLang::DRESS_IS_USING);
+        return false;
+    }
+    // TODO(petai): take the engine, PetAICtrl::GetBind(pet->PetKey()) if item->IsUsed(), else PetAICtrl's DressPet, whose record replaces `pet`; return true without one
+    // TODO(petai): if the wearer's engine has no model, TakeOffCloth(item), play AudioConst::BACK and return true
+    if (pet && pet->IsBomed()) {
+        TipMgr::i().Alert(LocalLang::PET_CANNOT_DRESS);
+        return true;
+    }
+    // TODO(petai): PetDressMgr::HandleDressEvent(the engine's node, {item}, Callback(&BagMgr::DressCallBack), false);
+    AudioFactory::i()->PlaySound(AudioConst::ON_CLOTH);
+    return true;
+}
+
+void BagMgr::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
+    using namespace ConsumablesSubs;
+    switch (item->Sub()) {
+        case Food:
+        case Water:
+        case Ball:
+        case Frisbee:
+        case ToyDoll:
+        case Balloon: return PutIntoScene(item, worldPos);
+        case Medicine:
+        case SuperChunChun:
+        case SpecialShampoo:
+            if (const auto pet = SelectedPet()) Use(item, pet);
+            return;
+        case Power: return Use(item, nullptr);
+        case Shampoo:
+        case HairBrush: return SelectBathItemEvt(item);
+        case ChengZhangKuaiLe:
+        case FanLaoHuanTong:
+        case QingChunYongZhu: return UsePill(item);
+        case Battery: return;  // TODO(house): if (const auto call = RobotMgr::i().switchBatteryCbk) call(item);
+        case MysteriousBlessing: return UseBlessing(item);
+        case MysteriousSign:
+        case MysteriousSignCustom:
+        case MysteriousSignColor:
+        case MysteriousSignColorCustom: return UseSign(item);
+        default: return Use(item, GlobalParameters::CurSelectedPetData());
+    }
+}
+
+void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
+    AddItemToScene(item, worldPos);
+    // TODO(tasks): during the guides 3, 4 and 5, UserGuideMgr::i().DoNextStep(), and MenuUI's MenuClose() if it is open
+    const bool wasInBag = item->GetLocation() == Location::None;
+    item->SetLocation(GlobalParameters::CurLocation());
+    // Only balloons stay where they were left.
+    if (wasInBag && item->Sub() == ConsumablesSubs::Balloon) GetLogic<BagLogic>().SubmitPlace({item});
+}
+
+void BagMgr::AddItemToScene(const Ptr<BagItem>& item, [[maybe_unused]] Vec3 worldPos) {
+    if (item->Num() <= 0) return;
+    // TODO(items): ItemManager::CreateItem(item, worldPos);
+}
+
+void BagMgr::DropItemToScene(Ptr<BagItem> item) {
+    const auto draw = [](int from, int below) { return static_cast<float>(CommonUtils::GetRandomInt(from, below)); };
+    const bool inPark = GlobalParameters::CurLocation() == Location::Park;
+    const float distance = inPark ? 800 : 120 + 1.5f * draw(0, 100);
+    const Vec3 ahead = GameUtils::GetWorldPosNearCamera(Vec3(512, 512, distance));
+    const float aside = draw(-10, 10) * (inPark ? 1.f : 5.f);
+    const float nearer = draw(-10, 0) * 10;
+    SwitchItem(item, Vec3(ahead.x + aside, GlobalParameters::CurFloorPositionY() + 50, ahead.z + nearer));
+}
+
+void BagMgr::UseOtherBagItem(Ptr<BagItem> item) {
+    if (const std::string obstacle = Obstacle(*item, *this); !obstacle.empty()) return NoticeUI::INote(obstacle);
+    if (item->Sub() == OtherSubs::EGG) return;  // TODO(activities): NActEggUI::OpenUI(item);
+    TipMgr::i().ConfirmWithTitle(LocalLang::GAME_TIPS, LocalLang::SURE_TO_USE_ITEM_NO_TARGET(item->Std()->Name()),
+                                 Callback([this, item] { SureToUseOtherItem(item); }));
+}
+
+void BagMgr::SureToUseOtherItem(Ptr<BagItem> item) {
+    using namespace OtherSubs;
+    if (item->Sub() == VipExtremeCard && !UserMgr::i().MyUserData()->IsVip())
+        return TipMgr::i().ConfirmWithNoTitle(LocalLang::VIP_U_ARE_NOT_VIP, {});
+    constexpr int Usable[] = {VipExtremeCard, AdoptCard, PostponeCard, ExpCard, ExtensionDepotCard, Chest};
+    if (std::ranges::count(Usable, item->Sub()) > 0) Use(item, GlobalParameters::CurSelectedPetData());
+}
+
+}  // namespace tamsel

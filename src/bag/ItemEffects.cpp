@@ -1,0 +1,149 @@
+#include "bag/ItemEffects.h"
+
+#include <algorithm>
+
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
+#include "bag/BagMgr.h"
+#include "bag/item/ItemMgr.h"
+#include "bag/shop/ShopMgr.h"
+#include "lang/LocalLang.h"
+#include "pet/PetData.h"
+#include "pet/PetDataMgr.h"
+#include "ui/NoticeUI.h"
+#include "ui/TipMgr.h"
+
+namespace tamsel::ItemEffects {
+namespace {
+
+void AnnouncePrize(const JsonTable& reply) {
+    const auto prize = ItemMgr::i().GetItemDes(reply.Text(BagConst::ITEM_ID));
+    if (!prize) return;
+    NoticeUI::INote(LocalLang::FANFANLE_TIPS_SUCC + prize->name);
+    // TODO(start): CallFunctions::PingPongData();
+}
+
+void FillNeeds(PetData& pet) {
+    pet.FillCareValues();
+    NoticeUI::INote(LocalLang::STATE_HAVE_BE_FULL);
+}
+
+/// Caring for another player's dog in that player's house earns hearts.
+void RewardCare(const PetData& pet, [[maybe_unused]] int hearts) {
+    if (UserMgr::i().IsMyRoom() || pet.m_UserId() == UserMgr::i().strMyUserId()) return;
+    // TODO(items): PropManager::CreatPickedCare(hearts, the node of the pet's engine), when it has one
+}
+
+void Cure(PetData& pet) {
+    pet.SetSick(false);
+    FillNeeds(pet);
+    // TODO(petai): on the pet's engine, if any: ResetChkStateTime(), CheckState()
+    // TODO(petui): Fresh() on the SickUI that the engine's GetFollowItem(SickUI::GetName(pet)) gives, if any
+    RewardCare(pet, 2);
+}
+
+void SendToSleep(const JsonTable& reply, PetData& pet) {
+    FillNeeds(pet);
+    pet.sickSleepTime = DateTime::Now().ToString();
+    // TODO(petui): SickUI::Open(PetAICtrl's currPetAI);
+    // TODO(pet): GetLogic<PetLogic>().SendSickSleep with a PetDto whose petId is pet.m_nPetId
+    if (!reply.Has(PetConst::DATA)) return;
+    // TODO(hud): MenuUI's MenuClose()
+    // TODO(store): BagUI::Unact();
+    // TODO(petai): on the pet's engine, if any: ResetChkStateTime(), CheckState()
+    // TODO(items): at that engine, PropManager::CreatPickedExp(reply.Int("user_exp"), node, pet.m_nPetId) and CreatPickedCoin(reply.Int("game_money"), node, CoinSource::TouchPet)
+    RewardCare(pet, 1);
+}
+
+void TakePill(const BagItem& pill, PetData& pet) {
+    if (pill.Sub() == ConsumablesSubs::ChengZhangKuaiLe) pet.m_bGrow = true;
+    if (pill.Sub() == ConsumablesSubs::FanLaoHuanTong) pet.SetFbxScaleStage(1);
+    // TODO(petai): after either of these, PetFactory::UpdatePetFbxScale(the pet's engine), when it has one
+    if (pill.sId == ItemConstants::ITEM_ID_20a01001) pet.m_bGrow = false;
+    if (pill.sId == ItemConstants::ITEM_ID_20a01002) {
+        pet.sign.clear();
+        // TODO(petai): PetFactory::FreshSign(pet.sign, the materials of the pet's engine), when it has one
+    }
+    if (pill.sId == ItemConstants::ITEM_ID_20a01003) {
+        pet.particle.clear();
+        pet.ClearParticleObj();
+    }
+    NoticeUI::INote(LocalLang::SPECIAL_PILLS_USE_SUCCESS(pill.Std()->Name()));
+}
+
+void WashOffSoot(PetData& pet) {
+    if (!pet.IsBomed()) return;
+    pet.boonExpire = {};
+    // TODO(petai): on the pet's engine, if any: BasePetScript's RecoverBome(), PetDressMgr::i().RecoverPetAllDress(its node)
+}
+
+/// The reply's record of the dog has been read by now.
+void ShowOnPet(const JsonTable& reply, const BagItem& item, PetData& pet) {
+    using namespace ConsumablesSubs;
+    switch (item.Sub()) {
+        case Medicine: return Cure(pet);
+        case SuperChunChun: return SendToSleep(reply, pet);
+        case ChengZhangKuaiLe:
+        case FanLaoHuanTong:
+        case QingChunYongZhu: return TakePill(item, pet);
+        case SpecialShampoo: return WashOffSoot(pet);
+        case MysteriousBlessing: return;  // TODO(petai): PetFactory::FreshParticle(the node of the pet's engine, pet), when it has one
+        case MysteriousSign:
+        case MysteriousSignCustom:
+        case MysteriousSignColor:
+        case MysteriousSignColorCustom: return;  // TODO(petai): PetFactory::FreshSign(pet.sign, the materials of the pet's engine), when it has one
+    }
+}
+
+void FinishPowerPurchase() {
+    if (!std::exchange(ShopMgr::i().isAutoUse, false)) return;
+    NoticeUI::INote(LocalLang::ENERGY_HAS_RAISED);
+    // TODO(store): if (const auto shop = ShopUI::i()) shop->OnClickClose();
+}
+
+/// Enters the reply's dogs, and gives those that were not about before.
+std::vector<Ptr<PetData>> ParsePetsData(const JsonTable& reply) {
+    const auto before = UserMgr::i().MyUserData()->GetAllVisablePetDatas(false);
+    const auto IsDogAlreadyExits = [&](const Ptr<PetData>& pet) {
+        return std::ranges::any_of(before, [&](const Ptr<PetData>& known) { return known->PetKey() == pet->PetKey(); });
+    };
+    auto pets = PetDataMgr::i().ParsePetsData(reply.Table(PetConst::DATA));
+    std::erase_if(pets, IsDogAlreadyExits);
+    return pets;
+}
+
+void WelcomeDogs(const JsonTable& reply) {
+    [[maybe_unused]] const auto newcomers = ParsePetsData(reply);
+    // TODO(petai): for each of them, PetFactory::GeneratePetByType(pet->m_PetType(), PetAICtrl's mTfThis, true)
+}
+
+void ShowCard(const BagDto& dto, const BagItem& card) {
+    using namespace OtherSubs;
+    const UserData& player = *UserMgr::i().MyUserData();
+    switch (card.Sub()) {
+        case Dog: return WelcomeDogs(dto.Recd());
+        case AdoptCard: return TipMgr::i().Alert(LocalLang::ADOPT_CARD_USE_SUCESS(player.maxAdoptNumber()));
+        case PostponeCard: return TipMgr::i().Alert(LocalLang::POST_CARD_USE_SUCESS);
+        case ExpCard: return;  // TODO(hud): if (const auto hud = MainUI::i()) hud->DoubleExp(true);
+        case ExtensionBagCard: return FreshExtendBagCard(dto);
+        case ExtensionDepotCard: return TipMgr::i().Alert(LocalLang::DEPOT_CARD_USE_SUCESS);
+        case VipExtremeCard: return TipMgr::i().Alert(LocalLang::SUPER_VIP_USE_SUCCESS(player.vipExtremeCardExpire));
+        case EGG: return UserMgr::i().ParseGiftPackageData(dto);  // TODO(activities): then NActEggUI's Fresh(), when it is open
+    }
+}
+
+}  // namespace
+
+void Show(const BagDto& dto, const BagItem& item, const Ptr<PetData>& pet) {
+    AnnouncePrize(dto.Recd());
+    if (item.Type() == ItemTypes::Other) ShowCard(dto, item);
+    if (item.Type() == ItemTypes::Consumables && pet) ShowOnPet(dto.Recd(), item, *pet);
+    if (item.Is(ItemTypes::Consumables, ConsumablesSubs::Power)) FinishPowerPurchase();
+}
+
+void FreshExtendBagCard(const BagDto& dto) {
+    BagMgr::BagGridNumberChanged(BagMgr::i().GetBagGrid(dto.bagType, dto.bagSub));
+    TipMgr::i().Alert(LocalLang::BAG_EXT_CARD_USE_SUCESS);
+}
+
+}  // namespace tamsel::ItemEffects
