@@ -1,7 +1,10 @@
 // The server's module keys and the classes that handle their replies. The client binds its own two itself.
-#include "game/start/Wiring.h"
 #include "account/login/LoginProtocol.h"
 #include "account/user/UserProtocol.h"
+#include "bag/BagLogic.h"
+#include "bag/shop/BagIdxMgr.h"
+#include "bag/shop/ShopLogic.h"
+#include "game/start/Wiring.h"
 
 namespace tamsel {
 
@@ -13,9 +16,9 @@ void Wiring::BindActions(ActionMgr& actions) {
     // TODO(pet): actions.AddAction<PetAction>("pets");
     // TODO(training): actions.AddAction<PracticeAction>("practice");
     // TODO(relations): actions.AddAction<InterAction>("inter");
-    // TODO(bag): actions.AddAction<ShopAction>("shop");
-    // TODO(bag): actions.AddAction<BagAction>("bag");
-    // TODO(bag): actions.AddAction<BagIdxAction>("bag_idx");
+    actions.AddAction<ShopAction>("shop");
+    actions.AddAction<BagAction>("bag");
+    actions.AddAction<BagIdxAction>("bag_idx");
     // TODO(park): actions.AddAction<ParkAction>("park");
     // TODO(street): actions.AddAction<StreetAction>("street");
     // TODO(social): actions.AddAction<FrdAction>("frd");
@@ -37,7 +40,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");
     // TODO(house): actions.AddAction<WeatherAction>("weather");
     // TODO(items): actions.AddAction<ShitAction>("shit");
-    // TODO(bag): actions.AddAction<TradeAction>("trade");
+    // TODO(store): actions.AddAction<TradeAction>("trade");
     // TODO(travel): actions.AddAction<TravelAction>("travel");
     // TODO(family): actions.AddAction<FamilyAction>("family");
     // TODO(activities): actions.AddAction<ActivityAction>("activity");

@@ -1,5 +1,6 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
 #include "bag/item/ItemMgr.h"
+#include "bag/shop/ShopMgr.h"
 #include "client/room/AdressCfg.h"
 #include "game/start/Wiring.h"
 #include "pet/PetGrowMgr.h"
@@ -12,7 +13,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     ItemMgr::i().SetPaintFindXml(tables.Plain("cfg_paint_find"));
     ItemMgr::i().SetXml(tables.Plain("cfg_item"));
     ItemMgr::i().SetItemDesXml(tables.Worded("cfg_item_des"));
-    // TODO(bag): ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
+    ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
     // TODO(training): PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
     // TODO(relations): InterMgr::i().SetXml(tables.Plain("cfg_inter"));
     // TODO(minigames): MiniGameMgr::i().SetXml(tables.Plain("miniGames"));
@@ -23,7 +24,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(minigames): MiniGameMgr::i().SetConsumeXml(tables.Worded("miniStoryConsume"));
     // TODO(park): FireworksMgr::i().SetFireworkXml(tables.Plain("park_firework_cfg"));
     // TODO(park): FireworksMgr::i().SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
-    // TODO(bag): TradeMgr::i().SetXml(tables.Plain("marketFee"));
+    // TODO(store): TradeMgr::i().SetXml(tables.Plain("marketFee"));
     // TODO(beauty): PetPrimpMgr::i().SetCfgXml(tables.Worded("cfg_mlxc"));
     // TODO(activities): ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
     // TODO(activities): CommonActivityMgr::i().SetXml(tables.Worded("cfg_activity"));

@@ -1,4 +1,5 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
+#include "bag/shop/ShopMgr.h"
 #include "client/resource/EngineTools.h"
 #include "game/start/Wiring.h"
 
@@ -8,11 +9,11 @@ void Wiring::ClearPlayerData() {
     // TODO(tasks): clear TaskMgr
     // TODO(tasks): clear AchievementMgr
     // TODO(tasks): clear UserGuideMgr
-    // TODO(bag): clear BagMgr
+    BagMgr::GC();
     // TODO(street): leave the street, then destroy it
     // TODO(house): the paintings' LogoutGC()
     // TODO(activities): clear LoginAwardsMgr
-    // TODO(bag): clear ShopMgr
+    ShopMgr::i().GC();
     // TODO(social): clear the message boards, GiftMgr, FrdMgr, PublicNoticeMgr and the news
     // TODO(relations): clear InterMgr
     // TODO(ui): TipMgr::i().GC();

@@ -7,7 +7,7 @@
 #include "bag/item/ItemMgr.h"
 #include "common/CommonUtils.h"
 #include "common/audio/AudioFactory.h"
-#include "game/GameTool.h"
+#include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
@@ -21,7 +21,9 @@ namespace {
 constexpr std::string_view BlankSigns[] = {"21500000", "21700000"};
 constexpr int MaxColourSigns = 2;
 
-void Use(const Ptr<BagItem>& item, const Ptr<PetData>& pet) { GetLogic<BagLogic>().UseDisposableBagItem(item, pet); }
+void Use(const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
+    GetLogic<BagLogic>().UseDisposableBagItem(item, pet);
+}
 
 /// These tell the player what is missing.
 bool HasPetHere() {
@@ -36,7 +38,9 @@ Ptr<PetData> SelectedPet() {
     return pet;
 }
 
-Ptr<PetData> SelectedPetAtHand() { return HasPetHere() ? SelectedPet() : nullptr; }
+Ptr<PetData> SelectedPetAtHand() {
+    return HasPetHere() ? SelectedPet() : nullptr;
+}
 
 void AskThenUse(TextKey question, const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
     TipMgr::i().ConfirmWithCancel(question(pet->m_NickName, item->Std()->Name()), [item, pet] { Use(item, pet); }, {});
@@ -71,7 +75,8 @@ void UseSign(const Ptr<BagItem>& item) {
     if (CountSigns(*pet, TYPE_SIGN_SYSTEM) > 0) return AskThenUse(LocalLang::USE_SIGN_CONFIRM, item, pet);
 
     const bool isColour = item->Sub() >= ConsumablesSubs::MysteriousSignColor;
-    if (isColour && CountSigns(*pet, TYPE_SIGN_COLOR) + CountSigns(*pet, TYPE_SIGN_COLOR_CUSTOME) >= MaxColourSigns) return;
+    if (isColour && CountSigns(*pet, TYPE_SIGN_COLOR) + CountSigns(*pet, TYPE_SIGN_COLOR_CUSTOME) >= MaxColourSigns)
+        return;
     AskThenUse(LocalLang::USE_SIGN_CONFIRM_ADD, item, pet);
 }
 
@@ -83,9 +88,11 @@ std::string NameOfItem(const std::string& itemId) {
 /// Why a card, a chest or a key cannot be used; empty if it can.
 std::string Obstacle(const BagItem& item, const BagMgr& bag) {
     const std::vector<std::string>& required = item.Std()->requiredItem;
-    if (item.Sub() == OtherSubs::AdoptCard && UserMgr::i().MyUserData()->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
+    if (item.Sub() == OtherSubs::AdoptCard &&
+        UserMgr::i().MyUserData()->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
         return LocalLang::CANT_USE_ADOPT_CARD();
-    if (item.Sub() == OtherSubs::Chest && !std::ranges::all_of(required, [&](const std::string& id) { return bag.IsHasItem(id); }))
+    if (item.Sub() == OtherSubs::Chest &&
+        !std::ranges::all_of(required, [&](const std::string& id) { return bag.IsHasItem(id); }))
         return LocalLang::HAVE_NO_CHEST_KEY();
     if (item.Sub() == OtherSubs::ChestKey && !required.empty())
         return LocalLang::CAN_OPEN_SOME_CHEST(item.Std()->Name(), NameOfItem(required.front()));
@@ -112,7 +119,8 @@ bool BagMgr::SwitchCloth(const Ptr<BagItem>& item) {
         NoticeUI::INote(LocalLang::DRESS_IS_USING);
         return false;
     }
-    // TODO(petai): take the engine, PetAICtrl::GetBind(pet->PetKey()) if item->IsUsed(), else PetAICtrl's DressPet, whose record replaces `pet`; return true without one
+    // TODO(petai): take the engine, PetAICtrl::GetBind(pet->PetKey()) if item->IsUsed(), else PetAICtrl's DressPet,
+    // whose record replaces `pet`; return true without one
     // TODO(petai): if the wearer's engine has no model, TakeOffCloth(item), play AudioConst::BACK and return true
     if (pet && pet->IsBomed()) {
         TipMgr::i().Alert(LocalLang::PET_CANNOT_DRESS);
@@ -187,7 +195,7 @@ void BagMgr::UseOtherBagItem(Ptr<BagItem> item) {
 void BagMgr::SureToUseOtherItem(Ptr<BagItem> item) {
     using namespace OtherSubs;
     if (item->Sub() == VipExtremeCard && !UserMgr::i().MyUserData()->IsVip())
-        return TipMgr::i().ConfirmWithNoTitle(LocalLang::VIP_U_ARE_NOT_VIP, {});
+        return TipMgr::i().ConfirmWithNoTitle(LocalLang::VIP::VIP_U_ARE_NOT_VIP, {});
     constexpr int Usable[] = {VipExtremeCard, AdoptCard, PostponeCard, ExpCard, ExtensionDepotCard, Chest};
     if (std::ranges::count(Usable, item->Sub()) > 0) Use(item, GlobalParameters::CurSelectedPetData());
 }

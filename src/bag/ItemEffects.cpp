@@ -19,7 +19,7 @@ namespace {
 void AnnouncePrize(const JsonTable& reply) {
     const auto prize = ItemMgr::i().GetItemDes(reply.Text(BagConst::ITEM_ID));
     if (!prize) return;
-    NoticeUI::INote(LocalLang::FANFANLE_TIPS_SUCC + prize->name);
+    NoticeUI::INote(LocalLang::MiniGames::FANFANLE_TIPS_SUCC + prize->name);
     // TODO(start): CallFunctions::PingPongData();
 }
 
@@ -51,7 +51,8 @@ void SendToSleep(const JsonTable& reply, PetData& pet) {
     // TODO(hud): MenuUI's MenuClose()
     // TODO(store): BagUI::Unact();
     // TODO(petai): on the pet's engine, if any: ResetChkStateTime(), CheckState()
-    // TODO(items): at that engine, PropManager::CreatPickedExp(reply.Int("user_exp"), node, pet.m_nPetId) and CreatPickedCoin(reply.Int("game_money"), node, CoinSource::TouchPet)
+    // TODO(items): at that engine, PropManager::CreatPickedExp(reply.Int("user_exp"), node, pet.m_nPetId) and
+    // CreatPickedCoin(reply.Int("game_money"), node, CoinSource::TouchPet)
     RewardCare(pet, 1);
 }
 
@@ -74,7 +75,8 @@ void TakePill(const BagItem& pill, PetData& pet) {
 void WashOffSoot(PetData& pet) {
     if (!pet.IsBomed()) return;
     pet.boonExpire = {};
-    // TODO(petai): on the pet's engine, if any: BasePetScript's RecoverBome(), PetDressMgr::i().RecoverPetAllDress(its node)
+    // TODO(petai): on the pet's engine, if any: BasePetScript's RecoverBome(), PetDressMgr::i().RecoverPetAllDress(its
+    // node)
 }
 
 /// The reply's record of the dog has been read by now.
@@ -87,11 +89,13 @@ void ShowOnPet(const JsonTable& reply, const BagItem& item, PetData& pet) {
         case FanLaoHuanTong:
         case QingChunYongZhu: return TakePill(item, pet);
         case SpecialShampoo: return WashOffSoot(pet);
-        case MysteriousBlessing: return;  // TODO(petai): PetFactory::FreshParticle(the node of the pet's engine, pet), when it has one
+        case MysteriousBlessing:
+            return;  // TODO(petai): PetFactory::FreshParticle(the node of the pet's engine, pet), when it has one
         case MysteriousSign:
         case MysteriousSignCustom:
         case MysteriousSignColor:
-        case MysteriousSignColorCustom: return;  // TODO(petai): PetFactory::FreshSign(pet.sign, the materials of the pet's engine), when it has one
+        case MysteriousSignColorCustom:
+            return;  // TODO(petai): PetFactory::FreshSign(pet.sign, the materials of the pet's engine), when it has one
     }
 }
 
@@ -128,7 +132,9 @@ void ShowCard(const BagDto& dto, const BagItem& card) {
         case ExtensionBagCard: return FreshExtendBagCard(dto);
         case ExtensionDepotCard: return TipMgr::i().Alert(LocalLang::DEPOT_CARD_USE_SUCESS);
         case VipExtremeCard: return TipMgr::i().Alert(LocalLang::SUPER_VIP_USE_SUCCESS(player.vipExtremeCardExpire));
-        case EGG: return UserMgr::i().ParseGiftPackageData(dto);  // TODO(activities): then NActEggUI's Fresh(), when it is open
+        case EGG:
+            return UserMgr::i().ParseGiftPackageData(
+                dto);  // TODO(activities): then NActEggUI's Fresh(), when it is open
     }
 }
 
