@@ -16,7 +16,7 @@ void Wiring::ClearPlayerData() {
     ShopMgr::i().GC();
     // TODO(social): clear the message boards, GiftMgr, FrdMgr, PublicNoticeMgr and the news
     // TODO(relations): clear InterMgr
-    // TODO(ui): TipMgr::i().GC();
+    TipMgr::GC();
     // TODO(family): clear FamilyMgr
     // TODO(activities): clear the activities
     // TODO(travel): clear TravelMgr

@@ -1,5 +1,6 @@
 #include "game/BaseCam.h"
 
+#include "account/user/UserMgr.h"
 #include "common/DateTime.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
@@ -29,7 +30,7 @@ void BaseCam::SwitchMusic() { SwitchMusic(GlobalParameters::CurLocation()); }
 void BaseCam::SwitchMusic(Location loc) {
     DebugTool::Log("[BaseCam.SwitchMusic] loc : {}", NameOf(loc));
     thisLoc = loc;
-    const bool isMyRoom = true;  // TODO(account): UserMgr::i().IsMyRoom()
+    const bool isMyRoom = UserMgr::i().IsMyRoom();
 
     // The clip goes on the channel even with the music off, so that switching it on plays this place's.
     const Ref<AudioFactory> audio = AudioFactory::i();

@@ -1,5 +1,6 @@
 #include "game/GameHelper.h"
 
+#include "pet/PetData.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
@@ -52,8 +53,8 @@ Ref<Node> FindParentByTag(Ref<Node> obj, std::string_view tag) {
 
 void SetSceneObjectTagRecursive(Ref<Node> obj, const std::string& tag) { LayerTool::SetTag(obj, tag); }
 
-void AlertPower(const std::string& hint, [[maybe_unused]] const Ptr<PetData>& petData) {
-    TipMgr::i().Confirm(CommonUtils::Format(hint, ""), {});  // TODO(pet): the pet's nickname in place of ""
+void AlertPower(const std::string& hint, const Ptr<PetData>& petData) {
+    TipMgr::i().Confirm(CommonUtils::Format(hint, petData->m_NickName), {});
 }
 
 }  // namespace GameUtils

@@ -1,5 +1,6 @@
 #include "game/GlobalParameters.h"
 
+#include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
 #include "common/TsCfgMgr.h"
 #include "common/audio/AudioFactory.h"
@@ -47,8 +48,8 @@ void GlobalParameters::SetActCamera(Ref<Node> camera) {
 }
 
 Ptr<PetData> GlobalParameters::CurSelectedMyPetData() {
-    // TODO(account): return UserMgr::i().MyUserData()->curSelPetData (null without a record)
-    return nullptr;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me ? me->CurSelPetData() : nullptr;
 }
 
 Ptr<PetData> GlobalParameters::CurSelectedPetData() {
@@ -57,8 +58,8 @@ Ptr<PetData> GlobalParameters::CurSelectedPetData() {
 }
 
 bool GlobalParameters::NoMyPetInCurLoc() {
-    // TODO(account): return UserMgr::i().MyUserData()->GetAllVisablePetDatasInCurLoc(false).empty()
-    return true;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return !me || me->GetAllVisablePetDatasInCurLoc(false).empty();
 }
 
 int GlobalParameters::AdoptCardMaxAt(int level, int vipLevel) {
@@ -67,13 +68,13 @@ int GlobalParameters::AdoptCardMaxAt(int level, int vipLevel) {
 }
 
 int GlobalParameters::ADOPT_CARD_MAX() {
-    // TODO(account): pass the level and the VIP level of UserMgr::i().MyUserData()
-    return AdoptCardMaxAt(0, 0);
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me ? AdoptCardMaxAt(me->m_nLv(), me->VipLevel()) : ADOPT_MAX_TO_FLOOR;
 }
 
 bool GlobalParameters::OPEN_SECOND_FLOOR() {
-    // TODO(account): return the level of UserMgr::i().MyUserData() >= SecondFloorLevel
-    return false;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me && me->m_nLv() >= SecondFloorLevel;
 }
 
 }  // namespace tamsel

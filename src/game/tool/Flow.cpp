@@ -1,5 +1,7 @@
 #include "game/tool/Flow.h"
 
+#include "account/user/UserMgr.h"
+#include "pet/PetData.h"
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Constants.h"
@@ -54,9 +56,11 @@ void RevealMenu() {
     ShowMenus(true);
 }
 
-bool CanVisit([[maybe_unused]] int userId) {
-    // TODO(account): false for the player's own id; else !House::i() || IsMyRoom() || userId != the visited user's id
-    return false;
+bool CanVisit(int userId) {
+    const UserMgr& users = UserMgr::i();
+    if (userId == users.MyUserId()) return false;
+    // TODO(house): if (!House::i()) return true;
+    return users.IsMyRoom() || userId != users.curVisitUserId();
 }
 
 void UploadFile(const std::string& key, const std::string& path, const Ptr<BaseDto>& dto) {
@@ -66,10 +70,9 @@ void UploadFile(const std::string& key, const std::string& path, const Ptr<BaseD
 
 void SetPetBlood(const Ptr<PetData>& pet, Ref<Label> title, Ref<Label> value) {
     if (!pet || !title || !value) return;
-    const int hunXue = 0, chunZhong = 0;  // TODO(pet): pet->hunXue and pet->chunZhong
-    const bool isPure = hunXue < 1;
+    const bool isPure = pet->hunXue < 1;
     title->SetText((isPure ? LocalLang::PURE_BLOOD : LocalLang::MIXED_DEGREE) + Constants::COLON);
-    value->SetText(std::to_string(isPure ? chunZhong : hunXue));
+    value->SetText(std::to_string(isPure ? pet->chunZhong : pet->hunXue));
 }
 
 bool IsSleep() {

@@ -1,16 +1,10 @@
 #include "game/tool/ItemPaths.h"
 
-#include "common/CommonUtils.h"
+#include "bag/item/ItemMgr.h"
 #include "common/Guards.h"
 
 namespace tamsel::GameTool {
 namespace {
-
-enum class ItemTypes { None, Cloth, Consumables, Collects, Paint, Other = 6, Bone };  // TODO(bag): use ItemTypes
-
-// The sub-types that have folders of their own.
-constexpr int Skin = 241, FirstMask = 242, LastDressedMask = 243, EyeBall = 244, LastMask = 248;
-constexpr int Floor = 10, YardFence = 45;
 
 /// What the rules need to know of an item.
 struct Look {
@@ -20,13 +14,13 @@ struct Look {
 };
 
 Look LookOfId(const std::string& itemId) {
-    const int bits = CommonUtils::ParseInt16(itemId);
-    return {static_cast<ItemTypes>(bits >> 28 & 7), bits >> 20 & 255, "", itemId};
+    const BaseItem item(itemId);
+    return {item.Type(), item.Sub(), "", itemId};
 }
 
 Look LookOf(const std::string& itemId) {
-    // TODO(bag): if the id has a prototype, return its type, sub-type, fbxId and pngId
-    return LookOfId(itemId);
+    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
+    return item ? Look{item->Type(), item->Sub(), item->fbxId, item->pngId} : LookOfId(itemId);
 }
 
 std::string KindFolder(ItemTypes type) {
@@ -41,15 +35,15 @@ std::string KindFolder(ItemTypes type) {
 
 std::string BodyFolder(const Look& look, int lastMask) {
     if (look.type != ItemTypes::Cloth) return "";
-    if (look.subType == Skin) return "Skin/";
-    if (look.subType == EyeBall) return "EyeBall/";
-    return look.subType >= FirstMask && look.subType <= lastMask ? "Mask/" : "";
+    if (look.subType == ClothSubs::Skin) return "Skin/";
+    if (look.subType == ClothSubs::EyeBall) return "EyeBall/";
+    return look.subType >= ClothSubs::Mask && look.subType <= lastMask ? "Mask/" : "";
 }
 
 std::string TextureFolder(const Look& look, int lastMask) {
     const std::string folder = KindFolder(look.type);
     switch (look.type) {
-        case ItemTypes::Paint: return folder + (look.subType == Floor ? "Textures/Floor/" : "Textures/");
+        case ItemTypes::Paint: return folder + (look.subType == PaintSubs::Floor ? "Textures/Floor/" : "Textures/");
         case ItemTypes::Consumables:
         case ItemTypes::Other: return folder + "Textures/";
         default: return folder + BodyFolder(look, lastMask);
@@ -63,7 +57,7 @@ std::string GetIcon(const std::string& itemId) { return IsPlainName(itemId) ? "i
 std::string GetResPathByItemId(const std::string& itemId) {
     if (!IsPlainName(itemId)) return "";
     const Look look = LookOfId(itemId);
-    const std::string body = BodyFolder(look, LastDressedMask);
+    const std::string body = BodyFolder(look, ClothSubs::Sign);
     return KindFolder(look.type) + (body.empty() ? "" : body + itemId);
 }
 
@@ -77,13 +71,13 @@ std::string GetFbxPathByItemId(const std::string& itemId) {
 std::string GetTexturePathByItemId(const std::string& itemId) {
     if (!IsPlainName(itemId)) return "";
     const Look look = LookOf(itemId);
-    const std::string folder = TextureFolder(look, LastMask);
+    const std::string folder = TextureFolder(look, ClothSubs::Sign_Color_Custom);
     if (folder == KindFolder(ItemTypes::None)) return folder;
-    return folder + (look.type == ItemTypes::Paint && look.subType == YardFence ? "YardFence/" : "") + look.pngId;
+    return folder + (look.type == ItemTypes::Paint && look.subType == PaintSubs::YardFence ? "YardFence/" : "") + look.pngId;
 }
 
 std::string GetTexturePathByItemIdPngId(const std::string& itemId, const std::string& pngId) {
-    return IsPlainName(pngId) ? TextureFolder(LookOf(itemId), LastDressedMask) + pngId : "";
+    return IsPlainName(pngId) ? TextureFolder(LookOf(itemId), ClothSubs::Sign) + pngId : "";
 }
 
 }  // namespace tamsel::GameTool

@@ -1,19 +1,22 @@
 #include "game/tool/Money.h"
 
+#include "account/user/UserMgr.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel::GameTool {
 namespace {
 
-Purse MyPurse() {
-    // TODO(account): return the gold, bone and bindBone of UserMgr::i().MyUserData()'s money record
-    return {};
+Purse PurseOf(const MoneyData& money) { return {money.Gold(), money.Bone(), money.BindBone()}; }
+
+/// Each setter tells the listeners.
+void Store(const Purse& purse, MoneyData& money) {
+    money.SetGold(purse.gold);
+    money.SetBindBone(purse.bindBone);
+    money.SetBone(purse.bone);
 }
 
-void Store([[maybe_unused]] const Purse& purse) {
-    // TODO(account): set the three counts of the player's money record through its setters
-}
+UserData& Me() { return *UserMgr::i().MyUserData(); }
 
 }  // namespace
 
@@ -40,21 +43,20 @@ std::string Purse::Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) 
 }
 
 void SubMyBone(int boneNum) {
-    Purse purse = MyPurse();
+    Purse purse = PurseOf(*Me().moneyData);
     purse.SubBone(boneNum);
-    Store(purse);
+    Store(purse, *Me().moneyData);
 }
 
 void SubMyMoney(int goldNum, int boneNum, bool isUseTotalBone) {
-    Purse purse = MyPurse();
+    Purse purse = PurseOf(*Me().moneyData);
     purse.SubMoney(goldNum, boneNum, isUseTotalBone);
-    Store(purse);
+    Store(purse, *Me().moneyData);
 }
 
 bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit) {
-    const int level = 0;  // TODO(account): the level of UserMgr::i().MyUserData()
     const std::string lack =
-        level < lvLimit ? LocalLang::HINT_MIN_LEVEL(lvLimit) : MyPurse().Shortfall(goldLimit, boneLimit, isUseTotalBone);
+        Me().m_nLv() < lvLimit ? LocalLang::HINT_MIN_LEVEL(lvLimit) : PurseOf(*Me().moneyData).Shortfall(goldLimit, boneLimit, isUseTotalBone);
     if (!lack.empty()) TipMgr::i().Alert(lack);
     return lack.empty();
 }

@@ -1,5 +1,9 @@
 #include "game/tool/Pictures.h"
 
+#include "account/user/UserData.h"
+#include "common/Constants.h"
+#include "pet/PetData.h"
+#include "pet/PetTypeCfgMgr.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/DateTime.h"
@@ -64,8 +68,8 @@ void LoadAndSetTextureByPath(const std::string& path, Ref<Node> node) {
     if (node) LoadTexture(path, [node](const Ptr<Texture>& texture) { SetMainTexture(node, texture); });
 }
 
-void GetHeadImg([[maybe_unused]] const Ptr<UserData>& user, [[maybe_unused]] TextureCallBack callBack) {
-    // TODO(account): if (user) GetHeadImg(user->m_strHeadImg, user->m_nHeadImgVer, std::move(callBack));
+void GetHeadImg(const Ptr<UserData>& user, TextureCallBack callBack) {
+    if (user) GetHeadImg(user->m_strHeadImg, user->m_nHeadImgVer, std::move(callBack));
 }
 
 void GetHeadImg(const std::string& headImg, int version, TextureCallBack callBack) {
@@ -76,8 +80,8 @@ void GetHeadImg(const std::string& headImg, int version, TextureCallBack callBac
                                  absolute);
 }
 
-void InitDefaultUserHeadImg([[maybe_unused]] const Ptr<UserData>& user, [[maybe_unused]] Ref<Picture> widget) {
-    // TODO(account): if (user) InitDefaultUserHeadImg(the user's gender is 1, widget);
+void InitDefaultUserHeadImg(const Ptr<UserData>& user, Ref<Picture> widget) {
+    if (user) InitDefaultUserHeadImg(user->m_IsBoy(), widget);
 }
 
 void InitDefaultUserHeadImg(bool isBoy, Ref<Picture> widget) {
@@ -88,20 +92,17 @@ void InitDefaultFamilyImg(Ref<Picture> widget) {
     LoadOnto(widget, "Texture/family_default_icon");
 }
 
-std::string GetPetIconSpriteName([[maybe_unused]] const Ptr<PetData>& pet) {
-    // TODO(pet): return m_strHeadTex of the pet's type configuration, if both are there
-    return "";
+std::string GetPetIconSpriteName(const Ptr<PetData>& pet) {
+    return pet && pet->petCfgData ? pet->petCfgData->m_strHeadTex : "";
 }
 
-std::string GetPetIconSpriteName([[maybe_unused]] int petTypeId) {
-    // TODO(pet): return m_strHeadTex of that type's configuration, if there is one
-    return "";
+std::string GetPetIconSpriteName(int petTypeId) {
+    const Ptr<PetTypeData> breed = PetTypeCfgMgr::i().GetDataById(petTypeId);
+    return breed ? breed->m_strHeadTex : "";
 }
 
 std::string GetPetSexIconSpriteName(const Ptr<PetData>& pet) {
-    if (!pet) return "female";
-    // TODO(pet): return "male" for the gender "1" and "female" for "2"
-    return "";
+    return pet && pet->m_Gender() == Constants::STR_GENDER_BOY ? "male" : "female";
 }
 
 std::string GetRelationIconSpriteName(int relationIndex, bool isSame) {

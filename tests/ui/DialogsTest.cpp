@@ -1,0 +1,159 @@
+#include "WindowFixture.h"
+#include "common/CommonUtils.h"
+#include "ui/InputDialogUI.h"
+#include "ui/ToolTip.h"
+#include "ui/WaitUI.h"
+#include "ui/WidgetTools.h"
+
+namespace tamsel {
+namespace {
+
+using DialogsTest = WindowTest;
+
+TEST_F(DialogsTest, DialogsShowInTurnAndOneThatACallBackQueuesComesLast) {
+    TipMgr::i().Confirm("one", "Go", [this] { TipMgr::i().Alert("three", Note("three")); });
+    TipMgr::i().ConfirmWithCancel("two", Note("yes"), Note("no"));
+    driver.Run(R"(
+        expect text TipUI/btnOK is Go
+        tap TipUI/btnOK
+        expect text TipUI/lblText is two
+        expect hidden TipUI/ribbon
+        tap TipUI/btnCancel
+        expect text TipUI/lblText is three
+        expect hidden TipUI/btnCancel
+        tap TipUI/btnOK
+        expect hidden TipUI)");
+    EXPECT_EQ(heard, (Words{"no", "three"}));
+}
+
+TEST_F(DialogsTest, TheQueueSurvivesACallBackThatFailsOrLogsOutAndTheLossOfItsWindow) {
+    TipMgr::i().Alert("fails", [] { throw Error("on purpose"); });
+    TipMgr::i().Alert("logs out", TipMgr::GC);
+    TipMgr::i().Alert("never");
+    driver.Run("tolerate on\n tap TipUI/btnOK\n tolerate off");
+    UIParent::RemoveLayer(UILayerDef::TopLayer);
+    driver.Run("wait 0.1\n expect text TipUI \"logs out\"\n tap TipUI/btnOK\n expect no visible TipUI");
+    TipMgr::i().Alert("fresh");
+    driver.Run("expect text TipUI fresh");
+}
+
+TEST_F(DialogsTest, AnAlertStaysWithinReachOverLaterWindowsHoweverLongItIs) {
+    std::string text;
+    for (int line = 0; line < 60; ++line) text += "A very long message.\n";
+    TipMgr::i().Alert(text, Note("ok"));
+    driver.Step();
+    InputDialogUI::OpenUI({}, "", 0, "");
+    WaitUI::i()->SetShow(true);
+    driver.Run("tap TipUI/btnOK");
+    EXPECT_EQ(heard, Words{"ok"});
+}
+
+TEST_F(DialogsTest, NoticesGoByLevelThenByArrivalWithoutDuplicates) {
+    using enum NoticeUI::NoticeLevel;
+    NoticeUI::INote("showing");
+    driver.Wait(0.1);
+    for (const auto& [text, level] : {std::pair{"showing", LOWER}, {"a", LOWER}, {"b", HEIGHT}, {"c", LOWER}, {"a", LOWER}, {"", MID}, {"a", TOP_HEIGHT}})
+        NoticeUI::INote(text, level);
+    for (int turn = 0; turn < 5; ++turn) {
+        driver.Wait(2);
+        heard.push_back(NoticeUI::i()->Current().value().desc);
+        driver.Wait(2.4);
+    }
+    EXPECT_EQ(heard, (Words{"showing", "a", "b", "a", "c"}));
+    EXPECT_FALSE(NoticeUI::i()->Current());
+}
+
+TEST_F(DialogsTest, APermanentNoticeStaysUntilItIsTappedEvenAfterOneThatWasCutShort) {
+    NoticeUI::INote("short");
+    driver.Wait(1);
+    NoticeUI::i()->FinishCur();
+    NoticeUI::INoteForever("stays");
+    NoticeUI::INote("next");
+    driver.Run(R"(
+        wait 10
+        expect text NoticeUI stays
+        tap NoticeUI/strip
+        expect text NoticeUI next
+        expect no touchable NoticeUI/strip)");
+}
+
+TEST_F(DialogsTest, TheSpinnerTurnsBlocksAndGivesUpAfterThirtySeconds) {
+    SampleUI::AddUI();
+    EXPECT_FALSE(WaitUI::i()->m_isShow());
+    for (int showing = 0; showing < 2; ++showing) {
+        WaitUI::i()->SetShow(true);
+        driver.Run("expect sprite m_spWait loading4\n expect no touchable SampleUI/btnClose\n wait 26");
+        EXPECT_TRUE(WaitUI::i()->m_isShow());
+        driver.Run("wait 1\n expect touchable SampleUI/btnClose");
+    }
+}
+
+TEST_F(DialogsTest, TheInputDialogCountsFiltersAndRefusesWhatIsEmpty) {
+    CommonUtils::dirtyWords = {"darn"};
+    const auto hear = [this](const std::string& text) { heard.push_back(text); };
+    InputDialogUI::OpenUI(hear, "Post", 5, "hint");
+    driver.Run(R"(
+        expect text lbLimit is 0/10
+        fill InputDialogUI/input darn
+        tap btnPublish
+        expect text TipUI @LACK_INPUT_HINT
+        tap TipUI/btnOK
+        fill InputDialogUI/input "好darn dog and more"
+        expect text lbLimit is 10/10
+        tap btnPublish
+        expect hidden InputDialogUI)");
+
+    InputDialogUI::OpenUI(hear, "hint", "12", Validation::Integer);
+    driver.Run("expect text btnPublish is Post\n expect hidden lbLimit\n type x3\n key enter\n wait 0.1");
+    InputDialogUI::OpenUI(hear, "", 0, "", "old", true);
+    driver.Run("tap btnClear\n tap btnPublish");
+    InputDialogUI::OpenUI(hear, "", 0, "", "dropped", true);
+    driver.Run("tap InputDialogUI/btnClose");
+    EXPECT_EQ(heard, (Words{"好 dog ", "123", ""}));
+}
+
+TEST_F(DialogsTest, APairKeepsItsEditApartUntilItIsSaved) {
+    const Ref<CommonInputAblePair> pair = SampleUI::AddUI()->pair;
+    pair->Init("Rex", 10, "Name");
+    pair->ShowModify();
+    driver.Run("tap pair/btnInput\n fill InputDialogUI/input Bo\n tap btnPublish");
+    EXPECT_TRUE(pair->HasModify());
+    EXPECT_EQ(pair->GetValue(), "Rex");
+    pair->SaveSucc();
+    driver.Run("expect text pair/lbValue is Bo\n expect hidden pair/btnInput");
+}
+
+TEST_F(DialogsTest, TheToolTipStandsBesideItsButtonWithoutStretchingItAndOutlivesItsWindow) {
+    const Ref<Node> button = SampleUI::AddUI()->GetNode().FindDescendant("once");
+    driver.Wait(0.5);
+    const Rect area = Widget::Of(*button).VisibleRect();
+    ToolTip::i()->SetTextB("A rather long explanation", button, -40);
+    driver.Step();
+    const Rect bubble = Widget::Of(*Node::FindInScene("m_tfText")).VisibleRect();
+    EXPECT_EQ(Widget::Of(*button).VisibleRect(), area);
+    EXPECT_NEAR(bubble.Max().y, area.Center().y - 60, 1);
+    EXPECT_GT(bubble.width, area.width);
+
+    SampleUI::RemoveUI();
+    ToolTip::i()->Hide();
+    driver.Step();
+    ToolTip::i()->Hide();
+}
+
+TEST_F(DialogsTest, AccountsAndPasswordsAreChecked) {
+    const Ref<TextInput> input = Node::Create("input")->AddComponent<TextInput>();
+    for (const auto& [length, valid] : {std::pair{5, false}, {6, true}, {14, true}, {15, false}}) {
+        TipMgr::GC();
+        input->SetText(std::string(length, 'x'));
+        EXPECT_EQ(GameTool::ValidPsw({input}), valid);
+        EXPECT_EQ(!TipMgr::i().Current(), valid);
+    }
+    TipMgr::GC();
+    input->SetText("123456");
+    EXPECT_TRUE(GameTool::ValidAccount(false, {input}));
+    EXPECT_FALSE(GameTool::ValidAccount(true, {input}));
+    EXPECT_FALSE(TipMgr::i().Current());
+}
+
+}  // namespace
+}  // namespace tamsel

@@ -1,0 +1,79 @@
+#include "WindowFixture.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(SampleUI);
+REGISTER_COMPONENT(SampleRow);
+
+namespace {
+
+using UIParentTest = WindowTest;
+using enum UILayerDef;
+
+TEST_F(UIParentTest, AWindowExistsOnceAndIsGoneTheMomentItCloses) {
+    const Ref<SampleUI> first = SampleUI::AddUI();
+    EXPECT_TRUE(UIParent::HideUI<SampleUI>());
+    EXPECT_EQ(SampleUI::AddUI(), first);
+    driver.Run("expect visible SampleUI/frame");
+
+    first->GC();
+    EXPECT_FALSE(SampleUI::i());
+    EXPECT_FALSE(UIParent::HideUI<SampleUI>());
+    const Ref<SampleUI> second = SampleUI::AddUI();
+    first->GC();  // a late call-back of the old one
+    driver.Step();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(SampleUI::i(), second);
+    EXPECT_EQ(UIParent::GetUI<SampleUI>(), second);
+
+    driver.Run("hush\n tap SampleUI/btnClose\n expect sound btn_xx");
+    EXPECT_FALSE(UIParent::HasChild(MiddleLayer));
+}
+
+TEST_F(UIParentTest, TheOpenCallBackWaitsForTheStartAndTheCloseCallBackRunsOnce) {
+    const auto ui = UIParent::AddUIToLayer<SampleUI>(MiddleLayer, Note("open"), Note("close"));
+    driver.Wait(1);
+    EXPECT_TRUE(heard.empty());
+    ui->IsStarted = true;
+    driver.Wait(0.1);
+    UIParent::AddUIToLayer<SampleUI>(MiddleLayer, Note("again"), Note("ignored"));
+    SampleUI::RemoveUI();
+    SampleUI::AddUI()->GC();
+    EXPECT_EQ(heard, (Words{"open", "again", "close"}));
+}
+
+TEST_F(UIParentTest, TheOpenCallBackEndsWithItsWindow) {
+    const auto held = New<int>();
+    UIParent::AddUIToLayer<SampleUI>(MiddleLayer, [held] { ADD_FAILURE(); }, {});
+    driver.Wait(0.1);
+    SampleUI::RemoveUI();
+    SampleUI::AddUI()->IsStarted = true;
+    driver.Wait(0.1);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(UIParentTest, RemovingALayerSparesHiddenWindowsAndTheParameterOutlastsItsWindow) {
+    UIParent::AddUIToLayer<SampleUI>(MiddleLayer, UIParam{7});
+    UIParent::HideUI<SampleUI>();
+    UIParent::RemoveLayer(MiddleLayer);
+    ASSERT_TRUE(SampleUI::i());
+    UIParent::RevealUI<SampleUI>();
+    UIParent::RemoveLayer(MiddleLayer);
+    EXPECT_FALSE(SampleUI::i());
+    EXPECT_EQ((UIParent::GetUIParam<SampleUI, int>()), 7);
+}
+
+TEST_F(UIParentTest, NothingOpensWithoutALayerATemplateOrARoot) {
+    EXPECT_FALSE(UIParent::AddUIToLayer<SampleUI>(None));
+    EXPECT_FALSE(UIParent::AddUIToLayer<SampleRow>(TopLayer));
+    Node::FindInScene("UIRoot")->DestroyNow();
+    EXPECT_FALSE(SampleUI::AddUI());
+    EXPECT_TRUE(UIParent::HasChild(TopLayer));
+    NoticeUI::INote("lost");
+    TipMgr::i().Alert("kept");
+    driver.Run("scene Windows\n expect text TipUI kept");
+}
+
+}  // namespace
+}  // namespace tamsel
