@@ -3,6 +3,8 @@
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
+#include "petai/NNPetAI.h"
+#include "petai/body/PetModelCtrl.h"
 
 namespace tamsel {
 namespace {
@@ -14,9 +16,9 @@ struct PetNodes {
     Ref<Node> head, body;
 };
 
-PetNodes NodesOf([[maybe_unused]] const Ref<NNPetAI>& petAI) {
-    // TODO(petai): if (petAI) return {petAI->petModeCtrl->mTfHead, petAI->GetNode()};
-    return {};
+PetNodes NodesOf(const Ref<NNPetAI>& petAI) {
+    if (!petAI || !petAI->petModeCtrl) return {};
+    return {petAI->petModeCtrl->mTfHead, petAI->GetNode()};
 }
 
 Vec3 PetPoint(const Node& head, const Node& body, Vec2 petOffset) {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "client/BaseData.h"
 #include "common/Engine.h"
 #include "pet/PetConst.h"
 #include "pet/care/CareState.h"
+#include "ui/TsUIWrapContent.h"
 
 namespace engine {
 class Node;
@@ -29,10 +29,8 @@ struct ShitData {
 
 /// One record is shared by the pet table, its keeper's user record, its model and the windows that show it, and
 /// replies update it in place. Whatever depends on time follows the server's clock.
-class PetData : public BaseData, public std::enable_shared_from_this<PetData> {
+class PetData : public TsWrapItemData, public std::enable_shared_from_this<PetData> {
 public:
-    // TODO(ui): derive from TsWrapItemData in place of BaseData
-
     /// Reads the inner record, "pets_data_json". PetDataMgr reads the outer one.
     void ParseDataJson(const JsonTable& petsDataJSON);
     /// The short form in which other modules' requests name a pet.

@@ -1,17 +1,18 @@
 #include "game/tool/Pictures.h"
 
 #include "account/user/UserData.h"
-#include "common/Constants.h"
-#include "pet/PetData.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
+#include "common/Constants.h"
 #include "common/DateTime.h"
+#include "common/Guards.h"
 #include "engine/core/Background.h"
 #include "engine/render/Renderer.h"
 #include "engine/resource/Resources.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/ItemPaths.h"
+#include "pet/PetData.h"
+#include "pet/PetTypeCfgMgr.h"
 
 namespace tamsel::GameTool {
 namespace {
@@ -75,6 +76,8 @@ void GetHeadImg(const Ptr<UserData>& user, TextureCallBack callBack) {
 void GetHeadImg(const std::string& headImg, int version, TextureCallBack callBack) {
     if (headImg.empty()) return;
     const bool absolute = headImg.find("http") != std::string::npos;
+    // The name is another player's, and becomes part of a local path.
+    if (absolute ? !IsWebLink(headImg) : !ConfinedPath("img", headImg)) return callBack(nullptr);
     const auto deliver = [callBack](const Ptr<DownLoadData>& data) { callBack(data->Obj<Texture>()); };
     EngineTools::GetWWW<Texture>(absolute ? headImg : GameBridge::tsClient->imgFolder + headImg, version, deliver,
                                  absolute);
