@@ -2,6 +2,7 @@
 #include "bag/shop/ShopMgr.h"
 #include "client/resource/EngineTools.h"
 #include "game/start/Wiring.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 

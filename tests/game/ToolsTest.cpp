@@ -13,7 +13,7 @@ using GameToolTest = WindowTest;
 
 TEST_F(GameToolTest, PathsFollowTheKindOfItem) {
     ItemMgr::i().SetXml(
-        R"(<items><item id="40200001" fbx_id="0" png_id="cloth"/><item id="20100001" fbx_id="0"/></items>)");
+        R"(<items><item item_id="40200001" fbx_id="0" png_id="cloth"/><item item_id="20100001" fbx_id="0"/></items>)");
     const std::pair<std::string, const char*> cases[] = {
         {GetTexturePathByItemId("1f600001"), "ItemRes/Clothes/Mask/1f600001"},
         {GetTexturePathByItemIdPngId("1f600001", "p"), "ItemRes/Clothes/p"},

@@ -52,7 +52,13 @@ TEST_F(DialogsTest, NoticesGoByLevelThenByArrivalWithoutDuplicates) {
     using enum NoticeUI::NoticeLevel;
     NoticeUI::INote("showing");
     driver.Wait(0.1);
-    for (const auto& [text, level] : {std::pair{"showing", LOWER}, {"a", LOWER}, {"b", HEIGHT}, {"c", LOWER}, {"a", LOWER}, {"", MID}, {"a", TOP_HEIGHT}})
+    for (const auto& [text, level] : {std::pair{"showing", LOWER},
+                                      {"a", LOWER},
+                                      {"b", HEIGHT},
+                                      {"c", LOWER},
+                                      {"a", LOWER},
+                                      {"", MID},
+                                      {"a", TOP_HEIGHT}})
         NoticeUI::INote(text, level);
     for (int turn = 0; turn < 5; ++turn) {
         driver.Wait(2);
@@ -104,7 +110,7 @@ TEST_F(DialogsTest, TheInputDialogCountsFiltersAndRefusesWhatIsEmpty) {
         expect hidden InputDialogUI)");
 
     InputDialogUI::OpenUI(hear, "hint", "12", Validation::Integer);
-    driver.Run("expect text btnPublish is Post\n expect hidden lbLimit\n type x3\n key enter\n wait 0.1");
+    driver.Run("expect text btnPublish is Post\n expect hidden lbLimit\n wait 0.1\n type x3\n key enter\n wait 0.1");
     InputDialogUI::OpenUI(hear, "", 0, "", "old", true);
     driver.Run("tap btnClear\n tap btnPublish");
     InputDialogUI::OpenUI(hear, "", 0, "", "dropped", true);

@@ -80,8 +80,10 @@ TEST_F(ListTest, ASidewaysListTurnsPages) {
     driver.Wait(2);
     EXPECT_NEAR(across->Offset(), 900, 1);
 
+    strip->ResetPostion();
     strip->MovePage(false);
-    EXPECT_EQ(across->Offset(), 0);
+    EXPECT_EQ(across->Offset(), 150);
+    strip->MovePage(true);
     strip->MovePage(true);
     EXPECT_EQ(across->Offset(), 900);
 }

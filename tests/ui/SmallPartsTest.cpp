@@ -12,7 +12,9 @@ namespace {
 
 using SmallPartsTest = WindowTest;
 
-Ref<Node> OnScreen(const std::string& name) { return Node::Create(name, UIParent::LayerRoot(UILayerDef::TopLayer)); }
+Ref<Node> OnScreen(const std::string& name) {
+    return Node::Create(name, UIParent::LayerRoot(UILayerDef::TopLayer));
+}
 
 TEST_F(SmallPartsTest, TabsTellWhichIsOnAndAOneShotButtonClicksOnce) {
     const Ref<SampleUI> ui = SampleUI::AddUI();
@@ -23,7 +25,8 @@ TEST_F(SmallPartsTest, TabsTellWhichIsOnAndAOneShotButtonClicksOnce) {
         expect sprite second tab_normal
         tap once
         expect text once @COMPLETED
-        expect no touchable once)");
+        tap once)");
+    EXPECT_EQ(ui->clicks, 1);
     EXPECT_EQ(ui->tabs, "121");
     ui->GetNode().GetComponentInChildren<TsDisabledButton>()->Actived();
     driver.Run("expect text once Claim\n tap once");
@@ -102,7 +105,8 @@ TEST_F(SmallPartsTest, ATextIsCutToItsLabel) {
     EXPECT_EQ(GameTool::GetDisplayTxt(label, "abcdefghijklmnopqrstuvwxy"), "abcdefghijklmnopq...");
     EXPECT_EQ(GameTool::GetDisplayTxt(label, "a\nbcdefghijkl"), "...");
     label->EditStyle().maxLines = 2;
-    EXPECT_EQ(GameTool::GetDisplayTxt(label, text::Encode(std::u32string(30, U'狗'))), text::Encode(std::u32string(17, U'狗')) + "...");
+    EXPECT_EQ(GameTool::GetDisplayTxt(label, text::Encode(std::u32string(30, U'狗'))),
+              text::Encode(std::u32string(17, U'狗')) + "...");
 }
 
 }  // namespace
