@@ -110,12 +110,16 @@ std::optional<User> FindAccount(World& world, const std::string& key, const std:
     return world.FindUser(newest);
 }
 
-void SetPassword(User user, const std::string& password) {
+Json HashPassword(const std::string& password) {
     std::string random(16, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), static_cast<int>(random.size())) != 1)
         throw std::runtime_error("no random bytes for a salt");
     const std::string salt = Hex(random);
-    Account(user)["password"] = {{"salt", salt}, {"scrypt", Scrypt(password, salt)}};
+    return {{"salt", salt}, {"scrypt", Scrypt(password, salt)}};
+}
+
+void SetPassword(User user, const std::string& password) {
+    Account(user)["password"] = HashPassword(password);
 }
 
 bool CheckPassword(User user, const std::string& password) {

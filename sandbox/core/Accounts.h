@@ -27,6 +27,8 @@ Json& Account(User user);
 /// The newest account in which `key` has that value. An empty value finds none.
 std::optional<User> FindAccount(World& world, const std::string& key, const std::string& value);
 
+/// What the account keeps under "password".
+Json HashPassword(const std::string& password);
 void SetPassword(User user, const std::string& password);
 /// False for an account without a password.
 bool CheckPassword(User user, const std::string& password);

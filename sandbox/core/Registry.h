@@ -55,6 +55,10 @@ public:
     Hook<User, int> onResident;
     /// Adds to a copy of a user's "user_data" that is about to be sent.
     Hook<User, Json&> onRecord;
+    /// Adds to a reply that brings a user's household: the caller's own at the login, or a host's on a visit.
+    Hook<Request&, User> onUserReply;
+    /// The caller has picked up experience for a pet: its id, and the amount. The reply takes "pets_data".
+    Hook<Request&, int, int> onPetExp;
     /// Runs when a user is first looked at on a new day, however many have passed.
     Hook<User> onNewDay;
     /// Adds to "handshake_data".

@@ -11,6 +11,7 @@
 #include "game/tool/Flow.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
+#include "account/login/AuthUI.h"
 
 namespace tamsel {
 namespace {
@@ -102,7 +103,7 @@ void LoginAction::DoSuccess(BaseDto& dto) {
     } else if (dto.cmd == CMD_CHG_FIND_PWD_EMAIL) {
         TipMgr::i().Alert(LocalLang::CHG_EMAIL_SUCCESS);
     } else if (dto.cmd == CMD_AUTH) {
-        // TODO(account): Client().DispatchToMainThread(AuthUI::Passed);
+        Client().DispatchToMainThread(AuthUI::Passed);
     }
 }
 
@@ -140,7 +141,7 @@ void LoginAction::SetCookies(const JsonTable& login) {
 
 void LoginAction::DoFail(BaseDto& dto) {
     AbstractBaseAction::DoFail(dto);
-    // TODO(account): if (dto.cmd == CMD_AUTH && !TsPlat::IsEditor()) Client().DispatchToMainThread(AuthUI::Refused);
+    if (dto.cmd == CMD_AUTH) Client().DispatchToMainThread(AuthUI::Refused);
     if (dto.cmd == CMD_AUTH || dto.cmd == CMD_BIND_PLAT) return;
     switch (dto.retType) {
         case RET_TYPE_NO_EXIST:

@@ -9,6 +9,9 @@
 #include "pet/PetDataMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
+#include "account/login/AuthUI.h"
+#include "account/ui/UserUpgradeUI.h"
+#include "bag/item/ItemMgr.h"
 
 namespace tamsel {
 namespace {
@@ -110,7 +113,7 @@ void UserAction::DoSuccess(BaseDto& dto) {
 void UserAction::DoFail(BaseDto& dto) {
     AbstractBaseAction::DoFail(dto);
     if (dto.cmd == CMD_GET) {
-        // TODO(account): Client().DispatchToMainThread(AuthUI::OpenUI);
+        Client().DispatchToMainThread(AuthUI::OpenUI);
     } else if (dto.cmd == CMD_VISIT) {
         Client().DispatchToMainThread([] { WaitUI::i()->SetShow(false); });
     } else if (dto.cmd == CMD_CHG_INFO) {
@@ -154,8 +157,8 @@ void UserAction::OpenTreasureCase(const JSONObject& json) {
         {MoneyConst::GOLD_ITEM_ID, me.moneyData->Gold() - before->Gold()},
         {MoneyConst::BONE_ITEM_ID, me.moneyData->Bone() - before->Bone()},
         {MoneyConst::BIND_BONE_ITEM_ID, me.moneyData->BindBone() - before->BindBone()}};
-    for ([[maybe_unused]] const auto& gain : gains) {
-        // TODO(account): prize
+    for (const auto& [itemId, gain] : gains) {
+        if (gain > 0) UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, ItemMgr::i().GetStdItem(itemId), "", gain);
     }
     // TODO(account): BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false,
     // true);

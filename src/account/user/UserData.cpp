@@ -10,6 +10,7 @@
 #include "common/Constants.h"
 #include "common/TsCfgMgr.h"
 #include "lang/LocalLang.h"
+#include "account/ui/UserUpgradeUI.h"
 
 namespace tamsel {
 namespace {
@@ -103,7 +104,7 @@ void UserData::SetLv(int value) {
 void UserData::CelebrateLevel() const {
     // TODO(tasks): GetLogic<TaskLogic>().FreshTaskListMainThread();
     // TODO(tasks): if (UserGuideMgr::i().IsGuideGoing()) return;
-    // TODO(account): UserUpgradeUI::OpenUI(E_UPGRADE_NO_PRIZE, nullptr, LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
+    UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr, LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
     UserMgr::i().SubmitUserInfo(E_SENCE::E_EVEL_UP);
 }
 

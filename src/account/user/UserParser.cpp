@@ -5,6 +5,8 @@
 #include "client/http/HTTPClientManager.h"
 #include "common/CommonUtils.h"
 #include "common/JSONObject.h"
+#include "account/login/AuthUI.h"
+#include "account/platform/TsPlat.h"
 
 namespace tamsel {
 namespace {
@@ -116,6 +118,13 @@ void ReadCounters(UserData& user, const JsonTable& extras) {
     user.maxBallPlayCount = extras.Int("max_ball_play_count", user.maxBallPlayCount);
 }
 
+/// Two channels admit only adults whose identity is known.
+bool NeedsRealName(const JsonTable& extras) {
+    constexpr int Adult = 2;
+    const bool demanded = TsPlat::GetPlat() == "101" || TsPlat::GetPlat() == "201";
+    return demanded && (extras.Int("underage") != Adult || extras.Text("idcard").empty());
+}
+
 }  // namespace
 
 Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
@@ -132,7 +141,7 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
         for (const auto read :
              {ReadPersonal, ReadFamily, ReadPools, ReadRobots, ReadRoomForPets, ReadAwards, ReadCounters})
             read(*user, extras);
-        // TODO(account): real name
+        if (user->userId == myUserId && NeedsRealName(extras)) GameBridge::tsClient->DispatchToMainThread(AuthUI::OpenUI);
     }
     if (user->IsMyRealData()) {
         // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu,

@@ -1,0 +1,44 @@
+#include "account/login/AuthUI.h"
+
+#include "account/login/LoginProtocol.h"
+#include "account/platform/TsPlat.h"
+#include "common/Coding.h"
+#include "game/tool/Flow.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(AuthUI);
+
+void AuthUI::OpenUI() {
+    if (!TsPlat::IsEditor()) AddUI();
+}
+
+void AuthUI::Passed() {
+    RemoveUI();
+    // TODO(start): if (const auto loading = LoadUI::i()) loading->GetUserData();
+}
+
+void AuthUI::Refused() {
+    if (TsPlat::IsEditor()) return;
+    AddUI();
+    TipMgr::i().Alert("实名失败，请填写正确的实名信息");
+}
+
+void AuthUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, inputName, inputId);
+    BIND_HANDLERS(bind, OnClickBtnOK, OnClickBtnQuit);
+}
+
+void AuthUI::OnClickBtnOK() {
+    const auto dto = GetDto<LoginDto>();
+    dto->name = CommonUtils::Base64Encode(inputName->Text());
+    dto->idCard = inputId->Text();
+    GetLogic<LoginLogic>().Auth(dto);
+}
+
+void AuthUI::OnClickBtnQuit() {
+    GameTool::Exit();
+}
+
+}  // namespace tamsel

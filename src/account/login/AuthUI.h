@@ -1,0 +1,26 @@
+// Asks for a legal name and an identity card's number, on the channels that demand them. It has no close button.
+#pragma once
+
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class AuthUI final : public TsWindow<AuthUI, UILayerDef::TopLayer> {
+public:
+    /// Never in the editor.
+    static void OpenUI();
+    /// The server's two verdicts.
+    static void Passed();
+    static void Refused();
+
+    void Bind(Binder& bind) override;
+
+private:
+    void OnClickBtnOK();
+    void OnClickBtnQuit();
+
+    Ref<TextInput> inputName, inputId;
+};
+
+}  // namespace tamsel

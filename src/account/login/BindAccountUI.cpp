@@ -1,0 +1,68 @@
+#include "account/login/BindAccountUI.h"
+
+#include "account/login/FormChecks.h"
+#include "account/login/LoadMgr.h"
+#include "account/login/LoginProtocol.h"
+#include "common/CommonUtils.h"
+#include "ui/WidgetTools.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(BindAccountUI);
+
+void BindAccountUI::OpenUI(ParamDtoDelegate callFunc) {
+    if (const auto ui = AddUI()) ui->bindCallFunc = std::move(callFunc);
+}
+
+void BindAccountUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, inputBindAccount, inputBindPsw, inputBindPswRepeat, inputBindEmail);
+    BIND_HANDLERS(bind, OnClickBtnBindOk, GC);
+}
+
+bool BindAccountUI::CheckForm() {
+    using namespace FormChecks;
+    return AccountName(inputBindAccount) && BothPasswordsTyped(inputBindPsw, inputBindPswRepeat) &&
+           Require(CommonUtils::IsEmail(inputBindEmail->Text()), LocalLang::INPUT_EMAIL) &&
+           PasswordsAgree(inputBindPsw, inputBindPswRepeat) && GameTool::ValidPsw({inputBindPsw, inputBindPswRepeat}) &&
+           Require(GameTool::ValidAccount(true, {inputBindAccount}), LocalLang::ACCOUNT_MUST_HAS_LETTER);
+}
+
+std::string BindAccountUI::Summary() const {
+    const std::string mask(text::Length(inputBindPsw->Text()), '*');
+    return fmt::format("{}: {}\n{}: {}\n{}: {}\n{}", LocalLang::BIND_ACCOUNT, inputBindAccount->Text(), LocalLang::PSW,
+                       mask, LocalLang::BIND_EMAIL, inputBindEmail->Text(), LocalLang::CONFIRM_BIND);
+}
+
+void BindAccountUI::OnClickBtnBindOk() {
+    if (!CheckForm() || std::exchange(bIsHaveSend, true)) return;
+    TipMgr::i().ConfirmWithCancel(Summary(), Callback(&BindAccountUI::Send), Callback([this] { bIsHaveSend = false; }));
+}
+
+void BindAccountUI::Send() {
+    const auto dto = GetDto<LoginDto>();
+    dto->userName = inputBindAccount->Text();
+    dto->pwd = inputBindPsw->Text();
+    dto->email = inputBindEmail->Text();
+    // Not the window's business: from now on the device alone logs nobody in, even if the window has been closed.
+    dto->netResponseCallback = [](BaseDto& reply) {
+        if (!reply.IsSuccess()) return;
+        const auto& bound = reply.ParseDto<LoginDto>();
+        LoadMgr::i().SaveBoundAccount(bound.userName, bound.pwd);
+        NoticeUI::INote(LocalLang::BIND_SUC);
+        // TODO(hud): hide the head-up display's bind button, if it exists
+    };
+    dto->uiCallback = Callback(&BindAccountUI::FreshUI);
+    GetLogic<LoginLogic>().BindAccount(dto);
+}
+
+void BindAccountUI::FreshUI(BaseDto& dto) {
+    bIsHaveSend = false;
+    if (dto.IsFail() && dto.retType == LoginConst::RET_TYPE_USER_NAME_EXIST) TipMgr::i().Alert(LocalLang::ACCOUNT_EXITS);
+    if (!dto.IsSuccess()) return;
+    const ParamDtoDelegate then = std::move(bindCallFunc);
+    GC();
+    if (then) then(dto);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,37 @@
+#include "account/login/ChgEmailUI.h"
+
+#include "account/login/FormChecks.h"
+#include "account/login/LoginProtocol.h"
+#include "common/CommonUtils.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr double SecondsToWait = 10;
+
+}
+
+REGISTER_COMPONENT(ChgEmailUI);
+
+void ChgEmailUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, inputEmail, inputEmailConfirm);
+    BIND_HANDLERS(bind, OnClickBtnOk, GC);
+}
+
+void ChgEmailUI::OnClickBtnOk() {
+    using FormChecks::Require;
+    const std::string email = inputEmail->Text(), repeat = inputEmailConfirm->Text();
+    const bool valid = Require(!email.empty() && !repeat.empty(), LocalLang::INPUT_EMAIL_EMPTY) &&
+                       Require(CommonUtils::IsEmail(email), LocalLang::INVALID_EMAIL) &&
+                       Require(email == repeat, LocalLang::EMAIL_NOT_EQ_CONFIRM) &&
+                       Require(!preTime || Time::Now() - *preTime >= SecondsToWait, LocalLang::SENDING);
+    if (!valid) return;
+    preTime = Time::Now();
+    const auto dto = GetDto<LoginDto>();
+    dto->email = email;
+    dto->uiCallback = Callback(&ChgEmailUI::ChgEmailCallback);
+    GetLogic<LoginLogic>().ChgFindPwdEmail(dto);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,24 @@
+// Changes the address to which a password recovery is sent.
+#pragma once
+
+#include <optional>
+
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class ChgEmailUI final : public TsWindow<ChgEmailUI, UILayerDef::TopLayer> {
+public:
+    static void OpenUI() { AddUI(); }
+    void Bind(Binder& bind) override;
+
+private:
+    void OnClickBtnOk();
+    void ChgEmailCallback(BaseDto&) { preTime.reset(); }
+
+    std::optional<double> preTime;  ///< When the request that is under way was sent.
+    Ref<TextInput> inputEmail, inputEmailConfirm;
+};
+
+}  // namespace tamsel

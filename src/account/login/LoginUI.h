@@ -1,0 +1,51 @@
+// The window for a player without a remembered account: register, log in, or recover a password.
+#pragma once
+
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class LoginUI final : public TsWindow<LoginUI, UILayerDef::TopLayer> {
+public:
+    static constexpr float LongAgo = -9999;
+
+    void Bind(Binder& bind) override;
+    void GC() override { RemoveUI(); }
+    bool isAct() const { return GetNode().IsActive(); }
+
+    /// The real time of the last attempt. After a failure the loading window sets it back, to allow another at once.
+    float preLoginTime = LongAgo;
+
+private:
+    void Start() override;
+    void Show(Ref<Node> panel);
+
+    void CallChangeToMain() { Show(tfMain); }
+    void OnClickBtnNew();
+    void OnClickBtnExist() { Show(tfAccount); }
+    void OnClickFind() { Show(tfFindPWD); }
+    void OnClickBtnChangeLanguage();
+    void OnClickQuit();
+
+    void OnClickBtnLogin();
+
+    void OnClickNewConfirm();
+    void OnRegisterSuccessCallback(BaseDto& dto);
+    void OnClickRegisterOK();
+
+    void OnClickBtnFindOK();
+    bool CheckRecovery();
+    void FindPswFreshUI(BaseDto& dto);
+
+    float nowClickFindTime = LongAgo;
+
+    Ref<Node> tfMain, tfAccount, tfNewAcount, tfRegisterEnd, tfFindPWD;
+    Ref<Node> tfBtnChgLanguage, genderRow;
+    Ref<TextInput> inputAccount, inputPWD, inputNewNickName;
+    Ref<TextInput> inputFindAccount, inputFindPlate, inputFindPsw, inputFindPswRepeat;
+    Ref<Toggle> toggleNewMale, toggleNewFemale;
+    Ref<Label> lblPlateVal;
+};
+
+}  // namespace tamsel

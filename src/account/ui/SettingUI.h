@@ -1,0 +1,34 @@
+// The switches for music and sound, and the ways to the account's other windows.
+#pragma once
+
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class SettingUI final : public TsWindow<SettingUI> {
+public:
+    static void OpenUI() { AddUI(); }
+    void Bind(Binder& bind) override;
+
+private:
+    void Start() override;
+    void InitUI();
+    void ShowSwitches();
+
+    void OnClickMusicBtn();
+    void OnClickEffectBtn();
+    void OnClickChgEmail();
+    void OnClickAboutUs();
+
+    void OnClickSwitchAccount();
+    void SwitchAccount();
+    void SwitchOwnAccount();
+    void PlatLogout();
+
+    Ref<Button> switchAccountBtn;
+    Ref<Node> aboutBtn, goChgEmail;
+    Ref<Sprite> musicSprite, effectSprite;
+};
+
+}  // namespace tamsel
