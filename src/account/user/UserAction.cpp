@@ -1,6 +1,9 @@
+#include "account/login/AuthUI.h"
+#include "account/ui/UserUpgradeUI.h"
 #include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
 #include "bag/BagMgr.h"
+#include "bag/item/ItemMgr.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
 #include "game/start/LoadProgress.h"
@@ -9,9 +12,6 @@
 #include "pet/PetDataMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
-#include "account/login/AuthUI.h"
-#include "account/ui/UserUpgradeUI.h"
-#include "bag/item/ItemMgr.h"
 
 namespace tamsel {
 namespace {
@@ -158,9 +158,10 @@ void UserAction::OpenTreasureCase(const JSONObject& json) {
         {MoneyConst::BONE_ITEM_ID, me.moneyData->Bone() - before->Bone()},
         {MoneyConst::BIND_BONE_ITEM_ID, me.moneyData->BindBone() - before->BindBone()}};
     for (const auto& [itemId, gain] : gains) {
-        if (gain > 0) UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, ItemMgr::i().GetStdItem(itemId), "", gain);
+        if (gain > 0)
+            UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, ItemMgr::i().GetStdItem(itemId), "", gain);
     }
-    // TODO(account): BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false,
+    BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false,
     // true);
 }
 

@@ -150,7 +150,7 @@ void UserMgr::ParseGiftPackageData(const BaseDto& dto) {
 
 void UserMgr::TakeRecordAndItems(const JSONObject& json) {
     ParseUserData(json);
-    // TODO(account): for (const JsonTable& entry : BagEntries(json.Recd())) BagMgr::i().AddItem(entry, strMyUserId());
+    for (const JsonTable& entry : BagEntries(json.Recd())) BagMgr::i().AddItem(entry, strMyUserId());
 }
 
 void UserMgr::PayBone(int count) {

@@ -1,12 +1,12 @@
 // How the server's "user_data" becomes a record.
+#include "account/login/AuthUI.h"
+#include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/CommonUtils.h"
 #include "common/JSONObject.h"
-#include "account/login/AuthUI.h"
-#include "account/platform/TsPlat.h"
 
 namespace tamsel {
 namespace {
@@ -84,7 +84,10 @@ void ReadRoomForPets(UserData& user, const JsonTable& extras) {
     user.initAdoptNumber = user.maxAdoptNumber();
     user.maxDepotNumber = extras.Int("max_depot_num");
     user.deferredCards.clear();
-    // TODO(account): deferred cards, once BagMgr has bodies
+    for (const auto& [key, entry] : extras.Table("deferred_card").Entries()) {
+        const auto card = BagMgr::ParseBagItem(entry.As<JsonTable>(), user.strUserId());
+        if (card && !card->IsExpire()) user.deferredCards.push_back(card);
+    }
     user.SetMaxAdoptNumber(user.initAdoptNumber + static_cast<int>(user.deferredCards.size()));
 }
 
@@ -141,7 +144,8 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
         for (const auto read :
              {ReadPersonal, ReadFamily, ReadPools, ReadRobots, ReadRoomForPets, ReadAwards, ReadCounters})
             read(*user, extras);
-        if (user->userId == myUserId && NeedsRealName(extras)) GameBridge::tsClient->DispatchToMainThread(AuthUI::OpenUI);
+        if (user->userId == myUserId && NeedsRealName(extras))
+            GameBridge::tsClient->DispatchToMainThread(AuthUI::OpenUI);
     }
     if (user->IsMyRealData()) {
         // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu,
