@@ -57,8 +57,7 @@ void ParseMoneyData(const JSONObject& json, UserData& me) {
 
 /// The second step of a visit. The host's furniture comes with the bag, and then the house can be shown.
 void VisitGetBagData([[maybe_unused]] BaseDto& visit) {
-    // TODO(house): send a BagDto (tUserId = VisitId(), uiCallback = House::VisitUser, uiCallbackParam = visit.Shared())
-    // with BagLogic::GetUserBagData
+    // TODO(house): BagLogic::GetUserBagData for VisitId(), with House::VisitUser as its uiCallback
 }
 
 void BeginVisit(UserDto& dto, const UserData& host) {
@@ -67,8 +66,7 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     dto.userId = dto.visitId = host.userId;
     dto.netResponseCallback = VisitGetBagData;
     // TODO(social): if (FrdMgr::i().ContainsFrd(host.userId)) count one E_VISIT_FRIEND with TaskMgr::UpdateTaskProgress
-    // TODO(tasks): count one E_VISIT_PLAYER with AchievementMgr::UpdateAchievementProgress and
-    // TaskMgr::UpdateTaskProgress
+    // TODO(tasks): count one E_VISIT_PLAYER for the achievements, and one for the tasks
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
         pet->initState = pet->m_Spirit();
         // TODO(pet): if (!pet->IsMy()) PetCareMgr::i().petEmotionFlag[pet->m_nPetId] = its emotion stage is 1;
@@ -161,8 +159,7 @@ void UserAction::OpenTreasureCase(const JSONObject& json) {
         if (gain > 0)
             UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, ItemMgr::i().GetStdItem(itemId), "", gain);
     }
-    BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false,
-    // true);
+    BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false, true);
 }
 
 }  // namespace tamsel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/platform/TsPlat.h"
+#include "account/ui/UserUpgradeUI.h"
 #include "account/user/UserMgr.h"
 #include "bag/item/BagItem.h"
 #include "client/GameBridge.h"
@@ -10,7 +11,6 @@
 #include "common/Constants.h"
 #include "common/TsCfgMgr.h"
 #include "lang/LocalLang.h"
-#include "account/ui/UserUpgradeUI.h"
 
 namespace tamsel {
 namespace {
@@ -73,7 +73,8 @@ std::string UserData::Log() const {
 }
 
 std::string UserData::HeadImgPath(int version, std::string_view prefix) const {
-    return fmt::format("{0}{1}/{2}/{3}/{4}{2}.jpg", GameBridge::tsClient->imgFolder, userId / DIV_VAL, userId, version, prefix);
+    return fmt::format("{0}{1}/{2}/{3}/{4}{2}.jpg", GameBridge::tsClient->imgFolder, userId / DIV_VAL, userId, version,
+                       prefix);
 }
 
 std::string UserData::DftHeadImgPath() const {
@@ -98,13 +99,14 @@ void UserData::SetLv(int value) {
     if (UserLevelChanged.IsEmpty() || !IsMyRealData()) return;
     UserLevelChanged(level);
     if (oldLevel > 0 && oldLevel < level) CelebrateLevel();
-    // TODO(tasks): if (level >= 15 && BagMgr::i().GetItemsByTypeSub(userId, 6, 7) has any) TaskMgr::i().AddTriggerTaskToCurrent(E_BEAUTY_VOTE_NUM, 2, false);
+    // TODO(tasks): at level 15+ with BtyTickets in the bag: AddTriggerTaskToCurrent(E_BEAUTY_VOTE_NUM, 2, false)
 }
 
 void UserData::CelebrateLevel() const {
     // TODO(tasks): GetLogic<TaskLogic>().FreshTaskListMainThread();
     // TODO(tasks): if (UserGuideMgr::i().IsGuideGoing()) return;
-    UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr, LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
+    UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr,
+                          LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
     UserMgr::i().SubmitUserInfo(E_SENCE::E_EVEL_UP);
 }
 

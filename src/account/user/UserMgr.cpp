@@ -64,8 +64,7 @@ bool UserMgr::CanVisit(int userId) const {
 
 bool UserMgr::CanVisit(int userId, std::string& hint) const {
     hint.clear();
-    // TODO(social): refuse with IN_BLACK if FrdMgr::i().ContainsBlack(userId), with IN_BLACKED if
-    // ContainsBlacked(userId)
+    // TODO(social): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with IN_BLACKED if ContainsBlacked
     if (IsMyRoom() && userId == myUserId) hint = LocalLang::ALREADY_IN_MY_HOME();
     // TODO(house): else if (House::i() && userId == shownUserId) hint = LocalLang::ALREADY_IN_OTHER_HOME();
     return hint.empty() && userId != myUserId;
@@ -99,8 +98,7 @@ void UserMgr::VisitBypetId(int petId) {
 
 bool UserMgr::SelectPetForOuting() {
     const auto me = MyUserData();
-    // TODO(petai): if PetAICtrl::i().PetListInCurScene(myUserId) has any:
-    // me->SetCurSelPetData(PetAICtrl::i().myLastSelPetData) and return true
+    // TODO(petai): if PetListInCurScene(myUserId) has any, select PetAICtrl's myLastSelPetData and return true
     const Location here = GlobalParameters::CurLocation();
     if (here != Location::Lobby && here != Location::Lobby2) return false;
     const int otherFloor = here == Location::Lobby ? PetConst::STORE_FLOOR_2 : PetConst::STORE_FLOOR_1;

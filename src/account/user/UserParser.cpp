@@ -148,8 +148,7 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
             GameBridge::tsClient->DispatchToMainThread(AuthUI::OpenUI);
     }
     if (user->IsMyRealData()) {
-        // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu,
-        // false);
+        // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(E_POPULARITY, user->m_nPopu, false);
         GameBridge::tsClient->httpManager->SetCookieVal(CookieConst::NICK_NAME, user->m_NickName);
     }
     return user;
