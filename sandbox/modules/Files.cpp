@@ -18,7 +18,7 @@ void UploadHead(Request& r) {
     const User user = r.UserIn("user_id");
     const int version = Add(user.Data(), "head_img_ver", 1);
     const std::string folder = fmt::format("img/{}/{}/{}", user.id / 20000, user.id, version);
-    user.Data()["head_img"] = UrlEncode(r.AcceptUpload(folder));
+    user.Data()["head_img"] = UrlEncode(r.AcceptUpload(folder).substr(std::size("img/") - 1));  // clients add it
     r.SaveFile(fmt::format("{}/big_{}.jpg", folder, user.id), *r.Sent().upload);
 }
 

@@ -81,13 +81,13 @@ void SettingUI::OnClickAboutUs() {
 
 void SettingUI::OnClickSwitchAccount() {
     if (TsPlat::GetPlat() == "2100") return ShowGameCenter();
-    if (TsPlat::GetCurrentPlatform().WebPlat()) return TipMgr::i().Alert("web" + LocalLang::CANT_OPT);
+    // TODO(account): web channels
     if (TsPlat::GetPlat() == "602") return TipMgr::i().Alert("facebook" + LocalLang::CANT_OPT);
     TipMgr::i().ConfirmWithNoTitle(LocalLang::CANCEL_CURRENT_USER, Callback(&SettingUI::SwitchAccount));
 }
 
 void SettingUI::SwitchAccount() {
-    if (!TsPlat::GetCurrentPlatform().PlatLogin()) return SwitchOwnAccount();
+    if (TsPlat::GetPlat() == "505") return SwitchOwnAccount();  // TODO(account): unless PlatLogin
     if (TsPlat::GetPlat() == "800") return TipMgr::i().Confirm(LocalLang::SWITCH_ACCOUNT_HINT_MINU, {});
     if (TsPlat::GetPlat() == "900") return TipMgr::i().Alert(LocalLang::SWITCH_ACCOUNT_HINT_HUWEI);
     PlatLogout();
@@ -102,7 +102,7 @@ void SettingUI::SwitchOwnAccount() {
 }
 
 void SettingUI::PlatLogout() {
-    TsPlat::GetCurrentPlatform().Logout();
+    // TODO(account): Logout
     Restart(true);
 }
 

@@ -1,0 +1,86 @@
+// The profile's head picture: showing it, choosing a new one and uploading it.
+#include <filesystem>
+
+#include "account/platform/TsPlat.h"
+#include "account/ui/SelfInfoUI.h"
+#include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
+#include "client/resource/EngineTools.h"
+#include "common/Guards.h"
+#include "engine/render/Texture.h"
+#include "game/tool/Pictures.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float UploadDelay = 0.5f;
+
+/// Empty if the server's folder for pictures would lead out of the game's.
+std::string LocalPath(const std::string& relative) { return ConfinedPath(TsPlat::rwPath, relative).value_or(""); }
+
+/// Puts the picture where a download of it would be cached.
+void Cache(const UserData& me) {
+    std::error_code ignored;  // it is downloaded instead
+    std::filesystem::copy_file(LocalPath(me.DftHeadImgPath()), LocalPath(me.HeadImgVerPath()),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+}  // namespace
+
+void SelfInfoUI::ShowHead() {
+    GameTool::InitDefaultUserHeadImg(userData->m_IsBoy(), icon);
+    GameTool::GetHeadImg(userData->m_strHeadImg, userData->m_nHeadImgVer,
+                         Callback([this, owner = userData](const Ptr<Texture>& texture) {
+                             if (texture && owner == userData) icon->SetTexture(texture);
+                         }));
+}
+
+void SelfInfoUI::OnClickModifyHead() {
+    if (IsMine()) return PickPhoto();
+    ViewLargeHead();
+}
+
+void SelfInfoUI::ViewLargeHead() {
+    if (userData->m_strHeadImg.empty()) return;
+    EngineTools::GetWWW<Texture>(userData->DftHeadImgBigPath(), userData->m_nHeadImgVer,
+                                 Callback([]([[maybe_unused]] const Ptr<DownLoadData>& data) {
+                                     // TODO(house): show data->Obj<Texture>() in PictureViewUI
+                                 }));
+}
+
+void SelfInfoUI::PickPhoto() {
+    // TODO(platform): ask for "getPhoto" with a NativeDto
+}
+
+void SelfInfoUI::SelectPhotoCallBack(BaseDto& dto) {
+    const std::string imgPath = dto.Recd().Text("param");
+    if (imgPath.empty()) return;
+    ShowLocalHead(UserMgr::i().MyUserData()->DftNextVerHeadImgPath());
+    GameBridge::tsClient->StartRoutine(UploadSoon(imgPath));
+}
+
+Routine SelfInfoUI::UploadSoon(std::string imgPath) {
+    co_await Seconds(UploadDelay);
+    GetLogic<UserLogic>().UploadHead(UserMgr::i().MyUserData()->DftNextVerHeadImgPath(), imgPath, UploadOk);
+}
+
+void SelfInfoUI::UploadOk(BaseDto& dto) {
+    if (!dto.IsSuccess()) return TipMgr::i().Alert("Upload Fail. Please try again.");
+    UserData& me = *UserMgr::i().MyUserData();
+    // A record that arrived meanwhile has the new version already.
+    if (dto.Sent().Text(FileConst::FILE_PATH) != me.DftHeadImgPath()) ++me.m_nHeadImgVer;
+    me.m_strHeadImg = me.DftHeadImgPath().substr(GameBridge::tsClient->imgFolder.size());  // readers add the folder
+    Cache(me);
+    ShowLocalHead(me.HeadImgVerPath());
+}
+
+void SelfInfoUI::ShowLocalHead(const std::string& relativePath) {
+    EngineTools::GetWWW<Texture>(LocalPath(relativePath), "head_img", [](auto&, auto&, const Ptr<Texture>& texture) {
+        if (!texture) return;
+        if (const auto ui = i(); ui && ui->IsMine()) ui->icon->SetTexture(texture);
+        // TODO(hud): if (const auto panel = UserUI::i()) panel->FreshHeadImg(texture);
+    });
+}
+
+}  // namespace tamsel
