@@ -119,7 +119,7 @@ TEST_F(Http, AHeadPictureRaisesItsVersion) {
     EXPECT_EQ(RetType(Upload(2, first, "again")), BadRequest);
     const Json record = Control("show user")["user_data"];
     EXPECT_EQ(Int(record, "head_img_ver"), 1);
-    EXPECT_EQ(Get(UrlDecode(Text(record, "head_img")))->Bytes(), "one");
+    EXPECT_EQ(Get("img/" + UrlDecode(Text(record, "head_img")))->Bytes(), "one");
 }
 
 TEST_F(Http, OnlyACompleteDownloadTakesTheFilesName) {

@@ -6,6 +6,7 @@
 #include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
 #include "client/resource/EngineTools.h"
+#include "common/FileConst.h"
 #include "common/Guards.h"
 #include "engine/render/Texture.h"
 #include "game/tool/Pictures.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr float UploadDelay = 0.5f;
 
 /// Empty if the server's folder for pictures would lead out of the game's.
-std::string LocalPath(const std::string& relative) { return ConfinedPath(TsPlat::rwPath, relative).value_or(""); }
+std::string LocalPath(const std::string& relative) {
+    return ConfinedPath(TsPlat::rwPath, relative).value_or("");
+}
 
 /// Puts the picture where a download of it would be cached.
 void Cache(const UserData& me) {

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int LongestLine = 12;
 
-bool InPark() { return GlobalParameters::CurLocation() == Location::Park; }
+bool InPark() {
+    return GlobalParameters::CurLocation() == Location::Park;
+}
 
 }  // namespace
 
@@ -38,9 +40,13 @@ void SelfInfoUI::Bind(Binder& bind) {
     BIND_HANDLERS(bind, OnclickStorage, OnClickAchieve, OnClickVip, OnClickAdd);
 }
 
-bool SelfInfoUI::IsMine() const { return userData->userId == UserMgr::i().MyUserId(); }
+bool SelfInfoUI::IsMine() const {
+    return userData->userId == UserMgr::i().MyUserId();
+}
 
-std::array<Ref<ChangeAbleInput>, 4> SelfInfoUI::Lines() const { return {sign, nickName, address, birthday}; }
+std::array<Ref<ChangeAbleInput>, 4> SelfInfoUI::Lines() const {
+    return {sign, nickName, address, birthday};
+}
 
 void SelfInfoUI::Init() {
     if (!userData) userData = UserMgr::i().MyUserData();
@@ -66,7 +72,7 @@ void SelfInfoUI::ShowProfile() {
     nickName->Init(LocalLang::NICK_NAME + COLON, user.m_NickName);
     address->Init(LocalLang::ADDRESS + COLON, user.m_nAddress);
     birthday->Init(LocalLang::BIRTHDAY + COLON, user.m_Birthday);
-    family->Init(LocalLang::TIP_FAMILY + COLON, user.m_strFamilyName);
+    family->Init(LocalLang::StreetUI::TIP_FAMILY + COLON, user.m_strFamilyName);
 }
 
 void SelfInfoUI::ShowPets() {
@@ -170,8 +176,8 @@ void SelfInfoUI::OnClickVip() {
 
 void SelfInfoUI::OnClickAdd() {
     TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_ADD_FRD, Callback([] {
-        // TODO(social): FrdMgr::i().SendAdd(userData->userId);
-    }));
+                                       // TODO(social): FrdMgr::i().SendAdd(userData->userId);
+                                   }));
 }
 
 }  // namespace tamsel
