@@ -23,7 +23,9 @@ void NoticeUI::GenerateUI() {
     if (!i()) AddUI();
 }
 
-void NoticeUI::INote(const std::string& txt, NoticeLevel noticeLevel) { Queue({txt, noticeLevel, NoticeType::ONCE}); }
+void NoticeUI::INote(const std::string& txt, NoticeLevel noticeLevel) {
+    Queue({txt, noticeLevel, NoticeType::ONCE});
+}
 
 void NoticeUI::INoteForever(const std::string& txt, NoticeLevel noticeLevel) {
     Queue({txt, noticeLevel, NoticeType::FOREVER});
@@ -60,11 +62,13 @@ void NoticeUI::ShowNext() {
     playTween->ResetToBeginning();
     playTween->PlayForward();
 
-    if (!stays) Invoke(StaySeconds, &NoticeUI::OnClose);
+    if (!stays) Invoke(StaySeconds, &NoticeUI::PlayReverse);
     AudioFactory::i()->PlaySound(AudioConst::NOTICE);
 }
 
-bool NoticeUI::IsResting() const { return curParam && !isReverse && !playTween->IsPlaying(); }
+bool NoticeUI::IsResting() const {
+    return curParam && !isReverse && !playTween->IsPlaying();
+}
 
 void NoticeUI::FinishCur() {
     if (IsResting()) Invoke(FinishSeconds, &NoticeUI::OnClose);

@@ -1,22 +1,28 @@
 #include "game/tool/Money.h"
 
 #include "account/user/UserMgr.h"
+#include "bag/item/ItemMgr.h"
+#include "bag/shop/ShopMgr.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel::GameTool {
 namespace {
 
-Purse PurseOf(const MoneyData& money) { return {money.Gold(), money.Bone(), money.BindBone()}; }
-
-/// Each setter tells the listeners.
-void Store(const Purse& purse, MoneyData& money) {
-    money.SetGold(purse.gold);
-    money.SetBindBone(purse.bindBone);
-    money.SetBone(purse.bone);
+Purse PurseOf(const MoneyData& money) {
+    return {money.Gold(), money.Bone(), money.BindBone()};
 }
 
-UserData& Me() { return *UserMgr::i().MyUserData(); }
+/// Each setter tells the listeners, so only what has changed is set.
+void Store(const Purse& purse, MoneyData& money) {
+    if (purse.gold != money.Gold()) money.SetGold(purse.gold);
+    if (purse.bindBone != money.BindBone()) money.SetBindBone(purse.bindBone);
+    if (purse.bone != money.Bone()) money.SetBone(purse.bone);
+}
+
+UserData& Me() {
+    return *UserMgr::i().MyUserData();
+}
 
 }  // namespace
 
@@ -35,10 +41,10 @@ void Purse::SubMoney(int goldNum, int boneNum, bool isUseTotalBone) {
     gold = std::max(gold - goldNum, 0);
 }
 
-std::string Purse::Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const {
+std::optional<std::string> Purse::Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const {
     if (goldLimit != 0 && gold < goldLimit) return LocalLang::BUY_USE_GLOD_LACK(gold, goldLimit);
     const int usable = isUseTotalBone ? bone + bindBone : bone;
-    if (boneLimit == 0 || usable >= boneLimit) return "";
+    if (boneLimit == 0 || usable >= boneLimit) return std::nullopt;
     return (isUseTotalBone ? LocalLang::BUY_USE_BONE_LACK : LocalLang::BUY_USE_BONE_NOBIND_LACK)(usable, boneLimit);
 }
 
@@ -55,15 +61,19 @@ void SubMyMoney(int goldNum, int boneNum, bool isUseTotalBone) {
 }
 
 bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit) {
-    const std::string lack =
-        Me().m_nLv() < lvLimit ? LocalLang::HINT_MIN_LEVEL(lvLimit) : PurseOf(*Me().moneyData).Shortfall(goldLimit, boneLimit, isUseTotalBone);
-    if (!lack.empty()) TipMgr::i().Alert(lack);
-    return lack.empty();
+    const std::optional<std::string> lack =
+        Me().m_nLv() < lvLimit ? LocalLang::HINT_MIN_LEVEL(lvLimit)
+                               : PurseOf(*Me().moneyData).Shortfall(goldLimit, boneLimit, isUseTotalBone);
+    if (lack) TipMgr::i().Alert(*lack);
+    return !lack;
 }
 
-std::string GetBuySomeMoneyHint([[maybe_unused]] const std::string& itemId) {
-    // TODO(bag): with a prototype and a shop entry, LocalLang::BUY_MONEY_CONFIRM(price, Gold ? GOLD : BONE, name)
-    return "";
+std::string GetBuySomeMoneyHint(const std::string& itemId) {
+    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
+    const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
+    if (!item || !offer) return "";
+    const TextKey currency = offer->currencyType == CurrencyType::Gold ? LocalLang::GOLD : LocalLang::BONE;
+    return LocalLang::BUY_MONEY_CONFIRM(offer->price, currency, item->Name());
 }
 
 }  // namespace tamsel::GameTool

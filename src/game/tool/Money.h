@@ -1,6 +1,7 @@
 // GameTool: what the player can afford, and which kind of bones an action spends.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tamsel::GameTool {
@@ -13,8 +14,8 @@ struct Purse {
     void SubBone(int boneNum);
     /// Bound bones count only with `isUseTotalBone`. Nothing drops below zero.
     void SubMoney(int goldNum, int boneNum, bool isUseTotalBone);
-    /// What to tell a player who cannot pay, or the empty text. A limit of 0 is none.
-    std::string Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const;
+    /// What to tell a player who cannot pay. A limit of 0 is none.
+    std::optional<std::string> Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const;
 
     bool operator==(const Purse&) const = default;
 };
