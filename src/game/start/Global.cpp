@@ -1,0 +1,299 @@
+#include "game/start/Global.h"
+
+#include "account/platform/IPlatform.h"
+#include "account/platform/PlatformHost.h"
+#include "account/platform/PlatformMgr.h"
+#include "account/platform/ReyunTool.h"
+#include "account/platform/channels/AndroidPlatforms.h"
+#include "client/Protocol.h"
+#include "client/BaseData.h"
+#include "client/room/SocketClientManager.h"
+#include "common/DebugTool.h"
+#include "common/Debuger.h"
+#include "common/FileMgr.h"
+#include "common/Secrets.h"
+#include "common/scene/SceneHelpers.h"
+#include "engine/core/Background.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "game/GameTool.h"
+#include "game/GlobalParameters.h"
+#include "game/start/CallFunctions.h"
+#include "game/start/LoadUI.h"
+#include "game/start/PreLoadUI.h"
+#include "game/start/Wiring.h"
+#include "account/platform/NativeConst.h"
+#include "ui/WidgetSetup.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int FrameRate = 50, BackgroundFrameRate = 1;
+constexpr float Gravity = 200;  // gentle, so that a ball hangs in the air long enough to be played with
+constexpr int NotchInset = 60;
+constexpr int TestSocketPort = 9933;
+
+// In runs of the minute timer.
+constexpr int BackgroundPollPeriod = 10, PowerPeriod = 5;
+constexpr int ArrowCheckFrames = 36;
+
+/// The other threads' lines come here too.
+void HandleLog(const std::string& folder, LogLevel level, std::string_view text) {
+    const LogType type = level == LogLevel::Info      ? LogType::Log
+                         : level == LogLevel::Warning ? LogType::Warning
+                                                      : LogType::Error;
+    Debuger::WriteLog(folder, type, text);
+}
+
+void OfferLogUpload(const std::string& path, const std::string& fileName) {
+    Background::Post([=] {
+        if (GameBridge::tsClient) GameBridge::tsClient->DispatchEvent<TsEventType::UPLOAD_FILE>({path, fileName, true});
+    });
+}
+
+void ResetDailyValues() {
+    const DateTime now = BaseData::nowServerDateTime, before = BaseData::preChkDayServerDateTime;
+    if (now.DayOfYear() == before.DayOfYear()) return;
+    // TODO(account): reset the player's daily values, and monthLoginDaysReward in a new month
+    BaseData::preChkDayServerDateTime = now;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Global);
+
+Global::Global() {
+    instance = this;  // ahead of Awake, for the children that wake first
+}
+
+Global::~Global() = default;
+
+void Global::Bind(Binder& bind) {
+    BIND_FIELDS(bind, immortal, uiParent);
+    BIND_PROPERTIES(bind, expireMat);
+    BIND_MESSAGES(bind, NativeCallBack, PayCompleted, PayCancel);
+}
+
+// Starting and ending
+
+void Global::Awake() {
+    GetNode().SurviveSceneLoads();
+    DebugTool::Init();
+    client = std::make_unique<TsClient>(std::make_unique<PlatformHost>());
+    client->engineClient->GetNode().SetParent(GetNode());
+
+    InitSystem();
+    InitConfiguration();
+    StartLogFile();
+    CallFunctions::Listen(*client);
+    Wiring::BindActions(client->actionMgr);
+    client->actionMgr.doProcessEnd = CallFunctions::DoProcessEnd;
+    if (TsPlat::IsIPhone()) PlatformMgr::GetInstance().Init("", {});
+
+    InvokeRepeating(1, 60, &Global::PingPong1Min);
+    InvokeRepeating(1, 1, [] { BaseData::TickServerClock(); });
+    DebugTool::Log("[Global.Awake] {}", TsPlat::GetSystemInfo());
+    picBlcakTt = New<Texture>(1, 1, Color::Black);
+    if (TsPlat::IsIPhoneX()) leftMoveX = NotchInset;
+    ReyunTool::Open();
+}
+
+void Global::InitSystem() {
+    Engine::Current().SetFrameRate(FrameRate);
+    Physics::SetGravity({0, -Gravity, 0});
+    Physics::SetRayLayers(~LayerMask::Of({"Ignore Raycast"}));
+    GameTool::Resume();
+    SetUpWidgets();
+}
+
+void Global::InitConfiguration() {
+    TsCfgMgr::i().isIPhone = TsPlat::IsIPhone();
+    ParsePreXML();
+    TsCfgData& cfg = TsCfgMgr::i().tsCfgData;
+    cfg.systemLanguage = TsPlat::GetSysLanguage();
+    cfg.globalSceneObjectName = NativeConst::NATIVE_TO_ENGINE_OBJ;
+    cfg.globalNativeCallbackName = NativeConst::NATIVE_TO_ENGINE_METHOD;
+    cfg.global = GetNode();
+    InitFolders();
+}
+
+void Global::InitFolders() {
+    GameBridge::tsClient->Init(TsCfgMgr::i().tsCfgData);
+    FileMgr::i().AddFile(FileConst::KEY_ACCOUNT, TsPlat::rwPath + FileConst::KEY_ACCOUNT);
+}
+
+void Global::StartLogFile() {
+    if (!DebugTool::IsDebug()) return;
+    Debuger::SetUploadOffer(OfferLogUpload);
+    formerLogSink = SetLogSink({});
+    SetLogSink([folder = TsPlat::rwLogPath, former = *formerLogSink](LogLevel level, std::string_view text) {
+        HandleLog(folder, level, MaskSecrets(text));
+        if (former) former(level, text);
+    });
+}
+
+void Global::Start() {
+    LoadUI::AddUI();
+    InitAudioFactory();
+    AudioFactory::i()->PlayMusic("Audio/Music/loading");
+    // TODO(pet): StartRoutine(PetCareMgr::i().UpdateEverySec());
+    InvokeRepeating(0, 0.1f, &Global::FixedNetUpdate);
+}
+
+void Global::GC() {
+    if (PreLoadUI::preAwakeCall) return;
+    // TODO(house): if (House::i()) House::i()->GetNode().SetParent(GetNode());
+    PreLoadUI::preAwakeCall = [] { DebugTool::Log("[Global.GCData]"); };
+    Scenes::Load("Preload");
+}
+
+void Global::Exit() {
+    GameTool::Exit();
+    if (TsPlat::GetPlat() == BaseConst::PLAT_OPPO) TsPlat::GetCurrentPlatform().Logout();
+}
+
+void Global::OnApplicationFocus(bool hasFocus) {
+    DebugTool::Log("[Global.OnApplicationFocus] focus : {}", hasFocus);
+    focus = hasFocus;
+    Engine::Current().SetFrameRate(focus ? FrameRate : BackgroundFrameRate);
+}
+
+void Global::OnApplicationQuit() {
+    client->socketManager->DisConnect();
+}
+
+void Global::OnDestroy() {
+    client.reset();
+    FileMgr::i().LogoutGC();
+    if (formerLogSink) SetLogSink(*formerLogSink);
+    Debuger::Exit();
+}
+
+// Tables
+
+std::string Global::LangFolder() {
+    return TsPlat::IsIPhone() && TsPlat::GetLang() != Lang::CN ? TsPlat::GetNowLang() : "cn";
+}
+
+void Global::ParsePreXML() {
+    const TableSource tables{LangFolder()};
+    TsCfgMgr::i().SetXml(tables.Worded("cfg"));
+    LangMgr::SetXml(tables.Worded("txt"));
+}
+
+void Global::ParseXML() {
+    ParsePreXML();
+    Wiring::LoadTables({LangFolder()});
+}
+
+// Sound
+
+void Global::CallFlyOpen(const std::string& savePath) {
+    // TODO(training): open SoundSpeakUI unless it is open
+    CloseAudio();
+    TsPlat::CallFlyTeckNative(NativeConst::METHOD_OPEN_LISTENER, savePath);
+}
+
+void Global::CloseAudio() {
+    AudioFactory::SetMusicPlay(false);
+    AudioFactory::SetSoundPlay(false);
+}
+
+Routine Global::RecoverMusic() {
+    co_await Seconds(0.5f);
+    InitAudioFactory();
+}
+
+void Global::InitAudioFactory() {
+    AudioFactory::SetMusicPlay(Device::Prefs().GetInt("IsPlaySound", 1) > 0);
+    AudioFactory::SetSoundPlay(Device::Prefs().GetInt("IsPlayEffect", 1) > 0);
+}
+
+// The device
+
+void Global::LastLocationCall(const LocationInfo& info) {
+    if (info.latitude == 0 || info.longitude == 0) return;
+    locationInfo = info;
+    // TODO(house): WeatherMgr::i().RequestWoeid(info.latitude, info.longitude);
+}
+
+void Global::TestSocket() {
+    client->socketManager->Connect("127.0.0.1", TestSocketPort);
+}
+
+void Global::NativeCallBack(const std::string& text) {
+    DebugTool::Log("NativeCallBack: {}", text);
+    const Ptr<JSONObject> json = JSONObject::Parse(text);
+    if (!json->Recd().IsEmpty()) PlatformMgr::GetInstance().DoNativeCallback(json);
+}
+
+void Global::PayCompleted(const std::string& text) {
+    PlatformMgr::GetInstance().Get<AndriodMyCardPlatform>(BaseConst::PLAT_MYCARD).PayCompleted(text);
+}
+
+void Global::PayCancel(const std::string& text) {
+    PlatformMgr::GetInstance().Get<AndriodMyCardPlatform>(BaseConst::PLAT_MYCARD).PayCancel(text);
+}
+
+// Timers and frames
+
+void Global::PingPong1Min() {
+    ++pingPongCnt;
+    if (!client->isEnterGame || (!focus && pingPongCnt % BackgroundPollPeriod != 0)) return;
+    CallFunctions::CmCheck();
+    CallFunctions::PingPongData();
+    if (pingPongCnt % PowerPeriod != 0) return;
+    // TODO(account): raise the player's power by 1
+    ResetDailyValues();
+}
+
+void Global::FixedNetUpdate() {
+    Guard([this] {
+        client->Pump();
+        CallFunctions::SendHeldPoll();
+        FreshOnlinePackageTime();
+    });
+    // TODO(pet): BasePetScript::showIdx = (BasePetScript::showIdx + 1) % 6001;
+}
+
+void Global::FreshOnlinePackageTime() {
+    // TODO(account): count the online package down
+}
+
+void Global::Update() {
+    // TODO(items): ItemManager::i().Update();
+}
+
+void Global::LateUpdate() {
+    if (Input::KeyDown(Key::Escape)) OnBackKey();
+    CheckPetArrows();
+}
+
+void Global::OnBackKey() {
+    IPlatform& platform = TsPlat::GetCurrentPlatform();
+    if (platform.PlatExit()) {
+        platform.Exit();
+        // TODO(account): UserMgr::i().SubmitUserInfo(E_SENCE::E_EXIT_SERVER);
+        return;
+    }
+    // The question would queue up behind a dialog that is showing, once for every press.
+    if (TipMgr::i().Current()) return;
+    TipMgr::i().Confirm(LocalLang::EXIT_GAME_TITLE, LocalLang::EXIT_GAME, LocalLang::OKBTN, Callback(&Global::Exit),
+                        LocalLang::CANCEL, {});
+}
+
+void Global::CheckPetArrows() {
+    const Location location = GlobalParameters::CurLocation();
+    if (location != Location::Lobby && location != Location::Lobby2 && location != Location::Yard) return;
+    if (++camCheckCnt < ArrowCheckFrames) return;
+    camCheckCnt = 0;
+    // TODO(hud): with PetAICtrl's current pet at viewport x of the active camera, MainUI shows its left arrow if x < 0, its right one if x > 1
+}
+
+}  // namespace tamsel

@@ -1,0 +1,243 @@
+#include "game/start/LoadUI.h"
+
+#include <array>
+
+#include "account/platform/IPlatform.h"
+#include "account/platform/NativeConst.h"
+#include "account/platform/PlatTools.h"
+#include "client/Protocol.h"
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "engine/device/Device.h"
+#include "engine/render/Texture.h"
+#include "engine/resource/Resources.h"
+#include "game/GlobalParameters.h"
+#include "game/start/Global.h"
+#include "game/start/LanguageUI.h"
+#include "game/start/LoadLogic.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+using enum LoadProgress;
+
+constexpr float loadAllPer = 1000;
+constexpr std::array<float, 9> loadStepPerArr = {10, 100, 300, 400, 500, 700, 800, 900, 1000};
+
+/// How long a step may be silent before the player is asked. It leaves room for the client's own second attempt.
+constexpr float PatienceSeconds = 75;
+
+std::string HealthAdvisory() {
+    const TsCfgData& cfg = TsCfgMgr::i().tsCfgData;
+    if (cfg.lang != Lang::CN) return {};
+    return text::Trim(fmt::format("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防上当受骗。\n"
+                                  "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。\n{}  {}",
+                                  cfg.GetCfgVal("filing_number"), cfg.GetCfgVal("filing_holder")));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LoadUI);
+
+void LoadUI::Bind(Binder& bind) {
+    BIND_PROPERTIES(bind, tts);
+    BIND_FIELDS(bind, uittBg, loadProgressBg, btnPlatLogin, lab, lblTips, lblHealthTip);
+    BIND_HANDLERS(bind, OnClickPlatLogin);
+}
+
+void LoadUI::Awake() {
+    FreshLanguage();
+    SetActive(btnPlatLogin, false);
+    lab->SetText("0%");
+    if (!TsPlat::IsIPhone() || TsPlat::GetLang() == Lang::CN || LanguageUI::HasChosen())
+        SendHandShake();
+    else
+        Invoke(0, [] { LanguageUI::AddUI(); });  // once this window is in its place, to come out in front of it
+}
+
+void LoadUI::FreshLanguage() {
+    if (!TsPlat::IsIPhone() || TsPlat::GetLang() != Lang::CN)
+        uittBg->SetTexture(Resources::Load<Texture>(tts.at(LanguageUI::CurrentIndex())));
+    const std::vector<std::string> tips = text::Split(LocalLang::LOADING_TIPS, '_');
+    lblTips->SetText(tips[CommonUtils::GetRandomInt(static_cast<int>(tips.size()))]);
+    lblHealthTip->SetText(HealthAdvisory());
+}
+
+// The steps
+
+void LoadUI::Report(BaseDto& dto) {
+    if (i()) i()->FreshUI(dto);
+}
+
+void LoadUI::SendHandShake() {
+    Begin(HAND_SHAKE);
+}
+
+void LoadUI::GetUserData() {
+    Begin(LOAD_USER);
+}
+
+void LoadUI::Begin(LoadProgress step) {
+    awaited = step;
+    stepFailed = false;
+    waitedSeconds = 0;
+    LoadLogic& logic = GetLogic<LoadLogic>();
+    const ParamDtoDelegate done = Callback(&LoadUI::FreshUI);
+    switch (step) {
+        case HAND_SHAKE: return logic.HandShake(done);
+        case LOADED_ROOT: return logic.LoadRoot(done);
+        case LOGIN: return logic.Login(done);
+        case UPD_RES_ING:
+        case LOADED_UPD_RES: return logic.UpdRes(done);
+        case LOAD_ACHIEVE: return logic.GetAchieve(done);
+        case LOAD_USER: return logic.GetUserData(done);
+        case LOAD_BAG: return logic.GetBag(done);
+        case LOAD_LVL: return logic.LoadLvls(done);
+    }
+}
+
+void LoadUI::Advance() {
+    loadStep = std::min(loadStep + 1, loadStepPerArr.size() - 1);
+    maxLoadedPer = loadStepPerArr[loadStep];
+}
+
+void LoadUI::FreshUI(BaseDto& dto) {
+    const auto* step = std::any_cast<LoadProgress>(&dto.uiCallbackParam);
+    if (!step) return OnFailed(dto);
+    waitedSeconds = 0;
+    if (*step != awaited) return;
+    if (*step == LOGIN) return OnLogin(dto);
+    if (*step == LOAD_BAG && !dto.IsSuccess()) return OnFailed(dto);
+    Complete(*step, dto);
+    DebugTool::Log("[LoadUI.FreshUI] loadStep : {}", loadStep);
+}
+
+void LoadUI::Complete(LoadProgress step, BaseDto& dto) {
+    if (step == LOADED_ROOT) return HandOverLogin(dto);
+    Advance();
+    switch (step) {
+        case HAND_SHAKE: return Begin(LOADED_ROOT);
+        case LOGIN: return Begin(LOADED_UPD_RES);
+        case LOADED_UPD_RES: return Begin(LOAD_ACHIEVE);
+        case LOAD_ACHIEVE: return Begin(LOAD_USER);
+        case LOAD_USER: return OnUserLoaded();
+        case LOAD_BAG: return OnBagLoaded();
+        default: awaited.reset(), maxLoadedPer = loadAllPer;
+    }
+}
+
+void LoadUI::OnFailed(BaseDto& dto) {
+    // A handshake that brought an update, or no answer at all, has a dialog of its own.
+    if (awaited != HAND_SHAKE || !(dto.IsSuccess() || dto.IsNative())) stepFailed = true;
+}
+
+void LoadUI::OnUserLoaded() {
+    if (std::exchange(isSwitchAccount, false) && TsPlat::GetPlat() == BaseConst::PLAT_AND_HUAWEI) {
+        // TODO(account): alert GAME_INFO
+    }
+    Begin(LOAD_BAG);
+    // TODO(social): FrdMgr::i() loads the friend list
+}
+
+void LoadUI::OnBagLoaded() {
+    // TODO(hud): MenuUI::AddUI(); MainUI::AddUI();
+    NoticeUI::GenerateUI();
+    Begin(LOAD_LVL);
+}
+
+// The login
+
+void LoadUI::HandOverLogin(BaseDto& dto) {
+    const IPlatform& platform = TsPlat::GetCurrentPlatform();
+    if (!platform.PlatLogin() && !platform.WebPlat()) {
+        Advance();
+        return Begin(LOGIN);
+    }
+    awaited = LOGIN;
+    waitsForChannel = true;
+    if (!platform.PlatLogin())
+        TsPlat::CallNativeJSON(NativeConst::METHOD_GET_TOKEN);
+    else if (isSwitchAccount)
+        SwitchPlatAccount(dto);
+    else
+        StartPlatLogin();
+}
+
+void LoadUI::StartPlatLogin() {
+    IPlatform& platform = TsPlat::GetCurrentPlatform();
+    if (!platform.PlatAutoLogin() || TsPlat::GetPlat() == BaseConst::PLAT_AND_HUAWEI) {
+        PlatTools::InitPlatLoginSpr(btnPlatLogin);
+        SetActive(btnPlatLogin, true);
+    }
+    if (platform.PlatAutoLogin()) platform.Login();
+}
+
+void LoadUI::SwitchPlatAccount(BaseDto& dto) {
+    if (TsPlat::GetPlat() != BaseConst::PLAT_BAIDU) return TsPlat::GetCurrentPlatform().SwitchAccount();
+    dto.resposeJSON = New<JSONObject>();
+    PlatTools::ReportLogin(dto, GlobalParameters::platToken, GlobalParameters::platToken);
+    PlatTools::ShowGameCenterSoon();
+}
+
+void LoadUI::OnClickPlatLogin() {
+    TsPlat::GetCurrentPlatform().Login();
+}
+
+void LoadUI::CallBackPlatLogin(BaseDto& dto) {
+    if (awaited != LOGIN) return;
+    SetActive(btnPlatLogin, false);
+    if (std::exchange(waitsForChannel, false)) Advance();
+    GetLogic<LoadLogic>().Login(Callback(&LoadUI::FreshUI), dto.Recd().Text("user_name"), dto.Recd().Text("pwd"));
+}
+
+void LoadUI::OnLogin(BaseDto& dto) {
+    // The login window reports a finished registration by a request that was never sent.
+    if (dto.IsSuccess() || !dto.resposeJSON) {
+        // TODO(account): if (LoginUI::i()) LoginUI::i()->GC();
+        Complete(LOGIN, dto);
+    } else {
+        // TODO(account): open LoginUI, or if it is open alert LOGIN_FAIL and set its preLoginTime to -9999
+    }
+}
+
+// Each frame
+
+void LoadUI::Update() {
+    if (loadPer < maxLoadedPer) {
+        MoveBar();
+    } else if (loadPer >= loadAllPer) {
+        RemoveUI();
+        return GetLogic<LoadLogic>().EnterGame();
+    }
+    WatchForStall();
+}
+
+void LoadUI::MoveBar() {
+    loadPer += maxLoadedPer - loadPer > 100 ? 10 : 5;
+    loadProgressBg->SetFillAmount(loadPer / loadAllPer);
+    lab->SetText(fmt::format("{}%", static_cast<int>(loadPer * 100 / loadAllPer)));
+}
+
+bool LoadUI::WaitsForPlayer() const {
+    // TODO(account): also while LoginUI or AuthUI is open
+    return waitsForChannel || TipMgr::i().Current();
+}
+
+void LoadUI::WatchForStall() {
+    if (!awaited) return;
+    if (WaitsForPlayer()) return void(waitedSeconds = 0);
+    waitedSeconds += Time::Delta();
+    if (!stepFailed && waitedSeconds < PatienceSeconds) return;
+
+    stepFailed = false;
+    const auto tryAgain = Callback([this, step = *awaited] {
+        if (awaited != step) return;
+        if (step == LOGIN) return Global::i()->GC();  // a channel's login can only be had afresh
+        Begin(step);
+    });
+    TipMgr::i().Confirm(LocalLang::HINT, LocalLang::LOAD_STALLED, LocalLang::LOAD_TRY_AGAIN, tryAgain,
+                        LocalLang::LOAD_QUIT, Global::i()->Callback(&Global::Exit));
+}
+
+}  // namespace tamsel

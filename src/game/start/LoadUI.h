@@ -1,0 +1,65 @@
+// The title screen. It walks the steps of the start-up, shows how far they are, and then enters the game.
+#pragma once
+
+#include <vector>
+
+#include "game/start/LoadProgress.h"
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class LoadUI final : public TsWindow<LoadUI, UILayerDef::TopLayer> {
+public:
+    /// Set before a logout that is to lead to another account.
+    static inline bool isSwitchAccount = false;
+
+    /// A call-back that hands a request to FreshUI, if the window is open by then.
+    static void Report(BaseDto& dto);
+
+    void Bind(Binder& bind) override;
+    /// Takes the request of a step, with a LoadProgress as its parameter, and begins the next step.
+    void FreshUI(BaseDto& dto) override;
+    void FreshLanguage() override;
+
+    void SendHandShake();
+    void GetUserData();
+    /// Logs in with the "user_name" and "pwd" that the channel has answered.
+    void CallBackPlatLogin(BaseDto& dto);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnClickPlatLogin();
+
+    /// Sends the request of a step and waits for it.
+    void Begin(LoadProgress step);
+    void Advance();
+    void Complete(LoadProgress step, BaseDto& dto);
+    void OnFailed(BaseDto& dto);
+    void OnLogin(BaseDto& dto);
+    void OnUserLoaded();
+    void OnBagLoaded();
+    void HandOverLogin(BaseDto& dto);
+    void StartPlatLogin();
+    void SwitchPlatAccount(BaseDto& dto);
+
+    void MoveBar();
+    void WatchForStall();
+    bool WaitsForPlayer() const;
+
+    float loadPer = 1, maxLoadedPer = 0;
+    size_t loadStep = 0;
+    /// A completion of any other step is a late reply to a request that was tried again.
+    std::optional<LoadProgress> awaited;
+    bool waitsForChannel = false, stepFailed = false;
+    float waitedSeconds = 0;
+
+    std::vector<std::string> tts;  ///< The backdrops for "cn", "tw", "jp", "kr" and any other language.
+    Ref<Picture> uittBg;
+    Ref<Sprite> loadProgressBg;
+    Ref<Button> btnPlatLogin;
+    Ref<Label> lab, lblTips, lblHealthTip;
+};
+
+}  // namespace tamsel

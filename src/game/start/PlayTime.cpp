@@ -1,0 +1,91 @@
+// The play-time limit for minors. The count is kept in the preferences, so a restart does not reset it.
+#include "account/platform/TsPlat.h"
+#include "account/user/UserMgr.h"
+#include "client/BaseData.h"
+#include "client/GameBridge.h"
+#include "engine/device/Device.h"
+#include "game/GlobalParameters.h"
+#include "game/start/CallFunctions.h"
+#include "game/start/Global.h"
+#include "lang/LocalLang.h"
+#include "ui/TipMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float TIP_60_MIN = 60, TIP_180_MIN = 180, TIP_300_MIN = 300;
+constexpr float OFF_LINE_MIN = 300;  ///< A rest as long as this begins a new count.
+
+constexpr char StartTime[] = "cmStartTime", LastTime[] = "cmLastTime";
+constexpr char OnlineMin[] = "cmOnlineMin", OfflineMin[] = "cmOfflineMin";
+
+float onlineTime = 0;
+bool alert60 = false, alert180 = false, alert300 = false;
+
+std::string Own(const char* prefix) {
+    return prefix + UserMgr::i().strMyUserId();
+}
+
+DateTime StoredTime(const char* prefix) {
+    return CommonUtils::DateParse(Device::Prefs().GetString(Own(prefix)));
+}
+
+float MinutesSince(DateTime time) {
+    return static_cast<float>((BaseData::nowServerDateTime - time).TotalMinutes());
+}
+
+void OnClickCMOK() {
+    TsPlat::CallNativeJSON("openFcm");
+}
+
+void ShowWarning(bool& shown, bool once, TextKey text) {
+    if (!std::exchange(shown, true) || !once) TipMgr::i().Alert(text, OnClickCMOK);
+}
+
+}  // namespace
+
+void CallFunctions::CmCheck() {
+    if (!GlobalParameters::cmFlag || !GameBridge::tsClient->isEnterGame) return;
+    Preferences& prefs = Device::Prefs();
+    const DateTime now = BaseData::nowServerDateTime;
+    const DateTime start = StoredTime(StartTime), last = StoredTime(LastTime);
+    const bool counting = !start.IsLeast() && !last.IsLeast() && start.Day() == now.Day();
+    if (counting && prefs.GetFloat(Own(OfflineMin)) < OFF_LINE_MIN) {
+        onlineTime = prefs.GetFloat(Own(OnlineMin)) + MinutesSince(last);
+    } else {
+        onlineTime = 0;
+        prefs.SetString(Own(StartTime), now.ToString());
+        prefs.SetFloat(Own(OfflineMin), 0);
+    }
+    prefs.SetString(Own(LastTime), now.ToString());
+    prefs.SetFloat(Own(OnlineMin), onlineTime);
+    TipFCM(true);
+}
+
+void CallFunctions::TipFCM(bool once) {
+    if (!GlobalParameters::cmFlag || !Global::i() || !Global::i()->focus) return;
+    // The first and the last key are named the wrong way round, and worded by these thresholds.
+    if (onlineTime > TIP_300_MIN)
+        ShowWarning(alert300, once, LocalLang::ONLINE_MORE_1_HOUR);
+    else if (onlineTime > TIP_180_MIN)
+        ShowWarning(alert180, once, LocalLang::ONLINE_MORE_3_HOUR);
+    else if (onlineTime > TIP_60_MIN)
+        ShowWarning(alert60, true, LocalLang::ONLINE_MORE_5_HOUR);
+}
+
+float CallFunctions::OffRate() {
+    if (!GlobalParameters::cmFlag || onlineTime <= TIP_180_MIN) return 1;
+    return onlineTime > TIP_300_MIN ? 0 : 0.5f;
+}
+
+float CallFunctions::GetOnlineTime() {
+    return onlineTime;
+}
+
+void CallFunctions::CalcOfflineTime() {
+    const DateTime last = StoredTime(LastTime);
+    if (!GlobalParameters::cmFlag || last.IsLeast()) return;
+    Device::Prefs().SetFloat(Own(OfflineMin), Device::Prefs().GetFloat(Own(OfflineMin)) + MinutesSince(last));
+}
+
+}  // namespace tamsel
