@@ -10,6 +10,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "ui/WidgetSetup.h"
+#include "account/native/DesktopLayer.h"
+#include "game/start/Global.h"
+#include "game/start/Wiring.h"
 
 namespace tamsel {
 namespace {
@@ -40,6 +43,12 @@ std::unique_ptr<sandbox::Sandbox> StartSandbox(const LaunchOptions& options) {
                                                                .clock = [] { return Time::DateMs() / 1000.0; }});
 }
 
+/// Throws if the configuration names a channel that has no adapter.
+void CheckChannel() {
+    TsCfgMgr::i().SetXml(TableSource{Global::LangFolder()}.Worded("cfg"));
+    TsPlat::GetCurrentPlatform();
+}
+
 }  // namespace
 
 App::Folders::Folders(const LaunchOptions& options) {
@@ -59,11 +68,13 @@ App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::ma
     if (options.dateMs) Time::UseVirtualDate(*options.dateMs);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     SetUpWidgets();
+    NativeToolkit::Init(New<DesktopLayer>());
     if (options.server.empty()) sandbox = StartSandbox(options);
     TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
 
     if (options.scene.empty()) return;
     Resources::Load<Template>("Scenes/" + options.scene);  // a wrong name fails here, not in the first frame
+    if (options.scene == "Preload") CheckChannel();
     Scenes::Load(options.scene);
 }
 

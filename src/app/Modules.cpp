@@ -5,14 +5,16 @@
 #include "bag/shop/BagIdxMgr.h"
 #include "bag/shop/ShopLogic.h"
 #include "game/start/Wiring.h"
+#include "account/pay/PayProtocol.h"
+#include "game/start/PingPong.h"
 
 namespace tamsel {
 
 void Wiring::BindActions(ActionMgr& actions) {
-    // TODO(pay): actions.AddAction<PayAction>("pay");
+    actions.AddAction<PayAction>("pay");
     actions.AddAction<LoginAction>("login");
     actions.AddAction<UserAction>("user");
-    // TODO(start): actions.AddAction<PingPongAction>("ping_pong");
+    actions.AddAction<PingPongAction>("ping_pong");
     // TODO(pet): actions.AddAction<PetAction>("pets");
     // TODO(training): actions.AddAction<PracticeAction>("practice");
     // TODO(relations): actions.AddAction<InterAction>("inter");

@@ -62,7 +62,7 @@ void TsCfgMgr::Apply(const XmlRow& setting) {
 
     TsCfgData& data = tsCfgData;
     if (TextSettings.contains(key)) data.*TextSettings.at(key) = val;
-    if (key.starts_with("analytics_") || key.starts_with("filing_")) data.AddCfg(key, val);
+    if (key.starts_with("analytics_") || key.starts_with("filing_") || key.starts_with("order_")) data.AddCfg(key, val);
     if (key == "login_server") engine::Log(engine::LogLevel::Info, "login_server:" + val);
     if (key == "socket_port" && !val.empty()) data.socketPort = ParseInt(val);
     if (key == "game_id") data.gameId = ParseInt(val);

@@ -4,6 +4,7 @@
 #include "common/DebugTool.h"
 #include "common/Json.h"
 #include "engine/net/Http.h"
+#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -44,7 +45,7 @@ void ReyunTool::Open() {
 
 void ReyunTool::Heartbeat(const std::string& userId) {
     JsonTable context;
-    // TODO(account): context.Set("level", the player's level)
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) context.Set("level", me->m_nLv());
     Send("heartbeat", {{"who", userId}}, context);
 }
 

@@ -22,6 +22,7 @@
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -136,13 +137,16 @@ void LoginAnother(const Ptr<JSONObject>&) {
 }
 
 void WebMultClient(Dto) {
-    // TODO(account): alert WEB_MULT_CLIENT
+    const std::string cookie = Client().httpManager->GetCookieVal(CookieConst::USER_ID);
+    if (!cookie.empty() && cookie != UserMgr::i().strMyUserId()) TipMgr::i().Alert(LocalLang::WEB_MULT_CLIENT);
 }
 
 // The channel
 
-void PaySuccess(Dto) {
-    // TODO(account): take "user_data"
+void PaySuccess(Dto dto) {
+    UserMgr::i().ParseUserData(*dto->resposeJSON);
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me && me->buyActivityGift == 1) CallFunctions::PingPongData();
 }
 
 void PlatLoginCallBack(Dto dto) {
@@ -168,8 +172,7 @@ void ExitPark() {
 }
 
 void LogInToZone(SmartLogic& logic) {
-    // TODO(account): user_id and login_rand
-    logic.Login("", "", logic.smartDto->zone, {{BaseConst::MIEI, TsPlat::GetMIEI()}});
+    logic.Login("", "", logic.smartDto->zone, {{BaseConst::USER_ID, UserMgr::i().strMyUserId()}, {"login_rand", UserMgr::i().loginRand}, {BaseConst::MIEI, TsPlat::GetMIEI()}});
 }
 
 void SmartEventCall(const SmartEventParam& step) {
@@ -194,7 +197,7 @@ void SmartEventCall(const SmartEventParam& step) {
 void UploadFile(const UploadFileParam& upload) {
     const auto dto = GetDto<FileDto>();
     dto->cmd = FileConst::CMD_UPLOAD;
-    // TODO(account): dto->userId
+    dto->userId = UserMgr::i().MyUserId();
     dto->file = upload.name;
     dto->netResponseCallback = [upload](BaseDto&) {
         std::error_code ignored;
@@ -225,8 +228,9 @@ void CallFunctions::Listen(TsClient& client) {
     client.AddEventListener<UPLOAD_FILE>(UploadFile);
 }
 
-void CallFunctions::DoProcessEnd(BaseDto&) {
-    // TODO(account): FreshMoney
+void CallFunctions::DoProcessEnd(BaseDto& dto) {
+    if (!Client().isEnterGame) return;
+    if (const JsonTable money = dto.Recd().Table("money_data")) UserData::FreshMoney(money);
 }
 
 void CallFunctions::InitFiles(int userId) {

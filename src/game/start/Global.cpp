@@ -28,8 +28,8 @@
 #include "game/start/PreLoadUI.h"
 #include "game/start/Wiring.h"
 #include "account/platform/NativeConst.h"
-#include "ui/WidgetSetup.h"
 #include "ui/WindowKit.h"
+#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -37,6 +37,7 @@ namespace {
 constexpr int FrameRate = 50, BackgroundFrameRate = 1;
 constexpr float Gravity = 200;  // gentle, so that a ball hangs in the air long enough to be played with
 constexpr int NotchInset = 60;
+constexpr int DailyStrokeCoins = 400;
 constexpr int TestSocketPort = 9933;
 
 // In runs of the minute timer.
@@ -57,10 +58,13 @@ void OfferLogUpload(const std::string& path, const std::string& fileName) {
     });
 }
 
-void ResetDailyValues() {
+void ResetDailyValues(UserData& me) {
     const DateTime now = BaseData::nowServerDateTime, before = BaseData::preChkDayServerDateTime;
     if (now.DayOfYear() == before.DayOfYear()) return;
-    // TODO(account): reset the player's daily values, and monthLoginDaysReward in a new month
+    me.strokeCoins = DailyStrokeCoins;
+    me.nIsOpenedVipPackage = me.nIsGotVipEnergy = me.vipDailyMLXC = me.vipDailyYGDF = 0;
+    me.loginAwardsTimes = me.questionMarkCnt = me.treasureCaseCnt = 0;
+    if (now.Month() != before.Month()) me.monthLoginDaysReward.clear();
     BaseData::preChkDayServerDateTime = now;
 }
 
@@ -109,7 +113,6 @@ void Global::InitSystem() {
     Physics::SetGravity({0, -Gravity, 0});
     Physics::SetRayLayers(~LayerMask::Of({"Ignore Raycast"}));
     GameTool::Resume();
-    SetUpWidgets();
 }
 
 void Global::InitConfiguration() {
@@ -248,9 +251,10 @@ void Global::PingPong1Min() {
     if (!client->isEnterGame || (!focus && pingPongCnt % BackgroundPollPeriod != 0)) return;
     CallFunctions::CmCheck();
     CallFunctions::PingPongData();
-    if (pingPongCnt % PowerPeriod != 0) return;
-    // TODO(account): raise the player's power by 1
-    ResetDailyValues();
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || pingPongCnt % PowerPeriod != 0) return;
+    me->SetPower(me->Power() + 1);
+    ResetDailyValues(*me);
 }
 
 void Global::FixedNetUpdate() {
@@ -263,7 +267,16 @@ void Global::FixedNetUpdate() {
 }
 
 void Global::FreshOnlinePackageTime() {
-    // TODO(account): count the online package down
+    if (TsPlat::GetPlat() != BaseConst::PLAT_BAIDU_YOUXI || !client->isEnterGame) return;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || !me->isActOnlinePackage()) return;
+    if (preTime == 0) preTime = Time::Real();
+    if (Time::Real() - preTime < 1) return;
+
+    const int left = me->onlineLeftSenconds = std::max(me->onlineLeftSenconds - 1, 0);
+    if (left > 0) preTime = Time::Real();
+    // TODO(hud): if (left == 0) MainUI::i()->SetOnlinePackageON();
+    // TODO(hud): MainUI::i()->FreshOnlinePackageText(fmt::format("{}{}秒", left < 60 ? "" : fmt::format("{}分", left / 60), left % 60));
 }
 
 void Global::Update() {
@@ -279,7 +292,7 @@ void Global::OnBackKey() {
     IPlatform& platform = TsPlat::GetCurrentPlatform();
     if (platform.PlatExit()) {
         platform.Exit();
-        // TODO(account): UserMgr::i().SubmitUserInfo(E_SENCE::E_EXIT_SERVER);
+        UserMgr::i().SubmitUserInfo(E_SENCE::E_EXIT_SERVER);
         return;
     }
     // The question would queue up behind a dialog that is showing, once for every press.

@@ -13,6 +13,15 @@
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "account/user/UserMgr.h"
+#include "account/login/LoadMgr.h"
+#include "account/login/LoginProtocol.h"
+#include "account/user/UserProtocol.h"
+#include "account/pay/PayProtocol.h"
+#include "bag/item/BagItem.h"
+#include "bag/shop/ShopMgr.h"
+#include "bag/shop/BagIdxMgr.h"
+#include "game/CommonTextAreaUI.h"
 
 namespace tamsel {
 namespace {
@@ -32,8 +41,23 @@ void PassOver(ParamDtoDelegate callback, LoadProgress step) {
     dto->ExecuteUICallback();
 }
 
-void CheckPetCount() {
-    // TODO(account): the checks of the number of pets
+/// For a player who keeps more dogs than there is room for without adoption cards.
+void RemindOfCards(const UserData& me) {
+    const auto latest = std::ranges::max_element(me.deferredCards, {}, [](const auto& card) { return card->expireDay; });
+    if (latest == me.deferredCards.end() || (*latest)->IsExpire()) return;
+    TipMgr::i().Confirm(LocalLang::DEFER_OVERDUE((*latest)->expireDay.ToString()), LocalLang::CONFIRM,
+                        [] { ShopMgr::i().OpenAdoptCard(); });
+}
+
+void CheckPetCount(const UserData& me) {
+    const int visible = static_cast<int>(me.GetAllVisablePetDatas(true).size());
+    if (me.petsVisibleExpireCnt() > me.maxAdoptNumber()) {
+        // TODO(petui): open RecyclePetUI
+    } else if (visible > me.maxAdoptNumber()) {
+        TipMgr::i().Alert(LocalLang::PETS_CNT_EXCEED);
+    } else if (visible > me.initAdoptNumber) {
+        RemindOfCards(me);
+    }
 }
 
 }  // namespace
@@ -49,12 +73,17 @@ void LoadLogic::LoadRoot(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::Login(ParamDtoDelegate callback) {
-    // TODO(account): take the name and password from LoadMgr's TryGetAccount
-    Login(std::move(callback), "", "");
+    std::string userName, pwd;
+    LoadMgr::i().TryGetAccount(userName, pwd);
+    Login(std::move(callback), userName, pwd);
 }
 
-void LoadLogic::Login(ParamDtoDelegate callback, const std::string&, const std::string&) {
-    PassOver(std::move(callback), LoadProgress::LOGIN);  // TODO(account): LoginLogic::Login, with LoginSuccess
+void LoadLogic::Login(ParamDtoDelegate callback, const std::string& userName, const std::string& pwd) {
+    const auto dto = StepDto<LoginDto>(std::move(callback));
+    dto->userName = userName;
+    dto->pwd = pwd;
+    dto->netResponseCallback = Callback(&LoadLogic::LoginSuccess);
+    GetLogic<LoginLogic>().Login(dto);
 }
 
 void LoadLogic::LoginSuccess(BaseDto& dto) {
@@ -71,7 +100,10 @@ void LoadLogic::GetAchieve(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::GetUserData(ParamDtoDelegate callback) {
-    PassOver(std::move(callback), LoadProgress::LOAD_USER);  // TODO(account): UserLogic::GetUserData
+    const auto dto = StepDto<UserDto>(std::move(callback));
+    dto->latitude = Global::i()->locationInfo.latitude;
+    dto->longitude = Global::i()->locationInfo.longitude;
+    GetLogic<UserLogic>().GetUserData(dto);
 }
 
 void LoadLogic::GetBag(ParamDtoDelegate callback) {
@@ -93,9 +125,9 @@ Routine LoadLogic::OpenHouse(Ptr<BaseDto> dto) {
 void LoadLogic::EnterGame() {
     DebugTool::Log("[LoadLogic.EnterGame] enter game .");
     if (Client().isEnterGame) return;
-    // TODO(account): UserMgr::i().SubmitUserInfo(E_SENCE::E_ENTER_SERVER);
+    UserMgr::i().SubmitUserInfo(E_SENCE::E_ENTER_SERVER);
     Client().rootMgr->StartDownDynamic();
-    // TODO(petui): if the player's main pet has type 0, return OpenPetChoice();
+    // TODO(petui): if (me && me->m_MainPetData() && me->m_MainPetData()->m_PetType() == 0) return OpenPetChoice(); with me = MyUserData()
     ChoosePetsCallBack();
 }
 
@@ -110,16 +142,16 @@ void LoadLogic::OpenPetChoice() {
 void LoadLogic::ChoosePetsCallBack() {
     Client().isEnterGame = true;
     // TODO(relations): GetLogic<BabyLogic>().GetBaby();
-    // TODO(pay): GetLogic<PayLogic>().CheckPayContentIPhone();
+    GetLogic<PayLogic>().CheckPayContentIPhone();
     // TODO(tasks): GetLogic<TaskLogic>().FreshTaskList();
     ShowLoginContent();
     // TODO(tasks): at the first entry with the guide running, open UserGuideUI's first notice; else the guide's next step
-    // TODO(ui): CommonTextAreaUI::OpenUI();
+    CommonTextAreaUI::OpenUI();
     // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not signed today
     if (const auto scene = GlobalParameters::Instance(); scene && scene->actBaseCam)
         scene->actBaseCam->SwitchMusic(Location::Lobby);
     Client().StartRoutine(AfterEntry());
-    CheckPetCount();
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) CheckPetCount(*me);
     // TODO(hud): MainUI::i()->EnterGame();
     // TODO(social): ADUI::OpenUI(false);
 }

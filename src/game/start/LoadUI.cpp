@@ -16,6 +16,7 @@
 #include "game/start/LanguageUI.h"
 #include "game/start/LoadLogic.h"
 #include "ui/WindowKit.h"
+#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -134,7 +135,8 @@ void LoadUI::OnFailed(BaseDto& dto) {
 
 void LoadUI::OnUserLoaded() {
     if (std::exchange(isSwitchAccount, false) && TsPlat::GetPlat() == BaseConst::PLAT_AND_HUAWEI) {
-        // TODO(account): alert GAME_INFO
+        const Ptr<UserData> me = UserMgr::i().MyUserData();
+        TipMgr::i().Alert(LocalLang::GAME_INFO(me->m_NickName, me->m_nLv(), UserMgr::i().preLoginTime.ToString()));
     }
     Begin(LOAD_BAG);
     // TODO(social): FrdMgr::i() loads the friend list
@@ -175,7 +177,6 @@ void LoadUI::StartPlatLogin() {
 
 void LoadUI::SwitchPlatAccount(BaseDto& dto) {
     if (TsPlat::GetPlat() != BaseConst::PLAT_BAIDU) return TsPlat::GetCurrentPlatform().SwitchAccount();
-    dto.resposeJSON = New<JSONObject>();
     PlatTools::ReportLogin(dto, GlobalParameters::platToken, GlobalParameters::platToken);
     PlatTools::ShowGameCenterSoon();
 }
