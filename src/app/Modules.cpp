@@ -7,6 +7,7 @@
 #include "game/start/Wiring.h"
 #include "account/pay/PayProtocol.h"
 #include "game/start/PingPong.h"
+#include "pet/PetProtocol.h"
 
 namespace tamsel {
 
@@ -15,7 +16,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<LoginAction>("login");
     actions.AddAction<UserAction>("user");
     actions.AddAction<PingPongAction>("ping_pong");
-    // TODO(pet): actions.AddAction<PetAction>("pets");
+    actions.AddAction<PetAction>("pets");
     // TODO(training): actions.AddAction<PracticeAction>("practice");
     // TODO(relations): actions.AddAction<InterAction>("inter");
     actions.AddAction<ShopAction>("shop");

@@ -6,6 +6,7 @@
 #include "pet/PetGrowMgr.h"
 #include "pet/PetPartCfgMgr.h"
 #include "pet/PetTypeCfgMgr.h"
+#include "pet/look/PetEffectMgr.h"
 
 namespace tamsel {
 
@@ -40,7 +41,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(park): ParkLobbyHousePrototypeTable::i().SetXml(tables.Worded("parkLobbyHouseCfg"));
     // TODO(park): ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));
     // TODO(activities): VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
-    // TODO(pet): PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
+    PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
     PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
     AdressCfg::i().SetXml(tables.Plain("adress_cfg"));
     // TODO(activities): LoginAwardsMgr::i().SetXml(tables.Plain("cfg_login_awards"));

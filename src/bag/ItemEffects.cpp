@@ -12,6 +12,7 @@
 #include "pet/PetDataMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "pet/PetProtocol.h"
 
 namespace tamsel::ItemEffects {
 namespace {
@@ -44,9 +45,11 @@ void Cure(PetData& pet) {
 
 void SendToSleep(const JsonTable& reply, PetData& pet) {
     FillNeeds(pet);
-    pet.sickSleepTime = DateTime::Now().ToString();
+    pet.sickSleepTime = BaseData::nowServerDateTime.ToString();
     // TODO(petui): SickUI::Open(PetAICtrl's currPetAI);
-    // TODO(pet): GetLogic<PetLogic>().SendSickSleep with a PetDto whose petId is pet.m_nPetId
+    const auto dto = GetDto<PetDto>();
+    dto->petId = pet.m_nPetId;
+    GetLogic<PetLogic>().SendSickSleep(dto);
     if (!reply.Has(PetConst::DATA)) return;
     // TODO(hud): MenuUI's MenuClose()
     // TODO(store): BagUI::Unact();

@@ -13,6 +13,8 @@
 #include "pet/PetGrowMgr.h"
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/training/PracticeData.h"
+#include "account/user/UserMgr.h"
+#include "game/GlobalParameters.h"
 
 namespace tamsel {
 namespace {
@@ -243,7 +245,7 @@ void PetData::SetShitTime(std::string_view text) {
 // Where it lives
 
 bool PetData::IsMy() const {
-    return true;  // TODO(account): IsBelong(UserMgr::i().myUserId)
+    return IsBelong(UserMgr::i().MyUserId());
 }
 
 bool PetData::IsAdopted() const {
@@ -275,8 +277,9 @@ void PetData::ClearParticleObj() {
 // Training
 
 bool PetData::ShowPractice() const {
-    // TODO(house): also House::i(), UserMgr::i().IsMyRoom() and the location Lobby, Lobby2 or Yard
-    return IsMy();
+    const Location at = GlobalParameters::CurLocation();
+    // TODO(house): and only while House::i() is there
+    return IsMy() && UserMgr::i().IsMyRoom() && (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
 }
 
 std::vector<Ptr<PracticeData>> PetData::GetPracticeData(std::string_view rank) const {

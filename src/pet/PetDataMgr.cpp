@@ -5,6 +5,7 @@
 #include "common/JSONObject.h"
 #include "pet/PetData.h"
 #include "pet/PetTypeCfgMgr.h"
+#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -44,7 +45,7 @@ Ptr<PetData> PetDataMgr::ParsePetData(const JsonTable& petTable, bool add) {
     Read(*pet, petTable);
     if (!add) return pet;
     AddPetData(pet);
-    // TODO(account): if (const auto keeper = UserMgr::i().GetUserData(pet->KeeperId())) keeper->AddPetData(pet);
+    if (const auto keeper = UserMgr::i().GetUserData(pet->KeeperId())) keeper->AddPetData(pet);
     return pet;
 }
 
@@ -71,12 +72,15 @@ Ptr<PetData> PetDataMgr::GetPetData(std::string_view petIdStr) const {
     return GetPetData(CommonUtils::ParseInt(petIdStr));
 }
 
-std::vector<Ptr<PetData>> PetDataMgr::GetPetDataByUserId([[maybe_unused]] int userId) const {
-    return {};  // TODO(account): UserMgr::i().GetUserData(userId)->GetAllVisablePetDatas(false)
+std::vector<Ptr<PetData>> PetDataMgr::GetPetDataByUserId(int userId) const {
+    const Ptr<UserData> user = UserMgr::i().GetUserData(userId);
+    return user ? user->GetAllVisablePetDatas() : UserData::Pets();
 }
 
 int PetDataMgr::GetAllVisibleCnt() const {
-    return 0;  // TODO(account): count the visible pets of MyUserData and, unless IsMyRoom, of VisitData
+    const UserMgr& users = UserMgr::i();
+    const size_t hosts = users.IsMyRoom() ? 0 : GetPetDataByUserId(users.curVisitUserId()).size();
+    return static_cast<int>(GetPetDataByUserId(users.MyUserId()).size() + hosts);
 }
 
 int PetDataMgr::PetKeyToPetId(std::string_view key) {

@@ -12,6 +12,8 @@
 #include "pet/PetDataMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
+#include "pet/PetProtocol.h"
+#include "pet/care/PetCareMgr.h"
 
 namespace tamsel {
 namespace {
@@ -69,7 +71,7 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     // TODO(tasks): count one E_VISIT_PLAYER for the achievements, and one for the tasks
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
         pet->initState = pet->m_Spirit();
-        // TODO(pet): if (!pet->IsMy()) PetCareMgr::i().petEmotionFlag[pet->m_nPetId] = its emotion stage is 1;
+        if (!pet->IsMy()) PetCareMgr::i().petEmotionFlag[pet->m_nPetId] = pet->m_emotion.GetStage() == 1;
     }
 }
 
@@ -127,7 +129,7 @@ void UserAction::GetUserDataSuccess(UserDto& dto) {
     // TODO(tasks): TaskMgr::i().ParseTaskData(json.Recd().Table("task_data"));
     const auto user = UserMgr::i().ParseUserData(json);
     if (!user) return;
-    // TODO(pet): PetLogic::ParsePetsData(json, user);
+    PetLogic::ParsePetsData(json, user);
     if (user->IsMyRealData()) TakeOwnRecord(dto, *user);
     if (dto.cmd == CMD_VISIT) {
         BeginVisit(dto, *user);

@@ -30,6 +30,8 @@
 #include "account/platform/NativeConst.h"
 #include "ui/WindowKit.h"
 #include "account/user/UserMgr.h"
+#include "pet/BasePetScript.h"
+#include "pet/care/PetCareMgr.h"
 
 namespace tamsel {
 namespace {
@@ -145,7 +147,7 @@ void Global::Start() {
     LoadUI::AddUI();
     InitAudioFactory();
     AudioFactory::i()->PlayMusic("Audio/Music/loading");
-    // TODO(pet): StartRoutine(PetCareMgr::i().UpdateEverySec());
+    StartRoutine(PetCareMgr::i().UpdateEverySec());
     InvokeRepeating(0, 0.1f, &Global::FixedNetUpdate);
 }
 
@@ -263,7 +265,7 @@ void Global::FixedNetUpdate() {
         CallFunctions::SendHeldPoll();
         FreshOnlinePackageTime();
     });
-    // TODO(pet): BasePetScript::showIdx = (BasePetScript::showIdx + 1) % 6001;
+    BasePetScript::AdvanceShowIdx();
 }
 
 void Global::FreshOnlinePackageTime() {

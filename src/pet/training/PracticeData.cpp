@@ -7,12 +7,13 @@
 #include "common/Xml.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
+#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
 
 int MyUserId() {
-    return 0;  // TODO(account): UserMgr::i().myUserId
+    return UserMgr::i().MyUserId();
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include "pet/BasePetScript.h"
+
+#include "account/user/UserMgr.h"
+#include "bag/item/BagItem.h"
+#include "common/audio/AudioFactory.h"
+#include "game/GlobalParameters.h"
+#include "lang/LocalLang.h"
+#include "pet/PetData.h"
+#include "pet/PetProtocol.h"
+#include "pet/care/PetCareMgr.h"
+#include "pet/care/PetCareUI.h"
+#include "pet/care/ThinkUI.h"
+#include "pet/look/PetFootPrint.h"
+#include "ui/NoticeUI.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int HealingMinutes = 60;
+constexpr float BubbleSeconds = 5;
+constexpr double DroppingsPause = 60;
+constexpr int DroppingsPercent = 20;
+/// For this many seconds a pet enjoys being stroked whatever else it lacks.
+constexpr int GraceTicks = 4;
+constexpr int RewardTicks = 3;
+
+bool Chance(int percent) { return Random::Range(0, 100) < percent; }
+
+bool IsRobotFeeding() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me && (me->careRobotType == CareRobotType::Auto_Feed || me->careRobotType == CareRobotType::Auto_Feed_Pick);
+}
+
+/// Pets are house-trained, but only in their own house.
+bool MayDoItsBusiness() {
+    const Location location = GlobalParameters::CurLocation();
+    return location == Location::Yard || (IsHome(location) && !UserMgr::i().IsMyRoom());
+}
+
+ThinkType PickNeed(const PetData& pet) {
+    if (pet.m_IsSick()) return ThinkType::Sick;
+    std::vector<ThinkType> needs;
+    if (pet.m_eat.GetStage() <= 1) needs.push_back(ThinkType::Food);
+    if (pet.m_drink.GetStage() <= 1) needs.push_back(ThinkType::Water);
+    if (pet.m_clean.GetStage() <= 1) needs.push_back(ThinkType::Bath);
+    if (pet.m_emotion.GetStage() <= 1) needs.push_back(ThinkType::Joy);
+    return needs.empty() ? ThinkType::None : Random::Pick(needs);
+}
+
+bool IsMeal(AttributeType care) {
+    using enum AttributeType;
+    return care == Hanger || care == Thirsty || care == Hanger_Thirsty || care == Hanger_Cleanliness ||
+           care == Hanger_Thirsty_Cleanliness_Mood;
+}
+
+bool HasHadEnough(const PetData& pet, AttributeType care) {
+    const auto met = [care](AttributeType need, const BaseCareState& state) {
+        return !Serves(care, need) || state.IsFull();
+    };
+    return met(AttributeType::Hanger, pet.m_eat) && met(AttributeType::Thirsty, pet.m_drink) &&
+           met(AttributeType::Cleanliness, pet.m_clean) && met(AttributeType::Mood, pet.m_emotion);
+}
+
+void AnnounceFull(const std::string& notice) {
+    AudioFactory::i()->PlaySound(AudioConst::STATE_FULL);
+    NoticeUI::INote(notice);
+}
+
+}  // namespace
+
+Ptr<PetData> BasePetScript::RecordOf(const Node& model) {
+    const Ref<BasePetScript> script = model.GetComponent<BasePetScript>();
+    return script ? script->mPetData : nullptr;
+}
+
+void BasePetScript::Awake() {
+    // TODO(items): load the three pick-ups "ItemRes/Other/" 50200001 to 50200003, so that they are ready
+    // TODO(petai): m_ai = GetNode().GetComponent<NNPetAI>();
+    preChkShitTime = Time::Real();
+}
+
+void BasePetScript::Start() {
+    InvokeRepeating(interval, interval, &BasePetScript::UpdateProp);
+    if (mPetData) FootPrintTrail::AddTo(GetNode(), mPetData->footPrintColor);
+}
+
+// Every two minutes
+
+void BasePetScript::UpdateProp() {
+    if (!mPetData || !GetNode().IsActive()) return;
+    AutoReduceProp();
+    CheckAndShowState();
+    CheckHealed();
+    CheckDroppings();
+}
+
+void BasePetScript::AutoReduceProp() {
+    if (IsRobotFeeding()) return;
+    mPetData->m_eat.AddValue(-1);
+    mPetData->m_drink.AddValue(-1);
+    mPetData->m_clean.AddValue(-1);
+}
+
+void BasePetScript::CheckAndShowState() {
+    if (!mPetData || !GlobalParameters::IsHomeLocation()) return;
+    // TODO(petai): return unless PetAICtrl's mPetList has pets and m_ai->idx == showIdx % their number
+    if (const ThinkType need = PickNeed(*mPetData); need != ThinkType::None) ThinkUI::Open(need, m_ai, BubbleSeconds);
+}
+
+void BasePetScript::CheckHealed() {
+    if (!mPetData->m_IsSick() || mPetData->sickSleepMinute() < HealingMinutes) return;
+    mPetData->SetSick(false);
+    GetLogic<PetLogic>().Fresh(*mPetData);
+}
+
+void BasePetScript::CheckDroppings() {
+    if (mPetData->IsShitToday() || !MayDoItsBusiness() || Time::Real() - preChkShitTime <= DroppingsPause) return;
+    preChkShitTime = Time::Real();
+    const bool isInBath = false;  // TODO(petai): PetAICtrl::i()->mIsInBath
+    if (Chance(DroppingsPercent) && !isInBath) {
+        // TODO(petai): NAIUtils::SetState(m_ai, "humer", "zl_ladabian");
+    } else if (Chance(DroppingsPercent)) {
+        // TODO(petai): NAIUtils::SetState(m_ai, "humer", "zl_pee_l" or "zl_pee_r" at random, Callback(&BasePetScript::EndPee));
+    }
+}
+
+void BasePetScript::EndPee() {
+    // TODO(petai): if curPlayBehavior is "zl_pee_l" or "zl_pee_r", NAIUtils::SetState(m_ai, "ai", "goto_screen");
+}
+
+// Meals and stroking
+
+void BasePetScript::StartMeal(const Ptr<BagItem>& item) {
+    if (!mPetData || !item) return;
+    PetCareMgr::i().StartAction(*this, item);
+    RememberValues();
+    StartLoop(DoCare(item->Std()->attributeType, item->Std()->addAttributeValue));
+}
+
+void BasePetScript::StartTouch() {
+    if (!mPetData) return;
+    PetCareMgr::i().StartTouchAction(*this);
+    isCanSendTouchMsg = false;
+    addedTouchValue = yieldCount = 0;
+    StartLoop(DoCare(AttributeType::Mood, PetConst::EMOTION_ADD_SPEED));
+}
+
+/// An earlier loop may still be in its last wait, and would go on beside the new one.
+void BasePetScript::StartLoop(Routine loop) {
+    careLoop.Stop();
+    m_timer = 0;
+    careLoop = StartRoutine(std::move(loop));
+}
+
+Routine BasePetScript::DoCare(AttributeType behaviour, int addedVal) {
+    const Ptr<PetData> pet = mPetData;
+    const bool isStroking = behaviour == AttributeType::Mood;
+    while (carePet) {
+        const int moodBefore = pet->m_emotion.mValue();
+        co_await Seconds(1);
+        ++yieldCount;
+        if (carePet) carePet(*pet, behaviour, addedVal);
+        if (isStroking && !isCanSendTouchMsg) {
+            addedTouchValue += pet->m_emotion.mValue() - moodBefore;
+            isCanSendTouchMsg = addedTouchValue >= PetConst::EMOTION_ADD_SPEED;
+        }
+        CheckLoveHeart();
+        if (yieldCount > GraceTicks && CheckEmotionState(*pet) && isStroking) {
+            NoticeUI::INote(LocalLang::BATH::CANNOT_ADD_EMOTION);
+            co_return;
+        }
+        ++m_timer;
+        UpdateStates();
+        if (CheckFull(behaviour)) co_return;
+        // TODO(tasks): Invoke in 0.5 s: TaskMgr::i().UpdateTaskProgress(E_TOUCH_PET, 1, true, "", false)
+        if (m_timer % RewardTicks == 0) DropRewards(behaviour);
+        if (m_timer % 2 == 0) ShowCareItem(behaviour);
+    }
+}
+
+void BasePetScript::CheckLoveHeart() {
+    auto& wasSad = PetCareMgr::i().petEmotionFlag;
+    const auto flag = wasSad.find(mPetData->m_nPetId);
+    if (!mPetData->m_emotion.IsFull() || mPetData->IsMy() || flag == wasSad.end() || !flag->second) return;
+    wasSad.erase(flag);
+    // TODO(items): PropManager::i()->CreatPickedCare(1, GetNode());
+    CreateActPoint(*mPetData);
+}
+
+bool BasePetScript::CheckEmotionState(PetData& pet) {
+    const int mood = pet.m_emotion.GetStage();
+    bool lowered = false;
+    for (const int stage : {pet.m_eat.GetStage(), pet.m_drink.GetStage(), pet.m_clean.GetStage()}) {
+        if (stage >= mood) continue;
+        pet.m_emotion.SetValueByStage(stage);
+        lowered = true;
+    }
+    return lowered;
+}
+
+bool BasePetScript::CheckFull(AttributeType behaviour) {
+    const bool full = HasHadEnough(*mPetData, behaviour);
+    if (behaviour == AttributeType::Mood && full && yieldCount > GraceTicks) {
+        AnnounceFull(LocalLang::BATH::REACH_MAX_EMOTION);
+        return true;
+    }
+    if (!IsMeal(behaviour)) return false;
+    const bool isDrink = behaviour == AttributeType::Thirsty;
+    if (full) {
+        AnnounceFull(isDrink ? LocalLang::BATH::REACH_MAX_DRINK : LocalLang::BATH::REACH_MAX_EAT);
+        isDrink ? EndDrink() : EndEat();  // TODO(petai): m_ai->EndDrink() and m_ai->EndEat() in their place
+    } else if (isDrink || behaviour == AttributeType::Hanger) {
+        AudioFactory::i()->PlaySound(isDrink ? AudioConst::DRINKING : AudioConst::EATING);
+    }
+    return full;
+}
+
+void BasePetScript::DropRewards(AttributeType behaviour) {
+    if (IsMeal(behaviour)) {
+        const std::array gains = {mPetData->m_eat.mValue() - tempEat, mPetData->m_drink.mValue() - tempDrink,
+                                  mPetData->m_clean.mValue() - tempClean};
+        const auto risen = std::ranges::count_if(gains, [](int gain) { return gain > 0; });
+        if (risen > 0) DropExp(RoundToInt(static_cast<float>(gains[0] + gains[1] + gains[2]) / risen));
+        RememberValues();
+    } else if (behaviour == AttributeType::Mood && isCanSendTouchMsg) {
+        const int luck = Random::Range(0, 10);
+        [[maybe_unused]] const int coins = luck < 2 ? 10 : luck < 5 ? 3 : 1;
+        // TODO(items): PropManager::i()->CreatPickedCoin(coins, GetNode(), CoinSource::TouchPet);
+    }
+}
+
+void BasePetScript::RememberValues() {
+    tempEat = mPetData->m_eat.mValue();
+    tempDrink = mPetData->m_drink.mValue();
+    tempClean = mPetData->m_clean.mValue();
+}
+
+void BasePetScript::DropExp(int exp) {
+    if (exp <= 0) return;
+    // TODO(items): PropManager::i()->CreatPickedExp(exp, GetNode(), mPetData->m_nPetId);
+}
+
+void BasePetScript::ShowCareItem(AttributeType behaviour) { PetCareUIMgr::i().SetCareItem(behaviour, m_ai); }
+
+void BasePetScript::UpdateStates() {
+    // TODO(hud): if MainUI's petsUI shows this pet, give it mPetData as dogData and call FreshValues()
+}
+
+void BasePetScript::CreateActPoint(const PetData& pet) {
+    constexpr std::array PercentByStage = {30, 10, 5};
+    const auto& stages = UserMgr::i().inPetsDict;
+    const auto stage = stages.find(pet.m_nPetId);
+    if (!BaseData::IsActTime() || stage == stages.end() || stage->second < 1 || stage->second > 3) return;
+    if (!Chance(PercentByStage[stage->second - 1])) return;
+    // TODO(activities): SendAddActPoint for item 61201001; PopActItem then shows it above mPetData->PetKey()
+}
+
+// Ending
+
+void BasePetScript::EndEat() {
+    if (!mPetData) return;
+    PetCareMgr::i().EndAction(*this);
+    // TODO(tasks): TaskMgr::i().WaitUpdateTaskProgress(E_FEED_MEAL, 1, true, "");
+    EndDo();
+}
+
+void BasePetScript::EndDrink() {
+    if (!mPetData) return;
+    PetCareMgr::i().EndAction(*this);
+    // TODO(tasks): TaskMgr::i().WaitUpdateTaskProgress(E_FEED_WATER, 1, true, "");
+    EndDo();
+}
+
+void BasePetScript::EndTouch() {
+    if (!mPetData) return;
+    PetCareMgr::i().EndTouchAction(*this);
+    isCanSendTouchMsg = false;
+    EndDo();
+}
+
+void BasePetScript::EndDo() {
+    if (!mPetData || !mPetData->IsAllStateGood() || mPetData->IsSleepTime()) return;
+    mPetData->sickSleepTime = BaseData::nowServerDateTime.ToString();
+    // TODO(petui): SickUI::Open(m_ai);
+    const auto dto = GetDto<PetDto>();
+    dto->petId = mPetData->m_nPetId;
+    GetLogic<PetLogic>().SendSickSleep(dto);
+    // TODO(petai): m_ai->ResetChkStateTime();
+}
+
+REGISTER_COMPONENT(BasePetScript);
+
+}  // namespace tamsel

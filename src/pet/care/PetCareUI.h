@@ -1,0 +1,32 @@
+// The small icon that rises from a pet's head while it is being cared for.
+#pragma once
+
+#include "bag/item/AttributeType.h"
+#include "common/Manager.h"
+#include "ui/TsBaseUI.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class NNPetAI;
+
+class PetCareUIMgr : public Manager<PetCareUIMgr> {
+public:
+    /// Each call makes another icon.
+    void SetCareItem(AttributeType type, Ref<NNPetAI> petAi);
+};
+
+class PetCareUI final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    void SetCareItem(AttributeType type, Ref<NNPetAI> petAi);
+
+private:
+    void OnAlphaEnd() { GetNode().Destroy(); }
+
+    Ref<Sprite> sprCare;
+    Ref<Tweener> tweenAlpha, tweenPosition;
+    Ref<Node> goFollow;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,90 @@
+// Puts clothes on pets and takes them off, and merges the meshes so that a pet draws in a few calls.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Engine.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class SkinnedMeshRenderer;
+class Template;
+}  // namespace engine
+
+namespace tamsel {
+
+class BagItem;
+class StdItem;
+
+/// The items that were asked for, also those that this took off, and all that came off.
+using DressCallBackDelegate = std::function<void(const std::vector<Ptr<BagItem>>& putOn, const std::vector<Ptr<BagItem>>& takeOff)>;
+
+/// One worn garment.
+struct ModelItem {
+    std::vector<Ref<SkinnedMeshRenderer>> smr;  ///< One for each of its models; null where that is unknown.
+    Ptr<BagItem> dressItem;
+    std::string modelPart;  ///< The names of its models, which its other colours share.
+    std::vector<Ref<Node>> particles;
+};
+
+/// By slot, which is the sub-type of a garment's item id.
+using DressSlots = OrderedMap<int, ModelItem>;
+
+/// All garments are cut from one model that is loaded once. What a pet wears is kept on its model, and goes with it.
+class PetDressMgr final : public Component {
+public:
+    using Items = std::vector<Ptr<BagItem>>;
+
+    /// Made on first use; it outlasts scenes.
+    static Ref<PetDressMgr> i();
+
+    /// Puts each item on, in the place of whatever is in its way; one that is worn already comes off. `isCreate` starts
+    /// from a bare pet. The request waits if the garments are still being loaded.
+    void HandleDressEvent(Node& pet, const Items& items, const DressCallBackDelegate& callBack, bool isCreate);
+    /// The same for another player's pet, of whose clothes only the ids are known.
+    void HandleDressEvent(Node& pet, const std::vector<std::string>& itemIds);
+    void HandleDressEvent(Node& pet, const std::string& itemId, bool isCreate);
+    /// For a pet that is only on show: nothing is recorded, and nothing comes off again.
+    void HandleDressEvent(Node& pet, int petType, const std::vector<std::string>& itemIds);
+    /// The caller combines the meshes afterwards.
+    void HandleDressEvent(Node& pet, int petType, const std::string& itemId);
+
+    /// Null for a pet that was never dressed.
+    const DressSlots* GetPetDressInfo(const Node& pet) const;
+    /// Leaves the meshes apart.
+    void GetOffAllDress(Node& pet);
+    void ClearDressParticle(Node& pet);
+
+    /// Shows the bare body, for a bath or after a bomb, and then the clothes again.
+    void HidePetAllDress(Node& pet);
+    void RecoverPetAllDress(Node& pet);
+
+    /// Merges the body into one mesh and the garments into another. Eyes and fur stay apart.
+    void CombineMeshes(Node& obj);
+    /// Undoes that, so that parts can be changed.
+    void PutOnDress(Node& pet);
+
+private:
+    struct PetDressEvent {
+        Ref<Node> go;
+        Items itemList;
+        DressCallBackDelegate callBack;
+    };
+
+    void Awake() override;
+    void InitSourceSmr(const Ptr<Template>& source);
+    void HandleDressEvent(Node& pet, const Ptr<BagItem>& item, Items& getOff);
+    void GetOffDress(Node& pet, int subType, Items& getOff);
+    std::vector<Ref<SkinnedMeshRenderer>> BuildParts(Node& pet, const std::vector<std::string>& models) const;
+
+    static inline Ref<PetDressMgr> instance;
+
+    std::map<std::string, Ref<SkinnedMeshRenderer>> sourceSmr;
+    std::vector<PetDressEvent> petDressEvtList;
+    bool inited = false;
+};
+
+}  // namespace tamsel
