@@ -13,6 +13,7 @@
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 #include "pet/PetProtocol.h"
+#include "game/start/CallFunctions.h"
 
 namespace tamsel::ItemEffects {
 namespace {
@@ -21,7 +22,7 @@ void AnnouncePrize(const JsonTable& reply) {
     const auto prize = ItemMgr::i().GetItemDes(reply.Text(BagConst::ITEM_ID));
     if (!prize) return;
     NoticeUI::INote(LocalLang::MiniGames::FANFANLE_TIPS_SUCC + prize->name);
-    // TODO(start): CallFunctions::PingPongData();
+    CallFunctions::PingPongData();
 }
 
 void FillNeeds(PetData& pet) {

@@ -5,6 +5,7 @@
 #include "common/Coding.h"
 #include "game/tool/Flow.h"
 #include "ui/WindowKit.h"
+#include "game/start/LoadUI.h"
 
 namespace tamsel {
 
@@ -16,7 +17,7 @@ void AuthUI::OpenUI() {
 
 void AuthUI::Passed() {
     RemoveUI();
-    // TODO(start): if (const auto loading = LoadUI::i()) loading->GetUserData();
+    if (const auto loading = LoadUI::i()) loading->GetUserData();
 }
 
 void AuthUI::Refused() {

@@ -12,6 +12,8 @@
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 #include "account/login/AuthUI.h"
+#include "game/start/Global.h"
+#include "game/start/CallFunctions.h"
 
 namespace tamsel {
 namespace {
@@ -33,7 +35,7 @@ void AddLoginKeys(JSONObject& json) {
 
 void AlertTooManyRegistrations() {
     const auto restart = [] {
-        // TODO(start): Global::i()->GC();
+        Global::i()->GC();
     };
     TipMgr::i().Alert(LocalLang::HINT, LocalLang::REGISTER_TOO_MORE, LocalLang::CONFIRM, restart, TipLevel::ERROR);
     GameTool::Pause();
@@ -112,7 +114,7 @@ void LoginAction::LoginSuccess(LoginDto& dto) {
     UserMgr& users = UserMgr::i();
     users.SetMyUserId(login.Int(BaseConst::USER_ID));
     users.SetCurVisitUserId(users.MyUserId());
-    // TODO(start): CallFunctions::InitFiles(users.MyUserId());
+    CallFunctions::InitFiles(users.MyUserId());
     users.continueLoginDays = login.Int(CONTINUE_LOGIN_DAYS);
     // TODO(activities): LoginAwardsMgr::i().data.continuousDays = users.continueLoginDays;
     SetCookies(login);

@@ -9,6 +9,8 @@
 #include "game/tool/Flow.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
+#include "game/start/LoadUI.h"
+#include "game/start/LanguageUI.h"
 
 namespace tamsel {
 namespace {
@@ -25,8 +27,8 @@ Ptr<LoginDto> LoginStep() {
     return dto;
 }
 
-void TellLoadUI([[maybe_unused]] BaseDto& dto) {
-    // TODO(start): if (const auto loading = LoadUI::i()) loading->FreshUI(dto);
+void TellLoadUI(BaseDto& dto) {
+    LoadUI::Report(dto);
 }
 
 /// Whether enough time has passed since `last`, which then becomes now.
@@ -64,7 +66,7 @@ void LoginUI::OnClickBtnNew() {
 }
 
 void LoginUI::OnClickBtnChangeLanguage() {
-    // TODO(start): if (TsPlat::IsIPhone()) LanguageUI::AddUI();
+    if (TsPlat::IsIPhone()) LanguageUI::AddUI();
 }
 
 void LoginUI::OnClickQuit() {

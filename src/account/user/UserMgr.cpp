@@ -12,6 +12,7 @@
 #include "pet/PetData.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "account/platform/NativeDto.h"
 
 namespace tamsel {
 namespace {
@@ -161,8 +162,9 @@ void UserMgr::PayBone(int count) {
 void UserMgr::SubmitUserInfo(E_SENCE sence) {
     static constexpr std::array Names = {"enterServer", "levelUp", "createRole", "exitServer"};
     if (TsPlat::GetPlat() != "700" && TsPlat::GetPlat() != "900") return;
-    [[maybe_unused]] const char* name = Names[static_cast<size_t>(sence)];
-    // TODO(platform): TsPlat::CallNativeJSON("submitInfo", a NativeDto whose sence is name);
+    const auto dto = New<NativeDto>();
+    dto->sence = Names[static_cast<size_t>(sence)];
+    TsPlat::CallNativeJSON(NativeConst::METHOD_SUBMIT_INFO, dto);
 }
 
 }  // namespace tamsel

@@ -51,16 +51,13 @@ BuyShopItemRetType CheckMoney(const ShopItem& item, int buyCount) {
 
 void ShopMgr::SetXml(std::string_view xml) {
     GC();
-    OrderedMap<std::string, std::string> productDict;
     for (const XmlRow& row : XmlRows(xml)) {
         const auto item = New<ShopItem>();
         item->ParseData(row);
         goods.shopDict[item->sId] = item;
         if (!IsOffered(*item)) continue;
         Offer(item);
-        if (item->currencyType == CurrencyType::Cash) productDict[item->sId] = item->Std()->productId;
     }
-    // TODO(start): if (!productDict.empty()) TsPlat::InitGooglePay(productDict);
 }
 
 void ShopMgr::Offer(const Ptr<ShopItem>& item) {

@@ -8,6 +8,7 @@
 #include "game/start/Global.h"
 #include "game/start/LoadUI.h"
 #include "ui/WindowKit.h"
+#include "account/login/LoginUI.h"
 
 namespace tamsel {
 namespace {
@@ -66,7 +67,7 @@ void LanguageUI::OnClickBtnOK() {
     Device::Prefs().SetString(TsPlat::SYS_LAN_INITED, GetLangString());
     Global::ParseXML();
     Global::InitFolders();
-    // TODO(account): if (LoginUI::i()) LoginUI::i()->FreshLanguage();
+    if (LoginUI::i()) LoginUI::i()->FreshLanguage();
     if (const Ref<LoadUI> loading = LoadUI::i()) {
         if (isFirstChoice) loading->SendHandShake();
         loading->FreshLanguage();

@@ -17,6 +17,8 @@
 #include "game/start/LoadLogic.h"
 #include "ui/WindowKit.h"
 #include "account/user/UserMgr.h"
+#include "account/login/LoginUI.h"
+#include "account/login/AuthUI.h"
 
 namespace tamsel {
 namespace {
@@ -108,6 +110,7 @@ void LoadUI::FreshUI(BaseDto& dto) {
     if (!step) return OnFailed(dto);
     waitedSeconds = 0;
     if (*step != awaited) return;
+    stepFailed = false;
     if (*step == LOGIN) return OnLogin(dto);
     if (*step == LOAD_BAG && !dto.IsSuccess()) return OnFailed(dto);
     Complete(*step, dto);
@@ -195,10 +198,13 @@ void LoadUI::CallBackPlatLogin(BaseDto& dto) {
 void LoadUI::OnLogin(BaseDto& dto) {
     // The login window reports a finished registration by a request that was never sent.
     if (dto.IsSuccess() || !dto.resposeJSON) {
-        // TODO(account): if (LoginUI::i()) LoginUI::i()->GC();
+        if (LoginUI::i()) LoginUI::i()->GC();
         Complete(LOGIN, dto);
+    } else if (LoginUI::i()) {
+        TipMgr::i().Alert(LocalLang::LOGIN_FAIL);
+        LoginUI::i()->preLoginTime = LoginUI::LongAgo;
     } else {
-        // TODO(account): open LoginUI, or if it is open alert LOGIN_FAIL and set its preLoginTime to -9999
+        LoginUI::AddUI();
     }
 }
 
@@ -221,8 +227,7 @@ void LoadUI::MoveBar() {
 }
 
 bool LoadUI::WaitsForPlayer() const {
-    // TODO(account): also while LoginUI or AuthUI is open
-    return waitsForChannel || TipMgr::i().Current();
+    return waitsForChannel || LoginUI::i() || AuthUI::i() || TipMgr::i().Current();
 }
 
 void LoadUI::WatchForStall() {
