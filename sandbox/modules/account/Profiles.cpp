@@ -1,5 +1,6 @@
 // "user": the players' records, visits, the profile and the trade password.
 #include "sandbox/modules/account/Credentials.h"
+#include "sandbox/modules/pets/Pets.h"
 
 namespace sandbox {
 namespace {
@@ -48,8 +49,7 @@ void GetOwn(Request& r) {
 }
 
 void Visit(Request& r) {
-    // TODO(pet): with "t_pets_id" instead, the host is that pet's owner
-    const User host = r.UserIn("t_user_id");
+    const User host = r.Has("t_pets_id") ? Pet(r, r.Int("t_pets_id")).Owner() : r.UserIn("t_user_id");
     if (host.id != r.Me().id && Add(r.Me().Daily("visits"), std::to_string(host.id), 1) == 1)
         Add(host.Data(), "user_popu", 1);
     SendHousehold(r, host);

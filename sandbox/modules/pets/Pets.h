@@ -14,6 +14,8 @@ enum PetPlace { FirstFloor = 1, SecondFloor = 2, Depot = 100, FamilyDepot = 200,
 /// The bits of a "care_type".
 enum Need { Food = 1, Water = 2, Cleanliness = 4, Mood = 8, AllNeeds = 15 };
 
+inline constexpr Time HealingSleep = Hour;
+
 /// A handle, to be passed by value. Time has been applied to the record by the time one is handed out.
 class Pet {
 public:
@@ -45,6 +47,11 @@ public:
     void Set(Need need, int value) const;
     void Raise(int needs, int amount) const;
     void Fill(int needs = AllNeeds) const;
+    /// Whether every need is at four fifths or more.
+    bool IsContent() const;
+    void FallIll() const;
+    /// Starts the healing sleep, if it is ill and awake.
+    void FallAsleep() const;
     void Cure() const;
     /// Also raises its level and, unless its growth was stopped, its size.
     void AddExp(int amount) const;
@@ -53,6 +60,7 @@ public:
     /// Gives it a breed, with that breed's coat and eyes. Refuses one that is not in use.
     void SetBreed(int breed) const;
 
+    void EndFostering() const;
     /// Hands it over, undressed, to the first floor of another player.
     void GiveTo(User owner) const;
     /// Removes it for good. Another dog becomes the main one if need be.
