@@ -11,12 +11,16 @@ constexpr Time ClockSlack = Minute;
 
 /// Lowers what is left of an item to what the client reports, and gives the difference.
 int UseDownTo(Request& r, const std::string& itemId, const std::string& idx, int left) {
-    @USE@
+    Json* entry = r.Me().FindDoc("item", itemId + "_" + idx);
+    if (!entry) return 0;  // sold or used up meanwhile
+    const int used = std::max(Int(*entry, "num") - left, 0);
+    // TODO(bag): WearDown(*entry, left);
+    return used;
 }
 
 /// The needs that a food or a bath item serves: the middle one of its three numbers.
 int NeedsServedBy(Request& r, const std::string& itemId) {
-    const std::vector<int> attributes = r.Table("xml/cfg_item").Get(@IDCOL@, itemId).Ints("special_attr", '_');
+    const std::vector<int> attributes = r.Table("xml/cfg_item").Get("item_id", itemId).Ints("special_attr", '_');
     Require(attributes.size() == 3);
     return attributes[1];
 }
@@ -88,7 +92,9 @@ void Play(Request& r) {
 }
 
 /// Healthy dogs ask too. The needs are not checked: the report of the care that met them may still be to come.
-void Sleep(Request& r) { Pet(r, r.Int("pets_id")).FallAsleep(); }
+void Sleep(Request& r) {
+    Pet(r, r.Int("pets_id")).FallAsleep();
+}
 
 void Wake(Request& r) {
     const Pet pet(r, r.Int("pets_id"));

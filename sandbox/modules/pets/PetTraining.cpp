@@ -10,7 +10,9 @@ constexpr int LongestWord = 40;
 constexpr int Locked = 1;  // a ret_type
 constexpr char Voice[] = "sound_percent", Gesture[] = "gesture_percent";
 
-const Row& Commands(Request& r) { return r.Table("xml/lan/cn/cfg_practice"); }
+const Row& Commands(Request& r) {
+    return r.Table("xml/lan/cn/cfg_practice");
+}
 
 Json& Progress(Pet pet, const Row& command) {
     Json& progress = pet.Inner()["practice_data"][command.Text("id")];
@@ -43,7 +45,7 @@ void Train(Request& r, int power, auto change) {
 int FeedCookie(Request& r) {
     const std::string itemId = r.Text("item_id");
     Require(itemId == "20301001" || itemId == "20301002");
-    @COOKIE@
+    // TODO(bag): ChargeFor(r.Me(), ShopRow(r, itemId));
     return itemId == "20301001" ? 1 : 3;
 }
 
@@ -58,7 +60,8 @@ Handler Practise(const char* way) {
 }
 
 void RegisterWord(Request& r) {
-    Train(r, 1, [&](Json& progress, const Row&) { progress["sound_key"] = ToBase64(r.Typed("sound_key", LongestWord)); });
+    Train(r, 1,
+          [&](Json& progress, const Row&) { progress["sound_key"] = ToBase64(r.Typed("sound_key", LongestWord)); });
 }
 
 void ForgetWord(Request& r) {

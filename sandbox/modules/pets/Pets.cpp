@@ -30,11 +30,17 @@ const Row& GrowthAt(World& world, int level) {
 }
 
 /// What the server knows of a dog and never sends.
-Json& Notes(Pet pet) { return pet.world.Doc("pet_notes", pet.id); }
+Json& Notes(Pet pet) {
+    return pet.world.Doc("pet_notes", pet.id);
+}
 
-void NewCode(Pet pet) { pet.Inner()["send_code"] = fmt::format("{}{:04}", pet.id, pet.world.Random(0, 9999)); }
+void NewCode(Pet pet) {
+    pet.Inner()["send_code"] = fmt::format("{}{:04}", pet.id, pet.world.Random(0, 9999));
+}
 
-void MakeMain(Pet pet) { pet.Owner().Data().update({{"main_pets_id", pet.id}, {"main_pets_type", Int(pet.Data(), "type")}}); }
+void MakeMain(Pet pet) {
+    pet.Owner().Data().update({{"main_pets_id", pet.id}, {"main_pets_type", Int(pet.Data(), "type")}});
+}
 
 /// Until when the care robot of the house that it is in feeds it.
 Time FedUntil(Pet pet) {
@@ -73,15 +79,20 @@ void WakeAtResidents(Pet pet) {
 
 }  // namespace
 
-Pet::Pet(World& world, int id) : world(world), id(id) { CatchUp(); }
+Pet::Pet(World& world, int id) : world(world), id(id) {
+    CatchUp();
+}
 
 void Pet::CatchUp() const {
     if (FosterId() && ParseDate(Text(Inner(), "adopt_end_time")) <= world.Now()) EndFostering();
-    if (const Time slept = ParseDate(Text(Inner(), "sick_sleep_time")); slept && slept + HealingSleep <= world.Now()) Cure();
+    if (const Time slept = ParseDate(Text(Inner(), "sick_sleep_time")); slept && slept + HealingSleep <= world.Now())
+        Cure();
     Owner().IsResident() && !FosterId() ? WakeAtResidents(*this) : Decay(*this);
 }
 
-Json& Pet::Data() const { return world.GetDoc("pet", id); }
+Json& Pet::Data() const {
+    return world.GetDoc("pet", id);
+}
 
 Json Pet::Record() const {
     Json record = Data();
@@ -90,20 +101,34 @@ Json Pet::Record() const {
     return record;
 }
 
-User Pet::Owner() const { return world.GetUser(Int(Data(), "user_id")); }
-bool Pet::IsMain() const { return Int(Owner().Data(), "main_pets_id") == id; }
-bool Pet::IsSick() const { return Int(Inner(), "health") < FullHealth; }
+User Pet::Owner() const {
+    return world.GetUser(Int(Data(), "user_id"));
+}
+bool Pet::IsMain() const {
+    return Int(Owner().Data(), "main_pets_id") == id;
+}
+bool Pet::IsSick() const {
+    return Int(Inner(), "health") < FullHealth;
+}
 
-int Pet::Value(Need need) const { return Int(Inner(), KeysOf(need).first); }
-int Pet::Max(Need need) const { return GrowthAt(world, Level()).Int(KeysOf(need).second); }
-void Pet::Set(Need need, int value) const { Inner()[KeysOf(need).first] = std::clamp(value, 0, Max(need)); }
+int Pet::Value(Need need) const {
+    return Int(Inner(), KeysOf(need).first);
+}
+int Pet::Max(Need need) const {
+    return GrowthAt(world, Level()).Int(KeysOf(need).second);
+}
+void Pet::Set(Need need, int value) const {
+    Inner()[KeysOf(need).first] = std::clamp(value, 0, Max(need));
+}
 
 void Pet::Raise(int needs, int amount) const {
     for (const Need need : Needs)
         if (needs & need) Set(need, Value(need) + std::min(amount, Max(need)));
 }
 
-void Pet::Fill(int needs) const { Raise(needs, std::numeric_limits<int>::max()); }
+void Pet::Fill(int needs) const {
+    Raise(needs, std::numeric_limits<int>::max());
+}
 
 bool Pet::IsContent() const {
     return std::ranges::all_of(Needs, [this](Need need) { return Value(need) * 5 >= Max(need) * 4; });
@@ -150,7 +175,7 @@ void Pet::EndFostering() const {
 void Pet::Leave() const {
     const User owner = Owner();
     EndFostering();
-    // TODO(bag): take its clothes off, so that they stay in the owner's bag
+    // TODO(bag): Undress(owner, id);
     owner.Doc("own_pets").erase(std::to_string(id));
     if (const std::vector<Pet> rest = PetsOf(owner); IsMain() && !rest.empty()) MakeMain(rest.front());
 }
@@ -184,18 +209,25 @@ static std::vector<Pet> Listed(User user, const std::string& list) {
     return pets;
 }
 
-std::vector<Pet> PetsOf(User owner) { return Listed(owner, "own_pets"); }
+std::vector<Pet> PetsOf(User owner) {
+    return Listed(owner, "own_pets");
+}
 
 Pet AddPet(User owner, int breed, const std::string& name, int sex) {
     World& world = owner.world;
     const int id = world.NextId("pet");
-    Json& record = world.Doc("pet", id) = {
-        {"pets_id", id},   {"user_id", owner.id},         {"type", 0},
-        {"pets_sex", sex}, {"pets_name", ToBase64(name)}, {"birthday", world.Date()},
-        {"exp", 0},        {"level", 1},                  {"pre_health", FullHealth},
-        {"store", FirstFloor}};
-    record["pets_data_json"] = {{"health", FullHealth}, {"generation", 1}, {"fbx_scale", 1}, {"b_grow", 1},
-                                {"chunzhong", 1},       {"skin", Json::object()}};
+    Json& record = world.Doc("pet", id) = {{"pets_id", id},
+                                           {"user_id", owner.id},
+                                           {"type", 0},
+                                           {"pets_sex", sex},
+                                           {"pets_name", ToBase64(name)},
+                                           {"birthday", world.Date()},
+                                           {"exp", 0},
+                                           {"level", 1},
+                                           {"pre_health", FullHealth},
+                                           {"store", FirstFloor}};
+    record["pets_data_json"] = {{"health", FullHealth}, {"generation", 1}, {"fbx_scale", 1},
+                                {"b_grow", 1},          {"chunzhong", 1},  {"skin", Json::object()}};
     world.Doc("pet_notes", id)["decayed"] = world.Now();
     owner.Doc("own_pets")[std::to_string(id)] = true;
 
