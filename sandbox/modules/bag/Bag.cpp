@@ -1,0 +1,90 @@
+// "bag": fetching a bag, selling, dressing, more slots, and combining blessings.
+#include "sandbox/modules/bag/Inventory.h"
+#include "sandbox/modules/bag/Prices.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int SalePrice = 10;
+constexpr char BagCard[] = "60500001";
+
+void GiveStartingBag(User user) {
+    for (const Row& row : user.world.Table("xml/cfg_starting_bag"))
+        Grant(user, row.Text("item_id"), row.Int("num"), true);
+}
+
+/// A visitor sees only what is worn or placed.
+void SendBag(Request& r) {
+    const User owner = r.UserIn("t_user_id");
+    const bool isOwn = owner.id == r.CallerId();
+    Json& bag = r.reply["bag_data"] = {{"bag_data_json", Json::object()}};
+    if (isOwn) bag["cell_cnt"] = TabSlots(owner);
+    for (const auto& [key, entry] : Entries(owner))
+        if (isOwn || Int(entry, "location") != 0 || Int(entry, "pets_id") != 0) bag["bag_data_json"][key] = entry;
+}
+
+void Sell(Request& r) {
+    for (const std::string& key : Split(r.Text("item_id"), ',')) {
+        Json* entry = r.Me().FindDoc("item", key);
+        if (!entry) continue;  // sold by an earlier try whose reply was lost
+        Require(KindOf(Text(*entry, "item_id")) != ItemKind::MessageBoard);
+        entry->clear();
+        r.Me().AddGold(SalePrice);
+    }
+}
+
+void Dress(Request& r) {
+    Json& changed = r.reply["bag_data"] = Json::object();
+    for (const std::string& change : Split(r.Text("cloth_msg"), ',')) {
+        const std::vector<std::string> parts = Split(change, '_');  // item id, idx, wearer
+        Require(parts.size() == 3 && TypeOf(parts[0]) == ItemType::Cloth && ParseLong(parts[2]));
+        const std::int64_t wearer = *ParseLong(parts[2]);
+        Json& garment = HeldEntry(r.Me(), parts[0] + "_" + parts[1]);
+        if (wearer != 0) Require(r.Me().FindDoc("pet", wearer) && !IsWornOut(r, garment));
+        garment["pets_id"] = wearer;
+        changed[KeyOf(garment)] = garment;
+    }
+}
+
+void BuySlots(Request& r) {
+    ChargeFor(r.Me(), ShopRow(r, BagCard));
+    ExtendTab(r.Me(), fmt::format("{}_{}", r.Int("bag_type"), r.Int("bag_sub")));
+    r.reply["cell_cnt"] = TabSlots(r.Me());
+}
+
+/// Two blessings make one of the next stage, as long as the catalogue has one.
+void CombineBlessings(Request& r) {
+    constexpr int NextStage = 0x1000;
+    const std::string itemId = r.Text("item_id");
+    Require(KindOf(itemId) == ItemKind::Blessing);
+    const Json used = Take(HeldEntry(r.Me(), itemId, r.Long("idx")), 2);
+    // TODO(relations): charge the stage's fee from donate_fee
+    r.reply["bag_data"] =
+        Grant(r.Me(), fmt::format("{:x}", *ParseLong(itemId, 16) + NextStage), 1, Int(used, "bind") == 1);
+}
+
+void EmptyBag(Request& r) {
+    for (auto [key, entry] : Entries(r.Me()))
+        if (Int(entry, "location") == 0) entry.clear();
+}
+
+}  // namespace
+
+void AddBag(Registry& add) {
+    add.Command("bag", 1, SendBag);
+    add.Command("bag", 3, Sell);
+    add.Command("bag", 4, Dress);
+    add.Command("bag", 10, BuySlots);
+    add.Command("bag", 11, CombineBlessings);
+    add.onNewAccount += GiveStartingBag;
+    add.Control("give", "item [count]",
+                [](Request& r) { r.reply["bag_data"] = Grant(r.Me(), r.Text("item"), r.IntOr("count", 1)); });
+    add.Control("place", "item location [x] [y] [z] [yaw]", [](Request& r) {
+        r.reply["bag_data"] = GrantPlaced(r.Me(), r.Text("item"), r.Int("location"),
+                                          fmt::format("({}, {}, {})", r.IntOr("x"), r.IntOr("y"), r.IntOr("z")),
+                                          fmt::format("(0, {}, 0)", r.IntOr("yaw")));
+    });
+    add.Control("empty bag", "", EmptyBag);
+}
+
+}  // namespace sandbox
