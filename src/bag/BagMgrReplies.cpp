@@ -10,6 +10,7 @@
 #include "common/Value.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
+#include "account/ui/UserUpgradeUI.h"
 
 namespace tamsel {
 namespace {
@@ -118,7 +119,7 @@ void BagMgr::ParseBagGrid(const JsonTable& bagGridTable) {
 }
 
 void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& userId, bool isBuy,
-                                 [[maybe_unused]] bool isSVipGiftPackage, [[maybe_unused]] bool isStreetCase) {
+                                 [[maybe_unused]] bool isSVipGiftPackage, bool isStreetCase) {
     if (!table) return;
     if (!IsPlayer(userId)) userPetCloths.erase(userId);
     userBagItemDataPool.erase(userId);
@@ -131,7 +132,7 @@ void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& user
         const Ptr<BagItem> item = AddItem(arrived);
         if (isBuy) ExecuteIsBuyItem(item, gain);
         // TODO(activities): if (isSVipGiftPackage) VipUI::OpenOpenPkgUI(item), when that window is open
-        // TODO(account): if (isStreetCase) UserUpgradeUI::OpenUI(E_GOT_PRIZE, item, "", std::max(gain, 1));
+        if (isStreetCase) UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, item, "", std::max(gain, 1));
         if (item->Is(ItemTypes::Paint, PaintSubs::PhotoAlbum) && item->photoVer > 0) userPaintPhotoDict[item->uId][item->key] = item;
         Count(item, tally);
     }

@@ -54,6 +54,9 @@ public:
         return PartOf<T>(Adopt(TypeName<T>(), layer, window));
     }
 
+    /// For a caller that knows the class only by its name.
+    static void AddUIByName(const std::string& uiName, UILayerDef layer) { Open(uiName, layer, {}); }
+
     // Closing and hiding. A removed window is forgotten at once and destroyed at the frame's end.
 
     template <class T>

@@ -48,7 +48,8 @@ void LoadMgr::ClearAccount() {
 }
 
 bool LoadMgr::bIsHaveBind() const {
-    // TODO(account): channel logins
+    if (TsPlat::GetCurrentPlatform().PlatLogin())
+        return !IsBindingChannel() || !BaseData::IsPlatOpenBind() || UserMgr::i().continueLoginDays < DaysUntilInvited;
     std::string userName, pwd;
     TryGetAccount(userName, pwd);
     return !userName.empty() || !pwd.empty();

@@ -77,7 +77,7 @@ Ptr<JSONObject> LoginDto::RegisterRequest() const {
                                {BaseConst::PLAT_MIEI, ""}});
     AddLoginKeys(*json);
     json->Add("auto_register", 1);
-    // TODO(account): TsPlat::GetCurrentPlatform().AddPlatParam(*json);
+    TsPlat::GetCurrentPlatform().AddPlatParam(*json);
     return json;
 }
 
@@ -125,8 +125,9 @@ void LoginAction::LoginSuccess(LoginDto& dto) {
     users.preLoginTime = login.Get(PRE_LOGIN_TIME, loginTime);
     users.loginRand = login.Int(LOGIN_RAND);
     dto.uiCallbackParam = LoadProgress::LOGIN;
-    // TODO(account): a channel login goes to DoProcessServer instead
-    {
+    if (IPlatform& channel = TsPlat::GetCurrentPlatform(); channel.PlatLogin()) {
+        channel.DoProcessServer(dto);
+    } else {
         dto.plate = dto.Recd().Int(UserConst::PLATE);
         LoadMgr::i().SaveAccount(dto.userName, dto.pwd);
     }

@@ -27,10 +27,6 @@ Ptr<LoginDto> LoginStep() {
     return dto;
 }
 
-void TellLoadUI(BaseDto& dto) {
-    LoadUI::Report(dto);
-}
-
 /// Whether enough time has passed since `last`, which then becomes now.
 bool TakeTurn(float& last, float seconds) {
     const auto now = static_cast<float>(Time::Real());
@@ -81,7 +77,7 @@ void LoginUI::OnClickBtnLogin() {
     const auto dto = LoginStep();
     dto->userName = inputAccount->Text();
     dto->pwd = inputPWD->Text();
-    dto->uiCallback = TellLoadUI;
+    dto->uiCallback = LoadUI::Report;
     GetLogic<LoginLogic>().Login(dto);
 }
 
@@ -109,7 +105,7 @@ void LoginUI::OnRegisterSuccessCallback(BaseDto& dto) {
 void LoginUI::OnClickRegisterOK() {
     GC();
     GameTool::Resume();
-    TellLoadUI(*LoginStep());  // a step without a reply counts as done
+    LoadUI::Report(*LoginStep());  // a step without a reply counts as done
 }
 
 bool LoginUI::CheckRecovery() {

@@ -11,10 +11,13 @@
 #include "engine/render/Texture.h"
 #include "game/tool/Pictures.h"
 #include "ui/WindowKit.h"
+#include "account/platform/NativeDto.h"
+#include "common/Coding.h"
 
 namespace tamsel {
 namespace {
 
+constexpr int HeadSide = 400;
 constexpr float UploadDelay = 0.5f;
 
 /// Empty if the server's folder for pictures would lead out of the game's.
@@ -27,6 +30,18 @@ void Cache(const UserData& me) {
     std::error_code ignored;  // it is downloaded instead
     std::filesystem::copy_file(LocalPath(me.DftHeadImgPath()), LocalPath(me.HeadImgVerPath()),
                                std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+/// In a browser the picture is chosen and cropped on a page of the download server.
+void OpenCropPage(const Ptr<NativeDto>& dto, const std::string& serverPath) {
+    const auto request = dto->GetSendJSONObject();
+    const auto page = [&] {
+        return TsCfgMgr::i().tsCfgData.downServer + "crop/uploadimg.php?param=" + CommonUtils::Base64Encode(request->SendDataJosn());
+    };
+    request->Add(NativeConst::WIDTH, HeadSide).Add(NativeConst::HEIGHT, HeadSide).Add(NativeConst::FILE_PATH, serverPath);
+    request->Add(NativeConst::KEY_PARAM, page());
+    dto->url = page();
+    TsPlat::CallNativeJSON(NativeConst::METHOD_OPEN_URL, dto);
 }
 
 }  // namespace
@@ -53,7 +68,17 @@ void SelfInfoUI::ViewLargeHead() {
 }
 
 void SelfInfoUI::PickPhoto() {
-    // TODO(platform): ask for "getPhoto" with a NativeDto
+    const std::string serverPath = userData->DftNextVerHeadImgPath();
+    const auto dto = GetDto<NativeDto>();
+    dto->filePath = TsPlat::rwPath + serverPath;
+    dto->width = dto->height = HeadSide;
+    dto->optionText = LocalLang::OPTIONS_ALBUM_CAMERA();
+    dto->txtOK = LocalLang::OKBTN();
+    dto->txtCancel = LocalLang::CANCEL();
+    dto->txtReset = LocalLang::RESET();
+    dto->uiCallback = SelectPhotoCallBack;
+    if (TsPlat::IsWebPlayer()) return OpenCropPage(dto, serverPath);
+    if (BaseData::IsOpenPay()) TsPlat::CallNativeJSON(NativeConst::METHOD_GET_PHOTO, dto);
 }
 
 void SelfInfoUI::SelectPhotoCallBack(BaseDto& dto) {

@@ -10,12 +10,16 @@
 #include "client/resource/EngineTools.h"
 #include "engine/device/Device.h"
 #include "ui/WindowKit.h"
+#include "game/start/LoadUI.h"
+#include "game/start/Global.h"
+#include "account/platform/NativeDto.h"
 
 namespace tamsel {
 namespace {
 
-void Restart([[maybe_unused]] bool switching) {
-    // TODO(start): if (switching) LoadUI::isSwitchAccount = true; then Global::i()->GC();
+void Restart(bool switching) {
+    if (switching) LoadUI::isSwitchAccount = true;
+    Global::i()->GC();
 }
 
 /// Gives the player a moment to read that the account is bound.
@@ -28,7 +32,12 @@ Routine LeaveSoon() {
 
 /// One channel has no switch of accounts, and shows its game centre instead.
 void ShowGameCenter() {
-    // TODO(platform): game centre
+    const auto me = UserMgr::i().MyUserData();
+    const auto dto = GetDto<NativeDto>();
+    dto->plate = me->nPlate;
+    dto->level = std::to_string(me->m_nLv());
+    TsPlat::CallNativeJSON(NativeConst::METHOD_SUBMIT_INFO, dto);
+    TsPlat::CallNativeJSON(NativeConst::METHOD_SHOW_GAME_CENTER);
 }
 
 }  // namespace
@@ -81,13 +90,13 @@ void SettingUI::OnClickAboutUs() {
 
 void SettingUI::OnClickSwitchAccount() {
     if (TsPlat::GetPlat() == "2100") return ShowGameCenter();
-    // TODO(account): web channels
+    if (TsPlat::GetCurrentPlatform().WebPlat()) return TipMgr::i().Alert("web" + LocalLang::CANT_OPT);
     if (TsPlat::GetPlat() == "602") return TipMgr::i().Alert("facebook" + LocalLang::CANT_OPT);
     TipMgr::i().ConfirmWithNoTitle(LocalLang::CANCEL_CURRENT_USER, Callback(&SettingUI::SwitchAccount));
 }
 
 void SettingUI::SwitchAccount() {
-    if (TsPlat::GetPlat() == "505") return SwitchOwnAccount();  // TODO(account): unless PlatLogin
+    if (!TsPlat::GetCurrentPlatform().PlatLogin()) return SwitchOwnAccount();
     if (TsPlat::GetPlat() == "800") return TipMgr::i().Confirm(LocalLang::SWITCH_ACCOUNT_HINT_MINU, {});
     if (TsPlat::GetPlat() == "900") return TipMgr::i().Alert(LocalLang::SWITCH_ACCOUNT_HINT_HUWEI);
     PlatLogout();
@@ -102,7 +111,7 @@ void SettingUI::SwitchOwnAccount() {
 }
 
 void SettingUI::PlatLogout() {
-    // TODO(account): Logout
+    TsPlat::GetCurrentPlatform().Logout();
     Restart(true);
 }
 

@@ -71,7 +71,7 @@ Ptr<JSONObject> UserDto::ProfileRequest() const {
     addTyped(SIGN, sign);
     addTyped(ADDRESS, address);
     addTyped(BIRTHDAY, birthday);
-    // TODO(account): TsPlat::GetCurrentPlatform().AddPlatParam(*json);
+    TsPlat::GetCurrentPlatform().AddPlatParam(*json);
     return json;
 }
 

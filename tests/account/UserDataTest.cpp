@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "account/login/LoadMgr.h"
+#include "account/ui/UserUpgradeUI.h"
+#include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
+#include "common/FileMgr.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+
+TEST(UserData, VipLevelsAndPrices) {
+    struct Case {
+        int bones;
+        bool card;
+        int level;
+        float factor;
+    };
+    BaseData::nowServerDateTime = DateTime(2026, 1, 1);
+    for (const Case& each : {Case{299, false, 0, 1}, Case{300, false, 1, 0.95f}, Case{4800, true, 3, 0.8f},
+                             Case{218887, true, 7, 0.7f}, Case{218888, true, 8, 0.7f}}) {
+        UserData user;
+        user.SetVIPBoneNum(each.bones);
+        user.vipExtremeCardExpire = each.card ? "2026-01-02 00:00:00" : "";
+        EXPECT_EQ(user.VipLevel(), each.level) << each.bones;
+        EXPECT_EQ(user.OffVal(), each.factor) << each.bones;
+    }
+}
+
+TEST(UserData, ExpiredStreetPartsGiveWayToTheStandardOnes) {
+    UserData user;
+    user.ParseStreet({{"house", JsonTable{{"item_id", "41700102"}, {"expire", "2001-01-01"}}},
+                      {"lamp", JsonTable{{"item_id", "41900102"}, {"expire", "2999-01-01"}}}});
+    EXPECT_EQ(user.houseItemId(), "41700101");
+    EXPECT_EQ(user.lampItemId(), "41900102");
+    EXPECT_EQ(user.windowItemId(), "");
+}
+
+class LoggedIn : public testing::Test {
+protected:
+    LoggedIn() { driver.Run("include parts/new-player.drive"); }
+    ~LoggedIn() override { EXPECT_NO_THROW(driver.CheckFaults()); }
+
+    static Ptr<UserData> Me() { return UserMgr::i().MyUserData(); }
+    static Ptr<UserData> Parse(const JsonTable& extras, bool add) {
+        return UserMgr::i().ParseUserData({{"user_id", Me()->userId}, {"user_data_json", extras}}, add);
+    }
+
+    drive::Driver driver;
+};
+
+TEST_F(LoggedIn, OnlyTheKeptRecordRaisesEventsAndIsRefreshedInPlace) {
+    Tracked listener;
+    std::vector<int> heard;
+    UserData::UserPowerChanged.Add(&listener, [&](int power) { heard.push_back(power); });
+    const auto me = Me();
+    me->mlycPlayCount = 3;
+
+    EXPECT_NE(Parse({{"max_power", 50}, {"power", 7}}, false), me);
+    EXPECT_EQ(Parse({{"max_power", 150}, {"power", 999}}, true), me);
+    me->SetPower(150);
+    me->SetPower(-4);
+    EXPECT_EQ(heard, (std::vector{150, 0}));
+    EXPECT_EQ(me->mlycPlayCount, 3);
+}
+
+TEST_F(LoggedIn, BoundBonesAreSpentFirst) {
+    MoneyData& money = *Me()->moneyData;
+    money.SetBone(20);
+    money.SetBindBone(5);
+    UserMgr::i().PayBone(2);
+    EXPECT_EQ(std::pair(money.Bone(), money.BindBone()), std::pair(20, 3));
+    UserMgr::i().PayBone(10);
+    EXPECT_EQ(std::pair(money.Bone(), money.BindBone()), std::pair(13, 0));
+}
+
+TEST_F(LoggedIn, TheTradePasswordIsStoredOnlyWhenTheServerTakesIt) {
+    const auto send = [&] {
+        const auto dto = GetDto<UserDto>();
+        dto->pwd = "123456";
+        GetLogic<UserLogic>().SendSetTradePwd(dto);
+        driver.Wait(3);
+    };
+    driver.Run("sandbox fail user 23");
+    send();
+    EXPECT_FALSE(Me()->IsCorrectTradePwd("123456"));
+    send();
+    EXPECT_TRUE(Me()->IsCorrectTradePwd("123456"));
+}
+
+TEST_F(LoggedIn, APasswordFromAnEarlierVersionIsStillRead) {
+    FileMgr::i().AddVal(FileConst::KEY_ACCOUNT, "pwd", "biscuit7");
+    std::string name, password;
+    LoadMgr::i().TryGetAccount(name, password);
+    EXPECT_EQ(password, "biscuit7");
+}
+
+TEST_F(LoggedIn, PrizesAreShownOneAfterAnother) {
+    for (const char* text : {"first", "second"}) UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, nullptr, text, 0);
+    driver.Run(R"(
+        expect text UserUpgradeUI first
+        tap UserUpgradeUI/prize_confirmBtn
+        expect text UserUpgradeUI second
+        tap UserUpgradeUI/prize_confirmBtn
+        expect hidden UserUpgradeUI)");
+}
+
+}  // namespace tamsel

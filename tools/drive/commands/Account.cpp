@@ -1,0 +1,28 @@
+// Short cuts for journeys about the player's account.
+#include "account/platform/TsPlat.h"
+#include "account/user/UserProtocol.h"
+#include "tools/drive/Commands.h"
+#include "ui/UIParent.h"
+
+namespace drive {
+
+DRIVE_COMMAND(Open, "open <Window> [top]", "opens a window without its button, on the middle layer or the top one") {
+    driver.Start();
+    const std::string name = args.Word();
+    UIParent::AddUIByName(name, args.Take("top") ? UILayerDef::TopLayer : UILayerDef::MiddleLayer);
+    driver.Wait(0.5);
+}
+
+DRIVE_COMMAND(Photo, "photo", "puts a picture of the screen into the device's album") {
+    const std::filesystem::path shot = driver.Shot("photo.png"), album = TsPlat::ablumSavePath;
+    std::filesystem::create_directories(album);
+    std::filesystem::copy_file(shot, album / shot.filename(), std::filesystem::copy_options::overwrite_existing);
+}
+
+DRIVE_COMMAND(PickExp, "pick-exp <amount>", "reports that much experience as picked up by the player") {
+    const auto dto = GetDto<UserDto>();
+    dto->userExp = args.Int();
+    GetLogic<UserLogic>().SendExpMsg(dto);
+}
+
+}  // namespace drive
