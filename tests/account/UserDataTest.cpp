@@ -95,6 +95,26 @@ TEST_F(LoggedIn, APasswordFromAnEarlierVersionIsStillRead) {
     EXPECT_EQ(password, "biscuit7");
 }
 
+TEST_F(LoggedIn, ARiseInLevelIsCelebrated) {
+    Tracked listener;
+    UserData::UserLevelChanged.Add(&listener, [](int) {});
+    driver.Run(R"(
+        pick-exp 5
+        expect no visible UserUpgradeUI
+        pick-exp 15
+        expect text UserUpgradeUI "level 2"
+        expect sound up_level)");
+    driver.Shot("level-up.png");
+}
+
+TEST_F(LoggedIn, ExperienceForAnUnknownPetIsSkipped) {
+    const auto dto = GetDto<UserDto>();
+    dto->cmd = UserConst::CMD_EXP;
+    dto->resposeJSON = JSONObject::Parse(R"({"ret_val":"0", "pets_data":{"7":{"pets_id":7, "exp":5}}, "user_exp_pool":9})");
+    GameBridge::actionMgr().GetAction(UserConst::MSG_VAL)->DoProcess(*dto);
+    EXPECT_EQ(Me()->userExpPool, 9);
+}
+
 TEST_F(LoggedIn, PrizesAreShownOneAfterAnother) {
     for (const char* text : {"first", "second"}) UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, nullptr, text, 0);
     driver.Run(R"(
