@@ -1,18 +1,18 @@
 // The profile's head picture: showing it, choosing a new one and uploading it.
 #include <filesystem>
 
+#include "account/platform/NativeDto.h"
 #include "account/platform/TsPlat.h"
 #include "account/ui/SelfInfoUI.h"
 #include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
 #include "client/resource/EngineTools.h"
+#include "common/Coding.h"
 #include "common/FileConst.h"
 #include "common/Guards.h"
 #include "engine/render/Texture.h"
 #include "game/tool/Pictures.h"
 #include "ui/WindowKit.h"
-#include "account/platform/NativeDto.h"
-#include "common/Coding.h"
 
 namespace tamsel {
 namespace {
@@ -36,9 +36,12 @@ void Cache(const UserData& me) {
 void OpenCropPage(const Ptr<NativeDto>& dto, const std::string& serverPath) {
     const auto request = dto->GetSendJSONObject();
     const auto page = [&] {
-        return TsCfgMgr::i().tsCfgData.downServer + "crop/uploadimg.php?param=" + CommonUtils::Base64Encode(request->SendDataJosn());
+        return TsCfgMgr::i().tsCfgData.downServer +
+               "crop/uploadimg.php?param=" + CommonUtils::Base64Encode(request->SendDataJosn());
     };
-    request->Add(NativeConst::WIDTH, HeadSide).Add(NativeConst::HEIGHT, HeadSide).Add(NativeConst::FILE_PATH, serverPath);
+    request->Add(NativeConst::WIDTH, HeadSide)
+        .Add(NativeConst::HEIGHT, HeadSide)
+        .Add(NativeConst::FILE_PATH, serverPath);
     request->Add(NativeConst::KEY_PARAM, page());
     dto->url = page();
     TsPlat::CallNativeJSON(NativeConst::METHOD_OPEN_URL, dto);
@@ -61,10 +64,10 @@ void SelfInfoUI::OnClickModifyHead() {
 
 void SelfInfoUI::ViewLargeHead() {
     if (userData->m_strHeadImg.empty()) return;
-    EngineTools::GetWWW<Texture>(userData->DftHeadImgBigPath(), userData->m_nHeadImgVer,
-                                 Callback([]([[maybe_unused]] const Ptr<DownLoadData>& data) {
-                                     // TODO(house): show data->Obj<Texture>() in PictureViewUI
-                                 }));
+    const auto show = []([[maybe_unused]] const Ptr<DownLoadData>& data) {
+        // TODO(house): show data->Obj<Texture>() in PictureViewUI
+    };
+    EngineTools::GetWWW<Texture>(userData->DftHeadImgBigPath(), userData->m_nHeadImgVer, Callback(show));
 }
 
 void SelfInfoUI::PickPhoto() {

@@ -175,9 +175,10 @@ void SelfInfoUI::OnClickVip() {
 }
 
 void SelfInfoUI::OnClickAdd() {
-    TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_ADD_FRD, Callback([] {
-                                       // TODO(social): FrdMgr::i().SendAdd(userData->userId);
-                                   }));
+    const auto send = [] {
+        // TODO(social): FrdMgr::i().SendAdd(userData->userId);
+    };
+    TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_ADD_FRD, Callback(send));
 }
 
 }  // namespace tamsel

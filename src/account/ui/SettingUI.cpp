@@ -4,15 +4,15 @@
 #include "account/login/ChgEmailUI.h"
 #include "account/login/LoadMgr.h"
 #include "account/platform/IPlatform.h"
+#include "account/platform/NativeDto.h"
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "engine/device/Device.h"
-#include "ui/WindowKit.h"
-#include "game/start/LoadUI.h"
 #include "game/start/Global.h"
-#include "account/platform/NativeDto.h"
+#include "game/start/LoadUI.h"
+#include "ui/WindowKit.h"
 
 namespace tamsel {
 namespace {
@@ -47,7 +47,7 @@ REGISTER_COMPONENT(SettingUI);
 void SettingUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, switchAccountBtn, aboutBtn, goChgEmail, musicSprite, effectSprite);
     BIND_HANDLERS(bind, OnClickMusicBtn, OnClickEffectBtn, OnClickSwitchAccount, OnClickChgEmail, OnClickAboutUs, GC);
-    // TODO(activities): OnClickFirstCharge, a button that opens LoginAwardsUI on its login awards and closes this window
+    // TODO(activities): OnClickFirstCharge, whose button opens LoginAwardsUI and closes this window
 }
 
 void SettingUI::Start() {

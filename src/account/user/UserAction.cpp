@@ -10,10 +10,10 @@
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
-#include "ui/TipMgr.h"
-#include "ui/WaitUI.h"
 #include "pet/PetProtocol.h"
 #include "pet/care/PetCareMgr.h"
+#include "ui/TipMgr.h"
+#include "ui/WaitUI.h"
 
 namespace tamsel {
 namespace {
@@ -67,7 +67,7 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     UserMgr::i().SetCurVisitUserId(host.userId);
     dto.userId = dto.visitId = host.userId;
     dto.netResponseCallback = VisitGetBagData;
-    // TODO(social): if (FrdMgr::i().ContainsFrd(host.userId)) count one E_VISIT_FRIEND with TaskMgr::UpdateTaskProgress
+    // TODO(social): if FrdMgr ContainsFrd(host.userId), count one E_VISIT_FRIEND for the tasks
     // TODO(tasks): count one E_VISIT_PLAYER for the achievements, and one for the tasks
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
         pet->initState = pet->m_Spirit();
