@@ -1,0 +1,146 @@
+#include <malloc.h>
+
+#include "account/platform/NativeDto.h"
+#include "account/user/UserMgr.h"
+#include "client/BaseData.h"
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Engine.h"
+#include "game/GlobalParameters.h"
+#include "game/start/CallFunctions.h"
+#include "game/start/Global.h"
+#include "game/start/LoadUI.h"
+#include "game/start/SplashScreens.h"
+#include "tests/start/GameTest.h"
+
+namespace tamsel {
+namespace {
+
+TEST_F(GameTest, APollWaitsForTheOneBeforeIt) {
+    EnterGame();
+    driver.Run("sandbox delay 5 ping_pong");
+    CallFunctions::PingPongData();
+    driver.Wait(1);
+    CallFunctions::PingPongData();
+    driver.Run("wait 3\nexpect requests 1 ping_pong\nwait 3\nexpect requests 2 ping_pong");
+
+    // A reply that never reaches the poll's own handler frees it too.
+    driver.Run("wait 1\nforget\nsandbox answer 99 ping_pong");
+    CallFunctions::PingPongData();
+    CallFunctions::PingPongData();
+    driver.Run("wait 2\nexpect requests 2 ping_pong");
+}
+
+TEST_F(GameTest, PowerRisesEveryFiveMinutesAndANewDayResetsTheCounters) {
+    EnterGame();
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    me->SetPower(0);
+    me->treasureCaseCnt = 3;
+    driver.Wait(300);
+    EXPECT_EQ(me->Power(), 1);
+    EXPECT_EQ(me->treasureCaseCnt, 3);
+
+    driver.Run("skip 1d\nwait 60\nforget\nfocus off\nwait 600\nexpect requests 1 ping_pong");
+    EXPECT_EQ(Engine::Current().FrameRate(), 1);
+    EXPECT_EQ(me->treasureCaseCnt, 0);
+}
+
+TEST_F(GameTest, MinorsAreWarnedOnceAtEachThreshold) {
+    EnterGame();
+    const auto playFor = [](int minutes) {
+        BaseData::nowServerDateTime = BaseData::nowServerDateTime.AddMinutes(minutes);
+        CallFunctions::CmCheck();
+        return CallFunctions::OffRate();
+    };
+    GlobalParameters::cmFlag = true;
+    playFor(0);
+    EXPECT_EQ(playFor(61), 1);
+    playFor(1);
+    driver.Run("expect text TipUI @ONLINE_MORE_5_HOUR\ntap TipUI/btnOK\nexpect hidden TipUI");
+    EXPECT_EQ(playFor(120), 0.5f);
+    driver.Run("expect text TipUI @ONLINE_MORE_3_HOUR\ntap TipUI/btnOK");
+    EXPECT_EQ(playFor(120), 0);
+    driver.Run("expect text TipUI @ONLINE_MORE_1_HOUR");
+    EXPECT_EQ(playFor(24 * 60), 1);
+    GlobalParameters::cmFlag = false;
+}
+
+TEST_F(GameTest, LogoutsLeakNeitherNodesNorMemory) {
+    const auto restart = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            Global::i()->GC();
+            driver.Run("include parts/enter.drive\nforget\nhush");
+        }
+        int nodes = 0;
+        Node::SceneRoot().ForEachNode(Search::All, [&](Node&) { ++nodes; });
+        const auto heap = mallinfo2();
+        return std::pair(nodes, static_cast<std::int64_t>(heap.uordblks + heap.hblkhd));
+    };
+    EnterGame();
+    const auto [nodesBefore, bytesBefore] = restart(2);
+    const auto [nodesAfter, bytesAfter] = restart(6);
+    EXPECT_LE(nodesAfter, nodesBefore + 10);  // a bubble or a coin may have appeared
+    EXPECT_LT(bytesAfter - bytesBefore, 1 << 20);
+}
+
+TEST_F(GameTest, TheGooglePlayEditionWaitsForItsExpansionFile) {
+    StartOn("505");
+    TsPlat::buildKind = BuildKind::Android;
+    native->results = {{"isGoogleMarket", "true"}, {"getExpansionFilePath", "/obb"}};
+    ASSERT_TRUE(WaitForCall("fetchOBB"));
+    driver.Run("expect no request handshake");
+    native->results["getMainOBBPath"] = "/obb/main";
+    Node::FindInScene("PreLoadUI")->SendMessage("DownLoadCompleted", std::string());
+    driver.Run("expect request handshake");
+    TsPlat::buildKind = BuildKind::Desktop;
+}
+
+TEST_F(GameTest, TheInternationalIPhoneEditionAsksForALanguageFirst) {
+    StartOn("205");
+    for (const char* file : {"cfg", "txt"}) {
+        const std::string content = *Resources::FindText(std::string("xml/lan/cn/") + file);
+        Resources::MountFiles({{fmt::format("xml/lan/us/{}.xml", file), content}});
+    }
+    TsPlat::buildKind = BuildKind::IPhone;
+    driver.Run("expect visible LanguageUI\nexpect no request handshake\ntap LanguageUI/btnRight");
+    driver.Run("expect text lblNowLang is 简体中文\nexpect text lblBtnOK is 确定\nshot language.png");
+    TsPlat::buildKind = BuildKind::Desktop;  // so that the folders stay inside the data folder
+    driver.Run("tap LanguageUI/btnOK\nexpect requests 1 handshake");
+    EXPECT_EQ(TsPlat::GetNowLang(), "cn");
+}
+
+TEST_F(GameTest, TheHealthNoticeLeadsToTheLoadingWindow) {
+    driver.Run("until visible LoadUI");
+    LoadUI::RemoveUI();
+    LogoUI::AddUI()->GC();
+    UIParent::AddUIToLayer<HealthTipUI>(UILayerDef::TopLayer);
+    driver.Run("wait 2.5\nexpect hidden LoadUI\nwait 1\nexpect visible LoadUI\nexpect hidden HealthTipUI");
+}
+
+TEST_F(GameTest, ThePickerDeliversTheMiddleOfAPictureInTheSizeAskedFor) {
+    const drive::ScratchFolder pictures;
+    setenv("XDG_PICTURES_DIR", pictures.path.c_str(), 1);
+    const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    Image wide(300, 100, red);
+    wide.Fill({100, 0, 100, 100}, blue);
+    WriteFileAtomically(pictures.path / "broken.jpg", "no picture");
+    WriteFileAtomically(pictures.path / "wide.png", wide.EncodePng());
+    std::filesystem::last_write_time(pictures.path / "broken.jpg", {std::filesystem::file_time_type::clock::now() - std::chrono::hours(1)});
+
+    EnterGame();
+    std::string delivered;
+    const auto dto = New<NativeDto>();
+    dto->filePath = TsPlat::rwPath + "img/head.png";
+    dto->width = dto->height = 40;
+    dto->uiCallback = [&](BaseDto& answer) { delivered = answer.Recd().Text("param"); };
+    TsPlat::CallNativeJSON("getPhoto", dto);
+    driver.Run("expect no touchable PhotoPickerUI/btnOK\ntap cell1\ntap PhotoPickerUI/btnOK");
+    driver.Run("expect text TipUI @PHOTO_UNREADABLE\ntap TipUI/btnOK\ntap cell0\nshot picker.png\ntap PhotoPickerUI/btnOK");
+
+    ASSERT_EQ(delivered, dto->filePath);
+    EXPECT_EQ(Image::Decode(*ReadFile(delivered), delivered), Image(40, 40, blue));
+}
+
+}  // namespace
+}  // namespace tamsel
