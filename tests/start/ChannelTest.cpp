@@ -17,6 +17,8 @@ struct LoginCase {
     const char* method;
     bool needsTap;
     const char *userName, *pwd;
+
+    friend void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.channel; }
 };
 
 class ChannelLogin : public GameTest, public testing::WithParamInterface<LoginCase> {};
@@ -43,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(All, ChannelLogin,
                                          LoginCase{"2100", "login", false, "P", "T"},
                                          LoginCase{"2300", "login", true, "T", "T"},
                                          LoginCase{"2000", "getToken", false, "O", "K F"},
-                                         LoginCase{"2301", "getToken", false, "A,,,n,,S", "A,,,n,,S"}),
-                         [](const auto& run) { return std::string(run.param.channel); });
+                                         LoginCase{"2301", "getToken", false, "A,,,n,,S", "A,,,n,,S"}));
 
 TEST_F(GameTest, OppoAsksAgainWithoutATokenAndHasItsOwnExit) {
     StartOn("2100");

@@ -8,6 +8,11 @@
 #include "common/Text.h"
 #include "engine/resource/Resources.h"
 #include "tools/drive/Driver.h"
+#include "account/platform/TsPlat.h"
+#include "account/user/UserMgr.h"
+#include "game/GlobalParameters.h"
+#include "ui/TipMgr.h"
+#include "game/start/LoadUI.h"
 
 namespace tamsel {
 
@@ -52,7 +57,15 @@ protected:
         return driver.WaitUntil([&] { return !native->CallsOf(method).empty(); });
     }
 
-    void TearDown() override { driver.CheckFaults(); }
+    /// Also forgets what outlasts a game, for when all cases share a process.
+    void TearDown() override {
+        EXPECT_NO_THROW(driver.CheckFaults());
+        driver.Quit();
+        TipMgr::GC();
+        UserMgr::Drop();
+        TsPlat::buildKind = BuildKind::Desktop;
+        GlobalParameters::cmFlag = LoadUI::isSwitchAccount = false;
+    }
 
     drive::Driver driver;
     const Ptr<ScriptedLayer> native = New<ScriptedLayer>();

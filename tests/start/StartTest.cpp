@@ -63,7 +63,6 @@ TEST_F(GameTest, MinorsAreWarnedOnceAtEachThreshold) {
     EXPECT_EQ(playFor(120), 0);
     driver.Run("expect text TipUI @ONLINE_MORE_1_HOUR");
     EXPECT_EQ(playFor(24 * 60), 1);
-    GlobalParameters::cmFlag = false;
 }
 
 TEST_F(GameTest, LogoutsLeakNeitherNodesNorMemory) {
@@ -93,7 +92,6 @@ TEST_F(GameTest, TheGooglePlayEditionWaitsForItsExpansionFile) {
     native->results["getMainOBBPath"] = "/obb/main";
     Node::FindInScene("PreLoadUI")->SendMessage("DownLoadCompleted", std::string());
     driver.Run("expect request handshake");
-    TsPlat::buildKind = BuildKind::Desktop;
 }
 
 TEST_F(GameTest, TheInternationalIPhoneEditionAsksForALanguageFirst) {
@@ -105,7 +103,6 @@ TEST_F(GameTest, TheInternationalIPhoneEditionAsksForALanguageFirst) {
     TsPlat::buildKind = BuildKind::IPhone;
     driver.Run("expect visible LanguageUI\nexpect no request handshake\ntap LanguageUI/btnRight");
     driver.Run("expect text lblNowLang is 简体中文\nexpect text lblBtnOK is 确定\nshot language.png");
-    TsPlat::buildKind = BuildKind::Desktop;  // so that the folders stay inside the data folder
     driver.Run("tap LanguageUI/btnOK\nexpect requests 1 handshake");
     EXPECT_EQ(TsPlat::GetNowLang(), "cn");
 }

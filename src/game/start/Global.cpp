@@ -139,7 +139,10 @@ void Global::StartLogFile() {
     formerLogSink = SetLogSink({});
     SetLogSink([folder = TsPlat::rwLogPath, former = *formerLogSink](LogLevel level, std::string_view text) {
         HandleLog(folder, level, MaskSecrets(text));
-        if (former) former(level, text);
+        if (former)
+            former(level, text);
+        else if (level == LogLevel::Warning)  // only the engine's are printed, and they point at broken content
+            fmt::print(stderr, "{}\n", text);
     });
 }
 
