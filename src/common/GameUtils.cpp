@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "common/DebugTool.h"
-#include "common/Secrets.h"
 #include "engine/audio/Microphone.h"
 #include "engine/net/Gzip.h"
 
@@ -155,8 +154,7 @@ std::string UnZip(std::string_view bytes) {
 }
 
 std::string GzipUncompressStr(std::string_view body) try { return UnZip(body); } catch (const engine::Error& error) {
-    // A plain reply is nothing that a player's console should show.
-    if (DebugTool::IsDebug()) engine::Warn("[GameUtils.GzipUncompressStr] {}\n{}", MaskSecrets(body), error.what());
+    DebugTool::Log("[GameUtils.GzipUncompressStr] {}\n{}", body, error.what());
     return std::string(body);
 }
 

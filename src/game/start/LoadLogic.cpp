@@ -1,11 +1,21 @@
 #include "game/start/LoadLogic.h"
 
+#include "account/login/LoadMgr.h"
+#include "account/login/LoginProtocol.h"
+#include "account/pay/PayProtocol.h"
+#include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
+#include "bag/BagLogic.h"
+#include "bag/item/BagItem.h"
+#include "bag/shop/BagIdxMgr.h"
+#include "bag/shop/ShopMgr.h"
 #include "client/HandShake.h"
 #include "client/Protocol.h"
 #include "client/resource/RootMgr.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
 #include "game/BaseCam.h"
+#include "game/CommonTextAreaUI.h"
 #include "game/GlobalParameters.h"
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
@@ -13,15 +23,6 @@
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
-#include "account/user/UserMgr.h"
-#include "account/login/LoadMgr.h"
-#include "account/login/LoginProtocol.h"
-#include "account/user/UserProtocol.h"
-#include "account/pay/PayProtocol.h"
-#include "bag/item/BagItem.h"
-#include "bag/shop/ShopMgr.h"
-#include "bag/shop/BagIdxMgr.h"
-#include "game/CommonTextAreaUI.h"
 
 namespace tamsel {
 namespace {
@@ -43,7 +44,8 @@ void PassOver(ParamDtoDelegate callback, LoadProgress step) {
 
 /// For a player who keeps more dogs than there is room for without adoption cards.
 void RemindOfCards(const UserData& me) {
-    const auto latest = std::ranges::max_element(me.deferredCards, {}, [](const auto& card) { return card->expireDay; });
+    const auto latest =
+        std::ranges::max_element(me.deferredCards, {}, [](const auto& card) { return card->expireDay; });
     if (latest == me.deferredCards.end() || (*latest)->IsExpire()) return;
     TipMgr::i().Confirm(LocalLang::DEFER_OVERDUE((*latest)->expireDay.ToString()), LocalLang::CONFIRM,
                         [] { ShopMgr::i().OpenAdoptCard(); });
@@ -95,7 +97,8 @@ void LoadLogic::UpdRes(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::GetAchieve(ParamDtoDelegate callback) {
-    // TODO(tasks): in place of this, AchievementLogic::GetAchieveData with StepDto<AchievementDto>(callback, LOAD_ACHIEVE) and my userId
+    // TODO(tasks): in place of this, AchievementLogic::GetAchieveData with StepDto<AchievementDto>(callback,
+    // LOAD_ACHIEVE) and my userId
     PassOver(std::move(callback), LoadProgress::LOAD_ACHIEVE);
 }
 
@@ -107,8 +110,9 @@ void LoadLogic::GetUserData(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::GetBag(ParamDtoDelegate callback) {
-    // TODO(bag): in place of this, BagLogic::GetUserBagData with StepDto<BagDto>(callback, LOAD_BAG) and my user id
-    PassOver(std::move(callback), LoadProgress::LOAD_BAG);
+    const auto dto = StepDto<BagDto>(std::move(callback), LoadProgress::LOAD_BAG);
+    dto->tUserId = UserMgr::i().strMyUserId();
+    GetLogic<BagLogic>().GetUserBagData(dto);
 }
 
 void LoadLogic::LoadLvls(ParamDtoDelegate callback) {
@@ -127,7 +131,8 @@ void LoadLogic::EnterGame() {
     if (Client().isEnterGame) return;
     UserMgr::i().SubmitUserInfo(E_SENCE::E_ENTER_SERVER);
     Client().rootMgr->StartDownDynamic();
-    // TODO(petui): if (me && me->m_MainPetData() && me->m_MainPetData()->m_PetType() == 0) return OpenPetChoice(); with me = MyUserData()
+    // TODO(petui): if (me && me->m_MainPetData() && me->m_MainPetData()->m_PetType() == 0) return OpenPetChoice(); with
+    // me = MyUserData()
     ChoosePetsCallBack();
 }
 
@@ -145,9 +150,11 @@ void LoadLogic::ChoosePetsCallBack() {
     GetLogic<PayLogic>().CheckPayContentIPhone();
     // TODO(tasks): GetLogic<TaskLogic>().FreshTaskList();
     ShowLoginContent();
-    // TODO(tasks): at the first entry with the guide running, open UserGuideUI's first notice; else the guide's next step
+    // TODO(tasks): at the first entry with the guide running, open UserGuideUI's first notice; else the guide's next
+    // step
     CommonTextAreaUI::OpenUI();
-    // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not signed today
+    // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not signed
+    // today
     if (const auto scene = GlobalParameters::Instance(); scene && scene->actBaseCam)
         scene->actBaseCam->SwitchMusic(Location::Lobby);
     Client().StartRoutine(AfterEntry());
@@ -165,7 +172,7 @@ Routine LoadLogic::AfterEntry() {
     co_await Seconds(5);
     CallFunctions::PingPongData();
     co_await Seconds(10);
-    // TODO(bag): GetLogic<BagIdxLogic>().ReqGet();
+    GetLogic<BagIdxLogic>().ReqGet();
 }
 
 }  // namespace tamsel
