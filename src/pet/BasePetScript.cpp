@@ -24,7 +24,9 @@ constexpr int DroppingsPercent = 20;
 constexpr int GraceTicks = 4;
 constexpr int RewardTicks = 3;
 
-bool Chance(int percent) { return Random::Range(0, 100) < percent; }
+bool Chance(int percent) {
+    return Random::Range(0, 100) < percent;
+}
 
 bool IsRobotFeeding() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
@@ -120,7 +122,8 @@ void BasePetScript::CheckDroppings() {
     if (Chance(DroppingsPercent) && !isInBath) {
         // TODO(petai): NAIUtils::SetState(m_ai, "humer", "zl_ladabian");
     } else if (Chance(DroppingsPercent)) {
-        // TODO(petai): NAIUtils::SetState(m_ai, "humer", "zl_pee_l" or "zl_pee_r" at random, Callback(&BasePetScript::EndPee));
+        // TODO(petai): NAIUtils::SetState(m_ai, "humer", "zl_pee_l" or "zl_pee_r" at random,
+        // Callback(&BasePetScript::EndPee));
     }
 }
 
@@ -130,8 +133,9 @@ void BasePetScript::EndPee() {
 
 // Meals and stroking
 
-void BasePetScript::StartMeal(const Ptr<BagItem>& item) {
+void BasePetScript::StartMeal(const Ptr<BagItem>& item, bool isWater) {
     if (!mPetData || !item) return;
+    isDrinking = isWater;
     PetCareMgr::i().StartAction(*this, item);
     RememberValues();
     StartLoop(DoCare(item->Std()->attributeType, item->Std()->addAttributeValue));
@@ -208,7 +212,7 @@ bool BasePetScript::CheckFull(AttributeType behaviour) {
     const bool isDrink = behaviour == AttributeType::Thirsty;
     if (full) {
         AnnounceFull(isDrink ? LocalLang::BATH::REACH_MAX_DRINK : LocalLang::BATH::REACH_MAX_EAT);
-        isDrink ? EndDrink() : EndEat();  // TODO(petai): m_ai->EndDrink() and m_ai->EndEat() in their place
+        isDrinking ? EndDrink() : EndEat();  // TODO(petai): m_ai->EndDrink() and m_ai->EndEat() in their place
     } else if (isDrink || behaviour == AttributeType::Hanger) {
         AudioFactory::i()->PlaySound(isDrink ? AudioConst::DRINKING : AudioConst::EATING);
     }
@@ -240,7 +244,9 @@ void BasePetScript::DropExp(int exp) {
     // TODO(items): PropManager::i()->CreatPickedExp(exp, GetNode(), mPetData->m_nPetId);
 }
 
-void BasePetScript::ShowCareItem(AttributeType behaviour) { PetCareUIMgr::i().SetCareItem(behaviour, m_ai); }
+void BasePetScript::ShowCareItem(AttributeType behaviour) {
+    PetCareUIMgr::i().SetCareItem(behaviour, m_ai);
+}
 
 void BasePetScript::UpdateStates() {
     // TODO(hud): if MainUI's petsUI shows this pet, give it mPetData as dogData and call FreshValues()

@@ -43,9 +43,9 @@ public:
 
     // Care. A start ends whatever was going on before. `food` and `water` are what the pot holds.
 
-    void StartEating(const Ptr<BagItem>& food) { StartMeal(food); }
+    void StartEating(const Ptr<BagItem>& food) { StartMeal(food, false); }
     void EndEat();
-    void StartDrinking(const Ptr<BagItem>& water) { StartMeal(water); }
+    void StartDrinking(const Ptr<BagItem>& water) { StartMeal(water, true); }
     void EndDrink();
     void StartTouch();
     void EndTouch();
@@ -95,7 +95,7 @@ private:
     void CheckDroppings();
     void EndPee();
 
-    void StartMeal(const Ptr<BagItem>& item);
+    void StartMeal(const Ptr<BagItem>& item, bool isWater);
     void StartLoop(Routine loop);
     Routine DoCare(AttributeType behaviour, int addedVal);
     void CheckLoveHeart();
@@ -116,6 +116,7 @@ private:
     int m_timer = 0;     ///< The seconds of this action.
     int yieldCount = 0;  ///< The seconds of care since the last stroking began.
     int addedTouchValue = 0;
+    bool isDrinking = false;                        ///< The meal is in a water pot, whatever needs it serves.
     int tempEat = 0, tempDrink = 0, tempClean = 0;  ///< The values at the last reward.
     double preChkShitTime = 0;
 

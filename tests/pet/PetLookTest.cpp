@@ -16,18 +16,20 @@ protected:
     /// Gives what came off.
     static Items Wear(Node& pet, const Items& items) {
         Items off;
-        PetDressMgr::i()->HandleDressEvent(pet, items, [&](const Items&, const Items& takeOff) { off = takeOff; }, false);
+        PetDressMgr::i()->HandleDressEvent(
+            pet, items, [&](const Items&, const Items& takeOff) { off = takeOff; }, false);
         return off;
     }
 
     static size_t Vertices(const Node& pet, std::string_view group) {
         size_t count = 0;
         for (const auto& mesh : pet.Find(group)->GetComponentsInChildren<SkinnedMeshRenderer>())
-            count += mesh->GetMesh()->vertices.size();
+            count += mesh->GetMesh()->Vertices().size();
         return count;
     }
 
-    const Ptr<BagItem> shirt = New<BagItem>("10300001"), trousers = New<BagItem>("10400001"), dress = New<BagItem>("10700001");
+    const Ptr<BagItem> shirt = New<BagItem>("10300001"), trousers = New<BagItem>("10400001"),
+                       dress = New<BagItem>("10700001");
 };
 
 TEST_F(PetLook, ADressDisplacesShirtAndTrousersAndGivesTheBodyBack) {
@@ -99,7 +101,8 @@ TEST_F(PetLook, AnEmptySignClearsBothColourLayers) {
     const Materials body = Build(dog)->mPetMaterials;
     for (const char* layer : {"_SignTex", "_ColorTex1", "_ColorTex2"}) EXPECT_TRUE(body[0]->GetTexture(layer)) << layer;
     PetFactory::FreshSign("", body);
-    for (const char* layer : {"_SignTex", "_ColorTex1", "_ColorTex2"}) EXPECT_FALSE(body[0]->GetTexture(layer)) << layer;
+    for (const char* layer : {"_SignTex", "_ColorTex1", "_ColorTex2"})
+        EXPECT_FALSE(body[0]->GetTexture(layer)) << layer;
 }
 
 TEST_F(PetLook, PawsOnTheFloorLeavePrintsThatFade) {

@@ -1,5 +1,6 @@
 // "pets": meals, baths, stroking and the healing sleep. Anybody may care for any dog, with items of their own.
 #include "sandbox/modules/account/Pools.h"
+#include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/pets/Pets.h"
 
 namespace sandbox {
@@ -14,13 +15,13 @@ int UseDownTo(Request& r, const std::string& itemId, const std::string& idx, int
     Json* entry = r.Me().FindDoc("item", itemId + "_" + idx);
     if (!entry) return 0;  // sold or used up meanwhile
     const int used = std::max(Int(*entry, "num") - left, 0);
-    // TODO(bag): WearDown(*entry, left);
+    WearDown(*entry, left);
     return used;
 }
 
 /// The needs that a food or a bath item serves: the middle one of its three numbers.
 int NeedsServedBy(Request& r, const std::string& itemId) {
-    const std::vector<int> attributes = r.Table("xml/cfg_item").Get("item_id", itemId).Ints("special_attr", '_');
+    const std::vector<int> attributes = Prototype(r, itemId).Ints("special_attr", '_');
     Require(attributes.size() == 3);
     return attributes[1];
 }

@@ -1,5 +1,6 @@
 // "pets" 100 to 103: teaching commands by voice and by gesture.
 #include "sandbox/Module.h"
+#include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/pets/Pets.h"
 
 namespace sandbox {
@@ -45,7 +46,7 @@ void Train(Request& r, int power, auto change) {
 int FeedCookie(Request& r) {
     const std::string itemId = r.Text("item_id");
     Require(itemId == "20301001" || itemId == "20301002");
-    // TODO(bag): ChargeFor(r.Me(), ShopRow(r, itemId));
+    ChargeFor(r.Me(), ShopRow(r, itemId));
     return itemId == "20301001" ? 1 : 3;
 }
 

@@ -2,6 +2,7 @@
 #include "sandbox/modules/pets/Pets.h"
 
 #include "sandbox/Module.h"
+#include "sandbox/modules/bag/Inventory.h"
 
 namespace sandbox {
 namespace {
@@ -97,7 +98,7 @@ Json& Pet::Data() const {
 Json Pet::Record() const {
     Json record = Data();
     if (world.CallerId() != Owner().id) record["pets_data_json"].erase("send_code");
-    // TODO(bag): record["pets_data_json"]["clothes"] = WornClothes(Owner(), id);
+    record["pets_data_json"]["clothes"] = WornClothes(Owner(), id);
     return record;
 }
 
@@ -175,7 +176,7 @@ void Pet::EndFostering() const {
 void Pet::Leave() const {
     const User owner = Owner();
     EndFostering();
-    // TODO(bag): Undress(owner, id);
+    Undress(owner, id);
     owner.Doc("own_pets").erase(std::to_string(id));
     if (const std::vector<Pet> rest = PetsOf(owner); IsMain() && !rest.empty()) MakeMain(rest.front());
 }
