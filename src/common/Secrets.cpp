@@ -11,12 +11,12 @@ constexpr std::string_view Mask = "***";
 constexpr size_t None = std::string_view::npos;
 
 // Keys are compared in lower case and without underscores, so "login_rand" and "loginRand" are one.
-// A store's receipt travels as "content".
+// A store's receipt travels as "content", and some channels log in with their token as the "user_name".
 constexpr std::string_view SecretParts[] = {"pwd",    "psw",     "password",  "token",     "receipt",
                                             "secret", "session", "loginrand", "signature", "idcard"};
-constexpr std::string_view SecretKeys[] = {"content", "yllanchdata", "key",           "apikey",
-                                           "openkey", "pfkey",       "sign",          "authorcode",
-                                           "paydata", "signeddata",  "signedrequest", "realname"};
+constexpr std::string_view SecretKeys[] = {"content",       "yllanchdata", "key",        "apikey",    "openkey",
+                                           "pfkey",         "sign",        "authorcode", "paydata",   "signeddata",
+                                           "signedrequest", "realname",    "username",   "urlparams", "payurl"};
 
 bool IsKeyCharacter(char c) {
     return CommonUtils::IsLetterOrNum(c) || c == '_';

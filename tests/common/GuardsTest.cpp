@@ -30,7 +30,7 @@ TEST(Guards, NamesAndTextsCarryNoMeaning) {
 
 TEST(Secrets, AreMaskedByKeyInEveryNotation) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"user_name":"amy", "pwd":"a\"b\\", "cmd":"1"})", R"({"user_name":"amy", "pwd":"***", "cmd":"1"})"},
+        {R"({"user_name":"amy", "pwd":"a\"b\\", "cmd":"1"})", R"({"user_name":"***", "pwd":"***", "cmd":"1"})"},
         {R"({"login_rand":123, "idcard":4})", R"({"login_rand":***, "idcard":***})"},
         {R"({"p":"{\"plat_token\":\"a\\\"b\", \"n\":1}"})", R"({"p":"{\"plat_token\":\"***\", \"n\":1}"})"},
         {R"({"pay_data":["a]", {"b":1}], "n":1})", R"({"pay_data":***, "n":1})"},
