@@ -2,6 +2,7 @@
 #include "bag/shop/ShopMgr.h"
 #include "client/resource/EngineTools.h"
 #include "game/start/Wiring.h"
+#include "pet/care/PetCareMgr.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel {
@@ -10,6 +11,7 @@ void Wiring::ClearPlayerData() {
     // TODO(tasks): clear TaskMgr
     // TODO(tasks): clear AchievementMgr
     // TODO(tasks): clear UserGuideMgr
+    PetCareMgr::Drop();  // or the next player would report this one's meals and pick-ups
     BagMgr::GC();
     // TODO(street): leave the street, then destroy it
     // TODO(house): the paintings' LogoutGC()
