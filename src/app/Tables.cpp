@@ -7,6 +7,9 @@
 #include "pet/PetPartCfgMgr.h"
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetEffectMgr.h"
+#include "petai/play/NAIActionMgr.h"
+#include "petai/play/NAIAnimMgr.h"
+#include "petai/play/NAIBehaviorMgr.h"
 
 namespace tamsel {
 
@@ -50,12 +53,12 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(activities): LoginAwardsMgr::i().SetInviteXML(tables.Plain("cfg_invite_awards"));
     // TODO(activities): LoginAwardsMgr::i().SetSuperInviteXML(tables.Plain("cfg_super_invite_awards"));
     // TODO(park): ParkMgr::i().SetParkInterXml(tables.Worded("park_cfg"));
-    // TODO(petai): NAIAnimMgr::i().SetXml(tables.Plain("nai/cfg_naianimation"));
-    // TODO(petai): NAIActionMgr::i().SetXml(tables.Plain("nai/cfg_naiaction"));
-    // TODO(petai): NAIActionMgr::i().SetCrossXML(tables.Plain("nai/cfg_naiaction_cross"));
-    // TODO(petai): NAIBehaviorMgr::i().SetXml(tables.Plain("nai/cfg_naibehavior"));
-    // TODO(petai): NAIStateMgr::i().SetXml(tables.Plain("nai/cfg_naistate"));
-    // TODO(petai): NAIMgr::i().SetXml(tables.Plain("nai/cfg_nai"));
+    NAIAnimMgr::i().SetXml(tables.Plain("nai/cfg_naianimation"));
+    NAIActionMgr::i().SetXml(tables.Plain("nai/cfg_naiaction"));
+    NAIActionMgr::i().SetCrossXML(tables.Plain("nai/cfg_naiaction_cross"));
+    NAIBehaviorMgr::i().SetXml(tables.Plain("nai/cfg_naibehavior"));
+    NAIStateMgr::i().SetXml(tables.Plain("nai/cfg_naistate"));
+    NAIMgr::i().SetXml(tables.Plain("nai/cfg_nai"));
     // TODO(social): BubbleMgr::i().SetXml(tables.Plain("cfg_bubble"));
     // TODO(family): FamilyMgr::i().SetXmlFamilyLevel(tables.Worded("cfg_family_level"));
     // TODO(family): FamilyMgr::i().SetXmlFamilyPosition(tables.Worded("cfg_family_position"));

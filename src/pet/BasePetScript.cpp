@@ -11,11 +11,15 @@
 #include "pet/care/PetCareUI.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/look/PetFootPrint.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 
 namespace tamsel {
 namespace {
 
+constexpr std::array Pees = {NAIBehaviorConst::BEHAVIOR_ZL_PEE_L, NAIBehaviorConst::BEHAVIOR_ZL_PEE_R};
 constexpr int HealingMinutes = 60;
 constexpr float BubbleSeconds = 5;
 constexpr double DroppingsPause = 60;
@@ -77,7 +81,7 @@ Ptr<PetData> BasePetScript::RecordOf(const Node& model) {
 
 void BasePetScript::Awake() {
     // TODO(items): load the three pick-ups "ItemRes/Other/" 50200001 to 50200003, so that they are ready
-    // TODO(petai): m_ai = GetNode().GetComponent<NNPetAI>();
+    m_ai = GetNode().GetComponent<NNPetAI>();
     preChkShitTime = Time::Real();
 }
 
@@ -120,15 +124,15 @@ void BasePetScript::CheckDroppings() {
     preChkShitTime = Time::Real();
     const bool isInBath = false;  // TODO(petai): PetAICtrl::i()->mIsInBath
     if (Chance(DroppingsPercent) && !isInBath) {
-        // TODO(petai): NAIUtils::SetState(m_ai, "humer", "zl_ladabian");
+        NAIUtils::SetState(m_ai, NAIStateConst::STATE_HUMER, NAIBehaviorConst::BEHAVIOR_ZL_LADABIAN);
     } else if (Chance(DroppingsPercent)) {
-        // TODO(petai): NAIUtils::SetState(m_ai, "humer", "zl_pee_l" or "zl_pee_r" at random,
-        // Callback(&BasePetScript::EndPee));
+        NAIUtils::SetState(m_ai, NAIStateConst::STATE_HUMER, Random::Pick(Pees), [this](auto&) { EndPee(); });
     }
 }
 
 void BasePetScript::EndPee() {
-    // TODO(petai): if curPlayBehavior is "zl_pee_l" or "zl_pee_r", NAIUtils::SetState(m_ai, "ai", "goto_screen");
+    if (std::ranges::count(Pees, m_ai->BehaviorName()))
+        NAIUtils::SetState(m_ai, NAIStateConst::STATE_AI, NAIBehaviorConst::BEHAVIOR_GOTO_SCREEN);
 }
 
 // Meals and stroking
@@ -212,7 +216,7 @@ bool BasePetScript::CheckFull(AttributeType behaviour) {
     const bool isDrink = behaviour == AttributeType::Thirsty;
     if (full) {
         AnnounceFull(isDrink ? LocalLang::BATH::REACH_MAX_DRINK : LocalLang::BATH::REACH_MAX_EAT);
-        isDrinking ? EndDrink() : EndEat();  // TODO(petai): m_ai->EndDrink() and m_ai->EndEat() in their place
+        isDrinking ? m_ai->EndDrink() : m_ai->EndEat();
     } else if (isDrink || behaviour == AttributeType::Hanger) {
         AudioFactory::i()->PlaySound(isDrink ? AudioConst::DRINKING : AudioConst::EATING);
     }
@@ -291,7 +295,7 @@ void BasePetScript::EndDo() {
     const auto dto = GetDto<PetDto>();
     dto->petId = mPetData->m_nPetId;
     GetLogic<PetLogic>().SendSickSleep(dto);
-    // TODO(petai): m_ai->ResetChkStateTime();
+    m_ai->ResetChkStateTime();
 }
 
 REGISTER_COMPONENT(BasePetScript);

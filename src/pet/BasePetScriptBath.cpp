@@ -10,6 +10,9 @@
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/care/PetCareMgr.h"
 #include "pet/look/PetDressMgr.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 
 namespace tamsel {
@@ -20,7 +23,9 @@ constexpr int WaterValue = 10;
 /// The share of the dirt that may be left when a step is done.
 constexpr float LeftAfterWash = 0.5f, LeftAfterRinse = 0.3f;
 
-Ptr<Texture> Load(const std::string& path) { return EngineTools::GetResources<Texture>(path); }
+Ptr<Texture> Load(const std::string& path) {
+    return EngineTools::GetResources<Texture>(path);
+}
 
 void SetFurTexture(const std::vector<Materials>& furs, const Ptr<Texture>& texture) {
     for (const Materials& fur : furs)
@@ -39,11 +44,13 @@ int BasePetScript::SetReducedClean() {
     return reducedClean;
 }
 
-void BasePetScript::ShowDirt() { CleanMat()->SetFloat("_DirtyAlpha", std::clamp(startDirty, 0.0f, 1.0f)); }
+void BasePetScript::ShowDirt() {
+    CleanMat()->SetFloat("_DirtyAlpha", std::clamp(startDirty, 0.0f, 1.0f));
+}
 
 void BasePetScript::StartBathing(int step, const Ptr<BagItem>& currentItem) {
     PetCareMgr::i().StartBathAction(*this, currentItem);
-    // TODO(petai): m_ai->StartTouch();
+    m_ai->StartTouch();
     RememberValues();
     StartLoop(DoBathe(step, currentItem ? currentItem->Std()->addAttributeValue : WaterValue));
 }
@@ -93,7 +100,8 @@ void BasePetScript::FinishStep(int step) {
 
 void BasePetScript::EndBathing(int /*step*/, bool isSendMsg) {
     PetCareMgr::i().EndBathAction(*this, isSendMsg);
-    // TODO(petai): m_ai->EndTouch(); NAIUtils::PlayAction(m_ai, "zl_wash");
+    m_ai->EndTouch();
+    NAIUtils::PlayAction(m_ai, NAIActionConst::ACTION_ZL_WASH);
     // TODO(tasks): if (mPetData->m_clean.IsFull()) TaskMgr::i().UpdateTaskProgress(E_CLEAN_TO_MAX, 1, true, "", false);
     EndDo();
 }

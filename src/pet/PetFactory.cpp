@@ -13,6 +13,7 @@
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/look/PetEffectMgr.h"
+#include "petai/body/PetModelCtrl.h"
 
 namespace tamsel::PetFactory {
 namespace {
@@ -25,7 +26,9 @@ bool IsOneOf(const T& value, std::initializer_list<std::type_identity_t<T>> valu
     return std::ranges::find(values, value) != values.end();
 }
 
-bool IsCollie(int type) { return type == PetType::borderCollie || type == PetType::borderCollieBlack; }
+bool IsCollie(int type) {
+    return type == PetType::borderCollie || type == PetType::borderCollieBlack;
+}
 
 Ptr<Texture> LoadTexture(const std::string& itemId) {
     return itemId.empty() ? nullptr : EngineTools::GetResources<Texture>(GameTool::GetTexturePathByItemId(itemId));
@@ -107,7 +110,8 @@ Ref<Node> GeneratePetByData(const Ptr<PetData>& petData, Ref<Node> tfParent, flo
         DebugTool::LogError("PetData为空");
         return nullptr;
     }
-    const Ref<Node> model = GeneratePetByType(petData->m_PetType(), tfParent, petData->FbxScale * fScale, bShadow, false);
+    const Ref<Node> model =
+        GeneratePetByType(petData->m_PetType(), tfParent, petData->FbxScale * fScale, bShadow, false);
     model->SetName(petData->PetKey());
     BasePetScript& script = *model->GetComponent<BasePetScript>();
     script.mPetData = petData;
@@ -131,7 +135,7 @@ Ref<Node> GeneratePetByData(const Ptr<PetData>& petData, Ref<Node> tfParent, flo
 void GenShadow(Node& tfParent) {
     const Ref<Node> shadow = Instantiate("Template/Shadow", tfParent);
     shadow->SetLocalPosition({0, ShadowHeight, 0});
-    // TODO(petai): tfParent.GetComponent<PetModelCtrl>()->mTfShadow = shadow;
+    if (const auto points = tfParent.GetComponent<PetModelCtrl>()) points->mTfShadow = shadow;
 }
 
 Materials InitPetBodyMaterial(Node& obj, const PetData& petData, std::vector<Materials>& furMat) {
@@ -153,7 +157,8 @@ void FreshSign(const std::string& sign, const Materials& mats) {
     if (mats.empty()) return;
     std::vector<Ptr<Texture>> signs, colors;
     for (const std::string& itemId : CommonUtils::Split(sign, '_'))
-        if (const Ptr<Texture> texture = LoadTexture(itemId)) (IsColorLayer(itemId) ? colors : signs).push_back(texture);
+        if (const Ptr<Texture> texture = LoadTexture(itemId))
+            (IsColorLayer(itemId) ? colors : signs).push_back(texture);
 
     Material& body = *mats.front();
     if (sign.empty()) body.SetTexture("_SignTex", nullptr);

@@ -242,8 +242,7 @@ private:
     void Tick();
     bool LookAtCamera();
     void KeepMoveInStep();
-    void ReturnToIdleWhenLeft();
-    bool HasRunOut() const;
+    bool HasRunOut();
     bool IsSick() const;
     int EmotionStage() const;
 
@@ -265,7 +264,10 @@ private:
     void CallOnStop(const VoidVoidDelegate& callback);
     Routine WaitResetTarget(Ref<Node> target, float fDistance, std::string behavior);
     Routine StartRotate(Vec3 center, float angle, float radius, float time, VoidVoidDelegate callback);
+    static Vec3 ScreenCenter();
+    bool IsBeingGroomed() const;
     void ReachScreen(bool bFirst);
+    void PapingmuEnd();
 
     void InitFaceLayer();
     void SetAnimLayer(const NAIActionProp& actionProp);

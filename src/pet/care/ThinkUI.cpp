@@ -34,7 +34,7 @@ void ThinkUI::Open(ThinkType thinType, Ref<NNPetAI> tfParent, float waitToDestro
         const Ref<Node> node = Instantiate(UIConst::GetUIPath("ThinkUI"), GlobalParameters::Instance()->itemToFollow);
         bubble = node->GetComponent<ThinkUI>();
         bubble->petAI = tfParent;
-        // TODO(petai): tfParent->AddFollowItem(node);
+        tfParent->AddFollowItem(node);
         UIFollowTarget::AddToPetHead(tfParent, bubble->goFollow, HeadOffset.x, HeadOffset.y);
     }
     bubble->Init(thinType, waitToDestroy);
@@ -64,7 +64,7 @@ Routine ThinkUI::WaitToDestroy(float time) {
 
 void ThinkUI::OnClose() {
     if (const Ref<NNPetAI> pet = std::exchange(petAI, nullptr)) {
-        // TODO(petai): pet->RemoveFollowItem(GetNode());
+        pet->RemoveFollowItem(GetNode());
         pet->thinkUI = nullptr;
     }
     GetNode().SetActive(false);

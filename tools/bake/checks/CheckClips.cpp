@@ -5,7 +5,6 @@
 #include "tools/bake/checks/Checks.h"
 
 namespace bake {
-namespace {
 
 std::set<std::string> ClipNames(const std::string& glb) {
     constexpr size_t LengthOffset = 12, JsonOffset = 20;
@@ -14,11 +13,10 @@ std::set<std::string> ClipNames(const std::string& glb) {
     uint32_t length = 0;
     std::memcpy(&length, glb.data() + LengthOffset, sizeof length);
     const nlohmann::json model = nlohmann::json::parse(glb.substr(JsonOffset, length));
-    for (const nlohmann::json& clip : model.value("animations", nlohmann::json::array())) names.insert(clip.value("name", ""));
+    for (const nlohmann::json& clip : model.value("animations", nlohmann::json::array()))
+        names.insert(clip.value("name", ""));
     return names;
 }
-
-}  // namespace
 
 void CheckClips(Survey& survey) {
     std::map<std::string, std::set<std::string>> models;

@@ -11,11 +11,17 @@ void CheckSprites(Survey& survey);
 void CheckResources(Survey& survey);
 void CheckRows(Survey& survey);
 void CheckClips(Survey& survey);
+void CheckBehaviour(Survey& survey);
+
+/// The clips in the bytes of a model file.
+std::set<std::string> ClipNames(const std::string& glb);
 
 /// What all checks find, each as "file:line: fault".
 inline std::set<std::string> RunChecks(const Path& content, const Path& code, const Path& resources) {
     Survey survey(content, code, resources);
-    for (const auto check : {CheckItems, CheckTexts, CheckSprites, CheckResources, CheckRows, CheckClips}) check(survey);
+    for (const auto check :
+         {CheckItems, CheckTexts, CheckSprites, CheckResources, CheckRows, CheckClips, CheckBehaviour})
+        check(survey);
     return survey.Findings();
 }
 

@@ -1,6 +1,7 @@
 #include "tools/bake/run/Makers.h"
 
 #include "tools/bake/art/Art.h"
+#include "tools/bake/behaviour/Behaviour.h"
 #include "tools/bake/copy/Copies.h"
 #include "tools/bake/dog/Dogs.h"
 #include "tools/bake/items/Items.h"
@@ -19,6 +20,7 @@ const std::vector<Maker>& AllMakers() {
         {"models", PlanModels, {"model", "mesh", "art"}},
         {"item art", PlanItemArt, {"items", "model", "mesh", "art"}},
         {"item tables", PlanItemTables, {"items", "tables"}},
+        {"behaviour", PlanBehaviour, {"behaviour", "tables"}},
         {"tables", PlanTables, {"tables"}},
         {"texts", PlanTexts, {"tables"}},
         {"copies", PlanCopies, {"copy"}},

@@ -1,0 +1,166 @@
+// The starts and ends of what a pet does with its bowls, with the player's hand, with yard toys and with another pet.
+#include "common/CommonUtils.h"
+#include "game/GlobalParameters.h"
+#include "pet/BasePetScript.h"
+#include "pet/PetData.h"
+#include "petai/NAICmdMgr.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
+
+namespace tamsel {
+namespace {
+
+using namespace NAIActionConst;
+using namespace NAIBehaviorConst;
+using namespace NAIStateConst;
+
+/// From this stage on a need counts as met.
+constexpr int SatedStage = 3;
+
+}  // namespace
+
+// Eating and drinking
+
+void NNPetAI::StartEat(Ref<FoodPot> pot) {
+    foodPot = pot;
+    NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
+    feed.target = pot;
+    // TODO(items): feed.targetTf = pot->GetNode();
+    NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_FEED);
+    // TODO(items): pot->AddPet(this);
+}
+
+void NNPetAI::StartDrink(Ref<WaterPot> pot) {
+    waterPot = pot;
+    NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
+    feed.target = pot;
+    // TODO(items): feed.targetTf = pot->GetNode();
+    NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_FEED);
+    // TODO(items): pot->AddPet(this);
+}
+
+void NNPetAI::DoEat([[maybe_unused]] Ref<Node> pot) {
+    // TODO(items): if the node carries a FoodPot: RotateAroundTarget(pot) while isDraged, else
+    // basePetScript->StartEating(its mData)
+}
+
+void NNPetAI::DoDrink([[maybe_unused]] Ref<Node> pot) {
+    // TODO(items): if the node carries a WaterPot that is not isDraged: basePetScript->StartDrinking(its mData)
+}
+
+void NNPetAI::EndEat() {
+    const bool isGift = false;  // TODO(items): foodPot && foodPot->isInter
+    if (isGift) {
+        CallBackInter();
+    } else if (ActionName() == ACTION_ZL_CHISHI_LOOP || ActionName() == ACTION_ZL_CHISHI_START) {
+        const bool isHungry = mPetData() && mPetData()->m_eat.GetStage() < SatedStage;
+        if (isHungry || !mIsPlayInYard) NAIUtils::SetState(this, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+        if (isHungry) ChangeFace(NAIAnimConst::ANIM_F_ANGRY);
+    }
+    JustEndEat();
+}
+
+void NNPetAI::EndDrink() {
+    const bool isGift = false;  // TODO(items): waterPot && waterPot->isInter
+    const bool isThirsty = mPetData() && mPetData()->m_drink.GetStage() < SatedStage;
+    if (isGift) {
+        CallBackInter();
+    } else if (isThirsty || !mIsPlayInYard) {
+        // Only a drink that was really going on gives the pet its freedom back: modes that begin also end drinks.
+        if (BehaviorName() == BEHAVIOR_FEED)
+            NAIUtils::SetState(this, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+        else
+            NAIUtils::PlayBehavior(this, BEHAVIOR_SIMPLE_ZL_AI);
+    }
+    JustEndDrink();
+}
+
+void NNPetAI::JustEndEat() {
+    if (basePetScript) basePetScript->EndEat();
+    // TODO(items): if (foodPot) foodPot->RemovePet(this), foodPot->isInter = false;
+    foodPot = nullptr;
+}
+
+void NNPetAI::JustEndDrink() {
+    if (basePetScript) basePetScript->EndDrink();
+    // TODO(items): if (waterPot) waterPot->RemovePet(this), waterPot->isInter = false;
+    waterPot = nullptr;
+}
+
+// The player's hand
+
+void NNPetAI::StartTouch() {
+    if (!isTouch()) NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_TOUCH);
+}
+
+void NNPetAI::EndTouch() {
+    if (isTouch()) NAIUtils::SetState(this, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+    if (basePetScript) basePetScript->EndTouch();
+}
+
+void NNPetAI::StartLinqi() {
+    NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_PICK_UP);
+}
+
+void NNPetAI::EndLinqi() {
+    if (isLingqi()) NAIUtils::SetState(this, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+}
+
+void NNPetAI::StartRenli() {
+    NAIUtils::PlayBehavior(this, BEHAVIOR_RENLI);
+    Invoke(static_cast<float>(CommonUtils::GetRandomInt(4, 7)), &NNPetAI::EndRenli);
+}
+
+void NNPetAI::EndRenli() {
+    if (BehaviorName() == BEHAVIOR_RENLI || BehaviorName() == BEHAVIOR_IA_RENLI)
+        NAIUtils::SetState(this, STATE_AI, BEHAVIOR_SIMPLE_DZ_AI);
+}
+
+void NNPetAI::DoSelectedAction() {
+    NAIUtils::PlayBehavior(this, BEHAVIOR_HOUKONGFAN);
+}
+
+// Yard toys
+
+void NNPetAI::StartPlayInYard(Ref<PaintItemSrc> src) {
+    tarPaint = src;
+    mIsPlayInYard = true;
+}
+
+void NNPetAI::StopPlayInYard() {
+    mIsPlayInYard = false;
+    // TODO(petai/scene): GetNode().SetParent(mTfThis of the scene's PetAICtrl, if there is one);
+    // TODO(house): if (tarPaint) tarPaint->PlayToyAIReset();
+    tarPaint = nullptr;
+}
+
+// Another pet
+
+void NNPetAI::CallBackInter() {
+    // TODO(petai/scene): interNNAIMy and interNNAIOther default to MyPetAI and OtherPetAI; EnterInterMode(both, false)
+    if (GlobalParameters::CurLocation() == Location::Park) DestroyImmediateFoodOrWater();
+
+    const NAICallbackDelegate pending = std::exchange(callBack, nullptr);
+    if (!pending) return;
+    const auto record = New<NAICallbackDelegateParam>();
+    record->param = param;
+    for (const Ref<NNPetAI>& partner : {interNNAIMy, interNNAIOther}) {
+        if (!partner) continue;
+        partner->callBack = nullptr;
+        partner->param.reset();
+    }
+    pending(*record);
+}
+
+void NNPetAI::DestroyImmediateFoodOrWater() {
+    // TODO(items): DestroyNow() the nodes of waterPot and foodPot, where they exist
+    for (const Ref<NNPetAI>& partner : {interNNAIMy, interNNAIOther}) {
+        if (!partner) continue;
+        if (const Ref<Node> mouth = partner->tfTakeParent()) mouth->DestroyChildren();
+        partner->waterPot = nullptr;
+        partner->foodPot = nullptr;
+    }
+}
+
+}  // namespace tamsel

@@ -1,0 +1,105 @@
+#include "petai/body/PetModelCtrl.h"
+#include "tests/petai/DogFixture.h"
+
+namespace tamsel {
+namespace {
+
+class MoveTest : public DogFixture {
+protected:
+    void Go(Vec3 goal, PetMoveType gait) {
+        NAIUtils::SetState(dog, "humer", "run");
+        dog->SetTarget(goal);
+        dog->DoMove(gait, [this] { ++arrivals; });
+    }
+    Vec3 Position() const { return dog->GetNode().Position(); }
+    float HeadYaw() const { return DeltaAngle(0, dog->petModeCtrl->mTfTurnHead->Euler().y); }
+
+    int arrivals = 0;
+};
+
+TEST_F(MoveTest, ItReachesAnyGoalWithoutLeavingTheFloorOrCrossingFurniture) {
+    const Bounds table = Bounds::Around({0, 0, -100}, {100, 10, 140}), floor = Bounds::Around({}, {601, 1, 401});
+    for (int move = 1; move <= 40; ++move) {
+        Go({Random::Range(-400.f, 400.f), 0, Random::Range(-260.f, 60.f)}, PetMoveType::None);
+        bool strayed = false;
+        const auto hasArrived = [&] {
+            strayed |= table.Contains(Position()) || !floor.Contains(Position());
+            return !dog->isMoving();
+        };
+        ASSERT_TRUE(driver.WaitUntil(hasArrived, 20)) << move;
+        ASSERT_FALSE(strayed) << move;
+        EXPECT_LE(Distance(Position(), dog->mMoveTargetTf->Position()), 10);
+        EXPECT_EQ(arrivals, move);
+    }
+}
+
+TEST_F(MoveTest, ASickDogWalksSadlyWhateverIsAsked) {
+    for (const auto& [sick, anim, speed] : {std::tuple{false, "yd_run", 112}, {true, "yd_sadwalk", 48}}) {
+        dog->mPetData()->SetSick(sick);
+        dog->GetNode().SetPosition({0, 0, 0});
+        Go({0, 0, 190}, PetMoveType::Run);
+        driver.Wait(0.2);
+        const Vec3 before = Position();
+        driver.Wait(1);
+        EXPECT_EQ(dog->AnimName(), anim);
+        EXPECT_NEAR(Distance(before, Position()), speed, 3);
+    }
+}
+
+TEST_F(MoveTest, AMoveThatIsCutShortNeitherCallsBackNorSteersTheNext) {
+    const Ref<Node> ball = Node::Create("ball");
+    ball->SetPosition({250, 0, 100});
+    Go(ball->Position(), PetMoveType::Walk);
+    dog->ResetTarget(ball, 10);
+    driver.Wait(0.5);
+    NAIUtils::PlayBehavior(dog, "dz_bark");
+    EXPECT_TRUE(driver.WaitUntil([&] { return !dog->isMoving(); }, 1.5));
+    EXPECT_EQ(arrivals, 0);
+
+    Go(ball->Position(), PetMoveType::Walk);
+    dog->ResetTarget(ball, 10);
+    Go({-200, 0, 100}, PetMoveType::Run);
+    driver.Wait(8);
+    EXPECT_LT(Position().x, -180);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(MoveTest, ItCirclesEvenFromTheVeryCentre) {
+    const Ref<Node> bowl = Node::Create("bowl");
+    dog->SetTarget(dog->GetNode(), bowl, 20);
+    EXPECT_NEAR(Distance(dog->mMoveTargetTf->Position(), Vec3(0)), 20, 1);
+
+    dog->RotateAroundTarget(bowl, [this] { ++arrivals; });
+    driver.Wait(2.1);
+    EXPECT_NEAR(Distance(Position(), Vec3(0)), 40, 0.1);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(MoveTest, CalledItComesFacesThePlayerAndPaws) {
+    dog->GetNode().SetPosition({-200, 0, 0});
+    NAIUtils::SetState(dog, "humer", "run");
+    dog->GotoScreen({0, 0, 100}, true);
+    EXPECT_TRUE(dog->isCalling);
+    EXPECT_EQ(AnimsUntil("zl_papingmu_loop"), (Names{"yd_run", "zl_papingmu_start", "zl_papingmu_loop"}));
+    EXPECT_NEAR(DeltaAngle(0, dog->GetNode().Euler().y), 0, 0.1);
+    EXPECT_TRUE(driver.WaitUntil([&] { return dog->StateName() == "ai" && dog->BehaviorName() == "screen_ai"; }, 10));
+    EXPECT_FALSE(dog->isCalling);
+}
+
+TEST_F(MoveTest, AnIdleDogLooksAtThePlayerAndEasesBack) {
+    dog->GetNode().SetLocalEuler({0, 70, 0});
+    NAIUtils::SetState(dog, "ai", "stand_idle");
+    driver.Wait(2);
+    EXPECT_LT(HeadYaw(), 45);
+
+    NAIUtils::SetState(dog, "stand");
+    for (int frame = 0; frame < 100; ++frame) {
+        const float before = HeadYaw();
+        driver.Step();
+        ASSERT_NEAR(HeadYaw(), before, 6);
+    }
+    EXPECT_GT(HeadYaw(), 55);
+}
+
+}  // namespace
+}  // namespace tamsel
