@@ -10,6 +10,9 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "ui/NoticeUI.h"
+#include "bag/PetEngines.h"
+#include "petai/NNPetAI.h"
+#include "pet/BasePetScript.h"
 
 namespace tamsel {
 namespace {
@@ -104,8 +107,8 @@ void ReadUse(const BagDto& dto) {
     AddEntries(dto.Recd());
     // TODO(tasks): if (used.Is(ItemTypes::Consumables, ConsumablesSubs::Medicine)) add 1 to the task and the achievement E_CARE_ILL_PET_HEALTH
     if (used.Is(ItemTypes::Other, OtherSubs::Dog)) return;  // its "pets_data" is a table of dogs, which the effect reads
-    [[maybe_unused]] const auto pet = PetDataMgr::i().ParsePetData(dto.Recd().Table(PetConst::DATA), true);
-    // TODO(petai): when `pet` has an engine (PetAICtrl::GetBind), its BasePetScript's CreateActPoint(pet)
+    const auto pet = PetDataMgr::i().ParsePetData(dto.Recd().Table(PetConst::DATA), true);
+    if (const auto ai = pet ? EngineOfPet(pet->PetKey()) : nullptr) ai->basePetScript->CreateActPoint(*pet);
 }
 
 void ReadHarvest(const BagDto& dto) {

@@ -10,6 +10,9 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "ui/TipMgr.h"
+#include "bag/PetEngines.h"
+#include "petai/NNPetAI.h"
+#include "pet/look/PetDressMgr.h"
 
 namespace tamsel {
 namespace {
@@ -65,7 +68,8 @@ void BagMgr::Undress(const Ptr<BagItem>& item) {
     PetClothDatas& wardrobe = Wardrobe(item->uId, item->PetsId());
     if (std::ranges::count(wardrobe.Cloths(), item) == 0) return;
     wardrobe.RemoveCloth(item);
-    // TODO(petai): when PetAICtrl::GetBind("<item->uId>_<item->PetsId()>") has an engine, PetDressMgr::HandleDressEvent(its node, {item}, no call-back, false)
+    if (const auto ai = EngineOfPet(fmt::format("{}_{}", item->uId, item->PetsId())))
+ PetDressMgr::i()->HandleDressEvent(ai->GetNode(), BagItems{item}, {}, false);
 }
 
 void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {

@@ -13,6 +13,9 @@
 #include "pet/PetData.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "bag/PetEngines.h"
+#include "petai/NNPetAI.h"
+#include "pet/look/PetDressMgr.h"
 
 namespace tamsel {
 namespace {
@@ -114,19 +117,18 @@ bool BagMgr::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Actio
 
 bool BagMgr::SwitchCloth(const Ptr<BagItem>& item) {
     if (!HasPetHere()) return false;
-    const Ptr<PetData> pet = GlobalParameters::CurSelectedMyPetData();
-    if (item->IsUsed() && (!pet || pet->m_nPetId != item->PetsId())) {
+    const Ptr<PetData> selected = GlobalParameters::CurSelectedMyPetData();
+    if (item->IsUsed() && (!selected || selected->m_nPetId != item->PetsId())) {
         NoticeUI::INote(LocalLang::DRESS_IS_USING);
         return false;
     }
-    // TODO(petai): take the engine, PetAICtrl::GetBind(pet->PetKey()) if item->IsUsed(), else PetAICtrl's DressPet,
-    // whose record replaces `pet`; return true without one
-    // TODO(petai): if the wearer's engine has no model, TakeOffCloth(item), play AudioConst::BACK and return true
-    if (pet && pet->IsBomed()) {
+    const Ref<NNPetAI> ai = item->IsUsed() ? EngineOfPet(selected->PetKey()) : EngineInDressing();
+    if (!ai) return true;
+    if (ai->mPetData()->IsBomed()) {
         TipMgr::i().Alert(LocalLang::PET_CANNOT_DRESS);
         return true;
     }
-    // TODO(petai): PetDressMgr::HandleDressEvent(the engine's node, {item}, Callback(&BagMgr::DressCallBack), false);
+    PetDressMgr::i()->HandleDressEvent(ai->GetNode(), BagItems{item}, Callback(&BagMgr::DressCallBack), false);
     AudioFactory::i()->PlaySound(AudioConst::ON_CLOTH);
     return true;
 }

@@ -14,6 +14,11 @@
 #include "ui/TipMgr.h"
 #include "pet/PetProtocol.h"
 #include "game/start/CallFunctions.h"
+#include "bag/PetEngines.h"
+#include "petai/NNPetAI.h"
+#include "pet/look/PetDressMgr.h"
+#include "pet/BasePetScript.h"
+#include "pet/PetFactory.h"
 
 namespace tamsel::ItemEffects {
 namespace {
@@ -36,10 +41,29 @@ void RewardCare(const PetData& pet, [[maybe_unused]] int hearts) {
     // TODO(items): PropManager::CreatPickedCare(hearts, the node of the pet's engine), when it has one
 }
 
+void Rouse(const PetData& pet) {
+    const auto ai = EngineOfPet(pet.PetKey());
+    if (!ai) return;
+    ai->ResetChkStateTime();
+    ai->CheckState();
+}
+
+void ShowSigns(const PetData& pet) {
+    if (const auto ai = EngineOfPet(pet.PetKey())) PetFactory::FreshSign(pet.sign, ai->basePetScript->mPetMaterials);
+}
+
+void ShowSize(const PetData& pet) {
+    if (const auto ai = EngineOfPet(pet.PetKey())) PetFactory::UpdatePetFbxScale(ai);
+}
+
+void ShowGlow(PetData& pet) {
+    if (const auto ai = EngineOfPet(pet.PetKey())) PetFactory::FreshParticle(ai->GetNode(), pet);
+}
+
 void Cure(PetData& pet) {
     pet.SetSick(false);
     FillNeeds(pet);
-    // TODO(petai): on the pet's engine, if any: ResetChkStateTime(), CheckState()
+    Rouse(pet);
     // TODO(petui): Fresh() on the SickUI that the engine's GetFollowItem(SickUI::GetName(pet)) gives, if any
     RewardCare(pet, 2);
 }
@@ -54,7 +78,7 @@ void SendToSleep(const JsonTable& reply, PetData& pet) {
     if (!reply.Has(PetConst::DATA)) return;
     // TODO(hud): MenuUI's MenuClose()
     // TODO(store): BagUI::Unact();
-    // TODO(petai): on the pet's engine, if any: ResetChkStateTime(), CheckState()
+    Rouse(pet);
     // TODO(items): at that engine, PropManager::CreatPickedExp(reply.Int("user_exp"), node, pet.m_nPetId) and
     // CreatPickedCoin(reply.Int("game_money"), node, CoinSource::TouchPet)
     RewardCare(pet, 1);
@@ -63,11 +87,11 @@ void SendToSleep(const JsonTable& reply, PetData& pet) {
 void TakePill(const BagItem& pill, PetData& pet) {
     if (pill.Sub() == ConsumablesSubs::ChengZhangKuaiLe) pet.m_bGrow = true;
     if (pill.Sub() == ConsumablesSubs::FanLaoHuanTong) pet.SetFbxScaleStage(1);
-    // TODO(petai): after either of these, PetFactory::UpdatePetFbxScale(the pet's engine), when it has one
+    if (pill.Sub() != ConsumablesSubs::QingChunYongZhu) ShowSize(pet);
     if (pill.sId == ItemConstants::ITEM_ID_20a01001) pet.m_bGrow = false;
     if (pill.sId == ItemConstants::ITEM_ID_20a01002) {
         pet.sign.clear();
-        // TODO(petai): PetFactory::FreshSign(pet.sign, the materials of the pet's engine), when it has one
+ ShowSigns(pet);
     }
     if (pill.sId == ItemConstants::ITEM_ID_20a01003) {
         pet.particle.clear();
@@ -79,8 +103,10 @@ void TakePill(const BagItem& pill, PetData& pet) {
 void WashOffSoot(PetData& pet) {
     if (!pet.IsBomed()) return;
     pet.boonExpire = {};
-    // TODO(petai): on the pet's engine, if any: BasePetScript's RecoverBome(), PetDressMgr::i().RecoverPetAllDress(its
-    // node)
+    const auto ai = EngineOfPet(pet.PetKey());
+ if (!ai) return;
+ ai->basePetScript->RecoverBome();
+ PetDressMgr::i()->RecoverPetAllDress(ai->GetNode());
 }
 
 /// The reply's record of the dog has been read by now.
@@ -94,12 +120,12 @@ void ShowOnPet(const JsonTable& reply, const BagItem& item, PetData& pet) {
         case QingChunYongZhu: return TakePill(item, pet);
         case SpecialShampoo: return WashOffSoot(pet);
         case MysteriousBlessing:
-            return;  // TODO(petai): PetFactory::FreshParticle(the node of the pet's engine, pet), when it has one
+            return ShowGlow(pet);
         case MysteriousSign:
         case MysteriousSignCustom:
         case MysteriousSignColor:
         case MysteriousSignColorCustom:
-            return;  // TODO(petai): PetFactory::FreshSign(pet.sign, the materials of the pet's engine), when it has one
+            return ShowSigns(pet);
     }
 }
 
@@ -122,7 +148,7 @@ std::vector<Ptr<PetData>> ParsePetsData(const JsonTable& reply) {
 
 void WelcomeDogs(const JsonTable& reply) {
     [[maybe_unused]] const auto newcomers = ParsePetsData(reply);
-    // TODO(petai): for each of them, PetFactory::GeneratePetByType(pet->m_PetType(), PetAICtrl's mTfThis, true)
+    // TODO(petai/scene): for each of them, PetFactory::GeneratePetByType(pet->m_PetType(), PetAICtrl's mTfThis, true)
 }
 
 void ShowCard(const BagDto& dto, const BagItem& card) {

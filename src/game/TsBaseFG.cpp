@@ -32,11 +32,11 @@ void TsBaseFG::DisablePointClould() {
 }
 
 void TsBaseFG::DownCancel() {
-    // TODO(bag): in the street, an open BagUI is closed with its close action and then removed
+    // TODO(store): in the street, an open BagUI is closed with its close action and then removed
 }
 
 void TsBaseFG::CancelUIEvent() {
-    // TODO(bag): outside the street, an open BagUI gets its background-tap action
+    // TODO(store): outside the street, an open BagUI gets its background-tap action
     // TODO(relations): if InterUI shows its interaction menu, leave the interaction
     // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
     // TODO(training): in training mode, if PracticeUI's training window shows with its cover forward, move it back

@@ -1,6 +1,7 @@
 // "bag": fetching a bag, selling, dressing, more slots, and combining blessings.
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
+#include "sandbox/modules/pets/Pets.h"
 
 namespace sandbox {
 namespace {
@@ -38,9 +39,9 @@ void Dress(Request& r) {
     for (const std::string& change : Split(r.Text("cloth_msg"), ',')) {
         const std::vector<std::string> parts = Split(change, '_');  // item id, idx, wearer
         Require(parts.size() == 3 && TypeOf(parts[0]) == ItemType::Cloth && ParseLong(parts[2]));
-        const std::int64_t wearer = *ParseLong(parts[2]);
+        const int wearer = static_cast<int>(*ParseLong(parts[2]));
         Json& garment = HeldEntry(r.Me(), parts[0] + "_" + parts[1]);
-        if (wearer != 0) Require(r.Me().FindDoc("pet", wearer) && !IsWornOut(r, garment));
+        if (wearer != 0) Require(!IsWornOut(r, garment) && Pet(r, wearer).Owner().id == r.CallerId());
         garment["pets_id"] = wearer;
         changed[KeyOf(garment)] = garment;
     }
