@@ -10,6 +10,7 @@
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
+#include "pet/BasePetScript.h"
 #include "pet/PetData.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
@@ -124,7 +125,7 @@ bool BagMgr::SwitchCloth(const Ptr<BagItem>& item) {
     }
     const Ref<NNPetAI> ai = item->IsUsed() ? EngineOfPet(selected->PetKey()) : EngineInDressing();
     if (!ai) return true;
-    if (ai->mPetData()->IsBomed()) {
+    if (ai->basePetScript->mPetData->IsBomed()) {
         TipMgr::i().Alert(LocalLang::PET_CANNOT_DRESS);
         return true;
     }

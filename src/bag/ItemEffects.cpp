@@ -45,7 +45,7 @@ void Rouse(const PetData& pet) {
     const auto ai = EngineOfPet(pet.PetKey());
     if (!ai) return;
     ai->ResetChkStateTime();
-    ai->CheckState();
+    // TODO(petai): ai->CheckState();
 }
 
 void ShowSigns(const PetData& pet) {
