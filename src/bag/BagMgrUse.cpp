@@ -4,19 +4,18 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
+#include "bag/PetEngines.h"
 #include "bag/item/ItemMgr.h"
 #include "common/CommonUtils.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
-#include "pet/BasePetScript.h"
 #include "pet/PetData.h"
+#include "pet/look/PetDressMgr.h"
+#include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
-#include "bag/PetEngines.h"
-#include "petai/NNPetAI.h"
-#include "pet/look/PetDressMgr.h"
 
 namespace tamsel {
 namespace {
@@ -125,7 +124,7 @@ bool BagMgr::SwitchCloth(const Ptr<BagItem>& item) {
     }
     const Ref<NNPetAI> ai = item->IsUsed() ? EngineOfPet(selected->PetKey()) : EngineInDressing();
     if (!ai) return true;
-    if (ai->basePetScript->mPetData->IsBomed()) {
+    if (ai->mPetData()->IsBomed()) {
         TipMgr::i().Alert(LocalLang::PET_CANNOT_DRESS);
         return true;
     }

@@ -5,20 +5,20 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
+#include "bag/PetEngines.h"
 #include "bag/item/ItemMgr.h"
 #include "bag/shop/ShopMgr.h"
+#include "game/start/CallFunctions.h"
 #include "lang/LocalLang.h"
+#include "pet/BasePetScript.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
+#include "pet/PetFactory.h"
+#include "pet/PetProtocol.h"
+#include "pet/look/PetDressMgr.h"
+#include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
-#include "pet/PetProtocol.h"
-#include "game/start/CallFunctions.h"
-#include "bag/PetEngines.h"
-#include "petai/NNPetAI.h"
-#include "pet/look/PetDressMgr.h"
-#include "pet/BasePetScript.h"
-#include "pet/PetFactory.h"
 
 namespace tamsel::ItemEffects {
 namespace {
@@ -45,7 +45,7 @@ void Rouse(const PetData& pet) {
     const auto ai = EngineOfPet(pet.PetKey());
     if (!ai) return;
     ai->ResetChkStateTime();
-    // TODO(petai): ai->CheckState();
+    ai->CheckState();
 }
 
 void ShowSigns(const PetData& pet) {
@@ -91,7 +91,7 @@ void TakePill(const BagItem& pill, PetData& pet) {
     if (pill.sId == ItemConstants::ITEM_ID_20a01001) pet.m_bGrow = false;
     if (pill.sId == ItemConstants::ITEM_ID_20a01002) {
         pet.sign.clear();
- ShowSigns(pet);
+        ShowSigns(pet);
     }
     if (pill.sId == ItemConstants::ITEM_ID_20a01003) {
         pet.particle.clear();
@@ -104,9 +104,9 @@ void WashOffSoot(PetData& pet) {
     if (!pet.IsBomed()) return;
     pet.boonExpire = {};
     const auto ai = EngineOfPet(pet.PetKey());
- if (!ai) return;
- ai->basePetScript->RecoverBome();
- PetDressMgr::i()->RecoverPetAllDress(ai->GetNode());
+    if (!ai) return;
+    ai->basePetScript->RecoverBome();
+    PetDressMgr::i()->RecoverPetAllDress(ai->GetNode());
 }
 
 /// The reply's record of the dog has been read by now.
@@ -119,13 +119,11 @@ void ShowOnPet(const JsonTable& reply, const BagItem& item, PetData& pet) {
         case FanLaoHuanTong:
         case QingChunYongZhu: return TakePill(item, pet);
         case SpecialShampoo: return WashOffSoot(pet);
-        case MysteriousBlessing:
-            return ShowGlow(pet);
+        case MysteriousBlessing: return ShowGlow(pet);
         case MysteriousSign:
         case MysteriousSignCustom:
         case MysteriousSignColor:
-        case MysteriousSignColorCustom:
-            return ShowSigns(pet);
+        case MysteriousSignColorCustom: return ShowSigns(pet);
     }
 }
 

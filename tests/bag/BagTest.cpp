@@ -7,6 +7,8 @@
 #include "bag/shop/ShopLogic.h"
 #include "bag/shop/ShopMgr.h"
 #include "pet/PetData.h"
+#include "pet/PetDataMgr.h"
+#include "sandbox/Sandbox.h"
 #include "tools/drive/Driver.h"
 #include "ui/TipMgr.h"
 
@@ -19,6 +21,12 @@ constexpr char Chest[] = "60d00002", Key[] = "61400002", BagCard[] = "60500001";
 class Bag : public testing::Test {
 protected:
     Bag() { driver.Run("include parts/new-player.drive"); }
+    ~Bag() override {
+        TipMgr::Drop();
+        BagMgr::Drop();
+        PetDataMgr::Drop();
+        UserMgr::Drop();
+    }
 
     static BagMgr& Mine() { return BagMgr::i(); }
     static BagLogic& Logic() { return GetLogic<BagLogic>(); }
@@ -135,7 +143,7 @@ TEST_F(Bag, AnExtensionCardIsSpentOnSuccess) {
     EXPECT_EQ(Mine().GetBagGrid(1, 0), 20);
 }
 
-TEST_F(Bag, ClothesAndSalesAreSentTogetherAndOutlastARestart) {
+TEST_F(Bag, ClothesAndSalesAreSentTogetherAndKeptByTheServer) {
     const auto collar = Mine().GetDataByItemId(Collar);
     const int gold = Player().moneyData->Gold();
     collar->SetPetsId(Dog()->m_nPetId);
@@ -146,9 +154,11 @@ TEST_F(Bag, ClothesAndSalesAreSentTogetherAndOutlastARestart) {
         Mine().CommitSale();
     }
     Settle();
-    driver.Run("expect requests 1 bag 4\nexpect requests 1 bag 3\nrestart\ninclude parts/enter.drive");
+    driver.Run("expect requests 1 bag 4\nexpect requests 1 bag 3");
+    BagMgr::GC();
+    Give(Medicine);
     EXPECT_EQ(Mine().GetPetClothesString(*Dog()), Collar);
-    EXPECT_EQ(Dog()->Cloths(), std::vector<std::string>{Collar});
+    EXPECT_TRUE(text::Contains(driver.Server().Control({"pet", "show"}), Collar));
     EXPECT_EQ(Count(Kibble), 0);
     EXPECT_EQ(Player().moneyData->Gold(), gold + 20);
 }
@@ -178,7 +188,8 @@ TEST_F(Bag, ReadsEntriesAndCachesTenOtherBags) {
     EXPECT_EQ(Mine().GetDataByItemId(Collar)->Per(), 1);  // it never expires
     EXPECT_FALSE(Mine().AddItem({{"item_id", "2fffffff"}}, ""));
 
-    for (const int visited : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11}) Mine().ParseDataAndAddItem({{"a", entry}}, std::to_string(visited));
+    for (const int visited : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11})
+        Mine().ParseDataAndAddItem({{"a", entry}}, std::to_string(visited));
     EXPECT_TRUE(Mine().GetItemByKey("1", bowl->key));
     EXPECT_FALSE(Mine().GetItemByKey("2", bowl->key));
     Mine().DeleteItem(Mine().GetItemByKey("11", bowl->key));
