@@ -93,6 +93,16 @@ TEST_F(Bag, BuyingChecksThenFillsTheTab) {
     EXPECT_EQ(goods->PriceAfterOff(), 22);  // a half goes to the even neighbour
 }
 
+TEST_F(Bag, GoodsBoughtAfterASaleDoNotGoWithIt) {
+    Mine().TipSaleItemCall(Give("20501001", 4), {});
+    Buy("20501001", 1);
+    Mine().CommitSale();
+    Settle();
+    BagMgr::GC();
+    Give(Kibble);
+    EXPECT_EQ(Count("20501001"), 1);
+}
+
 TEST_F(Bag, MedicineCuresOnlyWhenTheServerAgrees) {
     const auto last = Mine().GetDataByItemId(Medicine);
     ASSERT_EQ(last->Num(), 1);

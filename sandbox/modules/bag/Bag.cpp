@@ -40,10 +40,11 @@ void Dress(Request& r) {
         const std::vector<std::string> parts = Split(change, '_');  // item id, idx, wearer
         Require(parts.size() == 3 && TypeOf(parts[0]) == ItemType::Cloth && ParseLong(parts[2]));
         const int wearer = static_cast<int>(*ParseLong(parts[2]));
-        Json& garment = HeldEntry(r.Me(), parts[0] + "_" + parts[1]);
-        if (wearer != 0) Require(!IsWornOut(r, garment) && Pet(r, wearer).Owner().id == r.CallerId());
-        garment["pets_id"] = wearer;
-        changed[KeyOf(garment)] = garment;
+        Json* garment = r.Me().FindDoc("item", parts[0] + "_" + parts[1]);
+        if (!garment) continue;  // sold while the bag was open
+        if (wearer != 0) Require(!IsWornOut(r, *garment) && Pet(r, wearer).Owner().id == r.CallerId());
+        (*garment)["pets_id"] = wearer;
+        changed[KeyOf(*garment)] = *garment;
     }
 }
 

@@ -12,6 +12,12 @@ Ptr<JSONObject> ShopDto::GetSendJSONObject() {
     return Request({{ShopConst::ITEM_ID, itemId}, {ShopConst::BUY_ITEM_COUNT, count}});
 }
 
+void ShopLogic::DoBuyShopItem(const Ptr<ShopDto>& dto) {
+    // Otherwise the server could add the goods to a stack that is waiting to be sold, and they would go with it.
+    BagMgr::i().CommitSale();
+    SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BUY);
+}
+
 void ShopAction::DoSuccess(BaseDto& dto) {
     if (dto.cmd != ShopConst::CMD_BUY) return;
     BagMgr::i().ParseDataAndAddItem(dto.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId(), true);

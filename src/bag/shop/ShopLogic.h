@@ -36,7 +36,7 @@ public:
 /// The caller has made the checks of ShopMgr, and its call-back deals with a refusal.
 class ShopLogic final : public ABaseLogic {
 public:
-    void DoBuyShopItem(const Ptr<ShopDto>& dto) { SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BUY); }
+    void DoBuyShopItem(const Ptr<ShopDto>& dto);
     void DoBuyPets(const Ptr<ShopDto>& dto) { SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BUY_PETS); }
     void DoBoneToCoin(const Ptr<ShopDto>& dto) { SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BONE_TO_COIN); }
 };
