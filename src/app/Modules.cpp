@@ -8,6 +8,8 @@
 #include "account/pay/PayProtocol.h"
 #include "game/start/PingPong.h"
 #include "pet/PetProtocol.h"
+#include "tasks/TaskProtocol.h"
+#include "tasks/achievements/AchievementProtocol.h"
 
 namespace tamsel {
 
@@ -36,8 +38,8 @@ void Wiring::BindActions(ActionMgr& actions) {
     // TODO(race): actions.AddAction<RaceAction>("race");
     // TODO(relations): actions.AddAction<BabyAction>("baby");
     // TODO(activities): actions.AddAction<LoginAwardsAction>("login_reward");
-    // TODO(tasks): actions.AddAction<TaskAction>("task");
-    // TODO(tasks): actions.AddAction<AchievementAction>("achieve");
+    actions.AddAction<TaskAction>("task");
+    actions.AddAction<AchievementAction>("achieve");
     actions.AddAction<FindPwdAction>("find");
     // TODO(social): actions.AddAction<PhbAction>("phb");
     // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");

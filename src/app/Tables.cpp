@@ -10,6 +10,9 @@
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/achievements/AchievementMgr.h"
+#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 
@@ -37,9 +40,9 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(social): GiftMgr::i().SetXml(tables.Plain("cfg_gift"));
     PetTypeCfgMgr::i().SetXml(tables.Plain("cfg_pettype"));
     PetPartCfgMgr::i().SetXml(tables.Plain("cfg_petpart"));
-    // TODO(tasks): TaskMgr::i().SetXml(tables.Worded("cfg_task"));
-    // TODO(tasks): AchievementMgr::i().SetXml(tables.Worded("cfg_achieve"));
-    // TODO(tasks): UserGuideMgr::i().SetXml(tables.Worded("cfg_userGuide"));
+    TaskMgr::i().SetXml(tables.Worded("cfg_task"));
+    AchievementMgr::i().SetXml(tables.Worded("cfg_achieve"));
+    UserGuideMgr::i().SetXml(tables.Worded("cfg_userGuide"));
     // TODO(social): FacePrototypeTable::i().SetXml(tables.Plain("faceCfg"));
     // TODO(park): ParkLobbyHousePrototypeTable::i().SetXml(tables.Worded("parkLobbyHouseCfg"));
     // TODO(park): ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));

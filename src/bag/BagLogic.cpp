@@ -13,6 +13,8 @@
 #include "bag/PetEngines.h"
 #include "petai/NNPetAI.h"
 #include "pet/BasePetScript.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/achievements/AchievementMgr.h"
 
 namespace tamsel {
 namespace {
@@ -94,7 +96,7 @@ void ReadClothes(const JsonTable& reply) {
 void ReadChest(const BagDto& dto) {
     BagMgr::i().ParseDataAndAddItem(dto.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId(), false, false, true);
     PetDataMgr::i().ParsePetsData(dto.Recd().Table(PetConst::DATA));
-    // TODO(tasks): TaskMgr::i().ParseMoneyData(*dto.resposeJSON, UserMgr::i().MyUserData());
+    TaskMgr::i().ParseMoneyData(*dto.resposeJSON, UserMgr::i().MyUserData());
     // TODO(activities): with "activity_data", ActivityMgr::i().ParseActivityData, and the prize window for the reply's "item_id" and "num"
 }
 
@@ -105,14 +107,22 @@ void ReadUse(const BagDto& dto) {
     if (used.Is(ItemTypes::Other, OtherSubs::Chest)) return ReadChest(dto);
 
     AddEntries(dto.Recd());
-    // TODO(tasks): if (used.Is(ItemTypes::Consumables, ConsumablesSubs::Medicine)) add 1 to the task and the achievement E_CARE_ILL_PET_HEALTH
+if (used.Is(ItemTypes::Consumables, ConsumablesSubs::Medicine)) {
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+}
     if (used.Is(ItemTypes::Other, OtherSubs::Dog)) return;  // its "pets_data" is a table of dogs, which the effect reads
     const auto pet = PetDataMgr::i().ParsePetData(dto.Recd().Table(PetConst::DATA), true);
     if (const auto ai = pet ? EngineOfPet(pet->PetKey()) : nullptr) ai->basePetScript->CreateActPoint(*pet);
 }
 
 void ReadHarvest(const BagDto& dto) {
-    // TODO(tasks): if (dto.Sent().Int(BagConst::T_USER_ID) == UserMgr::i().MyUserId()) add 1 to the achievement E_GAINS_GOLD_NUM, else to the achievement and the task E_HELP_FRD_GAIN_GOLDS
+if (dto.Sent().Int(BagConst::T_USER_ID) == UserMgr::i().MyUserId()) {
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GAINS_GOLD_NUM);
+} else {
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
+TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
+}
     UserMgr::i().ParseUserData(*dto.resposeJSON);
 }
 

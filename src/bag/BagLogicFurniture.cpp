@@ -32,7 +32,7 @@ void OnFindCall(BaseDto& reply) {
     if (!record || !item) return;
     BagMgr::ParseBagItem(item, record, dto.tUserId, false);
     // TODO(decor): on the PaintItemSrc at PaintMgr::GetPaintItemTransform(item), if any: ShakeItem(), SetData(item); PaintMgr's RemoveFindCoin and AddFindTimeLeftCtrlToTf
-    // TODO(tasks): with that PaintItemSrc, TaskMgr::i().UpdateTaskProgress(E_FIND_FURNITURE, 1, true, "", false);
+    // TODO(decor): with that PaintItemSrc, TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_FIND_FURNITURE);
 }
 
 /// Says who gathered the coins, if that was a visitor.

@@ -13,6 +13,7 @@
 #include "bag/PetEngines.h"
 #include "petai/NNPetAI.h"
 #include "pet/look/PetDressMgr.h"
+#include "tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -81,8 +82,8 @@ void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {
         MoveTo(takeOffClothLs, putOnClothLs, item);
         TakeOffCloth(item);
     }
-    // TODO(tasks): if (UserMgr::i().IsMyRoom()) TaskMgr::i().UpdateTaskProgress(E_DRESS_CLOTH, 1, true, "", false);
-    // TODO(tasks): likewise E_WEAR_CLOTHES_NUM, from GetPetDressInfo of PetAICtrl's DressPet: add 6 for six parts or more without parts 8-10, else set the count of its other parts, a Dress counting twice
+if (UserMgr::i().IsMyRoom()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_DRESS_CLOTH);
+    // TODO(petai): likewise the achievement E_WEAR_CLOTHES_NUM, from GetPetDressInfo of PetAICtrl's DressPet: add 6 for six parts or more without parts 8-10, else set the count of its other parts, a Dress counting twice
 }
 
 void BagMgr::SubmitChangeCloth() {

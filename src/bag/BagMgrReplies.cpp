@@ -11,6 +11,9 @@
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "account/ui/UserUpgradeUI.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/achievements/AchievementMgr.h"
+#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -108,14 +111,14 @@ Ptr<BagItem> BagMgr::ParseBagItem(const Ptr<BagItem>& ret, const JsonTable& tabl
 
 void BagMgr::ParseBagGrid(const JsonTable& bagGridTable) {
     if (!bagGridTable) return;
-    [[maybe_unused]] int boughtSlots = 0;
+    int boughtSlots = 0;
     for (const auto& [tab, slots] : bagGridTable.Entries()) {
         const auto halves = text::Split(tab, '_');
         if (halves.size() != 2) continue;
         bagGridDict[{CommonUtils::ParseInt(halves[0]), CommonUtils::ParseInt(halves[1])}] = slots.Int();
         boughtSlots += slots.Int() - Constants::DefaultBagGridNumber;
     }
-    // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(E_BAG_SLOTS, boughtSlots, false);
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BAG_SLOTS, boughtSlots, false);
 }
 
 void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& userId, bool isBuy,
@@ -160,18 +163,20 @@ void BagMgr::Count(const Ptr<BagItem>& item, Tally& tally) {
     // TODO(decor): if (item->IsHousePaintItem() && item->IsUsed()) PaintMgr::i().AddStreetUsedItem(item);
 }
 
-void BagMgr::Report([[maybe_unused]] const Tally& tally, [[maybe_unused]] bool isBuy) const {
+void BagMgr::Report(const Tally& tally, bool isBuy) const {
     // TODO(social): if (tally.beautyCups > 0 && PhbMgr::i().IsCanSendCupMsg()) send PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
-    // TODO(tasks): if (!isBuy) AchievementMgr::i().UpdateAchievementProgress(E_HAVE_CLOTHES_NUM, tally.clothes, false);
-    // TODO(tasks): if (!isBuy) AchievementMgr::i().UpdateAchievementProgress(E_HAVE_LIMIT_CLOTHES, tally.limitedClothes, false);
-    // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(E_HAVE_SIX_LIMIT_CLOTHES, limitClothesPartType.size(), false);
+if (!isBuy) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM, tally.clothes, false);
+if (!isBuy) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES, tally.limitedClothes, false);
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_SIX_LIMIT_CLOTHES, std::ssize(limitClothesPartType), false);
 }
 
-void BagMgr::ExecuteIsBuyItem(const Ptr<BagItem>& item, [[maybe_unused]] int gain) {
-    // TODO(tasks): for a shampoo, if (UserGuideMgr::i().IsDoingBath() && IsGuideGoing()) set the guide's current step to 7
+void BagMgr::ExecuteIsBuyItem(const Ptr<BagItem>& item, int gain) {
+if (item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo) && UserGuideMgr::i().IsDoingBath()) UserGuideMgr::i().guideRecord.nCurrentGuideStep = UserGuideMgr::BathOpenShopStep;
     // TODO(petui): for a shampoo or a hair brush, when BatheUI is open, set its isAddShampoo or isAddHairBrush and call OnSelectBathItem(item)
-    // TODO(tasks): TaskMgr::i().UpdateTaskProgress(E_BUY_GOODS, gain, true, item->sId, false);
-    // TODO(tasks): add 1 to the achievements E_BUY_FURNITURE_NUM (Paint), E_HAVE_CLOTHES_NUM (Cloth), E_HAVE_LIMIT_CLOTHES (IsLimitedCloth)
+TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BUY_GOODS, gain, true, item->sId);
+if (item->Type() == ItemTypes::Paint) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BUY_FURNITURE_NUM);
+if (item->Type() == ItemTypes::Cloth) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM);
+if (IsLimitedCloth(*item)) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES);
     NoteLimitedPart(*item);
     const bool isUsedAtOnce = ShopMgr::i().isAutoUse && item->Is(ItemTypes::Consumables, ConsumablesSubs::Power);
     if (!isUsedAtOnce) NoticeUI::INote(LocalLang::BUY_SUCESS(item->Std()->Name()));

@@ -16,6 +16,7 @@
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -165,7 +166,10 @@ void BagMgr::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
 
 void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     AddItemToScene(item, worldPos);
-    // TODO(tasks): during the guides 3, 4 and 5, UserGuideMgr::i().DoNextStep(), and MenuUI's MenuClose() if it is open
+if (UserGuideMgr::i().IsInBagGuide()) {
+UserGuideMgr::i().DoNextStep();
+// TODO(hud): MenuUI's MenuClose() if it is open
+}
     const bool wasInBag = item->GetLocation() == Location::None;
     item->SetLocation(GlobalParameters::CurLocation());
     // Only balloons stay where they were left.

@@ -4,6 +4,7 @@
 #include "common/CommonUtils.h"
 #include "common/TsCfgMgr.h"
 #include "ui/WindowKit.h"
+#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -19,7 +20,7 @@ REGISTER_COMPONENT(CommonTextAreaUI);
 
 void CommonTextAreaUI::OpenUI() {
     if (EngineTools::HasPrefs(VersionKey) && EngineTools::GetPrefsString(VersionKey) == ClientVersion()) return;
-    // TODO(tasks): if (UserGuideMgr::i().IsGuideGoing()) return;
+    if (UserGuideMgr::i().IsGuideGoing()) return;
     AddUI();
 }
 

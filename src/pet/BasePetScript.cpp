@@ -15,6 +15,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
+#include "tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -180,7 +181,7 @@ Routine BasePetScript::DoCare(AttributeType behaviour, int addedVal) {
         ++m_timer;
         UpdateStates();
         if (CheckFull(behaviour)) co_return;
-        // TODO(tasks): Invoke in 0.5 s: TaskMgr::i().UpdateTaskProgress(E_TOUCH_PET, 1, true, "", false)
+Invoke(0.5f, [] { TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TOUCH_PET); });
         if (m_timer % RewardTicks == 0) DropRewards(behaviour);
         if (m_timer % 2 == 0) ShowCareItem(behaviour);
     }
@@ -270,14 +271,14 @@ void BasePetScript::CreateActPoint(const PetData& pet) {
 void BasePetScript::EndEat() {
     if (!mPetData) return;
     PetCareMgr::i().EndAction(*this);
-    // TODO(tasks): TaskMgr::i().WaitUpdateTaskProgress(E_FEED_MEAL, 1, true, "");
+TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_MEAL);
     EndDo();
 }
 
 void BasePetScript::EndDrink() {
     if (!mPetData) return;
     PetCareMgr::i().EndAction(*this);
-    // TODO(tasks): TaskMgr::i().WaitUpdateTaskProgress(E_FEED_WATER, 1, true, "");
+TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_WATER);
     EndDo();
 }
 

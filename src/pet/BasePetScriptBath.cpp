@@ -14,6 +14,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
+#include "tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -86,15 +87,15 @@ void BasePetScript::FinishStep(int step) {
     if (step == BathStep::Wash) {
         // TODO(petui): BatheUI's isWashDone = true, UpdateWaterState(*this), ChangeLabel()
         NoticeUI::INote(LocalLang::BATH::BATH_STEP1_END);
-        // TODO(tasks): TaskMgr::i().WaitUpdateTaskProgress(E_BATH_WIPE_SOAP, 1, true, "");
+TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WIPE_SOAP);
     } else if (step == BathStep::Rinse) {
         // TODO(petui): BatheUI's isWaterDone = true, UpdateBrushState(*this), ChangeLabel()
         NoticeUI::INote(LocalLang::BATH::BATH_STEP2_END);
-        // TODO(tasks): TaskMgr::i().WaitUpdateTaskProgress(E_BATH_WASH, 1, true, "");
+TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WASH);
     } else {
         AudioFactory::i()->PlaySound(AudioConst::STATE_FULL);
         NoticeUI::INote(LocalLang::BATH::BATH_STEP3_END);
-        // TODO(tasks): TaskMgr::i().WaitUpdateTaskProgress(E_BATH_BRUSHING, 1, true, "");
+TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_BRUSHING);
     }
 }
 
@@ -102,7 +103,7 @@ void BasePetScript::EndBathing(int /*step*/, bool isSendMsg) {
     PetCareMgr::i().EndBathAction(*this, isSendMsg);
     m_ai->EndTouch();
     NAIUtils::PlayAction(m_ai, NAIActionConst::ACTION_ZL_WASH);
-    // TODO(tasks): if (mPetData->m_clean.IsFull()) TaskMgr::i().UpdateTaskProgress(E_CLEAN_TO_MAX, 1, true, "", false);
+if (mPetData->m_clean.IsFull()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CLEAN_TO_MAX);
     EndDo();
 }
 

@@ -10,6 +10,7 @@
 #include "pet/PetDataMgr.h"
 #include "pet/care/PetCareMgr.h"
 #include "ui/TipMgr.h"
+#include "tasks/TaskMgr.h"
 
 namespace tamsel {
 
@@ -147,7 +148,8 @@ void PetLogic::ParsePetsData(const JSONObject& json, const Ptr<UserData>& userDa
         userData->AddPetData(pet);
         UserMgr::i().inPetsDict[pet->m_nPetId] = pet->m_emotion.GetStage();
     }
-    // TODO(tasks): for each sick pet of the player's GetAllMyPetVisibleDatas(), AddTriggerTaskToCurrent(E_CARE_ILL_PET_HEALTH, 2)
+const Ptr<UserData> me = UserMgr::i().MyUserData();
+if (me && std::ranges::any_of(me->GetAllMyPetVisibleDatas(), [](const auto& pet) { return pet->m_IsSick(); })) TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH);
 }
 
 void PetAction::DoProcess(BaseDto& dto) {

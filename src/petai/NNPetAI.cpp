@@ -15,6 +15,7 @@
 #include "petai/body/PetAIPath.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -242,7 +243,7 @@ void NNPetAI::Update() {
     if (_isMoving && ActionType() == NEActionType::CROSSFADE) m_petAIPath->canMove = false;
 
     if (Time::Now() - fTagTime < F_INTER) return;
-    // TODO(tasks): if (UserGuideMgr::i().IsGuideGoing()) return;
+    if (UserGuideMgr::i().IsGuideGoing()) return;
     fTagTime = Time::Now();
     Tick();
 }

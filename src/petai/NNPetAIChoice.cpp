@@ -12,6 +12,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/RandomBehav.h"
+#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -94,7 +95,7 @@ bool NNPetAI::SwapScreenPose() {
 
 bool NNPetAI::MayChoose() const {
     if (IsStaged(GlobalParameters::CurLocation())) return false;
-    // TODO(tasks): if (UserGuideMgr::i().IsNowInTouchGuide()) return false;
+    if (UserGuideMgr::i().IsNowInTouchGuide()) return false;
     if (isCalling || _isMoving || isTouch() || mIsPlayInPark || mIsInYouYou) return false;
     if (const std::string ai = mCurAIKey(); ai == NAIConst::KEY_ON_FURN || ai == NAIConst::KEY_SPECIAL) return false;
     return StateName() == STATE_AI || StateName() == STATE_STAND_AI || StateName() == STATE_SIT_AI;

@@ -9,6 +9,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/body/PetAIPath.h"
 #include "ui/TSTweenTool.h"
+#include "tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -229,7 +230,7 @@ void NNPetAI::ReachScreen(bool bFirst) {
         NAIUtils::SetState(this, STATE_AI, Chance(SitPercent) ? BEHAVIOR_SCREEN_AI_DZ : BEHAVIOR_SCREEN_AI);
         gotoScreenTime = Time::Real();
     }
-    // TODO(tasks): TaskMgr::i().UpdateTaskProgress with E_CALL_PET, a count of 1, adding, no target, not training
+TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CALL_PET);
 }
 
 void NNPetAI::PapingmuEnd() {

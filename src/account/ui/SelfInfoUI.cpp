@@ -10,6 +10,7 @@
 #include "game/GlobalParameters.h"
 #include "ui/ProfileParts.h"
 #include "ui/WindowKit.h"
+#include "tasks/achievements/AchievementUI.h"
 
 namespace tamsel {
 namespace {
@@ -164,7 +165,7 @@ void SelfInfoUI::OnclickStorage() {
 
 void SelfInfoUI::OnClickAchieve() {
     if (!MayLeave()) return;
-    // TODO(tasks): AchievementUI::OpenUI(1);
+AchievementUI::OpenUI(true);
     RemoveUI();
 }
 

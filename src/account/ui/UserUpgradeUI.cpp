@@ -5,6 +5,7 @@
 #include "client/GameBridge.h"
 #include "game/tool/Pictures.h"
 #include "ui/WindowKit.h"
+#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 
@@ -18,7 +19,7 @@ void UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE eUType, const Ptr<BaseItem>& item, 
 
 void UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE eUType, Ptr<StdItem> item, std::string strTxt, int num) {
     if (!GameBridge::tsClient || !GameBridge::tsClient->isEnterGame) return;
-    // TODO(tasks): if (UserGuideMgr::i().IsGuideGoing()) return;
+    if (UserGuideMgr::i().IsGuideGoing()) return;
     if (const auto ui = AddUI()) ui->upgradeItemQueue.push_back({eUType, std::move(item), std::move(strTxt), num});
 }
 

@@ -1,6 +1,7 @@
 #include "account/user/MoneyData.h"
 
 #include "common/JSONObject.h"
+#include "tasks/achievements/AchievementMgr.h"
 
 namespace tamsel {
 
@@ -11,7 +12,7 @@ void MoneyData::SetBone(int value) {
 
 void MoneyData::SetGold(int value) {
     gold = value;
-    // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_GOLD_NUM, gold, false);
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_GOLD_NUM, gold, false);
     GoldChanged(value);
 }
 

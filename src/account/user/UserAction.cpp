@@ -14,6 +14,8 @@
 #include "pet/care/PetCareMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
+#include "tasks/achievements/AchievementMgr.h"
+#include "tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -68,7 +70,8 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     dto.userId = dto.visitId = host.userId;
     dto.netResponseCallback = VisitGetBagData;
     // TODO(social): if FrdMgr ContainsFrd(host.userId), count one E_VISIT_FRIEND for the tasks
-    // TODO(tasks): count one E_VISIT_PLAYER for the achievements, and one for the tasks
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_VISIT_PLAYER);
+TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_PLAYER);
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
         pet->initState = pet->m_Spirit();
         if (!pet->IsMy()) PetCareMgr::i().petEmotionFlag[pet->m_nPetId] = pet->m_emotion.GetStage() == 1;
@@ -126,7 +129,7 @@ void UserAction::DoFail(BaseDto& dto) {
 
 void UserAction::GetUserDataSuccess(UserDto& dto) {
     const JSONObject& json = *dto.resposeJSON;
-    // TODO(tasks): TaskMgr::i().ParseTaskData(json.Recd().Table("task_data"));
+    TaskMgr::i().ParseTaskData(json.Recd().Table("task_data"));
     const auto user = UserMgr::i().ParseUserData(json);
     if (!user) return;
     PetLogic::ParsePetsData(json, user);

@@ -11,6 +11,10 @@
 #include "common/Constants.h"
 #include "common/TsCfgMgr.h"
 #include "lang/LocalLang.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/TaskProtocol.h"
+#include "tasks/guide/UserGuideMgr.h"
+#include "bag/BagMgr.h"
 
 namespace tamsel {
 namespace {
@@ -94,17 +98,18 @@ std::string UserData::HeadImgVerPath() const {
 }
 
 void UserData::SetLv(int value) {
+    constexpr int BeautyVoteLevel = 15;
     const int oldLevel = std::exchange(level, value);
     // Nobody listens until the head-up display is up, which keeps the loading screen free of celebrations.
     if (UserLevelChanged.IsEmpty() || !IsMyRealData()) return;
     UserLevelChanged(level);
     if (oldLevel > 0 && oldLevel < level) CelebrateLevel();
-    // TODO(tasks): at level 15+ with BtyTickets in the bag: AddTriggerTaskToCurrent(E_BEAUTY_VOTE_NUM, 2, false)
+if (level >= BeautyVoteLevel && !BagMgr::i().GetItemsByTypeSub(std::to_string(userId), ItemTypes::Other, OtherSubs::BtyTickets).empty()) TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_BEAUTY_VOTE_NUM, TaskConst::TYPE_TASK_BRANCH);
 }
 
 void UserData::CelebrateLevel() const {
-    // TODO(tasks): GetLogic<TaskLogic>().FreshTaskListMainThread();
-    // TODO(tasks): if (UserGuideMgr::i().IsGuideGoing()) return;
+    GetLogic<TaskLogic>().FreshTaskListMainThread();
+    if (UserGuideMgr::i().IsGuideGoing()) return;
     UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr,
                           LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
     UserMgr::i().SubmitUserInfo(E_SENCE::E_EVEL_UP);

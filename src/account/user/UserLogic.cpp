@@ -10,6 +10,7 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Flow.h"
 #include "ui/WaitUI.h"
+#include "tasks/achievements/AchievementMgr.h"
 
 namespace tamsel {
 namespace {
@@ -98,7 +99,7 @@ void UserLogic::GetUserInfo(int userId, bool useCache) {
 
 void UserLogic::UploadHead(const std::string& nativiePath, const std::string& file, ParamDtoDelegate callback) {
     Upload(FileConst::CMD_HEAD, nativiePath, file, 0, std::move(callback));
-    // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_UPLOAD_HEAD_ICON, 1, true);
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_UPLOAD_HEAD_ICON);
 }
 
 void UserLogic::UploadFamilyHead(const std::string& nativiePath, const std::string& file, int familyId,

@@ -7,6 +7,7 @@
 #include "client/http/HTTPClientManager.h"
 #include "common/CommonUtils.h"
 #include "common/JSONObject.h"
+#include "tasks/achievements/AchievementMgr.h"
 
 namespace tamsel {
 namespace {
@@ -148,7 +149,7 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
             GameBridge::tsClient->DispatchToMainThread(AuthUI::OpenUI);
     }
     if (user->IsMyRealData()) {
-        // TODO(tasks): AchievementMgr::i().UpdateAchievementProgress(E_POPULARITY, user->m_nPopu, false);
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu, false);
         GameBridge::tsClient->httpManager->SetCookieVal(CookieConst::NICK_NAME, user->m_NickName);
     }
     return user;

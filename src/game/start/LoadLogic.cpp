@@ -23,6 +23,19 @@
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "account/user/UserMgr.h"
+#include "account/login/LoadMgr.h"
+#include "account/login/LoginProtocol.h"
+#include "account/user/UserProtocol.h"
+#include "account/pay/PayProtocol.h"
+#include "bag/item/BagItem.h"
+#include "bag/shop/ShopMgr.h"
+#include "bag/shop/BagIdxMgr.h"
+#include "game/CommonTextAreaUI.h"
+#include "tasks/achievements/AchievementProtocol.h"
+#include "tasks/TaskProtocol.h"
+#include "tasks/guide/UserGuideMgr.h"
+#include "tasks/guide/UserGuideUI.h"
 
 namespace tamsel {
 namespace {
@@ -33,13 +46,6 @@ Ptr<T> StepDto(ParamDtoDelegate callback, std::any progress = {}) {
     dto->uiCallback = std::move(callback);
     dto->uiCallbackParam = std::move(progress);
     return dto;
-}
-
-/// For a step whose feature has no request to send.
-void PassOver(ParamDtoDelegate callback, LoadProgress step) {
-    const auto dto = StepDto<LoadDto>(std::move(callback), step);
-    dto->SetIsSuccess(true);
-    dto->ExecuteUICallback();
 }
 
 /// For a player who keeps more dogs than there is room for without adoption cards.
@@ -97,9 +103,7 @@ void LoadLogic::UpdRes(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::GetAchieve(ParamDtoDelegate callback) {
-    // TODO(tasks): in place of this, AchievementLogic::GetAchieveData with StepDto<AchievementDto>(callback,
-    // LOAD_ACHIEVE) and my userId
-    PassOver(std::move(callback), LoadProgress::LOAD_ACHIEVE);
+GetLogic<AchievementLogic>().GetAchieveData(StepDto<AchievementDto>(std::move(callback), LoadProgress::LOAD_ACHIEVE));
 }
 
 void LoadLogic::GetUserData(ParamDtoDelegate callback) {
@@ -148,10 +152,9 @@ void LoadLogic::ChoosePetsCallBack() {
     Client().isEnterGame = true;
     // TODO(relations): GetLogic<BabyLogic>().GetBaby();
     GetLogic<PayLogic>().CheckPayContentIPhone();
-    // TODO(tasks): GetLogic<TaskLogic>().FreshTaskList();
+    GetLogic<TaskLogic>().FreshTaskList();
     ShowLoginContent();
-    // TODO(tasks): at the first entry with the guide running, open UserGuideUI's first notice; else the guide's next
-    // step
+if (UserGuideMgr::i().bIsFirstEnter() && UserGuideMgr::i().IsGuideGoing()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE_FIRST_NOTICE); else UserGuideMgr::i().DoNextStep();
     CommonTextAreaUI::OpenUI();
     // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not signed
     // today

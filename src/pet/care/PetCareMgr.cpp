@@ -12,6 +12,8 @@
 #include "pet/PetProtocol.h"
 #include "ui/NoticeUI.h"
 #include "account/user/UserProtocol.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/achievements/AchievementMgr.h"
 
 namespace tamsel {
 namespace {
@@ -254,7 +256,8 @@ void PetCareMgr::ParseCareData(const JSONObject& json) {
     const JsonTable& reply = json.Recd();
     for (const Ptr<PetData>& pet : PetDataMgr::i().ParsePetsData(reply.Table(PetConst::DATA))) {
         if (!pet->IsMy() || pet->preHealth >= PetConst::MAX_HEALTH || pet->m_IsSick()) continue;
-        // TODO(tasks): one E_CARE_ILL_PET_HEALTH to TaskMgr and AchievementMgr
+TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
     }
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) {
         me->petsExpPool = reply.Int("pets_exp_pool", me->petsExpPool);

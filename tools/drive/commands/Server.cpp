@@ -45,7 +45,8 @@ DRIVE_COMMAND(Sandbox, "sandbox <words>", "runs a control: stop, start, set gold
     if (args.Take("start")) return driver.Server().Start();
     const auto words = args.Rest();
     const std::string result = driver.Server().Control(words);
-    if (result != "null" && !result.empty()) fmt::print("{}\n", result);
+    const bool bareAcknowledgement = result.starts_with(R"({"ret_val":"0")") && std::ranges::count(result, ',') <= 2;
+    if (result != "null" && !result.empty() && !bareAcknowledgement) fmt::print("{}\n", result);
 }
 
 DRIVE_COMMAND(Forget, "forget", "the requests so far no longer count") {

@@ -1,0 +1,57 @@
+#include "tasks/TaskProtocol.h"
+
+#include "account/user/UserMgr.h"
+#include "common/CommonUtils.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/TaskUI.h"
+
+namespace tamsel {
+
+Ptr<JSONObject> TaskDto::GetSendJSONObject() {
+    if (cmd == TaskConst::CMD_UPD) return Request({{TaskConst::TASK_VAL, strUpdateTask}});
+    if (cmd == TaskConst::CMD_COMMIT) return Request({{TaskConst::TASK_VAL, strCommitTask}});
+    if (cmd != TaskConst::CMD_GET && cmd != TaskConst::CMD_REWARD_GIFT_BAG) return Request();
+    const auto request = Request({{TaskConst::T_USER_ID, UserMgr::i().MyUserId()}});
+    // TODO(petai): for CMD_REWARD_GIFT_BAG, request->Add("pets_id", the pet id of PetAICtrl's myPetAI) if it has m_bGrow
+    return request;
+}
+
+std::vector<int> TaskDto::CommittedIds() const {
+    std::vector<int> ids;
+    for (const std::string& piece : text::Split(strCommitTask, '_'))
+        if (!piece.empty()) ids.push_back(CommonUtils::ParseInt(piece));
+    return ids;
+}
+
+void TaskLogic::GetTaskData(const Ptr<TaskDto>& dto) {
+    if (!TaskMgr::i().taskRecord.dataDict.empty()) return dto->ExecuteUICallback();
+    SendHTTPRequest(dto, TaskConst::MSG_VAL, TaskConst::CMD_GET);
+}
+
+void TaskLogic::FreshTaskList() {
+    TaskMgr::i().BuildLists();
+    Client().DispatchToMainThread(FreshUI);
+}
+
+void TaskLogic::FreshTaskListMainThread() { Client().DispatchToMainThread(Callback(&TaskLogic::FreshTaskList)); }
+
+void TaskLogic::FreshUI() {
+    if (const auto window = TaskUI::i())
+        window->Refresh();
+    else if (TaskMgr::i().IsHaveNewTask())
+        MarkTaskButton();
+}
+
+void TaskLogic::MarkTaskButton() {
+    // TODO(hud): if (MainUI::i()) MainUI::i()->SetTaskNotice(true);
+}
+
+void TaskAction::DoSuccess(BaseDto& reply) {
+    const TaskDto& dto = reply.ParseDto<TaskDto>();
+    if (dto.cmd == TaskConst::CMD_SKIP_GUILD) return;
+    TaskMgr::i().SettleCommit(dto);
+    TaskMgr::i().ParseData(dto);
+    // TODO(park): if CommittedIds() holds TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE, launch the firework that was held back
+}
+
+}  // namespace tamsel

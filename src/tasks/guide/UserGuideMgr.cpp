@@ -1,0 +1,96 @@
+#include "tasks/guide/UserGuideMgr.h"
+
+#include "common/Xml.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/guide/UserGuideUI.h"
+
+namespace tamsel {
+namespace {
+
+/// The ball is on its way to the dog; the player has to scrub.
+constexpr int BallFlightStep = 6, BathScrubStep = 9;
+
+GuideStepData ReadStep(const XmlRow& row) {
+    return {.width = row.Float("width"),
+            .height = row.Float("height"),
+            .nAttach = row.Enum<E_GUIDE_ATTACH>("attach"),
+            .nOffsetX = row.Int("offsetX"),
+            .nOffsetY = row.Int("offsetY"),
+            .strClickobject = row.Text("target"),
+            .strArrowDirection = row.Enum<E_FINGER_DIRECTION>("arrowdirection"),
+            .nArrowOffset = row.Int("arrowoffset"),
+            .nArrowType = row.Enum<E_GUIDE_ARROW_TYPE>("arrowType"),
+            .nNoticeType = row.Enum<E_GUIDE_NOTICE_TYPE>("noticeType"),
+            .strNoticeText = row.Text("noticetext")};
+}
+
+void PrepareBathStep([[maybe_unused]] int step) {
+    // TODO(house): if (step == 1) glide the room camera to the bathroom door, HouseCamera::MoveX2(500)
+    // TODO(bag): if (step == BathOpenShopStep) ShopUI::OpenUI(0, 1, 1);
+    // TODO(bag): if (step == BathCloseShopStep && ShopUI::i()) ShopUI::i()->OnClickClose();
+}
+
+}  // namespace
+
+void UserGuideMgr::SetXml(std::string_view xml) {
+    guideStepDict.clear();
+    for (const XmlRow& guide : XmlRows(xml))
+        for (const XmlRow& step : guide.Children()) guideStepDict[guide.Int("id")][step.Int("step")] = ReadStep(step);
+}
+
+void UserGuideMgr::RegisteGuideID(int nGuideId) {
+    if (!IsTest && nGuideId != guideRecord.nCurrentGuideID) guideRecord = {nGuideId, 0};
+}
+
+void UserGuideMgr::DoNextStep() {
+    if (!IsGuideGoing()) return;
+    const int guide = guideRecord.nCurrentGuideID, step = ++guideRecord.nCurrentGuideStep;
+    const auto steps = guideStepDict.find(guide);
+    if (steps == guideStepDict.end()) return;
+    if (!steps->second.contains(step)) return EndGuide();
+
+    if (guide == TaskConst::GUIDE_BALL_ID && step == BallFlightStep) return CloseGuideUI();
+    if (guide == TaskConst::GUIDE_WASH_ID && step == BathScrubStep) return CloseGuideUI();
+    if (guide == TaskConst::GUIDE_WASH_ID) PrepareBathStep(step);
+    if (!UserGuideUI::i()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE);
+    DoGuide(guide, step);
+}
+
+void UserGuideMgr::DoGuide(int nGuideId, int nStep) {
+    const auto steps = guideStepDict.find(nGuideId);
+    if (steps == guideStepDict.end() || !steps->second.contains(nStep)) return;
+    guideRecord = {nGuideId, nStep};
+    // TODO(petai): if (IsNowInTouchGuide()) PetAICtrl's AllPetGotoScreen(false)
+    if (const auto overlay = UserGuideUI::i()) overlay->ShowStep(steps->second.at(nStep));
+}
+
+void UserGuideMgr::CloseGuideUI() { UserGuideUI::CloseUI(); }
+
+void UserGuideMgr::EndGuide() {
+    guideRecord = {};
+    CloseGuideUI();
+}
+
+void UserGuideMgr::EndIfLearned() {
+    const auto teaches = [&](const auto& task) { return task->item->nGuideNum == guideRecord.nCurrentGuideID; };
+    if (IsGuideGoing() && std::ranges::none_of(TaskMgr::i().GetTypeWrapItemList(TaskConst::TYPE_TASK_MAIN), teaches))
+        EndGuide();
+}
+
+bool UserGuideMgr::bIsSkip() const { return TaskMgr::i().taskRecord.isSkipGuide(); }
+
+void UserGuideMgr::SetSkip() {
+    TaskMgr::i().taskRecord.skipGuide = TaskConst::SKIP_GUIDE_YES;
+    guideRecord = {};
+}
+
+bool UserGuideMgr::IsInBagGuide() const {
+    return IsDoing(TaskConst::GUIDE_FEED_FOOD_ID) || IsDoing(TaskConst::GUIDE_FEED_WATER_ID) ||
+           IsDoing(TaskConst::GUIDE_BALL_ID);
+}
+
+bool UserGuideMgr::bIsFirstEnter() const { return TaskMgr::i().taskRecord.completeDict.empty() && !bIsSkip(); }
+
+bool UserGuideMgr::isEnd() const { return bIsSkip() || TaskMgr::i().IsComplete(TaskMgr::TASK_ID_BALL); }
+
+}  // namespace tamsel

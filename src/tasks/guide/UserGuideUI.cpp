@@ -1,0 +1,186 @@
+#include "tasks/guide/UserGuideUI.h"
+
+#include "account/user/UserMgr.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "pet/PetData.h"
+#include "tasks/TaskProtocol.h"
+#include "tasks/guide/UserGuideMgr.h"
+#include "ui/UIConst.h"
+#include "engine/scene/Template.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float BobDistance = 50, TargetMargin = 4, ScreenMargin = 12, NoticeGap = 130;
+
+/// The point that a hole is placed from, from (-1, -1) at the bottom left to (1, 1).
+Vec2 AttachPoint(E_GUIDE_ATTACH attach) {
+    using enum E_GUIDE_ATTACH;
+    const auto any = [=](auto... places) { return static_cast<float>(((attach == places) || ...)); };
+    return {any(E_TOP_RIGHT, E_RIGHT, E_BOTTOM_RIGHT) - any(E_TOP_LEFT, E_LEFT, E_BOTTOM_LEFT),
+            any(E_TOP, E_TOP_RIGHT, E_TOP_LEFT) - any(E_BOTTOM, E_BOTTOM_LEFT, E_BOTTOM_RIGHT)};
+}
+
+struct Pointing {
+    Vec2 side;  ///< Of the hole, where the pointer stands.
+    Vec2 bob;
+    float arrowAngle, fingerAngle;  ///< The arrow is drawn pointing down, the finger up.
+};
+
+Pointing PointingFor(E_FINGER_DIRECTION direction) {
+    switch (direction) {
+        case E_FINGER_DIRECTION::E_DOWN: return {{0, 1}, {0, -1}, 0, 180};
+        case E_FINGER_DIRECTION::E_LEFT: return {{1, 0}, {1, 0}, -90, 50};
+        case E_FINGER_DIRECTION::E_RIGHT: return {{-1, 0}, {-1, 0}, 90, -140};
+        default: return {{0, -1}, {0, 1}, 180, 0};
+    }
+}
+
+/// Follows names that need not be parent and child.
+Ref<Node> FindShown(const std::string& path) {
+    Ref<Node> at = Node::SceneRoot();
+    for (const std::string& name : text::Split(path, '/')) {
+        Ref<Node> next;
+        at->ForEachNode(Search::Active, [&](Node& node) {
+            if (!next && node.Name() == name) next = node;
+        });
+        if (!(at = next)) break;
+    }
+    return at;
+}
+
+void Cover(Widget& widget, Vec2 min, Vec2 max) {
+    widget.SetSize(glm::max(max - min, Vec2(0)));
+    widget.GetNode().SetLocalPosition(Vec3((min + max) / 2.f, 0));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UserGuideUI);
+
+void UserGuideUI::OpenUI(E_GUIDE_UI_TYPE eType) {
+    if (!i()) UIParent::AddUIToLayer<UserGuideUI>(UILayerDef::TopLayer, *Instantiate(UIConst::GetUIPath("GuideUI")));
+    if (i() && eType == E_GUIDE_UI_TYPE::E_GUIDE_FIRST_NOTICE) i()->ShowWelcome();
+}
+
+void UserGuideUI::Bind(Binder& bind) {
+    BIND_PROPERTIES(bind, fDelay, fDuration, IsNeedDisplayBg);
+    BIND_FIELDS(bind, guidePanel, topSprite, leftSprite, rightSprite, bottomSprite, holeFrame, enterNoticePanel,
+                fingerTrans, spriteFinger, noticePanel, smallPanel, enterNoticeContent, notciLabel, smallNoticeLabel);
+    BIND_HANDLERS(bind, OnClickBtnInEnterNotice, SkipGuide);
+}
+
+void UserGuideUI::Awake() {
+    // At alpha 0 a mask would let touches through.
+    for (const auto& mask : {topSprite, leftSprite, rightSprite, bottomSprite}) mask->SetAlpha(IsNeedDisplayBg ? 1 : 0.01f);
+}
+
+void UserGuideUI::ShowWelcome() {
+    const Ptr<UserData> user = UserMgr::i().MyUserData();
+    const Ptr<PetData> pet = user ? user->m_MainPetData() : nullptr;
+    enterNoticeContent->SetText(LocalLang::UR_PET_LIVE_IN_UR_HOUSE(pet ? pet->m_NickName : ""));
+    SetActive(guidePanel, false);
+    enterNoticePanel->SetActive(true);
+}
+
+void UserGuideUI::OnClickBtnInEnterNotice() {
+    enterNoticePanel->SetActive(false);
+    UserGuideMgr::i().DoNextStep();
+}
+
+void UserGuideUI::SkipGuide() {
+    UserGuideMgr::i().SetSkip();
+    GetLogic<TaskLogic>().SkipGuide();
+    CloseUI();
+    // TODO(social): GiftMgr::i().DealNextGift();
+}
+
+void UserGuideUI::ShowStep(const GuideStepData& data) {
+    step = data;
+    followed = nullptr;
+    shownAt = Time::Real();
+    enterNoticePanel->SetActive(false);
+    SetActive(guidePanel, true);
+    spriteFinger->SetSprite(data.nArrowType == E_GUIDE_ARROW_TYPE::E_FINGER ? "finger" : "arrow");
+    SetNoticeLabel(data.strNoticeText, data.nNoticeType);
+    LateUpdate();
+}
+
+void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
+    followed = thing;
+    if (step) step->strArrowDirection = eType;
+}
+
+// Targets slide in and screens change their shape, so everything is placed anew each frame.
+void UserGuideUI::LateUpdate() {
+    if (!step) return;
+    const Rect hole = Hole();
+    SetColliderSize(hole);
+    PlaceFinger(hole);
+    ResetNoticeLabelPos(hole);
+}
+
+Rect UserGuideUI::Hole() {
+    const std::optional<Rect> target = ScreenRectOfTarget();
+    if (!target) return AttachedHole();
+    const float unitsPerPixel = guidePanel->Height() / Screen::Height();
+    const Vec2 center = (target->Center() - Screen::Size() / 2.f) * unitsPerPixel;
+    const Vec2 size = followed ? Vec2(step->width, step->height) : target->Size() * unitsPerPixel + 2 * TargetMargin;
+    return Rect::Between(center - size / 2.f, center + size / 2.f);
+}
+
+Rect UserGuideUI::AttachedHole() {
+    const Vec2 corner = AttachPoint(step->nAttach) * guidePanel->Size() / 2.f + Vec2(step->nOffsetX, step->nOffsetY);
+    return {corner.x, corner.y - step->height, step->width, step->height};
+}
+
+std::optional<Rect> UserGuideUI::ScreenRectOfTarget() const {
+    if (const Ref<Camera> camera = followed ? Camera::ForLayer(followed->Layer()) : nullptr) {
+        const Vec2 point = camera->WorldToScreen(followed->Position());
+        return Rect::Between(point, point);
+    }
+    const Ref<Node> node = step->strClickobject.empty() ? nullptr : FindShown(step->strClickobject);
+    const Ref<Widget> widget = node ? node->GetComponentInChildren<Widget>() : nullptr;
+    const Rect rect = widget ? widget->VisibleRect() : Rect{};
+    return rect.IsEmpty() ? std::nullopt : std::optional(rect);
+}
+
+void UserGuideUI::SetColliderSize(const Rect& hole) {
+    const Vec2 high = guidePanel->Size() / 2.f, low = -high;
+    const Vec2 min = glm::clamp(glm::round(hole.Min()), low, high), max = glm::clamp(glm::round(hole.Max()), low, high);
+    Cover(*leftSprite, low, {min.x, high.y});
+    Cover(*rightSprite, {max.x, low.y}, high);
+    Cover(*topSprite, {min.x, max.y}, {max.x, high.y});
+    Cover(*bottomSprite, {min.x, low.y}, {max.x, min.y});
+    Cover(*holeFrame, hole.Min() - TargetMargin, hole.Max() + TargetMargin);
+}
+
+void UserGuideUI::PlaceFinger(const Rect& hole) {
+    const Pointing pointing = PointingFor(step->strArrowDirection);
+    const float ways = std::max(0.f, static_cast<float>(Time::Real() - shownAt) - fDelay) / std::max(fDuration, 0.01f);
+    const float bob = BobDistance * (1 - std::cos(ways * Pi)) / 2;
+    const Vec2 place = hole.Center() + pointing.side * hole.Size() / 2.f + pointing.bob * bob +
+                       glm::abs(pointing.side) * static_cast<float>(step->nArrowOffset);
+    fingerTrans->SetLocalPosition(Vec3(place, 0));
+    const bool finger = step->nArrowType == E_GUIDE_ARROW_TYPE::E_FINGER;
+    fingerTrans->SetLocalEuler({0, 0, finger ? pointing.fingerAngle : pointing.arrowAngle});
+}
+
+void UserGuideUI::SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType) {
+    using enum E_GUIDE_NOTICE_TYPE;
+    SetActive(noticePanel, eType == E_BOTTOM || eType == E_FINGER);
+    SetActive(smallPanel, eType == E_FOLLOW_FINGER);
+    (eType == E_FOLLOW_FINGER ? smallNoticeLabel : notciLabel)->SetText(strText);
+}
+
+/// Beyond the pointer, and wholly on the screen.
+void UserGuideUI::ResetNoticeLabelPos(const Rect& hole) {
+    const Vec2 half = smallPanel->Size() / 2.f;
+    const Vec2 reach = glm::max(guidePanel->Size() / 2.f - half - ScreenMargin, Vec2(0));
+    const Vec2 place = hole.Center() + PointingFor(step->strArrowDirection).side * (hole.Size() / 2.f + half + NoticeGap);
+    smallPanel->GetNode().SetLocalPosition(Vec3(glm::clamp(place, -reach, reach), 0));
+}
+
+}  // namespace tamsel
