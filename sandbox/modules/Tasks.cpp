@@ -11,8 +11,12 @@ constexpr int Claimed = 1, Done = 2;
 /// The ret_types of both modules.
 constexpr int NotEarned = 1, AlreadyPaid = 2;
 
-const Row& TaskTable(User user) { return user.world.Table("xml/lan/cn/cfg_task"); }
-const Row& AchievementTable(User user) { return user.world.Table("xml/lan/cn/cfg_achieve"); }
+const Row& TaskTable(User user) {
+    return user.world.Table("xml/lan/cn/cfg_task");
+}
+const Row& AchievementTable(User user) {
+    return user.world.Table("xml/lan/cn/cfg_achieve");
+}
 
 /// A member that is an object, made if it is absent.
 Json& Part(Json& document, const char* key) {
@@ -81,7 +85,8 @@ public:
                 SetProgress(task, 0);
         Json record = {{"skip_guide", Int(Lasting(), "skip_guide")},
                        {"task_daily_is_rewarded", Int(Today(), "task_daily_is_rewarded")}};
-        for (const char* key : {"task_complete", "task_repeat_complete", "task_main"}) record[key] = Part(Lasting(), key);
+        for (const char* key : {"task_complete", "task_repeat_complete", "task_main"})
+            record[key] = Part(Lasting(), key);
         for (const char* key : {"task_daily_complete", "task_daily"}) record[key] = Part(Today(), key);
         return {{"user_id", user.id}, {"task_data_json", record}};
     }
@@ -98,7 +103,9 @@ private:
     User user;
 };
 
-void SendTasks(Request& r) { r.reply["task_data"] = Tasks(r.Me()).Record(); }
+void SendTasks(Request& r) {
+    r.reply["task_data"] = Tasks(r.Me()).Record();
+}
 
 void UpdateTasks(Request& r) {
     const Tasks tasks(r.Me());
@@ -135,7 +142,9 @@ void ClaimPackage(Request& r) {
 }
 
 /// The guide's tasks stay, to be done without its help.
-void SkipGuide(Request& r) { Tasks(r.Me()).Lasting()["skip_guide"] = 1; }
+void SkipGuide(Request& r) {
+    Tasks(r.Me()).Lasting()["skip_guide"] = 1;
+}
 
 void CompleteUpTo(Request& r, int lastId) {
     for (const Row& task : TaskTable(r.Me()))
@@ -197,7 +206,8 @@ void AddTasks(Registry& add) {
     add.Control("task finish-all", "", FinishEverything);
     add.Control("task skip-guide", "", SkipGuide);
     add.Control("task done-up-to", "id", [](Request& r) { CompleteUpTo(r, r.Int("id")); });
-    add.Control("task done", "id", [](Request& r) { Tasks(r.Me()).Complete(TaskTable(r.Me()).Get("id", r.Int("id"))); });
+    add.Control("task done", "id",
+                [](Request& r) { Tasks(r.Me()).Complete(TaskTable(r.Me()).Get("id", r.Int("id"))); });
 }
 
 }  // namespace sandbox

@@ -3,18 +3,18 @@
 #include "client/resource/EngineTools.h"
 #include "game/start/Wiring.h"
 #include "pet/care/PetCareMgr.h"
-#include "ui/TipMgr.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 
 void Wiring::ClearPlayerData() {
     PetCareMgr::Drop();  // or the next player would report this one's meals and pick-ups
-TaskMgr::GC();
-AchievementMgr::GC();
-UserGuideMgr::GC();
+    TaskMgr::GC();
+    AchievementMgr::GC();
+    UserGuideMgr::GC();
     BagMgr::GC();
     // TODO(street): leave the street, then destroy it
     // TODO(house): the paintings' LogoutGC()

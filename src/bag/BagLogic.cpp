@@ -5,16 +5,16 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
 #include "bag/ItemEffects.h"
+#include "bag/PetEngines.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
+#include "pet/BasePetScript.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
-#include "ui/NoticeUI.h"
-#include "bag/PetEngines.h"
 #include "petai/NNPetAI.h"
-#include "pet/BasePetScript.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
+#include "ui/NoticeUI.h"
 
 namespace tamsel {
 namespace {
@@ -26,11 +26,13 @@ std::string JoinEach(const BagItems& items, std::string_view separator, Write wr
     return text::Join(pieces, separator);
 }
 
-std::string VectorText(Vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
+std::string VectorText(Vec3 v) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
 
 std::string PlacementText(const BagItem& item) {
-    return fmt::format("{}_{}_{}_{}", item.key, VectorText(item.paintItemLocalPosition), VectorText(item.paintItemLocalEulerAngles),
-                       static_cast<int>(item.GetLocation()));
+    return fmt::format("{}_{}_{}_{}", item.key, VectorText(item.paintItemLocalPosition),
+                       VectorText(item.paintItemLocalEulerAngles), static_cast<int>(item.GetLocation()));
 }
 
 void FreshBagWindow() {
@@ -55,7 +57,9 @@ BagItems KeysFor(const BagItem& item) {
     return keys;
 }
 
-bool IsExtensionCard(const BagItem& item) { return item.Is(ItemTypes::Other, OtherSubs::ExtensionBagCard); }
+bool IsExtensionCard(const BagItem& item) {
+    return item.Is(ItemTypes::Other, OtherSubs::ExtensionBagCard);
+}
 
 bool ReplyHasEntry(const BaseDto& dto, const BagItem& item) {
     return std::ranges::any_of(dto.Recd().Table(BagConst::DATA).Entries(), [&](const JsonTable::Entry& named) {
@@ -64,7 +68,8 @@ bool ReplyHasEntry(const BaseDto& dto, const BagItem& item) {
     });
 }
 
-void UseDisposableBagItemCallBack(BagDto& dto, const Ptr<BagItem>& item, const Ptr<PetData>& pet, const BagItems& taken) {
+void UseDisposableBagItemCallBack(BagDto& dto, const Ptr<BagItem>& item, const Ptr<PetData>& pet,
+                                  const BagItems& taken) {
     if (dto.IsSuccess()) {
         if (IsExtensionCard(*item) && !ReplyHasEntry(dto, *item)) BagMgr::i().DecreaseItemNum(item);
         ItemEffects::Show(dto, *item, pet);
@@ -78,7 +83,8 @@ void UseDisposableBagItemCallBack(BagDto& dto, const Ptr<BagItem>& item, const P
 // Replies.
 
 void AddEntries(const JsonTable& reply) {
-    for (const auto& [key, entry] : reply.Table(BagConst::DATA).Entries()) BagMgr::i().AddItem(entry.As<JsonTable>(), "");
+    for (const auto& [key, entry] : reply.Table(BagConst::DATA).Entries())
+        BagMgr::i().AddItem(entry.As<JsonTable>(), "");
 }
 
 void ReadBag(const BagDto& dto) {
@@ -107,22 +113,23 @@ void ReadUse(const BagDto& dto) {
     if (used.Is(ItemTypes::Other, OtherSubs::Chest)) return ReadChest(dto);
 
     AddEntries(dto.Recd());
-if (used.Is(ItemTypes::Consumables, ConsumablesSubs::Medicine)) {
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
-TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
-}
-    if (used.Is(ItemTypes::Other, OtherSubs::Dog)) return;  // its "pets_data" is a table of dogs, which the effect reads
+    if (used.Is(ItemTypes::Consumables, ConsumablesSubs::Medicine)) {
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+    }
+    if (used.Is(ItemTypes::Other, OtherSubs::Dog))
+        return;  // its "pets_data" is a table of dogs, which the effect reads
     const auto pet = PetDataMgr::i().ParsePetData(dto.Recd().Table(PetConst::DATA), true);
     if (const auto ai = pet ? EngineOfPet(pet->PetKey()) : nullptr) ai->basePetScript->CreateActPoint(*pet);
 }
 
 void ReadHarvest(const BagDto& dto) {
-if (dto.Sent().Int(BagConst::T_USER_ID) == UserMgr::i().MyUserId()) {
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GAINS_GOLD_NUM);
-} else {
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
-TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
-}
+    if (dto.Sent().Int(BagConst::T_USER_ID) == UserMgr::i().MyUserId()) {
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GAINS_GOLD_NUM);
+    } else {
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
+        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
+    }
     UserMgr::i().ParseUserData(*dto.resposeJSON);
 }
 
@@ -131,19 +138,28 @@ TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
 Ptr<JSONObject> BagDto::GetSendJSONObject() {
     using C = BagConst;
     if (cmd == C::CMD_GET) return Request({{C::T_USER_ID, tUserId}});
-    if (cmd == C::CMD_DEL) return Request({{C::ITEM_ID, JoinEach(delData, ",", [](const BagItem& item) { return item.key; })}});
+    if (cmd == C::CMD_DEL)
+        return Request({{C::ITEM_ID, JoinEach(delData, ",", [](const BagItem& item) { return item.key; })}});
     if (cmd == C::CMD_CHANGE_CLOTH) return Request({{C::CLOTH_MSG, clothMsg}});
     if (cmd == C::CMD_USE_DISPOSABLE)
-        return Request({{C::ITEM_ID, itemId}, {C::IDX, idx}, {C::BAG_TYPE, bagType}, {C::BAG_SUB, bagSub}, {C::PETS_ID, petsId},
-                        {C::NEED_ITEM_ID, requiredItem}, {C::NEED_ITEM_IDX, requiredItemIdx}});
+        return Request({{C::ITEM_ID, itemId},
+                        {C::IDX, idx},
+                        {C::BAG_TYPE, bagType},
+                        {C::BAG_SUB, bagSub},
+                        {C::PETS_ID, petsId},
+                        {C::NEED_ITEM_ID, requiredItem},
+                        {C::NEED_ITEM_IDX, requiredItemIdx}});
     if (cmd == C::CMD_PLACE_PAINT)
-        return Request({{C::CHANGED_PAINTS, JoinEach(changedPaints, ";", PlacementText)}, {C::LOCATION, GlobalParameters::CurLocation()}});
-    if (cmd == C::CMD_REQUEST_FIND) return Request({{C::T_USER_ID, tUserId}, {C::PAINT_KEY, paintKey}, {C::FIND_LEVEL, findLevel}});
+        return Request({{C::CHANGED_PAINTS, JoinEach(changedPaints, ";", PlacementText)},
+                        {C::LOCATION, GlobalParameters::CurLocation()}});
+    if (cmd == C::CMD_REQUEST_FIND)
+        return Request({{C::T_USER_ID, tUserId}, {C::PAINT_KEY, paintKey}, {C::FIND_LEVEL, findLevel}});
     if (cmd == C::CMD_REPAIRE || cmd == C::CMD_COMPOUND_BLESSING) return Request({{C::ITEM_ID, itemId}, {C::IDX, idx}});
     if (cmd == C::CMD_BUY_BAG_EXTEND_CARD) return Request({{C::BAG_TYPE, bagType}, {C::BAG_SUB, bagSub}});
     if (cmd != C::CMD_HARVEST) return Request();
 
-    const auto json = Request({{C::PAINT_KEY, paintKey}, {C::T_USER_ID, std::to_string(UserMgr::i().curVisitUserId())}});
+    const auto json =
+        Request({{C::PAINT_KEY, paintKey}, {C::T_USER_ID, std::to_string(UserMgr::i().curVisitUserId())}});
     if (interLevel != NoInterLevel) json->Add(C::INTER_LEVEL, interLevel);
     return json;
 }
@@ -199,7 +215,9 @@ void BagLogic::UseDisposableBagItem(Ptr<BagItem> item, Ptr<PetData> pet, TypeSub
     if (!IsExtensionCard(*item)) taken.push_back(item);
     for (const Ptr<BagItem>& unit : taken) BagMgr::i().DecreaseItemNum(unit);
 
-    dto->uiCallback = BagMgr::i().Callback([item, pet, taken](BaseDto& reply) { UseDisposableBagItemCallBack(reply.ParseDto<BagDto>(), item, pet, taken); });
+    dto->uiCallback = BagMgr::i().Callback([item, pet, taken](BaseDto& reply) {
+        UseDisposableBagItemCallBack(reply.ParseDto<BagDto>(), item, pet, taken);
+    });
     Send(dto, BagConst::CMD_USE_DISPOSABLE);
 }
 

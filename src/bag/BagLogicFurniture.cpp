@@ -42,8 +42,10 @@ void CreditHelper(const BagItem& item, const JsonTable& reply) {
     const int extra = reply.Int(MoneyConst::EXTEND_MONEY, -1);
     if (extra == -1 || step < 0 || step >= std::ssize(BagConst::EXTEND_MONEY))
         return TipMgr::i().Alert(LocalLang::HARVEST_BY_OTHER(item.find_nick_name));
-    const std::string relation;  // TODO(relations): InterMgr::i().DifferentInterLevelName(step + BagConst::FirstBonusLevel)
-    TipMgr::i().Alert(LocalLang::HARVEST_BY_OTHER_INTER(item.find_nick_name, relation, BagConst::EXTEND_MONEY[step], extra));
+    const std::string
+        relation;  // TODO(relations): InterMgr::i().DifferentInterLevelName(step + BagConst::FirstBonusLevel)
+    TipMgr::i().Alert(
+        LocalLang::HARVEST_BY_OTHER_INTER(item.find_nick_name, relation, BagConst::EXTEND_MONEY[step], extra));
 }
 
 void OnHarvest(BaseDto& dto) {
@@ -98,7 +100,8 @@ void BagLogic::OkToRepareItem(const Ptr<BagItem>& item, Repaired repaired, int p
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
     if (goods->currencyType == CurrencyType::Gold && money.Gold() < price) return NoticeUI::INote(LocalLang::POOR_GOLD);
     if (goods->currencyType == CurrencyType::Bone && !money.HasEnoughBone(price))
-        return TipMgr::i().Confirm(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), price), [] { ShopMgr::i().OpenShopBone(); });
+        return TipMgr::i().Confirm(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), price),
+                                   [] { ShopMgr::i().OpenShopBone(); });
     RepareItem(item, std::move(repaired));
 }
 

@@ -14,6 +14,7 @@
 #include "petai/NNPetAI.h"
 #include "pet/look/PetDressMgr.h"
 #include "tasks/TaskMgr.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 namespace {
@@ -54,7 +55,8 @@ PetClothDatas& BagMgr::Wardrobe(const std::string& userId, int petId) {
 
 void BagMgr::PutOnCloth(const Ptr<BagItem>& item) {
     const auto owner = UserMgr::i().GetUserData(CommonUtils::ParseInt(item->uId));
-    if (!item->IsExpire() && owner && owner->ContainsAndIsMy(item->PetsId())) Wardrobe(item->uId, item->PetsId()).AddCloth(item);
+    if (!item->IsExpire() && owner && owner->ContainsAndIsMy(item->PetsId()))
+        Wardrobe(item->uId, item->PetsId()).AddCloth(item);
 }
 
 void BagMgr::TakeOffCloth(const Ptr<BagItem>& item) {
@@ -82,7 +84,7 @@ void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {
         MoveTo(takeOffClothLs, putOnClothLs, item);
         TakeOffCloth(item);
     }
-if (UserMgr::i().IsMyRoom()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_DRESS_CLOTH);
+    if (UserMgr::i().IsMyRoom()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_DRESS_CLOTH);
     // TODO(petai): likewise the achievement E_WEAR_CLOTHES_NUM, from GetPetDressInfo of PetAICtrl's DressPet: add 6 for six parts or more without parts 8-10, else set the count of its other parts, a Dress counting twice
 }
 
@@ -102,9 +104,13 @@ BagItems BagMgr::GetPetCloths(const std::string& userId, int petId) const {
     return pets->second.at(petId).Cloths();
 }
 
-BagItems BagMgr::GetPetCloths(const PetData& pet) const { return GetPetCloths(pet.m_UserId(), pet.m_nPetId); }
+BagItems BagMgr::GetPetCloths(const PetData& pet) const {
+    return GetPetCloths(pet.m_UserId(), pet.m_nPetId);
+}
 
-std::string BagMgr::GetPetClothesString(const PetData& pet) const { return text::Join(IdsOf(GetPetCloths(pet)), "_"); }
+std::string BagMgr::GetPetClothesString(const PetData& pet) const {
+    return text::Join(IdsOf(GetPetCloths(pet)), "_");
+}
 
 std::string BagMgr::GetPetClothesStringUnderline(const PetData& pet) const {
     std::vector<std::string> pairs;
@@ -120,7 +126,8 @@ void BagMgr::SaleItem(const std::string& key, Action callBack) {
 }
 
 void BagMgr::TipSaleItemCall(Ptr<BagItem> item, const Action& callBack) {
-    const bool standsElsewhere = item->Type() == ItemTypes::Paint && item->isUse && item->GetLocation() != GlobalParameters::CurLocation();
+    const bool standsElsewhere =
+        item->Type() == ItemTypes::Paint && item->isUse && item->GetLocation() != GlobalParameters::CurLocation();
     if (!standsElsewhere) {
         DeleteItem(item);
         SetSaleData(item->key, item);

@@ -1,4 +1,5 @@
 // The bag manager's reading of entries, and the bookkeeping for what arrives.
+#include "account/ui/UserUpgradeUI.h"
 #include "account/user/UserMgr.h"
 #include "bag/BagConst.h"
 #include "bag/BagMgr.h"
@@ -9,11 +10,10 @@
 #include "common/Constants.h"
 #include "common/Value.h"
 #include "lang/LocalLang.h"
-#include "ui/NoticeUI.h"
-#include "account/ui/UserUpgradeUI.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "ui/NoticeUI.h"
 
 namespace tamsel {
 namespace {
@@ -25,11 +25,14 @@ DateTime DateOrNow(const JsonTable& table, std::string_view key) {
     return date.IsLeast() ? DateTime::Now() : date;
 }
 
-float Share(float part, int whole) { return whole > 0 ? part / static_cast<float>(whole) : 1; }
+float Share(float part, int whole) {
+    return whole > 0 ? part / static_cast<float>(whole) : 1;
+}
 
 float FillRatio(const BagItem& item) {
     const StdItem& entry = *item.Std();
-    const float timeLeft = Share(static_cast<float>((item.expireDay - BaseData::nowServerDateTime).TotalDays()), entry.expire);
+    const float timeLeft =
+        Share(static_cast<float>((item.expireDay - BaseData::nowServerDateTime).TotalDays()), entry.expire);
     if (item.Type() == ItemTypes::Cloth || item.Is(ItemTypes::Consumables, ConsumablesSubs::Balloon)) return timeLeft;
     if (item.Type() == ItemTypes::Consumables) return Share(static_cast<float>(item.Num()), entry.buyAddNum);
     if (item.Type() != ItemTypes::Paint) return item.Per();
@@ -46,7 +49,8 @@ void ReadPlacement(BagItem& item, const JsonTable& table) {
 /// The bathroom cannot be decorated, and a fence stands nowhere but in the yard.
 void CorrectLocation(BagItem& item) {
     if (item.GetLocation() == Location::BathRoom) item.SetLocation(Location::None);
-    if (item.GetLocation() != Location::None && item.Is(ItemTypes::Paint, PaintSubs::YardFence)) item.SetLocation(Location::Yard);
+    if (item.GetLocation() != Location::None && item.Is(ItemTypes::Paint, PaintSubs::YardFence))
+        item.SetLocation(Location::Yard);
 }
 
 void ReadSearchAndPicture(BagItem& item, const JsonTable& table) {
@@ -70,7 +74,9 @@ bool KeepExpired(BagItem& item, const std::string& userId, bool isPlayers) {
     return true;
 }
 
-bool IsLimitedCloth(const BagItem& item) { return item.Type() == ItemTypes::Cloth && item.Std()->mClothRank == ClothesLevel::Limited; }
+bool IsLimitedCloth(const BagItem& item) {
+    return item.Type() == ItemTypes::Cloth && item.Std()->mClothRank == ClothesLevel::Limited;
+}
 
 }  // namespace
 
@@ -83,7 +89,8 @@ Ptr<BagItem> BagMgr::ParseBagItem(const JsonTable& table, const std::string& use
     return ParseBagItem(New<BagItem>(), table, userId, true);
 }
 
-Ptr<BagItem> BagMgr::ParseBagItem(const Ptr<BagItem>& ret, const JsonTable& table, const std::string& userId, bool isUpdateLocation) {
+Ptr<BagItem> BagMgr::ParseBagItem(const Ptr<BagItem>& ret, const JsonTable& table, const std::string& userId,
+                                  bool isUpdateLocation) {
     const auto entry = ItemMgr::i().GetStdItem(table.Text(BagConst::ITEM_ID));
     if (!entry) return nullptr;
 
@@ -118,7 +125,7 @@ void BagMgr::ParseBagGrid(const JsonTable& bagGridTable) {
         bagGridDict[{CommonUtils::ParseInt(halves[0]), CommonUtils::ParseInt(halves[1])}] = slots.Int();
         boughtSlots += slots.Int() - Constants::DefaultBagGridNumber;
     }
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BAG_SLOTS, boughtSlots, false);
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BAG_SLOTS, boughtSlots, false);
 }
 
 void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& userId, bool isBuy,
@@ -136,7 +143,8 @@ void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& user
         if (isBuy) ExecuteIsBuyItem(item, gain);
         // TODO(activities): if (isSVipGiftPackage) VipUI::OpenOpenPkgUI(item), when that window is open
         if (isStreetCase) UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, item, "", std::max(gain, 1));
-        if (item->Is(ItemTypes::Paint, PaintSubs::PhotoAlbum) && item->photoVer > 0) userPaintPhotoDict[item->uId][item->key] = item;
+        if (item->Is(ItemTypes::Paint, PaintSubs::PhotoAlbum) && item->photoVer > 0)
+            userPaintPhotoDict[item->uId][item->key] = item;
         Count(item, tally);
     }
     if (IsPlayer(userId)) Report(tally, isBuy);
@@ -165,18 +173,25 @@ void BagMgr::Count(const Ptr<BagItem>& item, Tally& tally) {
 
 void BagMgr::Report(const Tally& tally, bool isBuy) const {
     // TODO(social): if (tally.beautyCups > 0 && PhbMgr::i().IsCanSendCupMsg()) send PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
-if (!isBuy) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM, tally.clothes, false);
-if (!isBuy) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES, tally.limitedClothes, false);
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_SIX_LIMIT_CLOTHES, std::ssize(limitClothesPartType), false);
+    if (!isBuy)
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM, tally.clothes, false);
+    if (!isBuy)
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES, tally.limitedClothes,
+                                                      false);
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_SIX_LIMIT_CLOTHES,
+                                                  std::ssize(limitClothesPartType), false);
 }
 
 void BagMgr::ExecuteIsBuyItem(const Ptr<BagItem>& item, int gain) {
-if (item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo) && UserGuideMgr::i().IsDoingBath()) UserGuideMgr::i().guideRecord.nCurrentGuideStep = UserGuideMgr::BathOpenShopStep;
+    if (item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo) && UserGuideMgr::i().IsDoingBath())
+        UserGuideMgr::i().guideRecord.nCurrentGuideStep = UserGuideMgr::BathOpenShopStep;
     // TODO(petui): for a shampoo or a hair brush, when BatheUI is open, set its isAddShampoo or isAddHairBrush and call OnSelectBathItem(item)
-TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BUY_GOODS, gain, true, item->sId);
-if (item->Type() == ItemTypes::Paint) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BUY_FURNITURE_NUM);
-if (item->Type() == ItemTypes::Cloth) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM);
-if (IsLimitedCloth(*item)) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES);
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BUY_GOODS, gain, true, item->sId);
+    if (item->Type() == ItemTypes::Paint)
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BUY_FURNITURE_NUM);
+    if (item->Type() == ItemTypes::Cloth)
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM);
+    if (IsLimitedCloth(*item)) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES);
     NoteLimitedPart(*item);
     const bool isUsedAtOnce = ShopMgr::i().isAutoUse && item->Is(ItemTypes::Consumables, ConsumablesSubs::Power);
     if (!isUsedAtOnce) NoticeUI::INote(LocalLang::BUY_SUCESS(item->Std()->Name()));

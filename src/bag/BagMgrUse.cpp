@@ -14,9 +14,9 @@
 #include "pet/PetData.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
+#include "tasks/guide/UserGuideMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -166,10 +166,10 @@ void BagMgr::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
 
 void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     AddItemToScene(item, worldPos);
-if (UserGuideMgr::i().IsInBagGuide()) {
-UserGuideMgr::i().DoNextStep();
-// TODO(hud): MenuUI's MenuClose() if it is open
-}
+    if (UserGuideMgr::i().IsInBagGuide()) {
+        UserGuideMgr::i().DoNextStep();
+        // TODO(hud): MenuUI's MenuClose() if it is open
+    }
     const bool wasInBag = item->GetLocation() == Location::None;
     item->SetLocation(GlobalParameters::CurLocation());
     // Only balloons stay where they were left.

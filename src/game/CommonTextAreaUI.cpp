@@ -3,8 +3,8 @@
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/TsCfgMgr.h"
-#include "ui/WindowKit.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "ui/WindowKit.h"
 
 namespace tamsel {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 /// The preference that names the version whose notes are not wanted again.
 constexpr char VersionKey[] = "textarea_version";
 
-const std::string& ClientVersion() { return TsCfgMgr::i().tsCfgData.strVer; }
+const std::string& ClientVersion() {
+    return TsCfgMgr::i().tsCfgData.strVer;
+}
 
 }  // namespace
 

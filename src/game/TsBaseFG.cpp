@@ -10,7 +10,9 @@
 
 namespace tamsel {
 
-void TsBaseFG::Bind(Binder& bind) { BIND_OPTIONAL_FIELDS(bind, m_MainCamera); }
+void TsBaseFG::Bind(Binder& bind) {
+    BIND_OPTIONAL_FIELDS(bind, m_MainCamera);
+}
 
 void TsBaseFG::CheckEnable() {
     uiStopUPDelegate = nullptr;
@@ -22,9 +24,13 @@ void TsBaseFG::Disable() {
     SetEnabled(false);
 }
 
-bool TsBaseFG::CanDragCamera() { return !GlobalParameters::isDressMode; }
+bool TsBaseFG::CanDragCamera() {
+    return !GlobalParameters::isDressMode;
+}
 
-bool TsBaseFG::CheckUIStop(const Gesture& gesture) { return bool(Widgets::At(gesture.position)); }
+bool TsBaseFG::CheckUIStop(const Gesture& gesture) {
+    return bool(Widgets::At(gesture.position));
+}
 
 void TsBaseFG::DisablePointClould() {
     const Ref<PointCloudRecognizer> shapes = GetNode().GetComponent<PointCloudRecognizer>();
@@ -42,7 +48,8 @@ void TsBaseFG::CancelUIEvent() {
     // TODO(training): in training mode, if PracticeUI's training window shows with its cover forward, move it back
 }
 
-// Each gesture knows where its own finger began, which a second finger, or a window that has closed since, cannot upset.
+// Each gesture knows where its own finger began, which a second finger, or a window that has closed since, cannot
+// upset.
 void TsBaseFG::OnFingerDown(const FingerEvent& e) {
     isFirstOnUI = e.beganOnWidget;
     if (isFirstOnUI) return;

@@ -14,8 +14,8 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
-#include "ui/NoticeUI.h"
 #include "tasks/TaskMgr.h"
+#include "ui/NoticeUI.h"
 
 namespace tamsel {
 namespace {
@@ -181,7 +181,7 @@ Routine BasePetScript::DoCare(AttributeType behaviour, int addedVal) {
         ++m_timer;
         UpdateStates();
         if (CheckFull(behaviour)) co_return;
-Invoke(0.5f, [] { TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TOUCH_PET); });
+        Invoke(0.5f, [] { TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TOUCH_PET); });
         if (m_timer % RewardTicks == 0) DropRewards(behaviour);
         if (m_timer % 2 == 0) ShowCareItem(behaviour);
     }
@@ -271,14 +271,14 @@ void BasePetScript::CreateActPoint(const PetData& pet) {
 void BasePetScript::EndEat() {
     if (!mPetData) return;
     PetCareMgr::i().EndAction(*this);
-TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_MEAL);
+    TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_MEAL);
     EndDo();
 }
 
 void BasePetScript::EndDrink() {
     if (!mPetData) return;
     PetCareMgr::i().EndAction(*this);
-TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_WATER);
+    TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_WATER);
     EndDo();
 }
 

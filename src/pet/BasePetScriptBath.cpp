@@ -13,8 +13,8 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
-#include "ui/NoticeUI.h"
 #include "tasks/TaskMgr.h"
+#include "ui/NoticeUI.h"
 
 namespace tamsel {
 namespace {
@@ -87,15 +87,15 @@ void BasePetScript::FinishStep(int step) {
     if (step == BathStep::Wash) {
         // TODO(petui): BatheUI's isWashDone = true, UpdateWaterState(*this), ChangeLabel()
         NoticeUI::INote(LocalLang::BATH::BATH_STEP1_END);
-TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WIPE_SOAP);
+        TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WIPE_SOAP);
     } else if (step == BathStep::Rinse) {
         // TODO(petui): BatheUI's isWaterDone = true, UpdateBrushState(*this), ChangeLabel()
         NoticeUI::INote(LocalLang::BATH::BATH_STEP2_END);
-TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WASH);
+        TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WASH);
     } else {
         AudioFactory::i()->PlaySound(AudioConst::STATE_FULL);
         NoticeUI::INote(LocalLang::BATH::BATH_STEP3_END);
-TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_BRUSHING);
+        TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_BRUSHING);
     }
 }
 
@@ -103,7 +103,7 @@ void BasePetScript::EndBathing(int /*step*/, bool isSendMsg) {
     PetCareMgr::i().EndBathAction(*this, isSendMsg);
     m_ai->EndTouch();
     NAIUtils::PlayAction(m_ai, NAIActionConst::ACTION_ZL_WASH);
-if (mPetData->m_clean.IsFull()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CLEAN_TO_MAX);
+    if (mPetData->m_clean.IsFull()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CLEAN_TO_MAX);
     EndDo();
 }
 

@@ -9,8 +9,8 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "pet/care/PetCareMgr.h"
-#include "ui/TipMgr.h"
 #include "tasks/TaskMgr.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 
@@ -76,7 +76,8 @@ Ptr<JSONObject> PetDto::GetSendJSONObject() {
         return WithPlatParam(Request({{"pets_name", Base64Encode(petName)}, {"pets_sex", sex}, {"type", type}}));
     if (cmd == CMD_CHANGE_PET_INFO) return WithPlatParam(InfoRequest());
     if (cmd == CMD_ADOPT_FRIEND_PET) return Request({{"t_user_id", tUserId}, {"t_pets_id", tPetId}});
-    if (cmd == CMD_ADOPT_BACK_MY_PET) return Request({{"user_id", userId}, {"t_user_id", tUserId}, {"t_pets_id", tPetId}});
+    if (cmd == CMD_ADOPT_BACK_MY_PET)
+        return Request({{"user_id", userId}, {"t_user_id", tUserId}, {"t_pets_id", tPetId}});
     if (cmd == CMD_REQ_SEND) return Request({{"send_code", adoptCode}});
     if (cmd == CMD_STORE) return StoreRequest();
     if (cmd == CMD_CHANGE_ADOPT_CARE_TYPE) return Request({{"pets_id", petId}, {ADOPT_CARE_TYPE, careType}});
@@ -148,19 +149,22 @@ void PetLogic::ParsePetsData(const JSONObject& json, const Ptr<UserData>& userDa
         userData->AddPetData(pet);
         UserMgr::i().inPetsDict[pet->m_nPetId] = pet->m_emotion.GetStage();
     }
-const Ptr<UserData> me = UserMgr::i().MyUserData();
-if (me && std::ranges::any_of(me->GetAllMyPetVisibleDatas(), [](const auto& pet) { return pet->m_IsSick(); })) TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH);
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me && std::ranges::any_of(me->GetAllMyPetVisibleDatas(), [](const auto& pet) { return pet->m_IsSick(); }))
+        TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH);
 }
 
 void PetAction::DoProcess(BaseDto& dto) {
     if (PreDealAction(dto)) return;
     // A reply that states the balance has settled the matter itself.
-    if (const auto sent = dto.Shared<PetDto>(); sent && !dto.IsSuccess() && !dto.RecHasKey("money_data")) sent->Refund();
+    if (const auto sent = dto.Shared<PetDto>(); sent && !dto.IsSuccess() && !dto.RecHasKey("money_data"))
+        sent->Refund();
     AbstractBaseAction::DoProcess(dto);
 }
 
 bool PetAction::PreDealAction(BaseDto& dto) {
-    if (!IsOneOf(dto.cmd, {CMD_PRACTICE_RECODE_SOUND_KEY, CMD_PRACTICE_SOUND, CMD_PRACTICE_GESTURE, CMD_PRACTICE_CLEAR}))
+    if (!IsOneOf(dto.cmd,
+                 {CMD_PRACTICE_RECODE_SOUND_KEY, CMD_PRACTICE_SOUND, CMD_PRACTICE_GESTURE, CMD_PRACTICE_CLEAR}))
         return false;
     const Ref<AbstractBaseAction> practice = Client().actionMgr.GetAction("practice");
     if (practice) practice->DoProcess(dto);

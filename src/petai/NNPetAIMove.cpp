@@ -8,8 +8,8 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetAIPath.h"
-#include "ui/TSTweenTool.h"
 #include "tasks/TaskMgr.h"
+#include "ui/TSTweenTool.h"
 
 namespace tamsel {
 namespace {
@@ -230,7 +230,7 @@ void NNPetAI::ReachScreen(bool bFirst) {
         NAIUtils::SetState(this, STATE_AI, Chance(SitPercent) ? BEHAVIOR_SCREEN_AI_DZ : BEHAVIOR_SCREEN_AI);
         gotoScreenTime = Time::Real();
     }
-TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CALL_PET);
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CALL_PET);
 }
 
 void NNPetAI::PapingmuEnd() {

@@ -2,8 +2,8 @@
 
 #include "bag/item/ItemMgr.h"
 #include "client/resource/EngineTools.h"
-#include "ui/WindowKit.h"
 #include "engine/render/Texture.h"
+#include "ui/WindowKit.h"
 
 namespace tamsel {
 
@@ -15,10 +15,13 @@ void ShowItemIcon(const Ref<Picture>& picture, const std::string& itemId) {
     EngineTools::GetRes<Texture>("icon/" + icon, icon, EngineTools::TextureCallBack(picture));
 }
 
-void RewardSlots::Bind(Binder& bind) { BIND_FIELDS(bind, arrReward, arrRewardIcon, arrLabel); }
+void RewardSlots::Bind(Binder& bind) {
+    BIND_FIELDS(bind, arrReward, arrRewardIcon, arrLabel);
+}
 
 void RewardSlots::Show(std::vector<Reward> rewards) {
-    std::erase_if(rewards, [](const Reward& reward) { return reward.isGoods && !ItemMgr::i().GetStdItem(reward.itemId); });
+    std::erase_if(rewards,
+                  [](const Reward& reward) { return reward.isGoods && !ItemMgr::i().GetStdItem(reward.itemId); });
     for (size_t slot = 0; slot < arrReward.size(); ++slot) {
         arrReward[slot]->SetActive(slot < rewards.size());
         if (slot >= rewards.size()) continue;

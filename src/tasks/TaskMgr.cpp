@@ -16,7 +16,9 @@ namespace {
 /// These two wait for their event: a sick dog, and a close friendship between dogs.
 constexpr int TaskIdCureSickPet = 200001, TaskIdSayLove = 200020;
 
-std::string ProgressEntry(int taskId, int progress) { return fmt::format("{}_{}", taskId, progress); }
+std::string ProgressEntry(int taskId, int progress) {
+    return fmt::format("{}_{}", taskId, progress);
+}
 
 }  // namespace
 

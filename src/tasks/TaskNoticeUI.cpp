@@ -29,7 +29,9 @@ void TaskNoticeUI::Bind(Binder& bind) {
     BIND_HANDLERS(bind, CloseUI);
 }
 
-void TaskNoticeUI::FixedUpdate() { effectSprite->Rotate({0, 0, speed * Time::FixedDelta()}); }
+void TaskNoticeUI::FixedUpdate() {
+    effectSprite->Rotate({0, 0, speed * Time::FixedDelta()});
+}
 
 void TaskNoticeUI::ShowNext() {
     if (noticeIdQueue.empty()) return;

@@ -33,7 +33,9 @@ void TaskLogic::FreshTaskList() {
     Client().DispatchToMainThread(FreshUI);
 }
 
-void TaskLogic::FreshTaskListMainThread() { Client().DispatchToMainThread(Callback(&TaskLogic::FreshTaskList)); }
+void TaskLogic::FreshTaskListMainThread() {
+    Client().DispatchToMainThread(Callback(&TaskLogic::FreshTaskList));
+}
 
 void TaskLogic::FreshUI() {
     if (const auto window = TaskUI::i())

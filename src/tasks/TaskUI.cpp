@@ -14,7 +14,9 @@
 namespace tamsel {
 namespace {
 
-float Share(int done, int wanted) { return wanted > 0 ? static_cast<float>(done) / wanted : 1; }
+float Share(int done, int wanted) {
+    return wanted > 0 ? static_cast<float>(done) / wanted : 1;
+}
 
 class TaskUIWrapItemAttr final : public TsWrapItemAttr {
 public:

@@ -8,9 +8,9 @@
 #include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
+#include "tasks/achievements/AchievementUI.h"
 #include "ui/ProfileParts.h"
 #include "ui/WindowKit.h"
-#include "tasks/achievements/AchievementUI.h"
 
 namespace tamsel {
 namespace {
@@ -165,7 +165,7 @@ void SelfInfoUI::OnclickStorage() {
 
 void SelfInfoUI::OnClickAchieve() {
     if (!MayLeave()) return;
-AchievementUI::OpenUI(true);
+    AchievementUI::OpenUI(true);
     RemoveUI();
 }
 

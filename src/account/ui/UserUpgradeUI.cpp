@@ -4,8 +4,8 @@
 #include "bag/item/StdItem.h"
 #include "client/GameBridge.h"
 #include "game/tool/Pictures.h"
-#include "ui/WindowKit.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "ui/WindowKit.h"
 
 namespace tamsel {
 

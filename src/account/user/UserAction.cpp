@@ -12,10 +12,10 @@
 #include "pet/PetDataMgr.h"
 #include "pet/PetProtocol.h"
 #include "pet/care/PetCareMgr.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/achievements/AchievementMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
-#include "tasks/achievements/AchievementMgr.h"
-#include "tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -70,8 +70,8 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     dto.userId = dto.visitId = host.userId;
     dto.netResponseCallback = VisitGetBagData;
     // TODO(social): if FrdMgr ContainsFrd(host.userId), count one E_VISIT_FRIEND for the tasks
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_VISIT_PLAYER);
-TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_PLAYER);
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_VISIT_PLAYER);
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_PLAYER);
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
         pet->initState = pet->m_Spirit();
         if (!pet->IsMy()) PetCareMgr::i().petEmotionFlag[pet->m_nPetId] = pet->m_emotion.GetStage() == 1;

@@ -5,6 +5,7 @@
 #include "account/platform/TsPlat.h"
 #include "account/ui/UserUpgradeUI.h"
 #include "account/user/UserMgr.h"
+#include "bag/BagMgr.h"
 #include "bag/item/BagItem.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
@@ -14,7 +15,6 @@
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/guide/UserGuideMgr.h"
-#include "bag/BagMgr.h"
 
 namespace tamsel {
 namespace {
@@ -104,7 +104,9 @@ void UserData::SetLv(int value) {
     if (UserLevelChanged.IsEmpty() || !IsMyRealData()) return;
     UserLevelChanged(level);
     if (oldLevel > 0 && oldLevel < level) CelebrateLevel();
-if (level >= BeautyVoteLevel && !BagMgr::i().GetItemsByTypeSub(std::to_string(userId), ItemTypes::Other, OtherSubs::BtyTickets).empty()) TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_BEAUTY_VOTE_NUM, TaskConst::TYPE_TASK_BRANCH);
+    if (level >= BeautyVoteLevel &&
+        !BagMgr::i().GetItemsByTypeSub(std::to_string(userId), ItemTypes::Other, OtherSubs::BtyTickets).empty())
+        TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_BEAUTY_VOTE_NUM, TaskConst::TYPE_TASK_BRANCH);
 }
 
 void UserData::CelebrateLevel() const {

@@ -9,8 +9,8 @@
 #include "common/Coding.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Flow.h"
-#include "ui/WaitUI.h"
 #include "tasks/achievements/AchievementMgr.h"
+#include "ui/WaitUI.h"
 
 namespace tamsel {
 namespace {
@@ -99,7 +99,7 @@ void UserLogic::GetUserInfo(int userId, bool useCache) {
 
 void UserLogic::UploadHead(const std::string& nativiePath, const std::string& file, ParamDtoDelegate callback) {
     Upload(FileConst::CMD_HEAD, nativiePath, file, 0, std::move(callback));
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_UPLOAD_HEAD_ICON);
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_UPLOAD_HEAD_ICON);
 }
 
 void UserLogic::UploadFamilyHead(const std::string& nativiePath, const std::string& file, int familyId,

@@ -149,7 +149,7 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
             GameBridge::tsClient->DispatchToMainThread(AuthUI::OpenUI);
     }
     if (user->IsMyRealData()) {
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu, false);
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu, false);
         GameBridge::tsClient->httpManager->SetCookieVal(CookieConst::NICK_NAME, user->m_NickName);
     }
     return user;

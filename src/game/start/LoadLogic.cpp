@@ -21,21 +21,12 @@
 #include "game/start/Global.h"
 #include "game/start/LoadProgress.h"
 #include "lang/LocalLang.h"
-#include "ui/NoticeUI.h"
-#include "ui/TipMgr.h"
-#include "account/user/UserMgr.h"
-#include "account/login/LoadMgr.h"
-#include "account/login/LoginProtocol.h"
-#include "account/user/UserProtocol.h"
-#include "account/pay/PayProtocol.h"
-#include "bag/item/BagItem.h"
-#include "bag/shop/ShopMgr.h"
-#include "bag/shop/BagIdxMgr.h"
-#include "game/CommonTextAreaUI.h"
-#include "tasks/achievements/AchievementProtocol.h"
 #include "tasks/TaskProtocol.h"
+#include "tasks/achievements/AchievementProtocol.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "tasks/guide/UserGuideUI.h"
+#include "ui/NoticeUI.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 namespace {
@@ -103,7 +94,8 @@ void LoadLogic::UpdRes(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::GetAchieve(ParamDtoDelegate callback) {
-GetLogic<AchievementLogic>().GetAchieveData(StepDto<AchievementDto>(std::move(callback), LoadProgress::LOAD_ACHIEVE));
+    GetLogic<AchievementLogic>().GetAchieveData(
+        StepDto<AchievementDto>(std::move(callback), LoadProgress::LOAD_ACHIEVE));
 }
 
 void LoadLogic::GetUserData(ParamDtoDelegate callback) {
@@ -154,7 +146,10 @@ void LoadLogic::ChoosePetsCallBack() {
     GetLogic<PayLogic>().CheckPayContentIPhone();
     GetLogic<TaskLogic>().FreshTaskList();
     ShowLoginContent();
-if (UserGuideMgr::i().bIsFirstEnter() && UserGuideMgr::i().IsGuideGoing()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE_FIRST_NOTICE); else UserGuideMgr::i().DoNextStep();
+    if (UserGuideMgr::i().bIsFirstEnter() && UserGuideMgr::i().IsGuideGoing())
+        UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE_FIRST_NOTICE);
+    else
+        UserGuideMgr::i().DoNextStep();
     CommonTextAreaUI::OpenUI();
     // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not signed
     // today

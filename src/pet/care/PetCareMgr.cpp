@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
 #include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "lang/LocalLang.h"
@@ -10,10 +11,9 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "pet/PetProtocol.h"
-#include "ui/NoticeUI.h"
-#include "account/user/UserProtocol.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
+#include "ui/NoticeUI.h"
 
 namespace tamsel {
 namespace {
@@ -59,8 +59,8 @@ Routine PetCareMgr::UpdateEverySec() {
 
 void PetCareMgr::DoBahaviour(PetData& pet, AttributeType care, int addedVal) {
     using enum AttributeType;
-    constexpr std::array Known = {Hanger, Thirsty, Hanger_Thirsty, Cleanliness, Hanger_Cleanliness, Mood,
-                                  Hanger_Thirsty_Cleanliness_Mood};
+    constexpr std::array Known = {
+        Hanger, Thirsty, Hanger_Thirsty, Cleanliness, Hanger_Cleanliness, Mood, Hanger_Thirsty_Cleanliness_Mood};
     if (std::ranges::find(Known, care) == Known.end()) return;
     if (Serves(care, Hanger)) pet.m_eat.AddValue(addedVal);
     if (Serves(care, Thirsty)) pet.m_drink.AddValue(addedVal);
@@ -123,13 +123,17 @@ void PetCareMgr::SendPetCareMsg(const std::string& itemKey) {
 
 // Stroking and play
 
-void PetCareMgr::StartTouchAction(BasePetScript& pet) { pet.carePet = DoBahaviour; }
+void PetCareMgr::StartTouchAction(BasePetScript& pet) {
+    pet.carePet = DoBahaviour;
+}
 
 void PetCareMgr::EndTouchAction(BasePetScript& pet) {
     if (std::exchange(pet.carePet, nullptr) && pet.isCanSendTouchMsg) SendPetTouchMsg(*pet.mPetData);
 }
 
-void PetCareMgr::SendPetTouchMsg(const PetData& petData) { GetLogic<PetLogic>().TouchPets(TouchRequest(petData)); }
+void PetCareMgr::SendPetTouchMsg(const PetData& petData) {
+    GetLogic<PetLogic>().TouchPets(TouchRequest(petData));
+}
 
 void PetCareMgr::SendPetPlayMsg(const PetData& pet, const Ptr<BagItem>& item, int count) {
     const Ptr<PetDto> dto = TouchRequest(pet);
@@ -256,8 +260,8 @@ void PetCareMgr::ParseCareData(const JSONObject& json) {
     const JsonTable& reply = json.Recd();
     for (const Ptr<PetData>& pet : PetDataMgr::i().ParsePetsData(reply.Table(PetConst::DATA))) {
         if (!pet->IsMy() || pet->preHealth >= PetConst::MAX_HEALTH || pet->m_IsSick()) continue;
-TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
-AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
     }
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) {
         me->petsExpPool = reply.Int("pets_exp_pool", me->petsExpPool);

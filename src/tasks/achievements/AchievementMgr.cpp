@@ -28,7 +28,9 @@ Ptr<AchievementData> AchievementRecord::GetAchievementData(int nID) const {
     return found == records.end() ? nullptr : found->second;
 }
 
-bool AchievementMgr::IsVisiting() { return UserMgr::i().curVisitUserId() != 0 && !UserMgr::i().IsMyRoom(); }
+bool AchievementMgr::IsVisiting() {
+    return UserMgr::i().curVisitUserId() != 0 && !UserMgr::i().IsMyRoom();
+}
 
 void AchievementMgr::SetXml(std::string_view xml) {
     ltAchievementItem.clear();

@@ -37,7 +37,8 @@ void AchievementLogic::RewardAchieve(int achievementId) {
 
 void AchievementLogic::FreshItemList() {
     // Money is reported with every reply; with the window closed, that must not take a turn in the queue.
-    if (const auto window = AchievementUI::i()) Client().DispatchToMainThread(window->Callback(&AchievementUI::Refresh));
+    if (const auto window = AchievementUI::i())
+        Client().DispatchToMainThread(window->Callback(&AchievementUI::Refresh));
 }
 
 void AchievementAction::DoSuccess(BaseDto& reply) {

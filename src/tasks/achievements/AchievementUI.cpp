@@ -3,13 +3,13 @@
 #include "account/ui/SelfInfoUI.h"
 #include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
+#include "game/start/LoadUI.h"
 #include "tasks/RewardSlots.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/achievements/AchievementProtocol.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
-#include "game/start/LoadUI.h"
 
 namespace tamsel {
 namespace {
@@ -94,9 +94,13 @@ void AchievementUI::FreshItemList(const TabParam& tab) {
     Refresh();
 }
 
-void AchievementUI::OnClickLeftArrow() { itemWrap->MoveOnePageRelative(true); }
+void AchievementUI::OnClickLeftArrow() {
+    itemWrap->MoveOnePageRelative(true);
+}
 
-void AchievementUI::OnClickRightArrow() { itemWrap->MoveOnePageRelative(false); }
+void AchievementUI::OnClickRightArrow() {
+    itemWrap->MoveOnePageRelative(false);
+}
 
 void AchievementUI::GC() {
     TsWindow::GC();
@@ -104,7 +108,7 @@ void AchievementUI::GC() {
 }
 
 void AchievementNoticeUI::PopDoneNotice(int nId) {
-if (LoadUI::i()) return;
+    if (LoadUI::i()) return;
     const auto window = AchievementMgr::i().GetAchieveItem(nId) ? AddUI() : nullptr;
     if (window && std::ranges::count(window->noticeIdQueue, nId) == 0) window->noticeIdQueue.push_back(nId);
 }

@@ -5,7 +5,17 @@
 
 namespace tamsel {
 
-enum class E_GUIDE_ATTACH { E_TOP = 1, E_TOP_RIGHT, E_TOP_LEFT, E_LEFT, E_RIGHT, E_BOTTOM, E_BOTTOM_LEFT, E_BOTTOM_RIGHT, E_CENTER };
+enum class E_GUIDE_ATTACH {
+    E_TOP = 1,
+    E_TOP_RIGHT,
+    E_TOP_LEFT,
+    E_LEFT,
+    E_RIGHT,
+    E_BOTTOM,
+    E_BOTTOM_LEFT,
+    E_BOTTOM_RIGHT,
+    E_CENTER
+};
 /// Where the pointer points.
 enum class E_FINGER_DIRECTION { E_UP = 1, E_DOWN, E_LEFT, E_RIGHT };
 enum class E_GUIDE_ARROW_TYPE { NONE, E_ARROW, E_FINGER };

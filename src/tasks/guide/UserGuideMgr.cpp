@@ -64,7 +64,9 @@ void UserGuideMgr::DoGuide(int nGuideId, int nStep) {
     if (const auto overlay = UserGuideUI::i()) overlay->ShowStep(steps->second.at(nStep));
 }
 
-void UserGuideMgr::CloseGuideUI() { UserGuideUI::CloseUI(); }
+void UserGuideMgr::CloseGuideUI() {
+    UserGuideUI::CloseUI();
+}
 
 void UserGuideMgr::EndGuide() {
     guideRecord = {};
@@ -77,7 +79,9 @@ void UserGuideMgr::EndIfLearned() {
         EndGuide();
 }
 
-bool UserGuideMgr::bIsSkip() const { return TaskMgr::i().taskRecord.isSkipGuide(); }
+bool UserGuideMgr::bIsSkip() const {
+    return TaskMgr::i().taskRecord.isSkipGuide();
+}
 
 void UserGuideMgr::SetSkip() {
     TaskMgr::i().taskRecord.skipGuide = TaskConst::SKIP_GUIDE_YES;
@@ -89,8 +93,12 @@ bool UserGuideMgr::IsInBagGuide() const {
            IsDoing(TaskConst::GUIDE_BALL_ID);
 }
 
-bool UserGuideMgr::bIsFirstEnter() const { return TaskMgr::i().taskRecord.completeDict.empty() && !bIsSkip(); }
+bool UserGuideMgr::bIsFirstEnter() const {
+    return TaskMgr::i().taskRecord.completeDict.empty() && !bIsSkip();
+}
 
-bool UserGuideMgr::isEnd() const { return bIsSkip() || TaskMgr::i().IsComplete(TaskMgr::TASK_ID_BALL); }
+bool UserGuideMgr::isEnd() const {
+    return bIsSkip() || TaskMgr::i().IsComplete(TaskMgr::TASK_ID_BALL);
+}
 
 }  // namespace tamsel

@@ -3,11 +3,11 @@
 #include "account/user/UserMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "pet/PetData.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/UIConst.h"
-#include "engine/scene/Template.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -74,7 +74,8 @@ void UserGuideUI::Bind(Binder& bind) {
 
 void UserGuideUI::Awake() {
     // At alpha 0 a mask would let touches through.
-    for (const auto& mask : {topSprite, leftSprite, rightSprite, bottomSprite}) mask->SetAlpha(IsNeedDisplayBg ? 1 : 0.01f);
+    for (const auto& mask : {topSprite, leftSprite, rightSprite, bottomSprite})
+        mask->SetAlpha(IsNeedDisplayBg ? 1 : 0.01f);
 }
 
 void UserGuideUI::ShowWelcome() {
@@ -179,7 +180,8 @@ void UserGuideUI::SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE
 void UserGuideUI::ResetNoticeLabelPos(const Rect& hole) {
     const Vec2 half = smallPanel->Size() / 2.f;
     const Vec2 reach = glm::max(guidePanel->Size() / 2.f - half - ScreenMargin, Vec2(0));
-    const Vec2 place = hole.Center() + PointingFor(step->strArrowDirection).side * (hole.Size() / 2.f + half + NoticeGap);
+    const Vec2 place =
+        hole.Center() + PointingFor(step->strArrowDirection).side * (hole.Size() / 2.f + half + NoticeGap);
     smallPanel->GetNode().SetLocalPosition(Vec3(glm::clamp(place, -reach, reach), 0));
 }
 

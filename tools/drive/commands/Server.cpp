@@ -70,7 +70,8 @@ DRIVE_CONDITION(Order, "order \"<module> [cmd]\"...", "such requests came in thi
     const auto wanted = args.Rest();
     const auto requests = driver.Server().Requests();
     size_t met = 0;
-    for (const LoggedRequest& request : requests) met += met < wanted.size() && Matches(request, SplitWords(wanted[met]));
+    for (const LoggedRequest& request : requests)
+        met += met < wanted.size() && Matches(request, SplitWords(wanted[met]));
     return {met == wanted.size(), Describe(requests, "-")};
 }
 
