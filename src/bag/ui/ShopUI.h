@@ -1,0 +1,93 @@
+// The shop window: tabs of goods by shop type and sub-tab, two goods to a row, and the player's money.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/BaseData.h"
+#include "ui/TsUIWrapContent.h"
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+/// A tab of shop types, from xml/shopUICfg.
+struct ShopUITypeInfo final : TsWrapItemData {
+    int typeIndex = 0;  ///< Its place among the tabs.
+    int shopType = 0;
+    std::string des;
+    std::string spriteName;
+};
+
+/// A sub-tab of one shop type. Sub-tab 0 lists the type's hot goods, except on the pay page.
+struct ShopUISubInfo final : TsWrapItemData {
+    int subIndex = 0;
+    std::string des;
+    std::string spriteName;
+};
+
+/// Where to open the shop: the first type tab to show, a shop type and a sub-tab.
+struct ShopPlace {
+    int index = 0;
+    int shopType = 0;
+    int sub = 0;
+};
+
+class ShopUI final : public TsWindow<ShopUI> {
+public:
+    static constexpr int MAX_SHOP_ITEM_PER_ROW = 2;
+    static constexpr int PAY_TYPE = 4;
+    static constexpr char MYCARD_PAY_FLAG[] = "mycard_pay_flag";
+
+    /// Opens it on shop type 0 and its hot goods.
+    static void OpenUI();
+    static void OpenUI(ShopPlace place);
+    static void OpenUI(int index, int shopType, int sub) { OpenUI(ShopPlace{index, shopType, sub}); }
+    /// The pay page alone, until the window closes.
+    static void OpenPayPage();
+    static void OpenTo(ShopPlace place);
+    static void SelectType(int type);
+    static void SelectSub(int sub);
+    static void MoveToIndex(int idx, int type);
+    static Ptr<ShopUITypeInfo> GetShopTypeInfo(int type);
+    /// The shop type and sub-tab on show; 1 without a window.
+    static int CurSelectTypeIndex();
+    static int CurSelectSubIndex();
+
+    void Bind(Binder& bind) override;
+    void FreshLanguage() override;
+    void OnClickClose();
+    void ShowBanner(bool bIsVisible);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnXmlLoaded(const std::string& xml);
+    void DoSelectType(int type);
+    void DoSelectSub(int sub);
+    void ShowGoods(int type, int sub);
+    void ShowPayPage(bool payPage);
+    void FreshMoney();
+    void OnClickLeftArrow();
+    void OnClickRightArrow();
+    void OnClickCloseBanner() { ShowBanner(false); }
+    void OnClickOpenVip();
+    bool ShowMycard() const;
+
+    static inline bool bOnlyPayPage = false;
+    static inline std::map<int, Ptr<ShopUITypeInfo>> shopUICfgTypeDict;
+
+    std::vector<Ptr<ShopUITypeInfo>> shopUITypeInfos;
+    std::map<int, std::vector<Ptr<ShopUISubInfo>>> shopUICfgInfos;
+    int gCurSelectTypeIndex = 0;
+    int gCurSelectSubIndex = 0;
+
+    Ref<TsUIWrapContent> typeWrap, subWrap, itemWrap;
+    Ref<Label> gold, bone, bindBone;
+    Ref<Sprite> vipLevel;
+    Ref<Node> spMycard, goBindBone, m_objBanner, goFreeBone;
+};
+
+}  // namespace tamsel
