@@ -1,0 +1,228 @@
+// The house scene's central object: the own or a visited house, its rooms and floors, what stands in them, day and
+// night, and where in the house the player is.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "game/Location.h"
+#include "ui/TsBaseUI.h"
+
+namespace engine {
+class Camera;
+class Renderer;
+class Texture;
+}  // namespace engine
+
+namespace tamsel {
+
+class BagItem;
+class BaseDto;
+class GiftData;
+class HouseCamera;
+class NNPetAI;
+class PetData;
+class RoomFG;
+struct ShitData;
+
+/// x minimum, x maximum, z minimum, z maximum.
+using Scope = std::array<int, 4>;
+
+/// What a room of the house is: where its camera stands, and where things and the camera may go.
+struct RoomPose {
+    Vec3 cameraPosition;
+    Vec3 cameraRotation;
+    Scope actScope;
+    Scope cameraScope;  ///< only its x bounds are used
+};
+
+class House final : public TsBaseUI {
+public:
+    /// Null when the player is not in a house.
+    static Ref<House> i() { return instance; }
+
+    House();
+    ~House() override;
+    void Bind(Binder& bind) override;
+
+    // The rooms' fixed places, shared with the dogs' walks.
+
+    static constexpr float floor2WorldPosY = 200;
+    static constexpr float yardMinZ = -2200;
+    static constexpr Vec3 livingRoomDoorPos{240, 0, -310};
+    static constexpr Vec3 bedRoomDoorPos{-365, 0, -125};
+    static constexpr Vec3 bathRoomDoorPos{560, 0, -125};
+    static constexpr Vec3 livingRoomWindowPos{-100, 0, -310};
+    static constexpr Vec3 bedRoomWindowPos{-670, 0, -310};
+    static constexpr Vec3 bathRoomWindowPos{760, 0, -310};
+    /// The camera and scopes of a room; the living room's for a location that is not a room.
+    static const RoomPose& PoseOf(Location location);
+
+    /// The player's dog that lives with another player and is being fetched back on this visit.
+    static inline Ptr<PetData> myAdoptedPet;
+
+    // Opening and leaving
+
+    /// Loads the scene when there is no house; otherwise does nothing.
+    static void OpenScene();
+    /// The end of the visit chain: reopens the house for the visited user.
+    static void VisitUser(BaseDto& dto);
+    /// The player's own record has arrived: re-initialises a house that is open.
+    static void EnterMyHouse(BaseDto& dto);
+    /// A visit request's window call-back; it only notes whom the reply was for.
+    static void FreshVisitUI(BaseDto& dto);
+    /// Tears the scene down.
+    void Leave();
+    /// Leaves for the street, first offering to take home a fostered dog.
+    void EnterStreet();
+    void DoGotoStreet();
+
+    // Rooms
+
+    void EnterFloor1Lobby();
+    void EnterFloor2Lobby();
+    void EnterFloor1BedRoom();
+    void EnterFloor1BathRoom();
+    void EnterYard();
+    void UpStairs() { EnterFloor2Lobby(); }
+    void DownStairs() { EnterFloor1Lobby(); }
+    /// Re-enters a room after the decoration editor has taken furniture away.
+    void EnterHouseLoc(Location location);
+
+    // Where the player is
+
+    static bool IsInRoom();
+    static bool IsInHouse();
+    static bool IsFirstFloor();  ///< the living room or the bedroom; not the bathroom
+    static bool IsSecondFloor();
+    static bool IsInYard();
+    static bool IsMyRoom();
+
+    /// The floor of the current room; null in the yard.
+    Ref<Node> CurrentFloor() const;
+    /// The thin trigger above the current room's floor, on which dropped things land.
+    Ref<Node> CurrentTempFloor() const;
+    /// Null for the yard and for what is not a room.
+    Ref<Node> GetFloorTfByLocation(Location location) const;
+    /// The parent of the current location's furniture.
+    Ref<Node> paintTier() const;
+    /// The current location's act scope; it is also kept in `actScope`.
+    const Scope& ActScope();
+    static const Scope& GetActScope(Location location);
+    static const Scope& cameraMoveScope();
+    Ref<Node> ActCamera() const { return roomCamera; }
+    /// The height of the current floor.
+    static float GetPosY();
+    /// Pulls one coordinate, the first found outside, back into the act scope, `addVal` inside its edge.
+    Vec3 GetValidPos(float x, float y, float z, float addVal = 0);
+    /// A place on the floor in the middle of the view.
+    Vec3 RdmPosiNearCamera() const;
+
+    // Furniture, papers and the backdrop
+
+    /// Groups furniture records by the location that they stand in.
+    static void SelectPaintItemToDic(const std::vector<Ptr<BagItem>>& sourceList,
+                                     std::map<Location, std::vector<Ptr<BagItem>>>& destDic);
+    void PlacePaintItemToSpace(Location space, bool ignoreLocation);
+    void PlaceWallPaperAndFloor(Location location);
+    /// Forgets a record that went back into the bag.
+    void RemovePaintFromSpaceDic(const Ptr<BagItem>& item);
+    /// Draws the current room's wallpaper, window and curtain in that order.
+    void SetMaterialsQue();
+    Ref<Node> GetWallPaperTfByLocation(Location location) const;
+    Ref<Node> GetWindow(Location location) const;
+    Ref<Node> GetCurtain(Location location) const;
+    Ref<Node> GetWallLamp(Location location) const;
+    void SetWindow(Location location, Ref<Node> tf);
+    void SetCurtain(Location location, Ref<Node> tf);
+    void SetDefaultDoor(Location location, Ref<Node> tf);
+    Ref<Node> GetFrontDoor(Location location) const;
+    Ref<Node> GetLeftDoor(Location location) const;
+    Ref<Node> GetRightDoor(Location location) const;
+    Ref<Node> GetYardFenceTf() const { return yardFenceTf; }
+    void ResetYardFenceTexture();
+    Ref<Node> BedRoomWallPot() const { return bedRoomWallPot; }
+    /// The bedroom lamp: lit by night, or toggled by a tap.
+    void SetWallPotTexture(bool bByDay, bool IsDay);
+
+    /// Shows night when asked to check and it is night by the device's clock; day otherwise.
+    void chkBG(bool bIsChk);
+    void SetSunnyDayEffect();
+    void SetCloudyDayEffect();
+    void SetRainyDayEffect(int weather);
+    void SetSnowyDayEffect(int weather);
+    /// Whether night is shown now.
+    bool IsNightShown() const { return nightShown; }
+
+    // The camera
+
+    /// Clamps a camera target to the room, `delta` outside its edges.
+    static float ValidScopeX(float tar, float delta);
+    void ResetCamera();
+    void CamEnterBathMode(float x, float y, float z);
+    void CamExitBathMode();
+    void EnableCameraDrag(bool enable) { mAbleDragCamera = enable; }
+    Ref<HouseCamera> GetHouseCamera() const;
+
+    // Droppings and door gifts
+
+    void CreateShit(const Ptr<ShitData>& data);
+    static void FreshShit(BaseDto& dto);
+    void PlaceShitItemToScene(const std::map<int, Ptr<ShitData>>& dict);
+    void RemoveShit(int shitId);
+    void CheckGift();
+    void CallBackOpenYardDoor(bool isManual);
+    void DealNextGift();
+    void OpenMsgBoard();
+
+    // Scene references
+
+    Ref<Node> roomCamera;
+    Ref<RoomFG> roomFg;
+    Ref<Node> transLobby1, transLobby2, tfBack;
+    Ref<Node> lobbyFloor, lobby2Floor, bedRoomFloor, bathRoomFloor, yardFloor1, yardFloor2;
+    Ref<Node> LobbyTempFloor, Lobby2TempFloor, BedRoomTempFloor, bathRoomTempFloor, yardTempGround;
+    Ref<Node> lobbyWallpaper, lobby2Wallpaper, bedRoomWallpaper, bathRoomWallpaper;
+    Ref<Node> lobbyWindow, lobby2Window, bedRoomWindow, bathRoomWindow;
+    Ref<Node> lobbyCurtain, lobby2Curtain, bedRoomCurtain, bathRoomCurtain;
+    Ref<Node> lobbyWallLamp, bedRoomWallLamp, bathRoomWallLamp, bedRoomWallPot;
+    Ref<Node> lobbyDoor, BathDoor, BedDoor, newLobbyDoor, newBathDoor, newBedDoor;
+    Ref<Node> lobbyPaintTier, lobby2PaintTier, yardPaintTier, shitTier;
+    Ref<Node> doorGift, msgBoard, yardFenceTf;
+    Ptr<Texture> yardFenceDefaultTexture;
+    /// Wall and floor objects whose texture alone the papers replace.
+    std::vector<Ref<Node>> onlyReplaceTextureTrans;
+
+    // The backdrop
+    Ref<Node> goBG01, goBG02, sun, weatherEffectParent, weatherEffect;
+    Ptr<Texture> dayBG01, dayBG02, nightBG01, nightBG02, sunDay, sunNight, sunNight2;
+    std::vector<Ref<Node>> windmills, clouds, moveClouds, rainbow, meteors, renderQueue, chkAllSceneObjects;
+
+    // State
+
+    std::vector<Ptr<BagItem>> paintItemList;
+    std::map<Location, std::vector<Ptr<BagItem>>> paintItemsSpaceDic;
+    Scope actScope{};
+    /// A refresh of the menu closes it while this is set.
+    bool bIsNeedCloseBag = true;
+    bool mAbleDragCamera = true;
+    Ptr<GiftData> curGiftData;
+    Ref<NNPetAI> curGiftPetAI;
+    bool isFirst = true;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+
+    static inline Ref<House> instance;
+    bool nightShown = false;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,46 @@
+// The house's one room camera: dragged sideways, and a little up and down, within the room, with an elastic edge.
+#pragma once
+
+#include "game/BaseCam.h"
+
+namespace tamsel {
+
+class HouseCamera final : public BaseCam {
+public:
+    void Bind(Binder& bind) override;
+
+    /// Puts the camera back where it was started and resets the targets and the y limits.
+    void InitPosi() override;
+    /// Steps the x target by a drag's share.
+    void MoveX(float delta) override;
+    /// Glides to an x, kept within the room and 15 units past its edges.
+    void MoveX2(float tar) override;
+    void MoveY(float delta) override;
+    /// Glides to a y within the limits.
+    void MoveY2(float tar) override;
+    /// Pulls an x target that lies past the room's edge back 10 units inside it.
+    void RevertX() override;
+    void RevertY() override {}
+
+    /// Seconds of smoothing for a drag's steps, and for a target set directly.
+    static constexpr float DragTime = 0.2f, GlideTime = 0.3f;
+    /// How far y may go below and above where it started.
+    static constexpr float BelowInit = 6, AboveInit = 17;
+
+    bool isInit = false;
+    float initX = 0, initY = 0;
+    float moveX = 0, moveTimeX = GlideTime, moveSpeedX = 0;
+    bool isMoveX = false;
+    float moveY = 0, moveTimeY = GlideTime, moveSpeedY = 0;
+    bool isMoveY = false;
+    float minY = 0, maxY = 0;
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    /// Takes the current place as the start.
+    void TakeStart();
+};
+
+}  // namespace tamsel

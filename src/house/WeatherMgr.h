@@ -1,0 +1,43 @@
+// The weather of the run: decided from the server's switch, and shown by whichever scene the player is in.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/Manager.h"
+
+namespace tamsel {
+
+enum class WeatherType { SunnyDay = 1, CloudyDay = 2, RainyDay = 3, SnowyDay = 4 };
+
+/// A condition read from a weather feed for the device's place.
+struct WeatherItem {
+    int code = 0;
+    int temp = 0;  ///< degrees Celsius
+    std::string desc;
+
+    /// The kind of weather that the feed's condition code stands for.
+    WeatherType ToType() const;
+    std::string ToString() const;
+    bool operator==(const WeatherItem& other) const { return code == other.code; }
+};
+
+class WeatherMgr : public Manager<WeatherMgr> {
+public:
+    /// Decides the weather and has the scene that is shown dress itself for it.
+    void SetWeatherEffect();
+    /// The weather shown: the server's, or where it says nothing, the feed's.
+    WeatherType currentWeather() const;
+    /// Stores a condition; a new one is shown at once.
+    void SetWeatherItem(const WeatherItem& item);
+    const std::optional<WeatherItem>& weatherItem() const { return item; }
+
+private:
+    /// Dresses the scene of the current location, if it is loaded.
+    void Apply(WeatherType weather);
+
+    WeatherType weather = WeatherType::SunnyDay;
+    std::optional<WeatherItem> item;
+};
+
+}  // namespace tamsel
