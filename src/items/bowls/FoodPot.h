@@ -1,0 +1,4 @@
+// The food bowl.
+#pragma once
+
+#include "items/bowls/Bowl.h"

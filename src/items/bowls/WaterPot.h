@@ -1,0 +1,4 @@
+// The water bowl.
+#pragma once
+
+#include "items/bowls/Bowl.h"
