@@ -1,0 +1,7 @@
+#include "house/paint/PaintMgr.h"
+
+namespace tamsel {
+
+PaintMgr::PaintMgr() = default;
+
+}  // namespace tamsel

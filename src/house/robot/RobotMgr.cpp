@@ -1,0 +1,72 @@
+#include "house/robot/RobotMgr.h"
+
+#include "account/user/UserMgr.h"
+#include "client/GameBridge.h"
+#include "lang/LocalLang.h"
+
+namespace tamsel {
+namespace {
+
+bool HasBit(auto type, int bit) {
+    return (static_cast<int>(type) & bit) != 0;
+}
+
+constexpr int KeepOut = 1, PickUp = 2;
+
+}  // namespace
+
+bool RobotMgr::IsAutoPickGoldOn() const {
+    const auto me = UserMgr::i().MyUserData();
+    return me && HasBit(me->guardRobotType, PickUp) && !me->IsGuardRobotOverrude();
+}
+
+bool RobotMgr::IsAutoPickExpOn() const {
+    const auto me = UserMgr::i().MyUserData();
+    return me && HasBit(me->careRobotType, PickUp) && !me->IsFeedRobotOverrude();
+}
+
+bool RobotMgr::IsGuardRobotOverrude() const {
+    const auto me = UserMgr::i().MyUserData();
+    return me && me->IsGuardRobotOverrude();
+}
+
+bool RobotMgr::IsFeedRobotOverrude() const {
+    const auto me = UserMgr::i().MyUserData();
+    return me && me->IsFeedRobotOverrude();
+}
+
+bool RobotMgr::KeepsStrangersOut(const UserData& owner) {
+    return HasBit(owner.guardRobotType, KeepOut) && !owner.IsGuardRobotOverrude();
+}
+
+void RobotMgr::OpenEnergyBag(BatteryChosen userCallBack, Charged chargeCallBack) {
+    switchBatteryCbk = std::move(userCallBack);
+    chargeSuccessCallBack = std::move(chargeCallBack);
+    // TODO(bag): BagUI::OpenUI(BagUITypeDef::FEED, 3)
+}
+
+void RobotMgr::CloseBagUI() {
+    // TODO(bag): BagUI::RemoveUI()
+}
+
+void RobotMgr::ChargeSuccessCallBack() {
+    if (chargeSuccessCallBack) GameBridge::tsClient->DispatchToMainThread([call = chargeSuccessCallBack] { call(); });
+}
+
+std::string IntroduceMgr::GetIntroduceTitle(E_INTRODUCE_TYPE type) {
+    switch (type) {
+        case E_INTRODUCE_TYPE::E_FEED_ROBOT: return LocalLang::FEED_ROBOT_NAME() + "." + LocalLang::USE_INTRODUCE();
+        case E_INTRODUCE_TYPE::E_GUARD_ROBOT: return LocalLang::GUARD_ROBOT_NAME() + "." + LocalLang::USE_INTRODUCE();
+        default: return {};
+    }
+}
+
+std::string IntroduceMgr::GetIntroduceText(E_INTRODUCE_TYPE type) {
+    switch (type) {
+        case E_INTRODUCE_TYPE::E_FEED_ROBOT: return LocalLang::FEED_ROBOT_INTRODUCE();
+        case E_INTRODUCE_TYPE::E_GUARD_ROBOT: return LocalLang::GUARD_ROBOT_INTRODUCE();
+        default: return {};
+    }
+}
+
+}  // namespace tamsel

@@ -1,0 +1,47 @@
+// The care and guard robots: whether one of their services is on for the player, and the call-backs of a battery
+// chosen in the bag and of a setting that the server has taken.
+#pragma once
+
+#include <functional>
+
+#include "bag/item/BagItem.h"
+#include "common/Manager.h"
+
+namespace tamsel {
+
+class UserData;
+
+class RobotMgr : public Manager<RobotMgr> {
+public:
+    using BatteryChosen = std::function<void(const Ptr<BagItem>&)>;
+    using Charged = std::function<void()>;
+
+    /// The guard robot picks up coins that come to rest.
+    bool IsAutoPickGoldOn() const;
+    /// The care robot picks up experience that comes to rest.
+    bool IsAutoPickExpOn() const;
+    /// Whether a robot's time has run out; false without a player.
+    bool IsGuardRobotOverrude() const;
+    bool IsFeedRobotOverrude() const;
+    /// The owner's guard robot keeps visitors who are not friends from the coins of the furniture.
+    static bool KeepsStrangersOut(const UserData& owner);
+
+    /// Opens the bag on its batteries; the one that the player uses goes to `userCallBack`.
+    void OpenEnergyBag(BatteryChosen userCallBack, Charged chargeCallBack);
+    void CloseBagUI();
+    /// A setting has gone through.
+    void ChargeSuccessCallBack();
+
+    BatteryChosen switchBatteryCbk;
+    Charged chargeSuccessCallBack;
+};
+
+/// The robots' explanation window.
+enum class E_INTRODUCE_TYPE { E_NONE, E_FEED_ROBOT, E_GUARD_ROBOT };
+
+namespace IntroduceMgr {
+std::string GetIntroduceTitle(E_INTRODUCE_TYPE type);
+std::string GetIntroduceText(E_INTRODUCE_TYPE type);
+}  // namespace IntroduceMgr
+
+}  // namespace tamsel
