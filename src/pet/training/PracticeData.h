@@ -54,7 +54,8 @@ public:
 /// The server counts the points. Its replies refresh these records in place, so a window may hold on to one.
 class PracticeData {
 public:
-    PracticeData(std::weak_ptr<PetData> pet, Ptr<PracticeCfgData> row) : cfgData(std::move(row)), owner(std::move(pet)) {}
+    PracticeData(std::weak_ptr<PetData> pet, Ptr<PracticeCfgData> row)
+        : cfgData(std::move(row)), owner(std::move(pet)) {}
 
     /// Null once the pet's record is gone.
     Ptr<PetData> petData() const { return owner.lock(); }

@@ -1,0 +1,50 @@
+// A new player's first pet: a breed from the carousel, then a name and a sex.
+#pragma once
+
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class PetsChooseItemData;
+class PetsChooseWrapItemAttr;
+
+class PetChooseUI final : public TsWindow<PetChooseUI> {
+public:
+    static void OpenUI() { AddUI(); }
+
+    void Bind(Binder& bind) override;
+    void FreshLanguage() override;
+
+    void OnClickAdopt(const Ptr<PetsChooseItemData>& data);
+    void OnClickPetsBtnOK();
+    void OnClickReturn();
+    void OnToggleBoy(bool on);
+    void OnToggleGirl(bool on);
+    void RotatePet();
+    void RotateLeft();
+    void EndRotatePet();
+
+    int PetsSex() const { return petsSex; }
+
+private:
+    void Start() override;
+    void Update() override;
+    void ListenToCarousel();
+    static void OnAdoptPetsCallBack(BaseDto& dto);
+
+    Ref<PetsChooseWrapItemAttr> wrapContent;
+    Ref<TextInput> inputPetsName;
+    Ref<Toggle> toggleBoy, toggleGirl;
+    Ref<Label> lblBtnBack, lblBtnOK;
+    Ref<Node> panelChoosPets, panelInputPetsInfo;
+    Ref<Sprite> petIcon;
+
+    int rotateSpeed = 30;
+    bool isRotatingPet = false;
+    static inline bool isClickedOk = false;  ///< A choice is on its way; the reply may outlive the window.
+    int petsSex = 2;
+    int petsType = 0;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,69 @@
+// One pet's details. Its owner may rename it, change its sex and who may care for it, send, recycle or donate it;
+// others may visit its family or take it home for a while.
+#pragma once
+
+#include "ui/TsTabButton.h"
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class InputAblePair;
+class PetData;
+class SexChange;
+class SingleNameValue;
+
+class PetInfoUI final : public TsWindow<PetInfoUI> {
+public:
+    static constexpr int MODIFY_SEX_BONE = 50, GET_TO_HOME_BONE = 5;
+    static constexpr char SPR_LIMIT_NO[] = "limit_all", SPR_LIMIT_FRD[] = "limit_frd", SPR_LIMIT_ALL[] = "limit_no";
+
+    static void Open(Ptr<PetData> petData);
+    static void Close();
+    /// The pet shown last.
+    static inline Ptr<PetData> petData;
+
+    void Bind(Binder& bind) override;
+    void FreshLanguage() override;
+
+private:
+    void Start() override { Init(); }
+    void Init();
+    void ShowRows();
+    void ShowFamily();
+    void ShowCare();
+    void OnClickTab(const TabParam& tab);
+    void ShowTab1();
+    void ShowTab2();
+
+    void Modify();
+    void CancelModify();
+    void OnSave();
+    void CallConfirmSave();
+    void FreshPetDtoUI(BaseDto& dto);
+    void SaveSuccess(const std::string& name, const std::string& sex);
+
+    void OnClickCare();
+    void CallBackClickCare(int next);
+    void OnClickSend();
+    void OnClickBack();
+    static void RecycleSuccess(BaseDto& dto);
+    void OnClickDonate();
+    void OnClickGetToHome();
+    void VisitPartner();
+    void VisitFather();
+    void VisitMother();
+    void Visit(const Ptr<PetData>& pet);
+
+    std::string selVal = "1";
+    Ref<Label> labLevel, labParnterName, labParnterValue, labParentName, labFather, labMother;
+    Ref<Node> objTab1, objTab2, objTab1Norm, objTab1Edit, objParents, objFather, objMother, objParnter;
+    Ref<Sprite> sprIcon, sprCare;
+    Ref<SexChange> sexChange;
+    Ref<Node> tab2;
+    Ref<Node> objMyBtns, objOtherBtns;
+    Ref<SingleNameValue> age, birthday, chunZhong, gen, xueTong;
+    Ref<InputAblePair> name;
+};
+
+}  // namespace tamsel
