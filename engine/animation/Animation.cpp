@@ -141,7 +141,8 @@ REGISTER_COMPONENT(Animation);
 void Animation::Bind(Binder& bind) {
     bind.Property("clip", startClip);
     bind.Property("speed", startSpeed);
-    bind.Enum("wrap", startWrap, {{"once", WrapMode::Once}, {"loop", WrapMode::Loop}, {"pingPong", WrapMode::PingPong}});
+    bind.Enum("wrap", startWrap,
+              {{"once", WrapMode::Once}, {"loop", WrapMode::Loop}, {"pingPong", WrapMode::PingPong}});
 }
 
 void Animation::CopyFrom(const Component& source, const CloneMap& copies) {
@@ -223,7 +224,9 @@ void Animation::Advance(float seconds) {
 
 void Animation::ReleaseEndedOverlays() {
     for (AnimationState* state : running) {
-        const auto playsBelow = [&](const AnimationState* other) { return other->enabled && other->layer < state->layer; };
+        const auto playsBelow = [&](const AnimationState* other) {
+            return other->enabled && other->layer < state->layer;
+        };
         if (state->heldWeight.target > 0 && std::ranges::any_of(running, playsBelow))
             state->heldWeight.Start(0, OverlayReleaseSeconds);
     }

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-/// Names one tracked object for as long as the process runs. It may be copied anywhere, but is asked on the main thread.
+/// Names one tracked object for as long as the process runs. It may be copied anywhere, but is asked on the main
+/// thread.
 struct Life {
     uint32_t slot = 0;
     uint32_t generation = 0;
@@ -36,8 +37,8 @@ public:
     /// gone: `dto->uiCallback = Callback(&BuyUI::FreshUI);`
     template <class Function>
     auto Callback(Function function) {
-        return [owner = life, call = BindToSelf(std::move(function))]<class... Args>(Args && ... args) mutable
-               requires std::invocable<decltype(BindToSelf(std::move(function)))&, Args...> {
+        return [ owner = life, call = BindToSelf(std::move(function)) ]<class... Args>(
+            Args && ... args) mutable requires std::invocable<decltype(BindToSelf(std::move(function)))&, Args...> {
             if (owner.IsAlive()) call(std::forward<Args>(args)...);
         };
     }

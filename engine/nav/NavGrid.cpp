@@ -62,7 +62,8 @@ void NavGrid::Rescan(const Bounds& area) {
     for (Sighting& seen : sightings) {
         if (isGone(seen)) {
             ScanCells(seen.bounds);
-        } else if (const Bounds now = seen.collider->WorldBounds(); now.min != seen.bounds.min || now.max != seen.bounds.max) {
+        } else if (const Bounds now = seen.collider->WorldBounds();
+                   now.min != seen.bounds.min || now.max != seen.bounds.max) {
             ScanCells(std::exchange(seen.bounds, now));
             ScanCells(now);
         }
@@ -81,7 +82,8 @@ Bounds NavGrid::WalkedSpace(const Bounds& area) const {
 template <class Visit>
 void NavGrid::ForEachCellNear(const Bounds& bounds, Visit visit) {
     const float margin = std::max(clearance, cellSize);
-    const WalkGrid::Cell first = cells.CellAt(Flat(bounds.min) - margin), last = cells.CellAt(Flat(bounds.max) + margin);
+    const WalkGrid::Cell first = cells.CellAt(Flat(bounds.min) - margin),
+                         last = cells.CellAt(Flat(bounds.max) + margin);
     for (int y = first.y; y <= last.y; ++y)
         for (int x = first.x; x <= last.x; ++x) visit(WalkGrid::Cell(x, y));
 }

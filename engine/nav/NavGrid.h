@@ -17,8 +17,8 @@ class Collider;
 ///
 ///     <NavGrid position="85 0 -115" size="800 330" cellSize="10" clearance="15" obstacles="Obstacle"/>
 ///
-/// A cell is blocked if a walker at its centre would touch a collider, trigger or not, on one of the `obstacles` layers.
-/// The grid scans itself when it is first used, and after that only where Navigation::Update asks.
+/// A cell is blocked if a walker at its centre would touch a collider, trigger or not, on one of the `obstacles`
+/// layers. The grid scans itself when it is first used, and after that only where Navigation::Update asks.
 class NavGrid final : public Component {
 public:
     void Bind(Binder& bind) override;

@@ -57,7 +57,8 @@ public:
 
 private:
     void Set(CURLoption option, auto value) {
-        if (const CURLcode code = curl_easy_setopt(easy.get(), option, value)) throw Error("{}", curl_easy_strerror(code));
+        if (const CURLcode code = curl_easy_setopt(easy.get(), option, value))
+            throw Error("{}", curl_easy_strerror(code));
     }
 
     void SetConnection() {
@@ -151,15 +152,16 @@ private:
 
 HttpExchange::HttpExchange(HttpRequest request, std::vector<std::string> cookies, std::function<void()> finished) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    thread = std::jthread([this, request = std::move(request), cookies = std::move(cookies), finished = std::move(finished),
-                           ticket = Background::Ticket::Open()](const std::stop_token& stop) mutable {
-        try {
-            Session(*this, request).Run(cookies, stop);
-        } catch (const std::exception& failure) {
-            result.error = failure.what();
-        }
-        ticket.Finish(std::move(finished));
-    });
+    thread =
+        std::jthread([this, request = std::move(request), cookies = std::move(cookies), finished = std::move(finished),
+                      ticket = Background::Ticket::Open()](const std::stop_token& stop) mutable {
+            try {
+                Session(*this, request).Run(cookies, stop);
+            } catch (const std::exception& failure) {
+                result.error = failure.what();
+            }
+            ticket.Finish(std::move(finished));
+        });
 }
 
 }  // namespace engine

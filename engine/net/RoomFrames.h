@@ -75,7 +75,8 @@ private:
 
     static Json Decode(std::string_view payload) {
         ShapeCheck check;
-        if (!Json::sax_parse(payload, &check, Json::input_format_t::msgpack)) throw BadRoomFrame("a frame is malformed");
+        if (!Json::sax_parse(payload, &check, Json::input_format_t::msgpack))
+            throw BadRoomFrame("a frame is malformed");
         Json message = Json::from_msgpack(payload);
         if (!message.is_object()) throw BadRoomFrame("a frame holds no map");
         return message;

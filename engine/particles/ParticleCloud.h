@@ -55,8 +55,8 @@ private:
 
     std::vector<Particle> particles;
     bool running = false;
-    float time = 0;  ///< within the cycle; negative during the start delay
-    float owed = 0;  ///< the fraction of a particle that the rate has earned
+    float time = 0;       ///< within the cycle; negative during the start delay
+    float owed = 0;       ///< the fraction of a particle that the rate has earned
     RandomStream chance;  ///< its own, so that adding an effect does not change what the game draws
 };
 

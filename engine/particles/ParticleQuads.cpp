@@ -23,7 +23,8 @@ Rect TileOf(const Particle& particle, const ParticleSettings& settings) {
 }
 
 /// The directions of the picture's right and top in the world.
-std::pair<Vec3, Vec3> AxesOf(const Particle& particle, ParticleFacing facing, const Mat4& toWorld, const ViewAxes& view) {
+std::pair<Vec3, Vec3> AxesOf(const Particle& particle, ParticleFacing facing, const Mat4& toWorld,
+                             const ViewAxes& view) {
     if (facing == ParticleFacing::Velocity) {
         const Vec3 across = Normalized(glm::cross(Vec3(toWorld * Vec4(particle.velocity, 0)), view.forward));
         if (across != Vec3(0)) return {across, glm::cross(view.forward, across)};

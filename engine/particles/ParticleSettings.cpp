@@ -18,7 +18,8 @@ void ParticleSettings::Bind(Binder& bind) {
     });
 
     using enum EmitterShape;
-    bind.Enum("shape", shape, {{"cone", Cone}, {"sphere", Sphere}, {"hemisphere", Hemisphere}, {"ring", Ring}, {"box", Box}});
+    bind.Enum("shape", shape,
+              {{"cone", Cone}, {"sphere", Sphere}, {"hemisphere", Hemisphere}, {"ring", Ring}, {"box", Box}});
     BIND_PROPERTIES(bind, radius, angle, box, lifetime, speed, velocity, size, roll, spin, colors);
 
     bind.Enum("space", space, {{"local", ParticleSpace::Local}, {"world", ParticleSpace::World}});

@@ -49,7 +49,8 @@ enum class ParticleFacing {
     Velocity,  ///< towards the camera, with the picture's top leading, like a raindrop
 };
 
-/// Lengths, speeds and sizes grow with the node's scale. Changes to what a particle is born with leave the living alone.
+/// Lengths, speeds and sizes grow with the node's scale. Changes to what a particle is born with leave the living
+/// alone.
 struct ParticleSettings {
     void Bind(Binder& bind);
 
@@ -72,7 +73,7 @@ struct ParticleSettings {
     Spread speed = 0;
     Vec3 velocity{0};  ///< added, along the node's axes
     Spread size = 10;
-    Spread roll = 0;        ///< degrees, clockwise
+    Spread roll = 0;            ///< degrees, clockwise
     Spread spin = 0;            ///< degrees per second
     std::vector<Color> colors;  ///< each takes one of them; none is white
 

@@ -52,7 +52,8 @@ void Contacts::TestAgainst(const ColliderState& state, std::span<ColliderState* 
         if (other->isChanged && other->id <= state.id) continue;  // it has had its own turn
         if (!state.IsNear(*other) || AreOneThing(state, *other)) continue;
         if (!IsTriggerPair(state, *other) && (state.isCarried || other->isCarried)) continue;
-        if (const auto where = state.Overlap(*other, state.collider.IsTrigger(), other->collider.IsTrigger())) Add(state, *other, *where, true);
+        if (const auto where = state.Overlap(*other, state.collider.IsTrigger(), other->collider.IsTrigger()))
+            Add(state, *other, *where, true);
     }
 }
 
@@ -84,7 +85,8 @@ void Contacts::Tell(const Contact& contact, Stage stage) {
 
 void Contacts::Tell(const Ref<Node>& node, const Contact& contact, bool isOlder, Stage stage) {
     using Listener = ContactListener;
-    static constexpr std::array TriggerCalls{&Listener::OnTriggerEnter, &Listener::OnTriggerStay, &Listener::OnTriggerExit};
+    static constexpr std::array TriggerCalls{&Listener::OnTriggerEnter, &Listener::OnTriggerStay,
+                                             &Listener::OnTriggerExit};
     static constexpr std::array CollisionCalls{&Listener::OnCollisionEnter, &Listener::OnCollisionStay,
                                                &Listener::OnCollisionExit};
     if (!node) return;

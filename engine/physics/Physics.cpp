@@ -17,7 +17,8 @@ void Trace(const Ray& ray, float reach, std::optional<LayerMask> layers, Visit v
         Collider& collider = state->collider;
         if (!mask.Has(collider.GetNode().Layer())) continue;
         if (const auto hit = world.SolidOf(collider).Raycast(ray.origin, direction, reach))
-            reach = visit(RayHit{collider, collider.GetNode(), hit->point, hit->normal, Distance(ray.origin, hit->point)});
+            reach =
+                visit(RayHit{collider, collider.GetNode(), hit->point, hit->normal, Distance(ray.origin, hit->point)});
     }
 }
 
@@ -46,7 +47,8 @@ std::vector<Ref<Collider>> CollidersNear(const Bounds& area, LayerMask layers) {
     std::vector<Ref<Collider>> found;
     for (ColliderState* state : PhysicsWorld::Get().Colliders()) {
         Collider& collider = state->collider;
-        if (layers.Has(collider.GetNode().Layer()) && collider.WorldBounds().Intersects(area)) found.push_back(collider);
+        if (layers.Has(collider.GetNode().Layer()) && collider.WorldBounds().Intersects(area))
+            found.push_back(collider);
     }
     return found;
 }

@@ -19,7 +19,8 @@ void Drawable::DrawAll(DrawList& list) {
     const auto& all = Roster<Drawable>::All();
     for (size_t i = 0; i < all.size(); ++i) {
         Drawable& drawable = *all[i];
-        if (drawable.IsRunning() && list.Shows(drawable.GetNode().Layer())) drawable.Guard([&] { drawable.Draw(list); });
+        if (drawable.IsRunning() && list.Shows(drawable.GetNode().Layer()))
+            drawable.Guard([&] { drawable.Draw(list); });
     }
 }
 

@@ -12,7 +12,8 @@ public:
     Drawable();
     ~Drawable() override;
 
-    /// Must not create or destroy nodes. It is only called for frames that are drawn, so no game state may depend on it.
+    /// Must not create or destroy nodes. It is only called for frames that are drawn, so no game state may depend on
+    /// it.
     virtual void Draw(DrawList& list) = 0;
 
     /// Lets all that the list's camera shows draw, oldest first.

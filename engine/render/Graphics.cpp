@@ -98,7 +98,8 @@ void SceneLight::Bind(Binder& bind) {
 
 Lighting SceneLight::Current() {
     const auto& all = Roster<SceneLight>::All();
-    const auto found = std::find_if(all.rbegin(), all.rend(), [](const SceneLight* light) { return light->IsRunning(); });
+    const auto found =
+        std::find_if(all.rbegin(), all.rend(), [](const SceneLight* light) { return light->IsRunning(); });
     return found == all.rend() ? Lighting::Day() : (*found)->lighting;
 }
 

@@ -104,11 +104,13 @@ std::string Image::EncodePng() const {
 std::string Image::EncodeJpeg(int quality) const {
     Image flat(width, height, {255, 255, 255, 255});
     flat.Overlay(*this, 0, 0);
-    return Encode(flat, [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+    return Encode(flat,
+                  [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 void Image::SavePng(const std::string& file) const {
-    if (!(std::ofstream(file, std::ios::binary) << EncodePng() << std::flush)) throw Error("{}: cannot be written", file);
+    if (!(std::ofstream(file, std::ios::binary) << EncodePng() << std::flush))
+        throw Error("{}: cannot be written", file);
 }
 
 }  // namespace engine

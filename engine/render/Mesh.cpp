@@ -68,7 +68,8 @@ Ptr<Mesh> MakeSphere() {
             const Vec3 normal(-std::sin(around) * std::sin(down), std::cos(down), std::cos(around) * std::sin(down));
             data.vertices.push_back({normal * 0.5f, normal, uv});
             if (ring == Rings || segment == Segments) continue;
-            for (uint32_t step : {0u, 1u, Row + 1, 0u, Row + 1, Row}) data.indices.push_back(ring * Row + segment + step);
+            for (uint32_t step : {0u, 1u, Row + 1, 0u, Row + 1, Row})
+                data.indices.push_back(ring * Row + segment + step);
         }
     }
     return New<Mesh>(std::move(data));
@@ -83,8 +84,7 @@ void MeshData::ComputeNormals() {
         const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         for (Vertex* corner : {&a, &b, &c}) corner->normal += face;
     }
-    for (Vertex& vertex : vertices)
-        vertex.normal = vertex.normal == Vec3(0) ? Axis::Up : glm::normalize(vertex.normal);
+    for (Vertex& vertex : vertices) vertex.normal = vertex.normal == Vec3(0) ? Axis::Up : glm::normalize(vertex.normal);
 }
 
 glm::mat3 NormalMatrix(const Mat4& transform) {

@@ -215,14 +215,16 @@ private:
             for (size_t i = 0; i < vertexCount; ++i) data.indices.push_back(uint32_t(base + i));
         } else {
             const Elements indices(file, primitive.indices);
-            for (size_t i = 0; i < indices.Count(); ++i) data.indices.push_back(base + indices.Index(i, 0, vertexCount));
+            for (size_t i = 0; i < indices.Count(); ++i)
+                data.indices.push_back(base + indices.Index(i, 0, vertexCount));
         }
         data.subMeshes.push_back({uint32_t(first), uint32_t(data.indices.size() - first)});
     }
 
     Ptr<Material> MaterialAt(int index) {
         Ptr<Material>& material = materials[index];
-        if (!material) material = index < 0 ? New<Material>() : ReadMaterial(Checked(file.materials, index, "material"));
+        if (!material)
+            material = index < 0 ? New<Material>() : ReadMaterial(Checked(file.materials, index, "material"));
         return material;
     }
 
@@ -258,7 +260,8 @@ private:
         const int source = Checked(file.textures, index, "texture").source;
         const auto& bytes = Checked(file.images, source, "image").image;
         Ptr<Texture>& texture = textures[source];
-        if (!texture) texture = Texture::FromBytes(std::string(bytes.begin(), bytes.end()), fmt::format("image {}", source));
+        if (!texture)
+            texture = Texture::FromBytes(std::string(bytes.begin(), bytes.end()), fmt::format("image {}", source));
         return texture;
     }
 

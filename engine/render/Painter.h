@@ -33,7 +33,7 @@ private:
     PixelRect viewport;
     const ShaderProgram* programInUse = nullptr;
     bool depthIsOurs = false;  ///< whether this camera has cleared the depth buffer yet
-    int64_t depthOrder = 0;  ///< of the calls that the depth buffer belongs to
+    int64_t depthOrder = 0;    ///< of the calls that the depth buffer belongs to
 };
 
 }  // namespace engine

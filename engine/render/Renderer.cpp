@@ -9,11 +9,12 @@ namespace engine {
 void Renderer::Bind(Binder& bind) {
     bind.State(materials);
     BIND_PROPERTIES(bind, sortDepth);
-    bind.Attribute("material", [this](std::string_view paths) { SetMaterials(Parsed<std::vector<Ptr<Material>>>(paths)); });
+    bind.Attribute("material",
+                   [this](std::string_view paths) { SetMaterials(Parsed<std::vector<Ptr<Material>>>(paths)); });
 
     static constexpr std::pair<std::string_view, std::string_view> Shorthands[] = {
-        {"shader", "shader"}, {"queue", "queue"},  {"tiling", "tiling"},   {"color", "_Color"},
-        {"gloss", "_Gloss"},  {"glow", "_Glow"}, {"texture", "_MainTex"}};
+        {"shader", "shader"}, {"queue", "queue"}, {"tiling", "tiling"},   {"color", "_Color"},
+        {"gloss", "_Gloss"},  {"glow", "_Glow"},  {"texture", "_MainTex"}};
     for (const auto& shorthand : Shorthands) {
         bind.Attribute(shorthand.first, [this, &shorthand](std::string_view text) {
             if (materials.empty()) SetMaterial(New<Material>());

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// In a template: `material` names a material resource; `shader`, `color`, `gloss`, `glow`, `texture`, `tiling` and `queue` change the
-/// renderer's own copy of it.
+/// In a template: `material` names a material resource; `shader`, `color`, `gloss`, `glow`, `texture`, `tiling` and
+/// `queue` change the renderer's own copy of it.
 class Renderer : public Drawable {
 public:
     void Bind(Binder& bind) override;

@@ -51,9 +51,11 @@ Value Choice(std::string_view text, std::initializer_list<std::string_view> word
 }
 
 void ReadAttribute(ShaderSource& source, std::string_view name, std::string_view text) {
-    static const std::map<std::string_view, bool ShaderSource::*> switches = {
-        {"depthTest", &ShaderSource::depthTest}, {"depthWrite", &ShaderSource::depthWrite}, {"lit", &ShaderSource::lit},
-        {"cutout", &ShaderSource::cutout},       {"decal", &ShaderSource::decal}};
+    static const std::map<std::string_view, bool ShaderSource::*> switches = {{"depthTest", &ShaderSource::depthTest},
+                                                                              {"depthWrite", &ShaderSource::depthWrite},
+                                                                              {"lit", &ShaderSource::lit},
+                                                                              {"cutout", &ShaderSource::cutout},
+                                                                              {"decal", &ShaderSource::decal}};
     if (name == "queue")
         source.queue = Parsed<int>(text);
     else if (name == "blend")

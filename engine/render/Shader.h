@@ -64,8 +64,8 @@ public:
     static constexpr bool KeepLoaded = true;
     static Ptr<Shader> FromBytes(std::string_view bytes, std::string_view name);
 
-    /// One of "Lit", "LitTwoSided", "Unlit", "Cutout", "Transparent", "LitTransparent", "Additive", "Shadow", "Widget" and
-    /// "WidgetGrey", or else the resource Shaders/<name>. Throws if there is none.
+    /// One of "Lit", "LitTwoSided", "Unlit", "Cutout", "Transparent", "LitTransparent", "Additive", "Shadow", "Widget"
+    /// and "WidgetGrey", or else the resource Shaders/<name>. Throws if there is none.
     static Ptr<Shader> Find(std::string_view name);
 
     explicit Shader(ShaderSource source);

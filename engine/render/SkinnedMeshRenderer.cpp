@@ -42,7 +42,8 @@ struct Merger {
         data.vertices.insert(data.vertices.end(), source.vertices.begin(), source.vertices.end());
         for (SubMesh subMesh : source.subMeshes) {
             data.subMeshes.push_back({uint32_t(data.indices.size()), subMesh.count});
-            for (uint32_t i = 0; i < subMesh.count; ++i) data.indices.push_back(base + source.indices[subMesh.first + i]);
+            for (uint32_t i = 0; i < subMesh.count; ++i)
+                data.indices.push_back(base + source.indices[subMesh.first + i]);
         }
         AddWeights(part, source);
     }

@@ -17,7 +17,8 @@ const Pixel* Staged(const Image& image, const PixelRect& area, Texture::Alpha al
     }
     if (alpha == Texture::Alpha::Premultiplied)
         for (Pixel& pixel : block)
-            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = uint8_t((*channel * pixel.a + 127) / 255);
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = uint8_t((*channel * pixel.a + 127) / 255);
     return block.data();
 }
 

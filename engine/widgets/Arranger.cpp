@@ -93,8 +93,8 @@ void Arranger::Plan(Widget& child, Room room) {
     const Length width = Wanted(child, X);
     const bool isShare = width.kind == Length::OfParent;
     const float available = std::max(0.f, room.width - child.layout.margin.Sum().x);
-    child.box.planned = Measure(child, {isShare && room.isExact ? available * width.value : available,
-                                        isShare && room.isExact});
+    child.box.planned =
+        Measure(child, {isShare && room.isExact ? available * width.value : available, isShare && room.isExact});
 }
 
 void Arranger::StretchHeight(Widget& child, float available) {
@@ -105,7 +105,8 @@ void Arranger::StretchHeight(Widget& child, float available) {
 void Arranger::Put(Widget& child, const Rect& space, Align align, glm::bvec2 along) {
     const LayoutStyle& style = child.layout;
     const Vec2 size = child.box.planned;
-    const Vec2 slot = align.Within(style.margin.Inset(space), size).Min() + size * style.pivot.Fraction() + style.offset;
+    const Vec2 slot =
+        align.Within(style.margin.Inset(space), size).Min() + size * style.pivot.Fraction() + style.offset;
 
     // A place that has not changed is not enforced, which leaves code and tweens free to move the node.
     Node& node = child.GetNode();
@@ -209,7 +210,8 @@ void Arranger::ForEachGridRow(size_t columns, Visit visit) const {
 
 Vec2 Arranger::GridExtent(Cells cells) const {
     float height = 0, gap = 0;
-    ForEachGridRow(cells.columns, [&](auto, float rowHeight) { height += std::exchange(gap, style.gap.y) + rowHeight; });
+    ForEachGridRow(cells.columns,
+                   [&](auto, float rowHeight) { height += std::exchange(gap, style.gap.y) + rowHeight; });
     return {cells.columns * (cells.width + style.gap.x) - style.gap.x, height};
 }
 

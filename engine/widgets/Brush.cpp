@@ -162,7 +162,8 @@ void Brush::AddSlices(const SpriteFrame& frame, const Rect& area, const Rect& sh
                 return Rect::Between({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
             };
             const Vec2 keepOff = inset * Vec2(column == 1, row == 1);
-            AddQuad(cell(cuts), Rect::Between(cell(uvCuts).Min() + keepOff, cell(uvCuts).Max() - keepOff), color, shown);
+            AddQuad(cell(cuts), Rect::Between(cell(uvCuts).Min() + keepOff, cell(uvCuts).Max() - keepOff), color,
+                    shown);
         }
     }
 }

@@ -17,9 +17,11 @@ Rect Edges::Inset(const Rect& outer) const {
 
 void Parse(std::string_view text, Align& align) {
     static constexpr std::pair<std::string_view, Align> Names[] = {
-        {"topLeft", Align::TopLeft},       {"top", Align::Top},       {"topRight", Align::TopRight},
-        {"left", Align::Left},             {"center", Align::Center}, {"right", Align::Right},
-        {"bottomLeft", Align::BottomLeft}, {"bottom", Align::Bottom}, {"bottomRight", Align::BottomRight}};
+        {"topLeft", Align::TopLeft},        {"top", Align::Top},
+        {"topRight", Align::TopRight},      {"left", Align::Left},
+        {"center", Align::Center},          {"right", Align::Right},
+        {"bottomLeft", Align::BottomLeft},  {"bottom", Align::Bottom},
+        {"bottomRight", Align::BottomRight}};
     for (const auto& [name, value] : Names)
         if (name == text) return void(align = value);
     throw Error("expected a place such as topLeft, top or center; found \"{}\"", text);

@@ -32,7 +32,8 @@ Rect Fitted(Vec2 size, const Rect& area) {
 void Sprite::Bind(Binder& bind) {
     Widget::Bind(bind);
     BIND_PROPERTIES(bind, sprite, keepAspect);
-    bind.Enum("flip", flip, {{"none", {false, false}}, {"x", {true, false}}, {"y", {false, true}}, {"xy", {true, true}}});
+    bind.Enum("flip", flip,
+              {{"none", {false, false}}, {"x", {true, false}}, {"y", {false, true}}, {"xy", {true, true}}});
     bind.Property("fillAmount", fill.amount);
     using enum FillDirection;
     bind.Enum("fillDirection", fill.direction,

@@ -156,7 +156,8 @@ size_t TextInput::CaretAt(Vec2 point) {
 }
 
 Vec2 TextInput::MeasureContent(Room room) {
-    return {std::min(room.width, DefaultWidth), style.size * Font::LineHeight * (editor.rules.multiline ? DefaultLines : 1)};
+    return {std::min(room.width, DefaultWidth),
+            style.size * Font::LineHeight * (editor.rules.multiline ? DefaultLines : 1)};
 }
 
 const TextLayout& TextInput::Shown() {
@@ -195,13 +196,15 @@ void TextInput::Paint(Brush& brush) {
     const Rect inner = ContentArea();
     const float lineHeight = text.fontSize * Font::LineHeight;
     if (text.size.x > inner.width || text.size.y > std::max(inner.height, lineHeight))
-        brush.Clip(editor.rules.multiline ? Edges::All(-CaretWidth).Inset(inner)
-                                          : Rect{inner.x - CaretWidth, Area().y, inner.width + 2 * CaretWidth, Area().height});
+        brush.Clip(editor.rules.multiline
+                       ? Edges::All(-CaretWidth).Inset(inner)
+                       : Rect{inner.x - CaretWidth, Area().y, inner.width + 2 * CaretWidth, Area().height});
 
     PaintRun(brush, editor.SelectionBegin(), editor.SelectionEnd(), false);
     PaintRun(brush, editor.Caret(), ShownCaret(), true);
     const Vec2 corner = TopLeft();
-    brush.Text(text, style.weight, {corner.x, corner.y}, Align::TopLeft, {.color = ShowsHint() ? hintColor : textColor});
+    brush.Text(text, style.weight, {corner.x, corner.y}, Align::TopLeft,
+               {.color = ShowsHint() ? hintColor : textColor});
 
     if (!hasFocus || std::fmod(Time::Real() - blinkStart, BlinkSeconds) > BlinkSeconds / 2) return;
     const Vec2 caret = corner + text.CaretPosition(ShownCaret()) * Vec2(1, -1);

@@ -106,7 +106,8 @@ bool WidgetSystem::Begin(const PointerEvent& event) {
 
     const bool isCaught = static_cast<bool>(Upwards(touched, [](Widget& each) { return each.CatchTouch(); }));
     const bool presses = !isCaught && IsLive(touched) && !touched->pressed;
-    fingers.push_back({event.finger, event.position, event.position, Time::Real(), touched, presses ? touched : nullptr});
+    fingers.push_back(
+        {event.finger, event.position, event.position, Time::Real(), touched, presses ? touched : nullptr});
     if (presses) SetPressed(touched, true, event.position);
     return true;
 }

@@ -62,7 +62,8 @@ Json NewRecord(World& world, int id, const std::string& nickName, int gender) {
 User Enrol(World& world, int id, const std::string& nickName, int gender) {
     world.Doc("account", id) = {{"user_id", id}, {"created", world.Now()}, {"resident", id < FirstPlayerId}};
     const User user = world.AddUser(NewRecord(world, id, nickName, gender));
-    user.Wallet() = {{"user_id", id}, {"game_money", StartingGold}, {"rmb_money", 0}, {"bind_money", StartingBoundBones}};
+    user.Wallet() = {
+        {"user_id", id}, {"game_money", StartingGold}, {"rmb_money", 0}, {"bind_money", StartingBoundBones}};
     world.Hooks().onNewAccount(user);
     return user;
 }

@@ -32,7 +32,8 @@ void Complete(Request& request) {
 }
 
 /// Gives the words after a control's name the names of its parameters.
-Fields NameArguments(const std::string& name, const std::string& parameters, const std::vector<std::string>& arguments) {
+Fields NameArguments(const std::string& name, const std::string& parameters,
+                     const std::vector<std::string>& arguments) {
     const std::vector<std::string> names = Split(parameters, ' ');
     const auto optional = [](const std::string& parameter) { return parameter.starts_with('['); };
     if (arguments.size() > names.size() || (arguments.size() < names.size() && !optional(names[arguments.size()])))
@@ -54,7 +55,8 @@ Backend::Backend(const Options& options)
     AddModules(registry);
     if (options.extend) options.extend(registry);
     // Counting the starts keeps a restart from dealing the same cards again.
-    Run(0, {}, [&](Request& request) { realm.chance.seed(*options.seed ^ (std::uint64_t(request.NextId("start")) << 40)); });
+    Run(0, {},
+        [&](Request& request) { realm.chance.seed(*options.seed ^ (std::uint64_t(request.NextId("start")) << 40)); });
     Guarded("furnishing the residents", [&] { Run(0, {}, SettleResidents); });
 }
 
@@ -80,13 +82,15 @@ std::pair<int, bool> Backend::Identify(const Incoming& incoming) {
 Json Backend::Answer(const Incoming& incoming) {
     const std::lock_guard lock(mutex);
     const auto [userId, proven] = Identify(incoming);
-    const Registry::Route* route = registry.FindRoute(incoming.form == WireForm::Socket, incoming.module, incoming.command);
+    const Registry::Route* route =
+        registry.FindRoute(incoming.form == WireForm::Socket, incoming.module, incoming.command);
     if (route && route->needsLogin && userId != 0 && !proven) return Decline(incoming, LoggedInElsewhere, 0);
     return AnswerAs(proven ? userId : 0, incoming);
 }
 
 Json Backend::AnswerAs(int callerId, const Incoming& incoming) {
-    const Registry::Route* route = registry.FindRoute(incoming.form == WireForm::Socket, incoming.module, incoming.command);
+    const Registry::Route* route =
+        registry.FindRoute(incoming.form == WireForm::Socket, incoming.module, incoming.command);
     if (!route) return Refused(callerId, incoming, {UnknownCommand, {{"err_msg", "no such module or command"}}});
     if (route->needsLogin && callerId == 0) return Decline(incoming, LoggedOut, 0);
 

@@ -6,7 +6,8 @@ namespace {
 
 void Poll(Request& r) {
     for (int friendId : r.Ints("frd_list"))
-        if (const auto user = r.FindUser(friendId)) r.reply["frd_online"][std::to_string(friendId)] = FormatDate(user->LastSeen());
+        if (const auto user = r.FindUser(friendId))
+            r.reply["frd_online"][std::to_string(friendId)] = FormatDate(user->LastSeen());
     r.Hooks().onPoll(r);
 }
 

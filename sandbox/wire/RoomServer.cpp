@@ -113,7 +113,8 @@ public:
     Listener(Backend& backend, Tap& tap, std::function<double()> clock, int wantedPort)
         : backend(backend), tap(tap), hall(backend, tap, std::move(clock)) {
         try {
-            acceptor = tcp::acceptor(context, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(wantedPort)});
+            acceptor =
+                tcp::acceptor(context, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(wantedPort)});
         } catch (const std::system_error&) {
             throw std::runtime_error(fmt::format("the room server cannot listen on port {}", wantedPort));
         }

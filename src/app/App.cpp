@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "account/native/DesktopLayer.h"
 #include "common/Engine.h"
 #include "common/TsCfgMgr.h"
 #include "engine/device/Device.h"
@@ -9,10 +10,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "ui/WidgetSetup.h"
-#include "account/native/DesktopLayer.h"
 #include "game/start/Global.h"
 #include "game/start/Wiring.h"
+#include "ui/WidgetSetup.h"
 
 namespace tamsel {
 namespace {

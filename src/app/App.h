@@ -17,8 +17,8 @@ class Engine;
 namespace tamsel {
 
 struct LaunchOptions {
-    std::filesystem::path data;       ///< Empty: the user's data folder.
-    std::filesystem::path resources;  ///< Empty: the build's own.
+    std::filesystem::path data;                   ///< Empty: the user's data folder.
+    std::filesystem::path resources;              ///< Empty: the build's own.
     std::vector<std::filesystem::path> overlays;  ///< Further resources, which hide those.
     std::string lang;                             ///< "en" or "zh"; empty: by the system's language.
     std::string server;                           ///< Empty: a sandbox inside this process.

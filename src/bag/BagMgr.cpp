@@ -15,7 +15,8 @@ namespace tamsel {
 namespace {
 
 template <class Map>
-typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& key, typename Map::mapped_type fallback = {}) {
+typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& key,
+                                  typename Map::mapped_type fallback = {}) {
     const auto found = map.find(key);
     return found == map.end() ? fallback : found->second;
 }
@@ -28,7 +29,9 @@ BagItems Where(BagItems items, Test wanted) {
 
 }  // namespace
 
-bool BagMgr::IsPlayer(const std::string& userId) { return userId == UserMgr::i().strMyUserId(); }
+bool BagMgr::IsPlayer(const std::string& userId) {
+    return userId == UserMgr::i().strMyUserId();
+}
 
 const BagMgr::Records& BagMgr::BagOf(const std::string& userId) const {
     static const Records none;
@@ -66,7 +69,9 @@ Ptr<BagItem> BagMgr::AddItem(const Ptr<BagItem>& item) {
     return held;
 }
 
-Ptr<BagItem> BagMgr::AddItem(const JsonTable& table, const std::string& userId) { return AddItem(ParseBagItem(table, userId)); }
+Ptr<BagItem> BagMgr::AddItem(const JsonTable& table, const std::string& userId) {
+    return AddItem(ParseBagItem(table, userId));
+}
 
 void BagMgr::AddItem(const BagItems& items) {
     for (const Ptr<BagItem>& item : items) AddItem(item);
@@ -119,16 +124,22 @@ BagItems BagMgr::GetItemsByTypeSub(const std::string& userId, ItemTypes type, in
 BagItems BagMgr::GetItemsByBagTypeSub(const std::string& userId, int bagType, int bagSub) const {
     const TypeSub tab{bagType, bagSub};
     if (IsPlayer(userId)) return ValueOr(myItemsBagTypeSubDictList, tab);
-    return Where(BagOf(userId).Values(), [&](const BagItem& item) { return std::ranges::count(item.Std()->bagTypeSub, tab) > 0; });
+    return Where(BagOf(userId).Values(),
+                 [&](const BagItem& item) { return std::ranges::count(item.Std()->bagTypeSub, tab) > 0; });
 }
 
 BagItems BagMgr::GetPaintItemByLocation(const std::string& userId, Location loc) const {
-    return Where(GetItemsByType(userId, ItemTypes::Paint), [&](const BagItem& item) { return item.GetLocation() == loc; });
+    return Where(GetItemsByType(userId, ItemTypes::Paint),
+                 [&](const BagItem& item) { return item.GetLocation() == loc; });
 }
 
-BagItems BagMgr::GetPaintPicList(const std::string& userId) const { return ValueOr(userPaintPhotoDict, userId).Values(); }
+BagItems BagMgr::GetPaintPicList(const std::string& userId) const {
+    return ValueOr(userPaintPhotoDict, userId).Values();
+}
 
-Ptr<BagItem> BagMgr::GetItemByKey(const std::string& userId, const std::string& key) const { return BagOf(userId).Get(key); }
+Ptr<BagItem> BagMgr::GetItemByKey(const std::string& userId, const std::string& key) const {
+    return BagOf(userId).Get(key);
+}
 
 Ptr<BagItem> BagMgr::GetItemByItemIdIdx(const std::string& itemId, std::uint64_t idx) const {
     return GetItemByKey(BagItem::MakeKey(itemId, idx));
@@ -175,7 +186,9 @@ std::optional<int> BagMgr::HasBagItemInList(const BagItems& destList, const BagI
     return static_cast<int>(found - destList.begin());
 }
 
-int BagMgr::GetBagGrid(int type, int sub) const { return ValueOr(bagGridDict, {type, sub}, Constants::DefaultBagGridNumber); }
+int BagMgr::GetBagGrid(int type, int sub) const {
+    return ValueOr(bagGridDict, {type, sub}, Constants::DefaultBagGridNumber);
+}
 
 bool BagMgr::IsHasSpace(const std::string& itemId, int buyCount) const {
     const auto entry = ItemMgr::i().GetStdItem(itemId);

@@ -4,15 +4,14 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
+#include "bag/PetEngines.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
-#include "ui/TipMgr.h"
-#include "bag/PetEngines.h"
-#include "petai/NNPetAI.h"
 #include "pet/look/PetDressMgr.h"
+#include "petai/NNPetAI.h"
 #include "tasks/TaskMgr.h"
 #include "ui/TipMgr.h"
 
@@ -72,7 +71,7 @@ void BagMgr::Undress(const Ptr<BagItem>& item) {
     if (std::ranges::count(wardrobe.Cloths(), item) == 0) return;
     wardrobe.RemoveCloth(item);
     if (const auto ai = EngineOfPet(fmt::format("{}_{}", item->uId, item->PetsId())))
- PetDressMgr::i()->HandleDressEvent(ai->GetNode(), BagItems{item}, {}, false);
+        PetDressMgr::i()->HandleDressEvent(ai->GetNode(), BagItems{item}, {}, false);
 }
 
 void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {

@@ -21,7 +21,9 @@ namespace {
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
-unsigned char* Writable(std::string& buffer) { return reinterpret_cast<unsigned char*>(buffer.data()); }
+unsigned char* Writable(std::string& buffer) {
+    return reinterpret_cast<unsigned char*>(buffer.data());
+}
 
 std::optional<unsigned> HexDigits(std::string_view digits, size_t count) {
     unsigned value = 0;
@@ -93,7 +95,9 @@ std::string Base64Decode(std::string_view base64) {
     return bytes && !bytes->empty() ? GetString(text::AsBytes(*bytes)) : std::string(base64);
 }
 
-std::string URLEncode(std::string_view val) { return engine::UrlEscape(val); }
+std::string URLEncode(std::string_view val) {
+    return engine::UrlEscape(val);
+}
 
 std::string URLDecode(std::string_view url) {
     std::string plain;
@@ -151,7 +155,9 @@ Bytes GetFileData(const std::filesystem::path& fileName) {
     return GetBytes(*bytes);
 }
 
-std::int64_t FileLen(const std::filesystem::path& fileName) { return std::filesystem::file_size(fileName); }
+std::int64_t FileLen(const std::filesystem::path& fileName) {
+    return std::filesystem::file_size(fileName);
+}
 
 std::string EncryptDES(std::string_view encryptString, std::string_view encryptKey) {
     const std::optional<std::string> sealed = RunDes(encryptString, encryptKey, true);
@@ -165,7 +171,9 @@ std::string DecryptDES(std::string_view decryptString, std::string_view encryptK
     return plain ? GetString(text::AsBytes(*plain)) : std::string(decryptString);
 }
 
-Bytes GetBytes(std::string_view param) { return Bytes(param.begin(), param.end()); }
+Bytes GetBytes(std::string_view param) {
+    return Bytes(param.begin(), param.end());
+}
 
 Bytes GetBytes(int intVal) {
     Bytes bytes;
@@ -184,13 +192,17 @@ Bytes GetBytes(ByteView data, int startIndex, int len) {
     return Bytes(data.begin() + startIndex, data.begin() + startIndex + len);
 }
 
-std::string GetString(ByteView bytes) { return text::Encode(text::Decode(text::AsText(bytes))); }
+std::string GetString(ByteView bytes) {
+    return text::Encode(text::Decode(text::AsText(bytes)));
+}
 
 std::string GetString(ByteView bytes, const std::string& charset) {
     return Recode(text::AsText(bytes), charset, "UTF-8");
 }
 
-std::string GetString(ByteView data, int startIndex, int len) { return GetString(GetBytes(data, startIndex, len)); }
+std::string GetString(ByteView data, int startIndex, int len) {
+    return GetString(GetBytes(data, startIndex, len));
+}
 
 std::string GetString(ByteView data, int startIndex, int len, const std::string& charset) {
     return GetString(GetBytes(data, startIndex, len), charset);

@@ -60,12 +60,24 @@ template std::optional<std::int64_t> TryParse(std::string_view);
 template std::optional<std::uint64_t> TryParse(std::string_view);
 template std::optional<float> TryParse(std::string_view);
 
-int ParseInt(std::string_view val) { return ParseOrLog<int>("ParseInt", val); }
-unsigned ParseUInt(std::string_view val) { return ParseOrLog<unsigned>("ParseUInt", val); }
-float ParseFloat(std::string_view val) { return ParseOrLog<float>("ParseFloat", val); }
-int ParseInt16(std::string_view val) { return FromDigits<unsigned>(WithoutBlanks(val), 16).value_or(0); }
-engine::Vec2 ParseVector2(std::string_view val) { return ParseVector<engine::Vec2>(val); }
-engine::Vec3 ParseVector3(std::string_view val) { return ParseVector<engine::Vec3>(val); }
+int ParseInt(std::string_view val) {
+    return ParseOrLog<int>("ParseInt", val);
+}
+unsigned ParseUInt(std::string_view val) {
+    return ParseOrLog<unsigned>("ParseUInt", val);
+}
+float ParseFloat(std::string_view val) {
+    return ParseOrLog<float>("ParseFloat", val);
+}
+int ParseInt16(std::string_view val) {
+    return FromDigits<unsigned>(WithoutBlanks(val), 16).value_or(0);
+}
+engine::Vec2 ParseVector2(std::string_view val) {
+    return ParseVector<engine::Vec2>(val);
+}
+engine::Vec3 ParseVector3(std::string_view val) {
+    return ParseVector<engine::Vec3>(val);
+}
 
 std::int64_t ParseLong(std::string_view val) {
     const auto value = TryParse<std::int64_t>(val);
@@ -97,7 +109,9 @@ bool EqualsIgnoreCase(std::string_view src, std::string_view target) {
     return text::ToLower(src) == text::ToLower(target);
 }
 
-std::string Replace8198(std::string_view val) { return text::Replace(val, "\u2006", ""); }
+std::string Replace8198(std::string_view val) {
+    return text::Replace(val, "\u2006", "");
+}
 
 std::string ToString(int intVal, int toBase) {
     const auto bits = static_cast<unsigned>(intVal);
@@ -116,7 +130,9 @@ bool IsNumeric(std::string_view str) {
     return pieces.size() <= 2 && !pieces.front().empty() && std::ranges::all_of(pieces, IsNumberOnly);
 }
 
-bool IsNumberOnly(std::string_view toVerified) { return std::ranges::all_of(toVerified, IsNum); }
+bool IsNumberOnly(std::string_view toVerified) {
+    return std::ranges::all_of(toVerified, IsNum);
+}
 
 bool IsAccount(std::string_view toVerified) {
     const auto isAllowed = [](char c) { return IsLetterOrNum(c) || c == '_' || c == '.' || c == '@'; };
@@ -134,7 +150,9 @@ bool IsMail(std::string_view email) {
     return !afterSeparator && halves.size() == 2 && text::Contains(halves.back(), ".");
 }
 
-bool StrContainChar(std::string_view str) { return std::ranges::any_of(str, IsLetter); }
+bool StrContainChar(std::string_view str) {
+    return std::ranges::any_of(str, IsLetter);
+}
 
 std::vector<std::string> dirtyWords;
 
@@ -153,9 +171,15 @@ bool HasDirthWords(std::string_view text) {
     return false;
 }
 
-int GetRandomInt(int val) { return GetRandomInt(0, val); }
-int GetRandomInt(int min, int max) { return engine::Random::Range(min, max); }
-float GetRandom(float baseFloat, float range) { return baseFloat + range * GetRandomInt(100) / 100; }
+int GetRandomInt(int val) {
+    return GetRandomInt(0, val);
+}
+int GetRandomInt(int min, int max) {
+    return engine::Random::Range(min, max);
+}
+float GetRandom(float baseFloat, float range) {
+    return baseFloat + range * GetRandomInt(100) / 100;
+}
 
 std::string GenUUID() {
     std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
@@ -166,7 +190,9 @@ std::string GenUUID() {
     return uuid;
 }
 
-double rad(double d) { return d * std::numbers::pi / 180; }
+double rad(double d) {
+    return d * std::numbers::pi / 180;
+}
 
 double GetDistance(double lat1, double lng1, double lat2, double lng2) {
     const auto haversine = [](double degrees) { return std::pow(std::sin(rad(degrees) / 2), 2); };

@@ -21,7 +21,9 @@ inline constexpr char CHAR_A_U = 'A', CHAR_Z_U = 'Z';
 inline constexpr char CHAR_A_L = 'a', CHAR_Z_L = 'z';
 inline constexpr double EARTH_RADIUS = 6378137.0;
 
-inline bool IsEmpty(std::string_view val) { return val.empty(); }
+inline bool IsEmpty(std::string_view val) {
+    return val.empty();
+}
 
 // Parsers. The empty text gives 0; an unreadable one gives 0 and an error line, unless noted.
 
@@ -33,7 +35,9 @@ std::uint64_t ParseULong(std::string_view val);
 /// Hexadecimal digits; eight of them can give a negative number. Logs nothing.
 int ParseInt16(std::string_view val);
 float ParseFloat(std::string_view val);
-inline bool ParseBool(std::string_view val) { return val == "1"; }
+inline bool ParseBool(std::string_view val) {
+    return val == "1";
+}
 /// "x,y" and "x,y,z", with or without parentheses. Any other count of pieces gives the zero vector.
 engine::Vec2 ParseVector2(std::string_view val);
 engine::Vec3 ParseVector3(std::string_view val);
@@ -53,21 +57,33 @@ bool EqualsIgnoreCase(std::string_view src, std::string_view target);
 std::string Replace8198(std::string_view val);
 /// In base 2, 8, 10 or 16; throws on any other. Outside base 10 a negative number is its two's complement.
 std::string ToString(int intVal, int toBase);
-inline std::string Int162String(int n) { return ToString(n, 16); }
-inline int SubMin0(int dest, int sub) { return dest - sub < 0 ? 0 : dest - sub; }
+inline std::string Int162String(int n) {
+    return ToString(n, 16);
+}
+inline int SubMin0(int dest, int sub) {
+    return dest - sub < 0 ? 0 : dest - sub;
+}
 
 // Validators. They know ASCII only.
 
-constexpr bool IsNum(char32_t c) { return c >= NUM_MIN && c <= NUM_MAX; }
-constexpr bool IsLetter(char32_t c) { return (c >= CHAR_A_U && c <= CHAR_Z_U) || (c >= CHAR_A_L && c <= CHAR_Z_L); }
-constexpr bool IsLetterOrNum(char32_t c) { return IsLetter(c) || IsNum(c); }
+constexpr bool IsNum(char32_t c) {
+    return c >= NUM_MIN && c <= NUM_MAX;
+}
+constexpr bool IsLetter(char32_t c) {
+    return (c >= CHAR_A_U && c <= CHAR_Z_U) || (c >= CHAR_A_L && c <= CHAR_Z_L);
+}
+constexpr bool IsLetterOrNum(char32_t c) {
+    return IsLetter(c) || IsNum(c);
+}
 /// An optional minus, digits, and optionally a point with more digits.
 bool IsNumeric(std::string_view str);
 /// The empty text passes.
 bool IsNumberOnly(std::string_view toVerified);
 bool IsAccount(std::string_view toVerified);
 bool IsMail(std::string_view email);
-inline bool IsEmail(std::string_view email) { return email.size() >= 5 && IsMail(email); }
+inline bool IsEmail(std::string_view email) {
+    return email.size() >= 5 && IsMail(email);
+}
 /// Whether there is a letter in it.
 bool StrContainChar(std::string_view str);
 

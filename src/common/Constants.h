@@ -58,10 +58,18 @@ inline constexpr int hGameH = 512, hGameV = 384;
 // The screen in pixels. These are functions because a window can be resized.
 float screenWidth();
 float screenHeight();
-inline float hPer() { return screenWidth() / gameWidth; }
-inline float vPer() { return screenHeight() / gameHeight; }
-inline float hScrnH() { return screenWidth() / 2; }
-inline float hScrnV() { return screenHeight() / 2; }
+inline float hPer() {
+    return screenWidth() / gameWidth;
+}
+inline float vPer() {
+    return screenHeight() / gameHeight;
+}
+inline float hScrnH() {
+    return screenWidth() / 2;
+}
+inline float hScrnV() {
+    return screenHeight() / 2;
+}
 
 /// Entry k is the experience at which level k + 1 begins.
 extern const std::array<int, 301> LVL_EXP_ARR;

@@ -18,9 +18,13 @@ constexpr chrono::sys_days EndDay = chrono::year(10000) / 1 / 1;
 constexpr std::int64_t MaxTicks = (EndDay - FirstDay).count() * TimeSpan::Day - 1;
 constexpr std::int64_t Millisecond = TimeSpan::Second / 1000;
 
-chrono::year_month_day CalendarDay(std::int64_t ticks) { return FirstDay + chrono::days(ticks / TimeSpan::Day); }
+chrono::year_month_day CalendarDay(std::int64_t ticks) {
+    return FirstDay + chrono::days(ticks / TimeSpan::Day);
+}
 
-bool Within(int value, int low, int high) { return value >= low && value <= high; }
+bool Within(int value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 /// The numbers between the separators; none if any piece is not a number.
 std::vector<int> Numbers(std::string_view text, char separator) {
@@ -35,7 +39,8 @@ std::vector<int> Numbers(std::string_view text, char separator) {
 
 std::vector<int> DayParts(std::string day) {
     if (day.empty()) day = DateTime::Now().ToString(CommonUtils::DATE_FORMAT_YYYY_MM_DD);
-    std::ranges::replace_if(day, [](char c) { return c == '/' || c == '.'; }, '-');
+    std::ranges::replace_if(
+        day, [](char c) { return c == '/' || c == '.'; }, '-');
     return Numbers(day, '-');
 }
 
@@ -72,9 +77,15 @@ int DateTime::DaysInMonth(int year, int month) {
     return static_cast<unsigned>((chrono::year(year) / month / chrono::last).day());
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarDay(ticks).year()); }
-int DateTime::Month() const { return static_cast<unsigned>(CalendarDay(ticks).month()); }
-int DateTime::Day() const { return static_cast<unsigned>(CalendarDay(ticks).day()); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarDay(ticks).year());
+}
+int DateTime::Month() const {
+    return static_cast<unsigned>(CalendarDay(ticks).month());
+}
+int DateTime::Day() const {
+    return static_cast<unsigned>(CalendarDay(ticks).day());
+}
 
 DateTime DateTime::operator+(TimeSpan span) const {
     DateTime sum;
@@ -111,7 +122,9 @@ DateTime CommonUtils::DateParse(std::string_view date) {
     return DateTime(day[0], day[1], day[2], time[0], time[1], time[2]);
 }
 
-bool CommonUtils::IsDay() { return Within(DateTime::Now().Hour(), 7, 17); }
+bool CommonUtils::IsDay() {
+    return Within(DateTime::Now().Hour(), 7, 17);
+}
 
 std::string CommonUtils::GetDisplayTime(std::string_view publishTime) {
     if (publishTime.empty()) return {};

@@ -90,11 +90,17 @@ inline constexpr char DATE_FORMAT_HH_MM_SS[] = "HH:mm:ss";
 /// Anything else gives the least date.
 DateTime DateParse(std::string_view date);
 
-inline std::string GetFormatDate(DateTime date, std::string_view format) { return date.ToString(format); }
-inline bool IsSameDay(DateTime src, DateTime dest) { return src.Date() == dest.Date(); }
+inline std::string GetFormatDate(DateTime date, std::string_view format) {
+    return date.ToString(format);
+}
+inline bool IsSameDay(DateTime src, DateTime dest) {
+    return src.Date() == dest.Date();
+}
 
 /// The stamp of a log line.
-inline std::string Datetime() { return DateTime::Now().ToString(); }
+inline std::string Datetime() {
+    return DateTime::Now().ToString();
+}
 
 /// Whether it is between 07:00 and 17:59.
 bool IsDay();

@@ -62,7 +62,9 @@ void SimpleFileOpt::Save() const {
     if (inited) engine::WriteFileAtomically(path, text::AsText(data));
 }
 
-std::string SimpleFileOpt::GetVal() const { return CommonUtils::GetString(data); }
+std::string SimpleFileOpt::GetVal() const {
+    return CommonUtils::GetString(data);
+}
 
 template <class Opt>
 void FileStore<Opt>::AddFile(const std::string& key, std::string path, bool appedFileVer) {

@@ -40,9 +40,15 @@ std::string BuildStringWithStr([[maybe_unused]] std::string_view str, const Args
     return built;
 }
 
-std::string BuildString(const auto&... values) { return BuildStringWithStr("", values...); }
-std::string BuildStringWithSpace(const auto&... values) { return BuildStringWithStr(" ", values...); }
-std::string BuildStringWithEnter(const auto&... values) { return BuildStringWithStr("\n", values...); }
+std::string BuildString(const auto&... values) {
+    return BuildStringWithStr("", values...);
+}
+std::string BuildStringWithSpace(const auto&... values) {
+    return BuildStringWithStr(" ", values...);
+}
+std::string BuildStringWithEnter(const auto&... values) {
+    return BuildStringWithStr("\n", values...);
+}
 
 /// Two values to a line.
 std::string BuildText(const auto&... values) {

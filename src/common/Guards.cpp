@@ -34,9 +34,13 @@ bool IsPlainName(std::string_view name) {
            });
 }
 
-bool IsWebLink(std::string_view link) { return engine::Device::IsWebLink(link); }
+bool IsWebLink(std::string_view link) {
+    return engine::Device::IsWebLink(link);
+}
 
-std::string LiteralText(std::string_view typed) { return engine::EscapeMarkup(typed); }
+std::string LiteralText(std::string_view typed) {
+    return engine::EscapeMarkup(typed);
+}
 
 std::string LiteralHtml(std::string_view typed) {
     std::string html;

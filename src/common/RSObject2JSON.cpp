@@ -30,6 +30,8 @@ void flattenArray(JsonList& list, const engine::RoomArray& rsArray) {
     for (const engine::RoomValue& value : rsArray) list.Add(std::visit(ToValue(), value.Variant()));
 }
 
-std::string toJson(const engine::RoomObject& rsObj) { return Json::Encode(ToValue()(rsObj)); }
+std::string toJson(const engine::RoomObject& rsObj) {
+    return Json::Encode(ToValue()(rsObj));
+}
 
 }  // namespace tamsel::RSObject2JSON

@@ -8,7 +8,9 @@
 
 namespace tamsel::RandomHelper {
 
-int GetRandomSeed() { return CommonUtils::GetRandomInt(INT_MAX); }
+int GetRandomSeed() {
+    return CommonUtils::GetRandomInt(INT_MAX);
+}
 
 std::vector<size_t> Draw(const std::vector<int>& weights, size_t count) {
     const int total = std::accumulate(weights.begin(), weights.end(), static_cast<int>(weights.size()));

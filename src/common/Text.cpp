@@ -21,9 +21,13 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 
 }  // namespace
 
-std::u32string Decode(std::string_view text) { return engine::DecodeUtf8(text); }
+std::u32string Decode(std::string_view text) {
+    return engine::DecodeUtf8(text);
+}
 
-std::string Encode(std::u32string_view characters) { return engine::EncodeUtf8(characters); }
+std::string Encode(std::u32string_view characters) {
+    return engine::EncodeUtf8(characters);
+}
 
 std::string FromUtf16(std::u16string_view units) {
     std::u32string characters;
@@ -34,7 +38,8 @@ std::string FromUtf16(std::u16string_view units) {
         else
             characters += unit;
     }
-    std::ranges::replace_if(characters, [](char32_t c) { return c >> 11 == 0x1B; }, U'\uFFFD');  // half a pair
+    std::ranges::replace_if(
+        characters, [](char32_t c) { return c >> 11 == 0x1B; }, U'\uFFFD');  // half a pair
     return Encode(characters);
 }
 
@@ -47,7 +52,9 @@ std::u16string ToUtf16(std::string_view text) {
     return units;
 }
 
-int Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
+int Length(std::string_view text) {
+    return static_cast<int>(Decode(text).size());
+}
 
 std::string Substring(std::string_view text, int start, int count) {
     const std::u32string characters = Decode(text);
@@ -92,7 +99,11 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return Join(Split(text, from), to);
 }
 
-std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
+std::string ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
 
 }  // namespace tamsel::text

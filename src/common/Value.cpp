@@ -55,13 +55,27 @@ bool Value::operator==(const Value& other) const {
     return equal;
 }
 
-int Value::Read(int) const { return CommonUtils::ParseInt(ToString()); }
-std::uint64_t Value::Read(std::uint64_t) const { return CommonUtils::ParseULong(ToString()); }
-float Value::Read(float fallback) const { return CommonUtils::TryParse<float>(ToString()).value_or(fallback); }
-bool Value::Read(bool) const { return If<bool>() ? *If<bool>() : ToString() == "1"; }
-std::string Value::Read(std::string) const { return If<std::string>() ? *If<std::string>() : std::string(); }
-DateTime Value::Read(DateTime) const { return CommonUtils::DateParse(Text()); }
-engine::Vec3 Value::Read(engine::Vec3) const { return CommonUtils::ParseVector3(ToString()); }
+int Value::Read(int) const {
+    return CommonUtils::ParseInt(ToString());
+}
+std::uint64_t Value::Read(std::uint64_t) const {
+    return CommonUtils::ParseULong(ToString());
+}
+float Value::Read(float fallback) const {
+    return CommonUtils::TryParse<float>(ToString()).value_or(fallback);
+}
+bool Value::Read(bool) const {
+    return If<bool>() ? *If<bool>() : ToString() == "1";
+}
+std::string Value::Read(std::string) const {
+    return If<std::string>() ? *If<std::string>() : std::string();
+}
+DateTime Value::Read(DateTime) const {
+    return CommonUtils::DateParse(Text());
+}
+engine::Vec3 Value::Read(engine::Vec3) const {
+    return CommonUtils::ParseVector3(ToString());
+}
 
 std::int64_t Value::Read(std::int64_t fallback) const {
     const std::string digits = ToString();
@@ -82,10 +96,18 @@ JsonList Value::Read(JsonList fallback) const {
 
 JsonList::JsonList() : items(std::make_shared<std::vector<Value>>()) {}
 
-int JsonList::Count() const { return items ? static_cast<int>(items->size()) : 0; }
-Value JsonList::operator[](int index) const { return index >= 0 && index < Count() ? (*items)[index] : Value(); }
-const Value* JsonList::begin() const { return items ? items->data() : nullptr; }
-const Value* JsonList::end() const { return begin() + Count(); }
+int JsonList::Count() const {
+    return items ? static_cast<int>(items->size()) : 0;
+}
+Value JsonList::operator[](int index) const {
+    return index >= 0 && index < Count() ? (*items)[index] : Value();
+}
+const Value* JsonList::begin() const {
+    return items ? items->data() : nullptr;
+}
+const Value* JsonList::end() const {
+    return begin() + Count();
+}
 
 std::vector<JsonTable> JsonList::Tables() const {
     std::vector<JsonTable> tables;
@@ -115,10 +137,16 @@ JsonTable::JsonTable(std::initializer_list<Entry> entries) : JsonTable() {
     for (const auto& [key, value] : entries) Set(key, value);
 }
 
-const Value* JsonTable::Find(std::string_view key) const { return data ? data->Find(std::string(key)) : nullptr; }
+const Value* JsonTable::Find(std::string_view key) const {
+    return data ? data->Find(std::string(key)) : nullptr;
+}
 
-int JsonTable::Count() const { return data ? static_cast<int>(data->size()) : 0; }
-bool JsonTable::Has(std::string_view key) const { return Find(key) != nullptr; }
+int JsonTable::Count() const {
+    return data ? static_cast<int>(data->size()) : 0;
+}
+bool JsonTable::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 bool JsonTable::HasValue(const Value& value) const {
     return std::ranges::any_of(Entries(), [&](const Entry& entry) { return entry.second == value; });
@@ -133,18 +161,42 @@ std::vector<JsonTable::Entry> JsonTable::Entries() const {
     return data ? std::vector<Entry>(data->begin(), data->end()) : std::vector<Entry>();
 }
 
-int JsonTable::Int(std::string_view key, int fallback) const { return Get(key, fallback); }
-std::int64_t JsonTable::Long(std::string_view key, std::int64_t fallback) const { return Get(key, fallback); }
-std::uint64_t JsonTable::ULong(std::string_view key, std::uint64_t fallback) const { return Get(key, fallback); }
-float JsonTable::Float(std::string_view key, float fallback) const { return Get(key, fallback); }
-bool JsonTable::Bool(std::string_view key, bool fallback) const { return Get(key, fallback); }
-std::string JsonTable::Text(std::string_view key, std::string fallback) const { return Get(key, std::move(fallback)); }
-DateTime JsonTable::Date(std::string_view key) const { return Get<DateTime>(key); }
-engine::Vec3 JsonTable::Vector3(std::string_view key) const { return Get(key, engine::Vec3(0)); }
-JsonTable JsonTable::Table(std::string_view key) const { return Get<JsonTable>(key); }
-JsonList JsonTable::List(std::string_view key) const { return Get<JsonList>(key); }
-std::string JsonTable::Base64Text(std::string_view key) const { return CommonUtils::Base64Decode(Text(key)); }
-std::vector<JsonTable> JsonTable::Rows(std::string_view key) const { return List(key).Tables(); }
+int JsonTable::Int(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+std::int64_t JsonTable::Long(std::string_view key, std::int64_t fallback) const {
+    return Get(key, fallback);
+}
+std::uint64_t JsonTable::ULong(std::string_view key, std::uint64_t fallback) const {
+    return Get(key, fallback);
+}
+float JsonTable::Float(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+bool JsonTable::Bool(std::string_view key, bool fallback) const {
+    return Get(key, fallback);
+}
+std::string JsonTable::Text(std::string_view key, std::string fallback) const {
+    return Get(key, std::move(fallback));
+}
+DateTime JsonTable::Date(std::string_view key) const {
+    return Get<DateTime>(key);
+}
+engine::Vec3 JsonTable::Vector3(std::string_view key) const {
+    return Get(key, engine::Vec3(0));
+}
+JsonTable JsonTable::Table(std::string_view key) const {
+    return Get<JsonTable>(key);
+}
+JsonList JsonTable::List(std::string_view key) const {
+    return Get<JsonList>(key);
+}
+std::string JsonTable::Base64Text(std::string_view key) const {
+    return CommonUtils::Base64Decode(Text(key));
+}
+std::vector<JsonTable> JsonTable::Rows(std::string_view key) const {
+    return List(key).Tables();
+}
 
 void JsonTable::Set(std::string_view key, Value value) {
     if (!data) *this = JsonTable();

@@ -41,8 +41,7 @@ public:
     Value(JsonTable table);
     Value(JsonList list);
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    Value(Enum value) : Value(static_cast<int>(value)) {}
+    requires std::is_enum_v<Enum> Value(Enum value) : Value(static_cast<int>(value)) {}
 
     /// Holds an object of any other type, for `As<T>()` to give back. It never travels.
     static Value Object(std::any object);
@@ -205,7 +204,9 @@ T GetVal(const JsonTable& table, std::string_view key, T dftVal = Value::Zero<T>
     return table.Get<T>(key, std::move(dftVal));
 }
 
-inline std::string GetValBase64Decode(const JsonTable& table, std::string_view key) { return table.Base64Text(key); }
+inline std::string GetValBase64Decode(const JsonTable& table, std::string_view key) {
+    return table.Base64Text(key);
+}
 
 }  // namespace CommonUtils
 }  // namespace tamsel

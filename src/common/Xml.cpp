@@ -11,7 +11,9 @@ namespace {
 
 using namespace CommonUtils;
 
-pugi::xml_node NodeOf(void* element) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(element)); }
+pugi::xml_node NodeOf(void* element) {
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(element));
+}
 
 template <class T>
 T ParseOr(const char* value, T (*parse)(std::string_view), T fallback) {
@@ -33,8 +35,12 @@ const char* XmlRow::Find(std::string_view name) const {
     return nullptr;
 }
 
-std::string XmlRow::Name() const { return NodeOf(element).name(); }
-bool XmlRow::Has(std::string_view name) const { return Find(name) != nullptr; }
+std::string XmlRow::Name() const {
+    return NodeOf(element).name();
+}
+bool XmlRow::Has(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 std::vector<XmlRow::Attribute> XmlRow::Attributes() const {
     std::vector<Attribute> all;
@@ -48,11 +54,21 @@ std::string XmlRow::Text(std::string_view name, std::string_view fallback) const
     return std::string(value ? value : fallback);
 }
 
-int XmlRow::Int(std::string_view name, int fallback) const { return ParseOr(Find(name), ParseInt, fallback); }
-int XmlRow::Hex(std::string_view name, int fallback) const { return ParseOr(Find(name), ParseInt16, fallback); }
-float XmlRow::Float(std::string_view name, float fallback) const { return ParseOr(Find(name), ParseFloat, fallback); }
-bool XmlRow::Bool(std::string_view name, bool fallback) const { return ParseOr(Find(name), ParseBool, fallback); }
-DateTime XmlRow::Date(std::string_view name) const { return DateParse(Text(name)); }
+int XmlRow::Int(std::string_view name, int fallback) const {
+    return ParseOr(Find(name), ParseInt, fallback);
+}
+int XmlRow::Hex(std::string_view name, int fallback) const {
+    return ParseOr(Find(name), ParseInt16, fallback);
+}
+float XmlRow::Float(std::string_view name, float fallback) const {
+    return ParseOr(Find(name), ParseFloat, fallback);
+}
+bool XmlRow::Bool(std::string_view name, bool fallback) const {
+    return ParseOr(Find(name), ParseBool, fallback);
+}
+DateTime XmlRow::Date(std::string_view name) const {
+    return DateParse(Text(name));
+}
 
 unsigned XmlRow::UInt(std::string_view name, unsigned fallback) const {
     return ParseOr(Find(name), ParseUInt, fallback);
@@ -91,7 +107,9 @@ std::vector<XmlRow> XmlRow::Children(std::string_view name) const {
     return rows;
 }
 
-std::string XmlRow::InnerText() const { return NodeOf(element).text().get(); }
+std::string XmlRow::InnerText() const {
+    return NodeOf(element).text().get();
+}
 
 std::vector<XmlRow> XmlRow::Nodes() const {
     std::vector<XmlRow> rows;

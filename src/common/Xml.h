@@ -98,6 +98,8 @@ struct XMLFactory {
 };
 
 /// The records of a table: `for (const XmlRow& row : XmlRows(text)) names[row.Int("id")] = row.Text("name");`
-inline std::vector<XmlRow> XmlRows(std::string_view xml) { return XMLFactory::GetChildNodes(xml); }
+inline std::vector<XmlRow> XmlRows(std::string_view xml) {
+    return XMLFactory::GetChildNodes(xml);
+}
 
 }  // namespace tamsel

@@ -25,7 +25,9 @@ std::string_view BaseCam::MusicOf(Location loc, bool isDay, bool isMyRoom) {
     }
 }
 
-void BaseCam::SwitchMusic() { SwitchMusic(GlobalParameters::CurLocation()); }
+void BaseCam::SwitchMusic() {
+    SwitchMusic(GlobalParameters::CurLocation());
+}
 
 void BaseCam::SwitchMusic(Location loc) {
     DebugTool::Log("[BaseCam.SwitchMusic] loc : {}", NameOf(loc));

@@ -1,12 +1,12 @@
 #include "game/GameHelper.h"
 
-#include "pet/PetData.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/SceneTools.h"
 #include "lang/LocalLang.h"
+#include "pet/PetData.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel {
@@ -14,7 +14,9 @@ namespace {
 
 constexpr float AspectTolerance = 0.001f;
 
-float ScreenAspect() { return Screen::Size().x / std::max(1.f, Screen::Size().y); }
+float ScreenAspect() {
+    return Screen::Size().x / std::max(1.f, Screen::Size().y);
+}
 
 }  // namespace
 
@@ -26,11 +28,17 @@ Ref<Camera> ActiveCamera() {
     return camera ? camera : Camera::Main();
 }
 
-Vec3 GetWorldPosition(Vec3 pos) { return ActiveCamera()->ScreenToWorld(pos); }
+Vec3 GetWorldPosition(Vec3 pos) {
+    return ActiveCamera()->ScreenToWorld(pos);
+}
 
-Vec3 GetWorldPosNearCamera(Vec3 pos) { return GetWorldPosition(pos + Vec3(0, 0, ActiveCamera()->nearClip)); }
+Vec3 GetWorldPosNearCamera(Vec3 pos) {
+    return GetWorldPosition(pos + Vec3(0, 0, ActiveCamera()->nearClip));
+}
 
-Vec3 WorldToScreenPoint(Vec3 pos) { return ActiveCamera()->WorldToScreen(pos); }
+Vec3 WorldToScreenPoint(Vec3 pos) {
+    return ActiveCamera()->WorldToScreen(pos);
+}
 
 Vec3 GetWorldPosNearScreenCenter() {
     Vec3 point = GetWorldPosition({256, 512, 0});
@@ -38,7 +46,9 @@ Vec3 GetWorldPosNearScreenCenter() {
     return point;
 }
 
-Ray GetRay(Vec2 pos) { return ActiveCamera()->ScreenRay(pos); }
+Ray GetRay(Vec2 pos) {
+    return ActiveCamera()->ScreenRay(pos);
+}
 
 Vec3 GetRayPos(Vec2 pos) {
     const std::optional<RayHit> hit = Physics::Raycast(GetRay(pos));
@@ -51,7 +61,9 @@ Ref<Node> FindParentByTag(Ref<Node> obj, std::string_view tag) {
     return obj;
 }
 
-void SetSceneObjectTagRecursive(Ref<Node> obj, const std::string& tag) { LayerTool::SetTag(obj, tag); }
+void SetSceneObjectTagRecursive(Ref<Node> obj, const std::string& tag) {
+    LayerTool::SetTag(obj, tag);
+}
 
 void AlertPower(const std::string& hint, const Ptr<PetData>& petData) {
     TipMgr::i().Confirm(CommonUtils::Format(hint, petData->m_NickName), {});
@@ -59,11 +71,17 @@ void AlertPower(const std::string& hint, const Ptr<PetData>& petData) {
 
 }  // namespace GameUtils
 
-int GameHelper::GetDeviceAspect() { return Screen::Height() == 0 ? 0 : Screen::Width() / Screen::Height(); }
+int GameHelper::GetDeviceAspect() {
+    return Screen::Height() == 0 ? 0 : Screen::Width() / Screen::Height();
+}
 
-float GameHelper::GetDeviceWidthToStandard() { return std::max<float>(Screen::DesignWidth, Screen::DesignHeight * ScreenAspect()); }
+float GameHelper::GetDeviceWidthToStandard() {
+    return std::max<float>(Screen::DesignWidth, Screen::DesignHeight * ScreenAspect());
+}
 
-float GameHelper::GetReletiveAspect() { return std::min(1.f, GetStandardAspect() / ScreenAspect()); }
+float GameHelper::GetReletiveAspect() {
+    return std::min(1.f, GetStandardAspect() / ScreenAspect());
+}
 
 float GameHelper::GetDeviceReletiveOffset() {
     if (!offset) offset = GetDeviceWidthToStandard() * (1 - GetReletiveAspect()) / 10;
@@ -78,7 +96,9 @@ bool GameHelper::IsIPadResolutionMode() {
 
 REGISTER_COMPONENT(AdaptResolution);
 
-void AdaptResolution::Bind(Binder& bind) { BIND_OPTIONAL_FIELDS(bind, PlayerCamera, AdaptCameras); }
+void AdaptResolution::Bind(Binder& bind) {
+    BIND_OPTIONAL_FIELDS(bind, PlayerCamera, AdaptCameras);
+}
 
 void AdaptResolution::Start() {
     if (!GameHelper::IsIPadResolutionMode()) return;

@@ -20,7 +20,9 @@ constexpr int MostDogs = 20;
 
 REGISTER_COMPONENT(GlobalParameters);
 
-void GlobalParameters::Bind(Binder& bind) { BIND_FIELDS(bind, itemTier, itemToFollow); }
+void GlobalParameters::Bind(Binder& bind) {
+    BIND_FIELDS(bind, itemTier, itemToFollow);
+}
 
 void GlobalParameters::Awake() {
     instance = this;
@@ -64,7 +66,8 @@ bool GlobalParameters::NoMyPetInCurLoc() {
 
 int GlobalParameters::AdoptCardMaxAt(int level, int vipLevel) {
     if (vipLevel >= TopVipLevel) return MostDogs;
-    return ADOPT_MAX_TO_FLOOR + (level >= SecondFloorLevel ? SecondFloorDogs : 0) + std::max(0, vipLevel - LastPlainVipLevel);
+    return ADOPT_MAX_TO_FLOOR + (level >= SecondFloorLevel ? SecondFloorDogs : 0) +
+           std::max(0, vipLevel - LastPlainVipLevel);
 }
 
 int GlobalParameters::ADOPT_CARD_MAX() {

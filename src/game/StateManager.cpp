@@ -59,7 +59,9 @@ void StateManager::SetState(SceneState dest) {
     if (m_wantedState == SceneState::Invalid) m_wantedState = dest;
 }
 
-StateBase* StateManager::GetStateBase(SceneState state) { return mStateDic.contains(state) ? &mStateDic.at(state) : nullptr; }
+StateBase* StateManager::GetStateBase(SceneState state) {
+    return mStateDic.contains(state) ? &mStateDic.at(state) : nullptr;
+}
 
 Routine StateManager::WaitToSwitch() {
     co_await EndOfFrame();

@@ -24,7 +24,21 @@ struct StateBase {
 class StateManager final : public Component {
 public:
     enum class SceneState {
-        Invalid, Global, Lobby, Lobby2Floor, BathRoom, BedRoom, Yard, Street, Park, Beauty, CharmShowTime, Race, BroadJump, TravelScene, End
+        Invalid,
+        Global,
+        Lobby,
+        Lobby2Floor,
+        BathRoom,
+        BedRoom,
+        Yard,
+        Street,
+        Park,
+        Beauty,
+        CharmShowTime,
+        Race,
+        BroadJump,
+        TravelScene,
+        End
     };
 
     StateManager();

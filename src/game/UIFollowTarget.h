@@ -14,13 +14,14 @@ class UIFollowTarget : public Component {
 public:
     /// Makes `goAdd`, which stands on a canvas, follow the dog. `offX` and `offY` are interface units; `petOffX` and
     /// `petOffY` grow with the dog. Null if either is missing.
-    static Ref<UIFollowTarget> AddToPetHead(Ref<NNPetAI> petAI, Ref<Node> goAdd, float offX, float offY, float petOffX = 0,
-                                            float petOffY = AboveHead, bool iskeepYasFirst = false);
+    static Ref<UIFollowTarget> AddToPetHead(Ref<NNPetAI> petAI, Ref<Node> goAdd, float offX, float offY,
+                                            float petOffX = 0, float petOffY = AboveHead, bool iskeepYasFirst = false);
     /// Puts `goAdd` over the head once, and gives its local position plus the offset.
     static Vec3 GetPetHeadLocalPosition(Ref<NNPetAI> petAI, Ref<Node> goAdd, float offX, float offY);
 
     /// The same for any node; `petOffset` grows with the scale of `owner`.
-    void Follow(Ref<Node> target, Ref<Node> owner, Vec2 offset, Vec2 petOffset = {0, AboveHead}, bool keepsFirstHeight = false);
+    void Follow(Ref<Node> target, Ref<Node> owner, Vec2 offset, Vec2 petOffset = {0, AboveHead},
+                bool keepsFirstHeight = false);
 
 protected:
     virtual Vec3 GetTargetWorldPostion();

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "account/user/UserMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "common/Value.h"
 #include "engine/scene/Node.h"
+#include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
 #include "pet/PetDataMgr.h"
 #include "pet/PetGrowMgr.h"
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/training/PracticeData.h"
-#include "account/user/UserMgr.h"
-#include "game/GlobalParameters.h"
 
 namespace tamsel {
 namespace {
@@ -279,7 +279,8 @@ void PetData::ClearParticleObj() {
 bool PetData::ShowPractice() const {
     const Location at = GlobalParameters::CurLocation();
     // TODO(house): and only while House::i() is there
-    return IsMy() && UserMgr::i().IsMyRoom() && (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
+    return IsMy() && UserMgr::i().IsMyRoom() &&
+           (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
 }
 
 std::vector<Ptr<PracticeData>> PetData::GetPracticeData(std::string_view rank) const {

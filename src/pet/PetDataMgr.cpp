@@ -1,11 +1,11 @@
 #include "pet/PetDataMgr.h"
 
+#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/JSONObject.h"
 #include "pet/PetData.h"
 #include "pet/PetTypeCfgMgr.h"
-#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -48,7 +48,8 @@ std::string PetPartData::GetModelTypeStrByPart(PetPartType part) const {
 
 std::string PetPartData::Log() const {
     std::string line = fmt::format("[PetPart] {} {}", m_nID, m_strName);
-    for (const PetModelType type : {m_eye_ball_lid, m_ear, m_head, m_tongue, m_chest_bottom, m_arm_leg_foot, m_tail, m_fur})
+    for (const PetModelType type :
+         {m_eye_ball_lid, m_ear, m_head, m_tongue, m_chest_bottom, m_arm_leg_foot, m_tail, m_fur})
         line += " " + PetPartCfgMgr::GetPetModelTypeStr(type);
     return line;
 }

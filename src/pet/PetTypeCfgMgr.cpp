@@ -6,7 +6,8 @@
 namespace tamsel {
 
 std::string PetTypeData::Log() const {
-    return fmt::format("[PetType] {} {} {} {} {} {}", m_nID, m_strName, m_strRealName, m_nPrice, m_strDes, m_strHeadTex);
+    return fmt::format("[PetType] {} {} {} {} {} {}", m_nID, m_strName, m_strRealName, m_nPrice, m_strDes,
+                       m_strHeadTex);
 }
 
 void PetTypeCfgMgr::SetXml(std::string_view xml) {

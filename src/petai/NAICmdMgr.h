@@ -26,8 +26,8 @@ public:
 };
 
 /// Goes into the command's .cpp file: `REGISTER_AI_COMMAND(NAICmdFeed, NAIBehaviorConst::BEHAVIOR_FEED);`
-#define REGISTER_AI_COMMAND(Class, behavior)               \
-    [[maybe_unused]] static const bool registered##Class = \
-        ::tamsel::NAICmdMgr::Register(behavior, []() -> std::unique_ptr<NAICmdBase> { return std::make_unique<Class>(); })
+#define REGISTER_AI_COMMAND(Class, behavior)                                              \
+    [[maybe_unused]] static const bool registered##Class = ::tamsel::NAICmdMgr::Register( \
+        behavior, []() -> std::unique_ptr<NAICmdBase> { return std::make_unique<Class>(); })
 
 }  // namespace tamsel

@@ -8,7 +8,8 @@ namespace tamsel {
 REGISTER_COMPONENT(CommonInputAblePair);
 
 void CommonInputAblePair::Bind(Binder& bind) {
-    bind.Enum("type", type, {{"none", InputPairType::None}, {"label", InputPairType::Lable}, {"icon", InputPairType::Icon}});
+    bind.Enum("type", type,
+              {{"none", InputPairType::None}, {"label", InputPairType::Lable}, {"icon", InputPairType::Icon}});
     BIND_FIELDS(bind, lbValue, lbInputValue, lbName, sprIcon, btnInput);
     BIND_HANDLERS(bind, OnClickInput);
 }
@@ -33,14 +34,21 @@ void CommonInputAblePair::SaveSucc() {
     CancelModify();
 }
 
-const std::string& CommonInputAblePair::GetInputValue() const { return lbInputValue->Text(); }
-
-const std::string& CommonInputAblePair::GetValue() const { return lbValue->Text(); }
-
-void CommonInputAblePair::OnClickInput() {
-    InputDialogUI::OpenUI(Callback(&CommonInputAblePair::CallBackInput), LocalLang::SAVE, limitWord, "", GetInputValue(), false);
+const std::string& CommonInputAblePair::GetInputValue() const {
+    return lbInputValue->Text();
 }
 
-void CommonInputAblePair::CallBackInput(const std::string& text) { lbInputValue->SetText(text); }
+const std::string& CommonInputAblePair::GetValue() const {
+    return lbValue->Text();
+}
+
+void CommonInputAblePair::OnClickInput() {
+    InputDialogUI::OpenUI(Callback(&CommonInputAblePair::CallBackInput), LocalLang::SAVE, limitWord, "",
+                          GetInputValue(), false);
+}
+
+void CommonInputAblePair::CallBackInput(const std::string& text) {
+    lbInputValue->SetText(text);
+}
 
 }  // namespace tamsel

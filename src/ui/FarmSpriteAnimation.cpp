@@ -7,7 +7,9 @@ namespace tamsel {
 
 REGISTER_COMPONENT(FarmSpriteAnimation);
 
-void FarmSpriteAnimation::Bind(Binder& bind) { BIND_PROPERTIES(bind, namePrefix, framesPerSecond, maxLoopCounts); }
+void FarmSpriteAnimation::Bind(Binder& bind) {
+    BIND_PROPERTIES(bind, namePrefix, framesPerSecond, maxLoopCounts);
+}
 
 void FarmSpriteAnimation::SetNamePrefix(std::string prefix) {
     if (std::exchange(namePrefix, prefix) != prefix) RebuildSpriteList();

@@ -46,7 +46,9 @@ void InputDialogUI::OpenUI(TextCall callback, Text hintWord, Text initWord, Vali
     OpenUI(std::move(callback), lastButtonText, INPUT_LIMIT_DEF, hintWord, initWord, validation, false);
 }
 
-void InputDialogUI::OnChangeValue() { lbLimit->SetText(fmt::format("{}/{}", input->Length(), inputLimit)); }
+void InputDialogUI::OnChangeValue() {
+    lbLimit->SetText(fmt::format("{}/{}", input->Length(), inputLimit));
+}
 
 void InputDialogUI::OnClear() {
     input->SetText("");
@@ -57,7 +59,8 @@ void InputDialogUI::OnClear() {
 void InputDialogUI::OnPublish() {
     if (GetNode().IsDoomed()) return;
     input->SetFocus(false);
-    if (inputLimit > 0 && input->Length() > inputLimit) return TipMgr::i().Alert(LocalLang::INPUT_LIMIT_HINT(inputLimit));
+    if (inputLimit > 0 && input->Length() > inputLimit)
+        return TipMgr::i().Alert(LocalLang::INPUT_LIMIT_HINT(inputLimit));
 
     const std::string clean = CommonUtils::ReplaceWords(input->Text());
     input->SetText(clean);

@@ -21,7 +21,8 @@ public:
     static void OpenUI(TextCall callback, Text strBtn, int limit, Text hintWord, Text initWord, Validation validation,
                        bool canEmpty);
     static void OpenUI(TextCall callback, Text strBtn, int limit, Text hintWord, Text initWord, bool canEmpty);
-    static void OpenUI(TextCall callback, Text strBtn, int limit, Text hintWord, Validation validation = Validation::None);
+    static void OpenUI(TextCall callback, Text strBtn, int limit, Text hintWord,
+                       Validation validation = Validation::None);
     /// Without a limit. The button reads as it did the last time.
     static void OpenUI(TextCall callback, Text hintWord, Text initWord, Validation validation);
 

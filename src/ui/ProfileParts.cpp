@@ -37,9 +37,13 @@ void SexChange::Show(bool boy) {
     sprSex->SetSprite(boy ? SEX_BOY_NAME : SEX_GIRL_NAME);
 }
 
-void SexChange::ShowEditing(bool on) { SetActive(sprBg, on); }
+void SexChange::ShowEditing(bool on) {
+    SetActive(sprBg, on);
+}
 
-void SingleNameValue::Bind(Binder& bind) { BIND_FIELDS(bind, lbName, lbValue); }
+void SingleNameValue::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbName, lbValue);
+}
 
 void SingleNameValue::Init(const std::string& name, const std::string& value) {
     lbName->SetText(name);

@@ -36,7 +36,9 @@ Ref<TsTweenFill> TsTweenFill::Begin(Node& go, float duration, float to) {
     return FinishedIfInstant(Begin(go, duration, go.GetComponent<Sprite>()->FillAmount(), to));
 }
 
-void TsTweenFill::Apply(float amount) { GetNode().GetComponent<Sprite>()->SetFillAmount(amount); }
+void TsTweenFill::Apply(float amount) {
+    GetNode().GetComponent<Sprite>()->SetFillAmount(amount);
+}
 
 void TsTweenDisplay::Bind(Binder& bind) {
     Tweener::Bind(bind);
@@ -60,7 +62,9 @@ const std::vector<Ptr<Material>>& SceneObjectTweenAlpha::Materials() {
     return *cachedMats;
 }
 
-float SceneObjectTweenAlpha::Alpha() { return Materials().empty() ? 0 : Materials().front()->GetColor().a; }
+float SceneObjectTweenAlpha::Alpha() {
+    return Materials().empty() ? 0 : Materials().front()->GetColor().a;
+}
 
 void SceneObjectTweenAlpha::SetAlpha(float alpha) {
     for (const Ptr<Material>& material : Materials()) material->SetColor(material->GetColor().WithAlpha(alpha));

@@ -59,7 +59,8 @@ namespace TSTweenTool {
 
 /// Folds the node flat along x, or unfolds it: half the turn of a card.
 Ref<TweenScale> SetTweenScale(Node& obj, float fDelay, float fDuration, bool bIsZoomIn, Vec3 vOriginScale);
-Ref<TweenScale> SetTweenScale(Node& obj, float fDelay, float fDuration, Vec3 vFrom, Vec3 vTo, VoidVoidDelegate call = {});
+Ref<TweenScale> SetTweenScale(Node& obj, float fDelay, float fDuration, Vec3 vFrom, Vec3 vTo,
+                              VoidVoidDelegate call = {});
 /// Arrives early and bounces once.
 Ref<TweenScale> SetTweenScaleCurve(Node& obj, float fDelay, float fDuration, Vec3 vFrom, Vec3 vTo);
 

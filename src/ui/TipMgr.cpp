@@ -5,7 +5,9 @@
 
 namespace tamsel {
 
-void TipMgr::Alert(Text text, Call callBack) { Alert(LocalLang::HINT, text, LocalLang::CONFIRM, std::move(callBack)); }
+void TipMgr::Alert(Text text, Call callBack) {
+    Alert(LocalLang::HINT, text, LocalLang::CONFIRM, std::move(callBack));
+}
 
 void TipMgr::Alert(Text title, Text text, Text ok, Call callBack, TipLevel lv) {
     AddTip(New<TipParam>(TipParam{lv, TipLayout::OK, title, text, ok, "", std::move(callBack), {}}));
@@ -15,13 +17,17 @@ void TipMgr::ConfirWithNoCancel(Text text, Call callBack) {
     Alert(LocalLang::HINT, text, LocalLang::OKBTN, std::move(callBack));
 }
 
-void TipMgr::Confirm(Text text, Call okCallBack) { Confirm(text, LocalLang::CONFIRM, std::move(okCallBack)); }
+void TipMgr::Confirm(Text text, Call okCallBack) {
+    Confirm(text, LocalLang::CONFIRM, std::move(okCallBack));
+}
 
 void TipMgr::Confirm(Text text, Text ok, Call okCallBack) {
     Confirm(LocalLang::HINT, text, ok, std::move(okCallBack), LocalLang::CANCEL, {});
 }
 
-void TipMgr::ConfirmWithNoTitle(Text text, Call okCallBack) { ConfirmWithTitle("", text, std::move(okCallBack)); }
+void TipMgr::ConfirmWithNoTitle(Text text, Call okCallBack) {
+    ConfirmWithTitle("", text, std::move(okCallBack));
+}
 
 void TipMgr::ConfirmWithCancel(Text text, Call okCallBack, Call cancelCallBack) {
     Confirm("", text, LocalLang::CONFIRM, std::move(okCallBack), LocalLang::CANCEL, std::move(cancelCallBack));

@@ -14,16 +14,20 @@ constexpr float DISTANCE_X = 25, DISTANCE_Y = 20;
 REGISTER_COMPONENT(ToolTip);
 
 Ref<ToolTip> ToolTip::i() {
-    if (!instance || instance->GetNode().IsDoomed()) instance = Instantiate("Template/ToolTip")->GetComponent<ToolTip>();
+    if (!instance || instance->GetNode().IsDoomed())
+        instance = Instantiate("Template/ToolTip")->GetComponent<ToolTip>();
     return instance;
 }
 
-void ToolTip::Bind(Binder& bind) { BIND_FIELDS(bind, m_tfLeft, m_tfRight, m_tfTop, m_tfBottom, m_tfText, m_lblText); }
+void ToolTip::Bind(Binder& bind) {
+    BIND_FIELDS(bind, m_tfLeft, m_tfRight, m_tfTop, m_tfBottom, m_tfText, m_lblText);
+}
 
 void ToolTip::SetText(std::string_view text, Ref<Node> parent, DirectionType direct, int rectX, int rectY) {
     Hide();
     GetNode().SetParent(parent, Keep::LocalPose);
-    Widget::Of(GetNode()).EditLayout().offset = Vec2(rectX, rectY);  // anchored, so as to take no room in a button's row
+    Widget::Of(GetNode()).EditLayout().offset =
+        Vec2(rectX, rectY);  // anchored, so as to take no room in a button's row
     m_lblText->SetText(text);
     SetActive(m_tfText, true);
 

@@ -23,10 +23,18 @@ public:
     void Bind(Binder& bind) override;
 
     void SetText(std::string_view text, Ref<Node> parent, DirectionType direct, int rectX, int rectY);
-    void SetTextL(std::string_view text, Ref<Node> parent, int rectX) { SetText(text, parent, DirectionType::LEFT, rectX, 0); }
-    void SetTextR(std::string_view text, Ref<Node> parent, int rectX) { SetText(text, parent, DirectionType::RIGHT, rectX, 0); }
-    void SetTextT(std::string_view text, Ref<Node> parent, int rectY) { SetText(text, parent, DirectionType::TOP, 0, rectY); }
-    void SetTextB(std::string_view text, Ref<Node> parent, int rectY) { SetText(text, parent, DirectionType::BOTTOM, 0, rectY); }
+    void SetTextL(std::string_view text, Ref<Node> parent, int rectX) {
+        SetText(text, parent, DirectionType::LEFT, rectX, 0);
+    }
+    void SetTextR(std::string_view text, Ref<Node> parent, int rectX) {
+        SetText(text, parent, DirectionType::RIGHT, rectX, 0);
+    }
+    void SetTextT(std::string_view text, Ref<Node> parent, int rectY) {
+        SetText(text, parent, DirectionType::TOP, 0, rectY);
+    }
+    void SetTextB(std::string_view text, Ref<Node> parent, int rectY) {
+        SetText(text, parent, DirectionType::BOTTOM, 0, rectY);
+    }
     void Hide();
 
 private:

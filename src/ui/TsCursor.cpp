@@ -10,7 +10,9 @@ namespace tamsel {
 
 REGISTER_COMPONENT(TsCursor);
 
-void TsCursor::Bind(Binder& bind) { BIND_OPTIONAL_FIELDS(bind, uiCamera); }
+void TsCursor::Bind(Binder& bind) {
+    BIND_OPTIONAL_FIELDS(bind, uiCamera);
+}
 
 void TsCursor::Set(Ref<Node> held) {
     if (!mInstance) return;

@@ -15,7 +15,9 @@ void TsTabButton::Bind(Binder& bind) {
     BIND_SIGNALS(bind, onChange, onClickDown, onClickUp);
 }
 
-void TsTabButton::Awake() { GetNode().GetComponent<Toggle>()->onChange.Add(this, &TsTabButton::CallBackOnChange); }
+void TsTabButton::Awake() {
+    GetNode().GetComponent<Toggle>()->onChange.Add(this, &TsTabButton::CallBackOnChange);
+}
 
 void TsTabButton::CallBackOnChange(bool isOn) {
     if (!isOn) return ClickUp();

@@ -51,7 +51,9 @@ int TsUIWrapContent::ViewCnt() const {
     return view && itemSize > 0 ? CeilToInt(view->ViewLength() / itemSize) : 0;
 }
 
-float TsUIWrapContent::Offset() const { return mScroll ? mScroll->Offset() : 0; }
+float TsUIWrapContent::Offset() const {
+    return mScroll ? mScroll->Offset() : 0;
+}
 
 void TsUIWrapContent::AddMissingRows() {
     const int needed = std::min(Count(), ViewCnt() + SpareRows);

@@ -8,7 +8,9 @@ namespace tamsel::UIConst {
 
 inline constexpr char UI_PATH_PREFIX[] = "Template/UI/";
 
-inline std::string GetUIPath(std::string_view uiName) { return std::string(UI_PATH_PREFIX).append(uiName); }
+inline std::string GetUIPath(std::string_view uiName) {
+    return std::string(UI_PATH_PREFIX).append(uiName);
+}
 
 inline constexpr char LVL_GLOBAL_UI[] = "Global";
 inline constexpr char LVL_LOAD_UI[] = "LoadUI";

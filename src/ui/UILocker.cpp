@@ -11,7 +11,9 @@ Routine UILocker::Delay(VoidVoidDelegate call) {
     if (call) call();
 }
 
-void HostBehaviourClicker::Awake() { Widget::Of(GetNode()).onClick.Add(this, &HostBehaviourClicker::OnClick); }
+void HostBehaviourClicker::Awake() {
+    Widget::Of(GetNode()).onClick.Add(this, &HostBehaviourClicker::OnClick);
+}
 
 void HostBehaviourClicker::OnClick() {
     if (UILocker::IsLocked()) return;

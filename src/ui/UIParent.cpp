@@ -84,7 +84,9 @@ Routine UIParent::YieldCallOpenFunc(Ref<TsBaseUI> ui, OpenCallBack call) {
     call();
 }
 
-void UIParent::RemoveUI(const TsBaseUI& ui) { Remove(TypeName(typeid(ui))); }
+void UIParent::RemoveUI(const TsBaseUI& ui) {
+    Remove(TypeName(typeid(ui)));
+}
 
 bool UIParent::Remove(const std::string& key) {
     const Ref<Node> window = Recorded(key);
@@ -121,9 +123,13 @@ bool UIParent::Show(const std::string& key, bool on) {
     return bool(window);
 }
 
-void UIParent::HideLayer(UILayerDef layer) { SetActive(LayerRoot(layer), false); }
+void UIParent::HideLayer(UILayerDef layer) {
+    SetActive(LayerRoot(layer), false);
+}
 
-void UIParent::RevealLayer(UILayerDef layer) { SetActive(LayerRoot(layer), true); }
+void UIParent::RevealLayer(UILayerDef layer) {
+    SetActive(LayerRoot(layer), true);
+}
 
 Ref<Node> UIParent::Recorded(const std::string& key) {
     if (!instance) return {};
@@ -148,7 +154,9 @@ bool UIParent::HasChild(UILayerDef layer) {
     return !instance || (root && root->ChildCount() > 0);
 }
 
-Ref<Camera> UIParent::GetUICamera(UILayerDef layer) { return PartOf<Camera>(LayerRoot(layer)); }
+Ref<Camera> UIParent::GetUICamera(UILayerDef layer) {
+    return PartOf<Camera>(LayerRoot(layer));
+}
 
 Ref<Node> UIParent::LayerRoot(UILayerDef layer) {
     return instance && instance->uiCameraDic.contains(layer) ? instance->uiCameraDic.at(layer) : nullptr;

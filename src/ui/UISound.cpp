@@ -13,6 +13,8 @@ void Play(const std::string& path) {
     if (const Ref<AudioFactory> audio = AudioFactory::i()) audio->PlaySound(path);
 }
 
-void PlayClose() { Play(AudioConst::BTN_XX); }
+void PlayClose() {
+    Play(AudioConst::BTN_XX);
+}
 
 }  // namespace tamsel::UISound

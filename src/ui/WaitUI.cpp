@@ -20,7 +20,9 @@ Ref<WaitUI> WaitUI::i() {
     return existing ? existing : AddUI();
 }
 
-void WaitUI::Bind(Binder& bind) { BIND_FIELDS(bind, m_spWait); }
+void WaitUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, m_spWait);
+}
 
 void WaitUI::SetShow(bool bShow) {
     if (bShow == m_isShow()) return;
@@ -29,7 +31,9 @@ void WaitUI::SetShow(bool bShow) {
     GetNode().SetActive(bShow);
 }
 
-void WaitUI::OnEnable() { StartRoutine(Spin()); }
+void WaitUI::OnEnable() {
+    StartRoutine(Spin());
+}
 
 Routine WaitUI::Spin() {
     while (Time::Real() - visibleTime <= LongestWait) {

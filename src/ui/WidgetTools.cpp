@@ -27,14 +27,18 @@ bool CheckLength(const TextInput& input, int least, int most, TextKey complaint)
 
 }  // namespace
 
-Ref<Label> GetBtnLabel(Ref<Node> button) { return InFirstChild<Label>(button); }
+Ref<Label> GetBtnLabel(Ref<Node> button) {
+    return InFirstChild<Label>(button);
+}
 
 std::string GetBtnText(Ref<Node> button) {
     const Ref<Label> label = GetBtnLabel(button);
     return label ? label->Text() : "";
 }
 
-void SetBtnText(Ref<Node> button, std::string_view text) { SetUILabelText(GetBtnLabel(button), text); }
+void SetBtnText(Ref<Node> button, std::string_view text) {
+    SetUILabelText(GetBtnLabel(button), text);
+}
 
 void SetBtnLabelColor(Ref<Node> button, Color color) {
     if (const Ref<Label> label = GetBtnLabel(button)) label->SetColor(color);
@@ -49,7 +53,9 @@ Ref<Sprite> GetBtnSprite(Ref<Node> button) {
     return own ? own : GetBtnSpriteInChild(button);
 }
 
-Ref<Sprite> GetBtnSpriteInChild(Ref<Node> button) { return InFirstChild<Sprite>(button); }
+Ref<Sprite> GetBtnSpriteInChild(Ref<Node> button) {
+    return InFirstChild<Sprite>(button);
+}
 
 void SetBtnSpriteName(Ref<Node> button, std::string_view name) {
     if (const Ref<Sprite> sprite = GetBtnSprite(button)) sprite->SetSprite(name);
@@ -77,13 +83,17 @@ void InitEvent(const std::function<void(Node&)>& onClick, const std::vector<Ref<
     }
 }
 
-int GetLimitWordLength(int limit) { return TsCfgMgr::i().tsCfgData.lang == Lang::US ? limit * 2 : limit; }
+int GetLimitWordLength(int limit) {
+    return TsCfgMgr::i().tsCfgData.lang == Lang::US ? limit * 2 : limit;
+}
 
 bool IsZh(char32_t character) {
     return (character >= ZH_MIN && character <= ZH_MAX) || WideBrackets.find(character) != WideBrackets.npos;
 }
 
-float CharWidth(float fontSize, char32_t character) { return RoundToInt(fontSize) * (IsZh(character) ? 1.f : 0.5f); }
+float CharWidth(float fontSize, char32_t character) {
+    return RoundToInt(fontSize) * (IsZh(character) ? 1.f : 0.5f);
+}
 
 std::string GetDisplayTxt(Ref<Label> content, std::string_view text) {
     if (!content) return "";
@@ -112,7 +122,8 @@ bool ValidPsw(const std::vector<Ref<TextInput>>& inputs) {
 
 bool ValidAccount(bool mustLetter, const std::vector<Ref<TextInput>>& inputs) {
     return std::ranges::all_of(inputs, [&](const Ref<TextInput>& input) {
-        return CheckLength(*input, Constants::LIMIT_ACCOUNT_MIN, Constants::LIMIT_ACCOUNT_MAX, LocalLang::ACCOUNT_LIMIT) &&
+        return CheckLength(*input, Constants::LIMIT_ACCOUNT_MIN, Constants::LIMIT_ACCOUNT_MAX,
+                           LocalLang::ACCOUNT_LIMIT) &&
                (!mustLetter || CommonUtils::StrContainChar(input->Text()));
     });
 }

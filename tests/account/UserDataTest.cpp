@@ -110,13 +110,15 @@ TEST_F(LoggedIn, ARiseInLevelIsCelebrated) {
 TEST_F(LoggedIn, ExperienceForAnUnknownPetIsSkipped) {
     const auto dto = GetDto<UserDto>();
     dto->cmd = UserConst::CMD_EXP;
-    dto->resposeJSON = JSONObject::Parse(R"({"ret_val":"0", "pets_data":{"7":{"pets_id":7, "exp":5}}, "user_exp_pool":9})");
+    dto->resposeJSON =
+        JSONObject::Parse(R"({"ret_val":"0", "pets_data":{"7":{"pets_id":7, "exp":5}}, "user_exp_pool":9})");
     GameBridge::actionMgr().GetAction(UserConst::MSG_VAL)->DoProcess(*dto);
     EXPECT_EQ(Me()->userExpPool, 9);
 }
 
 TEST_F(LoggedIn, PrizesAreShownOneAfterAnother) {
-    for (const char* text : {"first", "second"}) UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, nullptr, text, 0);
+    for (const char* text : {"first", "second"})
+        UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, nullptr, text, 0);
     driver.Run(R"(
         expect text UserUpgradeUI first
         tap UserUpgradeUI/prize_confirmBtn

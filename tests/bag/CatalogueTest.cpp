@@ -38,7 +38,9 @@ TEST_F(Catalogue, IdsCarryTheirClassification) {
 
 TEST_F(Catalogue, ReadsFurniture) {
     ItemMgr::i().SetPaintFindXml("<T><F id='1' price='5' minutes='3' harvest='15'/></T>");
-    const auto sofa = Read("40200001", "fbx_id='sofa_1.5' emboitement='400' bag_type_sub='1_2,3,4_5' special_attr='1,1,9_1_3_2_40_(1,2,3)_(0,90)'");
+    const auto sofa = Read(
+        "40200001",
+        "fbx_id='sofa_1.5' emboitement='400' bag_type_sub='1_2,3,4_5' special_attr='1,1,9_1_3_2_40_(1,2,3)_(0,90)'");
     EXPECT_EQ(sofa->fbxId, "sofa");
     EXPECT_EQ(sofa->fbxScale, 1.5f);
     EXPECT_EQ(sofa->pngId, "40200001");

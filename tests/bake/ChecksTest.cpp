@@ -11,9 +11,11 @@ protected:
     ChecksTest() {
         Source("texts/a.xml", R"(<T><Text id="YES" en="Yes" zh="是"/></T>)");
         Source("icons/a.svg", R"(<svg><symbol id="coin"/></svg>)");
-        Source("items/a.xml", R"(<I><Item id="20100101" icon="coin" name.en="a" name.zh="a" des.en="a" des.zh="a"/></I>)");
+        Source("items/a.xml",
+               R"(<I><Item id="20100101" icon="coin" name.en="a" name.zh="a" des.en="a" des.zh="a"/></I>)");
         Source("overrides/Audio/Sound/bark.wav", "");
-        WriteFile(root / "src/lang/TextKeys.inc", "TEXT_KEY(YES)\nTEXT_KEY(NO)\nTEXT_ALIAS(OK, YES)\nTEXT_FORMAT(COUNT, 1)\n");
+        WriteFile(root / "src/lang/TextKeys.inc",
+                  "TEXT_KEY(YES)\nTEXT_KEY(NO)\nTEXT_ALIAS(OK, YES)\nTEXT_FORMAT(COUNT, 1)\n");
     }
 
     std::string Findings() const {
@@ -24,10 +26,12 @@ protected:
 
 TEST_F(ChecksTest, FindsWhatTheCodeNamesInVain) {
     Source("elsewhere.txt", "Texture/npc_*  # downloaded");
+    // clang-format off
     WriteFile(root / "src/a.cpp", R"cpp(Show(LocalLang::OK, LocalLang::Shop::NO);  // LocalLang::COUNT, "Audio/gone"
         Play("Audio/Sound/bark", '"', "Audio/Sound/moo", "Audio/Sound/step" + n, "Audio/Sound/", "Texture/npc_a");
         Give("20100101", /* "20100103" */ 1'000, "20100102");
         a->SetSprite("coin"); b->SetSprite("gem"); c->SetSprite("rank" + n);)cpp");
+    // clang-format on
     EXPECT_EQ(Findings(), R"(
 src/a.cpp:1: there is no text "NO"
 src/a.cpp:2: there is no resource "Audio/Sound/moo"
@@ -42,7 +46,8 @@ TEST_F(ChecksTest, FindsWhatLayoutsAndTablesNameInVain) {
     Source("items/b.xml", R"(<I><Item id="20200101" name.en="a" name.zh="a" des.en="a" des.zh="a"/></I>)");
     Source("templates/A.xml", R"(<ShopUI icon="a/field"><Button sprite="coin" icon="Other/coin" text="@YES"/>
         <Label text="@MAYBE"/><Label text="@@home"/><Include template="Template/Gone"/></ShopUI>)");
-    Source("tables/t.xml", R"(<T refers.next="row:t@id" refers.anim="clip:Dog" refers.cry="resource:Audio/Sound/" refers.x="txt">
+    Source("tables/t.xml",
+           R"(<T refers.next="row:t@id" refers.anim="clip:Dog" refers.cry="resource:Audio/Sound/" refers.x="txt">
         <R id="a" next="a,b" anim="sit" cry="bark" items="20100101_2,20100109_1"/>
         <R id="c" next="0" anim="fly" cry="moo"/></T>)");
     EXPECT_EQ(Findings(), R"(

@@ -39,7 +39,8 @@ TEST(Mesher, GivesAClosedOutwardSurfaceOfTheRightVolume) {
 }
 
 TEST(DogClips, PlantedPawsKeepPaceWithTheGroundOnEveryBuild) {
-    const std::pair<const char*, float> gaits[] = {{"yd_walk", 49}, {"yd_jog", 62}, {"yd_run", 93}, {"yd_sadwalk", 40}, {"yd_bite_to", -64}};
+    const std::pair<const char*, float> gaits[] = {
+        {"yd_walk", 49}, {"yd_jog", 62}, {"yd_run", 93}, {"yd_sadwalk", 40}, {"yd_bite_to", -64}};
     constexpr float Step = 0.01f;
     for (const Element& build : Content().All("Build")) {
         const Skeleton skeleton(Content(), build);
@@ -74,7 +75,8 @@ TEST(DogClips, LoopsCloseAndNoBoneJumps) {
             for (float time = Step; time < clip.Length() + 2 * Step; time += Step) {
                 const auto after = clip.Bones(time);
                 for (size_t bone = 0; bone < after.size(); ++bone) {
-                    const float turn = 2 * glm::degrees(glm::acos(glm::min(glm::abs(glm::dot(before[bone].rotation, after[bone].rotation)), 1.0f)));
+                    const float turn = 2 * glm::degrees(glm::acos(glm::min(
+                                               glm::abs(glm::dot(before[bone].rotation, after[bone].rotation)), 1.0f)));
                     if (!(turn <= worst)) worst = turn, when = time, culprit = skeleton.Bones()[bone].name;
                 }
                 before = after;
@@ -146,7 +148,8 @@ TEST(DogGarments, CoverThePartsThatTheyHide) {
         const Field region = Form(*Row("Garment", garment).Child("Shell")).field;
         ASSERT_GT(cloth.TriangleCount(), 500u);
         for (const Vertex& vertex : dog.parts.at(part).vertices)
-            ASSERT_LT(region(vertex.position), 0.3f) << garment << " " << vertex.position.x << " " << vertex.position.y << " " << vertex.position.z;
+            ASSERT_LT(region(vertex.position), 0.3f)
+                << garment << " " << vertex.position.x << " " << vertex.position.y << " " << vertex.position.z;
     }
 }
 

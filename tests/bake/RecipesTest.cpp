@@ -18,7 +18,8 @@ protected:
 float Volume(const Mesh& mesh) {
     const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position + Vec3(31, 47, 59); };
     double volume = 0;
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
     return volume;
 }
 
@@ -26,7 +27,8 @@ TEST(Substitute, FillsInParametersAndFormulas) {
     const Parameters parameters = {{"w", "10"}, {"i", "4"}, {"paints", "$a $b $c"}};
     EXPECT_EQ(Substitute("{w/2-1} {-w*(1+2)} {i%3} {w>i} {cos(90)}", parameters), "4 -30 1 1 0");
     EXPECT_EQ(Substitute("{paints[i]}-10", parameters), "$b-10");
-    for (const char* bad : {"{h}", "{w+}", "{(w}", "{w", "{paints*2}", "{tan(1)}"}) EXPECT_THROW(Substitute(bad, parameters), Error) << bad;
+    for (const char* bad : {"{h}", "{w+}", "{(w}", "{w", "{paints*2}", "{tan(1)}"})
+        EXPECT_THROW(Substitute(bad, parameters), Error) << bad;
 }
 
 TEST_F(RecipesTest, EveryShapeIsClosedAndFacesOutward) {
@@ -50,10 +52,12 @@ TEST_F(RecipesTest, EveryShapeIsClosedAndFacesOutward) {
 }
 
 TEST_F(RecipesTest, PlacesRepeatsAndPivots) {
-    const Bounds row = MeshOf("<Repeat count='3' step='20 0 0' at='0 5 0'><Box size='10 {10+i} 10' on='0 0 0'/></Repeat>").Extent();
+    const Bounds row =
+        MeshOf("<Repeat count='3' step='20 0 0' at='0 5 0'><Box size='10 {10+i} 10' on='0 0 0'/></Repeat>").Extent();
     EXPECT_LT(glm::distance(row.min, Vec3(-25, 5, -5)) + glm::distance(row.max, Vec3(25, 17, 5)), 0.01f);
 
-    const GltfModel swing = Build("<Box size='4'/><Part name='seat' at='10 0 0' pivot='0 50 0'><Part name='bell'><Ball size='6'/></Part></Part>");
+    const GltfModel swing = Build(
+        "<Box size='4'/><Part name='seat' at='10 0 0' pivot='0 50 0'><Part name='bell'><Ball size='6'/></Part></Part>");
     ASSERT_EQ(swing.nodes.size(), 3u);
     EXPECT_EQ(swing.nodes[1].position, Vec3(10, 50, 0));
     EXPECT_EQ(swing.nodes[2].parent, 1);

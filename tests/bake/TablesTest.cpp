@@ -29,7 +29,8 @@ TEST_F(TablesTest, TextsOfAllFeaturesShareOneFile) {
 }
 
 TEST_F(TablesTest, OneItemRowGivesItsTablesAndItsFiles) {
-    Source("models/a.xml", R"(<M><Recipe name="stool" paint="#fff"><Box size="20" on="0 0 0" color="{paint}"/></Recipe></M>)");
+    Source("models/a.xml",
+           R"(<M><Recipe name="stool" paint="#fff"><Box size="20" on="0 0 0" color="{paint}"/></Recipe></M>)");
     Source("pictures/a.svg", R"(<svg><symbol id="plain"><rect width="256" height="256" fill="#00f"/></symbol></svg>)");
     Source("items/a.xml", R"(<Items><Defaults name.en="Thing" name.zh="东西" des.en="A thing" des.zh="一个东西">
         <Item id="40300101" model="stool" model.paint="$red" price="40" currency="bone" seat="20" find="1 2"

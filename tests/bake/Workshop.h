@@ -12,7 +12,8 @@ namespace bake {
 class Workshop : public testing::Test {
 protected:
     Workshop() {
-        Source("templates/Template/Theme.xml", R"(<Theme><Constant name="ink" value="#000000"/><Constant name="red" value="#ff0000"/></Theme>)");
+        Source("templates/Template/Theme.xml",
+               R"(<Theme><Constant name="ink" value="#000000"/><Constant name="red" value="#ff0000"/></Theme>)");
     }
     ~Workshop() override { std::filesystem::remove_all(root); }
 

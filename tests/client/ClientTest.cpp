@@ -29,7 +29,9 @@ void AddTestCommands(sandbox::Registry& add) {
 
 }  // namespace
 
-void TestHost::Init(TsCfgData&) { rwPath = (Device::DataFolder() / "game/").string(); }
+void TestHost::Init(TsCfgData&) {
+    rwPath = (Device::DataFolder() / "game/").string();
+}
 
 Ptr<JSONObject> EchoDto::GetSendJSONObject() {
     const Ptr<JSONObject> json = Request({{"word", word}});
@@ -85,7 +87,9 @@ double ClientTest::RunUntil(const std::function<bool()>& condition, double limit
     return Time::Real() - start;
 }
 
-std::string ClientTest::Control(const std::string& line) { return server->Control(text::Split(line, ' ')); }
+std::string ClientTest::Control(const std::string& line) {
+    return server->Control(text::Split(line, ' '));
+}
 
 ClientTest::Account ClientTest::NewAccount() {
     const JsonTable made = JSONObject::Parse(Control("account"))->Recd();

@@ -14,7 +14,9 @@ namespace {
 using enum TsEventType;
 using sandbox::Fault;
 
-std::string Png(int width) { return Image(width, 1).EncodePng(); }
+std::string Png(int width) {
+    return Image(width, 1).EncodePng();
+}
 
 class FilesTest : public ClientTest {
 protected:
@@ -108,8 +110,8 @@ TEST_P(TransferTest, AnUploadArrivesWholeAndAFailedOneStillCallsBack) {
     EXPECT_EQ(Requests("file").at(0).fields,
               (sandbox::Fields{
                   {"msg", "file"}, {"cmd", "1"}, {"user_id", std::to_string(account.id)}, {"file_path", dto->file}}));
-    EngineTools::DownloadFile(New<DownLoadData>(dto->file, 0, ResType::RES_DFT,
-                                                [&](const auto& data) { heard.push_back(data->Content()); }));
+    EngineTools::DownloadFile(
+        New<DownLoadData>(dto->file, 0, ResType::RES_DFT, [&](const auto& data) { heard.push_back(data->Content()); }));
     Run(1);
     EXPECT_EQ(TakeHeard(), Lines{voice});
 
@@ -172,7 +174,8 @@ TEST_F(FilesTest, ResourcesComeFromTheCacheTheGameOrTheServer) {
     EXPECT_EQ(EngineTools::GetResources<std::string>("news"), "");
 
     Serve("res/win/Template/Bone", Bundle::Pack({{"Template/Bone.xml", R"(<Node name="Bone"/>)"}}));
-    EngineTools::GetRes<Node>("Template/Bone", [&](const auto& data) { heard.push_back(data->template Obj<Node>()->Name()); });
+    EngineTools::GetRes<Node>("Template/Bone",
+                              [&](const auto& data) { heard.push_back(data->template Obj<Node>()->Name()); });
     Run(1);
     EXPECT_EQ(heard, Lines{"Bone"});
 }

@@ -37,8 +37,13 @@ TEST_F(HandShakeTest, ItSetsTheCookiesTheSwitchesAndTheFolder) {
 
     sandbox::Fields sent = Requests("handshake").at(0).fields;
     sent.pop_back();
-    EXPECT_EQ(sent, (sandbox::Fields{{"msg", "handshake"}, {"cmd", "1"}, {"plat", "505"}, {"miei", "my phone, 1"},
-                                     {"game_id", "1"}, {"ver", "231"}, {"url", server->Url()}}));
+    EXPECT_EQ(sent, (sandbox::Fields{{"msg", "handshake"},
+                                     {"cmd", "1"},
+                                     {"plat", "505"},
+                                     {"miei", "my phone, 1"},
+                                     {"game_id", "1"},
+                                     {"ver", "231"},
+                                     {"url", server->Url()}}));
     EXPECT_TRUE(BaseData::IsRaining());
     EXPECT_TRUE(BaseData::isFirstPayDouble);
     EXPECT_EQ(BaseData::iphonePayClose, 2);
@@ -56,8 +61,11 @@ TEST_F(HandShakeTest, ItSetsTheCookiesTheSwitchesAndTheFolder) {
 }
 
 TEST_F(HandShakeTest, TheVersionsDecideTheEvent) {
-    for (const auto& [version, event] : {std::pair{"2.4", "may update"}, {"2", "may update"}, {"3.0", "must update"},
-                                         {"1.9", "must update"}, {"2.3.1", "same"}}) {
+    for (const auto& [version, event] : {std::pair{"2.4", "may update"},
+                                         {"2", "may update"},
+                                         {"3.0", "must update"},
+                                         {"1.9", "must update"},
+                                         {"2.3.1", "same"}}) {
         server->Control({"set", "switch", "ver", version});
         EXPECT_EQ(Shake(), (Lines{event, "ui"})) << version;
     }

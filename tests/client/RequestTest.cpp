@@ -152,8 +152,8 @@ TEST_F(RequestTest, SomeResultsRaiseAnEventInsteadOfReachingTheAction) {
     Note<LOGIN_ANOTHER>("another");
     Note<USER_EXTENSION>("extension");
     Note<LOGOUT>("logout");
-    for (const auto& [code, event] : {std::pair{"10000", "stop"}, {"97", "another"}, {"99", "extension"},
-                                      {"404", "extension"}, {"98", "logout"}}) {
+    for (const auto& [code, event] :
+         {std::pair{"10000", "stop"}, {"97", "another"}, {"99", "extension"}, {"404", "extension"}, {"98", "logout"}}) {
         EXPECT_NE(client->httpManager->GetCookieVal(CookieConst::USER_ID), "");
         server->Control({"answer", code});
         client->SendHTTP(Echo());

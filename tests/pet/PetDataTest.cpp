@@ -7,7 +7,8 @@ namespace tamsel {
 TEST(CareState, StagesFollowTheShareOfTheMaximum) {
     EatState eat;
     eat.InitMaxValue(10);
-    for (const auto& [value, stage] : {std::pair{-5, 1}, {9, 1}, {10, 2}, {30, 2}, {31, 3}, {79, 3}, {80, 4}, {500, 4}}) {
+    for (const auto& [value, stage] :
+         {std::pair{-5, 1}, {9, 1}, {10, 2}, {30, 2}, {31, 3}, {79, 3}, {80, 4}, {500, 4}}) {
         eat.SetValue(value);
         EXPECT_EQ(eat.GetStage(), stage) << value;
     }
@@ -37,7 +38,8 @@ protected:
 };
 
 TEST_F(PetRecord, KeepsOddValuesWithinBounds) {
-    const auto pet = Read(R"("health": 150, "eat": -3, "clean": 9999, "fbx_scale": 9)", R"("user_id": "12", "type": 999, "level": 250)");
+    const auto pet = Read(R"("health": 150, "eat": -3, "clean": 9999, "fbx_scale": 9)",
+                          R"("user_id": "12", "type": 999, "level": 250)");
     EXPECT_EQ(pet->level(), 100);
     EXPECT_EQ(pet->m_PetType(), PetTypeCfgMgr::DftTypeId);
     EXPECT_FALSE(pet->m_IsSick());

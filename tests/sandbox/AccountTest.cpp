@@ -42,7 +42,9 @@ TEST_F(Accounts, BindingIsChecked) {
 
 TEST_F(Accounts, ARepeatedLoginKeepsItsNumberAndAnotherDeviceEndsIt) {
     Bind(Register("phone"), "robin1");
-    const auto rand = [&](const char* device) { return LogIn(device, "robin1", "biscuit7")["login_data"]["login_rand"]; };
+    const auto rand = [&](const char* device) {
+        return LogIn(device, "robin1", "biscuit7")["login_data"]["login_rand"];
+    };
     const Json first = rand("phone");
     EXPECT_EQ(rand("phone"), first);
     EXPECT_NE(rand("tablet"), first);
@@ -62,7 +64,9 @@ TEST_F(Accounts, CountsDaysInARowAndNeverGoesBackInTime) {
 
 TEST_F(Accounts, ARecoveredPasswordCountsOnlyOnceConfirmed) {
     Bind(Register("phone"), "robin1");
-    const auto recover = [&](const char* name) { return RetType(CallAs(0, "find", 2, {{"user_name", name}, {"pwd", "kibble99"}})); };
+    const auto recover = [&](const char* name) {
+        return RetType(CallAs(0, "find", 2, {{"user_name", name}, {"pwd", "kibble99"}}));
+    };
     EXPECT_EQ(recover("robin1"), 1);
     Control("mail on");
     EXPECT_EQ(recover("nobody"), NoRecord);
@@ -75,7 +79,9 @@ TEST_F(Accounts, ARecoveredPasswordCountsOnlyOnceConfirmed) {
 
 TEST_F(Accounts, PickUpsAreLimitedByTheirPoolsWhichFillAgainNextDay) {
     Control("set gold 0");
-    const auto coins = [&](const char* picked) { return Int(Call("user", 11, {{"user_coin", picked}})["money_data"], "game_money"); };
+    const auto coins = [&](const char* picked) {
+        return Int(Call("user", 11, {{"user_coin", picked}})["money_data"], "game_money");
+    };
     EXPECT_EQ(coins("0_390,1_5,3_1000"), 395);
     EXPECT_EQ(coins("0_50,1_-9"), 405);
     now = now + Day;

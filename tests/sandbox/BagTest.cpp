@@ -7,8 +7,12 @@ namespace {
 class Bags : public SandboxTest {
 protected:
     Json Give(const std::string& what) { return Control("give " + what)["bag_data"].front(); }
-    Json BagOf(int userId) { return Call("bag", 1, {{"t_user_id", std::to_string(userId)}})["bag_data"]["bag_data_json"]; }
-    Json Buy(const std::string& id, int count) { return Call("shop", 2, {{"item_id", id}, {"count", std::to_string(count)}}); }
+    Json BagOf(int userId) {
+        return Call("bag", 1, {{"t_user_id", std::to_string(userId)}})["bag_data"]["bag_data_json"];
+    }
+    Json Buy(const std::string& id, int count) {
+        return Call("shop", 2, {{"item_id", id}, {"count", std::to_string(count)}});
+    }
     int Gold() { return Int(Control("show user")["money_data"], "game_money"); }
     std::string DogId() { return Text(Control("pet show"), "pets_id"); }
 
@@ -48,8 +52,9 @@ TEST_F(Bags, EveryItemThatIsUsedUpHasAnEffect) {
     Control("set power 0");
     Control("pet set eat 0");
     Control("pet set hunxue 1");
-    for (const char* id : {"20401001", "20501002", "20a01001", "20801001", "20901001", "21301001", "20a01003", "21401001", "21601001",
-                           "20a01002", "60200001", "60300001", "60400001", "60600001", "60e00101"}) {
+    for (const char* id :
+         {"20401001", "20501002", "20a01001", "20801001", "20901001", "21301001", "20a01003", "21401001", "21601001",
+          "20a01002", "60200001", "60300001", "60400001", "60600001", "60e00101"}) {
         const Json entry = Give(id), before = state();
         EXPECT_EQ(RetType(Use(entry, {{"pets_id", DogId()}})), 0) << id;
         EXPECT_NE(state(), before) << id;
@@ -67,7 +72,9 @@ TEST_F(Bags, NobodyElsesDogIsDressedOrDyed) {
 
 TEST_F(Bags, AChestTakesItsOwnKeyOnly) {
     const Json chest = Give("60d00003"), silver = Give("61400002"), golden = Give("61400003");
-    const auto open = [&](const Json& key) { return Use(chest, {{"need_item_id", Text(key, "item_id")}, {"need_item_idx", Text(key, "idx")}}); };
+    const auto open = [&](const Json& key) {
+        return Use(chest, {{"need_item_id", Text(key, "item_id")}, {"need_item_idx", Text(key, "idx")}});
+    };
     EXPECT_EQ(RetType(Use(chest)), NoItem);
     EXPECT_EQ(RetType(open(silver)), NoItem);
     EXPECT_EQ(open(golden)["bag_data"].size(), 1u);

@@ -30,22 +30,28 @@ TEST_P(ChannelLogin, TurnsTheAnswerIntoAnAccount) {
     ASSERT_TRUE(WaitForCall(expected.method));
     driver.Run("expect no request login");
 
-    Answer(expected.method, {{"token", "T"}, {"plat_id", "P"}, {"user_name", "Bo"}, {"sign", "S"}, {"openid", "O"},
-                             {"openkey", "K"}, {"pf", "F"}, {"api_key", "A"}, {"cm_flag", "n"}, {"openCM", "1"}});
+    Answer(expected.method, {{"token", "T"},
+                             {"plat_id", "P"},
+                             {"user_name", "Bo"},
+                             {"sign", "S"},
+                             {"openid", "O"},
+                             {"openkey", "K"},
+                             {"pf", "F"},
+                             {"api_key", "A"},
+                             {"cm_flag", "n"},
+                             {"openCM", "1"}});
     driver.Run(fmt::format("expect request login 1 user_name={} \"pwd={}\"", expected.userName, expected.pwd));
     driver.Run("expect hidden btnPlatLogin");
     EXPECT_FALSE(GlobalParameters::cmFlag);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ChannelLogin,
-                         testing::Values(LoginCase{"700", "login", true, "T", "T"},
-                                         LoginCase{"800", "login", true, "P", "T"},
-                                         LoginCase{"900", "login", false, "P", "Qm8=_T_S"},
-                                         LoginCase{"1600", "login", true, "P", "T"},
-                                         LoginCase{"2100", "login", false, "P", "T"},
-                                         LoginCase{"2300", "login", true, "T", "T"},
-                                         LoginCase{"2000", "getToken", false, "O", "K F"},
-                                         LoginCase{"2301", "getToken", false, "A,,,n,,S", "A,,,n,,S"}));
+INSTANTIATE_TEST_SUITE_P(
+    All, ChannelLogin,
+    testing::Values(LoginCase{"700", "login", true, "T", "T"}, LoginCase{"800", "login", true, "P", "T"},
+                    LoginCase{"900", "login", false, "P", "Qm8=_T_S"}, LoginCase{"1600", "login", true, "P", "T"},
+                    LoginCase{"2100", "login", false, "P", "T"}, LoginCase{"2300", "login", true, "T", "T"},
+                    LoginCase{"2000", "getToken", false, "O", "K F"},
+                    LoginCase{"2301", "getToken", false, "A,,,n,,S", "A,,,n,,S"}));
 
 TEST_F(GameTest, OppoAsksAgainWithoutATokenAndHasItsOwnExit) {
     StartOn("2100");
@@ -79,7 +85,9 @@ TEST_F(GameTest, OnlyTheLatestCallOfAMethodIsAnswered) {
     for (const char* path : {"first", "second"}) {
         const auto dto = New<NativeDto>();
         dto->filePath = path;
-        dto->uiCallback = [&](BaseDto& answer) { heard += answer.Sent().Text("file_path") + answer.Recd().Text("param"); };
+        dto->uiCallback = [&](BaseDto& answer) {
+            heard += answer.Sent().Text("file_path") + answer.Recd().Text("param");
+        };
         TsPlat::CallNativeJSON("getPhoto", dto);
     }
     Answer("getPhoto", {{"param", "!"}});
@@ -97,8 +105,12 @@ protected:
         if (!driver.HasStarted()) EnterGame();
         NativeToolkit::Init(native);
         TsCfgMgr::i().tsCfgData.strPlatCode = channel;
-        TsPlat::GetCurrentPlatform().DoPay(
-            {.productId = "a_b_c_d_tel_0", .itemId = "i", .itemPrice = price, .userid = "7", .count = 1, .isCash = true});
+        TsPlat::GetCurrentPlatform().DoPay({.productId = "a_b_c_d_tel_0",
+                                            .itemId = "i",
+                                            .itemPrice = price,
+                                            .userid = "7",
+                                            .count = 1,
+                                            .isCash = true});
     }
     JsonTable LastCall() const { return native->calls.back(); }
 };

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "account/native/DesktopLayer.h"
+#include "account/platform/TsPlat.h"
+#include "account/user/UserMgr.h"
 #include "common/Json.h"
 #include "common/Text.h"
 #include "engine/resource/Resources.h"
-#include "tools/drive/Driver.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "game/GlobalParameters.h"
-#include "ui/TipMgr.h"
 #include "game/start/LoadUI.h"
+#include "tools/drive/Driver.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 

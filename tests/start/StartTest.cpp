@@ -123,7 +123,8 @@ TEST_F(GameTest, ThePickerDeliversTheMiddleOfAPictureInTheSizeAskedFor) {
     wide.Fill({100, 0, 100, 100}, blue);
     WriteFileAtomically(pictures.path / "broken.jpg", "no picture");
     WriteFileAtomically(pictures.path / "wide.png", wide.EncodePng());
-    std::filesystem::last_write_time(pictures.path / "broken.jpg", {std::filesystem::file_time_type::clock::now() - std::chrono::hours(1)});
+    std::filesystem::last_write_time(pictures.path / "broken.jpg",
+                                     {std::filesystem::file_time_type::clock::now() - std::chrono::hours(1)});
 
     EnterGame();
     std::string delivered;
@@ -133,7 +134,8 @@ TEST_F(GameTest, ThePickerDeliversTheMiddleOfAPictureInTheSizeAskedFor) {
     dto->uiCallback = [&](BaseDto& answer) { delivered = answer.Recd().Text("param"); };
     TsPlat::CallNativeJSON("getPhoto", dto);
     driver.Run("expect no touchable PhotoPickerUI/btnOK\ntap cell1\ntap PhotoPickerUI/btnOK");
-    driver.Run("expect text TipUI @PHOTO_UNREADABLE\ntap TipUI/btnOK\ntap cell0\nshot picker.png\ntap PhotoPickerUI/btnOK");
+    driver.Run(
+        "expect text TipUI @PHOTO_UNREADABLE\ntap TipUI/btnOK\ntap cell0\nshot picker.png\ntap PhotoPickerUI/btnOK");
 
     ASSERT_EQ(delivered, dto->filePath);
     EXPECT_EQ(Image::Decode(*ReadFile(delivered), delivered), Image(40, 40, blue));

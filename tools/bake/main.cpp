@@ -66,14 +66,16 @@ Options ParseOptions(std::span<char*> words) {
 
 void Check(const Options& options, bake::Report& report) {
     constexpr size_t WarningsShown = 12;
-    const std::set<std::string> findings = bake::RunChecks(options.settings.content, bake::Path(TAMSEL_ROOT) / "src", options.settings.resources);
+    const std::set<std::string> findings =
+        bake::RunChecks(options.settings.content, bake::Path(TAMSEL_ROOT) / "src", options.settings.resources);
     const std::vector<std::string> lines(findings.begin(), findings.end());
     if (options.strict) {
         report.errors = lines;
         return;
     }
     for (size_t i = 0; i < std::min(lines.size(), WarningsShown); ++i) fmt::print(stderr, "{} (warning)\n", lines[i]);
-    if (lines.size() > WarningsShown) fmt::print(stderr, "and {} more, which bake --strict lists\n", lines.size() - WarningsShown);
+    if (lines.size() > WarningsShown)
+        fmt::print(stderr, "and {} more, which bake --strict lists\n", lines.size() - WarningsShown);
 }
 
 int Run(const Options& options) {

@@ -21,7 +21,7 @@ bool Add(std::string_view name, void (*measure)());
 }  // namespace bench
 
 /// Opens a function that measures something and reports it.
-#define BENCH(Name)                                                               \
-    static void Measure##Name();                                                  \
+#define BENCH(Name)                                                                      \
+    static void Measure##Name();                                                         \
     [[maybe_unused]] static const bool added##Name = ::bench::Add(#Name, Measure##Name); \
     static void Measure##Name()

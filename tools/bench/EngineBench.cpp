@@ -1,8 +1,8 @@
 #include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "tools/bench/Bench.h"
 #include "tools/drive/Driver.h"
-#include "engine/scene/Engine.h"
 
 namespace bench {
 namespace {
@@ -48,7 +48,8 @@ BENCH(EngineAllocations) {
         });
         if (frame >= 0) most = std::max(most, count);
     }
-    Report("engine_allocations", static_cast<double>(most), 0, "the most in any of 200 steady frames of the sample scene");
+    Report("engine_allocations", static_cast<double>(most), 0,
+           "the most in any of 200 steady frames of the sample scene");
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ using namespace tamsel;
 
 class BenchRow final : public TsWrapItemAttr {
     void Bind(Binder& bind) override { BIND_FIELDS(bind, lblName); }
-    void SetData(const Ptr<TsWrapItemData>& data, int) override { lblName->SetText(fmt::format("Dog {:04}", data->id)); }
+    void SetData(const Ptr<TsWrapItemData>& data, int) override {
+        lblName->SetText(fmt::format("Dog {:04}", data->id));
+    }
 
     Ref<Label> lblName;
 };

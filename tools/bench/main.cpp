@@ -27,7 +27,8 @@ auto& Measurements() {
 
 void PrintTable() {
     for (const auto& [key, value, limit, meaning] : figures)
-        fmt::print("{:<22} {:>10.4g}  {:<6} {:<8g} {}\n", key, value, value <= limit ? "within" : "OVER", limit, meaning);
+        fmt::print("{:<22} {:>10.4g}  {:<6} {:<8g} {}\n", key, value, value <= limit ? "within" : "OVER", limit,
+                   meaning);
 }
 
 void PrintJson() {

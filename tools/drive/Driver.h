@@ -1,4 +1,5 @@
-// Plays the real game against its own sandbox on a virtual clock. `drive` runs scripts with it; tests can use it directly.
+// Plays the real game against its own sandbox on a virtual clock. `drive` runs scripts with it; tests can use it
+// directly.
 #pragma once
 
 #include <filesystem>

@@ -10,7 +10,8 @@ using namespace drive;
 
 namespace {
 
-constexpr std::string_view Syntax = R"(Scripts have one command a line; "#" begins a comment and double quotes keep blanks.
+constexpr std::string_view Syntax =
+    R"(Scripts have one command a line; "#" begins a comment and double quotes keep blanks.
   include <file>                                 the lines of another script, relative to this one
   repeat <n> ... end                             the lines between, n times
   restart [time]                                 quits; goes on in a new process on the same data, that much later
@@ -81,8 +82,8 @@ private:
         const Setup& setup = driver.setup;
         const int64_t now = driver.HasStarted() ? Time::DateMs() : *setup.launch.dateMs;
         if (!kill) driver.Quit();
-        progress = {progress.nextLine, progress.runs + 1,         now + std::llround(args.Duration(5) * 1000),
-                    setup.width,       setup.height,              setup.launch.sandboxPort,
+        progress = {progress.nextLine, progress.runs + 1, now + std::llround(args.Duration(5) * 1000),
+                    setup.width,       setup.height,      setup.launch.sandboxPort,
                     *setup.launch.seed};
         setup.launch.lang.copy(progress.lang, sizeof progress.lang - 1);
         std::fflush(stdout);
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
     const bool thenInput = files.empty() || files.back() == "-";
     std::erase(files, "-");
     std::tie(setup.width, setup.height) = size;
-    setup.shots = !shots.empty() ? shots : setup.shots / std::filesystem::path(files.empty() ? "input" : files[0]).stem();
+    setup.shots =
+        !shots.empty() ? shots : setup.shots / std::filesystem::path(files.empty() ? "input" : files[0]).stem();
     try {
         Script script;
         for (const std::string& file : files) std::ranges::move(ReadScript(file), std::back_inserter(script));

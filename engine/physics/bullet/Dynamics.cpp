@@ -14,9 +14,9 @@ namespace {
 constexpr int MaxSlices = 64;
 constexpr float MinSafeTravel = 1;
 
-constexpr float SleepSpeed = 0.5f;     ///< below the drift of a balloon
-constexpr float SleepSpin = 0.1f;      ///< radians per second
-constexpr float MinBounceSpeed = 25;   ///< a slower impact does not bounce, so that a ball comes to rest
+constexpr float SleepSpeed = 0.5f;    ///< below the drift of a balloon
+constexpr float SleepSpin = 0.1f;     ///< radians per second
+constexpr float MinBounceSpeed = 25;  ///< a slower impact does not bounce, so that a ball comes to rest
 constexpr float RestingDepth = 0.05f;
 constexpr float TouchDistance = 0.1f;  ///< the widest gap that counts as touching
 constexpr float PartingSpeed = 2;      ///< two that part faster no longer touch, though they may still overlap
@@ -41,7 +41,8 @@ bool IsParting(const btPersistentManifold& manifold, const btManifoldPoint& poin
 }
 
 bool IsTouching(const btPersistentManifold& manifold, const btManifoldPoint& point) {
-    return point.getAppliedImpulse() > 0 || (point.getDistance() <= TouchDistance * Scale && !IsParting(manifold, point));
+    return point.getAppliedImpulse() > 0 ||
+           (point.getDistance() <= TouchDistance * Scale && !IsParting(manifold, point));
 }
 
 /// Calls `visit(manifold, points)` for each pair of shapes that are close.
@@ -49,7 +50,8 @@ template <class Visit>
 void ForEachPair(btCollisionDispatcher& dispatcher, Visit visit) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        if (manifold.getNumContacts() > 0) visit(manifold, std::span(&manifold.getContactPoint(0), manifold.getNumContacts()));
+        if (manifold.getNumContacts() > 0)
+            visit(manifold, std::span(&manifold.getContactPoint(0), manifold.getNumContacts()));
     }
 }
 
@@ -190,7 +192,8 @@ void Dynamics::WakeAll() {
     for (Body* body : bodies) body->data->body.activate();
 }
 
-/// Bullet is shown only the obstacles that a body can reach in this step: the colliders of distant dogs cost it nothing.
+/// Bullet is shown only the obstacles that a body can reach in this step: the colliders of distant dogs cost it
+/// nothing.
 void Dynamics::AdmitNear(std::span<const Solid* const> obstacles, float reach) {
     reaches.clear();
     for (const Body* body : bodies) reaches.push_back(Grown(body->WorldBounds(), reach));
@@ -210,7 +213,8 @@ void Dynamics::AdmitNear(std::span<const Solid* const> obstacles, float reach) {
     }
 }
 
-void Dynamics::Step(float seconds, float maxSlice, Vec3 gravity, std::span<const Solid* const> obstacles, std::vector<Touch>& touches) {
+void Dynamics::Step(float seconds, float maxSlice, Vec3 gravity, std::span<const Solid* const> obstacles,
+                    std::vector<Touch>& touches) {
     float longestTravel = 0, slices = Clamp(std::ceil(seconds / maxSlice), 1, MaxSlices);
     for (const Body* body : bodies) {
         if (body->IsAsleep()) continue;

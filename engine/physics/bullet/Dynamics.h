@@ -57,7 +57,8 @@ public:
     void WakeAll();
 
     /// Advances the bodies among `obstacles` and adds to `touches`, possibly the same pair more than once.
-    void Step(float seconds, float maxSlice, Vec3 gravity, std::span<const Solid* const> obstacles, std::vector<Touch>& touches);
+    void Step(float seconds, float maxSlice, Vec3 gravity, std::span<const Solid* const> obstacles,
+              std::vector<Touch>& touches);
 
 private:
     friend class Body;

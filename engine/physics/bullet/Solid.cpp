@@ -64,7 +64,8 @@ std::pair<float, float> Crossing(Vec3 low, Vec3 high, Vec3 origin, Vec3 directio
 }
 
 /// Exact, where Bullet's general search loses rays that graze a wide floor.
-std::optional<SurfacePoint> RaycastBox(const btTransform& box, Vec3 half, Vec3 origin, Vec3 direction, float maxDistance) {
+std::optional<SurfacePoint> RaycastBox(const btTransform& box, Vec3 half, Vec3 origin, Vec3 direction,
+                                       float maxDistance) {
     const Quat rotation = RotationOf(box), toBox = glm::conjugate(rotation);
     const Vec3 from = toBox * (origin - FromBullet(box.getOrigin())), along = toBox * direction;
     const auto [enter, leave] = Crossing(-half, half, from, along, maxDistance);
@@ -86,7 +87,9 @@ Vec3 HalfSize(const Shape& shape) {
 struct Solid::Data {
     btCollisionObject object;
     // In place, because a collider on a breathing chest changes its size every frame.
-    std::variant<btEmptyShape, btBoxShape, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ, btCylinderShape> primitive;
+    std::variant<btEmptyShape, btBoxShape, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ,
+                 btCylinderShape>
+        primitive;
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> surface;
     std::unique_ptr<btConvexHullShape> hull;
@@ -116,9 +119,12 @@ struct Solid::Data {
 
     btCollisionShape& BuildSurface(const Shape& shape) {
         const auto& indices = shape.mesh->Indices();
-        const auto corner = [&](size_t i) { return ToBullet(shape.mesh->Vertices()[indices[i]].position * shape.size); };
+        const auto corner = [&](size_t i) {
+            return ToBullet(shape.mesh->Vertices()[indices[i]].position * shape.size);
+        };
         triangles = std::make_unique<btTriangleMesh>();
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        for (size_t i = 0; i + 2 < indices.size(); i += 3)
+            triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
         surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
         return *surface;
     }
@@ -127,7 +133,8 @@ struct Solid::Data {
         if (hull) return *hull;
         hull = std::make_unique<btConvexHullShape>();
         hull->setMargin(MeshMargin * Scale);
-        for (const Vertex& vertex : shape.mesh->Vertices()) hull->addPoint(ToBullet(vertex.position * shape.size), false);
+        for (const Vertex& vertex : shape.mesh->Vertices())
+            hull->addPoint(ToBullet(vertex.position * shape.size), false);
         hull->optimizeConvexHull();
         hull->recalcLocalAabb();
         return *hull;
@@ -176,7 +183,8 @@ std::optional<SurfacePoint> Solid::Raycast(Vec3 origin, Vec3 direction, float ma
     btCollisionWorld::rayTestSingle(btTransform(unturned, from), btTransform(unturned, to), &data->object,
                                     data->object.getCollisionShape(), data->object.getWorldTransform(), result);
     if (!result.hasHit()) return std::nullopt;
-    return SurfacePoint{FromBullet(result.m_hitPointWorld), glm::normalize(FromBulletUnscaled(result.m_hitNormalWorld))};
+    return SurfacePoint{FromBullet(result.m_hitPointWorld),
+                        glm::normalize(FromBulletUnscaled(result.m_hitNormalWorld))};
 }
 
 std::optional<SurfacePoint> Solid::Overlap(const Solid& other, bool fill, bool fillOther) const {

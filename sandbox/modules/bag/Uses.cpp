@@ -36,7 +36,8 @@ void Nap(Request& r, Pet pet) {
 /// A mark takes the place of a system sign; dyes add up, and one that the dog has is not drawn again.
 void AddSign(Pet pet, const Row& item, bool isDye) {
     std::vector<std::string> signs = Split(Text(pet.Skin(), "sign"), '_');
-    const auto dyes = std::ranges::count_if(signs, [](const std::string& id) { return id.starts_with(DyeSign) || id.starts_with(ChosenDyeSign); });
+    const auto dyes = std::ranges::count_if(
+        signs, [](const std::string& id) { return id.starts_with(DyeSign) || id.starts_with(ChosenDyeSign); });
     Require(isDye ? dyes < MostDyes : Int(pet.Inner(), "hunxue") >= 1);
 
     std::vector<std::string> choices = Split(item.Text("emboitement"), ',');
@@ -123,16 +124,15 @@ void UseCard(Request& r, const Row& item, const Json& card) {
             ExtendTab(me, fmt::format("{}_{}", r.Int("bag_type"), r.Int("bag_sub")));
             r.reply["cell_cnt"] = TabSlots(me);
             return;
-        case ItemKind::VipCard:
-            Require(VipLevel(me) >= 1);
-            return Prolong(r, me.Data(), "extreme_card_expire", item);
+        case ItemKind::VipCard: Require(VipLevel(me) >= 1); return Prolong(r, me.Data(), "extreme_card_expire", item);
         case ItemKind::Chest: return OpenChest(r, item);
         // TODO(activities): an egg replies with the gift package that it held
         default: Refuse(BadRequest);
     }
 }
 
-/// The reply leaves out the entry that was used. The client has lowered its count itself, perhaps more than once by now.
+/// The reply leaves out the entry that was used. The client has lowered its count itself, perhaps more than once by
+/// now.
 void Use(Request& r) {
     const std::string itemId = r.Text("item_id");
     const Row& item = Prototype(r, itemId);
@@ -150,6 +150,8 @@ void Use(Request& r) {
 
 }  // namespace
 
-void AddItemUses(Registry& add) { add.Command("bag", 5, Use); }
+void AddItemUses(Registry& add) {
+    add.Command("bag", 5, Use);
+}
 
 }  // namespace sandbox

@@ -2,7 +2,6 @@
 #include "sandbox/modules/account/Pools.h"
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/pets/Pets.h"
-#include "sandbox/modules/bag/Inventory.h"
 
 namespace sandbox {
 namespace {

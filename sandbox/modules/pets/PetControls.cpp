@@ -5,7 +5,9 @@
 namespace sandbox {
 namespace {
 
-Pet Target(Request& r) { return {r, r.IntOr("pet", Int(r.Me().Data(), "main_pets_id"))}; }
+Pet Target(Request& r) {
+    return {r, r.IntOr("pet", Int(r.Me().Data(), "main_pets_id"))};
+}
 
 /// A breed is given by its number or its name. A player's first dog takes the place of the one not yet chosen.
 void AddDog(Request& r) {
@@ -20,7 +22,8 @@ void AddDog(Request& r) {
 
 /// A need, "health", "level", or any key of the record, its "pets_data_json" or its "skin".
 void SetKey(Request& r) {
-    static const std::map<std::string, Need> Needs = {{"food", Food}, {"water", Water}, {"clean", Cleanliness}, {"mood", Mood}};
+    static const std::map<std::string, Need> Needs = {
+        {"food", Food}, {"water", Water}, {"clean", Cleanliness}, {"mood", Mood}};
     static const std::set<std::string> SkinKeys = {"base", "blend",    "eyeball",        "alpha",     "mask",
                                                    "sign", "particle", "particle_color", "foot_color"};
     const Pet pet = Target(r);

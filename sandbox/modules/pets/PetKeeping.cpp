@@ -13,9 +13,13 @@ constexpr Time FosterTime = 12 * Hour, TransferPause = Day, RespiteTime = 3 * Da
 enum RetType { MainPet = 1, NotAllowed, NoRoom, TooSoon };
 enum Permission { Anyone, Nobody, Friends };
 
-void Rename(Request& r, Pet pet) { pet.Data()["pets_name"] = ToBase64(r.Typed("pets_name", LongestName)); }
+void Rename(Request& r, Pet pet) {
+    pet.Data()["pets_name"] = ToBase64(r.Typed("pets_name", LongestName));
+}
 
-int CountPets(User owner, auto test) { return static_cast<int>(std::ranges::count_if(PetsOf(owner), test)); }
+int CountPets(User owner, auto test) {
+    return static_cast<int>(std::ranges::count_if(PetsOf(owner), test));
+}
 
 void RequireOneAtHome(User owner) {
     Require(CountPets(owner, [](Pet pet) { return pet.Place() <= SecondFloor; }) > 0, NotAllowed);
@@ -88,8 +92,9 @@ void Foster(Request& r) {
     // TODO(social): with the permission Friends, let the owner's friends through
     Require(Int(pet.Inner(), "care_type") == Anyone, NotAllowed);
     me.PayBones(FosterBones);
-    pet.Inner().update(
-        {{"adopt_user_id", me.id}, {"adopt_user_name", ToBase64(me.NickName())}, {"adopt_end_time", r.Date(FosterTime)}});
+    pet.Inner().update({{"adopt_user_id", me.id},
+                        {"adopt_user_name", ToBase64(me.NickName())},
+                        {"adopt_end_time", r.Date(FosterTime)}});
     me.Doc("guest_pets")[std::to_string(pet.id)] = true;
 }
 
@@ -98,7 +103,8 @@ void Foster(Request& r) {
 void Ask(Request& r) {
     const std::string code = r.Text("send_code");
     const std::vector<KeyedDoc> all = r.Docs("pet");
-    const auto found = std::ranges::find_if(all, [&](const KeyedDoc& pet) { return Text(pet.doc["pets_data_json"], "send_code") == code; });
+    const auto found = std::ranges::find_if(
+        all, [&](const KeyedDoc& pet) { return Text(pet.doc["pets_data_json"], "send_code") == code; });
     Require(found != all.end(), NoRecord);
     const Pet pet(r, Int(found->doc, "pets_id"));
     Require(pet.Owner().id != r.Me().id, NotAllowed);

@@ -2,7 +2,6 @@
 #include "sandbox/Module.h"
 #include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/pets/Pets.h"
-#include "sandbox/modules/bag/Prices.h"
 
 namespace sandbox {
 namespace {

@@ -3,9 +3,9 @@
 #include "account/login/LoginProtocol.h"
 #include "account/platform/TsPlat.h"
 #include "common/Coding.h"
+#include "game/start/LoadUI.h"
 #include "game/tool/Flow.h"
 #include "ui/WindowKit.h"
-#include "game/start/LoadUI.h"
 
 namespace tamsel {
 

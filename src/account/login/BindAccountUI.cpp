@@ -58,7 +58,8 @@ void BindAccountUI::Send() {
 
 void BindAccountUI::FreshUI(BaseDto& dto) {
     bIsHaveSend = false;
-    if (dto.IsFail() && dto.retType == LoginConst::RET_TYPE_USER_NAME_EXIST) TipMgr::i().Alert(LocalLang::ACCOUNT_EXITS);
+    if (dto.IsFail() && dto.retType == LoginConst::RET_TYPE_USER_NAME_EXIST)
+        TipMgr::i().Alert(LocalLang::ACCOUNT_EXITS);
     if (!dto.IsSuccess()) return;
     const ParamDtoDelegate then = std::move(bindCallFunc);
     GC();

@@ -1,5 +1,6 @@
 #include "account/login/LoginProtocol.h"
 
+#include "account/login/AuthUI.h"
 #include "account/login/LoadMgr.h"
 #include "account/platform/IPlatform.h"
 #include "account/platform/ReyunTool.h"
@@ -7,13 +8,12 @@
 #include "account/user/UserMgr.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
+#include "game/start/CallFunctions.h"
+#include "game/start/Global.h"
 #include "game/start/LoadProgress.h"
 #include "game/tool/Flow.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
-#include "account/login/AuthUI.h"
-#include "game/start/Global.h"
-#include "game/start/CallFunctions.h"
 
 namespace tamsel {
 namespace {
@@ -34,9 +34,7 @@ void AddLoginKeys(JSONObject& json) {
 }
 
 void AlertTooManyRegistrations() {
-    const auto restart = [] {
-        Global::i()->GC();
-    };
+    const auto restart = [] { Global::i()->GC(); };
     TipMgr::i().Alert(LocalLang::HINT, LocalLang::REGISTER_TOO_MORE, LocalLang::CONFIRM, restart, TipLevel::ERROR);
     GameTool::Pause();
 }

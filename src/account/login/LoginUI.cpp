@@ -5,12 +5,12 @@
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
+#include "game/start/LanguageUI.h"
 #include "game/start/LoadProgress.h"
+#include "game/start/LoadUI.h"
 #include "game/tool/Flow.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
-#include "game/start/LoadUI.h"
-#include "game/start/LanguageUI.h"
 
 namespace tamsel {
 namespace {
@@ -70,8 +70,9 @@ void LoginUI::OnClickQuit() {
 }
 
 void LoginUI::OnClickBtnLogin() {
-    const bool valid = FormChecks::AccountName(inputAccount) && Require(!inputPWD->Text().empty(), LocalLang::INPUT_PSW) &&
-                       GameTool::ValidPsw({inputPWD}) && GameTool::ValidAccount(false, {inputAccount});
+    const bool valid = FormChecks::AccountName(inputAccount) &&
+                       Require(!inputPWD->Text().empty(), LocalLang::INPUT_PSW) && GameTool::ValidPsw({inputPWD}) &&
+                       GameTool::ValidAccount(false, {inputAccount});
     if (!valid) return;
     if (!TakeTurn(preLoginTime, SecondsBetweenLogins)) return NoticeUI::INote(LocalLang::LOGIN_ING);
     const auto dto = LoginStep();
@@ -111,7 +112,8 @@ void LoginUI::OnClickRegisterOK() {
 bool LoginUI::CheckRecovery() {
     const std::string account = inputFindAccount->Text();
     const bool named = text::Length(account) >= ShortestName || text::Length(inputFindPlate->Text()) >= ShortestName;
-    return Require(named, LocalLang::INPUT_ACCOUNT) && FormChecks::BothPasswordsTyped(inputFindPsw, inputFindPswRepeat) &&
+    return Require(named, LocalLang::INPUT_ACCOUNT) &&
+           FormChecks::BothPasswordsTyped(inputFindPsw, inputFindPswRepeat) &&
            FormChecks::PasswordsAgree(inputFindPsw, inputFindPswRepeat) &&
            (account.empty() || GameTool::ValidAccount(false, {inputFindAccount})) &&
            GameTool::ValidPsw({inputFindPsw, inputFindPswRepeat});

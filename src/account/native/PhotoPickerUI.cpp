@@ -71,7 +71,8 @@ void PhotoPickerUI::OnClickCell(Node& cell) {
 }
 
 void PhotoPickerUI::OnClickOK() {
-    const auto image = Pictures::Read(files.at(chosen), call.args.Int(NativeConst::WIDTH), call.args.Int(NativeConst::HEIGHT));
+    const auto image =
+        Pictures::Read(files.at(chosen), call.args.Int(NativeConst::WIDTH), call.args.Int(NativeConst::HEIGHT));
     const auto target = TargetOf(call);
     if (!image || !target) return TipMgr::i().Alert(LocalLang::PHOTO_UNREADABLE);
     WriteFileAtomically(*target, target->ends_with(".png") ? image->EncodePng() : image->EncodeJpeg());

@@ -91,7 +91,8 @@ JsonTable PayDto::BaiduOrderKeys() const {
                    {Key::ORDER_ID, orderId},
                    {Key::KEY_TOTAL_PRICE, total_price},
                    {Key::KEY_EXT_INFO, extInfo}};
-    if (const auto item = ItemMgr::i().GetStdItem(itemId)) keys.Set(Key::ITEM_NAME, CommonUtils::Base64Encode(item->Name()));
+    if (const auto item = ItemMgr::i().GetStdItem(itemId))
+        keys.Set(Key::ITEM_NAME, CommonUtils::Base64Encode(item->Name()));
     return keys;
 }
 

@@ -8,7 +8,9 @@ namespace tamsel {
 REGISTER_COMPONENT(ChangeAbleInput);
 REGISTER_COMPONENT(InputAblePair);
 
-void ChangeAbleInput::Bind(Binder& bind) { BIND_FIELDS(bind, lbValue, input); }
+void ChangeAbleInput::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbValue, input);
+}
 
 void ChangeAbleInput::Init(const std::string& value) {
     lbValue->SetText(value);
@@ -21,15 +23,21 @@ void ChangeAbleInput::ShowEditing(bool on) {
     SetActive(lbValue, !on);
 }
 
-std::string ChangeAbleInput::GetNewValue() const { return input->GetNode().ActiveSelf() ? input->Text() : lbValue->Text(); }
+std::string ChangeAbleInput::GetNewValue() const {
+    return input->GetNode().ActiveSelf() ? input->Text() : lbValue->Text();
+}
 
-bool ChangeAbleInput::HasModify() const { return GetNewValue() != lbValue->Text(); }
+bool ChangeAbleInput::HasModify() const {
+    return GetNewValue() != lbValue->Text();
+}
 
 std::optional<std::string> ChangeAbleInput::Change() const {
     return HasModify() ? std::optional(GetNewValue()) : std::nullopt;
 }
 
-void ChangeAbleInput::RemoveDirtyWords() { input->SetText(CommonUtils::ReplaceWords(input->Text())); }
+void ChangeAbleInput::RemoveDirtyWords() {
+    input->SetText(CommonUtils::ReplaceWords(input->Text()));
+}
 
 void InputAblePair::Bind(Binder& bind) {
     ChangeAbleInput::Bind(bind);

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "account/user/UserData.h"
-#include "pet/PetData.h"
 #include "game/GlobalParameters.h"
+#include "pet/PetData.h"
 
 namespace tamsel {
 namespace {
@@ -86,9 +86,8 @@ UserData::Pets UserData::GetAllMyPetDatas(bool containStorage, bool containsTrad
 }
 
 UserData::Pets UserData::GetAllMyPetVisibleDatas(bool containsTrade) const {
-    Pets pets = PetsWhere(*this, [&](const PetData& pet) {
-        return pet.IsBelong(userId) && pet.IsVisible(userId, containsTrade);
-    });
+    Pets pets = PetsWhere(
+        *this, [&](const PetData& pet) { return pet.IsBelong(userId) && pet.IsVisible(userId, containsTrade); });
     pets.resize(std::min(pets.size(), MostPetsShown));
     return pets;
 }

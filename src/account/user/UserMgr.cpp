@@ -1,6 +1,7 @@
 #include "account/user/UserMgr.h"
 
 #include "account/login/LoadMgr.h"
+#include "account/platform/NativeDto.h"
 #include "account/platform/TsPlat.h"
 #include "account/user/UserProtocol.h"
 #include "bag/BagMgr.h"
@@ -12,7 +13,6 @@
 #include "pet/PetData.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
-#include "account/platform/NativeDto.h"
 
 namespace tamsel {
 namespace {

@@ -57,7 +57,9 @@ void BagItem::FreshUsed() {
     if (std::exchange(wasUsed, used) != used && HasAudience()) UsedPropertyChanged(used);
 }
 
-bool BagItem::HasAudience() const { return isMy && GameBridge::tsClient && GameBridge::tsClient->isEnterGame; }
+bool BagItem::HasAudience() const {
+    return isMy && GameBridge::tsClient && GameBridge::tsClient->isEnterGame;
+}
 
 void BagItem::SetNum(int count) {
     num = count;

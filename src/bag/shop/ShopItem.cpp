@@ -18,7 +18,9 @@ constexpr float ExtremeOff[] = {1, 0.9f, 0.9f, 0.85f, 0.85f, 0.7f, 0.6f};
 constexpr float RepairOff[] = {1, 0.9f, 0.9f, 0.8f, 0.8f, 0.7f, 0.6f, 0.5f};
 
 /// The last factor holds for all higher levels.
-float AtLevel(std::span<const float> factors, int level) { return factors[std::clamp(level, 0, static_cast<int>(factors.size()) - 1)]; }
+float AtLevel(std::span<const float> factors, int level) {
+    return factors[std::clamp(level, 0, static_cast<int>(factors.size()) - 1)];
+}
 
 DateTime ParseDate(const std::string& written) {
     const DateTime date = CommonUtils::DateParse(written);
@@ -28,9 +30,15 @@ DateTime ParseDate(const std::string& written) {
 
 }  // namespace
 
-float ShopItem::getVipOff(int level) { return AtLevel(VipOff, level); }
-float ShopItem::getExtreamOff(int level) { return AtLevel(ExtremeOff, level); }
-float ShopItem::getRepairOff(int level) { return AtLevel(RepairOff, level); }
+float ShopItem::getVipOff(int level) {
+    return AtLevel(VipOff, level);
+}
+float ShopItem::getExtreamOff(int level) {
+    return AtLevel(ExtremeOff, level);
+}
+float ShopItem::getRepairOff(int level) {
+    return AtLevel(RepairOff, level);
+}
 
 void ShopItem::ParseData(const XmlRow& row) {
     SetId(row.Text("item_id"));
@@ -68,7 +76,8 @@ float ShopItem::PriceAfterOff() const {
     const auto player = UserMgr::i().MyUserData();
     if (vipOff != VIP_OFF_YES || !player || !player->IsVip()) return price;
     const int level = player->VipLevel();
-    return static_cast<float>(RoundToInt(price * (player->IsVipExtremeCardExpire() ? getVipOff(level) : getExtreamOff(level))));
+    return static_cast<float>(
+        RoundToInt(price * (player->IsVipExtremeCardExpire() ? getVipOff(level) : getExtreamOff(level))));
 }
 
 int ShopItem::LeftCount() const {

@@ -14,10 +14,21 @@ struct NativePayParam;
 
 /// The tests of ShopItem compare the whole value, so a combination counts as none of its flags.
 enum class ShopItemSaleType {
-    None, New, Discount, New_Discount,
-    TimeLimited, New_TimeLimited, Discount_TimeLimited, New_Discount_TimeLimited,
-    SaleCountLimited, New_SaleCountLimited, Discount_SaleCountLimited, New_Discount_SaleCountLimited,
-    TimeLimited_SaleCountLimited, New_TimeLimited_SaleCountLimited, Discount_TimeLimited_SaleCountLimited,
+    None,
+    New,
+    Discount,
+    New_Discount,
+    TimeLimited,
+    New_TimeLimited,
+    Discount_TimeLimited,
+    New_Discount_TimeLimited,
+    SaleCountLimited,
+    New_SaleCountLimited,
+    Discount_SaleCountLimited,
+    New_Discount_SaleCountLimited,
+    TimeLimited_SaleCountLimited,
+    New_TimeLimited_SaleCountLimited,
+    Discount_TimeLimited_SaleCountLimited,
     New_Discount_TimeLimited_SaleCountLimited,
 };
 

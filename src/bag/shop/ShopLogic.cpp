@@ -8,7 +8,8 @@
 namespace tamsel {
 
 Ptr<JSONObject> ShopDto::GetSendJSONObject() {
-    if (cmd != ShopConst::CMD_BUY && cmd != ShopConst::CMD_BUY_PETS && cmd != ShopConst::CMD_BONE_TO_COIN) return Request();
+    if (cmd != ShopConst::CMD_BUY && cmd != ShopConst::CMD_BUY_PETS && cmd != ShopConst::CMD_BONE_TO_COIN)
+        return Request();
     return Request({{ShopConst::ITEM_ID, itemId}, {ShopConst::BUY_ITEM_COUNT, count}});
 }
 

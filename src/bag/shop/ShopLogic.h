@@ -38,7 +38,9 @@ class ShopLogic final : public ABaseLogic {
 public:
     void DoBuyShopItem(const Ptr<ShopDto>& dto);
     void DoBuyPets(const Ptr<ShopDto>& dto) { SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BUY_PETS); }
-    void DoBoneToCoin(const Ptr<ShopDto>& dto) { SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BONE_TO_COIN); }
+    void DoBoneToCoin(const Ptr<ShopDto>& dto) {
+        SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BONE_TO_COIN);
+    }
 };
 
 class ShopAction final : public AbstractBaseAction {

@@ -38,7 +38,9 @@ BuyShopItemRetType CheckLimits(const ShopItem& item, int vip, int extremeVIP, in
 
 BuyShopItemRetType CheckMoney(const ShopItem& item, int buyCount) {
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    const auto exceeds = [cost = item.PriceAfterOff() * static_cast<float>(buyCount)](int purse) { return cost > static_cast<float>(purse); };
+    const auto exceeds = [cost = item.PriceAfterOff() * static_cast<float>(buyCount)](int purse) {
+        return cost > static_cast<float>(purse);
+    };
     switch (item.currencyType) {
         case CurrencyType::Gold: return exceeds(money.Gold()) ? PoorGold : Sucess;
         case CurrencyType::Bone: return exceeds(money.TotalBone()) ? PoorBone : Sucess;
@@ -78,7 +80,8 @@ ShopItems ShopMgr::GetShopList(int type, int sub) const {
 ShopItems ShopMgr::GetShopList(int shopType, ShopItemSaleType saleType) const {
     ShopItems list;
     for (const Ptr<ShopItem>& item : goods.currentPlatItemList)
-        if (const auto tab = item->Std()->shopTypeSub; tab && tab->type == shopType && item->saleType == saleType) list.push_back(item);
+        if (const auto tab = item->Std()->shopTypeSub; tab && tab->type == shopType && item->saleType == saleType)
+            list.push_back(item);
     return list;
 }
 
@@ -96,7 +99,8 @@ std::vector<std::string> ShopMgr::GetRandClothes() const {
     for (int sub = 0; sub <= LastOutfitTab; ++sub) {
         // The last entry of a tab is kept for players, unless it is the only one.
         const ShopItems choices = GetShopList(ClothesShop, sub);
-        if (!choices.empty()) outfit.push_back(choices[CommonUtils::GetRandomInt(static_cast<int>(choices.size()) - 1)]->sId);
+        if (!choices.empty())
+            outfit.push_back(choices[CommonUtils::GetRandomInt(static_cast<int>(choices.size()) - 1)]->sId);
     }
     return outfit;
 }
@@ -110,31 +114,39 @@ BuyShopItemRetType ShopMgr::BuyItem(const Ptr<ShopItem>& item, int vip, int extr
 
 BuyShopItemRetType ShopMgr::CheckIfCanBuy(const Ptr<ShopItem>& item) const {
     const UserData& player = *UserMgr::i().MyUserData();
-    if (const auto verdict = CheckLimits(*item, player.VipLevel(), player.ExtremeVIP(), 1); verdict != Sucess) return verdict;
-    if (const auto verdict = CheckMoney(*item, 1); verdict != Sucess && item->currencyType != CurrencyType::BoneNotBind) return verdict;
+    if (const auto verdict = CheckLimits(*item, player.VipLevel(), player.ExtremeVIP(), 1); verdict != Sucess)
+        return verdict;
+    if (const auto verdict = CheckMoney(*item, 1); verdict != Sucess && item->currencyType != CurrencyType::BoneNotBind)
+        return verdict;
     return item->IsSaleOut() ? SellOut : UnKnown;
 }
 
-void ShopMgr::GotoShop(const std::string& itemId) { GotoShop(ItemMgr::i().GetStdItem(itemId)); }
+void ShopMgr::GotoShop(const std::string& itemId) {
+    GotoShop(ItemMgr::i().GetStdItem(itemId));
+}
 
 void ShopMgr::GotoShop(const Ptr<StdItem>& item) {
     if (item && item->shopTypeSub) OpenTab(*item->shopTypeSub);
 }
 
-void ShopMgr::OpenAdoptCard() { OpenTab(CardsTab); }
+void ShopMgr::OpenAdoptCard() {
+    OpenTab(CardsTab);
+}
 
 void ShopMgr::OpenTab([[maybe_unused]] TypeSub tab) {
     // TODO(store): ShopUI::OpenUI(0, tab.type, tab.sub);
 }
 
-void ShopMgr::OpenItemDetailUI([[maybe_unused]] const Ptr<BaseItem>& item, [[maybe_unused]] std::function<void(int)> okCallBack) {
+void ShopMgr::OpenItemDetailUI([[maybe_unused]] const Ptr<BaseItem>& item,
+                               [[maybe_unused]] std::function<void(int)> okCallBack) {
     // TODO(store): open ItemDetailUI on the top layer and SetItemDetailPanelInfo(item, okCallBack)
 }
 
 void ShopMgr::BuyAndUseBuyCallBack(BaseDto& dto) {
     const auto order = dto.Shared<ShopDto>();
     if (!order || !dto.IsSuccess()) return;
-    GetLogic<BagLogic>().UseDisposableBagItem(BagMgr::i().GetDataByItemId(order->itemId), GlobalParameters::CurSelectedPetData());
+    GetLogic<BagLogic>().UseDisposableBagItem(BagMgr::i().GetDataByItemId(order->itemId),
+                                              GlobalParameters::CurSelectedPetData());
     AudioFactory::i()->PlaySound(AudioConst::PAY);
 }
 

@@ -26,7 +26,9 @@ public:
 
     /// All checks of a purchase. Only the last, for room in the bag, tells the player itself.
     BuyShopItemRetType BuyItem(const Ptr<ShopItem>& item, int vip, int extremeVIP, int buyCount) const;
-    BuyShopItemRetType DoBuyItem(const Ptr<ShopItem>& item, int buyCount) const { return BagMgr::i().BuyItem(item, buyCount); }
+    BuyShopItemRetType DoBuyItem(const Ptr<ShopItem>& item, int buyCount) const {
+        return BagMgr::i().BuyItem(item, buyCount);
+    }
     /// A first look at buying one. It answers `UnKnown` when nothing stands in the way so far.
     BuyShopItemRetType CheckIfCanBuy(const Ptr<ShopItem>& item) const;
 

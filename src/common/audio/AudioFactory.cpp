@@ -131,7 +131,8 @@ void AudioFactory::DropChannels(Test drop) {
 }
 
 void AudioFactory::Clear() {
-    if (m_tempASList.size() >= CrowdedPool) DropChannels([](const AudioSource& channel) { return !channel.IsPlaying(); });
+    if (m_tempASList.size() >= CrowdedPool)
+        DropChannels([](const AudioSource& channel) { return !channel.IsPlaying(); });
 }
 
 void AudioFactory::ClearAtSwitch() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "account/platform/IPlatform.h"
+#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "client/HandShake.h"
 #include "client/Protocol.h"
@@ -22,7 +23,6 @@
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
-#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -64,7 +64,8 @@ void TryAgain(Dto dto) {
 
 void HandShakeNative(Dto dto) {
     TipMgr::i().Confirm(
-        LocalLang::HINT, LocalLang::NET_UNABLE, LocalLang::OKBTN, [dto] { TryAgain(dto); }, LocalLang::CANCEL, ExitGame);
+        LocalLang::HINT, LocalLang::NET_UNABLE, LocalLang::OKBTN, [dto] { TryAgain(dto); }, LocalLang::CANCEL,
+        ExitGame);
 }
 
 std::string UpdateNotes(Dto dto) {
@@ -95,7 +96,8 @@ void UpdateVer(Dto dto) {
 void UpdateVerMust(Dto dto) {
     ShowContent(dto);
     TipMgr::i().Confirm(
-        LocalLang::HINT, UpdateNotes(dto), LocalLang::OKBTN, [dto] { ClickUpdateVer(dto); }, LocalLang::CANCEL, ExitGame);
+        LocalLang::HINT, UpdateNotes(dto), LocalLang::OKBTN, [dto] { ClickUpdateVer(dto); }, LocalLang::CANCEL,
+        ExitGame);
     GameTool::Pause();
 }
 
@@ -172,7 +174,10 @@ void ExitPark() {
 }
 
 void LogInToZone(SmartLogic& logic) {
-    logic.Login("", "", logic.smartDto->zone, {{BaseConst::USER_ID, UserMgr::i().strMyUserId()}, {"login_rand", UserMgr::i().loginRand}, {BaseConst::MIEI, TsPlat::GetMIEI()}});
+    logic.Login("", "", logic.smartDto->zone,
+                {{BaseConst::USER_ID, UserMgr::i().strMyUserId()},
+                 {"login_rand", UserMgr::i().loginRand},
+                 {BaseConst::MIEI, TsPlat::GetMIEI()}});
 }
 
 void SmartEventCall(const SmartEventParam& step) {

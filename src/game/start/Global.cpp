@@ -1,12 +1,14 @@
 #include "game/start/Global.h"
 
 #include "account/platform/IPlatform.h"
+#include "account/platform/NativeConst.h"
 #include "account/platform/PlatformHost.h"
 #include "account/platform/PlatformMgr.h"
 #include "account/platform/ReyunTool.h"
 #include "account/platform/channels/AndroidPlatforms.h"
-#include "client/Protocol.h"
+#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
+#include "client/Protocol.h"
 #include "client/room/SocketClientManager.h"
 #include "common/DebugTool.h"
 #include "common/Debuger.h"
@@ -27,11 +29,9 @@
 #include "game/start/LoadUI.h"
 #include "game/start/PreLoadUI.h"
 #include "game/start/Wiring.h"
-#include "account/platform/NativeConst.h"
-#include "ui/WindowKit.h"
-#include "account/user/UserMgr.h"
 #include "pet/BasePetScript.h"
 #include "pet/care/PetCareMgr.h"
+#include "ui/WindowKit.h"
 
 namespace tamsel {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "account/login/LoginUI.h"
 #include "common/Text.h"
 #include "engine/device/Device.h"
 #include "game/start/Global.h"
 #include "game/start/LoadUI.h"
 #include "ui/WindowKit.h"
-#include "account/login/LoginUI.h"
 
 namespace tamsel {
 namespace {

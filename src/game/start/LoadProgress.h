@@ -3,6 +3,16 @@
 
 namespace tamsel {
 
-enum class LoadProgress { HAND_SHAKE, LOADED_ROOT, UPD_RES_ING, LOADED_UPD_RES, LOGIN, LOAD_ACHIEVE, LOAD_USER, LOAD_BAG, LOAD_LVL };
+enum class LoadProgress {
+    HAND_SHAKE,
+    LOADED_ROOT,
+    UPD_RES_ING,
+    LOADED_UPD_RES,
+    LOGIN,
+    LOAD_ACHIEVE,
+    LOAD_USER,
+    LOAD_BAG,
+    LOAD_LVL
+};
 
 }  // namespace tamsel

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "account/login/AuthUI.h"
+#include "account/login/LoginUI.h"
 #include "account/platform/IPlatform.h"
 #include "account/platform/NativeConst.h"
 #include "account/platform/PlatTools.h"
+#include "account/user/UserMgr.h"
 #include "client/Protocol.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -16,9 +19,6 @@
 #include "game/start/LanguageUI.h"
 #include "game/start/LoadLogic.h"
 #include "ui/WindowKit.h"
-#include "account/user/UserMgr.h"
-#include "account/login/LoginUI.h"
-#include "account/login/AuthUI.h"
 
 namespace tamsel {
 namespace {
@@ -34,9 +34,10 @@ constexpr float PatienceSeconds = 75;
 std::string HealthAdvisory() {
     const TsCfgData& cfg = TsCfgMgr::i().tsCfgData;
     if (cfg.lang != Lang::CN) return {};
-    return text::Trim(fmt::format("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防上当受骗。\n"
-                                  "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。\n{}  {}",
-                                  cfg.GetCfgVal("filing_number"), cfg.GetCfgVal("filing_holder")));
+    return text::Trim(
+        fmt::format("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防上当受骗。\n"
+                    "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。\n{}  {}",
+                    cfg.GetCfgVal("filing_number"), cfg.GetCfgVal("filing_holder")));
 }
 
 }  // namespace

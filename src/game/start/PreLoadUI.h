@@ -1,4 +1,5 @@
-// The script of the scene "Preload": it leads to the scene "Global", after tearing down the former game if there is one.
+// The script of the scene "Preload": it leads to the scene "Global", after tearing down the former game if there is
+// one.
 #pragma once
 
 #include "common/Delegates.h"

@@ -1,4 +1,5 @@
-// What the root object needs of every feature. Each is a plain ordered list in src/app/, where a feature adds its lines.
+// What the root object needs of every feature. Each is a plain ordered list in src/app/, where a feature adds its
+// lines.
 #pragma once
 
 #include <string>

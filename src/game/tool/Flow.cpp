@@ -1,7 +1,6 @@
 #include "game/tool/Flow.h"
 
 #include "account/user/UserMgr.h"
-#include "pet/PetData.h"
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Constants.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "lang/LocalLang.h"
+#include "pet/PetData.h"
 #include "ui/UIConst.h"
 #include "ui/UIParent.h"
 

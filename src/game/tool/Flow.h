@@ -19,16 +19,24 @@ class PetData;
 namespace GameTool {
 
 /// Fixed steps follow the scale by themselves.
-inline void ScaleTime(float scale) { Time::SetScale(scale); }
-inline void Pause() { ScaleTime(0); }
-inline void Resume() { ScaleTime(1); }
+inline void ScaleTime(float scale) {
+    Time::SetScale(scale);
+}
+inline void Pause() {
+    ScaleTime(0);
+}
+inline void Resume() {
+    ScaleTime(1);
+}
 void Exit();
 
 /// Replaces the scene at the start of the next frame, and then calls `done`.
 void LoadLevel(const std::string& name, VoidVoidDelegate done = {});
 /// By its place in the game's list of scenes, which begins with "Preload" and "Global".
 void LoadLevel(int index);
-inline void LoadLevelByName(const std::string& name) { LoadLevel(name); }
+inline void LoadLevelByName(const std::string& name) {
+    LoadLevel(name);
+}
 /// Loads the empty scene.
 void FreeMemory();
 
@@ -54,7 +62,9 @@ std::string GetDisplayTime(std::string_view date);
 void DebugTimeSpan(TimeSpan span);
 
 /// "1_2_3".
-std::string ToString(const auto& values) { return fmt::format("{}", fmt::join(values, "_")); }
+std::string ToString(const auto& values) {
+    return fmt::format("{}", fmt::join(values, "_"));
+}
 /// "1 2 3 ".
 std::string getArrToString(const auto& values) {
     return std::empty(values) ? "" : fmt::format("{} ", fmt::join(values, " "));

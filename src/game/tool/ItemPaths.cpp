@@ -52,7 +52,9 @@ std::string TextureFolder(const Look& look, int lastMask) {
 
 }  // namespace
 
-std::string GetIcon(const std::string& itemId) { return IsPlainName(itemId) ? "icon/" + itemId : ""; }
+std::string GetIcon(const std::string& itemId) {
+    return IsPlainName(itemId) ? "icon/" + itemId : "";
+}
 
 std::string GetResPathByItemId(const std::string& itemId) {
     if (!IsPlainName(itemId)) return "";
@@ -73,7 +75,8 @@ std::string GetTexturePathByItemId(const std::string& itemId) {
     const Look look = LookOf(itemId);
     const std::string folder = TextureFolder(look, ClothSubs::Sign_Color_Custom);
     if (folder == KindFolder(ItemTypes::None)) return folder;
-    return folder + (look.type == ItemTypes::Paint && look.subType == PaintSubs::YardFence ? "YardFence/" : "") + look.pngId;
+    return folder + (look.type == ItemTypes::Paint && look.subType == PaintSubs::YardFence ? "YardFence/" : "") +
+           look.pngId;
 }
 
 std::string GetTexturePathByItemIdPngId(const std::string& itemId, const std::string& pngId) {

@@ -16,7 +16,8 @@ constexpr float ReachAtCenter = 650;
 Vec3 SlerpVectors(Vec3 from, Vec3 to, float t) {
     const Vec3 axis = Normalized(glm::cross(from, to));
     if (axis == Vec3(0)) return Lerp(from, to, t);
-    return AngleAxis(Angle(from, to) * Clamp01(t), axis) * Normalized(from) * Lerp(glm::length(from), glm::length(to), t);
+    return AngleAxis(Angle(from, to) * Clamp01(t), axis) * Normalized(from) *
+           Lerp(glm::length(from), glm::length(to), t);
 }
 
 void Append(MeshData& whole, const Mesh& part) {
@@ -56,7 +57,8 @@ void RotateTowards(Ref<Node> tf, Ref<Node> target) {
 }
 
 void SimpleMove(Ref<Node> node, Vec3 target, float t, bool spherical) {
-    if (node) node->SetPosition(spherical ? SlerpVectors(node->Position(), target, t) : Lerp(node->Position(), target, t));
+    if (node)
+        node->SetPosition(spherical ? SlerpVectors(node->Position(), target, t) : Lerp(node->Position(), target, t));
 }
 
 Vec3 GetWorldPos(Vec2 screenPoint) {
@@ -66,9 +68,13 @@ Vec3 GetWorldPos(Vec2 screenPoint) {
     return camera->ScreenRay(screenPoint).At((1 - aside / 2) * ReachAtCenter);
 }
 
-float UnPxH(float length) { return length / Constants::hPer(); }
+float UnPxH(float length) {
+    return length / Constants::hPer();
+}
 
-float UnPxV(float length) { return length / Constants::vPer(); }
+float UnPxV(float length) {
+    return length / Constants::vPer();
+}
 
 Ref<Node> CombineMeshes(Ref<Node> root) {
     if (!root) return root;

@@ -22,7 +22,9 @@ void DestroyAllChild(Ref<Node> parent);
 /// With all below it.
 void SetLayer(Ref<Node> node, int layer);
 
-inline Ref<Node> GetChildGo(Ref<Node> node) { return node ? node->Child(0) : nullptr; }
+inline Ref<Node> GetChildGo(Ref<Node> node) {
+    return node ? node->Child(0) : nullptr;
+}
 /// Depth first, the root included.
 inline Ref<Node> FindTransformInChildren(Ref<Node> root, std::string_view name) {
     return root ? root->FindDescendant(name) : nullptr;
@@ -47,7 +49,9 @@ void SimpleMove(Ref<Node> node, Vec3 target, float t, bool spherical);
 /// A point in front of the main camera: 650 away in the screen's middle, and nearer towards its sides.
 Vec3 GetWorldPos(Vec2 screenPoint);
 /// Where a gesture has hit the scene.
-inline Vec3 CovertToVector3(const Gesture& gesture) { return gesture.hitPoint; }
+inline Vec3 CovertToVector3(const Gesture& gesture) {
+    return gesture.hitPoint;
+}
 /// Screen pixels in units of the 1024x768 design.
 float UnPxH(float length);
 float UnPxV(float length);
@@ -62,13 +66,21 @@ namespace LayerTool {
 
 inline constexpr int LAYER_CNT = Layers::Count, INVALID_LAYER_ID = -1;
 
-constexpr bool CheckIdValid(int layer) { return layer >= 0 && layer < LAYER_CNT; }
-inline int GetLayerId(std::string_view name) { return Layers::Index(name); }
-inline std::string GetLayerName(int layer) { return CheckIdValid(layer) ? Layers::Name(layer) : ""; }
+constexpr bool CheckIdValid(int layer) {
+    return layer >= 0 && layer < LAYER_CNT;
+}
+inline int GetLayerId(std::string_view name) {
+    return Layers::Index(name);
+}
+inline std::string GetLayerName(int layer) {
+    return CheckIdValid(layer) ? Layers::Name(layer) : "";
+}
 
 // These reach all below the node too.
 using GameTool::SetLayer;
-inline void SetLayer(Ref<Node> node, std::string_view name) { SetLayer(node, GetLayerId(name)); }
+inline void SetLayer(Ref<Node> node, std::string_view name) {
+    SetLayer(node, GetLayerId(name));
+}
 void SetTag(Ref<Node> node, const std::string& tag);
 
 }  // namespace LayerTool

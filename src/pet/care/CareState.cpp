@@ -7,13 +7,19 @@
 namespace tamsel {
 namespace {
 
-int LevelBand(int level) { return (level > 10) + (level > 15) + (level > 20); }
+int LevelBand(int level) {
+    return (level > 10) + (level > 15) + (level > 20);
+}
 
 }  // namespace
 
-void BaseCareState::SetValue(int value) { _value = std::max(0, std::min(value, _max)); }
+void BaseCareState::SetValue(int value) {
+    _value = std::max(0, std::min(value, _max));
+}
 
-float BaseCareState::GetPercent() const { return _max > 0 ? static_cast<float>(_value) / _max : 0; }
+float BaseCareState::GetPercent() const {
+    return _max > 0 ? static_cast<float>(_value) / _max : 0;
+}
 
 void BaseCareState::SetValueByStage(int stage) {
     constexpr std::array UpperEnds = {PERCENT10, PERCENT30, PERCENT80, 1.0f};
@@ -27,11 +33,21 @@ int NeedState::GetStage() const {
     return IsBelow(PERCENT80) ? 3 : BestStage;
 }
 
-void EatState::InitMaxValue(int level) { SetMax(PetConst::MAX_EAT_VALS[LevelBand(level)]); }
-void DrinkState::InitMaxValue(int level) { SetMax(PetConst::MAX_DRINK_VALS[LevelBand(level)]); }
-void CleanState::InitMaxValue(int level) { SetMax(PetConst::MAX_CLEAN_VALS[LevelBand(level)]); }
-void EmotionState::InitMaxValue(int) { SetMax(PetConst::MAX_EMOTION_VALS); }
-void HealthState::InitMaxValue(int) { SetMax(PetConst::MAX_HEALTH); }
+void EatState::InitMaxValue(int level) {
+    SetMax(PetConst::MAX_EAT_VALS[LevelBand(level)]);
+}
+void DrinkState::InitMaxValue(int level) {
+    SetMax(PetConst::MAX_DRINK_VALS[LevelBand(level)]);
+}
+void CleanState::InitMaxValue(int level) {
+    SetMax(PetConst::MAX_CLEAN_VALS[LevelBand(level)]);
+}
+void EmotionState::InitMaxValue(int) {
+    SetMax(PetConst::MAX_EMOTION_VALS);
+}
+void HealthState::InitMaxValue(int) {
+    SetMax(PetConst::MAX_HEALTH);
+}
 
 std::string EmotionState::GetStageName() const {
     constexpr std::array Names = {"dispirited", "unhappy", "normal", "happy"};

@@ -78,7 +78,7 @@ private:
     void SendPetCareMsg(const std::string& itemKey);
     void SendPetBatheMsg(const PetData& petData, const std::vector<std::string>& itemKeyList);
 
-    OrderedMap<std::string, Diners> petDic;  ///< By item key.
+    OrderedMap<std::string, Diners> petDic;                 ///< By item key.
     OrderedMap<int, std::vector<std::string>> bathItemDic;  ///< The keys of the items used, by pet id.
     Ptr<BagItem> currentBathItem;
     OrderedMap<int, int> petExpDic, userExpDic;

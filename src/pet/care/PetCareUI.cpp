@@ -30,7 +30,9 @@ const char* SpriteOf(AttributeType type) {
 void PetCareUIMgr::SetCareItem(AttributeType type, Ref<NNPetAI> petAi) {
     const Ref<Node> layer = UIParent::LayerRoot(UILayerDef::BottomLayer);
     if (!layer || !petAi) return;
-    Instantiate(UIConst::GetUIPath(UIConst::LVL_PET_CARE_UI), layer)->GetComponent<PetCareUI>()->SetCareItem(type, petAi);
+    Instantiate(UIConst::GetUIPath(UIConst::LVL_PET_CARE_UI), layer)
+        ->GetComponent<PetCareUI>()
+        ->SetCareItem(type, petAi);
 }
 
 void PetCareUI::Bind(Binder& bind) {

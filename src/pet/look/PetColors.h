@@ -7,7 +7,9 @@
 
 namespace tamsel {
 
-constexpr bool IsPetColor(int number) { return number >= 1 && number <= 9; }
+constexpr bool IsPetColor(int number) {
+    return number >= 1 && number <= 9;
+}
 
 /// Blue, green, cyan, orange, red, purple, silver, gold, pink.
 inline engine::Color PetColor(int number) {

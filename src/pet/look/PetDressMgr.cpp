@@ -29,7 +29,9 @@ struct Outfit final : Component {
     bool isHidden = false;
 };
 
-Outfit& OutfitOf(Node& pet) { return *pet.GetOrAddComponent<Outfit>(); }
+Outfit& OutfitOf(Node& pet) {
+    return *pet.GetOrAddComponent<Outfit>();
+}
 
 /// A garment's models in the cut for one breed, with a texture for each.
 struct Cut {
@@ -71,8 +73,9 @@ void Paint(const std::vector<Ref<SkinnedMeshRenderer>>& parts, const Cut& cut, i
         const auto cloth = New<Material>(isDecoration ? "PetDress" : "Custom/Unlit/Transparent Cutout Double Side");
         parts[i]->SetMaterials(Materials(parts[i]->SharedMaterials().size(), cloth));
         const std::string& png = cut.textures[i];
-        EngineTools::GetRes<Texture>(GameTool::GetTexturePathByItemIdPngId(png, png), png,
-                                     [cloth](auto&, auto&, const Ptr<Texture>& texture) { cloth->SetMainTexture(texture); });
+        EngineTools::GetRes<Texture>(
+            GameTool::GetTexturePathByItemIdPngId(png, png), png,
+            [cloth](auto&, auto&, const Ptr<Texture>& texture) { cloth->SetMainTexture(texture); });
     }
 }
 
@@ -94,7 +97,8 @@ std::vector<Ref<Node>> PutOnParticle(Node& pet, const BagItem& item) {
     if (item.Std()->particleId.empty()) return particles;
     for (const std::string& boneName : item.Std()->particlePartArr) {
         const Ref<Node> bone = boneName.empty() ? nullptr : pet.Find("Bip001")->FindDescendant(boneName);
-        const Ref<Node> particle = bone ? EngineTools::GetResources<Node>("Template/PaintParticle/" + item.sId) : nullptr;
+        const Ref<Node> particle =
+            bone ? EngineTools::GetResources<Node>("Template/PaintParticle/" + item.sId) : nullptr;
         if (!particle) continue;
         particle->SetName(item.sId);
         particle->SetParent(bone, Keep::LocalPose);
@@ -105,7 +109,9 @@ std::vector<Ref<Node>> PutOnParticle(Node& pet, const BagItem& item) {
     return particles;
 }
 
-void RemoveParticle(ModelItem& worn) { EngineTools::Destroy(std::exchange(worn.particles, {})); }
+void RemoveParticle(ModelItem& worn) {
+    EngineTools::Destroy(std::exchange(worn.particles, {}));
+}
 
 /// Takes the item out of its slot, but leaves its meshes.
 void Release(ModelItem& worn, PetDressMgr::Items& getOff) {
@@ -119,7 +125,8 @@ void MergeGroup(Ref<Node> group, SkinnedMeshRenderer::MergeMode mode, std::vecto
     std::vector<Ref<SkinnedMeshRenderer>> parts;
     for (const Ref<Node>& child : group->Children()) {
         const auto part = child->GetComponent<SkinnedMeshRenderer>();
-        const bool staysApart = child->Name() == PET_PART_DEF::eyeball || text::Contains(child->Name(), PET_PART_DEF::fur);
+        const bool staysApart =
+            child->Name() == PET_PART_DEF::eyeball || text::Contains(child->Name(), PET_PART_DEF::fur);
         if (!part || !child->ActiveSelf() || staysApart) continue;
         parts.push_back(part);
         merged.push_back(child);
@@ -143,8 +150,9 @@ Ref<PetDressMgr> PetDressMgr::i() {
 void PetDressMgr::Awake() {
     instance = this;
     GetNode().SurviveSceneLoads();
-    EngineTools::GetRes<Template>(SourceModel, "dog_skin",
-                                  Callback([this](auto&, auto&, const Ptr<Template>& source) { InitSourceSmr(source); }));
+    EngineTools::GetRes<Template>(SourceModel, "dog_skin", Callback([this](auto&, auto&, const Ptr<Template>& source) {
+                                      InitSourceSmr(source);
+                                  }));
 }
 
 void PetDressMgr::InitSourceSmr(const Ptr<Template>& source) {
@@ -160,7 +168,8 @@ void PetDressMgr::InitSourceSmr(const Ptr<Template>& source) {
 
 // Dressing with records
 
-void PetDressMgr::HandleDressEvent(Node& pet, const Items& items, const DressCallBackDelegate& callBack, bool isCreate) {
+void PetDressMgr::HandleDressEvent(Node& pet, const Items& items, const DressCallBackDelegate& callBack,
+                                   bool isCreate) {
     if (!inited) return petDressEvtList.push_back({pet, items, callBack});
     const Items putOn = items;  // the caller's list may be the one that dressing changes
     if (isCreate) GetOffAllDress(pet);
@@ -193,7 +202,8 @@ void PetDressMgr::HandleDressEvent(Node& pet, const Ptr<BagItem>& item, Items& g
     DressSlots& slots = OutfitOf(pet).petDressConfig;
 
     if (ModelItem* worn = slots.Find(slot); worn && worn->modelPart == part) {
-        if (worn->dressItem->sId == item->sId && worn->dressItem->idx == item->idx) return GetOffDress(pet, slot, getOff);
+        if (worn->dressItem->sId == item->sId && worn->dressItem->idx == item->idx)
+            return GetOffDress(pet, slot, getOff);
         Release(*worn, getOff);
     } else {
         GetOffDress(pet, slot, getOff);

@@ -20,7 +20,8 @@ class BagItem;
 class StdItem;
 
 /// The items that were asked for, also those that this took off, and all that came off.
-using DressCallBackDelegate = std::function<void(const std::vector<Ptr<BagItem>>& putOn, const std::vector<Ptr<BagItem>>& takeOff)>;
+using DressCallBackDelegate =
+    std::function<void(const std::vector<Ptr<BagItem>>& putOn, const std::vector<Ptr<BagItem>>& takeOff)>;
 
 /// One worn garment.
 struct ModelItem {

@@ -17,7 +17,8 @@ std::vector<Vec3> ReadPositions(const std::string& list) {
     for (const std::string& position : text::Split(list, ',')) {
         const std::vector<std::string> axes = text::Split(position, '_');
         if (axes.size() < 3) throw Error("\"{}\" is not a position", position);
-        positions.emplace_back(StrictNumber<float>(axes[0]), StrictNumber<float>(axes[1]), StrictNumber<float>(axes[2]));
+        positions.emplace_back(StrictNumber<float>(axes[0]), StrictNumber<float>(axes[1]),
+                               StrictNumber<float>(axes[2]));
     }
     return positions;
 }
@@ -57,7 +58,8 @@ Ref<Node> Attach(Node& pet, const PetEffectItem& effect, size_t index) {
     object->SetActive(false);
     object->SetParent(ParentFor(pet, effect, index), Keep::LocalPose);
     object->SetLayerRecursively(pet.Layer());
-    if (effect.isNeedReposition && index < effect.positionList.size()) object->SetLocalPosition(effect.positionList[index]);
+    if (effect.isNeedReposition && index < effect.positionList.size())
+        object->SetLocalPosition(effect.positionList[index]);
     object->SetActive(true);
     return object;
 }
@@ -87,7 +89,8 @@ Ptr<PetEffectItem> PetEffectMgr::getPetEffectItem(int petType, const std::string
 
 void PetEffectMgr::AddEffect(Node& pet, const std::string& effectId, int color, bool needSave) {
     const Ptr<PetData> record = BasePetScript::RecordOf(pet);
-    const Ptr<PetEffectItem> effect = getPetEffectItem(record ? record->m_PetType() : PetTypeCfgMgr::DftTypeId, effectId);
+    const Ptr<PetEffectItem> effect =
+        getPetEffectItem(record ? record->m_PetType() : PetTypeCfgMgr::DftTypeId, effectId);
     for (size_t i = 0; effect && i < effect->templateNameList.size(); ++i) {
         const Ref<Node> object = Attach(pet, *effect, i);
         if (!object) continue;

@@ -6,7 +6,9 @@
 
 namespace tamsel {
 
-void BasePetParticleItem::Bind(Binder& bind) { BIND_FIELDS(bind, renderers); }
+void BasePetParticleItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, renderers);
+}
 
 void BasePetParticleItem::SetParticleColor(int type) {
     if (!IsPetColor(type)) return;
@@ -14,7 +16,9 @@ void BasePetParticleItem::SetParticleColor(int type) {
         if (renderer) renderer->OwnMaterial()->SetColor(PetColor(type));
 }
 
-void PetParticle::Bind(Binder& bind) { BIND_FIELDS(bind, btmQuan); }
+void PetParticle::Bind(Binder& bind) {
+    BIND_FIELDS(bind, btmQuan);
+}
 
 void PetParticle::Awake() {
     for (const Ref<ParticleSystem>& system : btmQuan) initStartSize.push_back(system->settings.size);

@@ -9,7 +9,8 @@ namespace tamsel {
 namespace {
 
 /// By breed: the numbers of the skin and of the eyes.
-constexpr std::array<std::pair<int, int>, 9> STD_SKINS = {{{1, 1}, {1, 1}, {6, 1}, {4, 2}, {2, 1}, {7, 1}, {3, 1}, {5, 3}, {8, 1}}};
+constexpr std::array<std::pair<int, int>, 9> STD_SKINS = {
+    {{1, 1}, {1, 1}, {6, 1}, {4, 2}, {2, 1}, {7, 1}, {3, 1}, {5, 3}, {8, 1}}};
 
 Ptr<Texture> Load(std::string_view folder, const std::string& name) {
     return EngineTools::GetResources<Texture>(fmt::format("DogRes/{}/{}", folder, name));

@@ -1,13 +1,13 @@
 #include "pet/training/PracticeData.h"
 
 #include "account/platform/TsPlat.h"
+#include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
 #include "common/Text.h"
 #include "common/Xml.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
-#include "account/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,5 +1,6 @@
 // What a pet is playing: one record for each level, and the record that follows a request through the levels.
-// A record refers only to rows and to records of the levels above, or to its own successors, so none keeps itself alive.
+// A record refers only to rows and to records of the levels above, or to its own successors, so none keeps itself
+// alive.
 #pragma once
 
 #include <any>

@@ -103,7 +103,8 @@ TEST_F(AnimationTest, AClipCanFollowItselfOrTurnBack) {
 }
 
 TEST_F(AnimationTest, InterruptedAndRepeatedFadesKeepTheWeightsWhole) {
-    for (const char* name : {"a", "b", "c"}) Add(name, name[0] == 'b' ? WrapMode::Once : WrapMode::Loop, 80, 80, {"body"});
+    for (const char* name : {"a", "b", "c"})
+        Add(name, name[0] == 'b' ? WrapMode::Once : WrapMode::Loop, 80, 80, {"body"});
     animation->Play("a");
     for (int frame = 0; frame < 400; ++frame) {
         const int turn = frame < 200 ? frame / 7 : frame / 60;
@@ -204,7 +205,8 @@ TEST_F(AnimationTest, ACloneMovesItsOwnBonesAndKnowsTheirRestPose) {
 }
 
 TEST(AnimationClip, MalformedKeysAreRefused) {
-    const Keys<Vec3> cases[] = {{{0, 1}, {Vec3(0)}}, {{1, 0}, {Vec3(0), Vec3(0)}}, {{NAN}, {Vec3(0)}}, {{0}, {Vec3(NAN)}}};
+    const Keys<Vec3> cases[] = {
+        {{0, 1}, {Vec3(0)}}, {{1, 0}, {Vec3(0), Vec3(0)}}, {{NAN}, {Vec3(0)}}, {{0}, {Vec3(NAN)}}};
     for (const Keys<Vec3>& keys : cases) {
         AnimationClip clip;
         clip.Track("bone").scale = keys;

@@ -18,7 +18,9 @@ protected:
 
     Ref<Node> house = Template::FromBytes(R"(<Node>
         <NavGrid size="800 400" clearance="15" obstacles="Obstacle"/>
-        <NavGrid size="800 400" clearance="15" obstacles="Obstacle" position="0 200 0"/></Node>)", "test")->Instantiate();
+        <NavGrid size="800 400" clearance="15" obstacles="Obstacle" position="0 200 0"/></Node>)",
+                                          "test")
+                          ->Instantiate();
 };
 
 TEST_F(NavigationTest, OnlyWhatStandsInAWalkersWayBlocksAndOnlyOnItsFloor) {

@@ -62,7 +62,8 @@ TEST_F(ParticleTest, FoamStaysWhilePausedAndIsRinsedOffByLoweringTheMaximum) {
 }
 
 TEST_F(ParticleTest, AnEffectOfSeveralPartsPlaysEndsAndGoesAsOne) {
-    const auto rocket = Make(R"(autoPlay="false" loop="false" destroyWhenDone="true")", R"(<ParticleSystem autoPlay="false"/>)");
+    const auto rocket =
+        Make(R"(autoPlay="false" loop="false" destroyWhenDone="true")", R"(<ParticleSystem autoPlay="false"/>)");
     const auto sparks = rocket->GetNode().Child(0)->GetComponent<ParticleSystem>();
     engine.StepFor(3);
     rocket->Play();
@@ -93,7 +94,8 @@ TEST_F(ParticleTest, BothSpacesFlyAlikeButOnlyLocalParticlesFollowTheNode) {
     for (const std::string space : {"local", "world"}) {
         SCOPED_TRACE(space);
         const auto jet = Make(R"(rate="0" bursts="0 1" duration="9" lifetime="9" angle="0" speed="50" gravity="0 -20 0"
-                                 size="4" rotation="90 0 0" scale="2 2 2" space=")" + space + '"');
+                                 size="4" rotation="90 0 0" scale="2 2 2" space=")" +
+                              space + '"');
         jet->GetNode().SetPosition({7, 0, 0});
         engine.StepFor(1.02);
         EXPECT_LT(Distance(jet->WorldBounds().Center(), {7, -20, 100}), 0.01f);

@@ -60,6 +60,6 @@ protected:
 
 }  // namespace engine
 
-#define EXPECT_CLOSE(actual, expected, tolerance)               \
+#define EXPECT_CLOSE(actual, expected, tolerance)              \
     EXPECT_LE(::engine::Distance(actual, expected), tolerance) \
         << fmt::format("it is {} {} {}", (actual).x, (actual).y, (actual).z)

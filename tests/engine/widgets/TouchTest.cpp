@@ -62,7 +62,9 @@ TEST_F(WidgetTouch, GoesToWhatIsInFront) {
     EXPECT_TRUE(CanTouch("Label"));
 
     Template::FromBytes(R"(<Canvas layer="Front" order="1"><Blocker name="dim" scale="0.1">
-        <Panel size="100"/></Blocker></Canvas>)", "front.xml")->Instantiate();
+        <Panel size="100"/></Blocker></Canvas>)",
+                        "front.xml")
+        ->Instantiate();
     LogClicks({"dim"});
     Tap({0, 0});
     Tap({30, 0});

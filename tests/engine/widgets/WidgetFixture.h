@@ -56,7 +56,9 @@ protected:
         Input::Inject(std::move(event));
         engine.Step();
     }
-    void Touch(PointerAction action, Vec2 point, int finger = 0) { Send(PointerEvent{action, OnScreen(point), finger}); }
+    void Touch(PointerAction action, Vec2 point, int finger = 0) {
+        Send(PointerEvent{action, OnScreen(point), finger});
+    }
     void Tap(Vec2 point) {
         Touch(PointerAction::Down, point);
         Touch(PointerAction::Up, point);

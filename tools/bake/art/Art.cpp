@@ -95,8 +95,9 @@ void PlanArt(Plan& plan) {
     for (const Drawings::Symbol& symbol : drawings.Symbols()) {
         if (symbol.isPicture) {
             const Drawing drawing = drawings.Of(symbol);
-            plan.Add(drawing.where, {symbol.id, drawing.svg},
-                     [=, path = symbol.id + ".png"](Output& out) { out.Write(path, EncodePng(drawing.Render(drawing.density))); });
+            plan.Add(drawing.where, {symbol.id, drawing.svg}, [=, path = symbol.id + ".png"](Output& out) {
+                out.Write(path, EncodePng(drawing.Render(drawing.density)));
+            });
         } else if (!symbol.atlas.empty()) {
             const Drawing drawing = drawings.Of(symbol);
             atlases[symbol.atlas].push_back({symbol.id, drawing, BorderOf(symbol.element, drawing.size)});

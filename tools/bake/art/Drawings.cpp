@@ -18,9 +18,10 @@ void ToPlainSvg(Element& element, float scale) {
         const float own = element.Float("scale", 1);
         if (own <= 0) element.Fail("scale must be positive");
         const glm::vec2 centre = element.Vec2("size") / 2.0f;
-        element.Set("transform", fmt::format("{} translate({} {}) scale({}) rotate({} {} {})", element.Text("transform", ""),
-                                             element.Float("x", 0), element.Float("y", 0), own,
-                                             element.Float("rotate", 0), centre.x, centre.y));
+        element.Set("transform",
+                    fmt::format("{} translate({} {}) scale({}) rotate({} {} {})", element.Text("transform", ""),
+                                element.Float("x", 0), element.Float("y", 0), own, element.Float("rotate", 0), centre.x,
+                                centre.y));
         scale *= own;
         if (!element.Bool("outline"))
             element.Inherit({.attributes = {{"stroke", "none"}}});
@@ -80,7 +81,8 @@ void Drawings::AddFile(const Element& root, bool holdsIcons) {
     for (Element child : root.children) {
         if (child.name == "defs") {
             for (const Element& paint : child.children)
-                if (!paints.emplace(paint.Text("id"), paint).second) paint.Fail("\"{}\" is already defined", paint.Text("id"));
+                if (!paints.emplace(paint.Text("id"), paint).second)
+                    paint.Fail("\"{}\" is already defined", paint.Text("id"));
             continue;
         }
         if (child.name != "symbol") child.Fail("only <symbol> and <defs> belong here");

@@ -25,7 +25,7 @@ class Drawings {
 public:
     struct Symbol {
         std::string id;
-        std::string atlas;   ///< empty unless it is a sprite
+        std::string atlas;  ///< empty unless it is a sprite
         bool isPicture = false;
         Element element;  ///< without its children
     };

@@ -7,7 +7,8 @@ namespace bake {
 namespace {
 
 bool LooksLikeResource(std::string_view text) {
-    constexpr std::string_view Folders[] = {"Template/", "Scenes/", "Audio/", "Texture/", "ItemRes/", "icon/", "Fbx/", "xml/"};
+    constexpr std::string_view Folders[] = {"Template/", "Scenes/", "Audio/", "Texture/",
+                                            "ItemRes/",  "icon/",   "Fbx/",   "xml/"};
     return text.find_first_of("{$ ") == text.npos && !text.ends_with('/') &&
            std::ranges::any_of(Folders, [&](std::string_view folder) { return text.starts_with(folder); });
 }

@@ -4,11 +4,12 @@
 namespace bake {
 namespace {
 
-const std::set<std::string> SpriteAttributes = {"sprite", "hoverSprite", "pressedSprite", "disabledSprite", "checkedSprite",
-                                                "icon", "checkedIcon", "bar", "thumb"};
+const std::set<std::string> SpriteAttributes = {
+    "sprite", "hoverSprite", "pressedSprite", "disabledSprite", "checkedSprite", "icon", "checkedIcon", "bar", "thumb"};
 /// On other components, an attribute of such a name binds a field.
-const std::set<std::string> SpriteElements = {"Sprite", "Row", "Column", "Grid", "Panel", "Blocker", "Button", "Toggle", "TextInput",
-                                              "ProgressBar", "Slider", "ScrollView", "ScrollBar", "TextList", "Style", "Partial"};
+const std::set<std::string> SpriteElements = {
+    "Sprite",    "Row",         "Column", "Grid",       "Panel",     "Blocker",  "Button", "Toggle",
+    "TextInput", "ProgressBar", "Slider", "ScrollView", "ScrollBar", "TextList", "Style",  "Partial"};
 
 }  // namespace
 

@@ -53,7 +53,8 @@ Survey::Survey(const Path& contentFolder, const Path& codeFolder, const Path& re
     for (const std::string& file : ListFiles(codeFolder)) AddCode(file, ReadFile(codeFolder / file));
     for (const std::string& file : ListFiles(resources)) {
         resourcePaths.insert(file);
-        for (Path path = Path(file).replace_extension(); !path.empty(); path = path.parent_path()) resourcePaths.insert(path);
+        for (Path path = Path(file).replace_extension(); !path.empty(); path = path.parent_path())
+            resourcePaths.insert(path);
     }
     if (!content.Has(ElsewhereSource)) return;
     for (const std::string& line : Split(content.Read(ElsewhereSource), "\n"))
@@ -67,7 +68,8 @@ void Survey::AddCode(const std::string& file, std::string text) {
         if (text[at] == '/') {
             if (text[at + 1] != '/' && text[at + 1] != '*') continue;
             const size_t end = std::min(text.find(text[at + 1] == '/' ? "\n" : "*/", at + 2), text.size());
-            std::replace_if(text.begin() + at, text.begin() + end, [](char c) { return c != '\n'; }, ' ');
+            std::replace_if(
+                text.begin() + at, text.begin() + end, [](char c) { return c != '\n'; }, ' ');
         } else if (text[at] == '"' || at == 0 || !IsWordCharacter(text[at - 1])) {
             const size_t end = ClosingQuote(text, at);
             const std::string literal = text.substr(at + 1, end - at - 1);
@@ -89,7 +91,8 @@ std::vector<Mention> Survey::InCode(std::string_view prefix) const {
             else
                 while (IsWordCharacter(text[at]) || text.compare(at, 2, "::") == 0) at += text[at] == ':' ? 2 : 1;
             const std::string name = text.substr(start, at - start);
-            if (!name.empty() && !(prefix.ends_with('"') && IsIncomplete(text, at, name))) mentions.push_back({name, lines.Where(start)});
+            if (!name.empty() && !(prefix.ends_with('"') && IsIncomplete(text, at, name)))
+                mentions.push_back({name, lines.Where(start)});
         }
     }
     return mentions;
@@ -118,8 +121,9 @@ std::vector<std::pair<Mention, std::string>> Survey::InTables(std::string_view k
 }
 
 bool Survey::HasResource(const std::string& path) const {
-    return resourcePaths.contains(path) ||
-           std::ranges::all_of(Editions, [&](std::string_view edition) { return resourcePaths.contains(EditionPath(edition, path)); });
+    return resourcePaths.contains(path) || std::ranges::all_of(Editions, [&](std::string_view edition) {
+               return resourcePaths.contains(EditionPath(edition, path));
+           });
 }
 
 std::optional<std::string> Survey::Baked(const std::string& file) const {
@@ -140,9 +144,11 @@ std::set<std::string> Survey::Column(const std::string& table, std::string_view 
 
 void Survey::Missing(const Mention& mention, std::string_view thing) {
     const auto covers = [&](std::string_view pattern) {
-        return pattern.ends_with('*') ? mention.name.starts_with(pattern.substr(0, pattern.size() - 1)) : mention.name == pattern;
+        return pattern.ends_with('*') ? mention.name.starts_with(pattern.substr(0, pattern.size() - 1))
+                                      : mention.name == pattern;
     };
-    if (std::ranges::none_of(expected, covers)) Report(mention.where, fmt::format("there is no {} \"{}\"", thing, mention.name));
+    if (std::ranges::none_of(expected, covers))
+        Report(mention.where, fmt::format("there is no {} \"{}\"", thing, mention.name));
 }
 
 void Survey::Report(const std::string& where, std::string_view fault) {

@@ -29,7 +29,8 @@ bool OnLeg(Vec3 point) {
 std::string_view BodyPart(Vec3 point) {
     if (point.y < PawTop) return "foot";
     if (glm::dot(point - Collar, NeckAxis) > 0) return "head";
-    if (OnLeg(point) || (OnLeg(point - Vec3(0, 1.5f, 0)) && glm::abs(point.x) > 3.5f)) return point.z > Waist ? "arm" : "leg";
+    if (OnLeg(point) || (OnLeg(point - Vec3(0, 1.5f, 0)) && glm::abs(point.x) > 3.5f))
+        return point.z > Waist ? "arm" : "leg";
     return point.z > Waist ? "chest" : "bottom";
 }
 

@@ -52,7 +52,8 @@ Mesh Thread(const Field& head, const std::vector<Vec4>& path, float radius) {
         const Vec3 centre = onHead(index), outward = Normal(std::cref(head), centre, 0.3f);
         const Vec3 across = glm::normalize(glm::cross(onHead(index + 1) - onHead(index - 1), outward));
         const Vec2 around = Circle(u * 2 * Pi + Pi / 2) * (index == last ? radius * 0.4f : radius * 1.15f);
-        return Vertex{centre - across * around.x + outward * (around.y + radius * 0.55f), outward, Swatch::White.CentreUv(), Ink};
+        return Vertex{centre - across * around.x + outward * (around.y + radius * 0.55f), outward,
+                      Swatch::White.CentreUv(), Ink};
     });
 }
 
@@ -66,7 +67,9 @@ public:
         Add("eyeball", Eyeball(eye), side + "_eye");
         Add("eyelid", Tuck(Lid(eye), eye), side + "_lid");
         const auto arc = [&](float rise) {
-            return Tuck(Stroke(eye, 8, 0.4f, [&](float t) { return Vec2(t * eyeRadii.x, rise * (0.55f - t * t) - 0.4f); }), eye);
+            return Tuck(
+                Stroke(eye, 8, 0.4f, [&](float t) { return Vec2(t * eyeRadii.x, rise * (0.55f - t * t) - 0.4f); }),
+                eye);
         };
         Add("eyelid", arc(-1.2f), side + "_shut");
         Add("eyelid", arc(1.7f), side + "_beam");
@@ -144,7 +147,7 @@ private:
 
     /// From under the nose along the lip, and up into the cheek.
     void AddSmile(const std::string& corner, float sign) {
-        std::vector<Vec4> lip{{0, 34.6f, 32, 0}, {0, 33, 31.6f, 0}, {0.7f, 32.1f, 31.1f, 0}, {2.3f, 31.7f, 30.5f, 0},
+        std::vector<Vec4> lip{{0, 34.6f, 32, 0}, {0, 33, 31.6f, 0},    {0.7f, 32.1f, 31.1f, 0}, {2.3f, 31.7f, 30.5f, 0},
                               {4, 31.9f, 29, 0}, {5, 32.4f, 26.8f, 0}, {5.9f, 33.4f, 25.4f, 0}};
         for (Vec4& point : lip) point.x *= sign;
         Mesh line = Thread(head, Spline(lip, false, 2), 0.18f);

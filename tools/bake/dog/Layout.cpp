@@ -40,7 +40,8 @@ Chart Sleeve(Area area, Vec2 foot) {
                 constexpr float SoleRadius = 4, Reach = 18.5f;
                 const Vec2 outward = Vec2(point.x, point.z) - foot;
                 const float radius = glm::length(outward) + 1e-6f;
-                const float sole = glm::mix(glm::min(radius, SoleRadius + 1), SoleRadius + 1, glm::smoothstep(0.3f, 2.5f, point.y));
+                const float sole =
+                    glm::mix(glm::min(radius, SoleRadius + 1), SoleRadius + 1, glm::smoothstep(0.3f, 2.5f, point.y));
                 return outward / radius * (sole + point.y) / Reach;
             }};
 }

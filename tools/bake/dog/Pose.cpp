@@ -229,8 +229,12 @@ void Rig::PoseLeg(std::vector<Placement>& bones, const Pose& pose, int index) co
     const float span = glm::clamp(glm::length(toTarget), 4.0f, lengths.x + lengths.y);
     const float along = (span * span + lengths.x * lengths.x - lengths.y * lengths.y) / (2 * span);
     const float height = glm::sqrt(glm::max(lengths.x * lengths.x - along * along, 0.0f));
-    const auto hingeAt = [&](float splay) { return glm::angleAxis(glm::radians(index % 2 ? -splay : splay) * bend, direction) * carried * Right; };
-    const auto kneeAt = [&](float splay) { return direction * along + glm::normalize(glm::cross(direction, hingeAt(splay))) * bend * height; };
+    const auto hingeAt = [&](float splay) {
+        return glm::angleAxis(glm::radians(index % 2 ? -splay : splay) * bend, direction) * carried * Right;
+    };
+    const auto kneeAt = [&](float splay) {
+        return direction * along + glm::normalize(glm::cross(direction, hingeAt(splay))) * bend * height;
+    };
     // The joint of a planted leg splays outward rather than sink into the floor.
     float splay = 0;
     while (splay < 90 && hip.y + kneeAt(splay).y < LegRadius) splay += 1;

@@ -73,8 +73,7 @@ Vec3 Skeleton::Fit(Vec3 point, int bone) const {
 }
 
 Mesh Skeleton::Fit(Mesh mesh) const {
-    for (Vertex& vertex : mesh.vertices)
-        Deform(vertex, [&](Vec3 point) { return Fit(point, vertex.joints[0]); });
+    for (Vertex& vertex : mesh.vertices) Deform(vertex, [&](Vec3 point) { return Fit(point, vertex.joints[0]); });
     return mesh;
 }
 
@@ -82,7 +81,8 @@ GltfNode Skeleton::Node(int index) const {
     const Bone& bone = bones[index];
     const Vec3 origin = bone.parent < 0 ? Vec3(0) : Position(bone.parent);
     const float outerScale = bone.parent < 0 ? 1 : Scale(bone.parent);
-    return {bone.name, bone.parent, (Position(index) - origin) / outerScale, bone.rotation, Vec3(Scale(index) / outerScale)};
+    return {bone.name, bone.parent, (Position(index) - origin) / outerScale, bone.rotation,
+            Vec3(Scale(index) / outerScale)};
 }
 
 GltfModel Skeleton::Model() const {
@@ -105,7 +105,10 @@ void Skeleton::AddMesh(GltfModel& model, const std::string& name, int parent, co
         const Mat4 placed = glm::translate(Mat4(1), Position(bone)) * glm::mat4_cast(bones[bone].rotation);
         skin.bindPose.push_back(glm::scale(placed, Vec3(Scale(bone))));
     }
-    model.Add({.name = name, .parent = parent, .primitives = {{std::move(fitted), material}}, .skin = int(model.skins.size())});
+    model.Add({.name = name,
+               .parent = parent,
+               .primitives = {{std::move(fitted), material}},
+               .skin = int(model.skins.size())});
     model.skins.push_back(std::move(skin));
 }
 
@@ -123,7 +126,8 @@ void Skeleton::Bind(Mesh& mesh, const Form& form, float reach) const {
     if (owners.empty()) throw Error("a form names no bone");
     for (Vertex& vertex : mesh.vertices) {
         std::vector<float> shares(bones.size(), std::numeric_limits<float>::max());
-        for (const auto& [bone, shape] : owners) shares[bone] = glm::min(shares[bone], shape->Distance(vertex.position));
+        for (const auto& [bone, shape] : owners)
+            shares[bone] = glm::min(shares[bone], shape->Distance(vertex.position));
         const float nearest = std::ranges::min(shares);
         for (float& share : shares) share = glm::pow(glm::max(1 - (share - nearest) / reach, 0.0f), 2.0f);
         KeepStrongest(vertex, shares);

@@ -22,7 +22,8 @@ const Element& Sources::Get(const std::string& kind, const std::string& name, co
     user.Fail("there is no <{}> named \"{}\"", kind, name);
 }
 
-std::vector<const Element*> Sources::Listed(const std::string& kind, const Element& user, std::string_view attribute) const {
+std::vector<const Element*> Sources::Listed(const std::string& kind, const Element& user,
+                                            std::string_view attribute) const {
     std::vector<const Element*> listed;
     for (const std::string& name : Split(user.Text(attribute, ""))) listed.push_back(&Get(kind, name, user));
     return listed;

@@ -12,7 +12,8 @@ struct ItemArt {
 
     std::vector<std::string> Inputs() const {
         std::vector<std::string> inputs = model ? model->Inputs() : std::vector<std::string>();
-        inputs.insert(inputs.end(), {iconPath, modelPath, texturePath, icon ? icon->svg : "", texture ? texture->svg : ""});
+        inputs.insert(inputs.end(),
+                      {iconPath, modelPath, texturePath, icon ? icon->svg : "", texture ? texture->svg : ""});
         return inputs;
     }
 };
@@ -56,7 +57,8 @@ void PlanItemArt(Plan& plan) {
         if (item.Has("texture")) art.texture = recipes.Art().For(item, "texture");
         if (item.Has("model")) art.model = recipes.For(item);
         // An item with none of the three gets its icon from another maker.
-        if (art.icon || art.texture || art.model) plan.Add(item.Where(), art.Inputs(), [art](Output& out) { Write(out, art); });
+        if (art.icon || art.texture || art.model)
+            plan.Add(item.Where(), art.Inputs(), [art](Output& out) { Write(out, art); });
     }
 }
 

@@ -28,7 +28,8 @@ std::string FolderOf(const Element& item) {
 
 std::string_view TextureFolderOf(const Element& item) {
     const int type = TypeOf(item), sub = SubOf(item);
-    if (type == Cloth) return sub == Skin ? "Skin/" : sub == EyeBall ? "EyeBall/" : sub > Skin && sub <= LastMask ? "Mask/" : "";
+    if (type == Cloth)
+        return sub == Skin ? "Skin/" : sub == EyeBall ? "EyeBall/" : sub > Skin && sub <= LastMask ? "Mask/" : "";
     if (type == Paint && sub == Floor) return "Textures/Floor/";
     if (type == Paint && sub == YardFence) return "Textures/YardFence/";
     return "Textures/";
@@ -44,7 +45,8 @@ std::string FileName(const Element& item, std::string_view attribute, char separ
 }  // namespace
 
 bool IsItemId(std::string_view text) {
-    return text.size() == 8 && text.find_first_of("123467") == 0 && text.find_first_not_of("0123456789abcdef") == text.npos;
+    return text.size() == 8 && text.find_first_of("123467") == 0 &&
+           text.find_first_not_of("0123456789abcdef") == text.npos;
 }
 
 bool IsFurniture(const Element& item) {

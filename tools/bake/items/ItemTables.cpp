@@ -14,12 +14,24 @@ struct Column {
 };
 
 // The game reads attributes in order, and needs emboitement before special_attr.
-constexpr Column ItemColumns[] = {
-    {"plat"}, {"fbx_id"}, {"png_id"}, {"level", "0"}, {"max_num", "1"}, {"buy_add_num", "1"}, {"expire", "0"},
-    {"vip", "0"}, {"extreme_vip", "0"}, {"is_tradeable", "1"}, {"spine_collider"}, {"cloth_rank"}, {"bag_type_sub"},
-    {"shop_type_sub"}, {"emboitement"}, {"special_attr"}};
-constexpr Column ShopColumns[] = {{"price"}, {"sale", "1"}, {"hot", "0"}, {"sale_type", "0"}, {"sale_limit"},
-                                  {"vip_off", "1"}, {"vip_max_buy_count"}, {"act_type", "0"}};
+constexpr Column ItemColumns[] = {{"plat"},
+                                  {"fbx_id"},
+                                  {"png_id"},
+                                  {"level", "0"},
+                                  {"max_num", "1"},
+                                  {"buy_add_num", "1"},
+                                  {"expire", "0"},
+                                  {"vip", "0"},
+                                  {"extreme_vip", "0"},
+                                  {"is_tradeable", "1"},
+                                  {"spine_collider"},
+                                  {"cloth_rank"},
+                                  {"bag_type_sub"},
+                                  {"shop_type_sub"},
+                                  {"emboitement"},
+                                  {"special_attr"}};
+constexpr Column ShopColumns[] = {{"price"},      {"sale", "1"},    {"hot", "0"},          {"sale_type", "0"},
+                                  {"sale_limit"}, {"vip_off", "1"}, {"vip_max_buy_count"}, {"act_type", "0"}};
 constexpr std::string_view OwnAttributes =
     "id name.en name.zh des.en des.zh currency icon model texture find rotatable rooms shake seat position rotation";
 constexpr std::string_view ExtraPrefix = "extra.";
@@ -40,7 +52,8 @@ void CheckAttributes(Element item) {
     for (const Column& column : ItemColumns) allowed += fmt::format(" {}", column.name);
     for (const Column& column : ShopColumns) allowed += fmt::format(" {}", column.name);
     for (const auto& [key, value] : std::vector(item.attributes))
-        for (std::string_view prefix : std::initializer_list<std::string_view>{"icon.", "model.", "texture.", ExtraPrefix})
+        for (std::string_view prefix :
+             std::initializer_list<std::string_view>{"icon.", "model.", "texture.", ExtraPrefix})
             if (key.starts_with(prefix)) item.Remove(key);
     item.AllowOnly(allowed);
 }
@@ -49,7 +62,8 @@ void CheckAttributes(Element item) {
 std::string FurnitureAttributes(const Element& item) {
     int rooms = 0;
     for (const std::string& room : Split(item.Text("rooms", "lobby bedroom lobby2")))
-        rooms |= Choose(item, room, {{"lobby", 1}, {"bedroom", 2}, {"bathroom", 4}, {"yard", 8}, {"street", 16}, {"lobby2", 256}});
+        rooms |= Choose(item, room,
+                        {{"lobby", 1}, {"bedroom", 2}, {"bathroom", 4}, {"yard", 8}, {"street", 16}, {"lobby2", 256}});
     const int shake = Choose(item, item.Text("shake", "none"), {{"none", 0}, {"x", 1}, {"z", 2}, {"y", 3}});
     const std::vector<float> finds = item.Floats("find");
     const auto vector = [&](std::string_view key) {
@@ -57,8 +71,8 @@ std::string FurnitureAttributes(const Element& item) {
         return fmt::format("({},{},{})", value.x, value.y, value.z);
     };
     return fmt::format("{}_{:d}_{}_{}_{}_{}_{}", finds.empty() ? "0" : fmt::format("1,{}", fmt::join(finds, ",")),
-                       item.Bool("rotatable", item.Has("model")), rooms, shake, item.Float("seat", 0), vector("position"),
-                       vector("rotation"));
+                       item.Bool("rotatable", item.Has("model")), rooms, shake, item.Float("seat", 0),
+                       vector("position"), vector("rotation"));
 }
 
 Element RowFor(const Element& item, std::span<const Column> columns) {
@@ -79,7 +93,8 @@ Element ItemRow(Element item) {
 
 Element ShopRow(const Element& item) {
     if (item.Float("price") < 0) item.Fail("the price is negative");
-    const int currency = Choose(item, item.Text("currency", "gold"), {{"gold", 0}, {"bone", 1}, {"cash", 2}, {"paidBone", 3}, {"points", 4}});
+    const int currency = Choose(item, item.Text("currency", "gold"),
+                                {{"gold", 0}, {"bone", 1}, {"cash", 2}, {"paidBone", 3}, {"points", 4}});
     return RowFor(item, ShopColumns).Set("currency_type", std::to_string(currency));
 }
 

@@ -64,7 +64,8 @@ void LayPicture(Mesh& mesh, const Element& shape, bool wraps) {
 void FadeUpward(Mesh& mesh, Vec4 top) {
     const Bounds bounds = mesh.Extent();
     for (Vertex& vertex : mesh.vertices)
-        vertex.color = glm::mix(vertex.color, top, (vertex.position.y - bounds.min.y) / std::max(bounds.Size().y, 1e-3f));
+        vertex.color =
+            glm::mix(vertex.color, top, (vertex.position.y - bounds.min.y) / std::max(bounds.Size().y, 1e-3f));
 }
 
 Mesh MakeShape(const Element& shape) {
@@ -158,7 +159,8 @@ private:
 
     int MaterialFor(const Finish& finish) {
         if (const auto known = materials.find(finish); known != materials.end()) return known->second;
-        GltfMaterial material{.name = finish.texture.empty() ? "plain" : finish.texture, .transparent = finish.transparent};
+        GltfMaterial material{.name = finish.texture.empty() ? "plain" : finish.texture,
+                              .transparent = finish.transparent};
         bool hasHoles = false;
         if (!finish.texture.empty()) {
             const Image picture = source.textures.at(finish.texture).RenderTexture();

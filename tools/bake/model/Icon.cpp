@@ -24,7 +24,8 @@ struct Surface {
 Surface MakeSurface(Mesh mesh, const GltfMaterial& material) {
     const auto extra = [&]<class T>(const std::string& key, T fallback) {
         const auto found = material.extras.find(key);
-        return found != material.extras.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second) : fallback;
+        return found != material.extras.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second)
+                                                                                          : fallback;
     };
     return {std::move(mesh),
             material.color * extra("_Color", Vec4(1)),
@@ -76,11 +77,14 @@ public:
                 const Vec2 pixel(x + 0.5f, y + 0.5f);
                 const Vec3 share = Vec3(Edge(pb, pc, pixel), Edge(pc, pa, pixel), Edge(pa, pb, pixel)) / area;
                 if (share.x < 0 || share.y < 0 || share.z < 0) continue;
-                const auto blend = [&](auto member) { return a.*member * share.x + b.*member * share.y + c.*member * share.z; };
+                const auto blend = [&](auto member) {
+                    return a.*member * share.x + b.*member * share.y + c.*member * share.z;
+                };
                 const float depth = blend(&Vertex::position).z;
                 if (depth >= depths[y * image.width + x]) continue;
                 const Vec3 normal = glm::normalize(blend(&Vertex::normal)) * glm::sign(area);
-                Plot(x, y, depth, Shade(surface, normal, blend(&Vertex::uv), blend(&Vertex::color)), surface.transparent);
+                Plot(x, y, depth, Shade(surface, normal, blend(&Vertex::uv), blend(&Vertex::color)),
+                     surface.transparent);
             }
         }
     }
@@ -137,7 +141,8 @@ Image RenderIcon(const GltfModel& model, const IconView& view) {
     Canvas canvas(view.pixels * Oversampling, bounds);
     for (const Surface& surface : surfaces) {
         const auto corner = [&](size_t i) -> const Vertex& { return surface.mesh.vertices[surface.mesh.indices[i]]; };
-        for (size_t i = 0; i < surface.mesh.indices.size(); i += 3) canvas.Draw(surface, corner(i), corner(i + 1), corner(i + 2));
+        for (size_t i = 0; i < surface.mesh.indices.size(); i += 3)
+            canvas.Draw(surface, corner(i), corner(i + 1), corner(i + 2));
     }
     return Finish(canvas.image);
 }

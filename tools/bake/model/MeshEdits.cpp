@@ -45,8 +45,8 @@ void Subdivide(Mesh& mesh, float spacing) {
         const auto [found, isNew] = middles.emplace(std::minmax(a, b), mesh.vertices.size());
         const Vertex from = mesh.vertices[a], to = mesh.vertices[b];
         if (isNew)
-            mesh.vertices.push_back(
-                {(from.position + to.position) / 2.0f, glm::normalize(from.normal + to.normal), (from.uv + to.uv) / 2.0f});
+            mesh.vertices.push_back({(from.position + to.position) / 2.0f, glm::normalize(from.normal + to.normal),
+                                     (from.uv + to.uv) / 2.0f});
         return found->second;
     };
     for (size_t i = 0; i < mesh.indices.size();) {

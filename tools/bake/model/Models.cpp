@@ -24,7 +24,8 @@ std::optional<Element> Collider(const Element& setting, const Bounds& bounds) {
     const Vec3 size = bounds.Size();
     if (kind == "none") return {};
     if (kind == "mesh") return Element{"With.MeshCollider"};
-    if (kind == "box") return Element{"With.BoxCollider", {{"center", Numbers(bounds.Centre())}, {"size", Numbers(size)}}};
+    if (kind == "box")
+        return Element{"With.BoxCollider", {{"center", Numbers(bounds.Centre())}, {"size", Numbers(size)}}};
     if (kind != "sphere") setting.Fail("collider is box, sphere, mesh or none");
     const std::string radius = fmt::format("{:.2f}", std::max({size.x, size.y, size.z}) / 2);
     return Element{"With.SphereCollider", {{"center", Numbers(bounds.Centre())}, {"radius", radius}}};
@@ -35,8 +36,9 @@ std::optional<Element> Shadow(const Element& setting, const Bounds& bounds) {
     const Vec3 size = bounds.Size(), centre = bounds.Centre();
     if (!setting.Bool("shadow", glm::abs(bounds.min.y) < 2 && size.y > 5)) return {};
     const Vec2 spread = Vec2(size.x, size.z) * 1.15f + 0.15f * std::min(size.x, size.z);
-    return Element{"BlobShadow",
-                   {{"size", fmt::format("{:.1f} {:.1f}", spread.x, spread.y)}, {"position", Numbers({centre.x, 0, centre.z})}}};
+    return Element{
+        "BlobShadow",
+        {{"size", fmt::format("{:.1f} {:.1f}", spread.x, spread.y)}, {"position", Numbers({centre.x, 0, centre.z})}}};
 }
 
 Element TemplateFor(const std::string& path, const Element& setting, const Bounds& bounds) {

@@ -48,7 +48,8 @@ void Occluders::Split(size_t first, size_t count) {
 
     const Vec3 size = bounds.Size();
     const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
-    std::ranges::nth_element(own, own.begin() + count / 2, {}, [&](const Triangle& t) { return (t[0] + t[1] + t[2])[axis]; });
+    std::ranges::nth_element(own, own.begin() + count / 2, {},
+                             [&](const Triangle& t) { return (t[0] + t[1] + t[2])[axis]; });
     Split(first, count / 2);
     boxes[box].first = boxes.size();
     boxes[box].count = 0;
@@ -74,7 +75,8 @@ float Occluders::Blocked(const Vertex& vertex) const {
     float blocked = 0;
     for (int ray = 0; ray < Rays; ++ray) {
         const float share = (ray + 0.5f) / Rays, angle = ray * GoldenAngle;
-        const Vec3 direction = (side * glm::cos(angle) + up * glm::sin(angle)) * glm::sqrt(share) + normal * glm::sqrt(1 - share);
+        const Vec3 direction =
+            (side * glm::cos(angle) + up * glm::sin(angle)) * glm::sqrt(share) + normal * glm::sqrt(1 - share);
         float distance = reach;
         if (onFloor && direction.y < 0) distance = std::clamp(-origin.y / direction.y, 0.0f, reach);
         Cast(0, origin, direction, distance);

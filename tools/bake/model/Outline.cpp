@@ -47,7 +47,8 @@ void AddStraight(std::vector<OutlinePoint>& outline, const OutlinePoint& to, flo
     const int steps = int(glm::ceil(glm::distance(from.position, to.position) / spacing));
     for (int step = 1; step < steps; ++step) {
         const float t = float(step) / steps;
-        outline.push_back({glm::mix(from.position, to.position, t), glm::normalize(glm::mix(from.normal, to.normal, t))});
+        outline.push_back(
+            {glm::mix(from.position, to.position, t), glm::normalize(glm::mix(from.normal, to.normal, t))});
     }
 }
 
@@ -65,8 +66,9 @@ std::vector<OutlinePoint> RoundedOutline(std::vector<Vec2> corners, bool closed,
     for (size_t i = 0; i < count; ++i) {
         const Vec2 before = corners[(i + count - 1) % count], corner = corners[i], after = corners[(i + 1) % count];
         const bool isEnd = !closed && (i == 0 || i + 1 == count);
-        const std::vector<OutlinePoint> arc = isEnd ? std::vector{Along(corner, i == 0 ? after - corner : corner - before)}
-                                                    : RoundedCorner(before, corner, after, rounding);
+        const std::vector<OutlinePoint> arc =
+            isEnd ? std::vector{Along(corner, i == 0 ? after - corner : corner - before)}
+                  : RoundedCorner(before, corner, after, rounding);
         if (i > 0) AddStraight(outline, arc.front(), spacing);
         outline.insert(outline.end(), arc.begin(), arc.end());
     }
@@ -82,7 +84,8 @@ std::vector<Vec4> Spline(const std::vector<Vec4>& points, bool closed, int steps
         const Vec4 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < steps; ++step) {
             const float t = float(step) / steps;
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     if (!closed) curve.push_back(points.back());
@@ -100,7 +103,8 @@ std::vector<uint32_t> FillOutline(const std::vector<Vec2>& points) {
     const auto isClear = [&](Vec2 a, Vec2 b, Vec2 c) {
         return Cross(b - a, c - b) > Tiny * Tiny && std::ranges::none_of(ring, [&](uint32_t index) {
                    const Vec2 p = points[index];
-                   return p != a && p != c && Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) > -Tiny;
+                   return p != a && p != c && Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 &&
+                          Cross(a - c, p - c) > -Tiny;
                });
     };
     while (ring.size() >= 3) {

@@ -21,8 +21,10 @@ Element WithLookOf(const Element& parent, Element child) {
 /// The rounds of a repeat are centred on it, `step` apart, and each is turned by `turn` more than the one before.
 Mat4 RoundMatrix(const Element& repeat, size_t round) {
     const float fromMiddle = round - (repeat.children.size() - 1) / 2.0f;
-    const Vec3 turn = repeat.Floats("turn").size() == 1 ? Vec3(0, repeat.Float("turn"), 0) : repeat.Vec3("turn", Vec3(0));
-    return glm::translate(Mat4(1), repeat.Vec3("step", Vec3(0)) * fromMiddle) * glm::mat4_cast(Euler(turn * float(round)));
+    const Vec3 turn =
+        repeat.Floats("turn").size() == 1 ? Vec3(0, repeat.Float("turn"), 0) : repeat.Vec3("turn", Vec3(0));
+    return glm::translate(Mat4(1), repeat.Vec3("step", Vec3(0)) * fromMiddle) *
+           glm::mat4_cast(Euler(turn * float(round)));
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ std::vector<Mat4> Placements(const Element& element, float bottom) {
     return placements;
 }
 
-void ForEachPlaced(const Element& parent, const Mat4& toTop, const std::function<void(const Element&, const Mat4&)>& visit) {
+void ForEachPlaced(const Element& parent, const Mat4& toTop,
+                   const std::function<void(const Element&, const Mat4&)>& visit) {
     for (size_t i = 0; i < parent.children.size(); ++i) {
         const Element child = WithLookOf(parent, parent.children[i]);
         if (child.name == "Round") {

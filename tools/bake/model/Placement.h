@@ -16,7 +16,8 @@ std::vector<Mat4> Placements(const Element& element, float bottom = 0);
 
 /// Calls `visit(element, parentToTop)` for every element below `parent` that is not a mere group, as often as it is
 /// mirrored or repeated. The element has been given the look of those around it.
-void ForEachPlaced(const Element& parent, const Mat4& toTop, const std::function<void(const Element&, const Mat4&)>& visit);
+void ForEachPlaced(const Element& parent, const Mat4& toTop,
+                   const std::function<void(const Element&, const Mat4&)>& visit);
 
 /// Fails on any attribute that is neither of place or look nor among `own`.
 void AllowShapeAttributes(const Element& element, std::string_view own);

@@ -90,7 +90,8 @@ Mesh Box(const Element& shape, float detail) {
     const float puff = shape.Float("puff", 0);
     std::vector<float> lines[3];
     for (int axis = 0; axis < 3; ++axis)
-        lines[axis] = BoxLines(half[axis], rounding, Spacing(2 * Most(half), detail), puff != 0 && half[axis] > Least(half) ? 4 : 1);
+        lines[axis] = BoxLines(half[axis], rounding, Spacing(2 * Most(half), detail),
+                               puff != 0 && half[axis] > Least(half) ? 4 : 1);
 
     Mesh mesh;
     for (int face = 0; face < 6; ++face) {
@@ -126,7 +127,8 @@ Mesh Revolve(const Element& shape, const std::vector<OutlinePoint>& profile, flo
         const int row = int(glm::round(v * rows));
         const float angle = (0.5f - u) * arc;
         const auto turned = [&](Vec2 flat) { return Vec3(flat.x * glm::sin(angle), flat.y, flat.x * glm::cos(angle)); };
-        return Vertex{turned(profile[row].position), turned(profile[row].normal), {u, 1 - lengths[row] / lengths.back()}};
+        return Vertex{
+            turned(profile[row].position), turned(profile[row].normal), {u, 1 - lengths[row] / lengths.back()}};
     });
 }
 
@@ -150,14 +152,16 @@ Mesh Ball(const Element& shape, float detail) {
 
 Mesh Torus(const Element& shape, float detail) {
     const float thickness = Positive(shape, "thickness") / 2;
-    return Revolve(shape, Arc({Positive(shape, "radius"), 0}, thickness, -Pi, Pi, Sides(thickness, detail * 0.8f)), detail);
+    return Revolve(shape, Arc({Positive(shape, "radius"), 0}, thickness, -Pi, Pi, Sides(thickness, detail * 0.8f)),
+                   detail);
 }
 
 Mesh Cylinder(const Element& shape, float detail) {
     const float radius = Positive(shape, "radius"), half = Positive(shape, "height") / 2;
     const float top = shape.Float("top", radius), rounding = Rounding(shape, 2 * std::min(radius, half));
     const std::vector<Vec2> corners = {{0, -half}, {radius, -half}, {top, half}, {0, half}};
-    return Revolve(shape, RoundedOutline(corners, false, rounding, Spacing(2 * std::max(radius, half), detail)), detail);
+    return Revolve(shape, RoundedOutline(corners, false, rounding, Spacing(2 * std::max(radius, half), detail)),
+                   detail);
 }
 
 Mesh Lathe(const Element& shape, float detail) {
@@ -165,7 +169,9 @@ Mesh Lathe(const Element& shape, float detail) {
     corners.insert(corners.begin(), {0, corners.front().y});
     corners.push_back({0, corners.back().y});
     const Vec3 size = SizeOf(corners);
-    return Revolve(shape, RoundedOutline(corners, false, Rounding(shape, std::min(size.x, size.y)), Spacing(Most(size), detail)), detail);
+    return Revolve(
+        shape, RoundedOutline(corners, false, Rounding(shape, std::min(size.x, size.y)), Spacing(Most(size), detail)),
+        detail);
 }
 
 Mesh Cap(const std::vector<OutlinePoint>& outline, float inset, float z, float spacing) {
@@ -185,12 +191,14 @@ Mesh Extrude(const Element& shape, float detail) {
     const Vec3 size = SizeOf(corners);
     const float half = Positive(shape, "depth") / 2, spacing = Spacing(std::max(Most(size), 2 * half), detail);
     const float bevel = std::min(Rounding(shape, std::min({2 * half, size.x, size.y})), half);
-    const std::vector<OutlinePoint> outline = RoundedOutline(corners, true, shape.Float("corner", bevel * 1.5f), spacing);
+    const std::vector<OutlinePoint> outline =
+        RoundedOutline(corners, true, shape.Float("corner", bevel * 1.5f), spacing);
     if (outline.size() < 3) shape.Fail("the outline has no extent");
 
     // The wall's cross-section: x runs outward from the outline, and y is the depth.
     const float lip = 2 * bevel + 1;
-    std::vector<OutlinePoint> wall = RoundedOutline({{-lip, -half}, {0, -half}, {0, half}, {-lip, half}}, false, bevel, spacing);
+    std::vector<OutlinePoint> wall =
+        RoundedOutline({{-lip, -half}, {0, -half}, {0, half}, {-lip, half}}, false, bevel, spacing);
     std::erase_if(wall, [&](const OutlinePoint& point) { return point.position.x < -bevel - 1e-3f; });
     Mesh mesh = IndexedGrid(outline.size(), wall.size() - 1, [&](int column, int row) {
         const auto& [position, normal] = outline[column % outline.size()];
@@ -223,7 +231,8 @@ std::vector<Ring> TubeRings(const std::vector<Vec4>& path, bool closed) {
     }
     for (float angle : {Pi / 5, Pi / 3, Pi / 2}) {
         const auto end = [&](Ring ring, float lean) {
-            return Ring{ring.centre + ring.along * ring.radius * lean, ring.along, ring.side, ring.radius * glm::cos(angle), lean};
+            return Ring{ring.centre + ring.along * ring.radius * lean, ring.along, ring.side,
+                        ring.radius * glm::cos(angle), lean};
         };
         rings.insert(rings.begin(), end(first, -glm::sin(angle)));
         rings.push_back(end(last, glm::sin(angle)));
@@ -246,7 +255,9 @@ Mesh Panel(const Element& shape, float detail) {
     const Vec2 size = shape.Vec2("size");
     if (std::min(size.x, size.y) <= 0) shape.Fail("size must be more than 0");
     const glm::ivec2 steps = glm::ceil(size / Spacing(std::max(size.x, size.y), detail));
-    return Grid(steps.x, steps.y, [&](float u, float v) { return Vertex{Vec3((Vec2(u, v) - 0.5f) * size, 0), {0, 0, 1}}; });
+    return Grid(steps.x, steps.y, [&](float u, float v) {
+        return Vertex{Vec3((Vec2(u, v) - 0.5f) * size, 0), {0, 0, 1}};
+    });
 }
 
 constexpr SolidKind Kinds[] = {

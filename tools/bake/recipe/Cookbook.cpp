@@ -54,7 +54,8 @@ Element Cookbook::Expand(const Element& source, const Parameters& parameters, in
 
 void Cookbook::AddChildren(Element& to, const Element& from, const Parameters& parameters, int depth) const {
     for (const Element& child : from.children)
-        if (!IsOff(Resolve(child, child.Text("if", "1"), parameters))) to.children.push_back(Expand(child, parameters, depth));
+        if (!IsOff(Resolve(child, child.Text("if", "1"), parameters)))
+            to.children.push_back(Expand(child, parameters, depth));
 }
 
 void Cookbook::AddRecipe(Element& use, int depth) const {

@@ -67,7 +67,8 @@ private:
         } catch (const std::exception& error) {
             const std::string_view what = error.what();
             const std::lock_guard guard(mutex);
-            report.errors.push_back(what.starts_with("content/") ? std::string(what) : fmt::format("{}: {}", name, what));
+            report.errors.push_back(what.starts_with("content/") ? std::string(what)
+                                                                 : fmt::format("{}: {}", name, what));
         }
     }
 

@@ -17,14 +17,14 @@ constexpr int DrumChannel = 9;
 constexpr double LongestRelease = 2.5;
 
 const std::map<std::string_view, int> Programs{
-    {"piano", 0},      {"electric-piano", 4}, {"celesta", 8},     {"glockenspiel", 9}, {"music-box", 10},
-    {"vibraphone", 11}, {"marimba", 12},       {"xylophone", 13},  {"bells", 14},       {"accordion", 21},
-    {"harmonica", 22}, {"guitar", 24},        {"steel-guitar", 25}, {"jazz-guitar", 26}, {"bass", 32},
-    {"electric-bass", 33}, {"pizzicato", 45}, {"harp", 46},       {"timpani", 47},     {"strings", 48},
-    {"slow-strings", 49}, {"trumpet", 56},    {"trombone", 57},   {"tuba", 58},        {"muted-trumpet", 59},
-    {"horn", 60},      {"brass", 61},         {"oboe", 68},       {"bassoon", 70},     {"clarinet", 71},
-    {"flute", 73},     {"recorder", 74},      {"ocarina", 79},     {"pad", 89},
-    {"banjo", 105},    {"kalimba", 108},      {"steel-drum", 114}, {"drums", 0}};
+    {"piano", 0},          {"electric-piano", 4}, {"celesta", 8},       {"glockenspiel", 9}, {"music-box", 10},
+    {"vibraphone", 11},    {"marimba", 12},       {"xylophone", 13},    {"bells", 14},       {"accordion", 21},
+    {"harmonica", 22},     {"guitar", 24},        {"steel-guitar", 25}, {"jazz-guitar", 26}, {"bass", 32},
+    {"electric-bass", 33}, {"pizzicato", 45},     {"harp", 46},         {"timpani", 47},     {"strings", 48},
+    {"slow-strings", 49},  {"trumpet", 56},       {"trombone", 57},     {"tuba", 58},        {"muted-trumpet", 59},
+    {"horn", 60},          {"brass", 61},         {"oboe", 68},         {"bassoon", 70},     {"clarinet", 71},
+    {"flute", 73},         {"recorder", 74},      {"ocarina", 79},      {"pad", 89},         {"banjo", 105},
+    {"kalimba", 108},      {"steel-drum", 114},   {"drums", 0}};
 
 struct KeyEvent {
     size_t frame;
@@ -43,8 +43,7 @@ public:
         for (const char* off : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"})
             fluid_settings_setint(settings.get(), off, 0);
         synth.reset(new_fluid_synth(settings.get()));
-        if (fluid_synth_sfload(synth.get(), SoundFont, 1) == FLUID_FAILED)
-            throw Error("cannot read {}", SoundFont);
+        if (fluid_synth_sfload(synth.get(), SoundFont, 1) == FLUID_FAILED) throw Error("cannot read {}", SoundFont);
     }
 
     fluid_synth_t* Get() const { return synth.get(); }

@@ -1,6 +1,5 @@
 #include "tools/bake/sound/Score.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,12 +11,13 @@ namespace bake {
 namespace {
 
 const std::map<std::string_view, std::vector<int>> ChordKinds{
-    {"", {0, 4, 7}},       {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+    {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
     {"maj7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}}, {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}}};
 
-const std::map<std::string_view, int> Drums{{"kick", 36},  {"rim", 37},     {"snare", 38},  {"clap", 39},   {"hat", 42},
-                                            {"tom", 45},   {"crash", 49},   {"ride", 51},   {"tamb", 54},   {"bongo", 60},
-                                            {"conga", 63}, {"shaker", 70},  {"block", 76},  {"lowblock", 77}, {"triangle", 81}};
+const std::map<std::string_view, int> Drums{{"kick", 36},  {"rim", 37},      {"snare", 38},   {"clap", 39},
+                                            {"hat", 42},   {"tom", 45},      {"crash", 49},   {"ride", 51},
+                                            {"tamb", 54},  {"bongo", 60},    {"conga", 63},   {"shaker", 70},
+                                            {"block", 76}, {"lowblock", 77}, {"triangle", 81}};
 
 [[noreturn]] void Refuse(std::string_view word, std::string_view kind) {
     throw Error("\"{}\" is no {}", word, kind);

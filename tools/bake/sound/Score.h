@@ -35,10 +35,10 @@ struct Arrangement {
 struct Part {
     std::string_view text;
     int stepsPerBeat = 2;
-    int lowestKey = 48;             ///< chords are played from here upwards
-    int firstBar = 0, endBar = 0;   ///< the line repeats until `endBar`; with 0 it plays once
-    double hold = 0.95;             ///< the share of its steps for which a note is held; above 1 it rings on
-    double strum = 0;               ///< seconds between the notes of a chord
+    int lowestKey = 48;            ///< chords are played from here upwards
+    int firstBar = 0, endBar = 0;  ///< the line repeats until `endBar`; with 0 it plays once
+    double hold = 0.95;            ///< the share of its steps for which a note is held; above 1 it rings on
+    double strum = 0;              ///< seconds between the notes of a chord
 };
 
 /// These throw an Error, naming the word at fault.

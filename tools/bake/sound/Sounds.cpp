@@ -44,7 +44,8 @@ Contour ReadContour(const Element& layer, std::string_view key, float fallback) 
 }
 
 decltype(Grain::source) ReadSource(const Element& layer) {
-    const std::string common = "at level pan length pitch shape decay vibrato vibratoRate repeat every scatter vary rise fade ";
+    const std::string common =
+        "at level pan length pitch shape decay vibrato vibratoRate repeat every scatter vary rise fade ";
     if (layer.name == "Tone") {
         layer.AllowOnly(common + "partials");
         return Tone{ReadContour(layer, "partials", 1).points};
@@ -148,7 +149,8 @@ Track MixLayers(const Element& recipe, const Arrangement& arrangement, int round
 Element Resolve(Element recipe, const std::vector<Element>& recipes) {
     if (!recipe.Has("like")) return recipe;
     const auto model = std::ranges::find(recipes, recipe.Text("like"), [](const Element& e) { return e.Text("name"); });
-    if (model == recipes.end() || model->Has("like")) recipe.Fail("\"{}\" is no recipe of its own", recipe.Text("like"));
+    if (model == recipes.end() || model->Has("like"))
+        recipe.Fail("\"{}\" is no recipe of its own", recipe.Text("like"));
     recipe.Remove("like");
     recipe.Inherit(*model);
     recipe.children.insert(recipe.children.begin(), model->children.begin(), model->children.end());

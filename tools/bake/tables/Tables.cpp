@@ -49,8 +49,10 @@ Element TextTable(const std::vector<Element>& rows) {
         const std::string id = row.Text("id");
         if (const auto [first, isNew] = seen.emplace(id, &row); !isNew)
             row.Fail("{} is already worded at {}", id, first->second->Where());
-        if (Placeholders(row, "en") != Placeholders(row, "zh")) row.Fail("the wordings of {} differ in their placeholders", id);
-        table.children.push_back({"Text", {{"id", id}, {"content.en", row.Text("en")}, {"content.zh", row.Text("zh")}}});
+        if (Placeholders(row, "en") != Placeholders(row, "zh"))
+            row.Fail("the wordings of {} differ in their placeholders", id);
+        table.children.push_back(
+            {"Text", {{"id", id}, {"content.en", row.Text("en")}, {"content.zh", row.Text("zh")}}});
     }
     return table;
 }
@@ -68,7 +70,8 @@ void ApplyDefaults(Element& parent) {
         for (Element& row : child.children) {
             Element defaults{.attributes = child.attributes};
             // A row's plain attribute also wins over a worded default.
-            std::erase_if(defaults.attributes, [&](const auto& pair) { return row.Has(WordedName(pair.first).value_or("")); });
+            std::erase_if(defaults.attributes,
+                          [&](const auto& pair) { return row.Has(WordedName(pair.first).value_or("")); });
             row.Inherit(defaults);
             rows.push_back(row);
         }
@@ -86,7 +89,8 @@ std::map<std::string, Element> ReadTables(const Plan& plan) {
         Element part = plan.Xml(source);
         ApplyDefaults(part);
         const size_t end = source.find('.', source.rfind('/'));
-        const auto [table, isNew] = tables.try_emplace(source.substr(TablesFolder.size(), end - TablesFolder.size()), part);
+        const auto [table, isNew] =
+            tables.try_emplace(source.substr(TablesFolder.size(), end - TablesFolder.size()), part);
         if (!isNew) std::ranges::move(part.children, std::back_inserter(table->second.children));
     }
     return tables;

@@ -154,9 +154,9 @@ DRIVE_CONDITION(Clip, "clip <target> <name>", "its model plays that clip; a name
         const auto animation = node.GetComponentInChildren<Animation>();
         if (!animation) return Finding{false, node.Path() + " has no animation"};
         const std::string& current = animation->CurrentClip();
-        return Finding{name.ends_with('*') ? current.starts_with(name.substr(0, name.size() - 1))
-                                           : animation->IsPlaying(name),
-                       "the clip " + current};
+        return Finding{
+            name.ends_with('*') ? current.starts_with(name.substr(0, name.size() - 1)) : animation->IsPlaying(name),
+            "the clip " + current};
     });
 }
 

@@ -11,8 +11,8 @@
 namespace drive {
 namespace {
 
-constexpr std::array Phrases{"Rex", "a", "123456", "-1", "99999999999999999999", "旺财", "[ff0000]red[-]", "{0} %s",
-                             "../../x", "' OR 1=1 --", " ", "somebody@example.org"};
+constexpr std::array Phrases{"Rex",    "a",       "123456",      "-1", "99999999999999999999", "旺财", "[ff0000]red[-]",
+                             "{0} %s", "../../x", "' OR 1=1 --", " ",  "somebody@example.org"};
 
 class Monkey {
 public:
@@ -49,7 +49,8 @@ private:
     }
 
     Vec2 SomeControl() {
-        return Some<Widget>([](Widget& widget) { return widget.IsTouchable() ? Widgets::FindTouchPoint(widget) : std::nullopt; });
+        return Some<Widget>(
+            [](Widget& widget) { return widget.IsTouchable() ? Widgets::FindTouchPoint(widget) : std::nullopt; });
     }
 
     Vec2 SomeThing() {

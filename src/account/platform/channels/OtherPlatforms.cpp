@@ -96,7 +96,8 @@ void WebBaiduPlatform::DoNativeCallback(BaseDto& dto) {
     GlobalParameters::payUrl = token.Text(Key::PAYURL);
 
     std::vector<std::string> values;
-    for (const char* key : {Key::API_KEY, Key::SERVER_ID, BaseConst::PLAT_MIEI, Key::CM_FLAG, Key::TIMESTAMP, Key::SIGN})
+    for (const char* key :
+         {Key::API_KEY, Key::SERVER_ID, BaseConst::PLAT_MIEI, Key::CM_FLAG, Key::TIMESTAMP, Key::SIGN})
         values.push_back(token.Text(key));
     const std::string account = text::Join(values, ",");
     PlatTools::ReportLogin(dto, account, account);
