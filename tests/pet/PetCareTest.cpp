@@ -100,7 +100,7 @@ TEST_F(PetCare, NeedsFallEveryTwoMinutes) {
 }
 
 TEST_F(PetCare, ASickDogThatIsCaredForSleepsItselfWell) {
-    Control("pet fill");
+    Control(fmt::format("pet fill {}", dog->m_nPetId));
     Set(dog, "mood 150");
     Set(dog, "health 50");
     script->StartTouch();

@@ -21,6 +21,9 @@
 #include "game/start/Global.h"
 #include "game/start/LoadProgress.h"
 #include "lang/LocalLang.h"
+#include "pet/PetData.h"
+#include "pet/ui/PetChooseUI.h"
+#include "pet/ui/RecyclePetUI.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -51,7 +54,7 @@ void RemindOfCards(const UserData& me) {
 void CheckPetCount(const UserData& me) {
     const int visible = static_cast<int>(me.GetAllVisablePetDatas(true).size());
     if (me.petsVisibleExpireCnt() > me.maxAdoptNumber()) {
-        // TODO(petui): open RecyclePetUI
+        RecyclePetUI::OpenUI();
     } else if (visible > me.maxAdoptNumber()) {
         TipMgr::i().Alert(LocalLang::PETS_CNT_EXCEED);
     } else if (visible > me.initAdoptNumber) {
@@ -127,15 +130,15 @@ void LoadLogic::EnterGame() {
     if (Client().isEnterGame) return;
     UserMgr::i().SubmitUserInfo(E_SENCE::E_ENTER_SERVER);
     Client().rootMgr->StartDownDynamic();
-    // TODO(petui): if (me && me->m_MainPetData() && me->m_MainPetData()->m_PetType() == 0) return OpenPetChoice(); with
-    // me = MyUserData()
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me && me->m_MainPetData() && me->m_MainPetData()->m_PetType() == PetConst::TYPE_NONE) return OpenPetChoice();
     ChoosePetsCallBack();
 }
 
 void LoadLogic::OpenPetChoice() {
     AudioFactory::i()->PlayMusic("Audio/Music/choose");
     // TODO(house): House::i()->EnterYard();
-    // TODO(petui): open PetChooseUI
+    PetChooseUI::OpenUI();
     // TODO(house): House::i()->chkBG(false);
     // TODO(hud): UIParent::HideUI<MainUI>(); UIParent::HideUI<MenuUI>();
 }

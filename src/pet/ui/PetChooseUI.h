@@ -31,6 +31,8 @@ private:
     void Start() override;
     void Update() override;
     void ListenToCarousel();
+    void RotateRightHeld(bool down) { down ? RotatePet() : EndRotatePet(); }
+    void RotateLeftHeld(bool down) { down ? RotateLeft() : EndRotatePet(); }
     static void OnAdoptPetsCallBack(BaseDto& dto);
 
     Ref<PetsChooseWrapItemAttr> wrapContent;

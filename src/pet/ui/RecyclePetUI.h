@@ -25,7 +25,8 @@ private:
     void OnClickChoice();
 
     Ref<Label> lbNickName, lbBloodTitle, lbBlood;
-    Ref<Sprite> sprSex, sprBg, sprIcon, sprDuiHao;
+    Ref<Sprite> sprSex, sprBg, sprIcon;
+    Ref<Node> sprDuiHao;
     Ptr<RecyclePetData> recyclePetData;
 };
 

@@ -1,0 +1,119 @@
+#include "pet/ui/PetChooseUI.h"
+
+#include "common/CommonUtils.h"
+#include "common/Text.h"
+#include "common/WordFilterMgr.h"
+#include "engine/widgets/Sprite.h"
+#include "game/GameTool.h"
+#include "game/start/LoadLogic.h"
+#include "pet/PetProtocol.h"
+#include "pet/ui/PetsChooseWrapItemAttr.h"
+#include "petai/NNPetAI.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int TurnSpeed = 30;  // degrees a second
+
+}  // namespace
+
+REGISTER_COMPONENT(PetChooseUI);
+
+void PetChooseUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, wrapContent, inputPetsName, toggleBoy, toggleGirl, lblBtnBack, lblBtnOK);
+    BIND_FIELDS(bind, panelChoosPets, panelInputPetsInfo, petIcon);
+    BIND_HANDLERS(bind, OnClickPetsBtnOK, OnClickReturn, OnToggleBoy, OnToggleGirl, RotateRightHeld, RotateLeftHeld);
+}
+
+void PetChooseUI::Start() {
+    FreshLanguage();
+    panelChoosPets->SetActive(true);
+    panelInputPetsInfo->SetActive(false);
+    ListenToCarousel();
+}
+
+void PetChooseUI::FreshLanguage() {
+    lblBtnBack->SetText(LocalLang::BACK());
+    lblBtnOK->SetText(LocalLang::OKBTN());
+    inputPetsName->SetHint(LocalLang::INPUT_HERE());
+}
+
+void PetChooseUI::ListenToCarousel() {
+    wrapContent->call = [self = Ref<PetChooseUI>(this)](const Ptr<PetsChooseItemData>& data) {
+        if (self) self->OnClickAdopt(data);
+    };
+}
+
+void PetChooseUI::OnClickAdopt(const Ptr<PetsChooseItemData>& data) {
+    panelChoosPets->SetActive(false);
+    panelInputPetsInfo->SetActive(true);
+    petsType = data->type;
+    petIcon->SetSprite(GameTool::GetPetIconSpriteName(petsType));
+}
+
+void PetChooseUI::OnClickReturn() {
+    panelChoosPets->SetActive(true);
+    panelInputPetsInfo->SetActive(false);
+    if (const Ref<NNPetAI> ai = wrapContent->Ai()) {
+        ai->ResetAI();
+        ai->SetAI("select", true);
+    }
+    ListenToCarousel();
+}
+
+void PetChooseUI::OnToggleBoy(bool on) {
+    petsSex = on ? 1 : 2;
+}
+
+void PetChooseUI::OnToggleGirl(bool on) {
+    petsSex = on ? 2 : 1;
+}
+
+void PetChooseUI::OnClickPetsBtnOK() {
+    const std::string petName = inputPetsName->Text();
+    if (petName.empty()) return TipMgr::i().Alert(LocalLang::INPUT_NAME);
+    if (const std::string word = WordFilterMgr::FilterWord(text::Trim(petName)); !word.empty())
+        return TipMgr::i().Alert(LocalLang::EXIST_INVALID_WORD(word));
+    if (!toggleBoy->IsChecked() && !toggleGirl->IsChecked()) return TipMgr::i().Alert(LocalLang::SEL_GENDER);
+    if (isClickedOk) return;
+    inputPetsName->SetText(CommonUtils::ReplaceWords(petName));
+    isClickedOk = true;
+    const auto dto = GetDto<PetDto>();
+    dto->petName = inputPetsName->Text();
+    dto->type = petsType;
+    dto->sex = petsSex;
+    dto->uiCallback = &PetChooseUI::OnAdoptPetsCallBack;  // the first pet must arrive even if the window is gone
+    GetLogic<PetLogic>().ChoosePets(dto);
+}
+
+void PetChooseUI::OnAdoptPetsCallBack(BaseDto& dto) {
+    isClickedOk = false;
+    if (!dto.IsSuccess()) return;
+    RemoveUI();
+    GetLogic<LoadLogic>().ChoosePetsCallBack();
+    // TODO(hud): UIParent::RevealUI<MainUI>(); GameTool::RevealMenu();
+    // TODO(house): House::i()->chkBG(true); House::i()->EnterFloor1Lobby();
+}
+
+void PetChooseUI::RotatePet() {
+    rotateSpeed = TurnSpeed;
+    isRotatingPet = true;
+}
+
+void PetChooseUI::RotateLeft() {
+    rotateSpeed = -TurnSpeed;
+    isRotatingPet = true;
+}
+
+void PetChooseUI::EndRotatePet() {
+    isRotatingPet = false;
+}
+
+void PetChooseUI::Update() {
+    const Ref<Node> pet = wrapContent->RotatePet();
+    if (!isRotatingPet || !pet) return;
+    pet->Rotate({0, static_cast<float>(rotateSpeed) * Time::Delta(), 0});
+}
+
+}  // namespace tamsel
