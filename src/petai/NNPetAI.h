@@ -206,6 +206,8 @@ public:
 
     /// One step of an interaction has ended: the pair returns to its stands, and `callBack` is called, once.
     void CallBackInter();
+    /// Only the second half of that: hands the pending call-back on, once, and forgets it on both pets.
+    void DeliverInterCallBack();
     void DestroyImmediateFoodOrWater();
 
     Ref<FoodPot> foodPot;

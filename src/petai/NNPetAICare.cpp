@@ -140,7 +140,10 @@ void NNPetAI::StopPlayInYard() {
 void NNPetAI::CallBackInter() {
     // TODO(petai/scene): interNNAIMy and interNNAIOther default to MyPetAI and OtherPetAI; EnterInterMode(both, false)
     if (GlobalParameters::CurLocation() == Location::Park) DestroyImmediateFoodOrWater();
+    DeliverInterCallBack();
+}
 
+void NNPetAI::DeliverInterCallBack() {
     const NAICallbackDelegate pending = std::exchange(callBack, nullptr);
     if (!pending) return;
     const auto record = New<NAICallbackDelegateParam>();

@@ -5,6 +5,7 @@
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
+#include "petai/commands/NAICmdMove.h"
 #include "petai/play/NAIAnimMgr.h"
 
 namespace tamsel {
@@ -163,8 +164,9 @@ void NAIActionMgr::DropCarriedItem(NNPetAI& pet) {
     if (behavior == BEHAVIOR_TAKE || behavior == BEHAVIOR_IA_FOOD || behavior == BEHAVIOR_IA_WATER) return;
     const Ref<Node> mouth = pet.tfTakeParent();
     if (!mouth || mouth->ChildCount() == 0) return;
-    NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_TAKE).targetTf = mouth->Child(0);
-    // TODO(petai/commands): NAICmdMgr::i().GetAICmd<NAICmdTake>(pet, BEHAVIOR_TAKE).ReleaseItem();
+    auto& take = NAICmdMgr::i().GetAICmd<NAICmdTake>(pet, BEHAVIOR_TAKE);
+    take.targetTf = mouth->Child(0);
+    take.ReleaseItem();
 }
 
 void NAIActionMgr::EndAnimCallback(NAICallbackDelegateParam& record) {

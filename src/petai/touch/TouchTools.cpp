@@ -1,0 +1,40 @@
+#include "petai/touch/TouchTools.h"
+
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
+
+namespace tamsel::TouchTools {
+
+bool IsBathOpen() {
+    return false;  // TODO(petui): whether BatheUI is open
+}
+
+bool IsMirrorOpen() {
+    return false;  // TODO(activities): whether MagicalMirrorUI is open
+}
+
+bool IsStanding(const NNPetAI& pet) {
+    return pet.ActionType() == NEActionType::STAND || pet.ActionType() == NEActionType::MOVE;
+}
+
+std::string_view ReactionOf(const std::any& param) {
+    const auto* pair = std::any_cast<ReactionPair>(&param);
+    return pair ? std::string_view((*pair)[0]) : std::string_view();
+}
+
+std::string_view IdleOf(const std::any& param) {
+    const auto* pair = std::any_cast<ReactionPair>(&param);
+    return pair ? std::string_view((*pair)[1]) : std::string_view();
+}
+
+void PlayReaction(NNPetAI& pet, const TapReaction& chosen, NAICallbackDelegate ended) {
+    pet.SetPlayHumerAction(true);
+    NAIUtils::SetState(&pet, NAIStateConst::STATE_HUMER_OPT, chosen.reaction, std::move(ended),
+                       ReactionPair{std::string(chosen.reaction), std::string(chosen.idle)});
+}
+
+void ShowInPetPanel([[maybe_unused]] const NNPetAI& pet) {
+    // TODO(hud): MainUI's petsUI->SetDogData(pet.mPetData())
+}
+
+}  // namespace tamsel::TouchTools
