@@ -3,6 +3,9 @@
 #include "common/Format.h"
 #include "petai/scene/AICfgMgr.h"
 #include "petai/scene/BaseAI.h"
+#include "petai/touch/ParkPetEventHandler.h"
+#include "petai/touch/PlacePetEventHandlers.h"
+#include "petai/touch/RoomPetEventHandler.h"
 
 namespace tamsel {
 namespace {
@@ -58,8 +61,7 @@ int BaseAI::GetRandInterval() const {
 // The kinds
 
 RoomAI::RoomAI() {
-    // TODO(petai/touch): RoomPetEventHandler
-    Init("room", nullptr);
+    Init("room", New<RoomPetEventHandler>());
 }
 
 void RoomAI::UpdateRandomBehav(const RandomBehavParam& param) {
@@ -79,74 +81,72 @@ void RoomAI::UpdateRandomBehav(const RandomBehavParam& param) {
 }
 
 BathAI::BathAI() {
-    Init("room", nullptr, {{RandomAct, 1}, {Loop, 1}});  // TODO(petai/touch): RoomPetEventHandler
+    Init("room", New<RoomPetEventHandler>(), {{RandomAct, 1}, {Loop, 1}});
 }
 
 BeautyAI::BeautyAI() {
-    Init("beauty", nullptr, {{RandomAct, 1}, {Loop, 1}});  // TODO(petai/touch): BeautyPetEventHandler
+    Init("beauty", New<BeautyPetEventHandler>(), {{RandomAct, 1}, {Loop, 1}});
 }
 
 BedAI::BedAI() {
-    // TODO(petai/touch): RoomPetEventHandler
-    Init("bed", nullptr,
+    Init("bed", New<RoomPetEventHandler>(),
          {{RandomMove, 2}, {RandomAct, 1}, {Loop, 1}, {Jump, 1}, {IA_p2p, 1}, {IA_p2h, 1}, {IA_p2o, 1}});
 }
 
 CharmAI::CharmAI() {
-    Init("charm", nullptr, {{RandomAct, 7}, {Loop, 1}, {Jump, 2}});  // TODO(petai/touch): CharmPetEventHandler
+    Init("charm", New<CharmPetEventHandler>(), {{RandomAct, 7}, {Loop, 1}, {Jump, 2}});
 }
 
 DressAI::DressAI() {
-    Init("dress", nullptr, {{RandomAct, 4}, {Loop, 1}});  // TODO(petai/touch): CharmPetEventHandler
+    Init("dress", New<CharmPetEventHandler>(), {{RandomAct, 4}, {Loop, 1}});
     SetInterval(10, 20);
 }
 
 JumpAI::JumpAI() {
-    Init("jump", nullptr, {{RandomAct, 1}, {Loop, 1}});  // TODO(petai/touch): JumpPetEvnetHandler
+    Init("jump", New<JumpPetEvnetHandler>(), {{RandomAct, 1}, {Loop, 1}});
 }
 
 OnFurnAI::OnFurnAI() {
-    Init("on_furn", nullptr, {{RandomAct, 1}, {Loop, 1}, {Jump, 1}});  // TODO(petai/touch): FurnPetEventHandler
+    Init("on_furn", New<FurnPetEventHandler>(), {{RandomAct, 1}, {Loop, 1}, {Jump, 1}});
     SetInterval(2, 5);
 }
 
 ParkAI::ParkAI() {
-    Init("park", nullptr, {{Loop, 10}, {IA_p2o, 2}, {IA_p2p, 2}});  // TODO(petai/touch): ParkPetEventHandler
+    Init("park", New<ParkPetEventHandler>(), {{Loop, 10}, {IA_p2o, 2}, {IA_p2p, 2}});
 }
 
 RaceAI::RaceAI() {
-    Init("race", nullptr, {{RandomAct, 1}, {Loop, 1}});  // TODO(petai/touch): RacePetEventHandler
+    Init("race", New<RacePetEventHandler>(), {{RandomAct, 1}, {Loop, 1}});
 }
 
 SelectAI::SelectAI() {
-    Init("select", nullptr, {{RandomAct, 6}, {Loop, 1}, {Jump, 3}});  // TODO(petai/touch): SelectPetEventHandler
+    Init("select", New<SelectPetEventHandler>(), {{RandomAct, 6}, {Loop, 1}, {Jump, 3}});
 }
 
 SpecialAI::SpecialAI() {
-    Init("special", nullptr);  // TODO(petai/touch): SpecialPetEventHandler
+    Init("special", New<SpecialPetEventHandler>());
 }
 
 StreetAI::StreetAI() {
-    Init("street", nullptr, {{RandomAct, 1}, {Loop, 1}});  // TODO(petai/touch): StreetPetEventHandler
+    Init("street", New<StreetPetEventHandler>(), {{RandomAct, 1}, {Loop, 1}});
     SetInterval(6, 11);
 }
 
 SwimAI::SwimAI() {
-    Init("swim", nullptr);  // TODO(petai/touch): SwimPetEventHandler
+    Init("swim", New<SwimPetEventHandler>());
 }
 
 TrainingAI::TrainingAI() {
-    Init("training", nullptr, {{RandomAct, 1}, {Loop, 1}});  // TODO(petai/touch): TrainPetEventHandler
+    Init("training", New<TrainPetEventHandler>(), {{RandomAct, 1}, {Loop, 1}});
     SetInterval(8, 16);
 }
 
 TravelAI::TravelAI() {
-    Init("travel", nullptr);  // TODO(petai/touch): TrainPetEventHandler
+    Init("travel", New<TrainPetEventHandler>());
 }
 
 YardAI::YardAI() {
-    // TODO(petai/touch): YardPetEventHandler
-    Init("yard", nullptr,
+    Init("yard", New<YardPetEventHandler>(),
          {{RandomMove, 2}, {RandomAct, 1}, {Loop, 1}, {Jump, 1}, {IA_p2p, 1}, {IA_p2h, 1}, {IA_p2o, 1}});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "game/GlobalParameters.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/BaseAI.h"
 #include "petai/touch/PetEventHandler.h"
 
 namespace tamsel {
@@ -29,7 +30,7 @@ Ref<NNPetAI> PetFG::Pet() {
 PetEventHandler* PetFG::Handler() {
     const Ref<NNPetAI> pet = Pet();
     if (!pet || pet->GiftDog) return nullptr;
-    return nullptr;  // TODO(petai/scene): pet->mCurAI ? pet->mCurAI->mPetEventHandler : nullptr
+    return pet->mCurAI ? pet->mCurAI->mPetEventHandler() : nullptr;
 }
 
 bool PetFG::CallOnTap() {
