@@ -16,9 +16,7 @@
 #include "pet/PetFactory.h"
 #include "pet/PetProtocol.h"
 #include "pet/look/PetDressMgr.h"
-#include "pet/ui/SickUI.h"
 #include "petai/NNPetAI.h"
-#include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 
@@ -66,16 +64,14 @@ void Cure(PetData& pet) {
     pet.SetSick(false);
     FillNeeds(pet);
     Rouse(pet);
-    if (const auto ai = EngineOfPet(pet.PetKey()))
-        if (const Ref<Node> bar = ai->GetFollowItem(SickUI::GetName(pet)))
-            if (const auto sick = bar->GetComponent<SickUI>()) sick->Fresh();
+    // TODO(petui): Fresh() on the SickUI that the engine's GetFollowItem(SickUI::GetName(pet)) gives, if any
     RewardCare(pet, 2);
 }
 
 void SendToSleep(const JsonTable& reply, PetData& pet) {
     FillNeeds(pet);
     pet.sickSleepTime = BaseData::nowServerDateTime.ToString();
-    if (PetAICtrl::i()) SickUI::Open(PetAICtrl::i()->CurrPetAI());
+    // TODO(petui): SickUI::Open(PetAICtrl's currPetAI);
     const auto dto = GetDto<PetDto>();
     dto->petId = pet.m_nPetId;
     GetLogic<PetLogic>().SendSickSleep(dto);

@@ -13,8 +13,6 @@
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/look/PetEffectMgr.h"
-#include "pet/ui/SickUI.h"
-#include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
 
 namespace tamsel::PetFactory {
@@ -129,8 +127,8 @@ Ref<Node> GeneratePetByData(const Ptr<PetData>& petData, Ref<Node> tfParent, flo
         PetDressMgr::i()->HidePetAllDress(*model);
         script.SetToBomed();
     }
+    // TODO(petui): SickUI::Open(model->GetComponent<NNPetAI>());
     // TODO(relations): Birth::Open in the place of SickUI::Open
-    SickUI::Open(model->GetComponent<NNPetAI>());
     return model;
 }
 

@@ -15,6 +15,7 @@
 #include "petai/body/PetAIPath.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
@@ -109,8 +110,9 @@ void NNPetAI::SetIdx(int value) {
 }
 
 int NNPetAI::petsModIdx() const {
-    // TODO(petai/scene): if the scene's PetAICtrl has pets, return _idx % their number (mPetList)
-    return _idx;
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const int count = scene ? static_cast<int>(scene->mPetList().size()) : 0;
+    return count > 0 ? _idx % count : _idx;
 }
 
 bool NNPetAI::IsSick() const {
@@ -181,8 +183,9 @@ Ptr<NPetAIParam> NNPetAI::GenNPetAIParam() const {
 }
 
 std::string NNPetAI::mCurAIKey() const {
-    // TODO(petai/scene): without curPlayAI, return the mCurrAIKey of the scene's PetAICtrl, if there is one
-    return RowName(_curPetAIParam->curPlayAI);
+    if (_curPetAIParam->curPlayAI) return RowName(_curPetAIParam->curPlayAI);
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    return scene ? scene->mCurrAIKey() : std::string();
 }
 
 NEActionType NNPetAI::ActionType() const {
@@ -206,7 +209,7 @@ bool NNPetAI::isDoingInter() const {
 
 void NNPetAI::SetAI(std::string_view aiKey, bool startDftBehavior) {
     NAIUtils::SetAI(this, aiKey);
-    // TODO(petai/scene): mCurAI = AIFactory::i().GetAIByKey(aiKey);
+    mCurAI = AIFactory::i().GetAIByKey(aiKey);
     if (!startDftBehavior) return;
 
     // It starts afresh: no closing behaviour, closing action or change of posture comes first.
@@ -216,8 +219,8 @@ void NNPetAI::SetAI(std::string_view aiKey, bool startDftBehavior) {
 }
 
 void NNPetAI::ResetAI() {
-    // TODO(petai/scene): take the key from the scene's PetAICtrl (mCurrAIKey), if there is one
-    SetAI(mCurAIKey(), true);
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    SetAI(scene ? scene->mCurrAIKey() : mCurAIKey(), true);
 }
 
 void NNPetAI::ChangeState(std::string_view state) {

@@ -21,8 +21,11 @@ class AudioSource;
 
 namespace tamsel {
 
+class BagItem;
 class BaseAI;
 class BasePetScript;
+class Bowl;
+class ItemBase;
 class CursorHit;
 class FoodPot;
 class NAICmdBase;
@@ -135,7 +138,7 @@ public:
     bool mIsPlayInPark = false, mIsInYouYou = false;
     Ref<Component> parkFacilityController;
 
-    // Playing with things and with other pets (scene/)
+    // Playing with things and with other pets (scene/NNPetAIPlay.cpp)
 
     bool DoIA_pet2object();
     bool DoIA_pet2StaticObject();
@@ -247,6 +250,25 @@ private:
     bool HasRunOut();
     bool IsSick() const;
     int EmotionStage() const;
+
+    // NNPetAIPlay.cpp
+    void ApproachAndAct(Vec3 pos, float distance, std::string_view action);
+    void IAwithDoor(Vec3 pos);
+    void IAwithWindow(Vec3 pos);
+    void IAwithBathTub(const Ptr<BagItem>& item);
+    void IAwithBed(const Ptr<BagItem>& item);
+    void IAwithFurn(const Ptr<BagItem>& item);
+    void IAwithPot(Ref<ItemBase> pot);
+    void CarryAway(Bowl& pot);
+    void EndTake();
+    void IAwithToy(Ref<ItemBase> toy);
+    bool RandLt2PetsInRoom();
+    bool RandParentalAction();
+    bool RandLt2PetsInPark();
+    static void Wander(Ref<NNPetAI> pet);
+    /// `bark` or sniff when it is over; `takeOver` puts the follower in the player's hands meanwhile.
+    static bool Follow(Ref<NNPetAI> follower, Ref<NNPetAI> leader, bool bark, bool takeOver);
+    void FollowEnd(std::string_view action);
 
     bool SwapScreenPose();
     bool MayChoose() const;

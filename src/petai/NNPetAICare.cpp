@@ -7,6 +7,7 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -130,7 +131,7 @@ void NNPetAI::StartPlayInYard(Ref<PaintItemSrc> src) {
 
 void NNPetAI::StopPlayInYard() {
     mIsPlayInYard = false;
-    // TODO(petai/scene): GetNode().SetParent(mTfThis of the scene's PetAICtrl, if there is one);
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) GetNode().SetParent(scene->mTfThis());
     // TODO(house): if (tarPaint) tarPaint->PlayToyAIReset();
     tarPaint = nullptr;
 }

@@ -1,17 +1,21 @@
 // How a pet that nobody commands decides what to do next.
+#include "account/user/UserData.h"
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
+#include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Flow.h"
+#include "house/paint/PaintMgr.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/RandomBehav.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
@@ -53,7 +57,7 @@ void NNPetAI::SetPlayHumerAction(bool on) {
 bool NNPetAI::DoRandomBehav() {
     const bool isInGame = GameBridge::tsClient && GameBridge::tsClient->isEnterGame;
     if (!isInGame || !mPetData() || GiftDog || isDoingInter()) return false;
-    // TODO(petai/scene): if the scene's PetAICtrl has mIsInBath set, return false
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i(); scene && scene->mIsInBath) return false;
 
     CheckState();
     if (Time::Real() - freshAITime < SecondsBetweenChoices(EmotionStage())) return SwapScreenPose();
@@ -113,7 +117,7 @@ void NNPetAI::ShowSickness() {
 
 void NNPetAI::ChooseBehavior() {
     isFollowed = false;
-    [[maybe_unused]] const RandomBehavParam may{
+    const RandomBehavParam may{
         .bCanMove = CanMove(),
         .bCanRand = CanRand(),
         .bCanJump = CanJump(),
@@ -122,8 +126,10 @@ void NNPetAI::ChooseBehavior() {
         .bCanPet2object = Can_pet2object(),
         .bCanPet2StaticObject = Can_pet2StaticObject(),
     };
-    // TODO(petai/scene): if (mCurAI) return RealRandomBehav(mCurAI->GetRandomAIBehavType(may));
-    RealRandomBehav(RandomAIBehavType::None);
+    DebugTool::Log("{}", Log(may));
+    const RandomAIBehavType type = mCurAI ? mCurAI->GetRandomAIBehavType(may) : RandomAIBehavType::None;
+    if (type == RandomAIBehavType::None) DebugTool::LogWarning("fail!");
+    RealRandomBehav(type == RandomAIBehavType::None ? RandomAIBehavType::Loop : type);
 }
 
 void NNPetAI::RealRandomBehav(RandomAIBehavType type) {
@@ -135,12 +141,9 @@ void NNPetAI::RealRandomBehav(RandomAIBehavType type) {
         case Loop: DoLoop(); break;
         case Jump: break;
         case IA_p2h: DoIA_pet2human(); break;
-        case IA_p2p:  // TODO(petai/scene): DoIA_pet2pet();
-            break;
-        case IA_p2o:  // TODO(petai/scene): DoIA_pet2object();
-            break;
-        case IA_p2StaticO:  // TODO(petai/scene): DoIA_pet2StaticObject();
-            break;
+        case IA_p2p: DoIA_pet2pet(); break;
+        case IA_p2o: DoIA_pet2object(); break;
+        case IA_p2StaticO: DoIA_pet2StaticObject(); break;
     }
 }
 
@@ -155,29 +158,32 @@ bool NNPetAI::CanJump() const {
 }
 
 bool NNPetAI::CanMove() const {
-    // TODO(petai/scene): && AITool::PetCanMove(mCurAIKey(), StateName())
-    return BehaviorName() != BEHAVIOR_MOVE;
+    return BehaviorName() != BEHAVIOR_MOVE && AITool::PetCanMove(mCurAIKey(), StateName());
 }
 
 bool NNPetAI::Can_pet2pet() const {
-    // TODO(petai/scene): AITool::PetCanIAp2p(mCurAIKey()), unless mMyPetList has exactly one and mOtherPetList none
-    return false;
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const bool isAlone = !scene || (scene->mMyPetList().size() == 1 && scene->mOtherPetList().empty());
+    return AITool::PetCanIAp2p(mCurAIKey()) && !isAlone;
 }
 
 bool NNPetAI::Can_pet2human() const {
-    // TODO(petai/scene): AITool::PetCanIAp2h(mCurAIKey()), unless it is within 10 of GetSceenCenterPos()
-    return false;
+    constexpr float AtTheScreen = 10;
+    const Ref<GlobalParameters> global = GlobalParameters::Instance();
+    if (global && global->ActCamera() && Distance(GetNode().Position(), ScreenCenter()) < AtTheScreen) return false;
+    return AITool::PetCanIAp2h(mCurAIKey());
 }
 
 bool NNPetAI::Can_pet2object() const {
-    // TODO(house): if (PaintMgr::i().m_isInPaintState) return false;
-    // TODO(petai/scene): AITool::PetCanIAp2o(mCurAIKey()) and the visited user has items here (GetPaintItemByLocation)
-    return false;
+    if (PaintMgr::i().IsInPaintState()) return false;
+    if (!AITool::PetCanIAp2o(mCurAIKey())) return false;
+    const Ptr<UserData> visited = UserMgr::i().VisitData();
+    return visited &&
+           !BagMgr::i().GetPaintItemByLocation(visited->strUserId(), GlobalParameters::CurLocation()).empty();
 }
 
 bool NNPetAI::Can_pet2StaticObject() const {
-    // TODO(petai/scene): AITool::PetCanIAp2StaticO(mCurAIKey())
-    return false;
+    return AITool::PetCanIAp2StaticO(mCurAIKey());
 }
 
 bool NNPetAI::DoRandMove() {
@@ -195,7 +201,7 @@ bool NNPetAI::DoRand() {
 
 bool NNPetAI::DoLoop() {
     if (!mCurAI || ActionType() == NEActionType::MOVE) return false;
-    // TODO(petai/scene): StartRoutine(WaitAndDoRandomBehav(mCurAI->GetRandInterval(), mCurAIKey()));
+    StartRoutine(WaitAndDoRandomBehav(static_cast<float>(mCurAI->GetRandInterval()), mCurAIKey()));
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetAIPath.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "ui/TSTweenTool.h"
 
@@ -78,8 +79,8 @@ void NNPetAI::SetTarget(Ref<Node> currT, Ref<Node> targetT, float fDistance) {
 
 void NNPetAI::GenTargetTf() {
     ClearMoveTargetTf();
-    // TODO(petai/scene): make it a child of the scene's PetAICtrl (mTfThis), if there is one
-    mMoveTargetTf = Node::Create("target_" + GetNode().Name());
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    mMoveTargetTf = Node::Create("target_" + GetNode().Name(), scene ? scene->mTfThis() : nullptr);
 }
 
 void NNPetAI::ClearMoveTargetTf() {
@@ -197,8 +198,8 @@ Routine NNPetAI::StartRotate(Vec3 center, float angle, float radius, float time,
 // Coming to the player
 
 Vec3 NNPetAI::ScreenCenter() {
-    // TODO(petai/scene): return GetSceenCenterPos() of the scene's PetAICtrl, if there is one
-    return Vec3(0);
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    return scene ? scene->GetSceenCenterPos() : Vec3(0);
 }
 
 void NNPetAI::GotoScreen() {

@@ -25,6 +25,7 @@ class FoodPot;
 class ItemBase;
 class NNPetAI;
 class PetData;
+class StdItem;
 class UserData;
 class WaterPot;
 
@@ -198,6 +199,10 @@ public:
                              NAICallbackDelegate callback, std::any param);
     /// The pot of a food or water interaction exists: my pet carries it to the other.
     void CreateItemCallback(Ref<Node> itemNode, Ptr<BagItem> item, Ref<NNPetAI> my, Ref<NNPetAI> other);
+    /// One of the menu's interaction commands.
+    static bool IsInterCommand(std::string_view command);
+    /// The prototype of the pot that a peer's food or water interaction names; none unless it is such a pot.
+    static Ptr<StdItem> PeerPot(std::string_view command, const std::string& itemId);
     void StartBaiNianInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other);
     void GoToAndDoSomething(Ref<NNPetAI> my, Ref<NNPetAI> other, VoidVoidDelegate callback);
 
@@ -214,7 +219,10 @@ private:
     void SetShadow(Ref<NNPetAI> pet, const Ptr<Texture>& texture) const;
     /// The other pets sit and watch the one in the middle.
     void LineUpWatchers(Ref<NNPetAI> centre, float xOffset);
-    Ref<NNPetAI> FirstFreeEater(bool (*busy)(const NNPetAI&)) const;
+    /// Who goes to a pot that was put down.
+    Ref<NNPetAI> FirstHungry() const;
+    /// Who follows a dragged item; none outside the living rooms and the bedroom.
+    Ref<NNPetAI> FirstNotFeeding() const;
 
     static inline Ref<PetAICtrl> instance;
 

@@ -2,28 +2,42 @@
 // selected and hands it the gesture; it passes it on to the handler of the dog's location AI. A gift dog takes none.
 #pragma once
 
-#include "items/ItemBaseFG.h"
+#include <string_view>
+
+#include "common/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "petai/touch/PetLocEnum.h"
+
+namespace engine {
+struct DragGesture;
+struct FingerEvent;
+struct FingerMotionEvent;
+struct SwipeGesture;
+}  // namespace engine
 
 namespace tamsel {
 
 class NNPetAI;
 class PetEventHandler;
 
-class PetFG : public ItemBaseFG {
+// TODO(items): derive from ItemBaseFG, whose operations these override
+class PetFG : public Component {
 public:
     void Bind(Binder& bind) override;
 
-    std::string GetKey() override { return "pet"; }
-    // Each answers whether the dog took the gesture. Finger up and hover it leaves to the scene.
-    bool CallOnFingerDown(const FingerEvent& e) override;
-    bool CallOnFingerMove(const FingerMotionEvent& e, Vec3 worldPos) override;
-    bool CallOnTap() override;
-    bool CallOnDoubleTap(Vec3 worldPos) override;
-    bool CallOnDragStart(const DragGesture& gesture) override;
-    bool CallOnDragEnd() override;
-    bool CallOnDrag(const DragGesture& gesture, Vec3 worldPos) override;
-    bool CallOnSwipe(const SwipeGesture& gesture) override;
+    static std::string_view GetKey() { return "pet"; }
+    /// Each answers whether the dog took the gesture.
+    bool CallOnFingerUp() { return false; }
+    bool CallOnFingerDown(const FingerEvent& e);
+    bool CallOnFingerMove(const FingerMotionEvent& e, Vec3 worldPos);
+    bool CallOnFingerHover() { return false; }
+    bool CallOnTap();
+    bool CallOnDoubleTap(Vec3 worldPos);
+    bool CallOnDragStart(const DragGesture& gesture);
+    bool CallOnDragEnd();
+    bool CallOnDrag(const DragGesture& gesture, Vec3 worldPos);
+    bool CallOnSwipe(const SwipeGesture& gesture);
 
     Ref<Node> mTargetGo;  ///< the dog's root
     PetLocEnum mPetLoc = PetLocEnum::Head;

@@ -9,7 +9,6 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
-#include "petai/scene/PetAICtrl.h"
 #include "petai/touch/TouchTools.h"
 
 namespace tamsel {
@@ -132,7 +131,7 @@ std::optional<TapReaction> RoomPetEventHandler::ChooseReaction(const NNPetAI& pe
 void RoomPetEventHandler::OnTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnTap(pet, loc);
     if (!pet || !CanTouch(*pet)) return;
-    if (const Ref<PetAICtrl> ctrl = PetAICtrl::i()) ctrl->SetCurrPetAI(pet);
+    // TODO(petai/scene): PetAICtrl's CurrPetAI = pet
     // TODO(relations): if pet->mIsMyPet and !InterUI::BelongToCurInterMy(pet), InterUI::Reset()
     if (!TouchTools::IsBathOpen()) TouchTools::ShowInPetPanel(*pet);
     // TODO(relations): if pet is PetAICtrl's otherPetAI and the bath is closed, InterUI::Open(myPetAI, pet, true)
@@ -155,7 +154,7 @@ void RoomPetEventHandler::ClickPlayActionEnd(NAICallbackDelegateParam& param) {
 void RoomPetEventHandler::OnDoubleTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnDoubleTap(pet, loc);
     if (!pet || !CanTouch(*pet)) return;
-    if (const Ref<PetAICtrl> ctrl = PetAICtrl::i()) ctrl->SetCurrPetAI(pet);
+    // TODO(petai/scene): PetAICtrl's CurrPetAI = pet
     if (!IsReactable(*pet)) return;
     if (pet->isMoving()) return Stop(*pet);
 

@@ -1,0 +1,112 @@
+#include "petai/scene/NAICmdGotoScreen.h"
+
+#include <cmath>
+
+#include "common/CommonUtils.h"
+#include "house/House.h"
+#include "petai/NAICmdMgr.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "ui/TSTweenTool.h"
+
+namespace tamsel {
+namespace {
+
+using namespace NAIActionConst;
+using namespace NAIBehaviorConst;
+using namespace NAIStateConst;
+
+constexpr float Reaim = 0.5f;     ///< seconds between two aims at a moving view
+constexpr double LeftAlone = 30;  ///< seconds in which it chooses nothing by itself
+constexpr float OnItsSlot = 10;   ///< nearer than this, it only steps aside to arrive
+constexpr float FaceTurnTime = 0.5f;
+
+Vec3 SlotPoint(int total, int slot) {
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    return scene ? scene->GetScreenPos(total, slot, scene->GetSceenCenterPos()) : Vec3(0);
+}
+
+int PetCount() {
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    return scene ? static_cast<int>(scene->mPetList().size()) : 0;
+}
+
+}  // namespace
+
+REGISTER_AI_COMMAND(NAICmdGotoScreen, BEHAVIOR_GOTO_SCREEN);
+REGISTER_AI_COMMAND(NAICmdGiftGotoScreen, BEHAVIOR_GIFT_GOTO_SCREEN);
+
+// Any pet
+
+void NAICmdGotoScreen::StartAction(NAICallbackDelegateParam& param) {
+    if (param.ActionName() == ACTION_YD_RUN) {
+        const ScreenTarget* wanted = std::any_cast<ScreenTarget>(&target);
+        const int slot = wanted ? wanted->slot : pet->petsModIdx();
+        const bool bFirst = wanted && wanted->bFirst;
+        const int total = PetCount();
+        const Vec3 point = SlotPoint(total, slot);
+        if (Distance(pet->GetNode().Position(), point) < OnItsSlot) {
+            // A walk of a few steps, so that it still arrives and turns to the player.
+            const float aside = 8 + 12 * CommonUtils::GetRandomInt(0, 100) / 100.f;
+            pet->GotoScreen(point + Vec3(aside, 0, 0), bFirst);
+        } else {
+            pet->GotoScreen(point, bFirst);
+            pet->StartRoutine(ResetTarget(param.behaviorParam, total, pet->petsModIdx()));
+        }
+    }
+    pet->freshAITime = Time::Real() + LeftAlone;
+}
+
+void NAICmdGotoScreen::EndAction(NAICallbackDelegateParam& param) {
+    if (param.ActionName() == ACTION_ZL_PAPINGMU) NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+    if (pet) pet->freshAITime = Time::Real() + LeftAlone;
+}
+
+Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot) {
+    for (;;) {
+        co_await Seconds(Reaim);
+        const Ptr<NPetAIParam>& playing = pet->curPetAIParam();
+        if (behavior && playing && (playing->curPlayBehavior != behavior || RowName(behavior) != BEHAVIOR_GOTO_SCREEN))
+            co_return;
+        pet->SetTarget(SlotPoint(total, slot));
+    }
+}
+
+// The messenger of a gift
+
+void NAICmdGiftGotoScreen::StartAction(NAICallbackDelegateParam& param) {
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (param.ActionName() == ACTION_YD_WALK) {
+        pet->SetTarget(scene ? scene->GetSceenCenterPos() : Vec3(0));
+        pet->DoMove(PetMoveType::Jog);
+        pet->StartRoutine(ResetTarget(param.actionParam));
+    } else if (param.ActionName() == ACTION_ZL_PAPINGMU) {
+        Node& model = pet->GetNode();
+        const Vec3 angles = model.LocalEuler();
+        const float facing = std::fmod(angles.y, 360.f) >= 180 ? 360.f : 0.f;
+        TSTweenTool::SetTweenRotation(model, 0, FaceTurnTime, angles, {0, facing, 0});
+    }
+}
+
+void NAICmdGiftGotoScreen::EndAction(NAICallbackDelegateParam& param) {
+    if (param.ActionName() == ACTION_ZL_PAPINGMU) CallBackEndMove(pet->curPetAIParam()->param);
+}
+
+Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk) {
+    for (;;) {
+        co_await Seconds(Reaim);
+        if (pet->curPetAIParam()->curPlayAction != walk) co_return;
+        const Ref<PetAICtrl> scene = PetAICtrl::i();
+        pet->SetTarget(scene ? scene->GetSceenCenterPos() : Vec3(0));
+    }
+}
+
+void NAICmdGiftGotoScreen::CallBackEndMove([[maybe_unused]] const std::any& gift) {
+    // TODO(social): for a GiftData, open ReceivePetFromGiftUI or GiftReceiveUI unless a guided step runs, and open the gift with GiftLogic::OpenGift unless its state is 101 or 110
+    pet->GetNode().Destroy();
+    // TODO(house): House::i()->DealNextGift()
+}
+
+}  // namespace tamsel

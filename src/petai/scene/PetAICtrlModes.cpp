@@ -1,0 +1,314 @@
+// What all pets do when one is bathed, dressed or trained, when food or water is put down, and when an item is dragged.
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "items/ItemBase.h"
+#include "items/bowls/Bowl.h"
+#include "lang/LocalLang.h"
+#include "pet/PetData.h"
+#include "pet/ui/DressModeUI.h"
+#include "petai/NAICmdMgr.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "ui/NoticeUI.h"
+#include "ui/TSTweenTool.h"
+
+namespace tamsel {
+namespace {
+
+using namespace NAIActionConst;
+using namespace NAIBehaviorConst;
+using namespace NAIStateConst;
+
+constexpr float DressCameraTime = 1;
+
+bool IsLobby(Location location) {
+    return location == Location::Lobby || location == Location::Lobby2;
+}
+
+void StopIfMoving(NNPetAI& pet) {
+    if (pet.isMoving()) pet.ForceStop(STATE_STAND);
+}
+
+void EndCare(NNPetAI& pet) {
+    pet.EndDrink();
+    pet.EndEat();
+    pet.EndTouch();
+}
+
+bool IsFeeding(const NNPetAI& pet) {
+    return pet.BehaviorName() == BEHAVIOR_FEED;
+}
+
+/// One of the reactions to a garment, chosen evenly.
+std::string_view DressReaction(int sub, bool isWearing) {
+    const auto pick = [](std::initializer_list<std::string_view> names) {
+        return names.begin()[CommonUtils::GetRandomInt(static_cast<int>(names.size()))];
+    };
+    switch (sub) {
+        case 2: return "zl_diantou";
+        case 3: return isWearing ? pick({"zl_tianziji", "zl_checkcloth_l", "zl_renli_zhuanquan"}) : "zl_paokeng";
+        case 4: return isWearing ? pick({"zl_zhuiweiba", "zl_shakehip"}) : "zl_houtuibadi";
+        case 5:
+            return isWearing ? pick({"zl_checkcloth_l", "zl_houtuibadi", "zl_paokeng"})
+                             : pick({"zl_shoutui_l", "zl_shoutui_r"});
+        case 1:
+        case 6: return pick({"zl_shakehead", "zl_bark"});
+        default:
+            return isWearing ? pick({"zl_checkcloth_l", "zl_houkongfan", "zl_zhuiweiba", "zl_renli_zhuanquan"})
+                             : "zl_paokeng";
+    }
+}
+
+}  // namespace
+
+Vec3 PetAICtrl::mBathPos1() {
+    return {0, IsLobby(GlobalParameters::CurLocation()) ? GlobalParameters::CurFloorPositionY() : 0, 0};
+}
+
+void PetAICtrl::LineUpWatchers(Ref<NNPetAI> centre, float xOffset) {
+    const Vec3 at = centre->GetNode().Position();
+    for (int k = 0; k < std::ssize(petList); ++k) {
+        const Ref<NNPetAI> pet = GetBind(petList[k]);
+        if (!pet || pet == centre) continue;
+        EndCare(*pet);
+        NAICmdBase& watch = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_VIEW_BATH);
+        watch.targetTf = &centre->GetNode();
+        watch.PlayBehvior();
+        Node& model = pet->GetNode();
+        model.SetPosition({at.x - xOffset - 20.f * k, model.Position().y, at.z - 80});
+        model.SetLocalEuler({0, 0, 0});
+    }
+}
+
+// Bath
+
+void PetAICtrl::EnterBathMode() {
+    if (mIsInBath) return;
+    mIsInBath = true;
+    const Ref<NNPetAI> pet = CurBathPet;
+    if (!pet) return;
+    Node& model = pet->GetNode();
+    const Vec3 bath = mBathPos1();
+    model.SetLocalPosition({model.LocalPosition().x, bath.y, bath.z});
+    model.SetLocalEuler(mBathRot1);
+    StopIfMoving(*pet);
+    EndCare(*pet);
+    pet->SetAI(NAIConst::KEY_BATH, true);
+    LineUpWatchers(pet, 30);
+    // TODO(house): House::i()->CamEnterBathMode at the bath pet's world position
+}
+
+void PetAICtrl::ExitBathMode() {
+    if (!mIsInBath) return;
+    mIsInBath = false;
+    if (const Ref<NNPetAI> pet = CurBathPet) {
+        pet->ResetAI();
+        pet->GetNode().SetLocalEuler(mBathRot0);
+    }
+    AllPetGotoScreen(true);
+    // TODO(house): House::i()->CamExitBathMode()
+}
+
+// Dress
+
+void PetAICtrl::EnterDressMode() {
+    const Ptr<PetData> selected = GlobalParameters::CurSelectedMyPetData();
+    _dressPet = selected ? GetBind(selected->PetKey()) : nullptr;
+    const Ref<NNPetAI> pet = DressPet();
+    if (!pet) return;
+    if (pet->mIsPlayInYard) return NoticeUI::INote(LocalLang::CANNOT_ACTION_FOR_YARD_PLAYING);
+    _dressPet = pet;
+
+    const Vec3 centre = GetSceenCenterPos();
+    const Location location = GlobalParameters::CurLocation();
+    const Vec3 spot = location == Location::Park ? centre : GetNodePos(centre + Vec3(30, 0, -110));
+    Node& model = pet->GetNode();
+    model.SetLocalPosition(spot);
+    model.SetLocalEuler({0, -45, 0});
+    StopIfMoving(*pet);
+    LineUpWatchers(pet, 50);
+
+    Vec3 at = model.Position();
+    if (IsLobby(location))
+        at = {at.x * 0.8f, at.y, at.z * 0.8f};
+    else if (location == Location::BathRoom)
+        at.x *= 0.96f;
+    else if (location == Location::BedRoom)
+        at.x *= 1.05f;
+    GlobalParameters::isDressMode = true;
+    pet->SetAI(NAIConst::KEY_DRESS, true);
+
+    const Ref<GlobalParameters> global = GlobalParameters::Instance();
+    if (const Ref<Node> camera = global ? global->ActCamera() : nullptr) {
+        const Vec3 from = camera->LocalPosition();
+        TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, {at.x, from.y, from.z});
+    }
+    // TODO(petui): DressModeUI::OpenUI()
+}
+
+void PetAICtrl::ExitDressMode() {
+    if (_dressPet) _dressPet->SetAI(currAIKey, true);
+    _dressPet = nullptr;
+    GlobalParameters::isDressMode = false;
+    if (House::i()) AllPetGotoScreen(true);
+    // TODO(petui): DressModeUI::RemoveUI()
+}
+
+void PetAICtrl::TriggerPetDress(int sub, bool isWearing) {
+    if (!GlobalParameters::isDressMode) return;
+    const std::string_view reaction = DressReaction(sub, isWearing);
+    if (const Ref<NNPetAI> pet = DressPet()) NAIUtils::PlayAction(pet, reaction);
+}
+
+// Training
+
+void PetAICtrl::EnterTrainMode() {
+    GlobalParameters::isTrainMode = true;
+    InitAI(AILocation::Training, false);
+    const Vec3 centre = GetSceenCenterPos();
+    const Vec3 line = centre + Vec3(60, 0, -160);
+    for (int k = 0; k < std::ssize(petList); ++k) {
+        const Ref<NNPetAI> pet = GetBind(petList[k]);
+        if (!pet) continue;
+        StopIfMoving(*pet);
+        pet->GetNode().SetLocalPosition(GetScreenPos(static_cast<int>(petList.size()), k, line));
+        pet->GetNode().SetLocalEuler({0, 0, 0});
+        pet->SetAI(currAIKey, true);
+        NAIUtils::PlayBehavior(pet, BEHAVIOR_SIMPLE_ZL_AI);
+    }
+    if (const Ref<NNPetAI> trainee = TrainPetAI()) {
+        trainee->GetNode().SetLocalPosition(centre - Vec3(0, 0, 30));
+        trainee->SetAI(NAIConst::KEY_TRAINING, true);
+    }
+    if (const Ref<House> house = House::i()) house->EnableCameraDrag(false);
+}
+
+void PetAICtrl::ExitTrainMode() {
+    GlobalParameters::isTrainMode = false;
+    InitAI(AILocation::SittingRoom, false);
+    for (const std::string& key : Keys(petList))
+        if (const Ref<NNPetAI> pet = GetBind(key)) pet->SetAI(currAIKey, true);
+    AllPetGotoScreen(false);
+    if (const Ref<House> house = House::i()) house->EnableCameraDrag(true);
+}
+
+void PetAICtrl::StartTrainAction(std::string_view behavior) {
+    try {
+        const Ref<NNPetAI> pet = TrainPetAI();
+        if (!pet) return;
+        if (!GlobalParameters::isTrainMode) {
+            pet->freshAITime = Time::Real();
+            NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_ZL_IDLE);
+        }
+        NAIUtils::PlayBehavior(pet, behavior, Callback(&PetAICtrl::EndTrainAction));
+    } catch (const std::exception& error) {
+        DebugTool::LogError("{}", error.what());
+    }
+}
+
+void PetAICtrl::EndTrainAction(NAICallbackDelegateParam& param) {
+    if (const Ref<NNPetAI> pet = _trainPetAI)
+        NAIUtils::PlayBehavior(pet, BEHAVIOR_ZL_BARK, Callback(&PetAICtrl::EndBark), param.param);
+}
+
+void PetAICtrl::EndBark(NAICallbackDelegateParam&) {
+    if (const Ref<NNPetAI> pet = _trainPetAI) NAIUtils::PlayAction(pet, ACTION_ZL_IDLE);
+}
+
+// Feeding
+
+Ref<NNPetAI> PetAICtrl::FirstHungry() const {
+    const auto isFree = [](const Ref<NNPetAI>& pet) { return pet && !IsFeeding(*pet) && !pet->mIsPlayInYard; };
+    if (isFree(_currPetAI)) return _currPetAI;
+    for (const std::string& key : petList)
+        if (const Ref<NNPetAI> pet = GetBind(key); isFree(pet)) return pet;
+    const Ref<NNPetAI> fallback = defaultPetAI();
+    return fallback && !fallback->mIsPlayInYard ? fallback : nullptr;
+}
+
+void PetAICtrl::StartEat(Ref<FoodPot> pot) {
+    if (!pot) return;
+    // TODO(items): pot->AllEndEat(false); return if pot->AllStartEat()
+    if (const Ref<NNPetAI> pet = FirstHungry()) pet->StartEat(pot);
+}
+
+void PetAICtrl::StartDrink(Ref<WaterPot> pot) {
+    if (!pot) return;
+    // TODO(items): pot->AllEndDrink(false); return if pot->AllStartDrink()
+    if (const Ref<NNPetAI> pet = FirstHungry()) pet->StartDrink(pot);
+}
+
+void PetAICtrl::EndEatOrDrink(Ref<NNPetAI> pet) {
+    if (!pet || !IsFeeding(*pet)) return;
+    const NAICmdBase& feed = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_FEED);
+    if (feed.TargetAs<Ref<FoodPot>>())
+        pet->EndEat();
+    else if (feed.TargetAs<Ref<WaterPot>>())
+        pet->EndDrink();
+}
+
+void PetAICtrl::EndAllEatOrDrink() {
+    for (const std::string& key : Keys(petList)) EndEatOrDrink(GetBind(key));
+}
+
+void PetAICtrl::AllPetEndState() {
+    for (const std::string& key : Keys(petList)) {
+        if (const Ref<NNPetAI> pet = GetBind(key)) {
+            pet->EndRenli();
+            pet->EndLinqi();
+            pet->EndTouch();
+        }
+    }
+}
+
+// A dragged item
+
+Ref<NNPetAI> PetAICtrl::FirstNotFeeding() const {
+    const Location location = GlobalParameters::CurLocation();
+    if (!IsLobby(location) && location != Location::BedRoom) return nullptr;
+    for (const std::string& key : petList)
+        if (const Ref<NNPetAI> pet = GetBind(key); pet && !IsFeeding(*pet)) return pet;
+    return nullptr;
+}
+
+void PetAICtrl::FollowItem(Ref<ItemBase> item) {
+    const Ref<NNPetAI> pet = item ? FirstNotFeeding() : nullptr;
+    if (!pet) return;
+    item->tarPet = pet;
+    NAICmdBase& follow = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_FOLLOW_ITEM);
+    follow.targetTf = &item->GetNode();
+    follow.target = item;
+    follow.pet = pet;
+    NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FOLLOW_ITEM);
+}
+
+void PetAICtrl::EndFollowItem(Ref<ItemBase> /*item*/) {
+    if (const Ref<NNPetAI> pet = FirstNotFeeding()) NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+}
+
+// The decoration editor
+
+void PetAICtrl::ALLJumpOff() {
+    for (const std::string& key : Keys(myPetList)) {
+        const Ref<NNPetAI> pet = GetBind(key);
+        if (!pet || (pet->BehaviorName() != BEHAVIOR_ON_FURN && pet->BehaviorName() != BEHAVIOR_STAY_FURN)) continue;
+        NAICmdMgr& commands = NAICmdMgr::i();
+        commands.GetAICmd(pet, BEHAVIOR_OFF_FURN).targetTf = commands.GetAICmd(pet, pet->BehaviorName()).targetTf;
+        NAIUtils::PlayBehavior(pet, BEHAVIOR_OFF_FURN);
+    }
+}
+
+void PetAICtrl::AllPetGoToDoor() {
+    for (const std::string& key : Keys(petList)) {
+        if (const Ref<NNPetAI> pet = GetBind(key)) {
+            pet->GetNode().SetLocalPosition({250, GlobalParameters::CurFloorPositionY(), -260});
+            pet->ResetAI();
+        }
+    }
+}
+
+}  // namespace tamsel

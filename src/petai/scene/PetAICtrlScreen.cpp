@@ -1,0 +1,114 @@
+// Bringing the pets to where the player looks: the point at the centre of the view and a wedge of slots around it.
+#include <algorithm>
+
+#include "common/DebugTool.h"
+#include "engine/core/Screen.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "pet/PetData.h"
+#include "petai/NAICmdMgr.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/NAICmdGotoScreen.h"
+#include "petai/scene/PetAICtrl.h"
+#include "tasks/guide/UserGuideMgr.h"
+
+namespace tamsel {
+namespace {
+
+using namespace NAIBehaviorConst;
+using namespace NAIStateConst;
+
+constexpr float AboveTheFloor = 5;
+
+/// The camera that shows the scene, and the depth at which the pets gather before it; none outside a scene with one.
+std::optional<std::pair<Ref<Node>, std::optional<float>>> ViewCamera() {
+    switch (GlobalParameters::CurLocation()) {
+        case Location::Park:  // TODO(park): the park's camera, with the depth 10
+            return std::nullopt;
+        case Location::Street:  // TODO(street): the street's main camera, with the depth 0
+            return std::nullopt;
+        default: {
+            const Ref<House> house = House::i();
+            if (!house || !house->roomCamera) return std::nullopt;
+            return std::pair{house->roomCamera, std::nullopt};
+        }
+    }
+}
+
+}  // namespace
+
+// Five rows of slots, each wider and further back than the one before.
+const int PetAICtrl::screenPosXArr[ScreenSlots] = {
+    0, 15, -15, 30,  -30, 45,  -45,                                             //
+    5, -5, 20,  -20, 35,  -35, 50,  -50, 65,  -65,                              //
+    0, 20, -20, 40,  -40, 60,  -60, 80,  -80, 100, -100, 120, -120, 140, -140,  //
+    0, 20, -20, 40,  -40, 60,  -60, 80,  -80, 100, -100, 120, -120, 140, -140,  //
+    0, 20, -20, 40,  -40, 60,  -60, 80,  -80, 100, -100, 120, -120, 140, -140,  //
+};
+const int PetAICtrl::screenPosZArr[ScreenSlots] = {
+    0,  0,  0,  0,  0,  0,  0,                                   //
+    15, 15, 15, 15, 15, 15, 15, 15, 15, 15,                      //
+    30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,  //
+    45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45,  //
+    60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60,  //
+};
+
+Vec3 PetAICtrl::GetSceenCenterPos() const {
+    const auto view = ViewCamera();
+    if (!view) return Vec3(0);
+    const Vec3 camera = view->first->LocalPosition();
+    const float z = view->second ? *view->second : std::clamp<float>(camera.z, _zmin, _zmax);
+    const float x = std::clamp<float>(camera.x, _xmin, _xmax);
+    return {x, GlobalParameters::CurFloorPositionY() + AboveTheFloor, z};
+}
+
+Vec3 PetAICtrl::GetScreenPos(int /*total*/, int index, Vec3 centre) const {
+    if (index < 0 || index >= ScreenSlots) return GetNodePos(centre);
+    return GetNodePos(centre + Vec3(screenPosXArr[index], 0, screenPosZArr[index]));
+}
+
+Vec3 PetAICtrl::GetScenePos(Vec3 pos) {
+    const float width = static_cast<float>(Screen::Width());
+    return {pos.x * width, AboveTheFloor, pos.z * width};
+}
+
+void PetAICtrl::AllPetGotoScreen(bool bFirst) {
+    if (GlobalParameters::isTrainMode || GlobalParameters::isInterMode) return;
+    const Vec3 centre = GetSceenCenterPos();
+    DebugTool::Log("===================== {} {} {}", centre.x, centre.y, centre.z);
+    if (bFirst && UserGuideMgr::i().bIsFirstEnter()) return;
+
+    const Keys keys = petList;
+    for (int index = 0; index < std::ssize(keys); ++index) {
+        const Ref<NNPetAI> pet = GetBind(keys[index]);
+        if (pet && !pet->mIsPlayInYard) GoToScreen(pet, static_cast<int>(keys.size()), index, centre, bFirst);
+    }
+}
+
+void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, bool bFirst) {
+    if (!pet) return;
+    StopCurAction(pet);
+    const Vec3 slot = GetScreenPos(total, index, centre);
+    const Ptr<PetData> data = pet->mPetData();
+    DebugTool::Log("=====================GoToScreen: index:{}, name:{},{} {} {}", index, data ? data->m_NickName : "",
+                   slot.x, slot.y, slot.z);
+
+    const std::string& behavior = pet->BehaviorName();
+    if (behavior == BEHAVIOR_GOTO_SCREEN) return;
+    if (behavior == BEHAVIOR_ON_BED || behavior == BEHAVIOR_STAY_FURN || behavior == BEHAVIOR_SLEEP) {
+        NAICmdMgr& commands = NAICmdMgr::i();
+        commands.GetAICmd(pet, BEHAVIOR_OFF_FURN).targetTf = commands.GetAICmd(pet, behavior).targetTf;
+        NAIUtils::PlayBehavior(pet, BEHAVIOR_OFF_FURN);
+        return;
+    }
+    NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_GOTO_SCREEN).target = ScreenTarget{total, pet->petsModIdx(), bFirst};
+    NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_GOTO_SCREEN);
+}
+
+void PetAICtrl::GoToScreenSome(Ref<NNPetAI> pet, bool isPapingmu) {
+    if (pet) GoToScreen(pet, 1, 0, GetSceenCenterPos(), isPapingmu);
+}
+
+}  // namespace tamsel

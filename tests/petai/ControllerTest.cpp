@@ -1,0 +1,134 @@
+#include <map>
+#include <set>
+
+#include "account/user/UserData.h"
+#include "account/user/UserMgr.h"
+#include "pet/BasePetScript.h"
+#include "petai/scene/PetAICtrl.h"
+#include "tasks/TaskMgr.h"
+#include "tests/petai/DogFixture.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int Me = 5;
+
+class ControllerTest : public DogFixture {
+protected:
+    ControllerTest() {
+        client->isEnterGame = true;
+        UserMgr::i().SetMyUserId(Me);
+        UserMgr::i().SetMyUserData(New<UserData>());
+        TaskMgr::i().taskRecord.skipGuide = TaskConst::SKIP_GUIDE_YES;
+        ctrl = Node::Create("PetAICtrl")->AddComponent<PetAICtrl>();
+        ctrl->InitAtSittingRoom();
+        GlobalParameters::SetCurLocation(Location::Lobby);
+    }
+
+    /// A dog of that user under the controller, with the key "<user>_<pet>".
+    Ref<NNPetAI> Bound(int user, int petId, Vec3 at = {}) {
+        const Ref<NNPetAI> pet = AddDog(at);
+        const Ptr<PetData> data = pet->mPetData();
+        data->SetUserId(std::to_string(user));
+        data->m_nPetId = petId;
+        pet->GetNode().SetName(data->PetKey());
+        pet->GetNode().SetParent(ctrl->mTfThis());
+        pet->SetIdx(NNPetAI::allPetsId++);
+        ctrl->Bind(data->PetKey(), pet);
+        return pet;
+    }
+
+    Ref<PetAICtrl> ctrl;
+};
+
+TEST_F(ControllerTest, AKeyIsBoundOnceAndSortedByItsOwner) {
+    const Ref<NNPetAI> first = Bound(Me, 1), other = Bound(15, 3);
+    ctrl->Bind("5_1", other);
+    ctrl->Bind("", first);
+    ctrl->Bind("5_2", Ref<NNPetAI>());
+    EXPECT_EQ(ctrl->GetBind("5_1"), other);
+    EXPECT_EQ(ctrl->mPetList(), (PetAICtrl::Keys{"5_1", "15_3"}));
+    EXPECT_EQ(ctrl->mMyPetList(), PetAICtrl::Keys{"5_1"});
+    EXPECT_EQ(ctrl->PetListInCurScene("15"), PetAICtrl::Keys{"15_3"});
+    EXPECT_TRUE(PetAICtrl::IsMyPet("5_15"));
+    EXPECT_FALSE(PetAICtrl::IsMyPet("15_5"));
+
+    ctrl->ReleaseBind("7_7");
+    EXPECT_EQ(ctrl->mPetList().size(), 2u);
+    ctrl->ReleaseBind("15_3");
+    EXPECT_EQ(ctrl->mOtherPetList(), PetAICtrl::Keys{});
+    EXPECT_FALSE(ctrl->HasBind("15_3"));
+}
+
+TEST_F(ControllerTest, WithNothingSelectedTheDefaultsFallBackInTurn) {
+    EXPECT_FALSE(ctrl->defaultPetAI());
+    EXPECT_FALSE(ctrl->DressPet());
+    EXPECT_FALSE(ctrl->TrainPetAI());
+    const Ref<NNPetAI> first = Bound(Me, 1), second = Bound(Me, 2);
+    EXPECT_EQ(ctrl->DressPet(), first);
+    ctrl->SetCurrPetAI(second);
+    EXPECT_EQ(ctrl->TrainPetAI(), second);
+    EXPECT_EQ(ctrl->MyPetAI(), second);
+    EXPECT_FALSE(ctrl->OtherPetAI());
+}
+
+TEST_F(ControllerTest, DeletingMySelectedPetClearsTheSelectionButRemembersItsRecord) {
+    const Ref<NNPetAI> pet = Bound(Me, 1), theirs = Bound(15, 3);
+    ctrl->SetCurrPetAI(theirs);
+    ctrl->SetCurrPetAI(pet);
+    const Ptr<PetData> record = pet->mPetData();
+    EXPECT_EQ(UserMgr::i().MyUserData()->CurSelPetData(), record);
+
+    ctrl->DelPet("5_1");
+    EXPECT_FALSE(ctrl->MyPetAI());
+    EXPECT_EQ(ctrl->OtherPetAI(), theirs);
+    EXPECT_EQ(UserMgr::i().MyUserData()->CurSelPetData(), nullptr);
+    EXPECT_EQ(ctrl->myLastSelPetData, record);
+    EXPECT_FALSE(ctrl->HasBind("5_1"));
+    driver.Wait(0.1);
+    EXPECT_FALSE(pet);
+    EXPECT_EQ(ctrl->CurrPetAI(), nullptr);
+}
+
+TEST_F(ControllerTest, BeyondTheLastSlotAPetGoesToTheCentre) {
+    const Vec3 centre{0, 5, 40};
+    EXPECT_EQ(ctrl->GetScreenPos(63, 62, centre), PetAICtrl::GetNodePos(centre));
+    EXPECT_EQ(ctrl->GetScreenPos(63, 9, centre), PetAICtrl::GetNodePos(centre + Vec3(20, 0, 15)));
+}
+
+TEST_F(ControllerTest, CalledPetsRunToTheirSlotsPawAtTheScreenAndChooseAgain) {
+    const std::vector<Ref<NNPetAI>> pets = {Bound(Me, 1, {-200, 0, -200}), Bound(Me, 2, {200, 0, -220}),
+                                            Bound(15, 3, {0, 0, 100})};
+    ctrl->AllPetGotoScreen(true);
+    for (const Ref<NNPetAI>& pet : pets) EXPECT_EQ(pet->BehaviorName(), "goto_screen");
+    std::map<std::string, Vec3> pawedAt;
+    std::set<std::string> backToItself;
+    const auto watch = [&] {
+        for (const Ref<NNPetAI>& pet : pets) {
+            if (pet->ActionName() == "zl_papingmu") pawedAt.try_emplace(pet->PetKey(), pet->GetNode().Position());
+            if (pawedAt.contains(pet->PetKey()) && pet->StateName() == "ai") backToItself.insert(pet->PetKey());
+        }
+        return backToItself.size() == pets.size();
+    };
+    ASSERT_TRUE(driver.WaitUntil(watch, 20));
+    const Vec3 centre = ctrl->GetSceenCenterPos();
+    for (const Ref<NNPetAI>& pet : pets) {
+        const Vec3 slot = ctrl->GetScreenPos(3, pet->petsModIdx(), centre);
+        EXPECT_LT(Distance(pawedAt[pet->PetKey()], slot), 25) << pet->PetKey();
+    }
+    ctrl->AllPetGotoScreen(false);
+    EXPECT_EQ(pets[1]->BehaviorName(), "goto_screen");
+}
+
+TEST_F(ControllerTest, TheFirstEntryGuideKeepsThePetsWhereTheyAreUnlessTheCallIsNotTheFirst) {
+    TaskMgr::i().taskRecord.skipGuide = 0;
+    const Ref<NNPetAI> pet = Bound(Me, 1, {-200, 0, -200});
+    ctrl->AllPetGotoScreen(true);
+    ctrl->AllPetGotoScreen(true);
+    EXPECT_NE(pet->BehaviorName(), "goto_screen");
+    ctrl->AllPetGotoScreen(false);
+    EXPECT_EQ(pet->BehaviorName(), "goto_screen");
+}
+
+}  // namespace
+}  // namespace tamsel
