@@ -6,6 +6,7 @@
 #include "bag/BagMgr.h"
 #include "bag/ItemEffects.h"
 #include "bag/PetEngines.h"
+#include "bag/ui/BagUI.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
@@ -36,7 +37,7 @@ std::string PlacementText(const BagItem& item) {
 }
 
 void FreshBagWindow() {
-    // TODO(store): if (BagUI::IsOpen()) BagUI::FreshUI(GlobalParameters::CurLocation());
+    if (BagUI::IsOpen()) BagUI::FreshUI(GlobalParameters::CurLocation());
 }
 
 /// The client itself reports a server that cannot be reached.

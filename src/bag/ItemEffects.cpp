@@ -8,6 +8,8 @@
 #include "bag/PetEngines.h"
 #include "bag/item/ItemMgr.h"
 #include "bag/shop/ShopMgr.h"
+#include "bag/ui/BagUI.h"
+#include "bag/ui/ShopUI.h"
 #include "game/start/CallFunctions.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
@@ -77,7 +79,7 @@ void SendToSleep(const JsonTable& reply, PetData& pet) {
     GetLogic<PetLogic>().SendSickSleep(dto);
     if (!reply.Has(PetConst::DATA)) return;
     // TODO(hud): MenuUI's MenuClose()
-    // TODO(store): BagUI::Unact();
+    BagUI::Unact();
     Rouse(pet);
     // TODO(items): at that engine, PropManager::CreatPickedExp(reply.Int("user_exp"), node, pet.m_nPetId) and
     // CreatPickedCoin(reply.Int("game_money"), node, CoinSource::TouchPet)
@@ -130,7 +132,7 @@ void ShowOnPet(const JsonTable& reply, const BagItem& item, PetData& pet) {
 void FinishPowerPurchase() {
     if (!std::exchange(ShopMgr::i().isAutoUse, false)) return;
     NoticeUI::INote(LocalLang::ENERGY_HAS_RAISED);
-    // TODO(store): if (const auto shop = ShopUI::i()) shop->OnClickClose();
+    if (const auto shop = ShopUI::i()) shop->OnClickClose();
 }
 
 /// Enters the reply's dogs, and gives those that were not about before.

@@ -1,5 +1,6 @@
 #include "game/TsBaseFG.h"
 
+#include "bag/ui/BagUI.h"
 #include "common/DebugTool.h"
 #include "engine/input/Recognizers.h"
 #include "engine/input/ScreenRaycaster.h"
@@ -38,11 +39,13 @@ void TsBaseFG::DisablePointClould() {
 }
 
 void TsBaseFG::DownCancel() {
-    // TODO(store): in the street, an open BagUI is closed with its close action and then removed
+    if (GlobalParameters::CurLocation() != Location::Street || !BagUI::i()) return;
+    BagUI::Unact();
+    BagUI::RemoveUI();
 }
 
 void TsBaseFG::CancelUIEvent() {
-    // TODO(store): outside the street, an open BagUI gets its background-tap action
+    if (GlobalParameters::CurLocation() != Location::Street && BagUI::i()) BagUI::i()->OnClickBG();
     // TODO(relations): if InterUI shows its interaction menu, leave the interaction
     // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
     // TODO(training): in training mode, if PracticeUI's training window shows with its cover forward, move it back

@@ -7,6 +7,8 @@
 #include "bag/BagLogic.h"
 #include "bag/item/ItemMgr.h"
 #include "bag/shop/ShopLogic.h"
+#include "bag/ui/ItemDetailUI.h"
+#include "bag/ui/ShopUI.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
@@ -133,13 +135,12 @@ void ShopMgr::OpenAdoptCard() {
     OpenTab(CardsTab);
 }
 
-void ShopMgr::OpenTab([[maybe_unused]] TypeSub tab) {
-    // TODO(store): ShopUI::OpenUI(0, tab.type, tab.sub);
+void ShopMgr::OpenTab(TypeSub tab) {
+    ShopUI::OpenUI(0, tab.type, tab.sub);
 }
 
-void ShopMgr::OpenItemDetailUI([[maybe_unused]] const Ptr<BaseItem>& item,
-                               [[maybe_unused]] std::function<void(int)> okCallBack) {
-    // TODO(store): open ItemDetailUI on the top layer and SetItemDetailPanelInfo(item, okCallBack)
+void ShopMgr::OpenItemDetailUI(const Ptr<BaseItem>& item, std::function<void(int)> okCallBack) {
+    if (const auto window = ItemDetailUI::AddUI()) window->SetItemDetailPanelInfo(item, std::move(okCallBack));
 }
 
 void ShopMgr::BuyAndUseBuyCallBack(BaseDto& dto) {

@@ -74,6 +74,7 @@ private:
     void LoadConfig();
     void SetAwake(bool isShow);
     void OnTweenFinish();
+    Vec3 Offstage() const;
     void FreshSubListView(BagUITypeDef mode);
     void FreshItems(const BagItems& list);
     void OnSaleChanged(bool sale);
@@ -81,6 +82,7 @@ private:
     void UseInFeedMode(const Ptr<BagItem>& item);
     void SwitchItemCallback(const Ptr<BagItem>& item, Ref<BagItemAttr> cell);
     void SaleCall(const Ptr<BagItem>& item);
+    std::vector<Ref<BagItemAttr>> Cells() const;
     Routine WaitFreshItems();
 
     std::map<BagUITypeDef, std::map<int, BagUISubInfo>> subInfos;
@@ -92,7 +94,7 @@ private:
     Vec2 bagUIPanelInitPos{0};
     bool besideMarket = false;
 
-    Ref<Node> itemRoot, subRoot, bagUIPanel, bagUIAnchor;
+    Ref<Node> itemRoot, subRoot, bagUIPanel, bagUIAnchor, saleHint;
     Ref<TsUIWrapContent> wrapContent;
     Ref<Label> bagCapacity;
     Ref<Button> btnClose, btnRecycle, btnShop;

@@ -65,6 +65,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnXmlLoaded(const std::string& xml);
+    void ShowTabs();
     void DoSelectType(int type);
     void DoSelectSub(int sub);
     void ShowGoods(int type, int sub);
@@ -73,7 +74,6 @@ private:
     void OnClickLeftArrow();
     void OnClickRightArrow();
     void OnClickCloseBanner() { ShowBanner(false); }
-    void OnClickOpenVip();
     bool ShowMycard() const;
 
     static inline bool bOnlyPayPage = false;
@@ -84,7 +84,9 @@ private:
     int gCurSelectTypeIndex = 0;
     int gCurSelectSubIndex = 0;
 
-    Ref<TsUIWrapContent> typeWrap, subWrap, itemWrap;
+    Ref<Node> typeRoot, subRoot, itemRoot;
+    Ref<ScrollView> itemScroll;
+    Ref<Node> emptyNote;
     Ref<Label> gold, bone, bindBone;
     Ref<Sprite> vipLevel;
     Ref<Node> spMycard, goBindBone, m_objBanner, goFreeBone;

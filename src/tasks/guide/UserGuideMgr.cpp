@@ -1,5 +1,7 @@
 #include "tasks/guide/UserGuideMgr.h"
 
+#include "bag/ui/ShopUI.h"
+
 #include "common/Xml.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideUI.h"
@@ -9,6 +11,9 @@ namespace {
 
 /// The ball is on its way to the dog; the player has to scrub.
 constexpr int BallFlightStep = 6, BathScrubStep = 9;
+/// The bath guide sends the player to the shop's bath goods for a brush, and brushes once it is bought.
+constexpr int BathOpenShopStep = 7, BathCloseShopStep = 8;
+constexpr ShopPlace BathGoods{0, 0, 2};
 
 GuideStepData ReadStep(const XmlRow& row) {
     return {.width = row.Float("width"),
@@ -24,10 +29,10 @@ GuideStepData ReadStep(const XmlRow& row) {
             .strNoticeText = row.Text("noticetext")};
 }
 
-void PrepareBathStep([[maybe_unused]] int step) {
+void PrepareBathStep(int step) {
     // TODO(house): if (step == 1) glide the room camera to the bathroom door, HouseCamera::MoveX2(500)
-    // TODO(bag): if (step == BathOpenShopStep) ShopUI::OpenUI(0, 1, 1);
-    // TODO(bag): if (step == BathCloseShopStep && ShopUI::i()) ShopUI::i()->OnClickClose();
+    if (step == BathOpenShopStep) ShopUI::OpenUI(BathGoods);
+    if (step == BathCloseShopStep && ShopUI::i()) ShopUI::i()->OnClickClose();
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// A cell of the shop: one good with its price and marks, and the purchase that a tap on it leads to.
+#pragma once
+
+#include "bag/shop/ShopItem.h"
+#include "ui/TsBaseUI.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class GoodsItemAttr final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    /// Null hides the cell.
+    void SetData(const Ptr<ShopItem>& data);
+    /// The marks and the price again, after a purchase.
+    void FreshLeftCount();
+
+private:
+    void OnClick();
+    void OkCallBack(int count);
+    void BuyItemCallBack(BaseDto& dto);
+    void BuyPetCallBack(BaseDto& dto);
+    void ShowMarks();
+
+    Ptr<ShopItem> mData;
+    Ref<Picture> icon;
+    Ref<Node> overdueFlag, saleOutFlag, timeLimitFlag, countLimitFlag, newAddFlag, downShelfFlag, vipMask, doubleBoneSp;
+    Ref<Label> leftLable, lblName;
+    Ref<Button> priceButton;
+};
+
+}  // namespace tamsel
