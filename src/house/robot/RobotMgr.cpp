@@ -1,6 +1,7 @@
 #include "house/robot/RobotMgr.h"
 
 #include "account/user/UserMgr.h"
+#include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "lang/LocalLang.h"
 
@@ -39,14 +40,17 @@ bool RobotMgr::KeepsStrangersOut(const UserData& owner) {
     return HasBit(owner.guardRobotType, KeepOut) && !owner.IsGuardRobotOverrude();
 }
 
+/// The bag's tab of medicine, energy and batteries.
+constexpr int BatteriesTab = 3;
+
 void RobotMgr::OpenEnergyBag(BatteryChosen userCallBack, Charged chargeCallBack) {
     switchBatteryCbk = std::move(userCallBack);
     chargeSuccessCallBack = std::move(chargeCallBack);
-    // TODO(bag): BagUI::OpenUI(BagUITypeDef::FEED, 3)
+    BagUI::OpenUI(BagUITypeDef::FEED, BatteriesTab);
 }
 
 void RobotMgr::CloseBagUI() {
-    // TODO(bag): BagUI::RemoveUI()
+    BagUI::RemoveUI();
 }
 
 void RobotMgr::ChargeSuccessCallBack() {
