@@ -18,7 +18,9 @@
 #include "pet/PetFactory.h"
 #include "pet/PetProtocol.h"
 #include "pet/look/PetDressMgr.h"
+#include "pet/ui/SickUI.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 
@@ -66,14 +68,16 @@ void Cure(PetData& pet) {
     pet.SetSick(false);
     FillNeeds(pet);
     Rouse(pet);
-    // TODO(petui): Fresh() on the SickUI that the engine's GetFollowItem(SickUI::GetName(pet)) gives, if any
+    if (const auto ai = EngineOfPet(pet.PetKey()))
+        if (const Ref<Node> bar = ai->GetFollowItem(SickUI::GetName(pet)))
+            if (const auto sick = bar->GetComponent<SickUI>()) sick->Fresh();
     RewardCare(pet, 2);
 }
 
 void SendToSleep(const JsonTable& reply, PetData& pet) {
     FillNeeds(pet);
     pet.sickSleepTime = BaseData::nowServerDateTime.ToString();
-    // TODO(petui): SickUI::Open(PetAICtrl's currPetAI);
+    if (PetAICtrl::i()) SickUI::Open(PetAICtrl::i()->CurrPetAI());
     const auto dto = GetDto<PetDto>();
     dto->petId = pet.m_nPetId;
     GetLogic<PetLogic>().SendSickSleep(dto);

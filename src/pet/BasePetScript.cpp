@@ -11,6 +11,7 @@
 #include "pet/care/PetCareUI.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/look/PetFootPrint.h"
+#include "pet/ui/SickUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -292,7 +293,7 @@ void BasePetScript::EndTouch() {
 void BasePetScript::EndDo() {
     if (!mPetData || !mPetData->IsAllStateGood() || mPetData->IsSleepTime()) return;
     mPetData->sickSleepTime = BaseData::nowServerDateTime.ToString();
-    // TODO(petui): SickUI::Open(m_ai);
+    SickUI::Open(m_ai);
     const auto dto = GetDto<PetDto>();
     dto->petId = mPetData->m_nPetId;
     GetLogic<PetLogic>().SendSickSleep(dto);

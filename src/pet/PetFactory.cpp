@@ -13,6 +13,8 @@
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/look/PetEffectMgr.h"
+#include "pet/ui/SickUI.h"
+#include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
 
 namespace tamsel::PetFactory {
@@ -127,8 +129,8 @@ Ref<Node> GeneratePetByData(const Ptr<PetData>& petData, Ref<Node> tfParent, flo
         PetDressMgr::i()->HidePetAllDress(*model);
         script.SetToBomed();
     }
-    // TODO(petui): SickUI::Open(model->GetComponent<NNPetAI>());
     // TODO(relations): Birth::Open in the place of SickUI::Open
+    SickUI::Open(model->GetComponent<NNPetAI>());
     return model;
 }
 

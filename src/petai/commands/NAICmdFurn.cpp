@@ -8,10 +8,10 @@
 #include "game/GlobalParameters.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
-#include "petai/body/PetAIPath.h"
 #include "petai/commands/NAICmdTools.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
 
 namespace tamsel {
@@ -213,14 +213,14 @@ Routine NAICmdOffFurn::WaitMove(float seconds) {
         const Vec3 at = pet->GetNode().Position();
         landing = Vec3(at.x, floor, at.z + LandBeyond);
     }
-    landing = PetAIPath::NearestGround(landing);
+    landing = PetAICtrl::GetNodePos(landing);
     Slide(*pet, JumpDownTime, landing);
     pet->StartRoutine(WaitAndResetAI(JumpDownTime, landing));
 }
 
 Routine NAICmdOffFurn::WaitAndResetAI(float seconds, Vec3 landing) {
     co_await Seconds(seconds);
-    pet->GetNode().SetLocalPosition(InPetSpace(*pet, PetAIPath::NearestGround(landing)));
+    pet->GetNode().SetLocalPosition(InPetSpace(*pet, PetAICtrl::GetNodePos(landing)));
     NAIUtils::SetAI(pet, NAIConst::KEY_ROOM);
     const Ptr<NAIBehaviorParam> held = NAIBehaviorMgr::GetNAIBehaviorParam(*pet);
     if (held && held->name() == BEHAVIOR_FEED)

@@ -6,6 +6,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdFeed.h"
 #include "petai/commands/NAICmdTools.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
 
 namespace tamsel {
@@ -151,7 +152,8 @@ Routine NAICmdInterBase::TurnToward(Ref<Node> tf, Ref<Node> target, float fDelay
 
 void NAICmdInterStart::StartAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_YD_RUN) return;
-    const bool isMine = pet->mIsMyPet;  // TODO(petai/scene): pet == PetAICtrl's myPetAI
+    const Ref<PetAICtrl> ctrl = PetAICtrl::i();
+    const bool isMine = ctrl && ctrl->MyPetAI() == pet;
     pet->DoMove(PetMoveType::Run, [this, isMine] { pet->CallOnStopAtIA(isMine ? MyStand : OtherStand); });
 }
 

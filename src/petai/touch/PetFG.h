@@ -2,42 +2,28 @@
 // selected and hands it the gesture; it passes it on to the handler of the dog's location AI. A gift dog takes none.
 #pragma once
 
-#include <string_view>
-
-#include "common/Engine.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Node.h"
+#include "items/ItemBaseFG.h"
 #include "petai/touch/PetLocEnum.h"
-
-namespace engine {
-struct DragGesture;
-struct FingerEvent;
-struct FingerMotionEvent;
-struct SwipeGesture;
-}  // namespace engine
 
 namespace tamsel {
 
 class NNPetAI;
 class PetEventHandler;
 
-// TODO(items): derive from ItemBaseFG, whose operations these override
-class PetFG : public Component {
+class PetFG : public ItemBaseFG {
 public:
     void Bind(Binder& bind) override;
 
-    static std::string_view GetKey() { return "pet"; }
-    /// Each answers whether the dog took the gesture.
-    bool CallOnFingerUp() { return false; }
-    bool CallOnFingerDown(const FingerEvent& e);
-    bool CallOnFingerMove(const FingerMotionEvent& e, Vec3 worldPos);
-    bool CallOnFingerHover() { return false; }
-    bool CallOnTap();
-    bool CallOnDoubleTap(Vec3 worldPos);
-    bool CallOnDragStart(const DragGesture& gesture);
-    bool CallOnDragEnd();
-    bool CallOnDrag(const DragGesture& gesture, Vec3 worldPos);
-    bool CallOnSwipe(const SwipeGesture& gesture);
+    std::string GetKey() override { return "pet"; }
+    // Each answers whether the dog took the gesture. Finger up and hover it leaves to the scene.
+    bool CallOnFingerDown(const FingerEvent& e) override;
+    bool CallOnFingerMove(const FingerMotionEvent& e, Vec3 worldPos) override;
+    bool CallOnTap() override;
+    bool CallOnDoubleTap(Vec3 worldPos) override;
+    bool CallOnDragStart(const DragGesture& gesture) override;
+    bool CallOnDragEnd() override;
+    bool CallOnDrag(const DragGesture& gesture, Vec3 worldPos) override;
+    bool CallOnSwipe(const SwipeGesture& gesture) override;
 
     Ref<Node> mTargetGo;  ///< the dog's root
     PetLocEnum mPetLoc = PetLocEnum::Head;

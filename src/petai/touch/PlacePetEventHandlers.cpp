@@ -4,6 +4,7 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "petai/touch/TouchTools.h"
 
 namespace tamsel {
@@ -53,7 +54,7 @@ std::string_view FurnPetEventHandler::ChooseAction(const NNPetAI& pet, PetLocEnu
 void FurnPetEventHandler::OnTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnTap(pet, loc);
     if (!pet) return;
-    // TODO(petai/scene): PetAICtrl's CurrPetAI = pet
+    if (const Ref<PetAICtrl> ctrl = PetAICtrl::i()) ctrl->SetCurrPetAI(pet);
     TouchTools::ShowInPetPanel(*pet);
     if (const std::string_view action = ChooseAction(*pet, loc); !action.empty()) NAIUtils::PlayAction(pet, action);
 }

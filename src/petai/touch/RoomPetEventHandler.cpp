@@ -9,6 +9,7 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "petai/touch/TouchTools.h"
 
 namespace tamsel {
@@ -131,7 +132,7 @@ std::optional<TapReaction> RoomPetEventHandler::ChooseReaction(const NNPetAI& pe
 void RoomPetEventHandler::OnTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnTap(pet, loc);
     if (!pet || !CanTouch(*pet)) return;
-    // TODO(petai/scene): PetAICtrl's CurrPetAI = pet
+    if (const Ref<PetAICtrl> ctrl = PetAICtrl::i()) ctrl->SetCurrPetAI(pet);
     // TODO(relations): if pet->mIsMyPet and !InterUI::BelongToCurInterMy(pet), InterUI::Reset()
     if (!TouchTools::IsBathOpen()) TouchTools::ShowInPetPanel(*pet);
     // TODO(relations): if pet is PetAICtrl's otherPetAI and the bath is closed, InterUI::Open(myPetAI, pet, true)
@@ -154,7 +155,7 @@ void RoomPetEventHandler::ClickPlayActionEnd(NAICallbackDelegateParam& param) {
 void RoomPetEventHandler::OnDoubleTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnDoubleTap(pet, loc);
     if (!pet || !CanTouch(*pet)) return;
-    // TODO(petai/scene): PetAICtrl's CurrPetAI = pet
+    if (const Ref<PetAICtrl> ctrl = PetAICtrl::i()) ctrl->SetCurrPetAI(pet);
     if (!IsReactable(*pet)) return;
     if (pet->isMoving()) return Stop(*pet);
 
