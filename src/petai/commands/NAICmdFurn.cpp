@@ -75,7 +75,7 @@ void NAICmdOnFurn::StartAction(NAICallbackDelegateParam& param) {
 }
 
 void NAICmdOnFurn::DoMoveTarget(Ptr<BagItem> item) {
-    if (!targetTf) return;
+    if (!targetTf) return CallFun_OnPaint(item);
     const Vec3 front = targetTf->Position() + targetTf->Forward() * ApproachDistance(*targetTf, item.get());
     pet->SetTarget(InPetSpace(*pet, front));
     pet->DoMove(PetMoveType::Run, [this] { CallFun_OnPaint(TargetAs<Ptr<BagItem>>()); });
@@ -95,7 +95,11 @@ void NAICmdOnFurn::CallFun_OnPaint(Ptr<BagItem> item) {
     pet->isCalling = false;
     // TODO(decor): look the piece up again, PaintMgr::GetPaintItemTransform(item), in case it was put back
     const Ref<Node> furniture = targetTf;
-    if (!furniture) return Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint] target == null . " + pet->PetKey());
+    if (!furniture) {
+        // The piece went while the dog was on its way: it finds something else to do.
+        Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint] target == null . " + pet->PetKey());
+        return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+    }
     Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint]" + furniture->Name());
     targetTf = furniture;
     React(item, furniture);
