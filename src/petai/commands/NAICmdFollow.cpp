@@ -4,6 +4,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdFeed.h"
 #include "petai/commands/NAICmdTools.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -112,7 +113,8 @@ void NAICmdFollowFrisbee::ReachTarget() {
 
 void NAICmdFollowFrisbee::EndCatch() {
     isCatched = true;
-    Vec3 drop = Vec3(0);  // TODO(petai/scene): PetAICtrl's GetSceenCenterPos()
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    Vec3 drop = scene ? scene->GetSceenCenterPos() : pet->GetNode().LocalPosition();
     drop.z -= FrisbeeDropShift;
     pet->SetTarget(drop);
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdFollowFrisbee::ReleaseFrisbee));

@@ -7,6 +7,7 @@
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdTools.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -48,7 +49,7 @@ REGISTER_AI_COMMAND(NAICmdViewBath, BEHAVIOR_VIEW_BATH);
 void NAICmdMove::StartAction(NAICallbackDelegateParam& param) {
     if (!NAICmdTools::IsLocomotion(param.ActionName())) return;
     Log(LogLevel::Info, "[NAICmdEat.PreStartAction] param.curPlayAction.name " + param.ActionName());
-    // TODO(petai/scene): pet->SetTarget(PetAICtrl's GetRandomPosAroundCameraView(pet, true))
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) pet->SetTarget(scene->GetRandomPosAroundCameraView(pet, true));
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdMove::ResetAI));
 }
 
@@ -137,7 +138,7 @@ void NAICmdTake::ReleaseItem() {
 void NAICmdLadabian::StartAction(NAICallbackDelegateParam& param) {
     const std::string& action = param.ActionName();
     if (action == ACTION_YD_RUN) {
-        // TODO(petai/scene): pet->SetTarget(PetAICtrl's GetRandomPosInCameraView(true))
+        if (const Ref<PetAICtrl> scene = PetAICtrl::i()) pet->SetTarget(scene->GetRandomPosInCameraView(true));
         pet->DoMove(PetMoveType::Run);
     } else if (action == ACTION_YD_JOG) {
         const float side = CommonUtils::GetRandomInt(0, 2) == 0 ? 1.f : -1.f;

@@ -7,6 +7,7 @@
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdTools.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
 
 namespace tamsel {
@@ -44,7 +45,7 @@ void NAICmdRestBase::StartAction(NAICallbackDelegateParam& param) {
         pet->SetTarget(pet->GetNode(), placed, stopDistance);
         return pet->DoMove(gait, [this] { Reached(); });
     }
-    // TODO(petai/scene): pet->SetTarget(PetAICtrl's GetRandomPos())
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) pet->SetTarget(scene->GetRandomPos());
     pet->DoMove(gait, [this] { Reached(); });
 }
 
