@@ -10,6 +10,7 @@
 #include "common/audio/AudioFactory.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/look/PetDressMgr.h"
@@ -168,7 +169,7 @@ void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     AddItemToScene(item, worldPos);
     if (UserGuideMgr::i().IsInBagGuide()) {
         UserGuideMgr::i().DoNextStep();
-        // TODO(hud): MenuUI's MenuClose() if it is open
+        if (const auto menu = MenuUI::i()) menu->MenuClose();
     }
     const bool wasInBag = item->GetLocation() == Location::None;
     item->SetLocation(GlobalParameters::CurLocation());

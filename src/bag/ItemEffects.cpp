@@ -11,6 +11,8 @@
 #include "bag/ui/BagUI.h"
 #include "bag/ui/ShopUI.h"
 #include "game/start/CallFunctions.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
@@ -82,7 +84,7 @@ void SendToSleep(const JsonTable& reply, PetData& pet) {
     dto->petId = pet.m_nPetId;
     GetLogic<PetLogic>().SendSickSleep(dto);
     if (!reply.Has(PetConst::DATA)) return;
-    // TODO(hud): MenuUI's MenuClose()
+    if (const auto menu = MenuUI::i()) menu->MenuClose();
     BagUI::Unact();
     Rouse(pet);
     // TODO(items): at that engine, PropManager::CreatPickedExp(reply.Int("user_exp"), node, pet.m_nPetId) and
@@ -162,7 +164,9 @@ void ShowCard(const BagDto& dto, const BagItem& card) {
         case Dog: return WelcomeDogs(dto.Recd());
         case AdoptCard: return TipMgr::i().Alert(LocalLang::ADOPT_CARD_USE_SUCESS(player.maxAdoptNumber()));
         case PostponeCard: return TipMgr::i().Alert(LocalLang::POST_CARD_USE_SUCESS);
-        case ExpCard: return;  // TODO(hud): if (const auto hud = MainUI::i()) hud->DoubleExp(true);
+        case ExpCard:
+            if (const auto hud = MainUI::i()) hud->DoubleExp(true);
+            return;
         case ExtensionBagCard: return FreshExtendBagCard(dto);
         case ExtensionDepotCard: return TipMgr::i().Alert(LocalLang::DEPOT_CARD_USE_SUCESS);
         case VipExtremeCard: return TipMgr::i().Alert(LocalLang::SUPER_VIP_USE_SUCCESS(player.vipExtremeCardExpire));

@@ -4,6 +4,8 @@
 #include "bag/item/BagItem.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
+#include "hud/MainUI.h"
+#include "hud/PetsUI.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
@@ -255,7 +257,10 @@ void BasePetScript::ShowCareItem(AttributeType behaviour) {
 }
 
 void BasePetScript::UpdateStates() {
-    // TODO(hud): if MainUI's petsUI shows this pet, give it mPetData as dogData and call FreshValues()
+    const Ref<MainUI> hud = MainUI::i();
+    if (!hud || !hud->petsUI || !mPetData) return;
+    // Only the panel that is open follows its dog; a closed one stays closed.
+    if (hud->petsUI->GetNode().IsActive()) hud->petsUI->FreshValues(*mPetData);
 }
 
 void BasePetScript::CreateActPoint(const PetData& pet) {

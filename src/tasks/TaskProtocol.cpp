@@ -2,6 +2,7 @@
 
 #include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
+#include "hud/MainUI.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskUI.h"
 
@@ -45,7 +46,7 @@ void TaskLogic::FreshUI() {
 }
 
 void TaskLogic::MarkTaskButton() {
-    // TODO(hud): if (MainUI::i()) MainUI::i()->SetTaskNotice(true);
+    if (const auto hud = MainUI::i()) hud->SetTaskNotice(true);
 }
 
 void TaskAction::DoSuccess(BaseDto& reply) {

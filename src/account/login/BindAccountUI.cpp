@@ -4,6 +4,7 @@
 #include "account/login/LoadMgr.h"
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
+#include "hud/MainUI.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
 
@@ -50,7 +51,7 @@ void BindAccountUI::Send() {
         const auto& bound = reply.ParseDto<LoginDto>();
         LoadMgr::i().SaveBoundAccount(bound.userName, bound.pwd);
         NoticeUI::INote(LocalLang::BIND_SUC);
-        // TODO(hud): hide the head-up display's bind button, if it exists
+        if (const auto hud = MainUI::i()) hud->HideBindBtn();
     };
     dto->uiCallback = Callback(&BindAccountUI::FreshUI);
     GetLogic<LoginLogic>().BindAccount(dto);

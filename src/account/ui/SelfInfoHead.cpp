@@ -12,6 +12,7 @@
 #include "common/Guards.h"
 #include "engine/render/Texture.h"
 #include "game/tool/Pictures.h"
+#include "hud/UserUI.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -110,7 +111,7 @@ void SelfInfoUI::ShowLocalHead(const std::string& relativePath) {
     EngineTools::GetWWW<Texture>(LocalPath(relativePath), "head_img", [](auto&, auto&, const Ptr<Texture>& texture) {
         if (!texture) return;
         if (const auto ui = i(); ui && ui->IsMine()) ui->icon->SetTexture(texture);
-        // TODO(hud): if (const auto panel = UserUI::i()) panel->FreshHeadImg(texture);
+        if (const auto panel = UserUI::i()) panel->FreshHeadImg(texture);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
+#include "hud/UserUI.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "ui/ProfileParts.h"
 #include "ui/WindowKit.h"
@@ -142,7 +143,7 @@ void SelfInfoUI::FreshUI(BaseDto& dto) {
     userData->m_nAddress = saved.address.value_or(userData->m_nAddress);
     userData->m_Birthday = saved.birthday.value_or(userData->m_Birthday);
     Init();
-    // TODO(hud): if (const auto panel = UserUI::i()) panel->FreshUserUI();
+    if (const auto panel = UserUI::i()) panel->FreshUserUI();
 }
 
 bool SelfInfoUI::MayLeave() {

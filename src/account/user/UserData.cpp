@@ -11,6 +11,7 @@
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/TsCfgMgr.h"
+#include "hud/DecreaseFloatTextUI.h"
 #include "lang/LocalLang.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskProtocol.h"
@@ -146,11 +147,11 @@ float UserData::TravelLvlExpPercent() const {
 
 void UserData::SetPower(int value) {
     if (value == power) return;
-    [[maybe_unused]] const int delta = std::min(maxPower, value) - power;
+    const int delta = std::min(maxPower, value) - power;
     power = std::max(std::min(maxPower, value), 0);
     if (UserPowerChanged.IsEmpty() || !IsMyRealData()) return;
     UserPowerChanged(power);
-    // TODO(hud): if (delta < 0) DecreaseFloatTextUI::INote(1, delta);
+    if (delta < 0) DecreaseFloatTextUI::INote(1, delta);
 }
 
 void UserData::SetMaxPower(int value) {

@@ -29,6 +29,7 @@
 #include "game/start/LoadUI.h"
 #include "game/start/PreLoadUI.h"
 #include "game/start/Wiring.h"
+#include "hud/MainUI.h"
 #include "pet/BasePetScript.h"
 #include "pet/care/PetCareMgr.h"
 #include "ui/WindowKit.h"
@@ -280,8 +281,10 @@ void Global::FreshOnlinePackageTime() {
 
     const int left = me->onlineLeftSenconds = std::max(me->onlineLeftSenconds - 1, 0);
     if (left > 0) preTime = Time::Real();
-    // TODO(hud): if (left == 0) MainUI::i()->SetOnlinePackageON();
-    // TODO(hud): MainUI::i()->FreshOnlinePackageText(fmt::format("{}{}秒", left < 60 ? "" : fmt::format("{}分", left / 60), left % 60));
+    const Ref<MainUI> hud = MainUI::i();
+    if (!hud) return;
+    if (left == 0) hud->SetOnlinePackageON();
+    hud->FreshOnlinePackageText(fmt::format("{}{}秒", left < 60 ? "" : fmt::format("{}分", left / 60), left % 60));
 }
 
 void Global::Update() {

@@ -20,6 +20,8 @@
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
 #include "game/start/LoadProgress.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/ui/PetChooseUI.h"
@@ -140,7 +142,8 @@ void LoadLogic::OpenPetChoice() {
     // TODO(house): House::i()->EnterYard();
     PetChooseUI::OpenUI();
     // TODO(house): House::i()->chkBG(false);
-    // TODO(hud): UIParent::HideUI<MainUI>(); UIParent::HideUI<MenuUI>();
+    UIParent::HideUI<MainUI>();
+    UIParent::HideUI<MenuUI>();
 }
 
 void LoadLogic::ChoosePetsCallBack() {
@@ -160,7 +163,7 @@ void LoadLogic::ChoosePetsCallBack() {
         scene->actBaseCam->SwitchMusic(Location::Lobby);
     Client().StartRoutine(AfterEntry());
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) CheckPetCount(*me);
-    // TODO(hud): MainUI::i()->EnterGame();
+    if (const auto hud = MainUI::i()) hud->EnterGame();
     // TODO(social): ADUI::OpenUI(false);
 }
 

@@ -18,6 +18,8 @@
 #include "game/start/Global.h"
 #include "game/start/LanguageUI.h"
 #include "game/start/LoadLogic.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -147,7 +149,8 @@ void LoadUI::OnUserLoaded() {
 }
 
 void LoadUI::OnBagLoaded() {
-    // TODO(hud): MenuUI::AddUI(); MainUI::AddUI();
+    MenuUI::AddUI();
+    MainUI::AddUI();
     NoticeUI::GenerateUI();
     Begin(LOAD_LVL);
 }

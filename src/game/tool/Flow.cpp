@@ -8,6 +8,8 @@
 #include "common/TsCfgMgr.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "ui/UIConst.h"
@@ -45,7 +47,8 @@ void FreeMemory() {
 }
 
 void LoadMenu() {
-    // TODO(hud): MainUI::AddUI(); MenuUI::AddUI();
+    MainUI::AddUI();
+    MenuUI::AddUI();
 }
 
 void HideMenu() {

@@ -1,0 +1,583 @@
+#include "hud/MainUI.h"
+
+#include "account/login/BindAccountUI.h"
+#include "account/login/LoadMgr.h"
+#include "account/platform/TsPlat.h"
+#include "account/ui/SettingUI.h"
+#include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
+#include "bag/BagMgr.h"
+#include "bag/item/ItemMgr.h"
+#include "bag/item/StdItem.h"
+#include "common/TsCfgMgr.h"
+#include "engine/device/Device.h"
+#include "engine/tween/WidgetTweens.h"
+#include "game/GlobalParameters.h"
+#include "game/start/Global.h"
+#include "hud/HudTools.h"
+#include "hud/MenuUI.h"
+#include "hud/PetsUI.h"
+#include "hud/UserUI.h"
+#include "pet/PetData.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/TaskUI.h"
+#include "tasks/achievements/AchievementUI.h"
+#include "ui/TSTweenTool.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+using hud::ClickSound;
+
+constexpr char TASK_SPRITE[] = "renwushu", TASK_SPRITE_NEW[] = "renwushu_01";
+constexpr float RingTweenTime = 0.2f;
+
+bool IsTrue(const Ref<Node>& node) {
+    return node && node->ActiveSelf();
+}
+
+/// How many of the buff bar's buttons light up its background.
+int ShownBuffs(bool doubleExp, bool hunli) {
+    return 2 + (doubleExp ? 1 : 0) + (hunli ? 1 : 0);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MainUI);
+
+std::map<Location, MainUI::GotoList> MainUI::GotoTable() {
+    const auto to = [](const char* icon, Location dest) { return New<GotoElementData>(icon, dest); };
+    using enum Location;
+    return {
+        {Lobby, {to("gotoYard", Yard), to("gotoStreet", Street), to("upstair", Lobby2)}},
+        {Lobby2, {to("downstair", Lobby), to("gotoStreet", Street), to("gotoYard", Yard)}},
+        {BedRoom, {to("upstair", Lobby2), to("gotoStreet", Street)}},
+        {BathRoom, {to("gotoYard", Yard), to("gotoStreet", Street)}},
+        {Yard, {to("gotoLobby", Lobby), to("gotoStreet", Street)}},
+        {Street, {to("gotoLobby", Lobby), to("gotoPark", Park)}},
+        {Park, {to("gotoStreet", Street)}},
+        {Travel, {to("gotoStreet", Street)}},
+    };
+}
+
+bool MainUI::showMarket() {
+    static constexpr std::array Codes = {"202", "203", "204", "205", "502", "503", "504",
+                                         "505", "602", "603", "604", "605", "2500"};
+    const std::string plat = TsPlat::GetPlat();
+    return std::ranges::find(Codes, plat) != Codes.end();
+}
+
+void MainUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, userUI, petsUI, m_powerObj, objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, gotoBtnObj,
+                gotoBtn, gotoButton, gotoElementsAttrs, taskBtn, btnTask, spriteTaskNotice, mBtnOption, optionElements,
+                buffNode, buffGrid, buffsBg, rightMenuArrow, mBtnStar5, mBtnAudio, mBtnHunli, mBtnWeiyang, mBtnShouhu,
+                mBtnDoubleExp, mBtnActivity, mBtnMarket, mBtnBinAccount, btnHelp, btnPackage, btnExchange,
+                btnOnlinePackage, btnWater, spOnlinePackage, feedRobotBg, guardRobotBg, lblOnlinePackageTimeLeft,
+                findPetsLeft, findPetsRight);
+    BIND_HANDLERS(bind, OnClickOption, OnClickBuffBg, OnClickTask, OnClickExchange, OnClickPackage, OnClickAchievement,
+                  OnClickSetting, OnClickVip, OnClickStorage, OnClickAdoptPet, OnClickShop, OnClickMarket, OnClickBind,
+                  OnClickWeiYangJiQiRen, OnClickShouHuJiQiRen, OnPressAudio, OnClickDoubleExp, OnClickHunLi,
+                  OnClickOnLinePackageBtn, OnClickStar5, OnClickReqBaby, OnClickHelp, OnClickActivity, OnClickWater,
+                  OnClickFindPets, OnClickGoTo);
+}
+
+void MainUI::Awake() {
+    buffBgWidth = Widget::Of(buffsBg->GetNode()).Width();
+    gotoDestDic = GotoTable();
+    GlobalParameters::ChangeLocationEvent.Add(this, &MainUI::OnSceneChanged);
+
+    // TODO(house): with House::i(), the ring and its icon for the current location
+    const Location here =
+        gotoDestDic.contains(GlobalParameters::CurLocation()) ? GlobalParameters::CurLocation() : Location::Lobby;
+    SetGotoElementsAttrs(gotoDestDic[here]);
+    SetGoToSprite(here);
+    for (const auto& element : gotoElementsAttrs) element->GetNode().SetActive(false);
+    petsUI->SetAwake(false);
+
+    SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
+    SetActive(btnWater, false);
+    ShowStar5();
+    SetActive(mBtnActivity, false);  // TODO(activities): BaseData::IsActTime() || BaseData::IsShowActTime()
+    SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom()
+    SetActive(mBtnMarket, false);    // TODO(store): showMarket()
+    SetActive(mBtnAudio, false);
+    SetActive(btnPackage, false);
+    SetActive(btnOnlinePackage, false);
+    if (TsPlat::IsIPhoneX() && Global::i())
+        for (const Ref<Node>& child : LeftTopAnchor->Children())
+            child->SetLocalPosition(child->LocalPosition() + Vec3(Global::i()->leftMoveX, 0, 0));
+}
+
+void MainUI::Start() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me) {
+        const DateTime& now = BaseData::nowServerDateTime;
+        DoubleExp(me->doubleExpEndTime > now);
+        if (isDoubleExp) StartEndTimer(0, me->doubleExpEndTime);
+        FreshRobotUI();
+    }
+    Hunli(false);
+    SetTaskNotice(TaskMgr::i().IsHaveNewTask());
+}
+
+void MainUI::OnEnable() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || !IsStarted) return;
+    isDoubleExp = me->doubleExpEndTime > BaseData::nowServerDateTime;
+    SetActive(mBtnDoubleExp, isDoubleExp);
+    SetActive(mBtnDoubleExp->Parent(), isDoubleExp);
+}
+
+void MainUI::EnterGame() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me) return;
+    SetActive(btnPackage, false);  // TODO(activities): me->showGiftPackage(), once GiftPackageUI opens
+    SetActive(btnOnlinePackage, me->isActOnlinePackage());
+}
+
+void MainUI::HideBindBtn() {
+    SetActive(mBtnBinAccount, false);
+}
+
+void MainUI::JustShowUserUI() {
+    SetActive(objUserUI, true);
+    SetActive(objMainUI, false);
+}
+
+void MainUI::RevealMainUI() {
+    SetActive(objUserUI, true);
+    SetActive(objMainUI, true);
+}
+
+void MainUI::OnMenuUI(bool isClose) {
+    SetActive(hideWhenMenuOpen, isClose);
+}
+
+void MainUI::SetTaskNotice(bool isVisible) {
+    spriteTaskNotice->GetNode().SetActive(isVisible);
+    hud::SetIcon(taskBtn->GetNode(), isVisible ? TASK_SPRITE_NEW : TASK_SPRITE);
+}
+
+void MainUI::ShowStar5() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    SetActive(mBtnStar5, BaseData::isStar5 && UserMgr::i().continueLoginDays >= 3 && me && !me->isStar5);
+}
+
+// Away from home and back.
+
+void MainUI::SetShowInStreet(bool bShow) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    SetActive(btnTask, true);
+    SetActive(mBtnAudio, false);
+    SetActive(mBtnOption, bShow);
+    inTown = !bShow;
+    // A buff shows only while it lasts; the wedding never does.
+    SetActive(mBtnDoubleExp, bShow && isDoubleExp);
+    SetActive(mBtnHunli, false);
+    SetActive(mBtnWeiyang, false);  // TODO(house): bShow, once RobotUI opens
+    SetActive(mBtnShouhu, false);   // TODO(house): bShow, once RobotUI opens
+    FreshBuffNode();
+    SetActive(mBtnMarket, false);    // TODO(store): bShow && showMarket()
+    SetActive(mBtnActivity, false);  // TODO(activities): bShow && BaseData::IsActTime()
+    SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom()
+    if (bShow) {
+        SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
+    } else {
+        if (const auto menu = MenuUI::i()) menu->MenuClose();
+        SetActive(mBtnBinAccount, false);
+    }
+    SetActive(btnWater, false);
+    SetActive(btnHelp, bShow);
+    SetActive(btnPackage, false);  // TODO(activities): bShow && me && me->showGiftPackage()
+    ShowStar5();
+}
+
+void MainUI::OnEnterPark() {
+    SetShowInStreet(false);
+    SetActive(mBtnAudio, false);
+    SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
+    SetActive(mBtnActivity, false);
+    SetActive(btnExchange, false);
+    SetActive(btnWater, true);
+    SetActive(mBtnStar5, false);
+}
+
+void MainUI::OnEnterTravel() {
+    SetShowInStreet(false);
+    for (const Ref<Node>& node : {mBtnAudio, mBtnBinAccount, mBtnActivity, btnExchange, btnWater, btnTask, mBtnStar5})
+        SetActive(node, false);
+}
+
+void MainUI::OnSceneChanged(Location space) {
+    SetLeftFindPetsSprite(false);
+    SetRightFindPetsSprite(false);
+    petsUI->SetAwake(false);
+    const auto entry = gotoDestDic.find(space);
+    if (entry == gotoDestDic.end()) return;
+    SetGotoElementsAttrs(entry->second);
+    GotoBtnReset();
+    SetGoToSprite(space);
+    using enum Location;
+    if (space == Park) {
+        OnEnterPark();
+    } else if (space == Travel) {
+        OnEnterTravel();
+    } else if (space == Street) {
+        SetShowInStreet(false);
+        if (mCurrSpace == Travel) {
+            SetActive(gotoBtnObj, true);
+            // TODO(travel): remove TravelNoticeUI; TravelMainUI::CloseUI(); TravelBlackBackgroundUI::CloseUI();
+        }
+    } else if (mCurrSpace == Travel || mCurrSpace == Street) {
+        SetShowInStreet(true);
+    }
+    mCurrSpace = space;
+}
+
+// Buffs and robots.
+
+void MainUI::DoubleExp(bool on) {
+    isDoubleExp = on;
+    SetActive(mBtnDoubleExp, on);
+    SetActive(mBtnDoubleExp->Parent(), on);
+    LayoutBuffs(ShownBuffs(on, IsTrue(mBtnHunli)));
+}
+
+void MainUI::Hunli(bool on) {
+    SetActive(mBtnHunli, on);
+    SetActive(mBtnHunli->Parent(), on);
+    LayoutBuffs(ShownBuffs(IsTrue(mBtnDoubleExp), on));
+}
+
+void MainUI::FreshBuffNode() {
+    // An empty bar is not drawn.
+    const bool any = std::ranges::any_of(std::array{mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnHunli}, IsTrue);
+    SetActive(buffNode, !inTown && any);
+}
+
+void MainUI::LayoutBuffs(int shown) {
+    const int width = static_cast<int>(buffBgWidth) * shown / 4 + 15;
+    Widget& background = Widget::Of(buffsBg->GetNode());
+    background.SetWidth(static_cast<float>(width));
+    const Vec3 at = rightMenuArrow->GetNode().LocalPosition();
+    rightMenuArrow->GetNode().SetLocalPosition({-(background.GetNode().LocalPosition().x + width - 13), at.y, 0});
+    Widget::Of(*buffGrid).UpdateLayout();
+    FreshBuffNode();
+}
+
+void MainUI::SetRobot(const Ref<Button>& button, const Ref<Sprite>& background, const std::string& sprite, bool on,
+                      const std::string& onBackground) {
+    // TODO(house): both shown, once RobotUI opens
+    button->GetNode().SetActive(false);
+    SetActive(button->GetNode().Parent(), false);
+    button->SetSprite(on ? sprite : sprite + "_1");
+    background->SetSprite(on ? onBackground : "rightIconBg");
+}
+
+void MainUI::CareRobot(bool on) {
+    SetRobot(mBtnWeiyang->GetComponent<Button>(), feedRobotBg, "31", on, "feedRobotBg");
+}
+
+void MainUI::GuardRobot(bool on) {
+    SetRobot(mBtnShouhu->GetComponent<Button>(), guardRobotBg, "30", on, "guardRobotBg");
+}
+
+void MainUI::FreshRobotUI() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me) return;
+    const DateTime& now = BaseData::nowServerDateTime;
+    CareRobot(me->careRobotEndTime > now);
+    if (me->careRobotEndTime > now) StartEndTimer(1, me->careRobotEndTime);
+    GuardRobot(me->guardRobotEndTime > now);
+    if (me->guardRobotEndTime > now) StartEndTimer(2, me->guardRobotEndTime);
+}
+
+void MainUI::StartEndTimer(int which, const DateTime& end) {
+    endTimers[which].Stop();
+    const double seconds = (end - BaseData::nowServerDateTime).TotalSeconds();
+    endTimers[which] = Invoke(static_cast<float>(seconds), [this, which] {
+        if (which == 0) return DoubleExp(false);
+        if (which == 1) return CareRobot(false);
+        GuardRobot(false);
+    });
+}
+
+void MainUI::SetLeftFindPetsSprite(bool bActive) {
+    if (findPetsLeft && findPetsLeft->ActiveSelf() != bActive) findPetsLeft->SetActive(bActive);
+}
+
+void MainUI::SetRightFindPetsSprite(bool bActive) {
+    if (findPetsRight && findPetsRight->ActiveSelf() != bActive) findPetsRight->SetActive(bActive);
+}
+
+void MainUI::OnClickFindPets() {
+    // TODO(petai): nothing without PetAICtrl's currPetAI
+    SetLeftFindPetsSprite(false);
+    SetRightFindPetsSprite(false);
+    // TODO(house): the room's HouseCamera MoveX2 to the current pet's world x
+    ClickSound();
+}
+
+// The online package.
+
+void MainUI::FreshOnlinePackageText(const std::string& txt) {
+    lblOnlinePackageTimeLeft->SetText(txt);
+}
+
+void MainUI::SetOnlinePackageON() {
+    spOnlinePackage->SetSprite("time02");
+}
+
+void MainUI::OnClickOnLinePackageBtn() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->onlineLeftSenconds >= 1) return;
+    me->onlinePackageId += 1;
+    SetActive(btnOnlinePackage, me->isActOnlinePackage());
+    me->onlineLeftSenconds = UserData::NEED_TIME_ARR.at(std::min<std::size_t>(me->onlinePackageId, 7));
+    spOnlinePackage->SetSprite("time01");
+    const auto dto = GetDto<UserDto>();
+    dto->uiCallback = Callback(&MainUI::OnlinePackageCallback);
+    GetLogic<UserLogic>().SendOnlinePackage(dto);
+}
+
+void MainUI::OnlinePackageCallback(BaseDto& dto) {
+    const JsonTable& reply = dto.Recd();
+    if (reply.Has("money_data")) {
+        const JsonTable money = reply.Table("money_data");
+        if (money.Int("add_game_money") > 0)
+            TipMgr::i().Alert(LocalLang::GET_SOME_ITEM(money.Int("add_game_money"), LocalLang::GOLD()));
+        if (money.Int("add_bind_money") > 0)
+            TipMgr::i().Alert(LocalLang::GET_SOME_ITEM(money.Int("add_bind_money"), LocalLang::BIND_BONE()));
+    }
+    if (!reply.Has("bag_data")) return;
+    for (const auto& [key, value] : reply.Table("bag_data").Entries()) {
+        const auto row = value.As<JsonTable>(nullptr);
+        const auto item = ItemMgr::i().GetStdItem(row.Text("item_id"));
+        if (!item) continue;
+        BagMgr::i().AddItem(row, "");
+        TipMgr::i().Alert(LocalLang::GET_SOME_ITEM(1, item->Name()));
+    }
+}
+
+// Prompts.
+
+void MainUI::OnClickStar5() {
+    TipMgr::i().Confirm(LocalLang::HINT, LocalLang::STAR_5, LocalLang::OKBTN, Callback(&MainUI::OnClickStar5OK),
+                        LocalLang::CANCEL, {});
+}
+
+void MainUI::OnClickStar5OK() {
+    const TsCfgData& cfg = TsCfgMgr::i().tsCfgData;
+    TsPlat::OpenMarket(TsPlat::IsIPhone() ? cfg.marketURLIPhone : cfg.marketURL);
+    GetLogic<UserLogic>().SendStar5(GetDto<UserDto>());
+    SetActive(mBtnStar5, false);
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->isStar5 = true;
+}
+
+void MainUI::OnClickReqBaby() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->VipLevel() < 8) return TipMgr::i().Alert(LocalLang::MUST_VIP8);
+    // TODO(social): confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
+}
+
+void MainUI::OnClickHelp() {
+    TipMgr::i().ConfirmWithCancel(LocalLang::OPEN_HELP,
+                                  Callback([] { Device::OpenLink(TsCfgMgr::i().tsCfgData.faqURL); }), {});
+}
+
+void MainUI::OnClickActivity() {
+    const DateTime start = CommonUtils::DateParse(BaseData::actStartTime);
+    if (BaseData::nowServerDateTime < start)
+        return NoticeUI::INote(LocalLang::SOME_DAYS_LATER_START((start - BaseData::nowServerDateTime).Days() + 1));
+    ClickSound();
+    // TODO(activities): SummerActivityUI::OpenUI()
+}
+
+void MainUI::OnClickWater() {
+    ClickSound();
+    // TODO(park): without a park scene hide the button; else confirm WASH_BOME_STATE_HINT with prop 3's cost
+    SetActive(btnWater, false);
+}
+
+void MainUI::CallBackToWash() {
+    // TODO(park): ParkInterUI's DecreaseUserMoney, then ParkLogic's UseInterItem with item 3
+}
+
+// The option ring.
+
+void MainUI::OnClickOption() {
+    inOptionState = !inOptionState;
+    if (inOptionState) {
+        SetActive(gotoBtnObj, false);
+        SetActive(btnTask, false);
+        for (const Ref<Node>& element : optionElements) {
+            element->SetActive(true);
+            if (const auto tween = element->GetComponent<TweenPosition>()) tween->PlayForward();
+        }
+        AudioFactory::i()->PlaySound(AudioConst::OPEN_BAG);
+    } else {
+        for (const Ref<Node>& element : optionElements)
+            if (const auto tween = element->GetComponent<TweenPosition>()) tween->PlayReverse();
+        AudioFactory::i()->PlaySound(AudioConst::CLOSE_BAG);
+    }
+    Invoke(RingTweenTime, &MainUI::OnOptionTweenFinish);
+}
+
+void MainUI::OnOptionTweenFinish() {
+    if (inOptionState) return;
+    SetActive(gotoBtnObj, true);
+    SetActive(btnTask, true);
+    for (const Ref<Node>& element : optionElements) element->SetActive(false);
+}
+
+void MainUI::OnClickBuffBg() {
+    isReverse = !isReverse;
+    if (const auto tween = buffNode->GetComponent<TweenPosition>()) tween->Play(isReverse);
+    ClickSound();
+}
+
+// The location ring.
+
+void MainUI::SetGotoElementsAttrs(const GotoList& datas) {
+    for (std::size_t i = 0; i < gotoElementsAttrs.size(); ++i) {
+        const Ref<GotoElementAttr>& element = gotoElementsAttrs[i];
+        element->GetNode().SetActive(true);
+        const bool used = i < datas.size();
+        if (!used) element->GetNode().SetActive(false);
+        element->SetData(used ? datas[i] : nullptr);
+    }
+}
+
+void MainUI::SetGoToSprite(Location loc) {
+    using enum Location;
+    switch (loc) {
+        case Lobby:
+        case Travel:
+        case Beauty:
+        case Lobby2:
+        case CharmShowTime: return SetGotiSprite("gotoLobby");
+        case Yard: return SetGotiSprite("gotoYard");
+        case Street: return SetGotiSprite("gotoStreet");
+        case Park: return SetGotiSprite("gotoPark");
+        default: return;
+    }
+}
+
+void MainUI::SetGotiSprite(const std::string& name) {
+    gotoBtn->SetSprite(name);
+}
+
+void MainUI::OnClickGoTo() {
+    isInGotoState = !isInGotoState;
+    if (isInGotoState) {
+        for (const auto& element : gotoElementsAttrs)
+            if (!element->IsNoneAttr()) element->GetNode().SetActive(true);
+        PlayGotoTweens(true);
+    } else {
+        GotoBtnReset();
+    }
+    ClickSound();
+}
+
+void MainUI::GotoBtnReset() {
+    isInGotoState = false;
+    PlayGotoTweens(false);
+}
+
+void MainUI::PlayGotoTweens(bool forwards) {
+    for (const auto& element : gotoElementsAttrs) {
+        if (const auto move = element->GetNode().GetComponent<TweenPosition>()) move->Play(forwards);
+        if (const auto fade = element->GetNode().GetComponent<TweenAlpha>()) fade->Play(forwards);
+    }
+}
+
+// Buttons that open windows.
+
+void MainUI::OnClickTask() {
+    if (!TaskUI::i()) TaskUI::OpenUI();
+    if (hud::IconOf(taskBtn->GetNode()) == TASK_SPRITE_NEW) {
+        spriteTaskNotice->GetNode().SetActive(false);
+        hud::SetIcon(taskBtn->GetNode(), TASK_SPRITE);
+    }
+    ClickSound();
+}
+
+void MainUI::OnClickAchievement() {
+    AchievementUI::OpenUI(false);
+    ClickSound();
+}
+
+void MainUI::OnClickSetting() {
+    SettingUI::OpenUI();
+    ClickSound();
+}
+
+void MainUI::OnClickBind() {
+    BindAccountUI::OpenUI();
+    ClickSound();
+}
+
+void MainUI::OnClickExchange() {
+    // TODO(activities): ZExchangeUI::OpenUI()
+}
+
+void MainUI::OnClickPackage() {
+    // TODO(activities): GiftPackageUI::OpenUI()
+}
+
+void MainUI::OnClickVip() {
+    // TODO(activities): VipUI::OpenUI(E_SUPER_VIP, false, false, {})
+    ClickSound();
+}
+
+void MainUI::OnClickStorage() {
+    // TODO(petui): StorageUI::OpenUI(false)
+    ClickSound();
+}
+
+void MainUI::OnClickAdoptPet() {
+    // TODO(petui): AdoptUI::OpenUI(false)
+    ClickSound();
+}
+
+void MainUI::OnClickShop() {
+    // TODO(store): UIParent::AddUIToLayer<ShopUI>(UILayerDef::MiddleLayer)
+    ClickSound();
+}
+
+void MainUI::OnClickMarket() {
+    ClickSound();
+    // TODO(store): TradeUI::OpenUI()
+}
+
+void MainUI::OnClickWeiYangJiQiRen() {
+    // TODO(house): RobotUI::OpenUI("feed_robot")
+    ClickSound();
+}
+
+void MainUI::OnClickShouHuJiQiRen() {
+    // TODO(house): RobotUI::OpenUI("defend_robot")
+    ClickSound();
+}
+
+void MainUI::OnClickAudio() {
+    // TODO(petui): Global's CallFlyOpen with the speak panel's path
+}
+
+void MainUI::OnReleaseSoundOpen() {
+    // TODO(petui): close SoundSpeakUI if it exists
+    TsPlat::CallNativeJSON("closeSpeeck");
+    if (const auto global = Global::i()) global->StartRoutine(global->RecoverMusic());
+}
+
+void MainUI::OnClickDoubleExp() {
+    ClickSound();
+}
+
+void MainUI::OpenPractice(const Ptr<PetData>& pet) {
+    if (!pet) return;
+    // TODO(petui): PracticeUI::OpenSelectUI(pet), opening it first if it has no instance
+}
+
+}  // namespace tamsel

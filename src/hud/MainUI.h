@@ -1,0 +1,178 @@
+// The head-up display over the house, the street, the park and the travel map, and the ring of places to go.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+#include "game/Location.h"
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class PetData;
+class PetsUI;
+class UserUI;
+
+/// One destination that the location ring offers.
+struct GotoElementData {
+    GotoElementData(std::string name, Location destination) : iconName(std::move(name)), dest(destination) {}
+    std::string iconName;
+    Location dest;
+};
+
+/// A button of the location ring.
+class GotoElementAttr final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    void SetData(const Ptr<GotoElementData>& data);
+    bool IsNoneAttr() const { return !attrData; }
+    void OnClick();
+
+    Ptr<GotoElementData> attrData;
+
+private:
+    void GoToLobby();
+    void GoToRoom(Location room);
+    void GoToStreet();
+    void GoToPark();
+    void GoUpstairs();
+};
+
+/// Shown with MenuUI from the moment the house loads; hidden, never destroyed, when its layer is cleared.
+class MainUI final : public TsWindow<MainUI, UILayerDef::FullScreenLayer> {
+public:
+    using GotoList = std::vector<Ptr<GotoElementData>>;
+
+    /// The HUD is opened through the window manager only.
+    static void OpenUI() {}
+    /// The table of the location ring.
+    static std::map<Location, GotoList> GotoTable();
+    /// Whether the distribution channel has a market.
+    static bool showMarket();
+
+    void Bind(Binder& bind) override;
+
+    Ref<Node> getOptionBtn() const { return gotoBtnObj; }
+    /// At the end of the start: the gift and online packages.
+    void EnterGame();
+    void HideBindBtn();
+    void JustShowUserUI();
+    void RevealMainUI();
+    /// Hides what the open menu ring covers, or shows it again.
+    void OnMenuUI(bool isClose);
+    void SetTaskNotice(bool isVisible);
+    void EnterStreet() { SetShowInStreet(false); }
+    void ExitStreet() { SetShowInStreet(true); }
+    void OnExitPark() { SetShowInStreet(true); }
+    void OnExitTravel() {}
+
+    // Buffs, robots and prompts.
+    void DoubleExp(bool on);
+    void Hunli(bool on);
+    void CareRobot(bool on);
+    void GuardRobot(bool on);
+    /// Reads both robots' end times again.
+    void FreshRobotUI();
+    void SetLeftFindPetsSprite(bool bActive);
+    void SetRightFindPetsSprite(bool bActive);
+    void FreshOnlinePackageText(const std::string& txt);
+    void SetOnlinePackageON();
+
+    // The location ring.
+    void SetGotoElementsAttrs(const GotoList& datas);
+    void SetGoToSprite(Location loc);
+    void SetGotiSprite(const std::string& name);
+    void OnClickGoTo();
+    void GotoBtnReset();
+
+    /// Opens the training window for this dog.
+    void OpenPractice(const Ptr<PetData>& pet);
+
+    Ref<UserUI> userUI;
+    Ref<PetsUI> petsUI;
+    /// Where the power counter stands; the floating numbers hang under it.
+    Ref<Node> m_powerObj;
+
+    Location mCurrSpace = Location::None;
+    bool isDoubleExp = false, inOptionState = false, isReverse = false, isInGotoState = false;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+
+    void SetShowInStreet(bool bShow);
+    void OnEnterPark();
+    void OnEnterTravel();
+    void OnSceneChanged(Location space);
+    void ShowStar5();
+    void LayoutBuffs(int shown);
+    void FreshBuffNode();
+    void StartEndTimer(int which, const DateTime& end);
+    Routine SwitchOffAt(int which, float seconds);
+    void SetRobot(const Ref<Button>& button, const Ref<Sprite>& background, const std::string& sprite, bool on,
+                  const std::string& onBackground);
+    void PlayGotoTweens(bool forwards);
+
+    // Buttons.
+    void OnClickOption();
+    void OnOptionTweenFinish();
+    void OnClickBuffBg();
+    void OnClickTask();
+    void OnClickExchange();
+    void OnClickPackage();
+    void OnClickAchievement();
+    void OnClickSetting();
+    void OnClickVip();
+    void OnClickStorage();
+    void OnClickAdoptPet();
+    void OnClickShop();
+    void OnClickMarket();
+    void OnClickBind();
+    void OnClickWeiYangJiQiRen();
+    void OnClickShouHuJiQiRen();
+    void OnClickAudio();
+    void OnReleaseSoundOpen();
+    void OnPressAudio(bool down) { down ? OnClickAudio() : OnReleaseSoundOpen(); }
+    void OnClickDoubleExp();
+    void OnClickHunLi() {}
+    void OnClickOnLinePackageBtn();
+    void OnlinePackageCallback(BaseDto& dto);
+    void OnClickStar5();
+    void OnClickStar5OK();
+    void OnClickReqBaby();
+    void OnClickHelp();
+    void OnClickActivity();
+    void OnClickWater();
+    void CallBackToWash();
+    void OnClickFindPets();
+
+    std::map<Location, GotoList> gotoDestDic;
+    float buffBgWidth = 320;
+    std::array<RoutineHandle, 3> endTimers;
+    bool inTown = false;  ///< In the street, the park or on the travel map.
+
+    Ref<Node> objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor;
+    Ref<Node> gotoBtnObj;
+    Ref<Sprite> gotoBtn;
+    Ref<Button> gotoButton;
+    std::vector<Ref<GotoElementAttr>> gotoElementsAttrs;
+    Ref<Button> taskBtn;
+    Ref<Node> btnTask;
+    Ref<Sprite> spriteTaskNotice;
+    Ref<Node> mBtnOption;
+    std::vector<Ref<Node>> optionElements;
+    Ref<Node> buffNode, buffGrid;
+    Ref<Sprite> buffsBg, rightMenuArrow;
+    Ref<Node> mBtnStar5, mBtnAudio, mBtnHunli, mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnActivity, mBtnMarket;
+    Ref<Node> mBtnBinAccount, btnHelp, btnPackage, btnExchange, btnOnlinePackage, btnWater;
+    Ref<Sprite> spOnlinePackage, feedRobotBg, guardRobotBg;
+    Ref<Label> lblOnlinePackageTimeLeft;
+    Ref<Node> findPetsLeft, findPetsRight;
+};
+
+}  // namespace tamsel

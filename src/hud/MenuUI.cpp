@@ -1,0 +1,146 @@
+#include "hud/MenuUI.h"
+
+#include "account/user/UserMgr.h"
+#include "bag/BagMgr.h"
+#include "engine/tween/WidgetTweens.h"
+#include "game/GlobalParameters.h"
+#include "hud/HudTools.h"
+#include "hud/MainUI.h"
+#include "tasks/guide/UserGuideMgr.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+using hud::ClickSound;
+
+/// The slot of the ring that the paint entry of the place takes.
+constexpr std::size_t PaintSlot = 3;
+
+bool GuideWaitsForBag() {
+    const int step = UserGuideMgr::i().guideRecord.nCurrentGuideID;
+    return step >= 3 && step <= 5;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MenuUI);
+
+void MenuUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, btnMain, ring, btnPaint, btnYardPaint, entries);
+    BIND_HANDLERS(bind, OnClickMainButton, OnReleaseMainButton, OnClickDress, OnClickFeed, OnClickShop, OnClickPaint,
+                  OnClickYardPaint, OnClickMarket);
+}
+
+Ref<Node> MenuUI::mainBtnTf() const {
+    return btnMain ? Ref<Node>(btnMain->GetNode()) : nullptr;
+}
+
+void MenuUI::Awake() {
+    GlobalParameters::ChangeLocationEvent.Add(this, [this](Location loc) { FreshUI(loc); });
+    ring->SetActive(false);
+}
+
+void MenuUI::AdvanceGuide() {
+    if (GuideWaitsForBag()) UserGuideMgr::i().DoNextStep();
+}
+
+void MenuUI::OnClickMainButton() {
+    if (menuState == MenuState::Open) {
+        MenuClose();
+        if (!menuStateEvent.IsEmpty()) menuStateEvent(false);
+        AudioFactory::i()->PlaySound(AudioConst::CLOSE_BAG);
+        return;
+    }
+    MenuOpen();
+    if (!menuStateEvent.IsEmpty()) menuStateEvent(true);
+    AdvanceGuide();
+    AudioFactory::i()->PlaySound(AudioConst::OPEN_BAG);
+}
+
+void MenuUI::MenuOpen() {
+    const bool inYard = GlobalParameters::CurLocation() == Location::Yard;
+    // TODO(store): once BagUI opens, show btnYardPaint in the yard and btnPaint elsewhere
+    if (entries.size() > PaintSlot) entries[PaintSlot] = inYard ? btnYardPaint : btnPaint;
+    menuState = MenuState::Open;
+    ring->SetActive(true);
+    PlayRing(true);
+    if (const auto hud = MainUI::i()) hud->OnMenuUI(false);
+    ChangeMainSpriteToMainOn();
+}
+
+void MenuUI::MenuClose() {
+    menuState = MenuState::None;
+    PlayRing(false);
+    // TODO(store): BagUI::Unact()
+}
+
+void MenuUI::PlayRing(bool forwards) {
+    if (const auto grow = ring->GetComponent<TweenScale>()) {
+        grow->Play(forwards);
+        if (!forwards) grow->SetOnFinished(Callback(&MenuUI::ReverseEnd));
+    }
+    for (const Ref<Node>& entry : entries)
+        if (const auto move = entry ? entry->GetComponent<TweenPosition>() : nullptr) move->Play(forwards);
+}
+
+void MenuUI::ReverseEnd() {
+    if (menuState == MenuState::Open) return;
+    ring->SetActive(false);
+    if (const auto hud = MainUI::i()) hud->OnMenuUI(true);
+    ChangeMainSpriteToMain();
+}
+
+void MenuUI::ChangeMainSprite(const std::string& spriteName) {
+    hud::SetIcon(btnMain->GetNode(), spriteName);
+}
+
+void MenuUI::FreshUI(Location /*loc*/) {
+    // TODO(house): if House::i() and its bIsNeedCloseBag, MenuClose() and return
+    // TODO(store): else if BagUI is open, its FreshBagUI()
+}
+
+void MenuUI::Hide() {
+    GetNode().SetActive(false);
+}
+
+void MenuUI::Show() {
+    GetNode().SetActive(true);
+}
+
+// The entries of the ring.
+
+void MenuUI::OnClickDress() {
+    // TODO(petai): without PetAICtrl's myPetAI, alert NO_CHOOSE_PET; else its EnterDressMode()
+    // TODO(store): BagUI::OpenUI(BagUITypeDef::DRESS, 0)
+    ClickSound();
+}
+
+void MenuUI::OnClickFeed() {
+    // TODO(store): BagUI::OpenUI(BagUITypeDef::FEED, 0)
+    AdvanceGuide();
+    ClickSound();
+}
+
+void MenuUI::OnClickShop() {
+    // TODO(store): leave the bag's sale mode (OnClickRecycle) if it is in it
+    BagMgr::i().CommitSale();
+    // TODO(store): UIParent::AddUIToLayer<ShopUI>(UILayerDef::MiddleLayer)
+    ClickSound();
+}
+
+void MenuUI::OnClickPaint() {
+    if (!UserMgr::i().IsMyRoom() || GlobalParameters::CurLocation() == Location::Park)
+        return TipMgr::i().Alert(LocalLang::CANT_OPT);
+    // TODO(store): BagUI::OpenUI(BagUITypeDef::PAINT, 0)
+    ClickSound();
+}
+
+void MenuUI::OnClickYardPaint() {
+    if (!UserMgr::i().IsMyRoom() || GlobalParameters::CurLocation() == Location::Park)
+        return TipMgr::i().Alert(LocalLang::CANT_OPT);
+    // TODO(store): BagUI::OpenUI(BagUITypeDef::PAINT_YARD, 0)
+    ClickSound();
+}
+
+}  // namespace tamsel

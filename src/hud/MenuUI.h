@@ -1,0 +1,65 @@
+// The bag button of the head-up display, its ring of entries, and its turns as a drop target.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/Location.h"
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+enum class MenuState { None = 0, Close = 0, Open = 1 };
+
+class MenuUI final : public TsWindow<MenuUI, UILayerDef::FullScreenLayer> {
+public:
+    static constexpr char SPRITE_NAME_MAIN[] = "bag", SPRITE_NAME_MAIN_ON[] = "BagOn";
+    static constexpr char SPRITE_NAME_DUST[] = "dust", SPRITE_NAME_DUST_ON[] = "dustOn";
+
+    /// True when the ring opens, false when it folds.
+    static inline Event<bool> menuStateEvent;
+
+    void Bind(Binder& bind) override;
+
+    void MenuOpen();
+    void MenuClose();
+    bool IsOpen() const { return menuState == MenuState::Open; }
+    /// The ring has folded.
+    void ReverseEnd();
+
+    void ChangeMainSprite(const std::string& spriteName);
+    void ChangeMainSpriteToMain() { ChangeMainSprite(SPRITE_NAME_MAIN); }
+    void ChangeMainSpriteToMainOn() { ChangeMainSprite(SPRITE_NAME_MAIN_ON); }
+    void ChangeMainSpriteToDust() { ChangeMainSprite(SPRITE_NAME_DUST); }
+    void ChangeMainSpriteToDustOn() { ChangeMainSprite(SPRITE_NAME_DUST_ON); }
+    /// The node that things are dropped on.
+    Ref<Node> mainBtnTf() const;
+
+    void FreshUI(Location loc);
+    using TsBaseUI::FreshUI;
+    void Hide();
+    void Show();
+
+    MenuState menuState = MenuState::None;
+
+private:
+    void Awake() override;
+
+    void OnClickMainButton();
+    void OnReleaseMainButton() {}
+    void OnClickDress();
+    void OnClickFeed();
+    void OnClickShop();
+    void OnClickPaint();
+    void OnClickYardPaint();
+    void OnClickMarket() {}
+    void PlayRing(bool forwards);
+    static void AdvanceGuide();
+
+    Ref<Button> btnMain;
+    Ref<Node> ring, btnPaint, btnYardPaint;
+    std::vector<Ref<Node>> entries;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,135 @@
+#include "hud/PetsUI.h"
+
+#include "account/user/UserMgr.h"
+#include "common/DebugTool.h"
+#include "game/tool/Pictures.h"
+#include "pet/PetData.h"
+#include "pet/PetProtocol.h"
+#include "petai/NNPetAI.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float ShowSeconds = 10;
+
+}  // namespace
+
+REGISTER_COMPONENT(PetsUI);
+REGISTER_COMPONENT(DogInfoUI);
+
+const char* PetsUI::BarStateSprite(float value) {
+    if (value < 0.3f) return SPRITE_LOW_STATE;
+    return value <= 0.6f ? SPRITE_NOT_FULL_STATE : SPRITE_FULL_STATE;
+}
+
+void PetsUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, dogName, dogLvl, dogState, petIcon, sexSprite, expBar, hungerBar, thirstyBar, cleanlinessBar,
+                happynessBar, spriteHungerBg, spriteThirstyBg, spriteCleanBg, spriteEmotionBg, objTrain,
+                objQingChunYongZhu);
+    BIND_HANDLERS(bind, OnClickTrain, OnClickDogPhoto, CloseUI);
+}
+
+void PetsUI::FreshLanguage() {}
+
+void PetsUI::SetDogData(const Ptr<PetData>& pet) {
+    if (pet)
+        shown = pet;
+    else if (!shown)
+        return;
+    FreshUI();
+}
+
+void PetsUI::FreshUI() {
+    if (!shown) return;
+    SetAwake(true);
+    closing.Stop();
+    closing = Invoke(ShowSeconds, &PetsUI::CloseUI);
+    const PetData& pet = *shown;
+    ShowValues(pet);
+    FreshLanguage();
+    SetActive(objTrain, pet.ShowPractice());
+    petIcon->SetSprite(GameTool::GetPetIconSpriteName(shown));
+    sexSprite->SetSprite(pet.m_Gender() == "1" ? "nan" : "nv");
+    dogName->SetText(pet.m_NickName);
+    SetActive(objQingChunYongZhu, !pet.m_bGrow);
+}
+
+void PetsUI::FreshValues(const PetData& petsData) {
+    if (shown && shown->m_nPetId == petsData.m_nPetId) ShowValues(*shown);
+}
+
+void PetsUI::ShowValues(const PetData& pet) {
+    dogState->SetSprite(pet.m_emotion.GetStageName());
+    const std::array<std::pair<Ref<ProgressBar>, Ref<Sprite>>, 4> bars = {{{hungerBar, spriteHungerBg},
+                                                                           {thirstyBar, spriteThirstyBg},
+                                                                           {cleanlinessBar, spriteCleanBg},
+                                                                           {happynessBar, spriteEmotionBg}}};
+    const std::array values = {pet.m_eat.GetPercent(), pet.m_drink.GetPercent(), pet.m_clean.GetPercent(),
+                               pet.m_emotion.GetPercent()};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        bars[i].first->SetValue(values[i]);
+        bars[i].second->SetSprite(BarStateSprite(values[i]));
+    }
+    dogLvl->SetText(std::to_string(pet.level()));
+    expBar->SetValue(pet.lvlExpPercent());
+}
+
+void PetsUI::SetAwake(bool awake) {
+    GetNode().SetActive(awake);
+}
+
+void PetsUI::OnSelectDogChanged(const Ref<NNPetAI>& petAI) {
+    if (petAI) SetDogData(petAI->mPetData());
+}
+
+void PetsUI::OnClickTrain() {
+    SetAwake(false);
+    // TODO(petui): PracticeUI::OpenSelectUI(shown), opening it first if it has no instance
+}
+
+void PetsUI::OnClickDogPhoto() {
+    SetAwake(false);
+    // TODO(petui): PetInfoUI::Open(shown)
+}
+
+// Somebody else's dog.
+
+void DogInfoUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lblName, lblLevel, petIcon);
+    BIND_HANDLERS(bind, OnClickClose, OnClickCare);
+}
+
+void DogInfoUI::SetDogData(const Ptr<PetData>& data) {
+    if (!data || (mData && mData->PetKey() == data->PetKey())) return;
+    mData = data;
+    lblName->SetText(data->m_NickName);
+    lblLevel->SetText(fmt::format("LV{}", data->level()));
+    petIcon->SetSprite(GameTool::GetPetIconSpriteName(data));
+    FreshUI();
+}
+
+void DogInfoUI::FreshUI() {
+    SetAwake(true);
+}
+
+void DogInfoUI::SetAwake(bool show) {
+    GetNode().SetActive(show);
+}
+
+void DogInfoUI::OnClickCare() {
+    if (!mData) return;
+    const int me = UserMgr::i().MyUserId();
+    if (mData->IsBelong(me)) return DebugTool::Log("[DogInfoUI] the player's own dog");
+    if (mData->careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD) {
+        // TODO(social): alert LIMIT_FRD and stop unless FrdMgr's ContainsFrd(the owner)
+        return TipMgr::i().Alert(LocalLang::LIMIT_FRD);
+    }
+    if (mData->careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return TipMgr::i().Alert(LocalLang::FORBID_CARE);
+    const auto dto = GetDto<PetDto>();
+    dto->tUserId = mData->userId;
+    dto->tPetId = mData->m_nPetId;
+    GetLogic<PetLogic>().AdoptUserPets(dto);
+}
+
+}  // namespace tamsel

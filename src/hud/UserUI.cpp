@@ -1,0 +1,268 @@
+#include "hud/UserUI.h"
+
+#include <filesystem>
+
+#include "account/platform/TsPlat.h"
+#include "account/ui/SelfInfoUI.h"
+#include "account/user/UserData.h"
+#include "account/user/UserMgr.h"
+#include "common/DebugTool.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "game/GlobalParameters.h"
+#include "game/tool/Pictures.h"
+#include "hud/HudTools.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+using hud::ClickSound;
+
+constexpr char GIFT_MINE[] = "shouchong", GIFT_OTHERS[] = "songli";
+constexpr char SHOT_NAME[] = "ScreenShot.png";
+
+void SetNumber(const Ref<Label>& label, int value) {
+    if (label) label->SetText(std::to_string(value));
+}
+
+/// Whether the house shown, if there is one, is the player's own.
+bool AtMyPlace() {
+    // TODO(house): !House::i() || House::i()->IsMyRoom()
+    return UserMgr::i().IsMyRoom();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UserUI);
+
+void UserUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, userName, gold, bone, bindBone, userPower, userLevel, userCare, giftBtn, objGift, objPhoto, head,
+                addMoneyBtn, addBoneBtn, addEnergyBtn, normalPanel, otherPanel, userExpBar);
+    BIND_HANDLERS(bind, OnClickUserPhoto, OnClickGift, OnClickNews, OnClickAddGold, OnClickAddBone, OnClickAddPower,
+                  OnClickOneBaby, OnClickDiary, OnClickTakePhoto, ShowMoney);
+}
+
+void UserUI::FreshLanguage() {}
+
+void UserUI::Awake() {
+    ins = this;
+    FreshLanguage();
+    MoneyData::BoneChanged.Add(this, &UserUI::OnUserBoneChanged);
+    MoneyData::GoldChanged.Add(this, &UserUI::OnUserGoldChanged);
+    MoneyData::BindBoneChanged.Add(this, &UserUI::OnUserBindBoneChanged);
+    GlobalParameters::ChangeLocationEvent.Add(this, &UserUI::OnLocChanged);
+    UserData::UserPowerChanged.Add(this, &UserUI::OnUserPowerChanged);
+    UserData::UserLevelChanged.Add(this, &UserUI::OnUserLevelChanged);
+    UserData::UserCareChanged.Add(this, &UserUI::OnUserCareChanged);
+    UserData::UserMaxPowerChanged.Add(this, [this](int) { OnUserPowerChanged(0); });
+    UserData::ExpChanged.Add(this, &UserUI::OnUserExpChanged);
+
+    OnLocChanged(GlobalParameters::CurLocation());
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me) return;
+    const Ptr<UserData> shown = UserMgr::i().VisitData();
+    userName->SetText(shown ? shown->m_NickName : me->m_NickName);
+    OnUserPowerChanged(me->Power());
+    OnUserLevelChanged(me->m_nLv());
+    SetNumber(userCare, me->m_nCare());
+    if (!me->moneyData) return;
+    SetNumber(gold, me->moneyData->Gold());
+    SetNumber(bone, me->moneyData->Bone());
+    SetNumber(bindBone, me->moneyData->BindBone());
+    SetGiftSprite(AtMyPlace() ? GIFT_MINE : GIFT_OTHERS);
+    FreshUserUI(me);
+    OnUserExpChanged(false);
+    SetActive(objPhoto, true);
+}
+
+void UserUI::OnDestroy() {
+    // The events drop the listeners of a destroyed owner by themselves; this is only for order's sake.
+    MoneyData::BoneChanged.Remove(this);
+    MoneyData::GoldChanged.Remove(this);
+    MoneyData::BindBoneChanged.Remove(this);
+    GlobalParameters::ChangeLocationEvent.Remove(this);
+    UserData::UserPowerChanged.Remove(this);
+    UserData::UserLevelChanged.Remove(this);
+    UserData::UserCareChanged.Remove(this);
+    UserData::UserMaxPowerChanged.Remove(this);
+    UserData::ExpChanged.Remove(this);
+}
+
+void UserUI::FreshUserUI() {
+    FreshUserUI(UserMgr::i().MyUserData());
+}
+
+void UserUI::FreshUserUI(const Ptr<UserData>& userData) {
+    m_UserData = userData;
+    if (!userData) return;
+    DebugTool::Log("[UserUi.FreshUserUI] {}", userData->Log());
+    const bool mine = userData->IsMyRealData();
+    if (mine) {
+        if (userData->moneyData) {
+            SetNumber(bindBone, userData->moneyData->BindBone());
+            SetNumber(bone, userData->moneyData->Bone());
+            SetNumber(gold, userData->moneyData->Gold());
+        }
+        SetNumber(userCare, userData->m_nCare());
+        ShowMoney();
+    } else {
+        OnClickPropPanel();
+        for (const Ref<Label>& label : {bindBone, bone, gold}) SetNumber(label, 0);
+    }
+    userName->SetText(userData->m_NickName);
+    SetGiftSprite(mine ? GIFT_MINE : GIFT_OTHERS);
+    OnUserLevelChanged(0);
+    OnUserPowerChanged(0);
+    GameTool::InitDefaultUserHeadImg(userData, head);
+    GameTool::GetHeadImg(userData, [self = Ref<UserUI>(this), userData](const Ptr<Texture>& tex) {
+        if (self) self->GetHeadCallback(userData, tex);
+    });
+    userExpBar->SetValue(userData->lvlExpPercent());
+}
+
+void UserUI::GetHeadCallback(const Ptr<UserData>& shown, const Ptr<Texture>& tex) {
+    // A picture that arrives after the bar has moved on to somebody else is not theirs.
+    if (!tex || !head || shown != m_UserData) return;
+    head->SetTexture(tex);
+    if (shown->IsMyRealData()) shown->headIcon = tex;
+}
+
+void UserUI::FreshHeadImg(const Ptr<Texture>& tex) {
+    if (tex && head) head->SetTexture(tex);
+}
+
+void UserUI::SetGiftSprite(const std::string& name) {
+    hud::SetIcon(giftBtn->GetNode(), name);
+}
+
+Ref<Node> UserUI::EnergyLblTrans() const {
+    return userPower ? Ref<Node>(userPower->GetNode()) : nullptr;
+}
+
+// The records' events.
+
+void UserUI::OnUserGoldChanged(int val) {
+    SetNumber(gold, val);
+}
+void UserUI::OnUserBoneChanged(int val) {
+    SetNumber(bone, val);
+}
+void UserUI::OnUserBindBoneChanged(int val) {
+    SetNumber(bindBone, val);
+}
+void UserUI::OnUserCareChanged(int val) {
+    SetNumber(userCare, val);
+}
+
+void UserUI::OnUserLevelChanged(int /*val*/) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (userLevel && me) userLevel->SetText(fmt::format("LV{}", me->m_nLv()));
+    OnUserExpChanged(true);
+}
+
+void UserUI::OnUserPowerChanged(int /*val*/) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (userPower && me) userPower->SetText(fmt::format("{}/{}", me->Power(), me->MaxPower()));
+}
+
+void UserUI::OnUserExpChanged(bool /*bChange*/) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (userExpBar && me) userExpBar->SetValue(me->lvlExpPercent());
+}
+
+void UserUI::OnLocChanged(Location loc) {
+    [[maybe_unused]] const bool travel = loc == Location::Travel;
+    // TODO(store): once ShopUI opens, the three top-up buttons show everywhere but on the travel map
+    for (const Ref<Node>& button : {addMoneyBtn, addBoneBtn, addEnergyBtn}) SetActive(button, false);
+}
+
+void UserUI::ShowMoney() {
+    SetActive(normalPanel, true);
+    SetActive(otherPanel, false);
+}
+
+void UserUI::OnClickPropPanel() {
+    SetActive(normalPanel, false);
+    SetActive(otherPanel, true);
+    ClickSound();
+}
+
+// Buttons.
+
+void UserUI::OnClickUserPhoto() {
+    const UserMgr& users = UserMgr::i();
+    if (AtMyPlace()) {
+        SelfInfoUI::Open(users.MyUserData());
+        ShowMoney();
+    } else {
+        SelfInfoUI::Open(users.GetUserData(users.VisitId()));
+    }
+    ClickSound();
+}
+
+void UserUI::OnClickGift() {
+    // TODO(activities): at the own place LoginAwardsUI on the middle layer; elsewhere GiftUI::Open(HOME, the visited
+    // user's record)
+    ClickSound();
+}
+
+void UserUI::OnClickNews() {
+    // TODO(social): NewsAndBoradUI::OpenUI(FreshNews)
+    ClickSound();
+}
+
+void UserUI::OnClickAddGold() {
+    // TODO(store): ShopUI::OpenUI(0, 4, 0)
+}
+
+void UserUI::OnClickAddBone() {
+    // TODO(store): ShopUI::OpenUI(0, 4, 0)
+}
+
+void UserUI::OnClickAddPower() {
+    // TODO(store): ShopUI::OpenUI(0, 0, 4), then ShopMgr's isAutoUse = true
+}
+
+void UserUI::OnClickOneBaby() {
+    // TODO(social): BabyCreateUI on the middle layer unless it is open
+}
+
+void UserUI::OnClickDiary() {
+    ClickSound();
+}
+
+void UserUI::OnClickTakePhoto() {
+    PHOTO_PATH = TsPlat::ablumPath + SHOT_NAME;
+    DebugTool::LogError("[UserUI.OnClickTakePhoto] {}", PHOTO_PATH);
+    std::error_code ignored;
+    std::filesystem::remove(PHOTO_PATH, ignored);
+    StartRoutine(CapturePhoto(PHOTO_PATH));
+    StartRoutine(CopyPhoto(PHOTO_PATH));
+    ClickSound();
+}
+
+Routine UserUI::CapturePhoto(std::string path) {
+    co_await EndOfFrame();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    CaptureScreen().SavePng(path);
+}
+
+Routine UserUI::CopyPhoto(std::string path) {
+    namespace fs = std::filesystem;
+    do co_await Seconds(1);
+    while (!fs::exists(path));
+    if (!TsPlat::HasSDCard()) co_return TipMgr::i().Alert(LocalLang::CAPTURE_SUC);
+    std::error_code error;
+    fs::create_directories(TsPlat::ablumSavePath, error);
+    const std::string name = DateTime::Now().ToString("yyyy-MM-dd-HH-mm-ss_fff") + ".png";
+    if (!error)
+        fs::copy_file(path, fs::path(TsPlat::ablumSavePath) / name, fs::copy_options::overwrite_existing, error);
+    // Only a picture that the player can find counts as taken.
+    if (error) co_return DebugTool::LogError("[UserUI.CopyPhoto] {}", error.message());
+    TipMgr::i().Alert(LocalLang::CAPTURE_SUC);
+}
+
+}  // namespace tamsel

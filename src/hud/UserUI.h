@@ -1,0 +1,77 @@
+// The bar at the top of the head-up display: who is shown, level, power, care and money, and its buttons.
+#pragma once
+
+#include <string>
+
+#include "game/Location.h"
+#include "ui/TsBaseUI.h"
+#include "ui/WidgetTypes.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace tamsel {
+
+class UserData;
+
+/// A part of MainUI.
+class UserUI final : public TsBaseUI {
+public:
+    static Ref<UserUI> i() { return ins; }
+
+    void Bind(Binder& bind) override;
+    void FreshLanguage() override;
+
+    /// Shows this player: the player's own record in the own house, somebody else's elsewhere.
+    void FreshUserUI(const Ptr<UserData>& userData);
+    /// Shows the player's own record again.
+    void FreshUserUI();
+    /// A null texture is ignored.
+    void FreshHeadImg(const Ptr<Texture>& tex);
+    void ShowMoney();
+    void OnClickPropPanel();
+    Ref<Node> EnergyLblTrans() const;
+
+    Ptr<UserData> m_UserData;
+    std::string PHOTO_PATH;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnUserGoldChanged(int val);
+    void OnUserBoneChanged(int val);
+    void OnUserBindBoneChanged(int val);
+    void OnUserCareChanged(int val);
+    void OnUserLevelChanged(int val);
+    void OnUserPowerChanged(int val);
+    void OnUserExpChanged(bool bChange);
+    void OnLocChanged(Location loc);
+    void GetHeadCallback(const Ptr<UserData>& shown, const Ptr<Texture>& tex);
+    void SetGiftSprite(const std::string& name);
+
+    void OnClickUserPhoto();
+    void OnClickGift();
+    void OnClickNews();
+    void OnClickAddGold();
+    void OnClickAddBone();
+    void OnClickAddPower();
+    void OnClickOneBaby();
+    void OnClickDiary();
+    void OnClickTakePhoto();
+    Routine CapturePhoto(std::string path);
+    Routine CopyPhoto(std::string path);
+
+    static inline Ref<UserUI> ins;
+
+    Ref<Label> userName, gold, bone, bindBone, userPower, userLevel, userCare;
+    Ref<Button> giftBtn;
+    Ref<Node> objGift, objPhoto;
+    Ref<Picture> head;
+    Ref<Node> addMoneyBtn, addBoneBtn, addEnergyBtn;
+    Ref<Node> normalPanel, otherPanel;
+    Ref<ProgressBar> userExpBar;
+};
+
+}  // namespace tamsel
