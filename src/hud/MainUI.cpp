@@ -19,6 +19,7 @@
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
 #include "pet/PetData.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskUI.h"
 #include "tasks/achievements/AchievementUI.h"
@@ -312,7 +313,8 @@ void MainUI::SetRightFindPetsSprite(bool bActive) {
 }
 
 void MainUI::OnClickFindPets() {
-    // TODO(petai): nothing without PetAICtrl's currPetAI
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!pets || !pets->CurrPetAI()) return;
     SetLeftFindPetsSprite(false);
     SetRightFindPetsSprite(false);
     // TODO(house): the room's HouseCamera MoveX2 to the current pet's world x

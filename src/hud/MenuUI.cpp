@@ -6,6 +6,7 @@
 #include "game/GlobalParameters.h"
 #include "hud/HudTools.h"
 #include "hud/MainUI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/WindowKit.h"
 
@@ -111,7 +112,9 @@ void MenuUI::Show() {
 // The entries of the ring.
 
 void MenuUI::OnClickDress() {
-    // TODO(petai): without PetAICtrl's myPetAI, alert NO_CHOOSE_PET; else its EnterDressMode()
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!pets || !pets->MyPetAI()) return TipMgr::i().Alert(LocalLang::NO_CHOOSE_PET);
+    // TODO(petai): pets->EnterDressMode()
     // TODO(store): BagUI::OpenUI(BagUITypeDef::DRESS, 0)
     ClickSound();
 }

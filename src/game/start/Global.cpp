@@ -19,6 +19,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
@@ -32,6 +33,8 @@
 #include "hud/MainUI.h"
 #include "pet/BasePetScript.h"
 #include "pet/care/PetCareMgr.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -314,7 +317,16 @@ void Global::CheckPetArrows() {
     if (location != Location::Lobby && location != Location::Lobby2 && location != Location::Yard) return;
     if (++camCheckCnt < ArrowCheckFrames) return;
     camCheckCnt = 0;
-    // TODO(hud): with PetAICtrl's current pet at viewport x of the active camera, MainUI shows its left arrow if x < 0, its right one if x > 1
+    const Ref<MainUI> hud = MainUI::i();
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Ref<GlobalParameters> scene = GlobalParameters::Instance();
+    const Ref<NNPetAI> pet = pets ? pets->CurrPetAI() : nullptr;
+    const Ref<Node> cameraNode = scene ? scene->ActCamera() : nullptr;
+    const Ref<Camera> camera = cameraNode ? cameraNode->GetComponent<Camera>() : nullptr;
+    if (!hud || !pet || !camera) return;
+    const float x = camera->WorldToViewport(pet->GetNode().Position()).x;
+    hud->SetLeftFindPetsSprite(x < 0);
+    hud->SetRightFindPetsSprite(x > 1);
 }
 
 }  // namespace tamsel

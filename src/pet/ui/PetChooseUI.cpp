@@ -6,6 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/start/LoadLogic.h"
+#include "hud/MainUI.h"
 #include "pet/PetProtocol.h"
 #include "pet/ui/PetsChooseWrapItemAttr.h"
 #include "petai/NNPetAI.h"
@@ -92,7 +93,8 @@ void PetChooseUI::OnAdoptPetsCallBack(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     RemoveUI();
     GetLogic<LoadLogic>().ChoosePetsCallBack();
-    // TODO(hud): UIParent::RevealUI<MainUI>(); GameTool::RevealMenu();
+    UIParent::RevealUI<MainUI>();
+    GameTool::RevealMenu();
     // TODO(house): House::i()->chkBG(true); House::i()->EnterFloor1Lobby();
 }
 

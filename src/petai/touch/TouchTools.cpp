@@ -1,5 +1,7 @@
 #include "petai/touch/TouchTools.h"
 
+#include "hud/MainUI.h"
+#include "hud/PetsUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 
@@ -33,8 +35,8 @@ void PlayReaction(NNPetAI& pet, const TapReaction& chosen, NAICallbackDelegate e
                        ReactionPair{std::string(chosen.reaction), std::string(chosen.idle)});
 }
 
-void ShowInPetPanel([[maybe_unused]] const NNPetAI& pet) {
-    // TODO(hud): MainUI's petsUI->SetDogData(pet.mPetData())
+void ShowInPetPanel(const NNPetAI& pet) {
+    if (const auto hud = MainUI::i(); hud && hud->petsUI) hud->petsUI->SetDogData(pet.mPetData());
 }
 
 }  // namespace tamsel::TouchTools
