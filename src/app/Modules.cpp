@@ -8,6 +8,7 @@
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
 #include "pet/PetProtocol.h"
+#include "store/TradeProtocol.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
 
@@ -45,7 +46,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");
     // TODO(house): actions.AddAction<WeatherAction>("weather");
     // TODO(items): actions.AddAction<ShitAction>("shit");
-    // TODO(store): actions.AddAction<TradeAction>("trade");
+    actions.AddAction<TradeAction>(TradeConst::MSG_VAL);
     // TODO(travel): actions.AddAction<TravelAction>("travel");
     // TODO(family): actions.AddAction<FamilyAction>("family");
     // TODO(activities): actions.AddAction<ActivityAction>("activity");

@@ -10,6 +10,7 @@
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "store/TradeMgr.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -31,7 +32,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(minigames): MiniGameMgr::i().SetConsumeXml(tables.Worded("miniStoryConsume"));
     // TODO(park): FireworksMgr::i().SetFireworkXml(tables.Plain("park_firework_cfg"));
     // TODO(park): FireworksMgr::i().SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
-    // TODO(store): TradeMgr::i().SetXml(tables.Plain("marketFee"));
+    TradeMgr::SetXml(tables.Plain("marketFee"));
     // TODO(beauty): PetPrimpMgr::i().SetCfgXml(tables.Worded("cfg_mlxc"));
     // TODO(activities): ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
     // TODO(activities): CommonActivityMgr::i().SetXml(tables.Worded("cfg_activity"));

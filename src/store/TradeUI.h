@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
+#include "bag/ui/BagUI.h"
 #include "store/TradeData.h"
 #include "store/TradeMgr.h"
+#include "store/TradeProtocol.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
 
-class TradeLogic;
 class TradeUI;
-class TsUIWrapContent;
 
 /// The frame around the market; its template holds the TradeUI.
 class MarketUI final : public TsWindow<MarketUI> {
@@ -35,65 +35,64 @@ public:
     /// The market's opener.
     static void OpenUI() { MarketUI::OpenUI(); }
     /// Null while there is no market window.
-    static Ref<TradeUI> i();
+    static Ref<TradeUI> i() { return instance; }
     void CloseUI();
 
     void Bind(Binder& bind) override;
-    void FreshLanguage() override;
 
     // Called by the market's data.
     void SetTradePages(TradeType type, int page, const TradeMgr::Pages& pages);
     void SetMyTradePages(const std::vector<Ptr<MyWrapTradeData>>& rows);
     void ShowTradeDes(const Ptr<TradeData>& trade);
     void BuyItem(const Ptr<TradeData>& trade);
-    void DoRefresh(TradeType type);
+    void DoRefresh(TradeType type) { SendGetNewDataMsg(type); }
     void SetSoldItem(const Ptr<TradeData>& trade);
     void ShowChoicePanel();
     void OpenAddItemPanel(bool igNore);
-    /// Asks for the trade password first if one is set; FROM_SALE lists the prepared trade, FROM_BUY buys `trade`.
+    /// With a trade password set, asks for it first; FROM_SALE lists the prepared trade, FROM_BUY buys `trade`.
     void ShowInputPwdPanel(bool visible, Ptr<TradeData> trade = {}, int from = FROM_BUY);
+    /// A row's buy button.
+    void AskToBuy(const Ptr<TradeData>& trade);
 
 private:
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
-    void InitText();
     void SetShadow(int depth);
     void FreshMoney();
 
     // Browsing (TradeUI.cpp).
-    void OnClickTab(Node& tab);
+    void OnClickItems() { OnTab(TradeType::ITEMS, true); }
+    void OnClickPets() { OnTab(TradeType::PETS, true); }
+    void OnClickMyItems() { OnTab(TradeType::MYITEM, true); }
     void OnTab(TradeType type, bool send);
     void SetTabsState(TradeType type);
     void SetPageNumber(int page, int max);
     void SendGetNewDataMsg(TradeType type);
     void SendGetPastDataMsg(TradeType type);
-    void SendGetMyDataMsg(bool needFresh);
+    void SendGetMyDataMsg(bool fresh);
     void SendBuyItemMsg(const Ptr<TradeData>& trade);
     void TradeUICallBack(BaseDto& dto);
-    void ReadBought(BaseDto& dto);
+    void ReadReturned(BaseDto& dto);
     void OnClickLeftPage();
     void OnClickRightPage();
-    void OnClickJumpPage();
     void OnClickRefresh();
     void OnClickCloseDes();
-    void OnPressRot(Node& button);
-    void OnReleaseRot();
-    void ToEndUpdateCallBack();
-    void ShowModel(Ref<Node> model);
+    void OnClickClose() { CloseUI(); }
+    void OnListEnd();
 
     // Selling (TradeUIAdd.cpp).
     void ResetAddItemPanel();
-    void OnBagUI(Node& button);
-    void ShowBagFor(int category);
-    void ShowMyPets();
-    void SetBagBtnSprite(int category);
-    void ShowFeeRow(int row);
+    void OnClickAddItem() { OpenAddItemPanel(false); }
+    void OnClickAddFood() { ShowBagFor(BagUITypeDef::FEED); }
+    void OnClickAddDress() { ShowBagFor(BagUITypeDef::DRESS); }
+    void OnClickAddPaint() { ShowBagFor(BagUITypeDef::PAINT); }
+    void ShowBagFor(BagUITypeDef mode);
+    void ShowFeeRow();
     void OnClickLeftTime();
     void OnClickRightTime();
-    void OnClickChooseCoin();
-    void OnClickChooseBone();
+    void OnClickChooseCoin() { SetPriceType(TradeConst::PRICE_TYPE_COIN); }
+    void OnClickChooseBone() { SetPriceType(TradeConst::PRICE_TYPE_BONE); }
     void SetPriceType(int type);
     void OnClickConfirmAddItem();
     void SetSoldTradeData();
@@ -103,26 +102,14 @@ private:
     void OnClickChooseItem();
     void OnClickChoosePet();
     void OnClickCloseChoice();
-    void SendRemoveItemMsg(const Ptr<TradeData>& trade);
-    void ReadTakenDown(BaseDto& dto);
-    void PutBack(const Ptr<TradeData>& trade);
 
     // The trade password (TradeUIPwd.cpp).
     void InputCorrectPwd();
-    void OnClickInputPwdBtnOK() { InputCorrectPwd(); }
-    void OnClickInputPwdBtnChgPwd();
-    void OnClickInputPwdBtnFogotPwd();
     void OnClickSetTradePwd();
     void OnClickSetPwdBtnOK();
-    void OnClickChgPwdBtnOK();
-    void OnClickFogotPwdBtnOK();
     void OnClickCloseInputPwd();
     void OnClickCloseSetPwd();
-    void OnClickCloseChgPwd();
-    void OnClickCloseFogotPwd();
     void SetPwdCallback(BaseDto& dto);
-    void ChgPwdCallback(BaseDto& dto);
-    void FindCallback(BaseDto& dto);
 
     static inline Ref<TradeUI> instance;
 
@@ -132,35 +119,23 @@ private:
     bool needFresh = true;
     int from = FROM_SALE;
     Ptr<TradeData> tradeData;
-    bool isCanRotate = false;
-    int rotateFlag = 1;
-    bool isFinding = false;
-    int category = 0;
 
-    // The main view.
     Ref<Toggle> tabItems, tabPets, tabMyItems;
-    Ref<Node> panelDes, petDes, tradeItemList, myTradeItemList, itemObjParent;
-    Ref<Node> leftRot, rightRot;
-    Ref<Label> lblPetDes, lblItemDes, lblCurrentPage;
-    Ref<Node> showedObj;
-    Ref<TsUIWrapContent> wrapContent, myWrapContent;
+    Ref<Node> panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot, emptyNote;
+    Ref<Label> lblItemDes, lblDesName, lblCurrentPage;
+    Ref<Picture> texDes;
     Ref<Button> btnLeftPage, btnRightPage;
-    Ref<TextInput> jumpInput;
     Ref<Label> lblCoin, lblBone, lblBindBone;
-    Ref<Node> shadowDepth1, shadowDepth2, shadowDepth3, shadowDepth4;
+    Ref<Node> shadowDepth1;
 
-    // The add panel and the choice panel.
-    Ref<Node> panelAddItem, chooseTypePanel, myPetsList, objFlagCoin, objFlagBone;
-    Ref<Button> btnAddFood, btnAddDress, btnAddPaint, btnAddYardPaint, btnAddStreetPaint, btnAddPets;
+    Ref<Node> panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone;
     Ref<Button> btnConfirmAddItem;
     Ref<TextInput> priceInput, itemDesInput;
     Ref<Label> lblItemName, lblPriceType, lblFee, lblTime;
     Ref<Picture> texAddedItem;
-    Ref<TsUIWrapContent> myPetsWrapContent;
 
-    // The password panels.
-    Ref<Node> inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel;
-    Ref<TextInput> inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput;
+    Ref<Node> inputPwdPanel, setPwdPanel;
+    Ref<TextInput> inputPwdInput, setPwdInput;
 };
 
 }  // namespace tamsel

@@ -109,7 +109,7 @@ void BagItemAttr::OnClickItem() {
 
 void BagItemAttr::OnPressFunc(bool pressed) {
     if (!pressed || !mData || mData->Type() != ItemTypes::Paint) return;
-    // TODO(store): unless TradeUI::i(), PaintMgr::i().CameraToTarget(mData)
+    // TODO(decor): unless TradeUI::i(), PaintMgr::i().CameraToTarget(mData)
 }
 
 void SubItemAttr::Bind(Binder& bind) {

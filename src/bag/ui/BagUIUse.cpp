@@ -15,6 +15,8 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
 #include "pet/PetData.h"
+#include "store/TradeProtocol.h"
+#include "store/TradeUI.h"
 #include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
 
@@ -130,7 +132,14 @@ void BagUI::OnClickGoodsItem(BagItemAttr& cell) {
     const Ptr<BagItem> item = cell.Item();
     if (!item) return;
     if (cell.IsSale()) return BagMgr::i().SaleItem(item->key, [this, item] { SaleCall(item); });
-    // TODO(store): with the market open, offer a tradeable item that is not in use to its add panel
+    if (TradeUI::i()) {
+        if (item->IsUsed()) return NoticeUI::INote(LocalLang::TRADE::TRADE_CANNOT_ADD_USED_ITEM);
+        if (!item->IsTradeable()) return NoticeUI::INote(LocalLang::TRADE::TRADE_CANNOT_ADD_BIND_ITEM);
+        auto offer = New<TradeData>();
+        offer->item = item;
+        offer->userData = UserMgr::i().MyUserData();
+        return GetLogic<TradeLogic>().AddSoldItem(offer);
+    }
     if (IsBlessingOrSign(*item)) {
         if (item->sId == "21500000" || item->sId == "21700000") return NoticeUI::INote(item->Std()->Des());
         // TODO(relations): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI opens on it (OpenPreCompound)

@@ -1,0 +1,307 @@
+#include "store/TradeMgr.h"
+
+#include <cmath>
+
+#include "account/user/UserMgr.h"
+#include "bag/item/ItemMgr.h"
+#include "client/BaseData.h"
+#include "common/Coding.h"
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "common/JSONObject.h"
+#include "common/Xml.h"
+#include "pet/PetDataMgr.h"
+#include "store/TradeProtocol.h"
+#include "store/TradeUI.h"
+
+namespace tamsel {
+namespace {
+
+/// Sold items do not stack: an empty stack reads as one.
+constexpr int SinglePiece = 1;
+constexpr int WideSlotsFromLevel = 2, WideSlotsExtra = 4;
+
+bool HasEnded(const std::string& expire) {
+    return CommonUtils::DateParse(expire) <= BaseData::nowServerDateTime;
+}
+
+Ptr<BagItem> ReadItem(const JsonTable& bag) {
+    auto item = New<BagItem>(bag.Text(TradeConst::ITEM_ID));
+    item->SetStd(ItemMgr::i().GetStdItem(item->sId));
+    item->idx = bag.ULong(TradeConst::IDX);
+    item->key = BagItem::MakeKey(item->sId, item->idx);
+    item->isMy = false;
+    item->SetNum(bag.Int("num", SinglePiece));
+    item->expireDay = CommonUtils::DateParse(bag.Text(TradeConst::EXPIRE));
+    const int days = item->Std() ? item->Std()->expire : 0;
+    // An item that never wears out has all of its life left.
+    const double left = std::max(0.0, (item->expireDay - BaseData::nowServerDateTime).TotalDays());
+    item->SetPer(days > 0 ? static_cast<float>(left / days) : 1.f);
+    return item;
+}
+
+}  // namespace
+
+bool TradeData::IsOverdue() const {
+    return HasEnded(expire);
+}
+
+void TradeMgr::SetXml(std::string_view xml) {
+    DebugTool::Log("加载 marketFeeXml");
+    if (xml.empty()) return;
+    tradeFeeDic.clear();
+    for (const XmlRow& row : XmlRows(xml))
+        tradeFeeDic[row.Int("id")] = TradeFeeData{row.Int("id"), row.Int("time"), row.Int("type"), row.Int("count")};
+}
+
+const TradeFeeData* TradeMgr::GetFeeData(int id) {
+    const auto found = tradeFeeDic.find(id);
+    return found == tradeFeeDic.end() ? nullptr : &found->second;
+}
+
+int TradeMgr::GetFeeDataMaxIdx() {
+    return static_cast<int>(tradeFeeDic.size()) - 1;
+}
+
+void TradeMgr::Init() {
+    for (const TradeType type : {TradeType::ITEMS, TradeType::PETS}) mMinIdDic[type] = mMaxIdDic[type] = 0;
+    for (const TradeType type : {TradeType::ITEMS, TradeType::PETS, TradeType::MYITEM})
+        btnRefresh.first[type] = tabRefresh.first[type] = true;
+}
+
+Ptr<TradeData> TradeMgr::ParseTradeData(const JsonTable& table) {
+    auto trade = New<TradeData>();
+    trade->id = table.Long(TradeConst::ID);
+    trade->expire = table.Text(TradeConst::EXPIRE);
+    trade->type = static_cast<TradeType>(table.Int(TradeConst::TYPE));
+    trade->priceType = table.Int(TradeConst::PRICE_TYPE);
+    if (trade->priceType == TradeConst::PRICE_TYPE_NONE) trade->priceType = TradeConst::PRICE_TYPE_COIN;
+    trade->price = table.Int(TradeConst::PRICE);
+    const JsonTable details = table.Table(TradeConst::DATA_JSON);
+    if (!details || details.IsEmpty()) return trade;
+    trade->itemDes = details.Base64Text(TradeConst::DES);
+    if (const JsonTable bag = details.Table("bag_data"); bag && !bag.IsEmpty()) {
+        trade->item = ReadItem(bag);
+        if (trade->type == TradeType::NONE) trade->type = TradeType::ITEMS;
+    }
+    if (const JsonTable user = details.Table("user_data"); user && !user.IsEmpty())
+        trade->userData = UserMgr::i().ParseUserData(user, false);
+    if (const JsonTable pet = details.Table("pets_data"); pet && !pet.IsEmpty()) {
+        trade->petData = PetDataMgr::i().ParsePetData(pet, false);
+        if (trade->type == TradeType::NONE) trade->type = TradeType::PETS;
+    }
+    return trade;
+}
+
+void TradeMgr::ParseGetNewMsg(const JSONObject& json) {
+    const JsonTable trades = json.Recd().Table(TradeConst::DATA);
+    if (!trades || trades.IsEmpty()) return;
+    for (const auto& [key, entry] : trades.Entries()) {
+        const auto trade = ParseTradeData(entry.As<JsonTable>());
+        if (trade->IsOverdue()) continue;
+        if (trade->item && !trade->item->Std()) {
+            DebugTool::LogError("Item is not exist! id : {}", trade->item->sId);
+            continue;
+        }
+        Store(trade);
+    }
+    SortTradeData();
+    TestInit(true);
+}
+
+void TradeMgr::ParseAddItemMsg(const JSONObject& json) {
+    const bool firstOfDay = json.Sent().Has(TradeConst::EXPIRE) && json.Sent().Int(TradeConst::EXPIRE) == 0;
+    if (firstOfDay && UserMgr::i().MyUserData())
+        UserMgr::i().MyUserData()->lastTradeDateTime = BaseData::nowServerDateTime;
+    const JsonTable table = json.Recd().Table(TradeConst::DATA);
+    if (!table || table.IsEmpty()) return;
+    const auto trade = ParseTradeData(table);
+    Store(trade);
+    mTempDataDic[trade->type].erase(addedTradeDataId);
+    SortTradeData();
+    TestInit(false);
+    mMyDataTempDic[trade->id] = trade;
+    mMyDataTempDic.erase(addedTradeDataId);
+    InitMyWrapTradeData();
+}
+
+void TradeMgr::ParseBuyItemMsg(const JSONObject& json) {
+    Forget(json.Sent().Long(TradeConst::ID));
+}
+
+void TradeMgr::Forget(std::int64_t id) {
+    if (mMyDataTempDic.erase(id) > 0) InitMyWrapTradeData();
+    for (auto& [type, trades] : mTempDataDic)
+        if (trades.erase(id) > 0) {
+            SortTradeData();
+            TestInit(false);
+            return;
+        }
+}
+
+void TradeMgr::ParseGetMyDataMsg(const JSONObject& json) {
+    const JsonTable trades = json.Recd().Table(TradeConst::DATA);
+    if (!trades) return;
+    mMyDataTempDic.clear();
+    for (const auto& [key, entry] : trades.Entries())
+        if (const auto table = entry.As<JsonTable>()) {
+            const auto trade = ParseTradeData(table);
+            mMyDataTempDic[trade->id] = trade;
+        }
+    InitMyWrapTradeData();
+}
+
+void TradeMgr::Store(const Ptr<TradeData>& trade) {
+    mTempDataDic[trade->type][trade->id] = trade;
+}
+
+void TradeMgr::SortTradeData() {
+    tempDic.clear();
+    for (auto& [type, trades] : mTempDataDic) {
+        TradeList& sorted = tempDic[type];
+        for (auto at = trades.rbegin(); at != trades.rend();) {
+            if (at->second->IsOverdue()) {
+                at = decltype(at)(trades.erase(std::next(at).base()));
+                continue;
+            }
+            sorted.push_back(at->second);
+            ++at;
+        }
+    }
+}
+
+void TradeMgr::TestInit(bool needFresh) {
+    mDataDic.clear();
+    for (const auto& [type, list] : tempDic) {
+        if (needFresh && !list.empty()) {
+            mMinIdDic[type] = list.back()->id;
+            mMaxIdDic[type] = list.front()->id;
+        }
+        Pages& pages = mDataDic[type];
+        for (size_t n = 0; n < list.size(); ++n) pages[static_cast<int>(n) / PAGE_SIZE + 1].push_back(list[n]);
+    }
+}
+
+TradeMgr::TradeList TradeMgr::Sorted(TradeType type) const {
+    const auto found = tempDic.find(type);
+    return found == tempDic.end() ? TradeList() : found->second;
+}
+
+const TradeMgr::Pages& TradeMgr::PagesOf(TradeType type) const {
+    static const Pages none;
+    const auto found = mDataDic.find(type);
+    return found == mDataDic.end() ? none : found->second;
+}
+
+void TradeMgr::SetTradePages(TradeType type, int page) {
+    currentType = type;
+    currentPage = page;
+    const auto window = TradeUI::i();
+    if (!window) return;
+    if (type == TradeType::MYITEM) return window->SetMyTradePages(mMyWrapDataDic);
+    window->SetTradePages(type, page, PagesOf(type));
+}
+
+int TradeMgr::GetCurrentTradeMaxPage() const {
+    if (currentType == TradeType::MYITEM) return 1;
+    const int pages = static_cast<int>(PagesOf(currentType).size());
+    return std::max(pages, 1);
+}
+
+void TradeMgr::GoToForwardPage() {
+    if (currentPage > 1) SetTradePages(currentType, currentPage - 1);
+}
+
+void TradeMgr::GoToNextPage() {
+    if (currentPage < GetCurrentTradeMaxPage()) SetTradePages(currentType, currentPage + 1);
+}
+
+void TradeMgr::JumpToPage(int page) {
+    const int max = GetCurrentTradeMaxPage();
+    if (page < 1) return;
+    if (page < max) return SetTradePages(currentType, page);
+    if (currentType != TradeType::MYITEM) SetTradePages(currentType, max);
+}
+
+std::int64_t TradeMgr::GetTradeMaxId(TradeType type) const {
+    const auto found = mMaxIdDic.find(type);
+    return found == mMaxIdDic.end() ? 0 : found->second;
+}
+
+std::int64_t TradeMgr::GetTradeMinId(TradeType type) const {
+    const auto found = mMinIdDic.find(type);
+    return found == mMinIdDic.end() ? 0 : found->second;
+}
+
+bool TradeMgr::Pass(Limit& limit, TradeType type, double minutes) {
+    const DateTime now = BaseData::nowServerDateTime;
+    if (std::exchange(limit.first[type], false)) {
+        limit.last[type] = now;
+        return true;
+    }
+    if ((now - limit.last[type]).TotalMinutes() < minutes) return false;
+    limit.last[type] = now;
+    return true;
+}
+
+void TradeMgr::DoRefresh() {
+    const auto window = TradeUI::i();
+    if (CanDoBtnRefresh(currentType)) {
+        if (window) window->DoRefresh(currentType);
+        return;
+    }
+    SetTradePages(currentType, 1);
+}
+
+int TradeMgr::MaxMyItemNum() {
+    if (maxMyItemNum == 0) {
+        const Ptr<UserData> player = UserMgr::i().MyUserData();
+        const int level = player ? player->ExtremeVIP() : 0;
+        maxMyItemNum = level >= WideSlotsFromLevel ? level + WideSlotsExtra : TradeConst::LEAST_ITEM_CAPACITY;
+    }
+    return maxMyItemNum;
+}
+
+void TradeMgr::InitMyWrapTradeData() {
+    currentMyItemNum = static_cast<int>(mMyDataTempDic.size());
+    mMyWrapDataDic.clear();
+    TradeList own;
+    for (const auto& [id, trade] : mMyDataTempDic) own.push_back(trade);
+    const int rows = MaxMyItemNum() / 2 + 1;
+    for (int r = 0; r < rows; ++r) {
+        auto row = New<MyWrapTradeData>();
+        for (const size_t k : {2 * r, 2 * r + 1}) row->myDataList.push_back(k < own.size() ? own[k] : nullptr);
+        mMyWrapDataDic.push_back(row);
+    }
+}
+
+bool TradeMgr::CanUseCoin() const {
+    const Ptr<UserData> player = UserMgr::i().MyUserData();
+    if (!player) return true;
+    const DateTime now = BaseData::nowServerDateTime;
+    return now.DayOfYear() != player->lastTradeDateTime.DayOfYear() || now.Year() != player->lastTradeDateTime.Year();
+}
+
+void TradeMgr::ShowTradeDes(const Ptr<TradeData>& trade) {
+    if (const auto window = TradeUI::i()) window->ShowTradeDes(trade);
+}
+
+void TradeMgr::AddSoldItem(const Ptr<TradeData>& trade) {
+    if (const auto window = TradeUI::i()) window->SetSoldItem(trade);
+}
+
+void TradeMgr::ShowChoicePanel(const Ptr<TradeData>& trade) {
+    selectedMyItem = trade;
+    if (const auto window = TradeUI::i()) window->ShowChoicePanel();
+}
+
+void TradeMgr::OpenAddItemPanel() {
+    if (const auto window = TradeUI::i()) window->OpenAddItemPanel(false);
+}
+
+void TradeMgr::BuyItem(const Ptr<TradeData>& trade) {
+    selectedMyItem = trade;
+    if (const auto window = TradeUI::i()) window->BuyItem(trade);
+}
+
+}  // namespace tamsel

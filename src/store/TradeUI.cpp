@@ -1,0 +1,375 @@
+#include "store/TradeUI.h"
+
+#include "account/user/UserMgr.h"
+#include "bag/BagMgr.h"
+#include "bag/item/ItemMgr.h"
+#include "client/BaseData.h"
+#include "common/CommonUtils.h"
+#include "common/audio/AudioConst.h"
+#include "game/tool/Pictures.h"
+#include "pet/PetData.h"
+#include "pet/PetDataMgr.h"
+#include "tasks/TaskMgr.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float BarWidth = 138, BarHeight = 14, BarLeast = 0.05f;
+
+std::string FlagOf(const TradeData& trade) {
+    return trade.priceType == TradeConst::PRICE_TYPE_BONE ? "bone" : "coin";
+}
+
+/// "hours:minutes" left, unpadded; a trade that has ended reads 0:0.
+std::string TimeLeft(const TradeData& trade) {
+    const double minutes =
+        std::max(0.0, (CommonUtils::DateParse(trade.expire) - BaseData::nowServerDateTime).TotalMinutes());
+    const auto whole = static_cast<long>(minutes);
+    return fmt::format("{}:{}", whole / 60, whole % 60);
+}
+
+std::string NameOf(const TradeData& trade) {
+    if (trade.petData) return trade.petData->m_NickName;
+    return trade.item && trade.item->Std() ? trade.item->Std()->Name() : "";
+}
+
+void ShowIcon(const TradeData& trade, const Ref<Picture>& picture) {
+    if (trade.item) return GameTool::LoadAndSetIconTexure(trade.item->sId, picture);
+    if (trade.petData) GameTool::LoadAndSetIconTexure(GameTool::GetPetIconSpriteName(trade.petData), picture);
+}
+
+/// A trade of the market's list.
+class TradeWrapItem final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override {
+        BIND_FIELDS(bind, userName, expireTime, price, itemDes, lblName, flagMoney, texIcon, itemLastNum, btnBuy);
+        BIND_HANDLERS(bind, OnClickBuy, OnClickRow);
+    }
+    void SetData(const Ptr<TradeData>& trade) {
+        mData = trade;
+        GetNode().SetActive(trade != nullptr);
+        if (!trade) return;
+        // Other players' words are shown as they were typed.
+        userName->SetText(trade->userData ? trade->userData->m_NickName : "");
+        lblName->SetText(NameOf(*trade));
+        price->SetText(std::to_string(trade->price));
+        itemDes->SetText(trade->itemDes);
+        flagMoney->SetSprite(FlagOf(*trade));
+        expireTime->SetText(TimeLeft(*trade));
+        ShowIcon(*trade, texIcon);
+        const bool bar = trade->item && trade->item->Std() && trade->item->Std()->IsBar();
+        itemLastNum->GetNode().SetActive(bar);
+        if (bar) itemLastNum->SetValue(std::clamp(trade->item->Per(), 0.f, 1.f));
+        btnBuy->GetNode().SetActive(!trade->userData || trade->userData->strUserId() != UserMgr::i().strMyUserId());
+    }
+
+private:
+    void OnClickBuy() {
+        if (const auto window = TradeUI::i(); window && mData) window->AskToBuy(mData);
+    }
+    void OnClickRow() {
+        if (mData) GetLogic<TradeLogic>().ShowTradeDes(mData);
+    }
+
+    Ptr<TradeData> mData;
+    Ref<Label> userName, expireTime, price, itemDes, lblName;
+    Ref<Sprite> flagMoney;
+    Ref<Picture> texIcon;
+    Ref<ProgressBar> itemLastNum;
+    Ref<Button> btnBuy;
+};
+
+/// One of the player's sale slots.
+class MyTradeItem final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override {
+        BIND_FIELDS(bind, objOverdue, objCross, lblItemName, lblItemPrice, sprMoneyFlag, texIcon);
+        BIND_HANDLERS(bind, AddItem);
+    }
+    void SetData(const Ptr<TradeData>& trade) {
+        mData = trade;
+        objCross->SetActive(!trade);
+        SetActive(texIcon, trade != nullptr);
+        SetActive(sprMoneyFlag, trade != nullptr);
+        lblItemName->SetText(trade ? NameOf(*trade) : "");
+        lblItemPrice->SetText(trade ? std::to_string(trade->price) : "");
+        objOverdue->SetActive(trade && trade->IsOverdue());
+        if (!trade) return;
+        sprMoneyFlag->SetSprite(FlagOf(*trade));
+        ShowIcon(*trade, texIcon);
+    }
+
+private:
+    void AddItem() {
+        AudioFactory::i()->PlayBtnClickOk();
+        TradeLogic& logic = GetLogic<TradeLogic>();
+        if (mData) return logic.ShowChoicePanel(mData);
+        if (logic.GetMyCurrentItemNum() >= logic.GetMyMaxItemNum())
+            return NoticeUI::INote(LocalLang::TRADE::TRADE_ARRIVE_MAX_ITEM_NUM);
+        logic.OpenAddItemPanel();
+    }
+
+    Ptr<TradeData> mData;
+    Ref<Node> objOverdue, objCross;
+    Ref<Label> lblItemName, lblItemPrice;
+    Ref<Sprite> sprMoneyFlag;
+    Ref<Picture> texIcon;
+};
+
+template <class Row>
+std::vector<Ref<Row>> RowsOf(const Ref<Node>& root, size_t wanted) {
+    std::vector<Ref<Row>> rows;
+    for (const Ref<Node>& node : root->Children())
+        if (const auto row = node->GetComponent<Row>()) rows.push_back(row);
+    while (rows.size() < wanted) rows.push_back(rows.front()->GetNode().Clone(root)->template GetComponent<Row>());
+    return rows;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MarketUI);
+REGISTER_COMPONENT(TradeUI);
+REGISTER_COMPONENT(TradeWrapItem);
+REGISTER_COMPONENT(MyTradeItem);
+
+void MarketUI::OpenUI() {
+    // TODO(hud): MenuUI's MenuClose()
+    BagUI::RemoveUI();
+    AddUI();
+}
+
+void MarketUI::CloseUI() {
+    BagUI::RemoveUI();
+    if (const auto window = i()) window->GC();
+}
+
+void MarketUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, tradeUI);
+}
+
+void TradeUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, tabItems, tabPets, tabMyItems, panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot,
+                emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, btnLeftPage, btnRightPage, lblCoin, lblBone,
+                lblBindBone, shadowDepth1, panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem,
+                priceInput, itemDesInput, lblItemName, lblPriceType, lblFee, lblTime, texAddedItem, inputPwdPanel,
+                setPwdPanel, inputPwdInput, setPwdInput);
+    BIND_HANDLERS(bind, OnClickItems, OnClickPets, OnClickMyItems, OnClickLeftPage, OnClickRightPage, OnClickRefresh,
+                  OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
+                  OnClickAddPaint, OnClickLeftTime, OnClickRightTime, OnClickChooseCoin, OnClickChooseBone,
+                  OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem, OnClickChoosePet, OnClickCloseChoice,
+                  InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK, OnClickCloseInputPwd, OnClickCloseSetPwd);
+}
+
+void TradeUI::Awake() {
+    instance = Ref<TradeUI>(this);
+    MoneyData::GoldChanged.Add(this, [this](int value) { lblCoin->SetText(std::to_string(value)); });
+    MoneyData::BoneChanged.Add(this, [this](int value) { lblBone->SetText(std::to_string(value)); });
+    MoneyData::BindBoneChanged.Add(this, [this](int value) { lblBindBone->SetText(std::to_string(value)); });
+}
+
+void TradeUI::OnDestroy() {
+    MoneyData::GoldChanged.Remove(this);
+    MoneyData::BoneChanged.Remove(this);
+    MoneyData::BindBoneChanged.Remove(this);
+}
+
+void TradeUI::Start() {
+    FreshMoney();
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_MARKET_OPEN_MARKET, 1);
+    for (const Ref<Node>& panel : {panelDes, chooseTypePanel, panelAddItem, inputPwdPanel, setPwdPanel})
+        panel->SetActive(false);
+    SetShadow(1);
+    OnTab(TradeType::ITEMS, true);
+    SendGetMyDataMsg(false);
+}
+
+void TradeUI::CloseUI() {
+    GetLogic<TradeLogic>().ClearData();
+    MarketUI::CloseUI();
+}
+
+void TradeUI::FreshMoney() {
+    const Ptr<UserData> player = UserMgr::i().MyUserData();
+    if (!player) return;
+    lblCoin->SetText(std::to_string(player->moneyData->Gold()));
+    lblBone->SetText(std::to_string(player->moneyData->Bone()));
+    lblBindBone->SetText(std::to_string(player->moneyData->BindBone()));
+}
+
+void TradeUI::SetShadow(int depth) {
+    shadowDepth1->SetActive(depth > 1);
+}
+
+void TradeUI::OnTab(TradeType type, bool send) {
+    AudioFactory::i()->PlayBtnClickOk();
+    TradeLogic& logic = GetLogic<TradeLogic>();
+    logic.OnTab(type);
+    SetTabsState(type);
+    if (!send || !logic.CanDoTabRefresh(type)) return;
+    if (type == TradeType::MYITEM) return SendGetMyDataMsg(true);
+    SendGetNewDataMsg(type);
+}
+
+void TradeUI::SetTabsState(TradeType type) {
+    tabItems->SetChecked(type == TradeType::ITEMS);
+    tabPets->SetChecked(type == TradeType::PETS);
+    tabMyItems->SetChecked(type == TradeType::MYITEM);
+}
+
+void TradeUI::SetTradePages(TradeType type, int page, const TradeMgr::Pages& pages) {
+    SetTabsState(type);
+    SetPageNumber(page, static_cast<int>(pages.size()));
+    const auto found = pages.find(page);
+    const TradeMgr::TradeList none;
+    const TradeMgr::TradeList& list = found == pages.end() ? none : found->second;
+    tradeItemList->SetActive(true);
+    myTradeItemList->SetActive(false);
+    const auto rows = RowsOf<TradeWrapItem>(listRoot, list.size());
+    for (size_t k = 0; k < rows.size(); ++k) rows[k]->SetData(k < list.size() ? list[k] : nullptr);
+    emptyNote->SetActive(list.empty());
+    tradeItemList->GetComponent<ScrollView>()->ScrollTo(0);
+}
+
+void TradeUI::SetMyTradePages(const std::vector<Ptr<MyWrapTradeData>>& rows) {
+    SetTabsState(TradeType::MYITEM);
+    SetPageNumber(1, 1);
+    tradeItemList->SetActive(false);
+    myTradeItemList->SetActive(true);
+    emptyNote->SetActive(false);
+    std::vector<Ptr<TradeData>> slots;
+    for (const auto& row : rows) slots.insert(slots.end(), row->myDataList.begin(), row->myDataList.end());
+    const auto cells = RowsOf<MyTradeItem>(myListRoot, slots.size());
+    for (size_t k = 0; k < cells.size(); ++k) {
+        cells[k]->GetNode().SetActive(k < slots.size());
+        if (k < slots.size()) cells[k]->SetData(slots[k]);
+    }
+}
+
+void TradeUI::SetPageNumber(int page, int max) {
+    max = std::max(max, page);
+    lblCurrentPage->SetText(fmt::format("{} / {}", page, max));
+    btnLeftPage->SetInteractable(page > 1);
+    btnRightPage->SetInteractable(page < max);
+}
+
+void TradeUI::OnClickLeftPage() {
+    GetLogic<TradeLogic>().GoToForwardPage();
+}
+void TradeUI::OnClickRightPage() {
+    GetLogic<TradeLogic>().GoToNextPage();
+}
+void TradeUI::OnClickRefresh() {
+    GetLogic<TradeLogic>().DoRefresh();
+}
+
+void TradeUI::OnListEnd() {
+    TradeLogic& logic = GetLogic<TradeLogic>();
+    const TradeType type = logic.GetCurrentTradeType();
+    if (type == TradeType::MYITEM || logic.GetCurrentPage() < logic.GetCurrentTradeMaxPage()) return;
+    SendGetPastDataMsg(type);
+}
+
+void TradeUI::SendGetNewDataMsg(TradeType type) {
+    const auto dto = GetDto<TradeDto>();
+    dto->id = GetLogic<TradeLogic>().GetTradeMaxId(type);
+    dto->tradeType = static_cast<int>(type);
+    dto->uiCallbackParam = type;
+    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
+    GetLogic<TradeLogic>().SendGetNewDataMsg(dto);
+}
+
+void TradeUI::SendGetPastDataMsg(TradeType type) {
+    const auto dto = GetDto<TradeDto>();
+    dto->id = GetLogic<TradeLogic>().GetTradeMinId(type);
+    dto->tradeType = static_cast<int>(type);
+    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
+    GetLogic<TradeLogic>().SendGetPastDataMsg(dto);
+}
+
+void TradeUI::SendGetMyDataMsg(bool fresh) {
+    needFresh = fresh;
+    const auto dto = GetDto<TradeDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->tradeType = static_cast<int>(TradeType::MYITEM);
+    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
+    GetLogic<TradeLogic>().SendGetMyDataMsg(dto);
+}
+
+void TradeUI::AskToBuy(const Ptr<TradeData>& trade) {
+    TipMgr::i().Confirm(LocalLang::TRADE::TRADE_CONFIRM_BUY, [this, trade] {
+        const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+        const bool bones = trade->priceType == TradeConst::PRICE_TYPE_BONE;
+        if (bones && money.Bone() < trade->price) return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_BONE_BUY);
+        if (!bones && money.Gold() < trade->price) return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_GOLD_BUY);
+        if (trade->petData) {
+            const UserData& player = *UserMgr::i().MyUserData();
+            const int room = player.maxAdoptNumber() - static_cast<int>(player.GetAllVisablePetDatas(true).size());
+            if (room < 1) return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_PETS_CAPACITY);
+        }
+        ShowInputPwdPanel(true, trade, FROM_BUY);
+    });
+}
+
+void TradeUI::BuyItem(const Ptr<TradeData>& trade) {
+    SendBuyItemMsg(trade);
+}
+
+void TradeUI::SendBuyItemMsg(const Ptr<TradeData>& trade) {
+    const auto dto = GetDto<TradeDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->id = trade->id;
+    dto->pwd = inputPwdInput->Text();
+    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
+    GetLogic<TradeLogic>().SendBuyItemMsg(dto);
+}
+
+void TradeUI::TradeUICallBack(BaseDto& dto) {
+    if (dto.retType == TradeConst::RET_TYPE_PWD_ERR) {
+        NoticeUI::INote(LocalLang::PWD_ERR);
+        return inputPwdPanel->SetActive(true);
+    }
+    if (!dto.IsSuccess()) return;
+    const auto* asked = std::any_cast<TradeType>(&dto.uiCallbackParam);
+    if (dto.cmd == TradeConst::CMD_GET_NEW && asked) return OnTab(*asked, false);
+    if (dto.cmd == TradeConst::CMD_GET_MY && needFresh) return OnTab(TradeType::MYITEM, false);
+    if (dto.cmd == TradeConst::CMD_ADD) {
+        NoticeUI::INote(LocalLang::TRADE::TRADE_SUCC_ADD_ITEM);
+        const TradeType type = asked ? *asked : TradeType::ITEMS;
+        OnTab(type, false);
+        return SendGetNewDataMsg(type);
+    }
+    if (dto.cmd == TradeConst::CMD_TRADE || dto.cmd == TradeConst::CMD_OFF) {
+        NoticeUI::INote(dto.cmd == TradeConst::CMD_TRADE ? LocalLang::TRADE::TRADE_SUCC_BUY_ITEM()
+                                                         : LocalLang::TRADE::TRADE_SUCC_OFF_ITEM());
+        ReadReturned(dto);
+        GetLogic<TradeLogic>().FreshCurrentPage();
+    }
+}
+
+/// What a purchase or a take-down brings into the player's bag and home.
+void TradeUI::ReadReturned(BaseDto& dto) {
+    const std::string me = UserMgr::i().strMyUserId();
+    if (const JsonTable bag = dto.Recd().Table("bag_data"); bag && !bag.IsEmpty())
+        if (const auto item = BagMgr::ParseBagItem(bag, me)) BagMgr::i().AddItem(item);
+    if (const JsonTable pet = dto.Recd().Table("pets_data"); pet && !pet.IsEmpty()) {
+        PetDataMgr::i().ParsePetData(pet, true);
+        // TODO(petscene): PetAICtrl's GenPetAtMySittingRoom(pet) puts the dog into the house
+    }
+}
+
+void TradeUI::ShowTradeDes(const Ptr<TradeData>& trade) {
+    lblItemDes->SetText(trade->itemDes);
+    lblDesName->SetText(NameOf(*trade));
+    ShowIcon(*trade, texDes);
+    // TODO(petscene): a turning model of the dog, or of the selected dog wearing the clothes
+    panelDes->SetActive(true);
+    SetShadow(2);
+}
+
+void TradeUI::OnClickCloseDes() {
+    panelDes->SetActive(false);
+    SetShadow(1);
+}
+
+}  // namespace tamsel

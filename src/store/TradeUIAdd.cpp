@@ -1,0 +1,245 @@
+// The market window's selling half: the add panel, the player's own trades, and the trade password.
+#include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
+#include "bag/BagMgr.h"
+#include "bag/item/ItemMgr.h"
+#include "common/Coding.h"
+#include "common/CommonUtils.h"
+#include "game/tool/Pictures.h"
+#include "pet/PetData.h"
+#include "store/TradeUI.h"
+#include "ui/WidgetTools.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int LeastPrice = 2;
+/// Row 0 is the day's first listing and row 1 every later one; rows 2 and on are longer listings.
+constexpr int FirstLongRow = 2;
+
+int FirstRow() {
+    return GetLogic<TradeLogic>().IfCanUseCoin() ? 0 : 1;
+}
+
+}  // namespace
+
+void TradeUI::OpenAddItemPanel(bool igNore) {
+    TradeLogic& logic = GetLogic<TradeLogic>();
+    if (!igNore && logic.GetMyCurrentItemNum() >= logic.GetMyMaxItemNum())
+        return NoticeUI::INote(LocalLang::TRADE::TRADE_ARRIVE_MAX_ITEM_NUM);
+    ResetAddItemPanel();
+    ShowBagFor(BagUITypeDef::FEED);
+    panelAddItem->SetActive(true);
+    SetShadow(4);
+}
+
+void TradeUI::ResetAddItemPanel() {
+    SetPriceType(TradeConst::PRICE_TYPE_COIN);
+    lblItemName->SetText("");
+    mFeeIdx = FirstRow();
+    ShowFeeRow();
+    priceInput->SetText(DFT_PRICE);
+    itemDesInput->SetText("");
+    SetActive(texAddedItem, false);
+    mSoldItem = New<TradeData>();
+    btnConfirmAddItem->SetInteractable(true);
+}
+
+void TradeUI::ShowBagFor(BagUITypeDef mode) {
+    if (BagUI::i()) BagUI::i()->OnClickClose();
+    BagUI::OpenUI(mode, 0);
+    if (const auto bag = BagUI::i()) bag->SetMarketPlacement(true);
+}
+
+void TradeUI::ShowFeeRow() {
+    const TradeFeeData* fee = GetLogic<TradeLogic>().GetFeeData(mFeeIdx);
+    if (!fee) return;
+    lblTime->SetText(LocalLang::TRADE::TRADE_TIME_LIMIT(fee->time));
+    lblFee->SetText(std::to_string(fee->feeCount) + (fee->feeType == TradeConst::PRICE_TYPE_COIN
+                                                         ? LocalLang::TRADE::TRADE_FEE_COIN()
+                                                         : LocalLang::TRADE::TRADE_FEE_BONE()));
+}
+
+void TradeUI::OnClickLeftTime() {
+    if (mFeeIdx < FirstLongRow) return;
+    mFeeIdx = mFeeIdx == FirstLongRow ? FirstRow() : mFeeIdx - 1;
+    ShowFeeRow();
+}
+
+void TradeUI::OnClickRightTime() {
+    if (mFeeIdx >= GetLogic<TradeLogic>().GetFeeDataMaxIdx()) return;
+    mFeeIdx = mFeeIdx < FirstLongRow ? FirstLongRow : mFeeIdx + 1;
+    ShowFeeRow();
+}
+
+void TradeUI::SetPriceType(int type) {
+    priceType = type;
+    const bool bones = type == TradeConst::PRICE_TYPE_BONE;
+    objFlagBone->SetActive(bones);
+    objFlagCoin->SetActive(!bones);
+    lblPriceType->SetText(bones ? LocalLang::BONE() : LocalLang::GOLD());
+}
+
+void TradeUI::SetSoldItem(const Ptr<TradeData>& trade) {
+    if (!panelAddItem->IsActive() || !trade) return;
+    mSoldItem = trade;
+    SetActive(texAddedItem, true);
+    if (trade->petData) {
+        GameTool::LoadAndSetIconTexure(GameTool::GetPetIconSpriteName(trade->petData), texAddedItem);
+        return lblItemName->SetText(trade->petData->m_NickName);
+    }
+    GameTool::LoadAndSetIconTexure(trade->item->sId, texAddedItem);
+    lblItemName->SetText(trade->item->Std()->Name());
+    if (trade->itemDes.empty()) itemDesInput->SetText(trade->item->Std()->Des());
+}
+
+void TradeUI::SetSoldTradeData() {
+    mSoldItem->type = mSoldItem->item ? TradeType::ITEMS : TradeType::PETS;
+    mSoldItem->userData = UserMgr::i().MyUserData();
+    mSoldItem->price = CommonUtils::ParseInt(priceInput->Text());
+    mSoldItem->priceType = priceType;
+    mSoldItem->itemDes = itemDesInput->Text();
+    const TradeFeeData* fee = GetLogic<TradeLogic>().GetFeeData(mFeeIdx);
+    mSoldItem->timeLimit = fee ? fee->id : 0;
+}
+
+void TradeUI::OnClickConfirmAddItem() {
+    SetSoldTradeData();
+    if (!mSoldItem->item && !mSoldItem->petData) return;
+    const TradeFeeData* fee = GetLogic<TradeLogic>().GetFeeData(mFeeIdx);
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    if (fee && fee->feeType == TradeConst::PRICE_TYPE_BONE && money.Bone() < fee->feeCount)
+        return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_BONE);
+    if (fee && fee->feeType == TradeConst::PRICE_TYPE_COIN && money.Gold() < fee->feeCount)
+        return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_GOLD);
+    if (mSoldItem->price < LeastPrice) return TipMgr::i().Alert(LocalLang::SALE_PRICE_MUST_MORE_THAN_2);
+    ShowInputPwdPanel(true, mSoldItem, FROM_SALE);
+}
+
+void TradeUI::ListSoldItem() {
+    // TODO(petui): undress a dog that is put on sale, PetDressMgr's HandleDressEvent with BagMgr's DressCallBack
+    SendAddItemMsg(mSoldItem);
+    GetLogic<TradeLogic>().SetAddedDataId(mSoldItem->id);
+    btnConfirmAddItem->SetInteractable(false);
+    CloseAddPanel();
+}
+
+void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
+    const auto dto = GetDto<TradeDto>();
+    dto->timeLimit = trade->timeLimit;
+    dto->id = trade->id;
+    Ptr<BagItem> taken;
+    if (trade->item) {
+        dto->tradeType = TradeConst::TYPE_ITEM;
+        dto->itemId = trade->item->sId;
+        dto->itemIdx = std::to_string(trade->item->idx);
+        // One piece of a stack goes on sale; the rest stays in the bag.
+        if (const auto held = BagMgr::i().GetItemByKey(trade->item->key)) {
+            taken = held;
+            BagMgr::i().DecreaseItemNum(held);
+        }
+    } else {
+        dto->tradeType = TradeConst::TYPE_PETS;
+        dto->petId = trade->petData->m_nPetId;
+        // TODO(petscene): the dog leaves the player's record and the scene, PetAICtrl's ReleaseBind
+    }
+    dto->des = CommonUtils::Base64Encode(trade->itemDes);
+    dto->moneyType = trade->priceType;
+    dto->price = trade->price;
+    dto->userId = UserMgr::i().MyUserId();
+    dto->pwd = inputPwdInput->Text();
+    dto->uiCallbackParam = static_cast<TradeType>(dto->tradeType);
+    dto->netResponseCallback = [taken](BaseDto& reply) {
+        // A refused listing leaves the piece where it was.
+        if (!reply.IsSuccess() && taken && BagMgr::Exists()) BagMgr::i().GiveBack(taken);
+    };
+    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
+    GetLogic<TradeLogic>().SendAddItemMsg(dto);
+}
+
+void TradeUI::CloseAddPanel() {
+    panelAddItem->SetActive(false);
+    SetShadow(1);
+    if (const auto bag = BagUI::i()) {
+        bag->SetMarketPlacement(false);
+        bag->OnClickClose();
+    }
+}
+
+void TradeUI::ShowChoicePanel() {
+    chooseTypePanel->SetActive(true);
+    SetShadow(3);
+}
+
+void TradeUI::OnClickCloseChoice() {
+    chooseTypePanel->SetActive(false);
+    SetShadow(1);
+}
+
+void TradeUI::OnClickChooseItem() {
+    OnClickCloseChoice();
+    const Ptr<TradeData> trade = GetLogic<TradeLogic>().GetSelectesTradeData();
+    if (!trade) return;
+    trade->userData = UserMgr::i().MyUserData();
+    OpenAddItemPanel(true);
+    SetSoldItem(trade);
+}
+
+void TradeUI::OnClickChoosePet() {
+    OnClickCloseChoice();
+    const Ptr<TradeData> trade = GetLogic<TradeLogic>().GetSelectesTradeData();
+    if (!trade) return;
+    const auto dto = GetDto<TradeDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->id = trade->id;
+    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
+    GetLogic<TradeLogic>().SendRemoveItemMsg(dto);
+}
+
+// The trade password.
+
+void TradeUI::ShowInputPwdPanel(bool visible, Ptr<TradeData> trade, int purpose) {
+    from = purpose;
+    tradeData = std::move(trade);
+    inputPwdInput->SetText("");
+    // Without a password there is nothing to ask, and the request goes at once.
+    if (visible && UserMgr::i().MyUserData()->tradePwd.empty()) return InputCorrectPwd();
+    inputPwdPanel->SetActive(visible);
+}
+
+void TradeUI::InputCorrectPwd() {
+    inputPwdPanel->SetActive(false);
+    if (from == FROM_BUY && tradeData) return GetLogic<TradeLogic>().BuyItem(tradeData);
+    if (from == FROM_SALE) ListSoldItem();
+}
+
+void TradeUI::OnClickCloseInputPwd() {
+    inputPwdPanel->SetActive(false);
+}
+
+void TradeUI::OnClickSetTradePwd() {
+    setPwdInput->SetText("");
+    setPwdPanel->SetActive(true);
+}
+
+void TradeUI::OnClickCloseSetPwd() {
+    setPwdPanel->SetActive(false);
+}
+
+void TradeUI::OnClickSetPwdBtnOK() {
+    if (setPwdInput->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_PSW);
+    if (!GameTool::ValidPsw({setPwdInput})) return;
+    const auto dto = GetDto<UserDto>();
+    dto->pwd = setPwdInput->Text();
+    dto->uiCallback = Callback(&TradeUI::SetPwdCallback);
+    GetLogic<UserLogic>().SendSetTradePwd(dto);
+}
+
+void TradeUI::SetPwdCallback(BaseDto& dto) {
+    if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::SET_FAILED);
+    setPwdPanel->SetActive(false);
+    TipMgr::i().Alert(LocalLang::SET_SUCCESS);
+}
+
+}  // namespace tamsel
