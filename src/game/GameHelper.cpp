@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/SceneTools.h"
+#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "ui/TipMgr.h"
@@ -42,7 +43,7 @@ Vec3 WorldToScreenPoint(Vec3 pos) {
 
 Vec3 GetWorldPosNearScreenCenter() {
     Vec3 point = GetWorldPosition({256, 512, 0});
-    // TODO(house): if there is a House, point.z = the mean of the third and fourth entries of its active scope
+    if (const auto house = House::i()) point.z = (house->actScope[2] + house->actScope[3]) / 2.0f;
     return point;
 }
 

@@ -28,7 +28,7 @@ class HouseCamera;
 class NNPetAI;
 class PetData;
 class RoomFG;
-struct ShitData;
+class ShitData;
 
 /// x minimum, x maximum, z minimum, z maximum.
 using Scope = std::array<int, 4>;
@@ -173,7 +173,7 @@ public:
 
     void CreateShit(const Ptr<ShitData>& data);
     static void FreshShit(BaseDto& dto);
-    void PlaceShitItemToScene(const std::map<int, Ptr<ShitData>>& dict);
+    void PlaceShitItemToScene(const OrderedMap<int, Ptr<ShitData>>& dict);
     void RemoveShit(int shitId);
     void CheckGift();
     void CallBackOpenYardDoor(bool isManual);
@@ -221,7 +221,29 @@ private:
     void OnDestroy() override;
     void FixedUpdate() override;
 
+    static Routine OpenSceneAtFrameEnd();
+    void InitAwake();
+    void InitHouse();
+    void CheckAdoptedPet();
+    static void FetchAdoptedPet(const Ptr<PetData>& pet);
+    void TakeAdoptedPetHome();
+
+    /// Puts the camera at the room's pose; it starts afresh as it is switched back on.
+    void MoveCameraTo(Location location);
+    void ChangeStair2To1();
+    void ClearDataWhenChangeStairs();
+    Routine GenPets();
+    /// In a visited house, the player's first dog greets its best friend there.
+    void ChkPetsInter();
+
+    void LaunchMeteors();
+    void ShowWeatherEffect(const char* path);
+
+    void CallBackChangeLocation(Location location);
+    void ShowDoorGift(bool on);
+
     static inline Ref<House> instance;
+    bool subscribed = false;
     bool nightShown = false;
 };
 

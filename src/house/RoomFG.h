@@ -22,8 +22,6 @@ public:
 
     /// The point on the view's ray through a screen position, nearer the camera toward the screen's sides.
     Vec3 GetWorldPos(Vec2 screenPos) const;
-    /// `position` moved by the pointer, at the depth of `screenPosition`.
-    Vec3 GetWorldPos(Vec3 screenPos, Vec3 pos) const;
     /// A finger lifted after a touch that began on the interface ends a dropping's drag.
     void UIStopUP(const FingerEvent& e);
 
@@ -41,7 +39,6 @@ protected:
     void OnFingerMoveImpl(const FingerMotionEvent& e) override;
     void OnFingerHoverImpl(const FingerHoverEvent& e) override;
     void OnTapImpl(const TapGesture& gesture) override;
-    void OnDoubleTapImpl(const TapGesture& gesture) override;
     void OnDragImpl(const DragGesture& gesture) override;
     void OnSwipeImpl(const SwipeGesture& gesture) override;
     void OnCustomGestureImpl(const PointCloudGesture& gesture) override;
@@ -49,6 +46,10 @@ protected:
 private:
     void Start() override;
     Ref<HouseCamera> FetchHouseCamera();
+    void PickUpBehind(const FingerEvent& e);
+    void BeginDrag(const DragGesture& gesture);
+    void EndItemDrag();
+    void DragCamera(const DragGesture& gesture);
 };
 
 class DoubleTapFG final : public TsBaseFG {

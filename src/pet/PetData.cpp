@@ -10,6 +10,7 @@
 #include "common/Value.h"
 #include "engine/scene/Node.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/PetDataMgr.h"
 #include "pet/PetGrowMgr.h"
@@ -278,8 +279,7 @@ void PetData::ClearParticleObj() {
 
 bool PetData::ShowPractice() const {
     const Location at = GlobalParameters::CurLocation();
-    // TODO(house): and only while House::i() is there
-    return IsMy() && UserMgr::i().IsMyRoom() &&
+    return House::i() && IsMy() && UserMgr::i().IsMyRoom() &&
            (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
 }
 

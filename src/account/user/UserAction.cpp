@@ -2,11 +2,13 @@
 #include "account/ui/UserUpgradeUI.h"
 #include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
+#include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
 #include "game/start/LoadProgress.h"
+#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
@@ -60,8 +62,11 @@ void ParseMoneyData(const JSONObject& json, UserData& me) {
 }
 
 /// The second step of a visit. The host's furniture comes with the bag, and then the house can be shown.
-void VisitGetBagData([[maybe_unused]] BaseDto& visit) {
-    // TODO(house): BagLogic::GetUserBagData for VisitId(), with House::VisitUser as its uiCallback
+void VisitGetBagData(BaseDto&) {
+    const auto bag = GetDto<BagDto>();
+    bag->tUserId = std::to_string(UserMgr::i().VisitId());
+    bag->uiCallback = House::VisitUser;
+    GetLogic<BagLogic>().GetUserBagData(bag);
 }
 
 void BeginVisit(UserDto& dto, const UserData& host) {
@@ -138,7 +143,7 @@ void UserAction::GetUserDataSuccess(UserDto& dto) {
         BeginVisit(dto, *user);
     } else if (dto.cmd == CMD_GET) {
         dto.userId = user->userId;
-        // TODO(house): Client().DispatchToMainThread(House::EnterMyHouse, dto);
+        Client().DispatchToMainThread(House::EnterMyHouse, dto);
     }
 }
 

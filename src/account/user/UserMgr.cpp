@@ -9,6 +9,7 @@
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "ui/NoticeUI.h"
@@ -66,8 +67,10 @@ bool UserMgr::CanVisit(int userId) const {
 bool UserMgr::CanVisit(int userId, std::string& hint) const {
     hint.clear();
     // TODO(social): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with IN_BLACKED if ContainsBlacked
-    if (IsMyRoom() && userId == myUserId) hint = LocalLang::ALREADY_IN_MY_HOME();
-    // TODO(house): else if (House::i() && userId == shownUserId) hint = LocalLang::ALREADY_IN_OTHER_HOME();
+    if (IsMyRoom() && userId == myUserId)
+        hint = LocalLang::ALREADY_IN_MY_HOME();
+    else if (House::i() && userId == shownUserId)
+        hint = LocalLang::ALREADY_IN_OTHER_HOME();
     return hint.empty() && userId != myUserId;
 }
 
@@ -88,10 +91,11 @@ void UserMgr::VisitByUserId(int userId) {
 }
 
 void UserMgr::VisitBypetId(int petId) {
-    // TODO(house): make the next two checks only if (House::i())
-    if (const auto host = VisitData(); host && host->HasPets(petId))
-        return NoticeUI::INote(IsMyRoom() ? LocalLang::ALREADY_IN_MY_HOME : LocalLang::ALREADY_IN_OTHER_HOME);
-    if (CheckCurPetSickAndHintWhenInMyHome()) return;
+    if (House::i()) {
+        if (const auto host = VisitData(); host && host->HasPets(petId))
+            return NoticeUI::INote(IsMyRoom() ? LocalLang::ALREADY_IN_MY_HOME : LocalLang::ALREADY_IN_OTHER_HOME);
+        if (CheckCurPetSickAndHintWhenInMyHome()) return;
+    }
     const auto dto = GetDto<UserDto>();
     dto->petId = petId;
     GetLogic<UserLogic>().Visit(dto);

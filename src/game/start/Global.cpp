@@ -30,6 +30,7 @@
 #include "game/start/LoadUI.h"
 #include "game/start/PreLoadUI.h"
 #include "game/start/Wiring.h"
+#include "house/House.h"
 #include "hud/MainUI.h"
 #include "pet/BasePetScript.h"
 #include "pet/care/PetCareMgr.h"
@@ -160,7 +161,7 @@ void Global::Start() {
 
 void Global::GC() {
     if (PreLoadUI::preAwakeCall) return;
-    // TODO(house): if (House::i()) House::i()->GetNode().SetParent(GetNode());
+    if (const auto house = House::i()) house->GetNode().SetParent(GetNode());
     PreLoadUI::preAwakeCall = [] { DebugTool::Log("[Global.GCData]"); };
     Scenes::Load("Preload");
 }
@@ -232,7 +233,6 @@ void Global::InitAudioFactory() {
 void Global::LastLocationCall(const LocationInfo& info) {
     if (info.latitude == 0 || info.longitude == 0) return;
     locationInfo = info;
-    // TODO(house): WeatherMgr::i().RequestWoeid(info.latitude, info.longitude);
 }
 
 void Global::TestSocket() {

@@ -20,6 +20,7 @@
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
 #include "game/start/LoadProgress.h"
+#include "house/House.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
@@ -121,9 +122,9 @@ void LoadLogic::LoadLvls(ParamDtoDelegate callback) {
 }
 
 Routine LoadLogic::OpenHouse(Ptr<BaseDto> dto) {
-    // TODO(house): House::OpenScene();
+    House::OpenScene();
     co_await Seconds(1.5f);
-    // TODO(house): while (!House::i()) co_await NextFrame();
+    while (!House::i()) co_await NextFrame();
     dto->ExecuteUICallback();
 }
 
@@ -139,9 +140,9 @@ void LoadLogic::EnterGame() {
 
 void LoadLogic::OpenPetChoice() {
     AudioFactory::i()->PlayMusic("Audio/Music/choose");
-    // TODO(house): House::i()->EnterYard();
+    if (const auto house = House::i()) house->EnterYard();
     PetChooseUI::OpenUI();
-    // TODO(house): House::i()->chkBG(false);
+    if (const auto house = House::i()) house->chkBG(false);
     UIParent::HideUI<MainUI>();
     UIParent::HideUI<MenuUI>();
 }

@@ -8,6 +8,7 @@
 #include "common/TsCfgMgr.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
+#include "house/House.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
@@ -62,7 +63,7 @@ void RevealMenu() {
 bool CanVisit(int userId) {
     const UserMgr& users = UserMgr::i();
     if (userId == users.MyUserId()) return false;
-    // TODO(house): if (!House::i()) return true;
+    if (!House::i()) return true;
     return users.IsMyRoom() || userId != users.curVisitUserId();
 }
 

@@ -1,0 +1,113 @@
+#include "house/HouseCamera.h"
+
+#include <cmath>
+
+#include "client/GameBridge.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
+#include "house/House.h"
+
+namespace tamsel {
+namespace {
+
+/// A glide that has come this near its target stops there.
+constexpr float Arrived = 1;
+/// Drags may pull the camera this far past the room's edge; let go, it comes back this far inside it.
+constexpr float DragOvershoot = 15, RestInside = -10;
+
+/// Critically damped: fast at first, and no overshoot.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    const float omega = 2 / std::max(smoothTime, 0.0001f);
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+
+/// One frame of a glide along an axis; false once it has arrived.
+bool Glide(float& at, float& target, float& speed, float time, float dt) {
+    at = SmoothDamp(at, target, speed, time, dt);
+    if (std::abs(at - target) >= Arrived) return true;
+    speed = 0;
+    target = at;
+    return false;
+}
+
+}  // namespace
+
+void HouseCamera::Bind(Binder& bind) {
+    BaseCam::Bind(bind);
+    bind.State(isInit, initX, initY, moveX, moveY, minY, maxY);
+}
+
+void HouseCamera::Start() {
+    TakeStart();
+}
+
+void HouseCamera::OnEnable() {
+    if (!isInit) return;
+    TakeStart();
+    moveX = GetNode().Position().x;
+}
+
+void HouseCamera::TakeStart() {
+    isInit = true;
+    const Vec3 at = GetNode().Position();
+    initX = at.x;
+    initY = at.y;
+    InitPosi();
+    if (GameBridge::tsClient && GameBridge::tsClient->isEnterGame) SwitchMusic(Location::Lobby);
+}
+
+void HouseCamera::InitPosi() {
+    if (!isInit) return;
+    GetNode().SetPosition({initX, initY, GetNode().Position().z});
+    moveX = initX;
+    moveY = initY;
+    minY = initY - BelowInit;
+    maxY = initY + AboveInit;
+    isMoveX = isMoveY = false;
+    moveSpeedX = moveSpeedY = 0;
+}
+
+void HouseCamera::MoveX(float delta) {
+    MoveX2(moveX + delta);
+    moveTimeX = DragTime;
+}
+
+void HouseCamera::MoveX2(float tar) {
+    moveX = House::ValidScopeX(tar, DragOvershoot);
+    isMoveX = true;
+    moveTimeX = GlideTime;
+}
+
+void HouseCamera::RevertX() {
+    const float inside = House::ValidScopeX(moveX, RestInside);
+    if (inside != moveX) MoveX2(inside);
+}
+
+void HouseCamera::MoveY(float delta) {
+    MoveY2(moveY + delta);
+    moveTimeY = DragTime;
+}
+
+void HouseCamera::MoveY2(float tar) {
+    moveY = Clamp(tar, minY, maxY);
+    isMoveY = true;
+    moveTimeY = GlideTime;
+}
+
+void HouseCamera::Update() {
+    if (!isMoveX && !isMoveY) return;
+    Vec3 at = GetNode().Position();
+    const float dt = Time::Delta();
+    if (isMoveX) isMoveX = Glide(at.x, moveX, moveSpeedX, moveTimeX, dt);
+    if (isMoveY) isMoveY = Glide(at.y, moveY, moveSpeedY, moveTimeY, dt);
+    GetNode().SetPosition(at);
+}
+
+REGISTER_COMPONENT(HouseCamera);
+
+}  // namespace tamsel

@@ -1,0 +1,99 @@
+// What comes into the house besides furniture: the dogs' droppings, and gifts that other players' dogs bring to the
+// front door.
+#include "client/GameBridge.h"
+#include "client/resource/EngineTools.h"
+#include "common/DebugTool.h"
+#include "common/audio/AudioFactory.h"
+#include "engine/physics/Collider.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "items/shit/ShitProtocol.h"
+#include "petai/NNPetAI.h"
+#include "tasks/guide/UserGuideMgr.h"
+#include "ui/TSTweenTool.h"
+
+namespace tamsel {
+namespace {
+
+/// Droppings stay this far from the sides of the house.
+constexpr float ShitMaxX = 830;
+constexpr char ShitTemplate[] = "Template/shit";
+constexpr char RingSound[] = "Audio/Sound/ring";
+
+}  // namespace
+
+// Droppings
+
+void House::FreshShit(BaseDto&) {
+    // TODO(items): for a ShitDto whose tUserId is UserMgr::i().curVisitUserId(), PlaceShitItemToScene with
+    // ShitMgr::i().GetShitDict(tUserId), if there is one
+}
+
+void House::PlaceShitItemToScene(const OrderedMap<int, Ptr<ShitData>>& dict) {
+    for (const auto& [id, data] : dict) CreateShit(data);
+}
+
+void House::CreateShit(const Ptr<ShitData>& data) {
+    const Ref<Node> shit = EngineTools::GetResources<Node>(ShitTemplate);
+    if (!shit) return;
+    if (!data || !shitTier) return shit->Destroy();
+    shit->SetParent(shitTier, Keep::LocalPose);
+    data->pos.x = std::clamp(data->pos.x, -ShitMaxX, ShitMaxX);
+    shit->SetLocalPosition(data->pos);
+    shit->SetName(std::to_string(data->shitId));
+    shit->GetOrAddComponent<BoxCollider>();
+    // TODO(items): shit->AddComponent<ShitController>()->shitData = data
+}
+
+void House::RemoveShit(int shitId) {
+    if (!shitTier) return;
+    if (const auto shit = shitTier->Find(std::to_string(shitId))) shit->Destroy();
+}
+
+// Door gifts
+
+void House::CheckGift() {
+    const bool entered = GameBridge::tsClient && GameBridge::tsClient->isEnterGame;
+    if (!entered || !IsMyRoom() || UserGuideMgr::i().IsGuideGoing()) return;
+    if (curGiftData && !isFirst) return;
+    isFirst = false;
+    // TODO(social): curGiftData = GiftMgr::i().GetFirstData()
+    if (!curGiftData) return ShowDoorGift(false);
+    ShowDoorGift(true);
+    if (const auto display = doorGift->GetComponent<TsTweenDisplay>()) {
+        display->ResetToBeginning();
+        display->PlayForward();
+    }
+    AudioFactory::i()->PlaySound(RingSound);
+}
+
+void House::CallBackOpenYardDoor(bool isManual) {
+    if (isManual) return EnterYard();
+    DebugTool::LogError("-----------------------------------CallBackOpenYardDoor");
+    // TODO(social): GiftMgr::i().InitMessagerDog(curGiftData, GetNode())
+}
+
+void House::DealNextGift() {
+    // TODO(social): GiftMgr::i().RemoveGift(curGiftData)
+    curGiftData = nullptr;
+    curGiftPetAI = nullptr;
+    ShowDoorGift(false);
+    // TODO(social): GiftMgr::i().DealNextGift()
+}
+
+void House::CallBackChangeLocation(Location) {
+    if (GlobalParameters::CurLocation() != Location::Lobby) return;
+    ShowDoorGift(false);
+    if (curGiftData) {
+        // TODO(social): GiftMgr::i().AddGiftToFirst(curGiftData)
+        curGiftData = nullptr;
+    }
+    if (curGiftPetAI) Destroy(curGiftPetAI);
+    curGiftPetAI = nullptr;
+}
+
+void House::ShowDoorGift(bool on) {
+    SetActive(doorGift, on);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,331 @@
+// The rooms of the house: entering them, the stairs, and where in the house the player is.
+#include "account/user/UserMgr.h"
+#include "client/GameBridge.h"
+#include "game/BaseCam.h"
+#include "game/GameHelper.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
+#include "house/paint/PaintMgr.h"
+#include "tasks/TaskConst.h"
+#include "tasks/guide/UserGuideMgr.h"
+
+namespace tamsel {
+namespace {
+
+using enum Location;
+
+constexpr Vec3 RoomTilt{4, -180, 0}, YardTilt{5, -180, 0};
+constexpr Scope RoomZ{0, 0, -280, 50}, CameraZ{0, 0, -280, 170};
+
+constexpr Scope WithX(Scope z, int minX, int maxX) {
+    return {minX, maxX, z[2], z[3]};
+}
+
+const RoomPose LobbyPose{{130, 40, 140}, RoomTilt, WithX(RoomZ, -315, 485), WithX(CameraZ, -315, 515)};
+const RoomPose Lobby2Pose{{130, 40 + House::floor2WorldPosY, 140}, RoomTilt, LobbyPose.actScope, LobbyPose.cameraScope};
+const RoomPose BedRoomPose{{-675, 40, 140}, RoomTilt, WithX(RoomZ, -910, -370), WithX(CameraZ, -915, -410)};
+const RoomPose BathRoomPose{{765, 40, 140}, RoomTilt, WithX(RoomZ, 585, 945), WithX(CameraZ, 635, 885)};
+const RoomPose YardPose{{-100, 50, -800}, YardTilt, {-915, 945, -2200, -950}, {-865, 835, -2200, -950}};
+
+bool IsEnterGame() {
+    return GameBridge::tsClient && GameBridge::tsClient->isEnterGame;
+}
+
+void SwitchMusic(Location location) {
+    if (!IsEnterGame()) return;
+    if (const auto params = GlobalParameters::Instance(); params && params->actBaseCam)
+        params->actBaseCam->SwitchMusic(location);
+}
+
+}  // namespace
+
+const RoomPose& House::PoseOf(Location location) {
+    switch (location) {
+        case Lobby2: return Lobby2Pose;
+        case BedRoom: return BedRoomPose;
+        case BathRoom: return BathRoomPose;
+        case Yard: return YardPose;
+        default: return LobbyPose;
+    }
+}
+
+// Entering
+
+void House::EnterFloor1Lobby() {
+    const Location before = GlobalParameters::CurLocation();
+    GlobalParameters::SetCurLocation(Lobby);
+    ActScope();
+    if (before == Lobby2) {
+        ChangeStair2To1();
+    } else {
+        SetActive(transLobby1, true);
+        SetActive(transLobby2, false);
+    }
+    MoveCameraTo(Lobby);
+    if (before == Lobby2) {
+        // TODO(petai/scene): rescan the path-finding graph
+    } else {
+        PlacePaintItemToSpace(Lobby, false);
+        PlacePaintItemToSpace(Yard, true);
+        SetMaterialsQue();
+    }
+    SwitchMusic(Lobby);
+    GlobalParameters::Instance()->SetActCamera(roomCamera);
+    // TODO(items): ItemManager::i().CreateALLItemInSence()
+    // TODO(petai/scene): PetAICtrl::InitAtSittingRoom()
+    StartRoutine(GenPets());
+    tfBack->SetLocalPosition({tfBack->LocalPosition().x, 0, tfBack->LocalPosition().z});
+}
+
+void House::EnterFloor2Lobby() {
+    GlobalParameters::SetCurLocation(Lobby2);
+    ClearDataWhenChangeStairs();
+    ActScope();
+    MoveCameraTo(Lobby2);
+    SetActive(transLobby1, false);
+    SetActive(transLobby2, true);
+    // TODO(petai/scene): rescan the path-finding graph
+    PlacePaintItemToSpace(Lobby2, false);
+    SetMaterialsQue();
+    // TODO(items): ItemManager::i().CreateALLItemInSence()
+    // TODO(petai/scene): PetAICtrl::InitAtSittingRoom()
+    StartRoutine(GenPets());
+    tfBack->SetLocalPosition({tfBack->LocalPosition().x, -floor2WorldPosY, tfBack->LocalPosition().z});
+}
+
+void House::EnterFloor1BedRoom() {
+    if (IsSecondFloor()) ChangeStair2To1();
+    GetActScope(BedRoom);
+    actScope = GetActScope(BedRoom);
+    MoveCameraTo(BedRoom);
+    GlobalParameters::SetCurLocation(BedRoom);
+    PlacePaintItemToSpace(BedRoom, false);
+    SetMaterialsQue();
+    // TODO(petai/scene): PetAICtrl::InitAtBedroom()
+    // TODO(items): ItemManager::i().CreateALLItemInSence()
+}
+
+void House::EnterFloor1BathRoom() {
+    if (GlobalParameters::isInMagicalMirror) return;
+    if (IsSecondFloor()) ChangeStair2To1();
+    actScope = GetActScope(BathRoom);
+    MoveCameraTo(BathRoom);
+    GlobalParameters::SetCurLocation(BathRoom);
+    PlacePaintItemToSpace(BathRoom, false);
+    // TODO(petai/scene): PetAICtrl::InitAtBathroom()
+    UserGuideMgr& guide = UserGuideMgr::i();
+    if (guide.guideRecord.nCurrentGuideID == TaskConst::GUIDE_WASH_ID) guide.DoNextStep();
+    SetMaterialsQue();
+    // TODO(items): ItemManager::i().CreateALLItemInSence()
+}
+
+void House::EnterYard() {
+    if (IsSecondFloor()) ChangeStair2To1();
+    actScope = GetActScope(Yard);
+    MoveCameraTo(Yard);
+    GlobalParameters::SetCurLocation(Yard);
+    SwitchMusic(Yard);
+    PlacePaintItemToSpace(Yard, false);
+    // TODO(petai/scene): PetAICtrl::InitAtYard()
+}
+
+void House::EnterHouseLoc(Location location) {
+    const bool here = instance && IsInHouse();
+    switch (location) {
+        case Lobby:
+            UserMgr::i().SetCurVisitUserId(UserMgr::i().MyUserId());
+            if (here)
+                EnterFloor1Lobby();
+            else
+                OpenScene();
+            break;
+        case BedRoom:
+        case BathRoom:
+            if (!here)
+                OpenScene();
+            else if (location == BedRoom)
+                EnterFloor1BedRoom();
+            else
+                EnterFloor1BathRoom();
+            break;
+        case Lobby2: EnterFloor2Lobby(); break;
+        default: break;
+    }
+    bIsNeedCloseBag = true;
+}
+
+void House::MoveCameraTo(Location location) {
+    const RoomPose& pose = PoseOf(location);
+    roomCamera->SetActive(false);
+    roomCamera->SetLocalPosition(pose.cameraPosition);
+    roomCamera->SetLocalEuler(pose.cameraRotation);
+    roomCamera->SetActive(true);
+}
+
+void House::ChangeStair2To1() {
+    ClearDataWhenChangeStairs();
+    SetActive(transLobby1, true);
+    SetActive(transLobby2, false);
+}
+
+void House::ClearDataWhenChangeStairs() {
+    // TODO(petai/scene): clear PetAICtrl's current, own and other selected dog
+    // TODO(relations): close InterUI
+    GlobalParameters::RsetStateWhenLeaveRoom();
+    // TODO(petai): clear PetCareMgr's per-dog emotion flags
+    if (PaintMgr::Exists()) PaintMgr::i().IsWallFloorInited = false;
+    // TODO(items): ItemManager::i().RecoverItem(item, false) for each consumable of the player's bag that is in use
+}
+
+Routine House::GenPets() {
+    co_await EndOfFrame();
+    if (IsMyRoom()) {
+        // TODO(petai/scene): PetAICtrl::GenPetAtMySittingRoom(UserMgr::i().MyUserData())
+        co_return;
+    }
+    ShowDoorGift(false);
+    // TODO(petai/scene): PetAICtrl::GenPetAtOtherSittingRoom(the player's record, the visited user's record)
+    ChkPetsInter();
+}
+
+void House::ChkPetsInter() {
+    // TODO(relations): pick the visited user's dog with the highest InterMgr::GetInterLevel with the player's first
+    // visible dog, and have the player's dog play the greeting of that level
+}
+
+// Where the player is
+
+bool House::IsInRoom() {
+    const Location at = GlobalParameters::CurLocation();
+    return at == Lobby || at == Lobby2 || at == BedRoom || at == BathRoom;
+}
+
+bool House::IsInHouse() {
+    return IsInRoom() || IsInYard();
+}
+
+bool House::IsFirstFloor() {
+    const Location at = GlobalParameters::CurLocation();
+    return at == Lobby || at == BedRoom;
+}
+
+bool House::IsSecondFloor() {
+    return GlobalParameters::CurLocation() == Lobby2;
+}
+
+bool House::IsInYard() {
+    return GlobalParameters::CurLocation() == Yard;
+}
+
+bool House::IsMyRoom() {
+    return UserMgr::i().IsMyRoom();
+}
+
+Ref<Node> House::CurrentFloor() const {
+    const Location at = GlobalParameters::CurLocation();
+    return at == Yard ? nullptr : GetFloorTfByLocation(at == None ? Lobby : at);
+}
+
+Ref<Node> House::CurrentTempFloor() const {
+    switch (GlobalParameters::CurLocation()) {
+        case Lobby2: return Lobby2TempFloor;
+        case BedRoom: return BedRoomTempFloor;
+        case BathRoom: return bathRoomTempFloor;
+        case Yard: return yardTempGround;
+        default: return LobbyTempFloor;
+    }
+}
+
+Ref<Node> House::GetFloorTfByLocation(Location location) const {
+    switch (location) {
+        case Lobby: return lobbyFloor;
+        case Lobby2: return lobby2Floor;
+        case BedRoom: return bedRoomFloor;
+        case BathRoom: return bathRoomFloor;
+        default: return nullptr;
+    }
+}
+
+Ref<Node> House::paintTier() const {
+    switch (GlobalParameters::CurLocation()) {
+        case Lobby2: return lobby2PaintTier;
+        case Yard: return yardPaintTier;
+        default: return lobbyPaintTier;
+    }
+}
+
+const Scope& House::ActScope() {
+    actScope = GetActScope(GlobalParameters::CurLocation());
+    return actScope;
+}
+
+const Scope& House::GetActScope(Location location) {
+    return PoseOf(location).actScope;
+}
+
+const Scope& House::cameraMoveScope() {
+    return PoseOf(GlobalParameters::CurLocation()).cameraScope;
+}
+
+float House::GetPosY() {
+    return IsSecondFloor() ? floor2WorldPosY : 0;
+}
+
+Vec3 House::GetValidPos(float x, float y, float z, float addVal) {
+    const Scope& scope = actScope;
+    if (x < scope[0])
+        x = scope[0] + addVal;
+    else if (x > scope[1])
+        x = scope[1] - addVal;
+    else if (z < scope[2])
+        z = scope[2] + addVal;
+    else if (z > scope[3])
+        z = scope[3] - addVal;
+    return {x, y, z};
+}
+
+Vec3 House::RdmPosiNearCamera() const {
+    const Vec3 middle = GameUtils::GetWorldPosition({512, 512, 100});
+    return {middle.x, GetPosY(), static_cast<float>(Random::Range(-10, 10))};
+}
+
+// The camera
+
+float House::ValidScopeX(float tar, float delta) {
+    const float offset = GameHelper::GetDeviceReletiveOffset();
+    const Scope& scope = cameraMoveScope();
+    const float low = scope[0] - delta + offset, high = scope[1] + delta - offset;
+    if (tar < low) return low;
+    return tar > high ? high : tar;
+}
+
+Ref<HouseCamera> House::GetHouseCamera() const {
+    return roomCamera ? roomCamera->GetComponent<HouseCamera>() : nullptr;
+}
+
+void House::ResetCamera() {
+    const Location at = GlobalParameters::CurLocation();
+    if (at != BathRoom && at != Lobby && at != BedRoom && at != Lobby2) return;
+    const RoomPose& pose = PoseOf(at);
+    roomCamera->SetLocalPosition(pose.cameraPosition);
+    roomCamera->SetLocalEuler(pose.cameraRotation);
+    if (at == Lobby || at == Lobby2)
+        if (const auto camera = GetHouseCamera()) camera->InitPosi();
+}
+
+void House::CamEnterBathMode(float x, float, float) {
+    ResetCamera();
+    const Vec3 at = roomCamera->LocalPosition();
+    roomCamera->SetLocalPosition({x, at.y, at.z});
+    mAbleDragCamera = false;
+}
+
+void House::CamExitBathMode() {
+    const Location at = GlobalParameters::CurLocation();
+    if (IsInRoom()) roomCamera->SetLocalEuler(PoseOf(at).cameraRotation);
+    if (const auto camera = GetHouseCamera()) camera->moveX = roomCamera->LocalPosition().x;
+    mAbleDragCamera = true;
+}
+
+}  // namespace tamsel

@@ -1,0 +1,154 @@
+#include "house/RoomDoors.h"
+
+#include "common/audio/AudioFactory.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "house/paint/PaintMgr.h"
+#include "lang/LocalLang.h"
+#include "pet/ui/BatheUI.h"
+#include "tasks/guide/UserGuideMgr.h"
+#include "tasks/guide/UserGuideUI.h"
+#include "ui/TipMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr char DoorSound[] = "Audio/Sound/open_door";
+
+bool InLobby() {
+    return GlobalParameters::CurLocation() == Location::Lobby;
+}
+
+bool IsGuideGoing() {
+    return UserGuideMgr::i().IsGuideGoing();
+}
+
+}  // namespace
+
+// The swing
+
+void RoomDoor::Awake() {
+    tween = GetNode().GetOrAddComponent<TweenRotation>();
+    tween->from = Vec3(0);
+    tween->to = {0, 90, 0};
+    tween->onFinished.Add(this, &RoomDoor::OnTweenFinish);
+    tween->SetEnabled(false);
+}
+
+bool RoomDoor::CallOnDrag(const DragGesture& gesture, Vec3) {
+    if (tween->IsPlaying()) return true;
+    return OnDrag(DirectionOf(gesture.TotalMove()));
+}
+
+void RoomDoor::Swing(float yaw) {
+    tween->to = {0, yaw, 0};
+    tween->PlayForward();
+    AudioFactory::i()->PlaySound(DoorSound);
+}
+
+void RoomDoor::OnTweenFinish() {
+    if (tween->IsForward()) OnOpened();
+}
+
+bool RoomDoor::IsLeftward(SwipeDirection direction) {
+    using enum SwipeDirection;
+    return direction == Left || direction == UpperLeft || direction == LowerLeft;
+}
+
+bool RoomDoor::IsRightward(SwipeDirection direction) {
+    using enum SwipeDirection;
+    return direction == Right || direction == UpperRight || direction == LowerRight;
+}
+
+bool RoomDoor::IsPaintState() {
+    return PaintMgr::Exists() && PaintMgr::i().IsInPaintState();
+}
+
+// The bedroom
+
+bool BedRoomDoorSrc::OnDrag(SwipeDirection direction) {
+    if (InLobby() && IsLeftward(direction)) {
+        if (IsGuideGoing()) return true;
+        if (IsPaintState()) return false;
+        DoOpenBedRoom();
+        return true;
+    }
+    if (!InLobby() && IsRightward(direction)) {
+        DoOpenLobby();
+        return true;
+    }
+    return false;
+}
+
+void BedRoomDoorSrc::OnOpened() {
+    if (const auto house = House::i()) {
+        if (InLobby())
+            house->EnterFloor1BedRoom();
+        else
+            house->EnterFloor1Lobby();
+    }
+    tween->PlayReverse();
+}
+
+// The bathroom
+
+bool BathRoomDoorSrc::OnDrag(SwipeDirection direction) {
+    if (!InLobby() && IsLeftward(direction)) {
+        DoOpenLobby();
+        return true;
+    }
+    if (!InLobby() || !IsRightward(direction)) return false;
+    if (IsGuideGoing()) {
+        if (!UserGuideMgr::i().IsDoingBath()) return false;
+        UserGuideUI::CloseUI();
+    }
+    if (IsPaintState()) return false;
+    DoOpenBathRoom();
+    return true;
+}
+
+void BathRoomDoorSrc::DoOpenBathRoom() {
+    if (isTip) return;
+    isTip = true;
+    TipMgr::i().Alert(LocalLang::DONT_OPEN, Callback(&BathRoomDoorSrc::OnClickOK));
+}
+
+void BathRoomDoorSrc::OnOpened() {
+    if (const auto house = House::i()) {
+        if (InLobby())
+            house->EnterFloor1BathRoom();
+        else
+            house->EnterFloor1Lobby();
+    }
+    tween->PlayReverse();
+}
+
+// The front door
+
+bool YardDoorSrc::OnDrag(SwipeDirection direction) {
+    if (!InLobby()) return true;
+    if (BatheUI::i()) return false;
+    if (!IsLeftward(direction)) return false;
+    if (!IsGuideGoing() && !GlobalParameters::isTrainMode && !IsPaintState()) DoOpenYard(true);
+    return true;
+}
+
+void YardDoorSrc::DoOpenYard(bool manual) {
+    isManual = manual;
+    Swing(90);
+}
+
+void YardDoorSrc::OnOpened() {
+    const auto house = House::i();
+    if (!house) return;
+    house->CallBackOpenYardDoor(isManual);
+    tween->PlayReverse();
+}
+
+REGISTER_COMPONENT(BedRoomDoorSrc);
+REGISTER_COMPONENT(BathRoomDoorSrc);
+REGISTER_COMPONENT(YardDoorSrc);
+
+}  // namespace tamsel
