@@ -9,6 +9,7 @@
 #include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "bag/item/StdItem.h"
+#include "bag/ui/ShopUI.h"
 #include "common/TsCfgMgr.h"
 #include "engine/device/Device.h"
 #include "engine/tween/WidgetTweens.h"
@@ -19,6 +20,8 @@
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
 #include "pet/PetData.h"
+#include "pet/ui/AdoptUI.h"
+#include "pet/ui/StorageUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskUI.h"
@@ -534,17 +537,17 @@ void MainUI::OnClickVip() {
 }
 
 void MainUI::OnClickStorage() {
-    // TODO(petui): StorageUI::OpenUI(false)
+    StorageUI::OpenUI(false);
     ClickSound();
 }
 
 void MainUI::OnClickAdoptPet() {
-    // TODO(petui): AdoptUI::OpenUI(false)
+    AdoptUI::OpenUI(false);
     ClickSound();
 }
 
 void MainUI::OnClickShop() {
-    // TODO(store): UIParent::AddUIToLayer<ShopUI>(UILayerDef::MiddleLayer)
+    ShopUI::OpenUI();
     ClickSound();
 }
 

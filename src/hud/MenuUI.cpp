@@ -2,6 +2,8 @@
 
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
+#include "bag/ui/BagUI.h"
+#include "bag/ui/ShopUI.h"
 #include "engine/tween/WidgetTweens.h"
 #include "game/GlobalParameters.h"
 #include "hud/HudTools.h"
@@ -61,7 +63,8 @@ void MenuUI::OnClickMainButton() {
 
 void MenuUI::MenuOpen() {
     const bool inYard = GlobalParameters::CurLocation() == Location::Yard;
-    // TODO(store): once BagUI opens, show btnYardPaint in the yard and btnPaint elsewhere
+    SetActive(btnYardPaint, inYard);
+    SetActive(btnPaint, !inYard);
     if (entries.size() > PaintSlot) entries[PaintSlot] = inYard ? btnYardPaint : btnPaint;
     menuState = MenuState::Open;
     ring->SetActive(true);
@@ -73,7 +76,7 @@ void MenuUI::MenuOpen() {
 void MenuUI::MenuClose() {
     menuState = MenuState::None;
     PlayRing(false);
-    // TODO(store): BagUI::Unact()
+    if (BagUI::IsOpen()) BagUI::Unact();
 }
 
 void MenuUI::PlayRing(bool forwards) {
@@ -96,9 +99,9 @@ void MenuUI::ChangeMainSprite(const std::string& spriteName) {
     hud::SetIcon(btnMain->GetNode(), spriteName);
 }
 
-void MenuUI::FreshUI(Location /*loc*/) {
+void MenuUI::FreshUI(Location loc) {
     // TODO(house): if House::i() and its bIsNeedCloseBag, MenuClose() and return
-    // TODO(store): else if BagUI is open, its FreshBagUI()
+    if (BagUI::IsOpen()) BagUI::FreshBagUI(loc);
 }
 
 void MenuUI::Hide() {
@@ -114,35 +117,35 @@ void MenuUI::Show() {
 void MenuUI::OnClickDress() {
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     if (!pets || !pets->MyPetAI()) return TipMgr::i().Alert(LocalLang::NO_CHOOSE_PET);
-    // TODO(petai): pets->EnterDressMode()
-    // TODO(store): BagUI::OpenUI(BagUITypeDef::DRESS, 0)
+    pets->EnterDressMode();
+    BagUI::OpenUI(BagUITypeDef::DRESS, 0);
     ClickSound();
 }
 
 void MenuUI::OnClickFeed() {
-    // TODO(store): BagUI::OpenUI(BagUITypeDef::FEED, 0)
+    BagUI::OpenUI(BagUITypeDef::FEED, 0);
     AdvanceGuide();
     ClickSound();
 }
 
 void MenuUI::OnClickShop() {
-    // TODO(store): leave the bag's sale mode (OnClickRecycle) if it is in it
+    if (const auto bag = BagUI::i(); bag && bag->IsSaleState()) bag->OnClickRecycle();
     BagMgr::i().CommitSale();
-    // TODO(store): UIParent::AddUIToLayer<ShopUI>(UILayerDef::MiddleLayer)
+    ShopUI::OpenUI();
     ClickSound();
 }
 
 void MenuUI::OnClickPaint() {
     if (!UserMgr::i().IsMyRoom() || GlobalParameters::CurLocation() == Location::Park)
         return TipMgr::i().Alert(LocalLang::CANT_OPT);
-    // TODO(store): BagUI::OpenUI(BagUITypeDef::PAINT, 0)
+    BagUI::OpenUI(BagUITypeDef::PAINT, 0);
     ClickSound();
 }
 
 void MenuUI::OnClickYardPaint() {
     if (!UserMgr::i().IsMyRoom() || GlobalParameters::CurLocation() == Location::Park)
         return TipMgr::i().Alert(LocalLang::CANT_OPT);
-    // TODO(store): BagUI::OpenUI(BagUITypeDef::PAINT_YARD, 0)
+    BagUI::OpenUI(BagUITypeDef::PAINT_YARD, 0);
     ClickSound();
 }
 

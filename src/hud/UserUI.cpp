@@ -6,6 +6,8 @@
 #include "account/ui/SelfInfoUI.h"
 #include "account/user/UserData.h"
 #include "account/user/UserMgr.h"
+#include "bag/shop/ShopMgr.h"
+#include "bag/ui/ShopUI.h"
 #include "common/DebugTool.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
@@ -22,6 +24,8 @@ using hud::ClickSound;
 
 constexpr char GIFT_MINE[] = "shouchong", GIFT_OTHERS[] = "songli";
 constexpr char SHOT_NAME[] = "ScreenShot.png";
+/// The shop's page of bones, and the sub-tab of power among the consumables.
+constexpr int ShopTypeBones = 4, SubPower = 4;
 
 void SetNumber(const Ref<Label>& label, int value) {
     if (label) label->SetText(std::to_string(value));
@@ -173,9 +177,8 @@ void UserUI::OnUserExpChanged(bool /*bChange*/) {
 }
 
 void UserUI::OnLocChanged(Location loc) {
-    [[maybe_unused]] const bool travel = loc == Location::Travel;
-    // TODO(store): once ShopUI opens, the three top-up buttons show everywhere but on the travel map
-    for (const Ref<Node>& button : {addMoneyBtn, addBoneBtn, addEnergyBtn}) SetActive(button, false);
+    const bool travel = loc == Location::Travel;
+    for (const Ref<Node>& button : {addMoneyBtn, addBoneBtn, addEnergyBtn}) SetActive(button, !travel);
 }
 
 void UserUI::ShowMoney() {
@@ -214,15 +217,16 @@ void UserUI::OnClickNews() {
 }
 
 void UserUI::OnClickAddGold() {
-    // TODO(store): ShopUI::OpenUI(0, 4, 0)
+    ShopUI::OpenUI(0, ShopTypeBones, 0);
 }
 
 void UserUI::OnClickAddBone() {
-    // TODO(store): ShopUI::OpenUI(0, 4, 0)
+    ShopUI::OpenUI(0, ShopTypeBones, 0);
 }
 
 void UserUI::OnClickAddPower() {
-    // TODO(store): ShopUI::OpenUI(0, 0, 4), then ShopMgr's isAutoUse = true
+    ShopUI::OpenUI(0, 0, SubPower);
+    ShopMgr::i().isAutoUse = true;
 }
 
 void UserUI::OnClickOneBaby() {

@@ -10,6 +10,8 @@
 #include "bag/shop/ShopMgr.h"
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
+#include "hud/MainUI.h"
+#include "hud/PetsUI.h"
 #include "items/ItemFactory.h"
 #include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
@@ -122,7 +124,7 @@ void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit)
     if (!IsMine(my)) return;
     if (isPark) GlobalParameters::isInterMode = false;
     GlobalParameters::isInterActionMode = false;
-    // TODO(hud): PetsUI::SetAwake(false), if the main window exists
+    if (const auto hud = MainUI::i(); hud && hud->petsUI) hud->petsUI->SetAwake(false);
     // TODO(relations): InterUI::ShowInter(), if the panel exists
 }
 
