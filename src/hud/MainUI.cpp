@@ -23,6 +23,7 @@
 #include "pet/ui/AdoptUI.h"
 #include "pet/ui/StorageUI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "store/TradeUI.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskUI.h"
 #include "tasks/achievements/AchievementUI.h"
@@ -104,7 +105,7 @@ void MainUI::Awake() {
     ShowStar5();
     SetActive(mBtnActivity, false);  // TODO(activities): BaseData::IsActTime() || BaseData::IsShowActTime()
     SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom()
-    SetActive(mBtnMarket, false);    // TODO(store): showMarket()
+    SetActive(mBtnMarket, showMarket());
     SetActive(mBtnAudio, false);
     SetActive(btnPackage, false);
     SetActive(btnOnlinePackage, false);
@@ -182,7 +183,7 @@ void MainUI::SetShowInStreet(bool bShow) {
     SetActive(mBtnWeiyang, false);  // TODO(house): bShow, once RobotUI opens
     SetActive(mBtnShouhu, false);   // TODO(house): bShow, once RobotUI opens
     FreshBuffNode();
-    SetActive(mBtnMarket, false);    // TODO(store): bShow && showMarket()
+    SetActive(mBtnMarket, bShow && showMarket());
     SetActive(mBtnActivity, false);  // TODO(activities): bShow && BaseData::IsActTime()
     SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom()
     if (bShow) {
@@ -553,7 +554,7 @@ void MainUI::OnClickShop() {
 
 void MainUI::OnClickMarket() {
     ClickSound();
-    // TODO(store): TradeUI::OpenUI()
+    TradeUI::OpenUI();
 }
 
 void MainUI::OnClickWeiYangJiQiRen() {

@@ -7,6 +7,7 @@
 #include "common/CommonUtils.h"
 #include "common/audio/AudioConst.h"
 #include "game/tool/Pictures.h"
+#include "hud/MenuUI.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "tasks/TaskMgr.h"
@@ -134,7 +135,7 @@ REGISTER_COMPONENT(TradeWrapItem);
 REGISTER_COMPONENT(MyTradeItem);
 
 void MarketUI::OpenUI() {
-    // TODO(hud): MenuUI's MenuClose()
+    if (const auto menu = MenuUI::i()) menu->MenuClose();
     BagUI::RemoveUI();
     AddUI();
 }
