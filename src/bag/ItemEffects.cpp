@@ -153,8 +153,10 @@ std::vector<Ptr<PetData>> ParsePetsData(const JsonTable& reply) {
 }
 
 void WelcomeDogs(const JsonTable& reply) {
-    [[maybe_unused]] const auto newcomers = ParsePetsData(reply);
-    // TODO(petai/scene): for each of them, PetFactory::GeneratePetByType(pet->m_PetType(), PetAICtrl's mTfThis, true)
+    const auto newcomers = ParsePetsData(reply);
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (!scene) return;
+    for (const Ptr<PetData>& pet : newcomers) PetFactory::GeneratePetByType(pet->m_PetType(), scene->mTfThis(), true);
 }
 
 void ShowCard(const BagDto& dto, const BagItem& card) {

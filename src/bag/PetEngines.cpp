@@ -1,13 +1,16 @@
 #include "bag/PetEngines.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 
-Ref<NNPetAI> EngineOfPet([[maybe_unused]] const std::string& petKey) {
-    return nullptr;  // TODO(petai/scene): PetAICtrl's GetBind(petKey), if there is a controller
+Ref<NNPetAI> EngineOfPet(const std::string& petKey) {
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    return scene ? scene->GetBind(petKey) : nullptr;
 }
 
 Ref<NNPetAI> EngineInDressing() {
-    return nullptr;  // TODO(petai/scene): PetAICtrl's DressPet, if there is a controller
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    return scene ? scene->DressPet() : nullptr;
 }
 
 }  // namespace tamsel

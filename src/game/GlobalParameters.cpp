@@ -6,6 +6,8 @@
 #include "common/audio/AudioFactory.h"
 #include "engine/scene/Binder.h"
 #include "game/BaseCam.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -55,8 +57,9 @@ Ptr<PetData> GlobalParameters::CurSelectedMyPetData() {
 }
 
 Ptr<PetData> GlobalParameters::CurSelectedPetData() {
-    // TODO(petai): return the record of PetAICtrl's current pet, if there is one
-    return nullptr;
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const Ref<NNPetAI> pet = scene ? scene->CurrPetAI() : nullptr;
+    return pet ? pet->mPetData() : nullptr;
 }
 
 bool GlobalParameters::NoMyPetInCurLoc() {

@@ -17,6 +17,7 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "ui/NoticeUI.h"
 
@@ -113,7 +114,10 @@ void BasePetScript::AutoReduceProp() {
 
 void BasePetScript::CheckAndShowState() {
     if (!mPetData || !GlobalParameters::IsHomeLocation()) return;
-    // TODO(petai): return unless PetAICtrl's mPetList has pets and m_ai->idx == showIdx % their number
+    // The pets take turns, so that one bubble at a time shows.
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const int count = scene ? static_cast<int>(scene->mPetList().size()) : 0;
+    if (count == 0 || !m_ai || m_ai->idx() != showIdx % count) return;
     if (const ThinkType need = PickNeed(*mPetData); need != ThinkType::None) ThinkUI::Open(need, m_ai, BubbleSeconds);
 }
 
@@ -126,7 +130,8 @@ void BasePetScript::CheckHealed() {
 void BasePetScript::CheckDroppings() {
     if (mPetData->IsShitToday() || !MayDoItsBusiness() || Time::Real() - preChkShitTime <= DroppingsPause) return;
     preChkShitTime = Time::Real();
-    const bool isInBath = false;  // TODO(petai): PetAICtrl::i()->mIsInBath
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const bool isInBath = scene && scene->mIsInBath;
     if (Chance(DroppingsPercent) && !isInBath) {
         NAIUtils::SetState(m_ai, NAIStateConst::STATE_HUMER, NAIBehaviorConst::BEHAVIOR_ZL_LADABIAN);
     } else if (Chance(DroppingsPercent)) {

@@ -9,6 +9,7 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "pet/care/PetCareMgr.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "ui/TipMgr.h"
 
@@ -34,7 +35,7 @@ void RemoveMyPet(int petId) {
     const Ptr<PetData> pet = PetDataMgr::i().GetPetData(petId);
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!pet || !me) return;
-    // TODO(petai): PetAICtrl::i()->DelPet(pet->PetKey());
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->DelPet(pet->PetKey());
     me->RemovePetData(pet);
 }
 

@@ -139,7 +139,11 @@ void NNPetAI::StopPlayInYard() {
 // Another pet
 
 void NNPetAI::CallBackInter() {
-    // TODO(petai/scene): interNNAIMy and interNNAIOther default to MyPetAI and OtherPetAI; EnterInterMode(both, false)
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) {
+        if (!interNNAIMy) interNNAIMy = scene->MyPetAI();
+        if (!interNNAIOther) interNNAIOther = scene->OtherPetAI();
+        scene->EnterInterMode(interNNAIMy, interNNAIOther, false);
+    }
     if (GlobalParameters::CurLocation() == Location::Park) DestroyImmediateFoodOrWater();
     DeliverInterCallBack();
 }

@@ -3,6 +3,9 @@
 #include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "hud/MainUI.h"
+#include "pet/PetData.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskUI.h"
 
@@ -13,7 +16,10 @@ Ptr<JSONObject> TaskDto::GetSendJSONObject() {
     if (cmd == TaskConst::CMD_COMMIT) return Request({{TaskConst::TASK_VAL, strCommitTask}});
     if (cmd != TaskConst::CMD_GET && cmd != TaskConst::CMD_REWARD_GIFT_BAG) return Request();
     const auto request = Request({{TaskConst::T_USER_ID, UserMgr::i().MyUserId()}});
-    // TODO(petai): for CMD_REWARD_GIFT_BAG, request->Add("pets_id", the pet id of PetAICtrl's myPetAI) if it has m_bGrow
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const Ref<NNPetAI> mine = scene ? scene->MyPetAI() : nullptr;
+    const Ptr<PetData> grown = mine ? mine->mPetData() : nullptr;
+    if (cmd == TaskConst::CMD_REWARD_GIFT_BAG && grown && grown->m_bGrow) request->Add("pets_id", grown->m_PetId());
     return request;
 }
 

@@ -12,6 +12,7 @@
 #include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 
@@ -103,14 +104,18 @@ void UserMgr::VisitBypetId(int petId) {
 
 bool UserMgr::SelectPetForOuting() {
     const auto me = MyUserData();
-    // TODO(petai): if PetListInCurScene(myUserId) has any, select PetAICtrl's myLastSelPetData and return true
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (scene && !scene->PetListInCurScene(strMyUserId()).empty()) {
+        me->SetCurSelPetData(scene->myLastSelPetData);
+        return true;
+    }
     const Location here = GlobalParameters::CurLocation();
     if (here != Location::Lobby && here != Location::Lobby2) return false;
     const int otherFloor = here == Location::Lobby ? PetConst::STORE_FLOOR_2 : PetConst::STORE_FLOOR_1;
     const auto pets = me->GetAllMyPetVisibleDatas(otherFloor, false);
     if (pets.empty()) return false;
     me->SetCurSelPetData(pets.front());
-    // TODO(petai): PetAICtrl::i().myLastSelPetData = pets.front();
+    if (scene) scene->myLastSelPetData = pets.front();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
+#include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "ui/WindowKit.h"
 
@@ -44,7 +45,7 @@ BagUITypeDef ModeAt(BagUITypeDef mode, Location location) {
 }
 
 void EndDressing() {
-    // TODO(petai/scene): PetAICtrl::i()->ExitDressMode()
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->ExitDressMode();
     // TODO(house): if (const auto house = House::i()) house->mAbleDragCamera = true;
 }
 

@@ -15,6 +15,7 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
 #include "pet/PetData.h"
+#include "petai/scene/PetAICtrl.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
 #include "tasks/TaskMgr.h"
@@ -151,7 +152,10 @@ void BagUI::OnClickGoodsItem(BagItemAttr& cell) {
     if (item->Is(ItemTypes::Other, OtherSubs::AdoptCard) &&
         UserMgr::i().MyUserData()->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
         return TipMgr::i().Alert(LocalLang::ADOPT_CARD_GET_MAX);
-    // TODO(petai/scene): in a house room while PetAICtrl's mIsInBath, only shampoo and brush: CANNOT_USE_OTHER_ITEM
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const bool isGrooming = item->Is(ItemTypes::Consumables, Shampoo) || item->Is(ItemTypes::Consumables, HairBrush);
+    if (scene && scene->mIsInBath && GlobalParameters::IsHomeLocation() && !isGrooming)
+        return TipMgr::i().Alert(LocalLang::BATH::CANNOT_USE_OTHER_ITEM);
     SltBagItem(cell);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/start/Global.h"
 #include "game/start/Wiring.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 
@@ -44,7 +45,7 @@ void PreLoadUI::LoadFirstLvl() {
 Routine PreLoadUI::WaitToGc() {
     co_await NextFrame();
     if (GameBridge::tsClient) GameBridge::tsClient->GC();
-    // TODO(petai): PetAICtrl::i()->DestoryAll();
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->DestoryAll();
     co_await NextFrame();
     if (Global::i()) Global::i()->GetNode().DestroyNow();
     preAwakeCall = nullptr;  // only now, so that a second logout in these frames starts no second teardown

@@ -14,6 +14,7 @@
 #include "pet/PetData.h"
 #include "pet/PetPartCfgMgr.h"
 #include "pet/PetTypeCfgMgr.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -136,8 +137,11 @@ void MergeGroup(Ref<Node> group, SkinnedMeshRenderer::MergeMode mode, std::vecto
 }
 
 /// In dress mode the pet looks at what it has been given, or has lost.
-void React([[maybe_unused]] const PetDressMgr::Items& items) {
-    // TODO(petai): PetAICtrl::i()->TriggerPetDress(items.size() == 1 ? items[0]->Sub() : ClothSubs::Skin, !items.empty() && items[0]->PetsId() != 0);
+void React(const PetDressMgr::Items& items) {
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (!scene) return;
+    const int sub = items.size() == 1 ? items[0]->Sub() : ClothSubs::Skin;
+    scene->TriggerPetDress(sub, !items.empty() && items[0]->PetsId() != 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pet/PetFactory.h"
 #include "pet/PetTypeCfgMgr.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -40,7 +41,7 @@ void PetsChooseWrapItemAttr::Bind(Binder& bind) {
 void PetsChooseWrapItemAttr::Awake() {
     data = New<PetsChooseItemData>();
     // The dog stands on the window's own stage, where the camera always frames it.
-    // TODO(petai/scene): PetAICtrl::i()->InitAI(AILocation::SelectPet, true);
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->InitAI(AILocation::SelectPet, true);
     const std::vector<int> offered = PetTypeCfgMgr::i().GetNewStartUesdPetId();
     if (!offered.empty()) petsIdArr = offered;
 }

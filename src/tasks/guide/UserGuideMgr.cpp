@@ -3,6 +3,7 @@
 #include "bag/ui/ShopUI.h"
 
 #include "common/Xml.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideUI.h"
 
@@ -65,7 +66,7 @@ void UserGuideMgr::DoGuide(int nGuideId, int nStep) {
     const auto steps = guideStepDict.find(nGuideId);
     if (steps == guideStepDict.end() || !steps->second.contains(nStep)) return;
     guideRecord = {nGuideId, nStep};
-    // TODO(petai): if (IsNowInTouchGuide()) PetAICtrl's AllPetGotoScreen(false)
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i(); scene && IsNowInTouchGuide()) scene->AllPetGotoScreen(false);
     if (const auto overlay = UserGuideUI::i()) overlay->ShowStep(steps->second.at(nStep));
 }
 
