@@ -85,13 +85,13 @@ private:
 class MyTradeItem final : public TsBaseUI {
 public:
     void Bind(Binder& bind) override {
-        BIND_FIELDS(bind, objOverdue, objCross, lblItemName, lblItemPrice, sprMoneyFlag, texIcon);
+        BIND_FIELDS(bind, objOverdue, objCross, iconDisc, lblItemName, lblItemPrice, sprMoneyFlag, texIcon);
         BIND_HANDLERS(bind, AddItem);
     }
     void SetData(const Ptr<TradeData>& trade) {
         mData = trade;
         objCross->SetActive(!trade);
-        SetActive(texIcon, trade != nullptr);
+        iconDisc->SetActive(trade != nullptr);
         SetActive(sprMoneyFlag, trade != nullptr);
         lblItemName->SetText(trade ? NameOf(*trade) : "");
         lblItemPrice->SetText(trade ? std::to_string(trade->price) : "");
@@ -112,7 +112,7 @@ private:
     }
 
     Ptr<TradeData> mData;
-    Ref<Node> objOverdue, objCross;
+    Ref<Node> objOverdue, objCross, iconDisc;
     Ref<Label> lblItemName, lblItemPrice;
     Ref<Sprite> sprMoneyFlag;
     Ref<Picture> texIcon;
@@ -333,6 +333,11 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     const auto* asked = std::any_cast<TradeType>(&dto.uiCallbackParam);
     if (dto.cmd == TradeConst::CMD_GET_NEW && asked) return OnTab(*asked, false);
+    // Older trades extend the kind's pages; the arrows say so, while the page shown stays.
+    if (dto.cmd == TradeConst::CMD_GET_PAST) {
+        TradeLogic& logic = GetLogic<TradeLogic>();
+        return SetPageNumber(logic.GetCurrentPage(), logic.GetCurrentTradeMaxPage());
+    }
     if (dto.cmd == TradeConst::CMD_GET_MY && needFresh) return OnTab(TradeType::MYITEM, false);
     if (dto.cmd == TradeConst::CMD_ADD) {
         NoticeUI::INote(LocalLang::TRADE::TRADE_SUCC_ADD_ITEM);

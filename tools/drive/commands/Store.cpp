@@ -1,6 +1,7 @@
 // Opens the bag, the shop and the market as their buttons on the head-up display do.
 #include "bag/ui/BagUI.h"
 #include "bag/ui/ShopUI.h"
+#include "store/TradeUI.h"
 #include "tools/drive/Commands.h"
 
 namespace drive {
@@ -21,6 +22,12 @@ DRIVE_COMMAND(Shop, "shop [type sub-tab]", "opens the shop, on its first tab or 
         const int type = args.Int();
         ShopUI::OpenUI(0, type, args.Int(0));
     }
+    driver.Wait(0.5);
+}
+
+DRIVE_COMMAND(Market, "market", "opens the market") {
+    driver.Start();
+    TradeUI::OpenUI();
     driver.Wait(0.5);
 }
 
