@@ -8,6 +8,7 @@
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
 #include "pet/PetProtocol.h"
+#include "pet/training/PracticeProtocol.h"
 #include "store/TradeProtocol.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
@@ -20,7 +21,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<UserAction>("user");
     actions.AddAction<PingPongAction>("ping_pong");
     actions.AddAction<PetAction>("pets");
-    // TODO(training): actions.AddAction<PracticeAction>("practice");
+    actions.AddAction<PracticeAction>("practice");
     // TODO(relations): actions.AddAction<InterAction>("inter");
     actions.AddAction<ShopAction>("shop");
     actions.AddAction<BagAction>("bag");

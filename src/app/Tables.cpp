@@ -7,6 +7,7 @@
 #include "pet/PetPartCfgMgr.h"
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetEffectMgr.h"
+#include "pet/training/PracticeData.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
@@ -22,7 +23,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     ItemMgr::i().SetXml(tables.Plain("cfg_item"));
     ItemMgr::i().SetItemDesXml(tables.Worded("cfg_item_des"));
     ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
-    // TODO(training): PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
+    PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
     // TODO(relations): InterMgr::i().SetXml(tables.Plain("cfg_inter"));
     // TODO(minigames): MiniGameMgr::i().SetXml(tables.Plain("miniGames"));
     // TODO(minigames): MiniGameMgr::i().SetTravelXml(tables.Plain("travelMiniGames"));

@@ -34,6 +34,7 @@
 #include "hud/MainUI.h"
 #include "pet/BasePetScript.h"
 #include "pet/care/PetCareMgr.h"
+#include "pet/training/SoundSpeakUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
@@ -208,7 +209,7 @@ void Global::ParseXML() {
 // Sound
 
 void Global::CallFlyOpen(const std::string& savePath) {
-    // TODO(training): open SoundSpeakUI unless it is open
+    if (!SoundSpeakUI::i()) SoundSpeakUI::Open();
     CloseAudio();
     TsPlat::CallFlyTeckNative(NativeConst::METHOD_OPEN_LISTENER, savePath);
 }

@@ -1,0 +1,347 @@
+#include "pet/training/TrainUI.h"
+
+#include <filesystem>
+
+#include "account/platform/NativeDto.h"
+#include "account/platform/TsPlat.h"
+#include "account/user/UserMgr.h"
+#include "bag/shop/ShopMgr.h"
+#include "client/http/FileDto.h"
+#include "common/DebugTool.h"
+#include "engine/core/Screen.h"
+#include "engine/device/Files.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/GameTool.h"
+#include "game/start/Global.h"
+#include "pet/PetData.h"
+#include "pet/care/ThinkUI.h"
+#include "pet/training/GestureRecordMgr.h"
+#include "pet/training/PracticeData.h"
+#include "pet/training/PracticeProtocol.h"
+#include "pet/training/PracticeUI.h"
+#include "pet/training/SelectUI.h"
+#include "pet/training/SoundSpeakUI.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "tasks/TaskMgr.h"
+#include "ui/TsButtons.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float CountedSeconds = 4;
+constexpr int NormalPoints = 1, SpecialPoints = 3;
+constexpr int CallId = 10001;
+const Vec3 CookyHome{60, 0, 0};
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+std::string Local(const std::string& relative) {
+    return TsPlat::rwPath + relative;
+}
+
+void SetClickable(const Ref<Button>& button, bool on) {
+    if (const auto disabled = button.As<TsDisabledButton>()) on ? disabled->Actived() : disabled->OnNoClickable();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TrainUI);
+
+void TrainUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, btnBack, soundOpen, btnCookyNormal, btnCookySpecial, soundRecord, goBoxCollider, tpCooky, sprArr);
+    BIND_FIELDS(bind, sprGesture, sprIcon, lbName, lbFinish, labEnergy, sliderProgress);
+    BIND_FIELDS(bind, labCookyNormal, labCookyNormalDesc, labCookySpecial, labCookySpecialDesc);
+    BIND_HANDLERS(bind, OnClickBack, OnPressSpeak, OnClickSwitch, OnClickRecord, OnClickCookyNormal,
+                  OnClickCookySpecial, CallFinishTpCooky, OnclickCover);
+}
+
+void TrainUI::Awake() {
+    instance = this;
+}
+
+void TrainUI::Start() {
+    FreshLanguage();
+}
+
+void TrainUI::FreshLanguage() {
+    labCookyNormalDesc->SetText(LocalLang::COOKY_NORMAL());
+    labCookySpecialDesc->SetText(LocalLang::COOKY_SPECIAL());
+    lbFinish->SetText(LocalLang::COMPLETED());
+}
+
+bool TrainUI::IsShown() const {
+    return GetNode().IsActive();
+}
+
+void TrainUI::Init(Ptr<UserData> user, Ptr<PracticeData> record, Ptr<PetData> pet) {
+    userData = std::move(user);
+    practiceData = std::move(record);
+    petData = std::move(pet);
+    const PracticeCfgData& command = *practiceData->cfgData;
+    sprIcon->SetSprite(command.id);
+    lbName->SetText(command.name);
+    tpCooky->SetLocalPosition(CookyHome);
+    goBoxCollider->SetActive(false);
+    UpdateWhenChange();
+    const bool gesture = practiceData->IsTrainGesture();
+    sprGesture->GetNode().SetActive(gesture);
+    if (gesture) sprGesture->SetSprite("gesture_" + command.gesture_name);
+    soundRecord->SetActive(!gesture);
+    if (!gesture) {
+        if (!TsPlat::IsWebPlayer() && practiceData->HasTrainSound() && !Exists(Local(practiceData->FilePath())))
+            PracticeData::DownLoadRecord(practiceData);
+        if (!practiceData->HasTrainSound()) NoticeUI::INote(LocalLang::HINT_RECORD);
+    }
+    ShowGesture();
+    DisableCooky();
+}
+
+void TrainUI::UpdateWhenChange() {
+    const int points = practiceData->IsTrainGesture() ? practiceData->gestureTrain() : practiceData->soundTrain();
+    UpdateProgress(points, practiceData->cfgData->trainMaxInt);
+    labEnergy->SetText(fmt::format("{}/{}", userData->Power(), userData->MaxPower()));
+}
+
+void TrainUI::UpdateProgress(int cur, int max) {
+    const bool done = cur >= max;
+    sliderProgress->SetValue(done ? 1 : static_cast<float>(cur) / static_cast<float>(max));
+    sliderProgress->SetBarColor(done ? Color::Hex(0x7cc47f) : Color::Hex(0xeb9a4a));
+    lbFinish->GetNode().SetActive(done);
+}
+
+bool TrainUI::IfFinishCurrTrain(const Ptr<PetData>& pet, const Ptr<PracticeData>& record, TrainType way) {
+    if (!pet || !record) return false;
+    const bool gesture = way == TrainType::GESTURE;
+    if (gesture ? !record->IsFinishGesture() : !record->IsFinishSound()) return false;
+    NoticeUI::INote(LocalLang::FINISHED_TRAIN(pet->m_NickName, record->cfgData->name,
+                                              gesture ? LocalLang::GESTURE() : LocalLang::SOUND()));
+    return true;
+}
+
+bool TrainUI::IfFinishCurrTrainWhenTrain(const Ptr<PetData>& pet, const Ptr<PracticeData>& record) {
+    if (!pet || !record) return false;
+    const bool gesture = record->IsTrainGesture();
+    if (gesture ? !record->IsFinishGesture() : !record->IsFinishSound()) return false;
+    NoticeUI::INote(LocalLang::FINISHING_TRAIN(pet->m_NickName, record->cfgData->name,
+                                               gesture ? LocalLang::GESTURE() : LocalLang::SOUND()));
+    return true;
+}
+
+void TrainUI::WaitToDoAction() {
+    StartRoutine(WaitingToDoAction());
+}
+
+Routine TrainUI::WaitingToDoAction() {
+    isTrain = true;
+    co_await Seconds(CountedSeconds);
+    isTrain = false;
+}
+
+// Buttons
+
+void TrainUI::OnClickBack() {
+    if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->Close();
+}
+
+void TrainUI::OnClickSwitch() {
+    if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->OpenSelectUI(petData);
+}
+
+void TrainUI::OnPressSpeak(bool down) {
+    down ? OnClickSpeak() : OnReleaseSoundOpen();
+}
+
+void TrainUI::OnClickSpeak() {
+    if (userData->Power() < 1) return NoticeUI::INote(LocalLang::ENERGY_SHORTAGE);
+    if (IfFinishCurrTrain(petData, practiceData, TrainType::SOUND)) return;
+    if (PetAICtrl::i())
+        if (const Ref<NNPetAI> pet = PetAICtrl::i()->MyPetAI()) {
+            pet->ForceStop("stand");
+            pet->SetAI("training", true);
+            if (pet->thinkUI) pet->thinkUI->OnClose();
+        }
+    if (NoticeUI::i()) NoticeUI::i()->FinishCur();
+    Global::i()->CallFlyOpen(Local(practiceData->TempFilePath()));
+}
+
+void TrainUI::OnReleaseSoundOpen() {
+    FinishSoundRegonize();
+    TsPlat::CallNativeJSON(NativeConst::METHOD_CLOSE_SPEECK);
+    Global::i()->StartRoutine(Global::i()->RecoverMusic());
+}
+
+void TrainUI::FinishSoundRegonize() {
+    if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->OnClose();
+}
+
+void TrainUI::OnClickRecord() {
+    const std::string path = Local(practiceData->FilePath());
+    if (!Exists(path)) return DebugTool::Log("[TrainUI.OnClickRecord] missing ", path);
+    const auto dto = New<NativeDto>();
+    dto->filePath = path;
+    TsPlat::CallNativeJSON(NativeConst::METHOD_READ_RECORD, dto);
+}
+
+void TrainUI::DownLoadRecord() {
+    PracticeData::DownLoadRecord(practiceData);
+}
+
+// Cookies
+
+void TrainUI::ShowBuyCookyHint(const std::string& itemId) {
+    const Ptr<ShopItem> row = ShopMgr::i().GetData(itemId);
+    if (!row) return;
+    const MoneyData& money = *userData->moneyData;
+    const int price = static_cast<int>(row->price);
+    if (row->currencyType == CurrencyType::Gold && money.Gold() < price)
+        return TipMgr::i().Alert(LocalLang::BUY_USE_GLOD_LACK(money.Gold(), row->price));
+    if (row->currencyType == CurrencyType::Bone && !money.HasEnoughBone(price))
+        return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), row->price));
+    TipMgr::i().Confirm(GameTool::GetBuySomeMoneyHint(itemId), Callback([this, row] { CallBackBuyCooky(row); }));
+}
+
+void TrainUI::CallBackBuyCooky(const Ptr<ShopItem>& row) {
+    const int price = static_cast<int>(row->price);
+    MoneyData& money = *userData->moneyData;
+    if (row->currencyType == CurrencyType::Gold) money.SetGold(std::max(money.Gold() - price, 0));
+    if (row->currencyType == CurrencyType::Bone) GameTool::SubMyBone(price);
+    DisableCooky();
+    const auto dto = GetDto<PracticeDto>();
+    dto->petId = petData->m_nPetId;
+    dto->practiceId = practiceData->cfgData->id;
+    dto->addNum = row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints;
+    dto->useCooky = true;
+    dto->itemId = row->sId;
+    dto->uiCallback = Callback(&TrainUI::FreshUI);
+    practiceData->IsTrainGesture() ? GetLogic<PracticeLogic>().AddGestureNum(dto)
+                                   : GetLogic<PracticeLogic>().AddSoundNum(dto);
+}
+
+bool TrainUI::IsForward() const {
+    const auto tween = tpCooky->GetComponent<TweenPosition>();
+    return tween && glm::dot(tpCooky->LocalPosition() - tween->to, tpCooky->LocalPosition() - tween->to) < 1e-10f;
+}
+
+void TrainUI::OnclickCover() {
+    if (const auto tween = tpCooky->GetComponent<TweenPosition>()) tween->PlayReverse();
+}
+
+void TrainUI::ShowCooky() {
+    ActiveCooky();
+    if (IsForward()) return;
+    if (const auto tween = tpCooky->GetComponent<TweenPosition>()) tween->PlayForward();
+}
+
+void TrainUI::ActiveCooky() {
+    SetClickable(btnCookyNormal, true);
+    SetClickable(btnCookySpecial, true);
+}
+
+void TrainUI::DisableCooky() {
+    SetClickable(btnCookyNormal, false);
+    SetClickable(btnCookySpecial, false);
+}
+
+void TrainUI::CallFinishTpCooky() {
+    sprArr->SetLocalEuler({0, 0, IsForward() ? -180.f : 0.f});
+}
+
+// Replies
+
+void TrainUI::FreshUI(BaseDto& reply) {
+    const auto dto = reply.Shared<PracticeDto>();
+    if (!dto || !reply.IsSuccess()) return;
+    DebugTool::Log("[TrainUI.FreshUI] ", reply.resposeJSON->ToString());
+    if (dto->cmd == PetConst::CMD_PRACTICE_RECODE_SOUND_KEY) {
+        if (practiceData && dto->practiceId == practiceData->cfgData->id) SaveRecord2();
+        return UpdateWhenChange();
+    }
+    if (dto->cmd != PetConst::CMD_PRACTICE_SOUND && dto->cmd != PetConst::CMD_PRACTICE_GESTURE) return;
+    if (dto->useCooky) {
+        FlyCooky(dto->itemId);
+    } else {
+        ReportPracticeTasks();
+        if (dto->cmd == PetConst::CMD_PRACTICE_GESTURE)
+            DebugTool::Log("[TrainUI.FreshUI] performs ", practiceData->cfgData->action);
+        // TODO(petai/scene): for a gesture, PetAICtrl::i()->StartTrainAction(practiceData->cfgData->action);
+    }
+    UpdateWhenChange();
+    if (IfFinishCurrTrainWhenTrain(petData, practiceData)) {
+        if (practiceData->cfgData->id == std::to_string(CallId))
+            TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TRAIN_PET_RENAME);
+    } else if (!dto->useCooky) {
+        ShowCooky();
+    }
+}
+
+void TrainUI::ReportPracticeTasks() {
+    using enum ETaskActionType;
+    TaskMgr::i().UpdateTaskProgress(E_PRACTICE_LEARN_NUM);
+    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_SIDE_LAY, 1, true, practiceData->cfgData->id);
+    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_FALL_DOWN, 1, true, practiceData->cfgData->id);
+}
+
+void TrainUI::FlyCooky(const std::string& itemId) {
+    if (PetAICtrl::i())
+        if (const Ref<NNPetAI> pet = PetAICtrl::i()->MyPetAI(); pet && pet->thinkUI) pet->thinkUI->OnClose();
+    DebugTool::Log("[TrainUI.FlyCooky] ", itemId);
+    // TODO(items): ItemFactory::CreateItem the cookie at the pet's mouth, fly it to mTfTake and start ToEat
+}
+
+/// Keeps the words of a newly registered command, and puts them on the server.
+void TrainUI::SaveRecord2() {
+    const std::string temp = Local(practiceData->TempFilePath()), final = Local(practiceData->FilePath());
+    if (!Exists(temp)) return DebugTool::Log("[TrainUI.SaveRecord2] no recording at ", temp);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(final).parent_path(), error);
+    std::filesystem::copy_file(temp, final, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) return DebugTool::LogError("[TrainUI.SaveRecord2] ", error.message());
+    const auto upload = GetDto<FileDto>();
+    upload->cmd = FileConst::CMD_UPLOAD;
+    upload->userId = UserMgr::i().MyUserId();
+    upload->file = practiceData->FilePath();
+    GameTool::UploadFile("file_key", final, upload);
+}
+
+void TrainUI::ShowGesture() {
+    goBoxCollider->SetActive(false);
+    if (!practiceData || practiceData->IsTrainSound() || !practiceData->cfgData->HasGesture()) return;
+    if (practiceData->cfgData->GetPercent(practiceData->gestureTrain()) > 50) return;
+    cur = 0;
+    // TODO(house): the head's screen point is House::i()->roomCamera's view of the current pet's mTfHead
+    points = GestureRecordMgr::i().GetGesturePosition(practiceData, Screen::Size() / 2.f);
+    goBoxCollider->SetActive(!points.empty());
+    StartRoutine(Demonstrate(0));
+}
+
+Routine TrainUI::Demonstrate(int steps) {
+    if (steps == 0)
+        co_await Seconds(1);
+    else
+        co_await EndOfFrame();
+    const Ref<PracticeUI> panel = PracticeUI::i();
+    if (!panel) co_return;
+    if (cur < points.size()) {
+        goBoxCollider->SetActive(true);
+        cur == 0 ? panel->GenerateGesture(points[0].x, points[0].y)
+                 : panel->UpDateGesturePosition(points[cur].x, points[cur].y);
+        ++cur;
+        StartRoutine(Demonstrate(static_cast<int>(cur)));
+    } else if (!points.empty()) {
+        panel->DestroyGesture();
+        goBoxCollider->SetActive(false);
+    }
+}
+
+Routine TrainUI::ToEat() {
+    co_await Seconds(0.5f);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,77 @@
+#include "account/platform/TsPlat.h"
+#include "pet/training/PracticeData.h"
+#include "pet/training/PracticeUI.h"
+#include "pet/training/SoundResult.h"
+#include "pet/training/TrainUI.h"
+#include "tests/pet/PetFixture.h"
+
+namespace tamsel {
+
+class Training : public PetFixture {
+protected:
+    Training() {
+        driver.Run("open PracticeUI\nwait 0.5");
+        panel = PracticeUI::i();
+        panel->OpenSelectUI(dog);
+        sit = dog->idToPractice.Get("10002");
+    }
+
+    void Hear(const std::string& word) {
+        panel->OnSoundResult({.recognizedWord = word, .recognizedStatus = SoundResult::RECOGNIZED});
+        driver.Wait(1);
+    }
+
+    const Ptr<PetData> dog = AddDog();
+    Ref<PracticeUI> panel;
+    Ptr<PracticeData> sit;
+};
+
+TEST_F(Training, AWordIsRegisteredWhenHeardTwiceInARow) {
+    panel->OpenTrainUI(sit);
+    driver.Run("forget");
+    for (const char* word : {"sit", "down", "sit"}) Hear(word);
+    driver.Run("expect requests 0 pets 100");
+    Hear("sit");
+    driver.Run("expect requests 1 pets 100 sound_key=c2l0");
+    EXPECT_EQ(sit->soundKey, "sit");
+    EXPECT_TRUE(sit->HasTrainSound());
+}
+
+TEST_F(Training, SpokenAttemptsTeachACommandUntilItIsLearned) {
+    panel->OpenTrainUI(sit);
+    Hear("sit");
+    Hear("sit");
+    for (int attempt = 0; attempt < 40 && !sit->IsFinishSound(); ++attempt) Hear("sit!");
+    EXPECT_TRUE(sit->IsFinishSound());
+    EXPECT_EQ(sit->SoundPercent(), "100%");
+    driver.Run("forget");
+    Hear("sit");
+    driver.Run("expect requests 0 pets 101");  // a learned way is not trained again
+}
+
+TEST_F(Training, AnotherWordOrAStaleResultCountsNothing) {
+    panel->OpenTrainUI(sit);
+    Hear("sit");
+    Hear("sit");
+    driver.Run("forget");
+    Hear("fetch");
+    TsPlat::curFlyRequestStamp = "2";
+    panel->OnSoundResult({.recognizedWord = "sit", .recognizedStatus = SoundResult::RECOGNIZED, .requestStamp = "1"});
+    driver.Run("wait 1\nexpect requests 0 pets 101");
+}
+
+TEST_F(Training, GesturesCountOnlyForTheirOwnShape) {
+    sit->curTrainType = TrainType::GESTURE;
+    panel->OpenTrainUI(sit);
+    driver.Run("forget");
+    panel->OnCustomGesture2("down", 0.9f);
+    panel->OnCustomGesture2("sit", 0.1f);
+    driver.Run("wait 1\nexpect requests 0 pets 102");
+    for (int attempt = 0; attempt < 40 && !sit->IsFinishGesture(); ++attempt) {
+        panel->OnCustomGesture2("sit_v", 0.8f);
+        driver.Wait(4.5);
+    }
+    EXPECT_TRUE(sit->IsFinishGesture());
+}
+
+}  // namespace tamsel
