@@ -19,6 +19,7 @@
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "ui/TipMgr.h"
@@ -141,11 +142,12 @@ void House::InitHouse() {
 
 void House::Leave() {
     if (IsMyRoom()) {
-        // TODO(petai/scene): fromLoc2Street is Yard unless PetAICtrl::PetListInCurScene(my id) has pets
-        GlobalParameters::fromLoc2Street = GlobalParameters::CurLocation();
+        const Ref<PetAICtrl> pets = PetAICtrl::i();
+        const bool hasMine = pets && !pets->PetListInCurScene(UserMgr::i().strMyUserId()).empty();
+        GlobalParameters::fromLoc2Street = hasMine ? GlobalParameters::CurLocation() : Location::Yard;
     }
     UIParent::RemoveLayer(UILayerDef::MiddleLayer);
-    // TODO(petai/scene): PetAICtrl::DestoryAll()
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->DestoryAll();
     // TODO(decor): if (PaintMgr::Exists()) PaintMgr::i().OnLeaveHouse()
     AchievementMgr::i().OnLeaveHouse();
     instance = nullptr;
@@ -155,7 +157,9 @@ void House::Leave() {
 
 void House::OnDestroy() {
     ClearDataWhenChangeStairs();
-    // TODO(petai/scene): PetAICtrl's myLastSelPetData becomes the player's selected dog
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData(); me && pets && pets->myLastSelPetData)
+        me->SetCurSelPetData(pets->myLastSelPetData);
     GlobalParameters::ChangeLocationEvent.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }

@@ -1,12 +1,14 @@
 // The rooms of the house: entering them, the stairs, and where in the house the player is.
 #include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
+#include "engine/nav/Navigation.h"
 #include "game/BaseCam.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskConst.h"
 #include "tasks/guide/UserGuideMgr.h"
 
@@ -64,7 +66,7 @@ void House::EnterFloor1Lobby() {
     }
     MoveCameraTo(Lobby);
     if (before == Lobby2) {
-        // TODO(petai/scene): rescan the path-finding graph
+        Navigation::Rescan();  // the upper floor's furniture has gone
     } else {
         PlacePaintItemToSpace(Lobby, false);
         PlacePaintItemToSpace(Yard, true);
@@ -73,7 +75,7 @@ void House::EnterFloor1Lobby() {
     SwitchMusic(Lobby);
     GlobalParameters::Instance()->SetActCamera(roomCamera);
     // TODO(items): ItemManager::i().CreateALLItemInSence()
-    // TODO(petai/scene): PetAICtrl::InitAtSittingRoom()
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtSittingRoom();
     StartRoutine(GenPets());
     tfBack->SetLocalPosition({tfBack->LocalPosition().x, 0, tfBack->LocalPosition().z});
 }
@@ -85,11 +87,11 @@ void House::EnterFloor2Lobby() {
     MoveCameraTo(Lobby2);
     SetActive(transLobby1, false);
     SetActive(transLobby2, true);
-    // TODO(petai/scene): rescan the path-finding graph
+    Navigation::Rescan();  // the walls and furniture of this floor are out now
     PlacePaintItemToSpace(Lobby2, false);
     SetMaterialsQue();
     // TODO(items): ItemManager::i().CreateALLItemInSence()
-    // TODO(petai/scene): PetAICtrl::InitAtSittingRoom()
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtSittingRoom();
     StartRoutine(GenPets());
     tfBack->SetLocalPosition({tfBack->LocalPosition().x, -floor2WorldPosY, tfBack->LocalPosition().z});
 }
@@ -102,7 +104,7 @@ void House::EnterFloor1BedRoom() {
     GlobalParameters::SetCurLocation(BedRoom);
     PlacePaintItemToSpace(BedRoom, false);
     SetMaterialsQue();
-    // TODO(petai/scene): PetAICtrl::InitAtBedroom()
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtBedroom();
     // TODO(items): ItemManager::i().CreateALLItemInSence()
 }
 
@@ -113,7 +115,7 @@ void House::EnterFloor1BathRoom() {
     MoveCameraTo(BathRoom);
     GlobalParameters::SetCurLocation(BathRoom);
     PlacePaintItemToSpace(BathRoom, false);
-    // TODO(petai/scene): PetAICtrl::InitAtBathroom()
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtBathroom();
     UserGuideMgr& guide = UserGuideMgr::i();
     if (guide.guideRecord.nCurrentGuideID == TaskConst::GUIDE_WASH_ID) guide.DoNextStep();
     SetMaterialsQue();
@@ -127,7 +129,7 @@ void House::EnterYard() {
     GlobalParameters::SetCurLocation(Yard);
     SwitchMusic(Yard);
     PlacePaintItemToSpace(Yard, false);
-    // TODO(petai/scene): PetAICtrl::InitAtYard()
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtYard();
 }
 
 void House::EnterHouseLoc(Location location) {
@@ -170,7 +172,11 @@ void House::ChangeStair2To1() {
 }
 
 void House::ClearDataWhenChangeStairs() {
-    // TODO(petai/scene): clear PetAICtrl's current, own and other selected dog
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) {
+        pets->SetCurrPetAI(nullptr);
+        pets->SetMyPetAI(nullptr);
+        pets->SetOtherPetAI(nullptr);
+    }
     // TODO(relations): close InterUI
     GlobalParameters::RsetStateWhenLeaveRoom();
     // TODO(petai): clear PetCareMgr's per-dog emotion flags
@@ -181,11 +187,12 @@ void House::ClearDataWhenChangeStairs() {
 Routine House::GenPets() {
     co_await EndOfFrame();
     if (IsMyRoom()) {
-        // TODO(petai/scene): PetAICtrl::GenPetAtMySittingRoom(UserMgr::i().MyUserData())
+        if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->GenPetAtMySittingRoom(UserMgr::i().MyUserData());
         co_return;
     }
     ShowDoorGift(false);
-    // TODO(petai/scene): PetAICtrl::GenPetAtOtherSittingRoom(the player's record, the visited user's record)
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i())
+        pets->GenPetAtOtherSittingRoom(UserMgr::i().MyUserData(), UserMgr::i().VisitData());
     ChkPetsInter();
 }
 

@@ -16,6 +16,7 @@
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "items/ItemBaseFG.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -201,7 +202,10 @@ void DoubleTapFG::CheckEnable() {
 }
 
 bool DoubleTapFG::CanWhistle() {
-    // TODO(petai/scene): PetAICtrl's mCurrAIKey is "room", "yard", "bath" or "bed", and it is not bathing (mIsInBath)
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!pets || pets->mIsInBath) return false;
+    const std::string& ai = pets->mCurrAIKey();
+    if (ai != "room" && ai != "yard" && ai != "bath" && ai != "bed") return false;
     // TODO(store): and TradeUI is not open
     if (GlobalParameters::isDressMode || GlobalParameters::isInMagicalMirror || GlobalParameters::isPlayingBall)
         return false;
@@ -218,7 +222,7 @@ void DoubleTapFG::OnDoubleTapImpl(const TapGesture& gesture) {
     if (const auto item = ItemOf(gesture.selection); item && item->CallOnDoubleTap(gesture.hitPoint)) return;
     if (!CanWhistle()) return;
     AudioFactory::i()->PlaySound("Audio/Sound/whistle");
-    // TODO(petai/scene): PetAICtrl::AllPetGotoScreen(false)
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->AllPetGotoScreen(false);
 }
 
 REGISTER_COMPONENT(RoomFG);
