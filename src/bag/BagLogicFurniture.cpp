@@ -55,7 +55,8 @@ void OnHarvest(BaseDto& dto) {
     BagMgr::i().UpdateItem(item, player);
     // TODO(decor): take the PaintItemSrc at PaintMgr::GetPaintItemTransform(item), stop without one, and ShakeItem()
     CreditHelper(*item, dto.Recd());
-    // TODO(items): PropManager::CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), that node, CoinSource::FindPaint);
+    // TODO(decor): const Ref<Node> piece = PaintMgr::i().GetPaintItemTransform(item);
+    // TODO(decor): if (PropManager::i() && piece) PropManager::i()->CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), piece, CoinSource::FindPaint);
     // TODO(decor): PaintMgr::AddFindCoin(that node, item); if (item->isMy) PaintMgr::i().SetExpire(that node, item->IsExpire());
 }
 

@@ -8,6 +8,7 @@
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/Value.h"
+#include "items/ItemManager.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 
@@ -96,7 +97,7 @@ void BagMgr::DeleteItem(Ptr<BagItem> item) {
     myItemPool.erase(held->key);
     for (BagItems* list : IndexesOf(*held)) std::erase(*list, held);
     if (held->Type() == ItemTypes::Cloth && held->IsUsed()) Undress(held);
-    // TODO(items): if (held->IsUsed()) ItemManager::RecoverItem(held, true);
+    if (held->IsUsed()) ItemManager::i().RecoverItem(held, true);
     FreshItem();
 }
 

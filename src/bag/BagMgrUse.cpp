@@ -11,6 +11,7 @@
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "hud/MenuUI.h"
+#include "items/ItemManager.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/look/PetDressMgr.h"
@@ -177,9 +178,9 @@ void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     if (wasInBag && item->Sub() == ConsumablesSubs::Balloon) GetLogic<BagLogic>().SubmitPlace({item});
 }
 
-void BagMgr::AddItemToScene(const Ptr<BagItem>& item, [[maybe_unused]] Vec3 worldPos) {
+void BagMgr::AddItemToScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     if (item->Num() <= 0) return;
-    // TODO(items): ItemManager::CreateItem(item, worldPos);
+    ItemManager::i().CreateItem(item, worldPos);
 }
 
 void BagMgr::DropItemToScene(Ptr<BagItem> item) {

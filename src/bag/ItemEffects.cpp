@@ -13,6 +13,7 @@
 #include "game/start/CallFunctions.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
+#include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
@@ -42,9 +43,10 @@ void FillNeeds(PetData& pet) {
 }
 
 /// Caring for another player's dog in that player's house earns hearts.
-void RewardCare(const PetData& pet, [[maybe_unused]] int hearts) {
+void RewardCare(const PetData& pet, int hearts) {
     if (UserMgr::i().IsMyRoom() || pet.m_UserId() == UserMgr::i().strMyUserId()) return;
-    // TODO(items): PropManager::CreatPickedCare(hearts, the node of the pet's engine), when it has one
+    const auto ai = EngineOfPet(pet.PetKey());
+    if (const Ref<PropManager> props = PropManager::i(); props && ai) props->CreatPickedCare(hearts, &ai->GetNode());
 }
 
 void Rouse(const PetData& pet) {
@@ -87,8 +89,10 @@ void SendToSleep(const JsonTable& reply, PetData& pet) {
     if (const auto menu = MenuUI::i()) menu->MenuClose();
     BagUI::Unact();
     Rouse(pet);
-    // TODO(items): at that engine, PropManager::CreatPickedExp(reply.Int("user_exp"), node, pet.m_nPetId) and
-    // CreatPickedCoin(reply.Int("game_money"), node, CoinSource::TouchPet)
+    if (const auto ai = EngineOfPet(pet.PetKey()); ai && PropManager::i()) {
+        PropManager::i()->CreatPickedExp(reply.Int("user_exp"), &ai->GetNode(), pet.m_nPetId);
+        PropManager::i()->CreatPickedCoin(reply.Int("game_money"), &ai->GetNode(), CoinSource::TouchPet);
+    }
     RewardCare(pet, 1);
 }
 

@@ -77,7 +77,6 @@ public:
     static inline float IPAD_RESOLUTION_SCALE_VALUE = ScaleInfo::PerfectScale;
 
     // TODO(house): GetPaintMgr(), the decoration manager
-    // TODO(items): GetPropManager(), the component on "_immortalObjects/PropManager", or null
 
 private:
     static inline std::optional<float> offset;

@@ -12,7 +12,7 @@ namespace tamsel {
 class BaseCam;
 class PetData;
 class ShitController;
-class ShitData;
+struct ShitData;
 
 /// What is static outlasts a logout. The component goes with the root object.
 class GlobalParameters final : public Component {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,9 @@ private:
     /// Whether the shake is over.
     bool StepShake(ShakeItemData& shake, float dt);
 
-    OrderedMap<std::string, ShakeItemData*> shakeItemDict;
-    std::vector<std::unique_ptr<ShakeItemData>> shakeItemList;
+    /// The names of the shaking objects, and the shakes in the order in which they began.
+    std::set<std::string> shakeItemDict;
+    std::vector<ShakeItemData> shakeItemList;
 };
 
 }  // namespace tamsel

@@ -6,6 +6,7 @@
 #include "game/GlobalParameters.h"
 #include "hud/MainUI.h"
 #include "hud/PetsUI.h"
+#include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
@@ -85,7 +86,6 @@ Ptr<PetData> BasePetScript::RecordOf(const Node& model) {
 }
 
 void BasePetScript::Awake() {
-    // TODO(items): load the three pick-ups "ItemRes/Other/" 50200001 to 50200003, so that they are ready
     m_ai = GetNode().GetComponent<NNPetAI>();
     preChkShitTime = Time::Real();
 }
@@ -200,7 +200,7 @@ void BasePetScript::CheckLoveHeart() {
     const auto flag = wasSad.find(mPetData->m_nPetId);
     if (!mPetData->m_emotion.IsFull() || mPetData->IsMy() || flag == wasSad.end() || !flag->second) return;
     wasSad.erase(flag);
-    // TODO(items): PropManager::i()->CreatPickedCare(1, GetNode());
+    if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedCare(1, &GetNode());
     CreateActPoint(*mPetData);
 }
 
@@ -241,8 +241,9 @@ void BasePetScript::DropRewards(AttributeType behaviour) {
         RememberValues();
     } else if (behaviour == AttributeType::Mood && isCanSendTouchMsg) {
         const int luck = Random::Range(0, 10);
-        [[maybe_unused]] const int coins = luck < 2 ? 10 : luck < 5 ? 3 : 1;
-        // TODO(items): PropManager::i()->CreatPickedCoin(coins, GetNode(), CoinSource::TouchPet);
+        const int coins = luck < 2 ? 10 : luck < 5 ? 3 : 1;
+        if (const Ref<PropManager> props = PropManager::i())
+            props->CreatPickedCoin(coins, &GetNode(), CoinSource::TouchPet);
     }
 }
 
@@ -254,7 +255,7 @@ void BasePetScript::RememberValues() {
 
 void BasePetScript::DropExp(int exp) {
     if (exp <= 0) return;
-    // TODO(items): PropManager::i()->CreatPickedExp(exp, GetNode(), mPetData->m_nPetId);
+    if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedExp(exp, &GetNode(), mPetData->m_nPetId);
 }
 
 void BasePetScript::ShowCareItem(AttributeType behaviour) {

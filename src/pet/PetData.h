@@ -21,12 +21,6 @@ class JsonTable;
 class PracticeData;
 struct PetTypeData;
 
-/// A dropping on the floor.
-struct ShitData {
-    int shitId = 0;
-    Vec3 pos{0};
-};
-
 /// One record is shared by the pet table, its keeper's user record, its model and the windows that show it, and
 /// replies update it in place. Whatever depends on time follows the server's clock.
 class PetData : public TsWrapItemData, public std::enable_shared_from_this<PetData> {

@@ -1,6 +1,7 @@
 // The starts and ends of what a pet does with its bowls, with the player's hand, with yard toys and with another pet.
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
+#include "items/bowls/Bowl.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
@@ -27,31 +28,36 @@ void NNPetAI::StartEat(Ref<FoodPot> pot) {
     foodPot = pot;
     NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
     feed.target = pot;
-    // TODO(items): feed.targetTf = pot->GetNode();
+    feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
     NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_FEED);
-    // TODO(items): pot->AddPet(this);
+    if (pot) pot->AddPet(this);
 }
 
 void NNPetAI::StartDrink(Ref<WaterPot> pot) {
     waterPot = pot;
     NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
     feed.target = pot;
-    // TODO(items): feed.targetTf = pot->GetNode();
+    feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
     NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_FEED);
-    // TODO(items): pot->AddPet(this);
+    if (pot) pot->AddPet(this);
 }
 
-void NNPetAI::DoEat([[maybe_unused]] Ref<Node> pot) {
-    // TODO(items): if the node carries a FoodPot: RotateAroundTarget(pot) while isDraged, else
-    // basePetScript->StartEating(its mData)
+void NNPetAI::DoEat(Ref<Node> pot) {
+    const Ref<FoodPot> food = pot ? pot->GetComponent<FoodPot>() : nullptr;
+    if (!food) return;
+    if (food->isDraged)
+        RotateAroundTarget(pot);
+    else if (basePetScript)
+        basePetScript->StartEating(food->mData);
 }
 
-void NNPetAI::DoDrink([[maybe_unused]] Ref<Node> pot) {
-    // TODO(items): if the node carries a WaterPot that is not isDraged: basePetScript->StartDrinking(its mData)
+void NNPetAI::DoDrink(Ref<Node> pot) {
+    const Ref<WaterPot> water = pot ? pot->GetComponent<WaterPot>() : nullptr;
+    if (water && !water->isDraged && basePetScript) basePetScript->StartDrinking(water->mData);
 }
 
 void NNPetAI::EndEat() {
-    const bool isGift = false;  // TODO(items): foodPot && foodPot->isInter
+    const bool isGift = foodPot && foodPot->isInter;
     if (isGift) {
         CallBackInter();
     } else if (ActionName() == ACTION_ZL_CHISHI_LOOP || ActionName() == ACTION_ZL_CHISHI_START) {
@@ -63,7 +69,7 @@ void NNPetAI::EndEat() {
 }
 
 void NNPetAI::EndDrink() {
-    const bool isGift = false;  // TODO(items): waterPot && waterPot->isInter
+    const bool isGift = waterPot && waterPot->isInter;
     const bool isThirsty = mPetData() && mPetData()->m_drink.GetStage() < SatedStage;
     if (isGift) {
         CallBackInter();
@@ -79,13 +85,19 @@ void NNPetAI::EndDrink() {
 
 void NNPetAI::JustEndEat() {
     if (basePetScript) basePetScript->EndEat();
-    // TODO(items): if (foodPot) foodPot->RemovePet(this), foodPot->isInter = false;
+    if (foodPot) {
+        foodPot->RemovePet(this);
+        foodPot->isInter = false;
+    }
     foodPot = nullptr;
 }
 
 void NNPetAI::JustEndDrink() {
     if (basePetScript) basePetScript->EndDrink();
-    // TODO(items): if (waterPot) waterPot->RemovePet(this), waterPot->isInter = false;
+    if (waterPot) {
+        waterPot->RemovePet(this);
+        waterPot->isInter = false;
+    }
     waterPot = nullptr;
 }
 
@@ -162,7 +174,8 @@ void NNPetAI::DeliverInterCallBack() {
 }
 
 void NNPetAI::DestroyImmediateFoodOrWater() {
-    // TODO(items): DestroyNow() the nodes of waterPot and foodPot, where they exist
+    if (waterPot) waterPot->GetNode().DestroyNow();
+    if (foodPot) foodPot->GetNode().DestroyNow();
     for (const Ref<NNPetAI>& partner : {interNNAIMy, interNNAIOther}) {
         if (!partner) continue;
         if (const Ref<Node> mouth = partner->tfTakeParent()) mouth->DestroyChildren();

@@ -32,6 +32,7 @@
 #include "game/start/Wiring.h"
 #include "house/House.h"
 #include "hud/MainUI.h"
+#include "items/ItemManager.h"
 #include "pet/BasePetScript.h"
 #include "pet/care/PetCareMgr.h"
 #include "pet/training/SoundSpeakUI.h"
@@ -292,7 +293,7 @@ void Global::FreshOnlinePackageTime() {
 }
 
 void Global::Update() {
-    // TODO(items): ItemManager::i().Update();
+    ItemManager::i().Update();
 }
 
 void Global::LateUpdate() {

@@ -39,16 +39,21 @@ protected:
     /// The push with which it pops out.
     virtual Vec3 ThrowImpulse() = 0;
     virtual bool LandsOn(const Node& other) const;
-    /// A coin and experience are picked at once by a robot.
+    virtual void OnFirstLanding() {}
+    /// Comes to rest where it lies.
+    virtual void Settle();
+    /// Whether a robot picks it as soon as it rests.
     virtual bool RobotPicks() const { return false; }
     virtual void OnPicked() {}
-    virtual Vec3 TargetScreenPoint() const = 0;
+    /// Where in the world it flies to.
+    virtual Vec3 TargetPoint() const = 0;
     virtual void PlayPickSound() const;
-    /// Reached its corner: hands its value on.
+    /// Has reached its corner: hands its value on.
     virtual void Arrive() = 0;
-    /// The farthest that its local z may lie.
+    /// The farthest that its local z may lie in the house.
     virtual float DepthLimit() const;
-    void Settle();
+    /// The burst of stars on the player's bar.
+    static void ShowStars();
 
     Ref<Rigidbody> body;
 };
@@ -73,7 +78,7 @@ private:
     bool LandsOn(const Node& other) const override;
     bool RobotPicks() const override;
     void OnPicked() override;
-    Vec3 TargetScreenPoint() const override;
+    Vec3 TargetPoint() const override;
     void PlayPickSound() const override;
     void Arrive() override;
 };
@@ -95,9 +100,10 @@ public:
 
 private:
     Vec3 ThrowImpulse() override;
+    void OnFirstLanding() override;
     bool RobotPicks() const override;
     void OnPicked() override;
-    Vec3 TargetScreenPoint() const override;
+    Vec3 TargetPoint() const override;
     void PlayPickSound() const override;
     void Arrive() override;
 };
@@ -106,7 +112,8 @@ class PickedCare final : public Pickup {
 private:
     Vec3 ThrowImpulse() override;
     bool LandsOn(const Node& other) const override;
-    Vec3 TargetScreenPoint() const override;
+    void Settle() override;
+    Vec3 TargetPoint() const override;
     void Arrive() override;
     float DepthLimit() const override;
 };
@@ -120,7 +127,8 @@ public:
 private:
     Vec3 ThrowImpulse() override;
     bool LandsOn(const Node& other) const override;
-    Vec3 TargetScreenPoint() const override;
+    void Settle() override;
+    Vec3 TargetPoint() const override;
     void Arrive() override;
 };
 

@@ -11,7 +11,7 @@
 
 namespace tamsel {
 
-class PickedItem;
+class PickedCoin;
 
 class PropManager final : public Component {
 public:
@@ -46,6 +46,9 @@ private:
     void SpawnExp(int n, Ref<Node> tfPet, int petId);
     void CreatCoin(int num, int templateIndex, int value, Ref<Node> fromTf, CoinSource source);
     void CreatExp(int num, int templateIndex, int value, Ref<Node> tfPet, int petId, bool fromPools = true);
+    /// A coin of the contest or the travel board, beside its source.
+    Ref<PickedCoin> SpawnAside(int templateIndex, Ref<Node> fromTf, CoinSource source);
+    void SpawnBubble(const Ref<Node>& prototype, const Ref<Node>& tfPet, int value, bool forPet, int ownerId);
 };
 
 }  // namespace tamsel

@@ -5,23 +5,25 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/Manager.h"
 #include "items/shit/ShitProtocol.h"
 
 namespace tamsel {
 
-class JSONObject;
+class JsonTable;
 
 class ShitMgr final : public Manager<ShitMgr> {
 public:
-    using ShitTable = OrderedMap<int, Ptr<ShitData>>;
+    using ShitTable = std::map<int, Ptr<ShitData>>;
 
     /// A house shows at most this many droppings from the server.
     static constexpr int MaxLoaded = 15;
 
-    void ParseShit(int userId, const JSONObject& table);
-    static Ptr<ShitData> ParseOne(const JSONObject& record);
+    void ParseShit(int userId, const JsonTable& table);
+    static Ptr<ShitData> ParseOne(const JsonTable& record);
     void AddShitData(int userId, const Ptr<ShitData>& data);
     Ptr<ShitData> GetShitData(int userId, int id) const;
     /// A copy of the house's table; none while it has not been loaded.

@@ -17,8 +17,7 @@ inline constexpr const char* POS = "pos";
 }  // namespace ShitConst
 
 /// One dropping; its position is local to the house's droppings layer.
-class ShitData {
-public:
+struct ShitData {
     int shitId = 0;
     Vec3 pos{0};
 };

@@ -55,7 +55,7 @@ private:
     void OnDestroy() override;
 
     void StartPlay();
-    void Header();
+    void Header(Node& head);
     void Throw();
     void KeepShadow();
     void GuideFreeze();

@@ -9,7 +9,7 @@ class Label;
 
 namespace tamsel {
 
-class PlayBallUI final : public TsWindow<PlayBallUI> {
+class PlayBallUI final : public TsWindow<PlayBallUI, UILayerDef::BottomLayer> {
 public:
     static void OpenUI();
     static void CloseUI();

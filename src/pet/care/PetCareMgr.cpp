@@ -6,6 +6,8 @@
 #include "account/user/UserProtocol.h"
 #include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
+#include "items/ItemManager.h"
+#include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
@@ -94,9 +96,12 @@ void PetCareMgr::EmptyBowl(const std::string& itemKey) {
     if (!item || !IsAnyoneEating(*diners)) return SendPetCareMsg(itemKey);
 
     const bool usedUp = UseUp(*item);
-    // TODO(items): if ItemManager has the item's object, its ItemBase's UpdateItemSurplusStage()
+    const Ref<Node> bowl = ItemManager::i().GetItemTf(*item);
+    const Ref<ItemBase> shown = bowl ? bowl->GetComponent<ItemBase>() : nullptr;
+    if (shown) shown->UpdateItemSurplusStage();
     if (!usedUp) return;
-    // TODO(items): that object's FoodPot::AllEndEat(false) for Food, WaterPot::AllEndDrink(false) for Water
+    if (const Ref<FoodPot> food = bowl ? bowl->GetComponent<FoodPot>() : nullptr) food->AllEndEat(false);
+    if (const Ref<WaterPot> water = bowl ? bowl->GetComponent<WaterPot>() : nullptr) water->AllEndDrink(false);
     NoticeUI::INote(LocalLang::ITEM_HAS_USED_UP(item->Std()->Name()));
     SendPetCareMsg(itemKey);
 }

@@ -1,8 +1,10 @@
 #include "petai/commands/NAICmdFeed.h"
 
+#include "items/bowls/Bowl.h"
 #include "pet/BasePetScript.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
 #include "petai/commands/NAICmdTools.h"
 
 namespace tamsel {
@@ -53,16 +55,25 @@ Routine NAICmdFeed::ResetTarget(Ref<Node> tf, float fDistance) {
 
 void NAICmdFeed::Reached() {
     if (!target.has_value()) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
-    // TODO(items): a FoodPot or WaterPot in `target` that is there and not isDraged: log "[NAICmdFeed.Reached]
-    // reached 1111...", start the care of the meal if its mData->isMy (basePetScript->StartEating or StartDrinking of
-    // mData), NAIUtils::PlayActionNext(pet), and return; a dragged or vanished one goes to FollowTheBowl()
+    const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>();
+    const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>();
+    const Bowl* bowl = food ? static_cast<const Bowl*>(food.Get()) : water ? water.Get() : nullptr;
+    if (bowl && !bowl->isDraged) {
+        Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 1111111111111111111111111111111111111111111111111");
+        if (bowl->mData && bowl->mData->isMy && pet->basePetScript)
+            food ? pet->basePetScript->StartEating(bowl->mData) : pet->basePetScript->StartDrinking(bowl->mData);
+        return NAIUtils::PlayActionNext(pet);
+    }
+    // A bowl that is being dragged is chased; one that is gone ends the meal.
+    if (bowl) return RunToBowl(distance * NAICmdTools::ModelScale(*pet));
     Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
 }
 
 void NAICmdFeed::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_CHISHI_END) return;
     Log(LogLevel::Info, "[NAICmdFeed.EndAction] EndActionEndActionEndActionEndAction ");
-    // TODO(items): food->AllEndEat(false) for a FoodPot in `target`, water->AllEndDrink(false) for a WaterPot
+    if (const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>()) food->AllEndEat(false);
+    if (const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>()) water->AllEndDrink(false);
 }
 
 void NAICmdFeed::EndBehavior(NAICallbackDelegateParam&) {
@@ -75,8 +86,13 @@ void NAICmdFeed::Interrupt(NAICallbackDelegateParam&) {
 
 void NAICmdFeed::EndMeal() {
     if (!target.has_value()) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
-    // TODO(items): pet->EndEat() and food->RemovePet(pet) for a FoodPot, pet->EndDrink() and water->RemovePet(pet) for
-    // a WaterPot
+    if (const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>()) {
+        pet->EndEat();
+        if (food) food->RemovePet(pet);
+    } else if (const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>()) {
+        pet->EndDrink();
+        if (water) water->RemovePet(pet);
+    }
 }
 
 }  // namespace tamsel

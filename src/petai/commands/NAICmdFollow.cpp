@@ -1,5 +1,7 @@
 #include "petai/commands/NAICmdFollow.h"
 
+#include "items/bowls/Bowl.h"
+#include "items/toys/Frisbee.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdFeed.h"
@@ -118,12 +120,13 @@ void NAICmdFollowFrisbee::EndCatch() {
     drop.z -= FrisbeeDropShift;
     pet->SetTarget(drop);
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdFollowFrisbee::ReleaseFrisbee));
-    // TODO(items): if (targetTf) the Frisbee of targetTf->CatchFrisbee(pet)
+    if (const Ref<Frisbee> frisbee = targetTf ? targetTf->GetComponent<Frisbee>() : nullptr) frisbee->CatchFrisbee(pet);
 }
 
 void NAICmdFollowFrisbee::ReleaseFrisbee() {
     NAIUtils::PlayAnim(pet, ANIM_ZL_TAKE_END, 1, {}, {}, true);
-    // TODO(items): if (targetTf) the Frisbee of targetTf->ReleaseFrisbee(pet)
+    if (const Ref<Frisbee> frisbee = targetTf ? targetTf->GetComponent<Frisbee>() : nullptr)
+        frisbee->ReleaseFrisbee(pet);
     NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SCREEN_AI);
 }
 
@@ -159,8 +162,8 @@ Routine NAICmdFollowItemAI::ChkItemMove(Ptr<NPetAIParam>) {
         co_await Seconds(ItemCheckInterval);
         if (!targetTf) co_return NAIUtils::SetState(pet, STATE_AI);
         if (pet->BehaviorName() != BEHAVIOR_FOLLOW_ITEM_AI) co_return;
-        // TODO(items): the ItemBase of targetTf, if it is not isDraged and is a FoodPot or WaterPot:
-        // co_return NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FEED);
+        const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>();
+        if (bowl && !bowl->isDraged) co_return NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FEED);
         const float farSq = ItemFollowFrom * ItemFollowFrom;
         if (!pet->isMoving() && NAICmdTools::DistanceSq(pet->GetNode().Position(), targetTf->Position()) > farSq)
             co_return NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FOLLOW_ITEM);

@@ -2,8 +2,10 @@
 
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
+#include "items/bowls/Bowl.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
 #include "petai/commands/NAICmdFeed.h"
 #include "petai/commands/NAICmdTools.h"
 #include "petai/scene/PetAICtrl.h"
@@ -361,11 +363,19 @@ void NAICmdInterFood::EndAction(NAICallbackDelegateParam& param) {
 }
 
 void NAICmdInterFood::GivePot() {
-    // TODO(items): the FoodPot of targetTf: the feed command's target, tarPet->foodPot, and its isInter = true
+    const Ref<FoodPot> pot = targetTf ? targetTf->GetComponent<FoodPot>() : nullptr;
+    if (!pot) return;
+    NAICmdMgr::i().GetAICmd(tarPet, BEHAVIOR_FEED).target = pot;
+    tarPet->foodPot = pot;
+    pot->isInter = true;
 }
 
 void NAICmdInterWater::GivePot() {
-    // TODO(items): the WaterPot of targetTf: the feed command's target, tarPet->waterPot, and its isInter = true
+    const Ref<WaterPot> pot = targetTf ? targetTf->GetComponent<WaterPot>() : nullptr;
+    if (!pot) return;
+    NAICmdMgr::i().GetAICmd(tarPet, BEHAVIOR_FEED).target = pot;
+    tarPet->waterPot = pot;
+    pot->isInter = true;
 }
 
 // The new year's bow

@@ -3,9 +3,12 @@
 #include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
+#include "items/bowls/Bowl.h"
+#include "items/shit/ShitProtocol.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
+#include "petai/NNPetAI.h"
 #include "petai/commands/NAICmdTools.h"
 #include "petai/scene/PetAICtrl.h"
 
@@ -30,8 +33,8 @@ Vec3 CircuitCorner(std::string_view action) {
     return {100, 0, 100};
 }
 
-bool IsBowl([[maybe_unused]] const Node& item) {
-    return false;  // TODO(items): whether the node carries a FoodPot or a WaterPot
+bool IsBowl(const Node& item) {
+    return bool(item.GetComponent<Bowl>());
 }
 
 }  // namespace
@@ -114,15 +117,21 @@ void NAICmdTake::TakeItem() {
     targetTf->SetParent(mouth);
     targetTf->SetLocalPosition(InMouth);
     targetTf->SetLocalEuler(Vec3(0));
-    // TODO(items): for a FoodPot or WaterPot, every other dog in its mPets: NAIUtils::SetState(it, STATE_AI,
-    // BEHAVIOR_SIMPLE_ZL_AI), NAIUtils::PlayAction(it, ACTION_ZL_ANGRY), it->ChangeFace(ANIM_F_ANGRY), and
-    // NAICmdTools::Face(*it, pet's position)
+    const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>();
+    if (!bowl) return;
+    for (const Ref<NNPetAI>& other : std::vector(bowl->GetPets())) {
+        if (!other || other == pet) continue;
+        NAIUtils::SetState(other, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+        NAIUtils::PlayAction(other, ACTION_ZL_ANGRY);
+        if (other) other->ChangeFace(NAIAnimConst::ANIM_F_ANGRY);
+        if (other) NAICmdTools::Face(*other, pet->GetNode().Position());
+    }
 }
 
 void NAICmdTake::ReleaseItem() {
     if (!targetTf) return;
     if (IsBowl(*targetTf)) {
-        // TODO(items): clear the bowl's isTake
+        targetTf->GetComponent<Bowl>()->isTake = false;
         const Ref<GlobalParameters> global = GlobalParameters::Instance();
         targetTf->SetParent(global ? global->itemTier : nullptr);
         Vec3 onFloor = targetTf->LocalPosition();
@@ -150,8 +159,10 @@ void NAICmdLadabian::StartAction(NAICallbackDelegateParam& param) {
 void NAICmdLadabian::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_LADABIAN) return;
     if (const Ptr<PetData> data = pet->mPetData()) data->SetDateTimeShitTime(DateTime::Now());
-    [[maybe_unused]] const Vec3 behind = pet->GetNode().Position() - pet->GetNode().Forward() * DroppingBehind;
-    // TODO(items): ShitLogic's CreateShit(UserMgr::i().curVisitUserId(), the pet's id, behind, CreateShitToScene)
+    const Vec3 behind = pet->GetNode().Position() - pet->GetNode().Forward() * DroppingBehind;
+    const int petId = pet->mPetData() ? pet->mPetData()->m_nPetId : 0;
+    GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, behind,
+                                     [](BaseDto& dto) { CreateShitToScene(dto.Shared<ShitDto>()); });
     NAIUtils::PlayBehavior(pet, BEHAVIOR_GOTO_SCREEN);
 }
 

@@ -4,8 +4,10 @@
 #include "engine/input/Gestures.h"
 #include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
+#include "items/bowls/Bowl.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
+#include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -161,7 +163,8 @@ void RoomPetEventHandler::OnDoubleTap(Ref<NNPetAI> pet, PetLocEnum loc) {
 
     pet->freshAITime = Time::Real();
     if (pet->BehaviorName() == BEHAVIOR_FEED) {
-        // TODO(items): the feed command's target: pet->EndEat() for a FoodPot, pet->EndDrink() for anything else
+        const NAICmdBase& feed = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_FEED);
+        feed.TargetAs<Ref<FoodPot>>() ? pet->EndEat() : pet->EndDrink();
     }
     if (loc != Head) return;
     pet->SetPlayHumerAction(true);

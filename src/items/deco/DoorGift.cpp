@@ -1,0 +1,23 @@
+#include "items/deco/DoorGift.h"
+
+#include "account/user/UserMgr.h"
+#include "game/GameTool.h"
+#include "game/GlobalParameters.h"
+#include "house/paint/PaintMgr.h"
+#include "items/ItemScene.h"
+#include "tasks/guide/UserGuideMgr.h"
+
+namespace tamsel {
+
+bool DoorGift::CallOnTap() {
+    const bool inEditor = PaintMgr::Exists() && PaintMgr::i().IsInPaintState();
+    if (GlobalParameters::isTrainMode || inEditor || UserGuideMgr::i().IsGuideGoing()) return true;
+    if (!ItemScene::InHouse() || !UserMgr::i().IsMyRoom()) return true;
+    // TODO(house): if (doorSrc) doorSrc->DoOpenYard(false);
+    GameTool::SetActive(false, Ref<Node>(&GetNode()));
+    return true;
+}
+
+REGISTER_COMPONENT(DoorGift);
+
+}  // namespace tamsel
