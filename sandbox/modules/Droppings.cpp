@@ -16,8 +16,9 @@ std::string CleanPosition(const std::string& text) {
     Require(parts.size() == 3);
     std::vector<double> axes;
     for (const std::string& part : parts) {
-        const size_t start = part.find_first_not_of(' ');
-        const std::optional<double> value = ParseNumber(start == std::string::npos ? "" : part.substr(start));
+        const size_t start = part.find_first_not_of(' '), end = part.find_last_not_of(' ');
+        const std::optional<double> value =
+            start == std::string::npos ? std::nullopt : ParseNumber(part.substr(start, end - start + 1));
         Require(value && std::isfinite(*value) && std::abs(*value) < 100000);
         axes.push_back(*value);
     }

@@ -23,7 +23,7 @@ TEST(Bowl, TheContentsShrinkInTenthsAsTheyAreEaten) {
 }
 
 TEST(Ball, HeadersGetFasterInThreeSteps) {
-    for (const auto [count, speed] :
+    for (const auto& [count, speed] :
          {std::pair{0, 120.f}, {10, 220.f}, {11, 145.f}, {20, 370.f}, {21, 160.f}, {30, 520.f}})
         EXPECT_FLOAT_EQ(Ball::HeaderSpeed(count, 120), speed) << count;
 }
@@ -44,7 +44,7 @@ TEST(Ball, AThrowComesDownOnTheHead) {
 TEST(Frisbee, TheCurveSwingsOutLessTheSteeperTheThrow) {
     const float inf = std::numeric_limits<float>::infinity();
     EXPECT_FLOAT_EQ(Frisbee::SideOffset(glm::degrees(std::atan(inf))), -300);
-    for (const auto [angle, offset] :
+    for (const auto& [angle, offset] :
          {std::pair{45.f, -425.f}, {-45.f, 425.f}, {10.f, -550.f}, {80.f, -300.f}, {5.f, -550.f}, {-85.f, 300.f}})
         EXPECT_FLOAT_EQ(Frisbee::SideOffset(angle), offset) << angle;
 }

@@ -14,6 +14,7 @@
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
+#include "items/ItemManager.h"
 #include "pet/PetData.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeProtocol.h"
@@ -163,8 +164,7 @@ void BagUI::SltBagItem(BagItemAttr& cell) {
     const Ptr<BagItem> item = cell.Item();
     if (item->Is(ItemTypes::Other, OtherSubs::AirTicket)) return NoticeUI::INote(LocalLang::ONLY_USE_IN_TRAVEL);
     if (item->IsUsed() && item->Type() == ItemTypes::Consumables && !item->IsExpire()) {
-        // TODO(items): ItemManager::RecoverItem(item, true) takes it back out of the scene
-        item->SetLocation(Location::None);
+        ItemManager::i().RecoverItem(item, true);
         return AudioFactory::i()->PlaySound(AudioConst::BACK);
     }
     if (item->IsUsed() && item->Type() == ItemTypes::Paint && !item->IsHousePaintItem()) {

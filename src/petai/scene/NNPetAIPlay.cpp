@@ -118,7 +118,8 @@ bool NNPetAI::DoIA_pet2object() {
     };
     if (IsLobby(location)) {
         item = GetRandBagItem(GetIABagItemList(placed));
-        // TODO(items): pot = ItemManager::i().GetPotInScene(); ball = ItemManager::i().GetBallInScene();
+        pot = ItemManager::i().GetPotInScene();
+        ball = ItemManager::i().GetBallInScene();
         offer(bed != nullptr, RandomIAType::Bed, 5);
         offer(item != nullptr, RandomIAType::Paint, 10);
         offer(pot != nullptr, RandomIAType::Pot, 20);
@@ -132,7 +133,7 @@ bool NNPetAI::DoIA_pet2object() {
         offer(bed != nullptr, RandomIAType::Bed, 3);
         offer(item != nullptr, RandomIAType::BathTub, 3);
     } else if (location == Location::Park) {
-        // TODO(items): pot = ItemManager::i().GetPotInScene();
+        pot = ItemManager::i().GetPotInScene();
         offer(pot != nullptr, RandomIAType::Pot, 5);
     }
 
@@ -227,7 +228,18 @@ void NNPetAI::IAwithFurn(const Ptr<BagItem>& item) {
 
 void NNPetAI::IAwithPot(Ref<ItemBase> pot) {
     if (!pot) return;
-    // TODO(items): a FoodPot: StartEat if m_eat.GetStage() <= HungryStage, else unless taken or dragged CarryAway and AllEndEat(true); a WaterPot likewise
+    const Ptr<PetData> data = mPetData();
+    if (const Ref<FoodPot> food = pot->GetNode().GetComponent<FoodPot>()) {
+        if (data && data->m_eat.GetStage() <= HungryStage) return StartEat(food);
+        if (food->isTake || food->isDraged) return;
+        CarryAway(*food);
+        food->AllEndEat(true);
+    } else if (const Ref<WaterPot> water = pot->GetNode().GetComponent<WaterPot>()) {
+        if (data && data->m_drink.GetStage() <= HungryStage) return StartDrink(water);
+        if (water->isTake || water->isDraged) return;
+        CarryAway(*water);
+        water->AllEndDrink(true);
+    }
 }
 
 void NNPetAI::CarryAway(Bowl& pot) {

@@ -175,7 +175,11 @@ bool PetAICtrl::PreStartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::st
     if (IsMine(my)) BeginInteraction();
     if (command == TakeFood || command == TakeWater) {
         // TODO(park): for a peer's pet, the pot is New<BagItem>(ParkDto.bagItemId) with PeerPot's prototype, the peer's user id as its index, and not mine
-        // TODO(items): if (item) ItemFactory::CreateItem(item, {0, 100, 0}, a call of CreateItemCallback(node, item, my, other))
+        if (item)
+            ItemFactory::CreateItem(item, {0, 100, 0},
+                                    Callback([this, item, my, other](Ref<Node> node, const std::any&) {
+                                        CreateItemCallback(node, item, my, other);
+                                    }));
     } else if (const std::string_view behavior = BehaviorOf(command); !behavior.empty()) {
         PlayWithPartner(my, behavior, other);
     }
@@ -185,7 +189,10 @@ bool PetAICtrl::PreStartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::st
 void PetAICtrl::CreateItemCallback(Ref<Node> itemNode, Ptr<BagItem> item, Ref<NNPetAI> my, Ref<NNPetAI> other) {
     if (!itemNode || !item || !my) return;
     std::string_view behavior;
-    // TODO(items): the FoodPot (sub-type Food) or WaterPot (Water) on the node: ReleaseRigidbody(), isInter = true
+    if (const Ref<Bowl> bowl = itemNode->GetComponent<Bowl>()) {
+        bowl->ReleaseRigidbody();
+        bowl->isInter = true;
+    }
     if (item->Sub() == ConsumablesSubs::Food) behavior = BEHAVIOR_IA_FOOD;
     if (item->Sub() == ConsumablesSubs::Water) behavior = BEHAVIOR_IA_WATER;
     if (behavior.empty()) return;

@@ -232,13 +232,15 @@ Ref<NNPetAI> PetAICtrl::FirstHungry() const {
 
 void PetAICtrl::StartEat(Ref<FoodPot> pot) {
     if (!pot) return;
-    // TODO(items): pot->AllEndEat(false); return if pot->AllStartEat()
+    pot->AllEndEat(false);
+    if (pot->AllStartEat()) return;
     if (const Ref<NNPetAI> pet = FirstHungry()) pet->StartEat(pot);
 }
 
 void PetAICtrl::StartDrink(Ref<WaterPot> pot) {
     if (!pot) return;
-    // TODO(items): pot->AllEndDrink(false); return if pot->AllStartDrink()
+    pot->AllEndDrink(false);
+    if (pot->AllStartDrink()) return;
     if (const Ref<NNPetAI> pet = FirstHungry()) pet->StartDrink(pot);
 }
 
