@@ -60,6 +60,8 @@ public:
     /// At the end of the start: the gift and online packages.
     void EnterGame();
     void HideBindBtn();
+    /// The group in the top left corner, which ball play hides.
+    Ref<Node> LeftTopGroup() const { return LeftTopAnchor; }
     void JustShowUserUI();
     void RevealMainUI();
     /// Hides what the open menu ring covers, or shows it again.

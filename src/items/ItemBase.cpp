@@ -12,6 +12,7 @@
 #include "items/ItemManager.h"
 #include "items/ItemMenu.h"
 #include "items/ItemScene.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -31,7 +32,7 @@ bool ItemBase::CallOnFingerDown(const FingerEvent&) {
 bool ItemBase::CallOnDragStart(const DragGesture& gesture) {
     DebugTool::Log("CallOnDragStart");
     UpdatePosition(gesture);
-    // TODO(petai/scene): PetAICtrl::i()->FollowItem(this);
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->FollowItem(this);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/widgets/Widgets.h"
+#include "hud/MenuUI.h"
 
 namespace tamsel::ItemMenu {
 namespace {
@@ -12,35 +13,36 @@ Ref<Node> UnderPointer() {
     return widget ? Ref<Node>(widget->GetNode()) : nullptr;
 }
 
+bool IsAtOrUnder(const Ref<Node>& hit, const Ref<Node>& target) {
+    return hit && target && (hit == target || hit->IsUnder(*target));
+}
+
 }  // namespace
 
 void Close() {
-    // TODO(hud): if (MenuUI::i() && MenuUI::i()->IsOpen()) MenuUI::i()->MenuClose();
+    if (const auto menu = MenuUI::i(); menu && menu->IsOpen()) menu->MenuClose();
 }
 
 void ShowBag() {
     ShowBag(false);
 }
 
-void ShowBag([[maybe_unused]] bool lit) {
-    // TODO(hud): lit ? MenuUI::i()->ChangeMainSpriteToMainOn() : MenuUI::i()->ChangeMainSpriteToMain(), if it is open
+void ShowBag(bool lit) {
+    if (const auto menu = MenuUI::i()) lit ? menu->ChangeMainSpriteToMainOn() : menu->ChangeMainSpriteToMain();
 }
 
-void ShowDust([[maybe_unused]] bool lit) {
-    // TODO(hud): lit ? MenuUI::i()->ChangeMainSpriteToDustOn() : MenuUI::i()->ChangeMainSpriteToDust(), if it is open
+void ShowDust(bool lit) {
+    if (const auto menu = MenuUI::i()) lit ? menu->ChangeMainSpriteToDustOn() : menu->ChangeMainSpriteToDust();
 }
 
 bool IsPointerOverMenu() {
-    const Ref<Node> hit = UnderPointer();
-    // TODO(hud): return hit && MenuUI::i() && hit->IsUnder(MenuUI::i()->GetNode());
-    return hit && false;
+    const auto menu = MenuUI::i();
+    return menu && IsAtOrUnder(UnderPointer(), &menu->GetNode());
 }
 
 bool IsPointerOverButton() {
-    const Ref<Node> hit = UnderPointer();
-    // TODO(hud): const Ref<Node> button = MenuUI::i() ? MenuUI::i()->mainBtnTf() : nullptr;
-    // TODO(hud): return hit && button && (hit == button || hit->IsUnder(*button));
-    return hit && false;
+    const auto menu = MenuUI::i();
+    return menu && IsAtOrUnder(UnderPointer(), menu->mainBtnTf());
 }
 
 }  // namespace tamsel::ItemMenu

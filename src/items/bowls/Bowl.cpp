@@ -13,6 +13,7 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -196,7 +197,7 @@ bool FoodPot::LandsInPark(const Node& other) const {
 }
 
 void FoodPot::CallPet() {
-    // TODO(petai/scene): PetAICtrl::i()->StartEat(this);
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->StartEat(this);
 }
 
 void FoodPot::StartPet(NNPetAI& pet) {
@@ -238,7 +239,7 @@ void WaterPot::AllEndDrink(bool force) {
 }
 
 void WaterPot::CallPet() {
-    // TODO(petai/scene): PetAICtrl::i()->StartDrink(this);
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->StartDrink(this);
 }
 
 void WaterPot::StartPet(NNPetAI& pet) {

@@ -12,6 +12,7 @@
 #include "game/GlobalParameters.h"
 #include "house/RoomFG.h"
 #include "house/robot/RobotMgr.h"
+#include "hud/DecreaseFloatTextUI.h"
 #include "items/ItemScene.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
@@ -50,6 +51,13 @@ Vec3 ScreenTarget(const Node& self, Vec2 screen) {
 
 Vec2 ScreenSize() {
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+/// A screen point in the interface's units, from the screen's centre.
+Vec2 UnitsFromCentre(Vec2 screen) {
+    const Vec2 size = ScreenSize();
+    const float units = std::max(Screen::DesignWidth / size.x, Screen::DesignHeight / size.y);
+    return (screen - size / 2.f) * units;
 }
 
 }  // namespace
@@ -255,7 +263,10 @@ void PickedExp::Arrive() {
 }
 
 void Pickup::ShowStars() {
-    // TODO(hud): ExpEffectUI::ShowExpEffect at the user anchor of MainUI moved by (120 + rand(-30, 29), -120 + rand(-10, 9))
+    // Just right of and below the player's bar in the top left corner.
+    const Vec2 corner = UnitsFromCentre({0, ScreenSize().y});
+    if (const auto stars = ExpEffectUI::Get())
+        stars->ShowExpEffect(corner.x + 120 + Draw(-30, 29), corner.y - 120 + Draw(-10, 9), 0);
 }
 
 // Care hearts
@@ -311,7 +322,8 @@ Vec3 PickedItem::TargetPoint() const {
 }
 
 void PickedItem::Arrive() {
-    // TODO(hud): ExpEffectUI::ShowExpEffect at (targetScreenPos.x - width / 2, targetScreenPos.y - height / 2)
+    const Vec2 at = UnitsFromCentre(targetScreenPos);
+    if (const auto stars = ExpEffectUI::Get()) stars->ShowExpEffect(std::floor(at.x), std::floor(at.y), 0);
 }
 
 REGISTER_COMPONENT(PickedCoin);

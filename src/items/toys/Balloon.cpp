@@ -121,7 +121,7 @@ bool Balloon::CallOnFingerUp() {
 bool Balloon::CallOnDragEnd() {
     if (isGift) return false;
     ReleaseBallon();
-    // TODO(petai/scene): if (PetAICtrl::i()) PetAICtrl::i()->EndFollowItem(this);
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->EndFollowItem(this);
     return true;
 }
 

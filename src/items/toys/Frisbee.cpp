@@ -23,6 +23,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
+#include "petai/commands/NAICmdFollow.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 
@@ -239,9 +240,9 @@ void Frisbee::CheckPetPosition() {
 void Frisbee::EndJump() {
     CatchFrisbee(petAi);
     if (!isInPetMouse || !petAi) return;
-    // TODO(petai/commands): mark the pet's "follow_frisbee" command as caught, so that it stops aiming
-    // TODO(petai/scene): PetAICtrl::i()->GetSceenCenterPos(), when there is a controller
-    const Vec3 centre = petAi->GetNode().Position();
+    NAICmdMgr::i().GetAICmd<NAICmdFollowFrisbee>(petAi, BEHAVIOR_FOLLOW_FRISBEE).isCatched = true;
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Vec3 centre = pets ? pets->GetSceenCenterPos() : petAi->GetNode().Position();
     petAi->SetTarget(centre - Vec3(0, 0, 50));
     petAi->DoMove(PetMoveType::Run, Callback(&Frisbee::ReleaseFrisbeeAnim));
 }

@@ -1,6 +1,8 @@
 #include "items/toys/PlayBallUI.h"
 
 #include "account/user/UserMgr.h"
+#include "game/GameTool.h"
+#include "hud/MainUI.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -9,12 +11,12 @@ REGISTER_COMPONENT(PlayBallUI);
 
 void PlayBallUI::OpenUI() {
     AddUI();
-    // TODO(hud): if (MainUI::i()) GameTool::SetActive(MainUI::i()->LeftTopAnchor, false);
+    if (const auto hud = MainUI::i()) GameTool::SetActive(false, hud->LeftTopGroup());
 }
 
 void PlayBallUI::CloseUI() {
     RemoveUI();
-    // TODO(hud): if (MainUI::i()) GameTool::SetActive(MainUI::i()->LeftTopAnchor, true);
+    if (const auto hud = MainUI::i()) GameTool::SetActive(true, hud->LeftTopGroup());
 }
 
 void PlayBallUI::Bind(Binder& bind) {

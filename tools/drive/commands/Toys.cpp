@@ -2,11 +2,12 @@
 // scene, and the rewards that wait on the floor.
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
-#include "engine/render/Camera.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemManager.h"
 #include "items/pickup/Pickups.h"
 #include "items/pickup/PropManager.h"
+#include "items/toys/Ball.h"
 #include "pet/PetData.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -49,6 +50,17 @@ DRIVE_COMMAND(Toy, "toy <item id> <touch> [words]",
     std::vector<std::string> words{args.Word(), path};
     for (std::string& word : args.Rest()) words.push_back(word == "it" ? path : std::move(word));
     RunCommand(driver, Args(words));
+}
+
+DRIVE_CONDITION(Headed, "headed <item id>", "the ball is in play and flies back from the dog's head") {
+    driver.Start();
+    const Ref<Node> tf = ItemManager::i().GetItemTf(*EntryOf(args.Word()));
+    const Ref<Ball> ball = tf ? tf->GetComponent<Ball>() : nullptr;
+    const Ref<Rigidbody> body = tf ? tf->GetComponent<Rigidbody>() : nullptr;
+    if (!ball || !body) return {false, "no ball"};
+    const bool back = ball->isPlayingBall && ball->petTf && body->Velocity().x < 0;
+    return {back, fmt::format("playing {}, {} throws, moving at {:.0f}", ball->isPlayingBall, ball->playCount,
+                              body->Velocity().x)};
 }
 
 DRIVE_COMMAND(Reward, "reward <coins|exp|hearts> <amount>", "the player's dog gives a reward, as stroking it does") {
