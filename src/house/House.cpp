@@ -6,6 +6,7 @@
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
 #include "client/GameBridge.h"
+#include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
@@ -16,6 +17,8 @@
 #include "house/HouseCamera.h"
 #include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
+#include "items/ItemManager.h"
+#include "items/shit/ShitProtocol.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
@@ -132,7 +135,7 @@ void House::InitHouse() {
     SetActive(GetCurtain(GlobalParameters::CurLocation()), false);
     UserMgr& users = UserMgr::i();
     const std::string ownerId = IsMyRoom() ? users.strMyUserId() : std::to_string(users.curVisitUserId());
-    // TODO(items): GetLogic<ShitLogic>().GetShit(owner, House::FreshShit)
+    GetLogic<ShitLogic>().GetShit(CommonUtils::ParseInt(ownerId), &House::FreshShit);
     paintItemList = BagMgr::i().GetItemsByType(ownerId, ItemTypes::Paint);
     if (IsMyRoom()) users.SetCurVisitUserId(users.MyUserId());
     SelectPaintItemToDic(paintItemList, paintItemsSpaceDic);
@@ -152,7 +155,7 @@ void House::Leave() {
     AchievementMgr::i().OnLeaveHouse();
     instance = nullptr;
     GetNode().Destroy();
-    // TODO(items): ItemManager::i().DestoryALLItem()
+    ItemManager::i().DestoryALLItem();
 }
 
 void House::OnDestroy() {

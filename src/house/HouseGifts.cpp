@@ -1,5 +1,6 @@
 // What comes into the house besides furniture: the dogs' droppings, and gifts that other players' dogs bring to the
 // front door.
+#include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
@@ -7,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "items/shit/ShitController.h"
+#include "items/shit/ShitMgr.h"
 #include "items/shit/ShitProtocol.h"
 #include "petai/NNPetAI.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -24,9 +27,14 @@ constexpr char RingSound[] = "Audio/Sound/ring";
 
 // Droppings
 
-void House::FreshShit(BaseDto&) {
-    // TODO(items): for a ShitDto whose tUserId is UserMgr::i().curVisitUserId(), PlaceShitItemToScene with
-    // ShitMgr::i().GetShitDict(tUserId), if there is one
+void House::FreshShit(BaseDto& dto) {
+    const ShitDto& shits = dto.ParseDto<ShitDto>();
+    if (shits.tUserId != UserMgr::i().curVisitUserId() || !House::i()) return;
+    const auto dict = ShitMgr::i().GetShitDict(shits.tUserId);
+    if (!dict) return;
+    OrderedMap<int, Ptr<ShitData>> placed;
+    for (const auto& [id, data] : *dict) placed[id] = data;
+    House::i()->PlaceShitItemToScene(placed);
 }
 
 void House::PlaceShitItemToScene(const OrderedMap<int, Ptr<ShitData>>& dict) {
@@ -42,7 +50,7 @@ void House::CreateShit(const Ptr<ShitData>& data) {
     shit->SetLocalPosition(data->pos);
     shit->SetName(std::to_string(data->shitId));
     shit->GetOrAddComponent<BoxCollider>();
-    // TODO(items): shit->AddComponent<ShitController>()->shitData = data
+    shit->GetOrAddComponent<ShitController>()->shitData = data;
 }
 
 void House::RemoveShit(int shitId) {

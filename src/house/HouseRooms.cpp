@@ -1,5 +1,6 @@
 // The rooms of the house: entering them, the stairs, and where in the house the player is.
 #include "account/user/UserMgr.h"
+#include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "engine/nav/Navigation.h"
 #include "game/BaseCam.h"
@@ -8,6 +9,7 @@
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
+#include "items/ItemManager.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskConst.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -74,7 +76,7 @@ void House::EnterFloor1Lobby() {
     }
     SwitchMusic(Lobby);
     GlobalParameters::Instance()->SetActCamera(roomCamera);
-    // TODO(items): ItemManager::i().CreateALLItemInSence()
+    ItemManager::i().CreateALLItemInSence();
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtSittingRoom();
     StartRoutine(GenPets());
     tfBack->SetLocalPosition({tfBack->LocalPosition().x, 0, tfBack->LocalPosition().z});
@@ -90,7 +92,7 @@ void House::EnterFloor2Lobby() {
     Navigation::Rescan();  // the walls and furniture of this floor are out now
     PlacePaintItemToSpace(Lobby2, false);
     SetMaterialsQue();
-    // TODO(items): ItemManager::i().CreateALLItemInSence()
+    ItemManager::i().CreateALLItemInSence();
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtSittingRoom();
     StartRoutine(GenPets());
     tfBack->SetLocalPosition({tfBack->LocalPosition().x, -floor2WorldPosY, tfBack->LocalPosition().z});
@@ -105,7 +107,7 @@ void House::EnterFloor1BedRoom() {
     PlacePaintItemToSpace(BedRoom, false);
     SetMaterialsQue();
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtBedroom();
-    // TODO(items): ItemManager::i().CreateALLItemInSence()
+    ItemManager::i().CreateALLItemInSence();
 }
 
 void House::EnterFloor1BathRoom() {
@@ -119,7 +121,7 @@ void House::EnterFloor1BathRoom() {
     UserGuideMgr& guide = UserGuideMgr::i();
     if (guide.guideRecord.nCurrentGuideID == TaskConst::GUIDE_WASH_ID) guide.DoNextStep();
     SetMaterialsQue();
-    // TODO(items): ItemManager::i().CreateALLItemInSence()
+    ItemManager::i().CreateALLItemInSence();
 }
 
 void House::EnterYard() {
@@ -181,7 +183,8 @@ void House::ClearDataWhenChangeStairs() {
     GlobalParameters::RsetStateWhenLeaveRoom();
     // TODO(petai): clear PetCareMgr's per-dog emotion flags
     if (PaintMgr::Exists()) PaintMgr::i().IsWallFloorInited = false;
-    // TODO(items): ItemManager::i().RecoverItem(item, false) for each consumable of the player's bag that is in use
+    for (const Ptr<BagItem>& item : BagMgr::i().GetItemsByType(UserMgr::i().strMyUserId(), ItemTypes::Consumables))
+        if (item->IsUsed()) ItemManager::i().RecoverItem(item, false);
 }
 
 Routine House::GenPets() {

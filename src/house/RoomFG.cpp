@@ -16,6 +16,7 @@
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "items/ItemBaseFG.h"
+#include "items/shit/ShitController.h"
 #include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
@@ -85,7 +86,7 @@ Vec3 RoomFG::GetWorldPos(Vec2 screenPos) const {
 }
 
 void RoomFG::UIStopUP(const FingerEvent&) {
-    // TODO(items): if (GlobalParameters::curDragShitController) GlobalParameters::curDragShitController->CallOnDragEnd()
+    if (const Ref<ShitController> shit = GlobalParameters::curDragShitController) shit->CallOnDragEnd();
 }
 
 // Fingers

@@ -1,6 +1,7 @@
 #include "items/ItemScene.h"
 
 #include "game/GlobalParameters.h"
+#include "house/HouseCamera.h"
 
 namespace tamsel::ItemScene {
 
@@ -9,7 +10,7 @@ bool InHouse() {
 }
 
 bool IsInYard() {
-    return InHouse() && GlobalParameters::CurLocation() == Location::Yard;
+    return InHouse() && House::IsInYard();
 }
 
 const Scope& ActScope() {
@@ -17,25 +18,15 @@ const Scope& ActScope() {
 }
 
 const Scope& ActScopeOf(Location location) {
-    // TODO(house): return House::GetActScope(location);
-    static constexpr Scope lobby{-315, 485, -280, 50}, bedroom{-910, -370, -280, 50}, bathroom{585, 945, -280, 50};
-    static constexpr Scope yard{-915, 945, -2200, -950};
-    switch (location) {
-        case Location::BedRoom: return bedroom;
-        case Location::BathRoom: return bathroom;
-        case Location::Yard: return yard;
-        default: return lobby;
-    }
+    return House::GetActScope(location);
 }
 
 Ref<Node> CurrentFloor() {
-    // TODO(house): return House::i() ? House::i()->CurrentFloor() : nullptr;
-    return nullptr;
+    return InHouse() ? House::i()->CurrentFloor() : nullptr;
 }
 
 Ref<Node> CurrentTempFloor() {
-    // TODO(house): return House::i() ? House::i()->CurrentTempFloor() : nullptr;
-    return nullptr;
+    return InHouse() ? House::i()->CurrentTempFloor() : nullptr;
 }
 
 bool IsYardFloor(const Node& node) {
@@ -49,8 +40,11 @@ float PlayFloorY() {
     return GlobalParameters::CurFloorPositionY();
 }
 
-void SetCameraTargetX([[maybe_unused]] float x) {
-    // TODO(house): the HouseCamera of the active camera, if it has one, takes moveX = x
+void SetCameraTargetX(float x) {
+    const Ref<GlobalParameters> global = GlobalParameters::Instance();
+    const Ref<Node> camera = global ? global->ActCamera() : nullptr;
+    if (const Ref<HouseCamera> houseCamera = camera ? camera->GetComponent<HouseCamera>() : nullptr)
+        houseCamera->moveX = x;
 }
 
 }  // namespace tamsel::ItemScene

@@ -3,6 +3,7 @@
 #include "account/user/UserMgr.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
+#include "house/RoomDoors.h"
 #include "house/paint/PaintMgr.h"
 #include "items/ItemScene.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -13,7 +14,7 @@ bool DoorGift::CallOnTap() {
     const bool inEditor = PaintMgr::Exists() && PaintMgr::i().IsInPaintState();
     if (GlobalParameters::isTrainMode || inEditor || UserGuideMgr::i().IsGuideGoing()) return true;
     if (!ItemScene::InHouse() || !UserMgr::i().IsMyRoom()) return true;
-    // TODO(house): if (doorSrc) doorSrc->DoOpenYard(false);
+    if (doorSrc) doorSrc->DoOpenYard(false);
     GameTool::SetActive(false, Ref<Node>(&GetNode()));
     return true;
 }
