@@ -10,6 +10,7 @@
 #include "hud/MenuUI.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
 
@@ -38,6 +39,13 @@ std::string NameOf(const TradeData& trade) {
 void ShowIcon(const TradeData& trade, const Ref<Picture>& picture) {
     if (trade.item) return GameTool::LoadAndSetIconTexure(trade.item->sId, picture);
     if (trade.petData) GameTool::LoadAndSetIconTexure(GameTool::GetPetIconSpriteName(trade.petData), picture);
+}
+
+/// A dog that was bought or taken back comes home.
+void WelcomePet(const Ptr<PetData>& pet) {
+    UserMgr::i().MyUserData()->AddPetData(pet);
+    PetDataMgr::i().AddPetData(pet);
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtMySittingRoom(pet);
 }
 
 /// A trade of the market's list.
@@ -118,15 +126,6 @@ private:
     Ref<Picture> texIcon;
 };
 
-template <class Row>
-std::vector<Ref<Row>> RowsOf(const Ref<Node>& root, size_t wanted) {
-    std::vector<Ref<Row>> rows;
-    for (const Ref<Node>& node : root->Children())
-        if (const auto row = node->GetComponent<Row>()) rows.push_back(row);
-    while (rows.size() < wanted) rows.push_back(rows.front()->GetNode().Clone(root)->template GetComponent<Row>());
-    return rows;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(MarketUI);
@@ -153,13 +152,14 @@ void TradeUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, tabItems, tabPets, tabMyItems, panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot,
                 emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, btnLeftPage, btnRightPage, lblCoin, lblBone,
                 lblBindBone, shadowDepth1, panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem,
-                priceInput, itemDesInput, lblItemName, lblPriceType, lblFee, lblTime, texAddedItem, inputPwdPanel,
-                setPwdPanel, inputPwdInput, setPwdInput);
+                priceInput, itemDesInput, lblItemName, lblPriceType, lblFee, lblTime, texAddedItem, myPetsList,
+                noPetsNote, inputPwdPanel, setPwdPanel, inputPwdInput, setPwdInput);
     BIND_HANDLERS(bind, OnClickItems, OnClickPets, OnClickMyItems, OnClickLeftPage, OnClickRightPage, OnClickRefresh,
                   OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
-                  OnClickAddPaint, OnClickLeftTime, OnClickRightTime, OnClickChooseCoin, OnClickChooseBone,
-                  OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem, OnClickChoosePet, OnClickCloseChoice,
-                  InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK, OnClickCloseInputPwd, OnClickCloseSetPwd);
+                  OnClickAddPaint, OnClickAddPets, OnClickLeftTime, OnClickRightTime, OnClickChooseCoin,
+                  OnClickChooseBone, OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem, OnClickChoosePet,
+                  OnClickCloseChoice, InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK, OnClickCloseInputPwd,
+                  OnClickCloseSetPwd);
 }
 
 void TradeUI::Awake() {
@@ -358,10 +358,8 @@ void TradeUI::ReadReturned(BaseDto& dto) {
     const std::string me = UserMgr::i().strMyUserId();
     if (const JsonTable bag = dto.Recd().Table("bag_data"); bag && !bag.IsEmpty())
         if (const auto item = BagMgr::ParseBagItem(bag, me)) BagMgr::i().AddItem(item);
-    if (const JsonTable pet = dto.Recd().Table("pets_data"); pet && !pet.IsEmpty()) {
-        PetDataMgr::i().ParsePetData(pet, true);
-        // TODO(petscene): PetAICtrl's GenPetAtMySittingRoom(pet) puts the dog into the house
-    }
+    if (const JsonTable table = dto.Recd().Table("pets_data"); table && !table.IsEmpty())
+        if (const auto pet = PetDataMgr::i().ParsePetData(table, false)) WelcomePet(pet);
 }
 
 void TradeUI::ShowTradeDes(const Ptr<TradeData>& trade) {

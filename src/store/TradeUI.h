@@ -27,6 +27,30 @@ public:
     Ref<TradeUI> tradeUI;
 };
 
+/// One of the player's dogs, in the list from which one is put on sale.
+class MyTradePetWrapItem final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    void SetData(const Ptr<TradeData>& trade);
+
+private:
+    void AddTradePet();
+
+    Ptr<TradeData> mData;
+    Ref<Picture> texHead;
+    Ref<Label> lblName;
+};
+
+/// Binds `wanted` rows of `Row` under `root`, cloning the first as needed.
+template <class Row>
+std::vector<Ref<Row>> RowsOf(const Ref<Node>& root, size_t wanted) {
+    std::vector<Ref<Row>> rows;
+    for (const Ref<Node>& node : root->Children())
+        if (const auto row = node->GetComponent<Row>()) rows.push_back(row);
+    while (rows.size() < wanted) rows.push_back(rows.front()->GetNode().Clone(root)->template GetComponent<Row>());
+    return rows;
+}
+
 class TradeUI final : public TsBaseUI {
 public:
     static constexpr char DFT_PRICE[] = "2";
@@ -88,6 +112,7 @@ private:
     void OnClickAddDress() { ShowBagFor(BagUITypeDef::DRESS); }
     void OnClickAddPaint() { ShowBagFor(BagUITypeDef::PAINT); }
     void ShowBagFor(BagUITypeDef mode);
+    void OnClickAddPets();
     void ShowFeeRow();
     void OnClickLeftTime();
     void OnClickRightTime();
@@ -128,7 +153,7 @@ private:
     Ref<Label> lblCoin, lblBone, lblBindBone;
     Ref<Node> shadowDepth1;
 
-    Ref<Node> panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone;
+    Ref<Node> panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone, myPetsList, noPetsNote;
     Ref<Button> btnConfirmAddItem;
     Ref<TextInput> priceInput, itemDesInput;
     Ref<Label> lblItemName, lblPriceType, lblFee, lblTime;

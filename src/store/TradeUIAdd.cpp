@@ -7,6 +7,10 @@
 #include "common/CommonUtils.h"
 #include "game/tool/Pictures.h"
 #include "pet/PetData.h"
+#include "pet/PetDataMgr.h"
+#include "pet/look/PetDressMgr.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
@@ -22,7 +26,77 @@ int FirstRow() {
     return GetLogic<TradeLogic>().IfCanUseCoin() ? 0 : 1;
 }
 
+/// A dog that goes on sale leaves the house; another with a model becomes the chosen one.
+void SendAway(const Ptr<PetData>& pet) {
+    const Ptr<UserData> player = UserMgr::i().MyUserData();
+    player->RemovePetData(pet);
+    PetDataMgr::i().RemovePetData(pet);
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (!scene) return;
+    if (const Ref<NNPetAI> ai = scene->GetBind(pet->PetKey())) {
+        scene->ReleaseBind(pet->PetKey());
+        ai->GetNode().Destroy();
+    }
+    if (player->CurSelPetData() != pet) return;
+    for (const Ptr<PetData>& other : player->GetAllVisablePetDatas(false))
+        if (const Ref<NNPetAI> ai = scene->GetBind(other->PetKey())) {
+            player->SetCurSelPetData(other);
+            return scene->SetCurrPetAI(ai);
+        }
+}
+
+/// A dog is sold without its clothes. One that is not about is undressed in the bag's records alone.
+void Undress(const PetData& pet) {
+    const BagItems cloths = BagMgr::i().GetPetCloths(pet);
+    if (cloths.empty()) return;
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (const Ref<NNPetAI> ai = scene ? scene->GetBind(pet.PetKey()) : nullptr)
+        PetDressMgr::i()->HandleDressEvent(ai->GetNode(), cloths, {}, false);
+    BagMgr::i().DressCallBack({}, cloths);
+}
+
+/// The player's own dogs that may be sold: one must stay at home.
+std::vector<Ptr<TradeData>> SaleableDogs() {
+    const Ptr<UserData> player = UserMgr::i().MyUserData();
+    std::vector<Ptr<TradeData>> dogs;
+    for (const Ptr<PetData>& pet : player->GetAllVisablePetDatas(false)) {
+        if (pet->m_UserId() != player->strUserId()) continue;  // fostered here
+        auto trade = New<TradeData>();
+        trade->petData = pet;
+        trade->userData = player;
+        dogs.push_back(trade);
+    }
+    if (dogs.size() < 2) dogs.clear();
+    return dogs;
+}
+
+void TakeBack(const Ptr<PetData>& pet) {
+    if (!UserMgr::Exists() || !UserMgr::i().MyUserData()) return;
+    UserMgr::i().MyUserData()->AddPetData(pet);
+    PetDataMgr::i().AddPetData(pet);
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtMySittingRoom(pet);
+}
+
 }  // namespace
+
+REGISTER_COMPONENT(MyTradePetWrapItem);
+
+void MyTradePetWrapItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, texHead, lblName);
+    BIND_HANDLERS(bind, AddTradePet);
+}
+
+void MyTradePetWrapItem::SetData(const Ptr<TradeData>& trade) {
+    mData = trade;
+    GetNode().SetActive(trade != nullptr);
+    if (!trade) return;
+    GameTool::LoadAndSetIconTexure(GameTool::GetPetIconSpriteName(trade->petData), texHead);
+    lblName->SetText(trade->petData->m_NickName);
+}
+
+void MyTradePetWrapItem::AddTradePet() {
+    if (mData) GetLogic<TradeLogic>().AddSoldItem(mData);
+}
 
 void TradeUI::OpenAddItemPanel(bool igNore) {
     TradeLogic& logic = GetLogic<TradeLogic>();
@@ -46,7 +120,20 @@ void TradeUI::ResetAddItemPanel() {
     btnConfirmAddItem->SetInteractable(true);
 }
 
+void TradeUI::OnClickAddPets() {
+    if (const auto bag = BagUI::i()) {
+        bag->SetMarketPlacement(false);
+        bag->OnClickClose();
+    }
+    const std::vector<Ptr<TradeData>> dogs = SaleableDogs();
+    const auto rows = RowsOf<MyTradePetWrapItem>(myPetsList, std::max<size_t>(dogs.size(), 1));
+    for (size_t k = 0; k < rows.size(); ++k) rows[k]->SetData(k < dogs.size() ? dogs[k] : nullptr);
+    myPetsList->SetActive(true);
+    SetActive(noPetsNote, dogs.empty());
+}
+
 void TradeUI::ShowBagFor(BagUITypeDef mode) {
+    myPetsList->SetActive(false);
     if (BagUI::i()) BagUI::i()->OnClickClose();
     BagUI::OpenUI(mode, 0);
     if (const auto bag = BagUI::i()) bag->SetMarketPlacement(true);
@@ -118,7 +205,7 @@ void TradeUI::OnClickConfirmAddItem() {
 }
 
 void TradeUI::ListSoldItem() {
-    // TODO(petui): undress a dog that is put on sale, PetDressMgr's HandleDressEvent with BagMgr's DressCallBack
+    if (mSoldItem->petData) Undress(*mSoldItem->petData);
     SendAddItemMsg(mSoldItem);
     GetLogic<TradeLogic>().SetAddedDataId(mSoldItem->id);
     btnConfirmAddItem->SetInteractable(false);
@@ -142,7 +229,7 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     } else {
         dto->tradeType = TradeConst::TYPE_PETS;
         dto->petId = trade->petData->m_nPetId;
-        // TODO(petscene): the dog leaves the player's record and the scene, PetAICtrl's ReleaseBind
+        SendAway(trade->petData);
     }
     dto->des = CommonUtils::Base64Encode(trade->itemDes);
     dto->moneyType = trade->priceType;
@@ -150,9 +237,13 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     dto->userId = UserMgr::i().MyUserId();
     dto->pwd = inputPwdInput->Text();
     dto->uiCallbackParam = static_cast<TradeType>(dto->tradeType);
-    dto->netResponseCallback = [taken](BaseDto& reply) {
-        // A refused listing leaves the piece where it was.
-        if (!reply.IsSuccess() && taken && BagMgr::Exists()) BagMgr::i().GiveBack(taken);
+    const Ptr<PetData> dog = trade->item ? nullptr : trade->petData;
+    const bool again = trade->id != 0;
+    dto->netResponseCallback = [taken, dog, again](BaseDto& reply) {
+        // A refused listing leaves the piece, or the dog, where it was; one listed again never left.
+        if (reply.IsSuccess()) return;
+        if (taken && BagMgr::Exists()) BagMgr::i().GiveBack(taken);
+        if (dog && !again) TakeBack(dog);
     };
     dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
     GetLogic<TradeLogic>().SendAddItemMsg(dto);
