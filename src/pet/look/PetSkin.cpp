@@ -12,8 +12,9 @@ namespace {
 constexpr std::array<std::pair<int, int>, 9> STD_SKINS = {
     {{1, 1}, {1, 1}, {6, 1}, {4, 2}, {2, 1}, {7, 1}, {3, 1}, {5, 3}, {8, 1}}};
 
+/// Coats and eyes lie with the items that sell them.
 Ptr<Texture> Load(std::string_view folder, const std::string& name) {
-    return EngineTools::GetResources<Texture>(fmt::format("DogRes/{}/{}", folder, name));
+    return EngineTools::GetResources<Texture>(fmt::format("ItemRes/Clothes/{}/{}", folder, name));
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void PetSkin::TestInit(const std::string& mainTex, const std::string& blendTex, 
     }
     if (eyeId.empty()) return;
     if (!eyeMat) eyeMat = New<Material>("Unlit/Texture");
-    eyeMat->SetMainTexture(Load("Eye", eyeId));
+    eyeMat->SetMainTexture(Load("EyeBall", eyeId));
 }
 
 REGISTER_COMPONENT(PetSkin);

@@ -58,6 +58,8 @@ public:
     Ref<NNPetAI> defaultPetAI() const;
     /// The single pet of the animation test scene.
     Ref<NNPetAI> DftPetAI() const { return GetBind(_dftPet1); }
+    /// The key that a scene with a single dog binds it by.
+    static constexpr std::string_view DftPetKey() { return _dftPet1; }
 
     void DelPet(const std::string& key);
     void DestroyAllMyPets();
