@@ -256,7 +256,8 @@ void RoomPetEventHandler::CheckNoGesture(Ref<NNPetAI> pet, Vec2 move, PetLocEnum
 
 void RoomPetEventHandler::UpdatePosition(NNPetAI& pet, const DragGesture& gesture) {
     const Ref<GlobalParameters> global = GlobalParameters::Instance();
-    const Ref<Camera> camera = global && global->ActCamera() ? global->ActCamera()->GetComponent<Camera>() : nullptr;
+    const Ref<Camera> camera =
+        global && global->ActCamera() ? global->ActCamera()->GetComponentInChildren<Camera>() : nullptr;
     if (!camera) return;
     Node& body = pet.GetNode();
     const float depth = camera->WorldToScreen(body.LocalPosition()).z;
