@@ -96,7 +96,8 @@ void ItemFactory::FitCollider(Node& obj) {
     if (obj.GetComponent<Collider>()) return;
     const Ref<BoxCollider> box = obj.AddComponent<BoxCollider>();
     const Mat4 toLocal = glm::inverse(obj.WorldMatrix());
-    if (const Ref<Renderer> own = obj.GetComponent<Renderer>()) return box->Fit(own->WorldBounds().Transformed(toLocal));
+    if (const Ref<Renderer> own = obj.GetComponent<Renderer>())
+        return box->Fit(own->WorldBounds().Transformed(toLocal));
 
     Vec3 size{0};
     for (const Ref<Renderer>& renderer : obj.GetComponentsInChildren<Renderer>())

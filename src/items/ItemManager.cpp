@@ -38,7 +38,8 @@ void ItemManager::CreateItem(const Ptr<BagItem>& item, Vec3 position) {
         tf->SetLocalPosition({at.x, GlobalParameters::CurFloorPositionY() + lift, at.z});
         return;
     }
-    ItemFactory::CreateItem(item, position, Callback([this, item](Ref<Node> tf, const std::any&) { CreatedCall(tf, item); }));
+    ItemFactory::CreateItem(item, position,
+                            Callback([this, item](Ref<Node> tf, const std::any&) { CreatedCall(tf, item); }));
 }
 
 void ItemManager::CreatedCall(Ref<Node> tf, const Ptr<BagItem>& item) {
