@@ -50,8 +50,9 @@ public:
 
     // Furniture (BagLogicFurniture.cpp).
 
-    void ReqFindPaintItem(const Ptr<BagItem>& item, int level);
-    void HarvestPaint(const Ptr<BagItem>& item);
+    /// `refused` runs when the server refuses or cannot be reached, so that the caller can give back what it took.
+    void ReqFindPaintItem(const Ptr<BagItem>& item, int level, std::function<void()> refused = {});
+    void HarvestPaint(const Ptr<BagItem>& item, std::function<void()> refused = {});
     /// Offers to repair an expired item, if the shop has a price for it.
     void ItemExpire(const Ptr<BagItem>& item, Repaired repaired = {});
     void OkToRepareItem(const Ptr<BagItem>& item, Repaired repaired, int price);

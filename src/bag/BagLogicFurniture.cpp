@@ -5,6 +5,11 @@
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
 #include "bag/shop/ShopMgr.h"
+#include "house/paint/FindPaintUI.h"
+#include "house/paint/PaintItemSrc.h"
+#include "house/paint/PaintMgr.h"
+#include "items/pickup/PropManager.h"
+#include "tasks/TaskMgr.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
@@ -15,13 +20,27 @@ namespace {
 /// Of the price in the shop.
 constexpr float RepairShare = 0.8f;
 
+/// The placed object that shows the entry, if it is in the scene.
+Ref<PaintItemSrc> PieceOf(const Ptr<BagItem>& item) {
+    const Ref<Node> node = PaintMgr::Exists() ? PaintMgr::i().GetPaintItemTransform(item) : nullptr;
+    return node ? node->GetComponent<PaintItemSrc>() : nullptr;
+}
+
+/// Runs `refused` after a refusal or an unreachable server.
+ParamDtoDelegate UnlessRefused(ParamDtoDelegate reply, std::function<void()> refused) {
+    return [reply = std::move(reply), refused = std::move(refused)](BaseDto& dto) {
+        if (refused && (dto.IsFail() || dto.IsNative())) refused();
+        reply(dto);
+    };
+}
+
 /// The record that a reply about furniture carries. It is absent after a refusal, which the player is told of.
 JsonTable RecordOf(const BaseDto& dto, TextKey refusal) {
     if (dto.IsFail()) {
         NoticeUI::INote(refusal);
         return nullptr;
     }
-    // TODO(decor): close FindPaintUI
+    FindPaintUI::RemoveUI();
     return dto.Recd().Table(BagConst::DATA);
 }
 
@@ -31,8 +50,13 @@ void OnFindCall(BaseDto& reply) {
     const auto item = BagMgr::i().GetItemByKey(dto.tUserId, dto.paintKey);
     if (!record || !item) return;
     BagMgr::ParseBagItem(item, record, dto.tUserId, false);
-    // TODO(decor): on the PaintItemSrc at PaintMgr::GetPaintItemTransform(item), if any: ShakeItem(), SetData(item); PaintMgr's RemoveFindCoin and AddFindTimeLeftCtrlToTf
-    // TODO(decor): with that PaintItemSrc, TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_FIND_FURNITURE);
+    const Ref<PaintItemSrc> piece = PieceOf(item);
+    if (!piece) return;
+    piece->ShakeItem();
+    piece->SetData(item);
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_FIND_FURNITURE);
+    PaintMgr::i().RemoveFindCoin(piece->GetNode(), item);
+    PaintMgr::i().AddFindTimeLeftCtrlToTf(piece->GetNode(), item);
 }
 
 /// Says who gathered the coins, if that was a visitor.
@@ -53,35 +77,41 @@ void OnHarvest(BaseDto& dto) {
     const auto item = BagMgr::ParseBagItem(RecordOf(dto, LocalLang::HARVEST_FAIL), player);
     if (!item) return;
     BagMgr::i().UpdateItem(item, player);
-    // TODO(decor): take the PaintItemSrc at PaintMgr::GetPaintItemTransform(item), stop without one, and ShakeItem()
+    const Ref<PaintItemSrc> piece = PieceOf(item);
+    if (!piece) return;
+    piece->ShakeItem();
     CreditHelper(*item, dto.Recd());
-    // TODO(decor): const Ref<Node> piece = PaintMgr::i().GetPaintItemTransform(item);
-    // TODO(decor): if (PropManager::i() && piece) PropManager::i()->CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), piece, CoinSource::FindPaint);
-    // TODO(decor): PaintMgr::AddFindCoin(that node, item); if (item->isMy) PaintMgr::i().SetExpire(that node, item->IsExpire());
+    if (const auto props = PropManager::i())
+        props->CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), piece->GetNode(), CoinSource::FindPaint);
+    PaintMgr::i().AddFindCoin(piece->GetNode(), item);
+    if (item->isMy) PaintMgr::i().SetExpire(piece->GetNode(), item->IsExpire());
 }
 
 void OnRepare(const BaseDto& dto, const Ptr<BagItem>& item, const BagLogic::Repaired& repaired) {
     if (!BagMgr::ParseBagItem(item, RecordOf(dto, LocalLang::REPARE_FAIL), UserMgr::i().strMyUserId(), true)) return;
     if (repaired) repaired(item);
-    // TODO(decor): when it is placed, PaintMgr::i().SetExpire(its node, item->IsExpire()); a YardTree that is whole again gets PaintItemSrc::SetData(item)
+    const Ref<PaintItemSrc> piece = PieceOf(item);
+    if (!piece) return;
+    PaintMgr::i().SetExpire(piece->GetNode(), item->IsExpire());
+    if (item->Is(ItemTypes::Paint, PaintSubs::YardTree) && !item->IsExpire()) piece->SetData(item);
 }
 
 }  // namespace
 
-void BagLogic::ReqFindPaintItem(const Ptr<BagItem>& item, int level) {
+void BagLogic::ReqFindPaintItem(const Ptr<BagItem>& item, int level, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->paintKey = item->key;
     dto->findLevel = level;
     dto->tUserId = item->uId;
-    dto->uiCallback = OnFindCall;
+    dto->uiCallback = UnlessRefused(OnFindCall, std::move(refused));
     Send(dto, BagConst::CMD_REQUEST_FIND);
 }
 
-void BagLogic::HarvestPaint(const Ptr<BagItem>& item) {
+void BagLogic::HarvestPaint(const Ptr<BagItem>& item, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->paintKey = item->key;
     // TODO(relations): if (!item->isMy) dto->interLevel = InterMgr::i().GetMaxInterLevelBetweenVisit();
-    dto->uiCallback = OnHarvest;
+    dto->uiCallback = UnlessRefused(OnHarvest, std::move(refused));
     Send(dto, BagConst::CMD_HARVEST);
 }
 

@@ -3,6 +3,7 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagConst.h"
 #include "bag/BagMgr.h"
+#include "common/Guards.h"
 #include "bag/item/ItemMgr.h"
 #include "bag/shop/ShopMgr.h"
 #include "client/BaseData.h"
@@ -58,7 +59,9 @@ void ReadSearchAndPicture(BagItem& item, const JsonTable& table) {
     item.findEndTime = DateOrNow(table, BagConst::FIND_END_TIME);
     item.findUserId = table.Text(BagConst::FIND_USER_ID);
     item.find_nick_name = table.Base64Text(BagConst::FIND_NICK_NAME);
-    item.photoAlbumImgPath = CommonUtils::URLDecode(table.Text(BagConst::PHOTO_ALBUM_IMG_PATH));
+    // Another player's path becomes a local one: it must stay within the game's folder.
+    const std::string picture = CommonUtils::URLDecode(table.Text(BagConst::PHOTO_ALBUM_IMG_PATH));
+    item.photoAlbumImgPath = ConfinedPath("pictures", picture) ? picture : "";
     item.photoVer = table.Int(BagConst::PHOTO_ALBUM_IMG_VER);
 }
 

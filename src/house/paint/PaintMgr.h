@@ -72,6 +72,8 @@ public:
     /// The object that shows the entry, or null.
     Tf GetPaintItemTransform(const Ptr<BagItem>& item) const;
     Tf GetPaintItemTransform(const std::string& key) const;
+    /// The entry that an object shows, or null.
+    Ptr<BagItem> ItemOf(const Tf& tf) const;
     Ptr<BagItem> TargetItem() const { return tarItem; }
     Tf TargetTf() const { return tarTf; }
 
@@ -178,6 +180,10 @@ private:
     void RememberMaterials(const Tf& tf);
     void Highlight(const Tf& tf);
     void TextureLoadedCall(const Ptr<BagItem>& item, const Ptr<Texture>& texture);
+    static void ApplyWave(Node& surface, const std::vector<int>& values);
+    static void DeleteOutdatedPhotos(const BagItem& item);
+    /// The front door counts as the living room's, wherever it is chosen.
+    static Location SlotLocation(const BagItem& item);
     Tf SurfaceOf(int sub, Location at) const;
     void LoadPhoto(const Tf& tf, const Ptr<BagItem>& item, const Ptr<Texture>& frame);
     void AddMarker(const Tf& piece, const Ptr<BagItem>& item, const std::string& name);

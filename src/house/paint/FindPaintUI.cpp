@@ -1,0 +1,74 @@
+#include "house/paint/FindPaintUI.h"
+
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
+#include "house/paint/FindMarkers.h"
+#include "common/DebugTool.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(FindAttr);
+REGISTER_COMPONENT(FindPaintUI);
+
+// A row.
+
+void FindAttr::Bind(Binder& bind) {
+    BIND_FIELDS(bind, findLevel, findCost, findHarvest);
+    BIND_HANDLERS(bind, OnClick);
+}
+
+std::string FindAttr::Duration(int minutes) {
+    if (minutes <= 59) return fmt::format("{}{}", minutes, LocalLang::MINITE());
+    std::string text = fmt::format("{}{}", minutes / 60, LocalLang::HOUR());
+    if (minutes % 60 > 0) text += fmt::format("{}{}", minutes % 60, LocalLang::MINITE());
+    return text;
+}
+
+void FindAttr::SetData(const Ptr<BagItem>& item, const Ptr<PaintFindProp>& data) {
+    mItem = item;
+    mData = data;
+    GetNode().SetActive(data != nullptr);
+    if (!data) return;
+    findLevel->SetText(LocalLang::FIND_LEVEL(data->level));
+    findCost->SetText(fmt::format("{}{}, {}", data->cost, LocalLang::GOLD(), Duration(data->minutes)));
+    findHarvest->SetText(fmt::format("{}{}", data->harvest, LocalLang::GOLD()));
+    bIsClicked = false;
+}
+
+void FindAttr::OnClick() {
+    if (bIsClicked || !mData || !mItem) return;
+    const auto me = UserMgr::i().MyUserData();
+    if (!me) return;
+    if (me->Power() < 1) return AlertPowerShortage();
+    if (me->moneyData->Gold() < mData->cost) return TipMgr::i().Alert(LocalLang::POOR_GOLD);
+    if (mItem->IsExpire()) return GetLogic<BagLogic>().ItemExpire(mItem);
+    me->SetPower(me->Power() - 1);
+    bIsClicked = true;
+    // A refusal gives the power back and lets the row be chosen again.
+    GetLogic<BagLogic>().ReqFindPaintItem(mItem, mData->level, Callback([this] {
+        if (const auto me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + 1);
+        bIsClicked = false;
+    }));
+}
+
+// The window.
+
+void FindPaintUI::OpenUI(Ptr<BagItem> item) {
+    if (const auto ui = AddUI()) ui->mItem = std::move(item);
+}
+
+void FindPaintUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, txtName, rows);
+    BIND_HANDLERS(bind, OnClickClose);
+}
+
+void FindPaintUI::Start() {
+    if (!mItem) return DebugTool::LogError("[FindPaintUI.Start] no furniture to search");
+    txtName->SetText(mItem->Std()->Name());
+    const auto& options = mItem->Std()->paintFindLevel;
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->SetData(mItem, i < options.size() ? options[i] : nullptr);
+    if (options.size() > rows.size()) DebugTool::LogError("[FindPaintUI.Start] {} ways, {} rows", options.size(), rows.size());
+}
+
+}  // namespace tamsel

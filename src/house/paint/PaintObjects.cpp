@@ -1,0 +1,359 @@
+// Decoration objects: a piece with a model gets its own object, a paper dresses a surface that the house has. Also the
+// door papers, a photo frame's picture, the grey of worn-out pieces, the surfaces' own textures, and destruction.
+#include <filesystem>
+
+#include "account/user/UserMgr.h"
+#include "client/resource/EngineTools.h"
+#include "common/CommonUtils.h"
+#include "common/DateTime.h"
+#include "common/Text.h"
+#include "common/audio/AudioFactory.h"
+#include "common/DebugTool.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Layers.h"
+#include "game/AstarTool.h"
+#include "game/GameHelper.h"
+#include "game/GlobalParameters.h"
+#include "game/LayerDef.h"
+#include "game/tool/ItemPaths.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
+#include "house/paint/PaintItemSrc.h"
+#include "house/paint/PaintMgr.h"
+#include "house/paint/PaintSubTypes.h"
+
+namespace tamsel {
+
+using namespace PaintSubTypes;
+
+namespace {
+
+/// Where a new object waits until it is placed.
+constexpr Vec3 Parked{100000};
+/// Of a worn-out piece's colour.
+constexpr float ExpiredShade = 122.f / 255;
+// TODO(house): House's wallWorldPosZ and the middle of Wall1LobbyEdges and Wall2LobbyEdges
+constexpr float WallZ = -310, WallMiddleY = 130;
+
+Ref<Renderer> RendererOf(Node& node) {
+    if (const auto own = node.GetComponent<Renderer>()) return own;
+    return node.GetComponentInChildren<Renderer>(Search::All);
+}
+
+void SetMainTexture(Node& node, const Ptr<Texture>& texture, size_t slot = 0) {
+    const auto renderer = RendererOf(node);
+    if (!renderer || renderer->SharedMaterials().size() <= slot) return;
+    renderer->OwnMaterial(slot)->SetMainTexture(texture);
+}
+
+/// The box collider that a piece touches with: its own, made a trigger, sized by its catalogue if that says so.
+void FitCollider(Node& tf, const BagItem& item) {
+    if (item.Sub() == Bed) {
+        if (!tf.GetComponent<Collider>()) tf.AddComponent<MeshCollider>();
+        return;
+    }
+    const auto box = tf.GetOrAddComponent<BoxCollider>();
+    box->SetTrigger(true);
+    if (item.Sub() == Nianshou) return;
+    const std::vector<std::string> size = text::Split(item.Std()->spineCollider, '_');
+    if (size.size() >= 2)
+        box->SetSize({CommonUtils::ParseFloat(size[0]), CommonUtils::ParseFloat(size[1]), 1});
+}
+
+}  // namespace
+
+void PaintMgr::CreatePaintItem(const Ptr<BagItem>& item, bool focus, Placed placed) {
+    DebugTool::Log("[PaintMgr.CreatePaintItem] start .");
+    const std::string path = GameTool::GetFbxPathByItemId(item->sId);
+    DebugTool::Log("[PaintMgr.CreatePaintItem] {}", path);
+    EngineTools::GetRes<Node>(path, item->key,
+                              Callback([this, item, focus, placed](const std::string&, const std::string&,
+                                                                   const Ref<Node>& tf) {
+                                  if (!tf) return;
+                                  const auto piece = tf->GetOrAddComponent<PaintItemSrc>();
+                                  piece->SetData(item);
+                                  // TODO(items): the scripts of the animated pieces (Fuwa, Crystal, FlyItem)
+                                  FitCollider(*tf, *item);
+                                  const auto body = tf->GetOrAddComponent<Rigidbody>();
+                                  body->SetUseGravity(false);
+                                  body->SetKinematic(true);
+                                  body->SetMass(1);
+                                  CreateItemCallbackInit(item, focus, placed, tf);
+                              }));
+}
+
+void PaintMgr::CreateItemCallbackInit(const Ptr<BagItem>& item, bool focus, Placed placed, const Tf& tf) {
+    const auto house = House::i();
+    if (!tf || !house) return DebugTool::LogError("item.std.fbxId not find!");
+    tf->SetParent(house->paintTier(), Keep::LocalPose);
+    if (IsRug(item->Sub()))
+        tf->SetTag("rug");
+    else
+        tf->SetLayer(Layers::Index(LayerDef::LAYER_OBSTACLE));
+    tf->SetName(item->key);
+    const StdItem& std = *item->Std();
+    tf->SetLocalScale(item->Sub() == PhotoAlbum ? Vec3(std.scaleAlbumFbx * std.FbxScaleValue(), std.scaleAlbumFbx, 1)
+                                                : Vec3(std.fbxScale));
+    tf->SetLocalPosition(Parked);
+    SetExpire(tf, item->IsExpire());
+    bagItemsDic[item->key] = item;
+    bagItemTransformDic[item->key] = tf;
+    if (item->IsMutexPaintItem()) FileInSlot(item, SlotLocation(*item));
+    if (const auto piece = tf->GetComponent<PaintItemSrc>()) piece->SetData(item);
+
+    const std::string& id = item->sId;
+    EngineTools::GetRes<Texture>(
+        GameTool::GetTexturePathByItemId(id), id,
+        Callback([this, item, tf, focus, placed](const std::string&, const std::string&, const Ptr<Texture>& texture) {
+            if (!tf) return;
+            if (!texture && IsAmong(item->Sub(), {PhotoAlbum, LobbyDoor})) return;
+            if (item->Sub() == PhotoAlbum)
+                LoadPhoto(tf, item, texture);
+            else if (item->Sub() == LobbyDoor)
+                for (const char* leaf : {"doorA", "doorB"}) {
+                    if (const Tf part = tf->Find(leaf)) SetMainTexture(*part, texture);
+                }
+            else if (texture)
+                SetMainTexture(*tf, texture);
+            if (!CommonUtils::IsDay())
+                if (const auto piece = tf->GetComponent<PaintItemSrc>()) piece->ChangePaintTexture();
+            GenItemTexturesEndCall(item, tf, focus, placed);
+        }));
+}
+
+void PaintMgr::GenItemTexturesEndCall(const Ptr<BagItem>& item, const Tf& tf, bool focus, const Placed& placed) {
+    const bool ok = CreatePaintItemCallback(tf, item, focus);
+    if (!IsRug(item->Sub())) AstarTool::PlaceObject(tf);
+    if (ok && placed) placed();
+}
+
+void PaintMgr::FileInSlot(const Ptr<BagItem>& item, Location at) {
+    auto& slots = mutexPaintItemDic[static_cast<int>(item->Type())][at];
+    if (item->IsMutexPaintItem()) slots[item->Sub()] = item;
+}
+
+bool PaintMgr::CreatePaintItemCallback(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
+    const auto house = House::i();
+    if (!tf || !house) return false;
+    tf->SetParent(house->paintTier(), Keep::LocalPose);
+    const int sub = item->Sub();
+    if (sub == DoorPaper) {
+        currentDoorPaper = tf;
+        currentBathDoorPaper = tf->Clone(house->paintTier());
+        currentBedDoorPaper = tf->Clone(house->paintTier());
+        const auto pick = [](const Tf& builtIn, const Tf& copy) -> Tf {
+            return builtIn && builtIn->IsActive() ? builtIn : copy && copy->IsActive() ? copy : nullptr;
+        };
+        SetDoorPaper(pick(house->lobbyDoor, house->newLobbyDoor), pick(house->BathDoor, house->newBathDoor),
+                     pick(house->BedDoor, house->newBedDoor));
+    }
+    // TODO(house): a front door of its own replaces the three doors of the house, with the door gift on it
+    if (item->GetLocation() == Location::None)
+        PlaceNew(tf, item, focus);
+    else
+        PlaceStored(tf, item);
+    if (HasDepthRange(sub) || sub == Nianshou) {
+        const StdItem& std = *item->Std();
+        if (std.minZPosition != 0 || std.maxZPosition != 0) {
+            Vec3 at = tf->LocalPosition();
+            at.z = std::clamp(at.z, float(std.minZPosition), float(std::max(std.minZPosition, std.maxZPosition)));
+            if (sub == YardRug) at.y = 0.1f;
+            tf->SetLocalPosition(at);
+        }
+    }
+    return true;
+}
+
+void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
+    const auto house = House::i();
+    const int sub = item->Sub();
+    const Location here = GlobalParameters::CurLocation();
+    const float floorY = GlobalParameters::CurPaintPositionY();
+    Vec3 at{0, floorY, 0};
+    const bool isFree = !item->IsMutexPaintItem() && !item->IsHousePaintItem();
+    if (isFree && !IsWallHung(sub)) {
+        at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
+        at.y = floorY + (IsAmong(sub, {Flower, Rug, Sofa}) ? 0.5f : 0);
+        at.z = here == Location::Yard ? -1000 : -50;
+    } else if (IsWallHung(sub) && here != Location::Yard) {
+        at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
+        at.y = floorY + WallMiddleY;
+        at.z = WallZ + 3;
+        if (const auto box = tf->GetComponent<BoxCollider>()) box->SetSize({box->Size().x, box->Size().y, 10});
+    }
+    if (!IsAmong(sub, {DoorPaper, LobbyDoor})) {
+        tf->SetLocalPosition(at);
+        tf->SetLocalEuler(Vec3(0));
+        item->paintItemLocalPosition = at;
+        item->paintItemLocalEulerAngles = Vec3(0);
+    }
+    if (!item->IsMutexPaintItem()) {
+        curSelectedItem = tf;
+        if (const auto piece = tf->GetComponent<PaintItemSrc>()) piece->SetCommited(false);
+    }
+    RememberMaterials(tf);
+    AddMarkersAtCreation(tf, item);
+    item->SetLocation(SlotLocation(*item));
+    if (sub == Bureau) AddFindHanger(tf, item);
+    Select(item, tf);
+    if (!focus) return;
+    if (!IsAmong(sub, {Couplet, DoorPaper, LobbyDoor}))
+        CameraToTarget();
+    else if (house->GetHouseCamera())
+        house->GetHouseCamera()->MoveX2(250);
+}
+
+void PaintMgr::PlaceStored(const Tf& tf, const Ptr<BagItem>& item) {
+    if (item->Sub() != LobbyDoor) {
+        tf->SetLocalPosition(item->paintItemLocalPosition);
+        tf->SetLocalEuler(item->paintItemLocalEulerAngles);
+    }
+    RememberMaterials(tf);
+    lastCommitPlaceInfo[item->key] = item->Clone();
+    AddMarkersAtCreation(tf, item);
+    if (item->Sub() == Bureau) AddFindHanger(tf, item);
+}
+
+void PaintMgr::AddMarkersAtCreation(const Tf& tf, const Ptr<BagItem>& item) {
+    if (!item->Std()->paintCanFind) return;
+    if (item->FindId() == 0) return AddFindCoin(tf, item);
+    if (item->PaintIsFindFinished() && (item->isMy || item->findUserId.empty())) AddFindFinishTf(tf, item);
+}
+
+// Papers.
+
+PaintMgr::Tf PaintMgr::SurfaceOf(int sub, Location at) const {
+    const auto house = House::i();
+    if (!house) return nullptr;
+    switch (sub) {
+        case Curtain: return house->GetCurtain(at);
+        case Wallpaper: return house->GetWallPaperTfByLocation(at);
+        case Floor: return house->GetFloorTfByLocation(at);
+        case WallLamp: return house->bedRoomWallLamp;
+        case MsgBoard: return house->msgBoard;
+        case LobbyWindow:
+        case BedRoomWindow: return house->GetWindow(at);
+        case YardFence: return house->yardFenceTf;
+        // TODO(house): the upper floor's staircase wallpaper and balcony
+        // TODO(street): the door, window, fence, plate, plant and floor of the player's street house
+        default: return nullptr;
+    }
+}
+
+void PaintMgr::TextureLoadedCall(const Ptr<BagItem>& item, const Ptr<Texture>& texture) {
+    const std::string path = GameTool::GetTexturePathByItemId(item->sId);
+    if (!texture) return DebugTool::LogError("texture : {} can not loaded!", path);
+    const Location here = GlobalParameters::CurLocation();
+    const int sub = item->Sub();
+    if (const Tf surface = SurfaceOf(sub, here)) {
+        surface->SetActive(true);
+        SetMainTexture(*surface, texture);
+        if (sub == WallLamp) currentPotItem = item;
+        if (sub == Wallpaper && m_isInPaintState) AudioFactory::i()->PlaySound("Audio/Sound/place_wall");
+        if (IsAmong(sub, {Wallpaper, Floor})) ApplyWave(*surface, item->Std()->dyncVals);
+    } else {
+        DebugTool::LogError("the tf is null texture path is :{}", path);
+    }
+    FileInSlot(item, here);
+}
+
+void PaintMgr::ApplyWave(Node& surface, const std::vector<int>& values) {
+    const auto renderer = RendererOf(surface);
+    if (!renderer || renderer->SharedMaterials().empty()) return;
+    const Ptr<Material> material = renderer->SharedMaterial();
+    material->SetShader(values.empty() ? "Unlit/Texture" : "Unlit/FlagWall");
+    static constexpr const char* Names[] = {"_Speed", "_Wave", "_Obverse", "_Strength", "_UVScrollSpeed"};
+    for (size_t i = 0; i < values.size() && i < std::size(Names); ++i) material->SetFloat(Names[i], values[i] / 100.f);
+    static constexpr const char* Switches[] = {"_BeginOn", "_HorOrVer", "_UVMoveHorOrVer"};
+    for (size_t i = 0; i + 5 < values.size() && i < std::size(Switches); ++i)
+        material->SetFloat(Switches[i], float(values[i + 5]));
+}
+
+void PaintMgr::SetDoorPaper(const Tf& front, const Tf& bath, const Tf& bed) {
+    const std::pair<Tf, Tf> pairs[] = {{front, currentDoorPaper}, {bath, currentBathDoorPaper}, {bed, currentBedDoorPaper}};
+    for (const auto& [door, paper] : pairs) {
+        const Tf leaf = door && paper ? door->Find("doorA") : nullptr;
+        if (!leaf) continue;
+        paper->SetParent(leaf, Keep::LocalPose);
+        paper->SetLocalPosition(-leaf->LocalPosition());
+        paper->SetLocalEuler(paper == currentBathDoorPaper ? Vec3(0, 180, 0) : Vec3(0));
+    }
+}
+
+void PaintMgr::SetWallFloorTFTextures(const std::vector<Tf>& surfaces) {
+    if (surfaces.empty() || IsWallFloorInited) return;
+    IsWallFloorInited = true;
+    for (const Tf& surface : surfaces) {
+        if (!surface) continue;
+        const auto renderer = RendererOf(*surface);
+        const Ptr<Material> material = renderer ? renderer->SharedMaterial() : nullptr;
+        const Ptr<Texture> own = material ? material->MainTexture() : nullptr;
+        if (material && !own) surface->SetActive(false);
+        onlyReplaceTextureDefault[surface.Get()] = {surface, own};
+    }
+}
+
+void PaintMgr::ResetOnlyChangeTextureTransToDefault(const Tf& surface) {
+    if (!surface) return;
+    const auto found = onlyReplaceTextureDefault.find(surface.Get());
+    if (found != onlyReplaceTextureDefault.end() && found->second.second)
+        SetMainTexture(*surface, found->second.second);
+    else
+        surface->SetActive(false);
+}
+
+void PaintMgr::SetExpire(const Tf& tf, bool expired) {
+    if (!tf) return;
+    const float shade = expired ? ExpiredShade : 1;
+    if (const auto renderer = RendererOf(*tf); renderer && !renderer->SharedMaterials().empty())
+        renderer->OwnMaterial()->SetColor("_MainColor", Color(shade, shade, shade, 1));
+}
+
+// Photo frames.
+
+void PaintMgr::LoadPhoto(const Tf& tf, const Ptr<BagItem>& item, const Ptr<Texture>& frame) {
+    SetMainTexture(*tf, frame);
+    const auto piece = tf->GetComponent<PaintItemSrc>();
+    const auto show = [piece](const std::string&, const std::string&, const Ptr<Texture>& picture) {
+        if (piece && picture) piece->ShowPhoto(picture);
+    };
+    if (item->photoAlbumImgPath.empty()) {
+        SetMainTexture(*tf, frame, 1);
+        const std::string dft = BagItem::PaintDefaultPicPath();
+        return EngineTools::GetRes<Texture>(dft, dft, show);
+    }
+    DeleteOutdatedPhotos(*item);
+    EngineTools::GetRes<Texture>(item->photoAlbumImgPath, item->photoAlbumImgPath, item->photoVer, show);
+}
+
+void PaintMgr::DeleteOutdatedPhotos(const BagItem& item) {
+    // TODO(account): the picture folder under TsPlat's read-write path, once the native layer gives one
+    (void)item;
+}
+
+// Destruction.
+
+void PaintMgr::DestroyBagItemTf(const Ptr<BagItem>& item) {
+    const auto found = bagItemTransformDic.find(item->key);
+    if (found == bagItemTransformDic.end()) return;
+    const Tf tf = found->second;
+    bagItemsDic.erase(item->key);
+    selectedTransforms.erase(item->key);
+    if (tf) {
+        paintItemNormalMat.erase(tf.Get());
+        paintCollisionDict.erase(tf->Name());
+        for (auto& [name, contacts] : paintCollisionDict) contacts.erase(tf->Name());
+        if (tf == curSelectedItem) curSelectedItem = nullptr;
+        if (IsRug(item->Sub()))
+            tf->Destroy();
+        else
+            AstarTool::RemoveObject(tf);
+    }
+    bagItemTransformDic.erase(found);
+}
+
+}  // namespace tamsel

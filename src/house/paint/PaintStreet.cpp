@@ -1,0 +1,50 @@
+// The front of the player's street house: which entry dresses each slot, and the changes that wait for the bag to close.
+#include "bag/BagLogic.h"
+#include "bag/item/ItemMgr.h"
+#include "client/GameBridge.h"
+#include "common/DebugTool.h"
+#include "house/paint/PaintMgr.h"
+
+namespace tamsel {
+
+bool PaintMgr::PlaceHouseItem(const Ptr<BagItem>& item) {
+    auto& slots = streetItemTypeSubDict[static_cast<int>(item->Type())];
+    if (const auto found = slots.find(item->Sub()); found != slots.end() && found->second) {
+        if (found->second->key == item->key) return false;
+        const Ptr<BagItem> previous = found->second;
+        previous->ResetPaintDisplayAttr();
+        previous->isUse = false;
+        DestroyBagItemTf(previous);
+        streetItemDict[previous->key] = previous;
+    }
+    slots[item->Sub()] = item;
+    item->SetLocation(Location::Street);
+    DebugTool::Log("[PaintMgr.PlaceHouseItem] change location : {}", NameOf(item->GetLocation()));
+    streetItemDict[item->key] = item;
+    // TODO(street): StreetMgr::GetHomeInfoData(my plate, true)'s user record ResetStreet(item), and dress the house
+    return true;
+}
+
+void PaintMgr::AddStreetUsedItem(const Ptr<BagItem>& item) {
+    streetItemTypeSubDict[static_cast<int>(item->Type())][item->Sub()] = item;
+}
+
+Ptr<BagItem> PaintMgr::GetStreetUsedItem(const std::string& itemId) const {
+    const Ptr<StdItem> std = ItemMgr::i().GetStdItem(itemId);
+    if (!std) return nullptr;
+    const auto type = streetItemTypeSubDict.find(static_cast<int>(std->Type()));
+    if (type == streetItemTypeSubDict.end()) return nullptr;
+    const auto found = type->second.find(std->Sub());
+    return found == type->second.end() ? nullptr : found->second;
+}
+
+void PaintMgr::CommitStreetItem() {
+    DebugTool::Log("[PaintMgr.CommitStreetItem] this.streetItemDict.Count : {}", streetItemDict.size());
+    if (streetItemDict.empty()) return;
+    BagItems changed;
+    for (const auto& [key, item] : streetItemDict) changed.push_back(item);
+    GetLogic<BagLogic>().SubmitPlace(changed);
+    streetItemDict.clear();
+}
+
+}  // namespace tamsel

@@ -1,0 +1,161 @@
+#include "house/robot/RobotUI.h"
+
+#include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
+#include "bag/BagMgr.h"
+#include "bag/item/ItemConstants.h"
+#include "bag/ui/ShopUI.h"
+#include "client/BaseData.h"
+#include "client/resource/EngineTools.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/tool/ItemPaths.h"
+#include "house/robot/RobotMgr.h"
+#include "pet/PetData.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(RobotUI);
+
+namespace {
+
+constexpr int RowBits[] = {1, 2, 4};
+constexpr char SelectedBg[] = "selBg", FreeBg[] = "funcBox";
+
+bool HasBatteries() {
+    return !BagMgr::i().GetItemsByTypeSub(UserMgr::i().strMyUserId(), ItemTypes::Consumables,
+                                         ConsumablesSubs::Battery).empty();
+}
+
+}  // namespace
+
+void RobotUI::OpenUI(std::string kind) {
+    robotType = std::move(kind);
+    AddUI();
+}
+
+void RobotUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, label_RobotName, label_RemainTime, rowNames, checks, backgrounds, goThreeItem,
+                texture_BatteryIcon, sprite_RobotIcon);
+    BIND_HANDLERS(bind, OnClickFirstSprite, OnClickSecondSprite, OnClickThreeSprite, OnClicknBatterySlot, OnClickOk,
+                  OnClickQuit, OnClickExplain, CloseUI);
+}
+
+void RobotUI::Awake() { RobotMgr::i().chargeSuccessCallBack = Callback(&RobotUI::ChargeSuccess); }
+
+void RobotUI::InitUI() {
+    texture_BatteryIcon->SetTexture(nullptr);
+    texture_BatteryIcon->GetNode().SetActive(false);
+    const auto me = UserMgr::i().MyUserData();
+    label_RobotName->SetText(IsCare() ? LocalLang::FEED_ROBOT_NAME() : LocalLang::GUARD_ROBOT_NAME());
+    sprite_RobotIcon->SetSprite(IsCare() ? "feedRobot" : "guardRobot");
+    if (!me) return;
+    const DateTime end = IsCare() ? me->careRobotEndTime : me->guardRobotEndTime;
+    preRobotFuncType = IsCare() ? static_cast<int>(me->careRobotType) : static_cast<int>(me->guardRobotType);
+    const double left = (end - BaseData::nowServerDateTime).TotalSeconds();
+    if (IsCare() ? me->IsFeedRobotOverrude() : me->IsGuardRobotOverrude())
+        label_RemainTime->SetText(LocalLang::HAVE_EXPIRED());
+    else if (left < 3600)
+        label_RemainTime->SetText(LocalLang::NOT_ENOUTH_HOUR());
+    else
+        label_RemainTime->SetText("[804000]" +
+                                  LocalLang::GOODS_TIMES_LEFT(int(left / 86400), int(left / 3600) % 24) + "[-]");
+    rowNames[0]->SetText(IsCare() ? LocalLang::AUTO_FEED_FUNC() : LocalLang::DEFEND_STRANGER());
+    rowNames[1]->SetText(IsCare() ? LocalLang::AUTO_PICK_UP_EXP() : LocalLang::AUTO_PICK_UP_GOLD());
+    rowNames[2]->SetText(LocalLang::FORBID_STRANGER_MSG());
+    goThreeItem->SetActive(!IsCare());
+    if (IsCare() && preRobotFuncType > 3) return;
+    for (int row = 0; row < Rows; ++row) ShowRow(row, (preRobotFuncType & RowBits[row]) != 0);
+}
+
+void RobotUI::ShowRow(int row, bool on) {
+    selected[row] = on;
+    checks[row]->SetActive(on);
+    backgrounds[row]->SetSprite(on ? SelectedBg : FreeBg);
+}
+
+void RobotUI::Toggle(int row) { ShowRow(row, !selected[row]); }
+
+void RobotUI::OnClicknBatterySlot() {
+    if (HasBatteries()) {
+        RobotMgr::i().OpenEnergyBag(Callback(&RobotUI::UseBatteryCallBack), Callback(&RobotUI::ChargeSuccess));
+        // TODO(hud): MainUI::OnMenuUI(false)
+        return;
+    }
+    TipMgr::i().Confirm(LocalLang::DONT_HAVE_BATTERY, LocalLang::CONFIRM, Callback([this] {
+                            ShopUI::OpenUI(0, 0, 4);
+                            CloseUI();
+                        }));
+}
+
+void RobotUI::UseBatteryCallBack(const Ptr<BagItem>& item) {
+    if (!item || item->sId.empty()) return;
+    batteryItem = item;
+    EngineTools::GetRes<Texture>(GameTool::GetIcon(item->sId), item->sId,
+                                 Callback([this](auto&, auto&, const Ptr<Texture>& icon) {
+                                     texture_BatteryIcon->SetTexture(icon);
+                                     texture_BatteryIcon->GetNode().SetActive(icon != nullptr);
+                                 }));
+    RobotMgr::i().CloseBagUI();
+    // TODO(hud): MainUI::OnMenuUI(true)
+}
+
+void RobotUI::ForgetBattery() {
+    batteryItem = nullptr;
+    texture_BatteryIcon->SetTexture(nullptr);
+    texture_BatteryIcon->GetNode().SetActive(false);
+}
+
+void RobotUI::OnClickOk() {
+    int bits = 0;
+    for (int row = 0; row < Rows; ++row) bits += selected[row] ? RowBits[row] : 0;
+    const auto me = UserMgr::i().MyUserData();
+    const bool expired = !me || (IsCare() ? me->IsFeedRobotOverrude() : me->IsGuardRobotOverrude());
+    if ((bits == preRobotFuncType || expired) && !batteryItem) {
+        ForgetBattery();
+        return CloseUI();
+    }
+    const auto dto = GetDto<UserDto>();
+    dto->robotType = robotType;
+    dto->robotFuncType = bits;
+    dto->batteryId = batteryItem ? batteryItem->sId : "0";
+    dto->batteryIndx = batteryItem ? batteryItem->idx : 0;
+    dto->uiCallback = Callback(&RobotUI::SettingCallBack);
+    GetLogic<UserLogic>().SendRobotMsg(dto);
+    if (batteryItem) BagMgr::i().DecreaseItemNum(batteryItem);
+    batteryItem = nullptr;
+}
+
+void RobotUI::SettingCallBack(BaseDto& dto) {
+    if (!dto.IsSuccess() || !IsCare()) return;
+    const auto& sent = dto.ParseDto<UserDto>();
+    if ((sent.robotFuncType & RowBits[0]) == 0) return;
+    if (const auto me = UserMgr::i().MyUserData())
+        for (const Ptr<PetData>& pet : me->GetAllMyPetDatas(false, false)) pet->FillCareValues();
+}
+
+void RobotUI::ChargeSuccess() {
+    NoticeUI::INote(LocalLang::SET_SUCCESS());
+    ForgetBattery();
+    InitUI();
+    // TODO(hud): MainUI::FreshRobotUI()
+}
+
+void RobotUI::CloseUI() {
+    RobotMgr::i().CloseBagUI();
+    RobotMgr::i().chargeSuccessCallBack = nullptr;
+    GC();
+}
+
+void RobotUI::OnClickQuit() {
+    CloseUI();
+    RobotMgr::i().CloseBagUI();
+}
+
+void RobotUI::OnClickExplain() {
+    // TODO(hud): IntroduceUI::OpenUI(IsCare() ? E_FEED_ROBOT : E_GUARD_ROBOT)
+}
+
+}  // namespace tamsel
