@@ -27,7 +27,6 @@ void UploadHead(Request& r) {
 void AddFiles(Registry& add) {
     add.OpenCommand("file", 1, UploadRecord);
     add.OpenCommand("file", 2, UploadHead);
-    // TODO(house): "file" 3, a photo frame's picture: check the frame, AcceptUpload, raise its version
     // TODO(family): "file" 4, a family's picture: check the member, AcceptUpload, raise its version
 }
 

@@ -30,6 +30,7 @@ enum class ItemKind {
     ChosenMark = 0x215,
     Dye = 0x216,
     ChosenDye = 0x217,
+    PhotoFrame = 0x41b,
     MessageBoard = 0x421,
     Breed = 0x601,
     AdoptCard = 0x602,

@@ -38,7 +38,7 @@ void RobotUI::OpenUI(std::string kind) {
 
 void RobotUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, label_RobotName, label_RemainTime, rowNames, checks, backgrounds, goThreeItem,
-                texture_BatteryIcon, sprite_RobotIcon);
+                texture_BatteryIcon, sprite_RobotIcon, feedModel, guardModel);
     BIND_HANDLERS(bind, OnClickFirstSprite, OnClickSecondSprite, OnClickThreeSprite, OnClicknBatterySlot, OnClickOk,
                   OnClickQuit, OnClickExplain, CloseUI);
 }
@@ -51,6 +51,8 @@ void RobotUI::InitUI() {
     const auto me = UserMgr::i().MyUserData();
     label_RobotName->SetText(IsCare() ? LocalLang::FEED_ROBOT_NAME() : LocalLang::GUARD_ROBOT_NAME());
     sprite_RobotIcon->SetSprite(IsCare() ? "feedRobot" : "guardRobot");
+    feedModel->SetActive(IsCare());
+    guardModel->SetActive(!IsCare());
     if (!me) return;
     const DateTime end = IsCare() ? me->careRobotEndTime : me->guardRobotEndTime;
     preRobotFuncType = IsCare() ? static_cast<int>(me->careRobotType) : static_cast<int>(me->guardRobotType);

@@ -50,6 +50,7 @@ private:
     Ref<Node> goThreeItem;
     Ref<Picture> texture_BatteryIcon;
     Ref<Sprite> sprite_RobotIcon;
+    Ref<Node> feedModel, guardModel;
     bool selected[Rows] = {};
     Ptr<BagItem> batteryItem;
     int preRobotFuncType = 0;
