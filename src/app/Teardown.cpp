@@ -7,6 +7,7 @@
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/TipMgr.h"
+#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 
@@ -17,7 +18,7 @@ void Wiring::ClearPlayerData() {
     UserGuideMgr::GC();
     BagMgr::GC();
     // TODO(street): leave the street, then destroy it
-    // TODO(house): the paintings' LogoutGC()
+    PaintMgr::LogoutGC();
     // TODO(activities): clear LoginAwardsMgr
     ShopMgr::i().GC();
     // TODO(social): clear the message boards, GiftMgr, FrdMgr, PublicNoticeMgr and the news

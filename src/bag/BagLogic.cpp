@@ -16,6 +16,7 @@
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "ui/NoticeUI.h"
+#include "house/House.h"
 
 namespace tamsel {
 namespace {
@@ -177,7 +178,7 @@ void BagLogic::SubmitPlace(const BagItems& list) {
         const auto held = BagMgr::i().GetItemByKey(item->key);
         if (!held || item->GetLocation() != Location::None) continue;
         held->SetFindId(0);
-        // TODO(house): if (const auto house = House::i()) house->RemovePaintFromSpaceDic(held);
+        if (const auto house = House::i()) house->RemovePaintFromSpaceDic(held);
     }
     const auto dto = GetDto<BagDto>();
     dto->changedPaints = list;

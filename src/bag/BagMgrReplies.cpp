@@ -15,6 +15,7 @@
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/NoticeUI.h"
+#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {
@@ -171,7 +172,7 @@ void BagMgr::Count(const Ptr<BagItem>& item, Tally& tally) {
     tally.clothes += item->Type() == ItemTypes::Cloth;
     tally.limitedClothes += IsLimitedCloth(*item);
     if (item->isMy) NoteLimitedPart(*item);
-    // TODO(decor): if (item->IsHousePaintItem() && item->IsUsed()) PaintMgr::i().AddStreetUsedItem(item);
+    if (item->IsHousePaintItem() && item->IsUsed()) PaintMgr::i().AddStreetUsedItem(item);
 }
 
 void BagMgr::Report(const Tally& tally, bool isBuy) const {

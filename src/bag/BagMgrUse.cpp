@@ -19,6 +19,8 @@
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "house/paint/PaintMgr.h"
+#include "house/robot/RobotMgr.h"
 
 namespace tamsel {
 namespace {
@@ -112,7 +114,7 @@ bool BagMgr::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Actio
     switch (item->Type()) {
         case ItemTypes::Cloth: return SwitchCloth(item);
         case ItemTypes::Consumables: UseConsumablesBagItem(item, position); return true;
-        case ItemTypes::Paint: return false;  // TODO(decor): return PaintMgr::i().Place(item, true, false, callback);
+        case ItemTypes::Paint: return PaintMgr::i().Place(item, true, false, std::move(callback));
         case ItemTypes::Other: UseOtherBagItem(item); return true;
         default: return true;
     }
@@ -156,7 +158,9 @@ void BagMgr::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
         case ChengZhangKuaiLe:
         case FanLaoHuanTong:
         case QingChunYongZhu: return UsePill(item);
-        case Battery: return;  // TODO(house): if (const auto call = RobotMgr::i().switchBatteryCbk) call(item);
+        case Battery:
+            if (const auto call = RobotMgr::i().switchBatteryCbk) call(item);
+            return;
         case MysteriousBlessing: return UseBlessing(item);
         case MysteriousSign:
         case MysteriousSignCustom:

@@ -9,6 +9,7 @@
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "ui/TipMgr.h"
+#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {
@@ -71,6 +72,8 @@ void AlertPower(const std::string& hint, const Ptr<PetData>& petData) {
 }
 
 }  // namespace GameUtils
+
+PaintMgr& GameHelper::GetPaintMgr() { return PaintMgr::i(); }
 
 int GameHelper::GetDeviceAspect() {
     return Screen::Height() == 0 ? 0 : Screen::Width() / Screen::Height();

@@ -14,6 +14,8 @@ class Camera;
 
 namespace tamsel {
 
+class PaintMgr;
+
 class PetData;
 
 namespace GameUtils {
@@ -76,7 +78,7 @@ public:
     static bool IsIPadResolutionMode();
     static inline float IPAD_RESOLUTION_SCALE_VALUE = ScaleInfo::PerfectScale;
 
-    // TODO(house): GetPaintMgr(), the decoration manager
+    static PaintMgr& GetPaintMgr();
 
 private:
     static inline std::optional<float> offset;

@@ -9,6 +9,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "house/paint/PaintItemSrc.h"
 
 namespace tamsel {
 namespace {
@@ -144,7 +145,7 @@ void NNPetAI::StartPlayInYard(Ref<PaintItemSrc> src) {
 void NNPetAI::StopPlayInYard() {
     mIsPlayInYard = false;
     if (const Ref<PetAICtrl> scene = PetAICtrl::i()) GetNode().SetParent(scene->mTfThis());
-    // TODO(house): if (tarPaint) tarPaint->PlayToyAIReset();
+    if (tarPaint) tarPaint->PlayToyAIReset();
     tarPaint = nullptr;
 }
 

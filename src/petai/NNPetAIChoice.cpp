@@ -17,6 +17,7 @@
 #include "petai/RandomBehav.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {

@@ -14,6 +14,7 @@
 #include "game/tool/Pictures.h"
 #include "hud/UserUI.h"
 #include "ui/WindowKit.h"
+#include "house/paint/PictureViewUI.h"
 
 namespace tamsel {
 namespace {
@@ -65,8 +66,8 @@ void SelfInfoUI::OnClickModifyHead() {
 
 void SelfInfoUI::ViewLargeHead() {
     if (userData->m_strHeadImg.empty()) return;
-    const auto show = []([[maybe_unused]] const Ptr<DownLoadData>& data) {
-        // TODO(house): show data->Obj<Texture>() in PictureViewUI
+    const auto show = [](const Ptr<DownLoadData>& data) {
+        if (const auto picture = data->Obj<Texture>()) PictureViewUI::OpenUI(picture);
     };
     EngineTools::GetWWW<Texture>(userData->DftHeadImgBigPath(), userData->m_nHeadImgVer, Callback(show));
 }

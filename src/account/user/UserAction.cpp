@@ -18,6 +18,7 @@
 #include "tasks/achievements/AchievementMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
+#include "house/robot/RobotMgr.h"
 
 namespace tamsel {
 namespace {
@@ -104,7 +105,7 @@ void UserAction::DoSuccess(BaseDto& dto) {
         // TODO(activities): VipMgr::i().ParseVipPackage(json);
     } else if (cmd == CMD_ROBOT) {
         users.ParseUserData(json);
-        // TODO(house): RobotMgr::i().ChargeSuccessCallBack();
+        RobotMgr::i().ChargeSuccessCallBack();
     } else if (cmd == CMD_QUESTION_MARK) {
         users.ParseQuestionMarkData(json);
     } else if (cmd == CMD_TREASURES) {

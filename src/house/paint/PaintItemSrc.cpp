@@ -235,6 +235,20 @@ Routine PaintItemSrc::DoCameraCherryFalling() {
     }
 }
 
+// Yard toys.
+
+void PaintItemSrc::PlayToyAIReset() {
+    // TODO(house): forget the yard toy's play (YardToyBaseAI) as well
+    petAI = nullptr;
+    PlayTrapezeReset();
+}
+
+void PaintItemSrc::PlayTrapezeReset() {
+    if (const auto swing = GetNode().Find("trapeze_swing")) swing->SetLocalEuler(Vec3(0));
+    petAI = nullptr;
+    swingCount = 0;
+}
+
 // Harvest.
 
 void PaintItemSrc::ToHarvestPaint() {
