@@ -1,0 +1,157 @@
+// The decoration editor in the player's own house, against the sandbox.
+#include <gtest/gtest.h>
+
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
+#include "bag/BagMgr.h"
+#include "engine/render/Renderer.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "house/paint/PaintItemSrc.h"
+#include "house/paint/PaintMgr.h"
+#include "sandbox/Sandbox.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "40900101", DotsPaper[] = "40900102";
+constexpr char Frame[] = "41b00101";
+
+class PaintEditor : public testing::Test {
+protected:
+    PaintEditor() {
+        driver.Run("include parts/new-player.drive");
+        EXPECT_TRUE(driver.WaitUntil([] { return House::i() != nullptr; }));
+    }
+
+    static PaintMgr& Editor() { return PaintMgr::i(); }
+
+    Ptr<BagItem> Give(const std::string& id) {
+        driver.Run(fmt::format("sandbox give {}", id));
+        const auto dto = GetDto<BagDto>();
+        dto->tUserId = UserMgr::i().strMyUserId();
+        GetLogic<BagLogic>().GetUserBagData(dto);
+        driver.Wait(3);
+        return BagMgr::i().GetDataListByItemId(id).back();
+    }
+
+    /// Places it as the bag would, and waits for its object.
+    Ref<Node> Place(const Ptr<BagItem>& item) {
+        bool placed = false;
+        EXPECT_TRUE(Editor().Place(item, true, false, [&] { placed = true; }));
+        EXPECT_TRUE(driver.WaitUntil([&] { return placed; }, 5));
+        return Editor().GetPaintItemTransform(item);
+    }
+
+    void Settle() { driver.Wait(0.5); }
+
+    drive::Driver driver;
+};
+
+TEST_F(PaintEditor, NewSofaStandsInFrontAndStopsAtTheRoomsFront) {
+    const auto sofa = Give(Sofa);
+    const Ref<Node> tf = Place(sofa);
+    ASSERT_TRUE(tf);
+    EXPECT_EQ(tf->Name(), sofa->key);
+    EXPECT_FLOAT_EQ(tf->LocalPosition().y, 0.5f);
+    EXPECT_FLOAT_EQ(tf->LocalPosition().z, -50);
+    EXPECT_EQ(sofa->GetLocation(), GlobalParameters::CurLocation());
+    EXPECT_EQ(Editor().TargetTf(), tf);
+
+    EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Back, 500));
+    EXPECT_FLOAT_EQ(tf->LocalPosition().z, PaintMgr::HousePaintMaxZ);
+    const float x = tf->LocalPosition().x;
+    EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Left, 10));
+    EXPECT_FLOAT_EQ(tf->LocalPosition().x, x + 10);
+    EXPECT_FLOAT_EQ(sofa->paintItemLocalPosition.x, x + 10);
+
+    Editor().Rotate(20, RotateType::Left);
+    EXPECT_NEAR(Editor().GetRotateAngle(), 20, 1e-3);
+    EXPECT_TRUE(Editor().CommitPlace());
+}
+
+TEST_F(PaintEditor, TouchingPiecesAreTintedAndCannotBeCommitted) {
+    const auto first = Give(Sofa), second = Give(Loveseat);
+    const Ref<Node> a = Place(first);
+    Editor().SetInPaintState(true);
+    const Ref<Node> b = Place(second);  // at the same spot in front of the camera
+    Settle();
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(Editor().hasPaintInCollision());
+    EXPECT_FALSE(Editor().CommitPlace());
+    const auto renderer = b->GetComponentInChildren<Renderer>(Search::All);
+    ASSERT_TRUE(renderer);
+    EXPECT_NE(renderer->SharedMaterial()->GetColor(), Color(1, 1, 1, 1)) << "the touching piece is tinted";
+
+    // Taking the other piece away ends the contact it had, so that the rest can be committed.
+    Editor().UnPlace(first);
+    Settle();
+    EXPECT_FALSE(Editor().hasPaintInCollision());
+    Editor().Select(second, b);
+    EXPECT_TRUE(Editor().CommitPlace());
+}
+
+TEST_F(PaintEditor, OnlyChangedPiecesAreSent) {
+    const auto sofa = Give(Sofa);
+    Editor().PrePlacePaintItem();
+    EXPECT_TRUE(Editor().AfterPlacePaintItem().empty());
+
+    // Out of the bag and back within one edit: it was not in the snapshot and is not shown, so nothing to send.
+    Place(sofa);
+    Editor().UnPlace(sofa);
+    EXPECT_TRUE(Editor().AfterPlacePaintItem().empty());
+
+    Place(sofa);
+    ASSERT_TRUE(Editor().CommitPlace());
+    EXPECT_EQ(Editor().AfterPlacePaintItem(), BagItems{sofa});
+    driver.Run("forget");
+    Editor().SubmitPlaceData();
+    driver.Run("expect requests 1 bag 6");
+}
+
+TEST_F(PaintEditor, ANewWallpaperTakesTheSlotOfTheOld) {
+    const auto stripes = Give(StripesPaper), dots = Give(DotsPaper);
+    Editor().Place(stripes, true);
+    Settle();
+    EXPECT_EQ(stripes->GetLocation(), GlobalParameters::CurLocation());
+    Editor().PrePlacePaintItem();
+    Editor().Place(dots, true);
+    Settle();
+    EXPECT_EQ(stripes->GetLocation(), Location::None);
+    EXPECT_EQ(dots->GetLocation(), GlobalParameters::CurLocation());
+    const BagItems changed = Editor().AfterPlacePaintItem();
+    EXPECT_EQ(changed.size(), 2u);
+    EXPECT_TRUE(std::ranges::count(changed, stripes) && std::ranges::count(changed, dots));
+}
+
+TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
+    const Ref<Node> tf = Place(Give(Frame));
+    ASSERT_TRUE(tf);
+    EXPECT_GT(tf->LocalPosition().y, 60);
+    const float z = tf->LocalPosition().z;
+    EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Forward, 10));
+    EXPECT_FLOAT_EQ(tf->LocalPosition().z, z) << "a hung piece moves up and down instead";
+    EXPECT_FALSE(Editor().CanRotate(RotateType::Left));
+}
+
+TEST_F(PaintEditor, ARefusedHarvestGivesBackPowerAndSearch) {
+    const auto sofa = Give(Sofa);
+    const Ref<Node> tf = Place(sofa);
+    ASSERT_TRUE(Editor().CommitPlace());
+    Editor().SubmitPlaceData();
+    GetLogic<BagLogic>().ReqFindPaintItem(sofa, 1);
+    driver.Wait(3);
+    ASSERT_NE(sofa->FindId(), 0);
+    driver.Run("skip 10m\nsandbox fail bag 8");
+    UserData& me = *UserMgr::i().MyUserData();
+    const int power = me.Power();
+    tf->GetComponent<PaintItemSrc>()->ToHarvestPaint();
+    EXPECT_EQ(sofa->FindId(), 0) << "taken at once";
+    driver.Wait(3);
+    EXPECT_EQ(me.Power(), power);
+    EXPECT_NE(sofa->FindId(), 0);
+}
+
+}  // namespace
+}  // namespace tamsel
