@@ -17,7 +17,6 @@
 #include "petai/RandomBehav.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/guide/UserGuideMgr.h"
-#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {

@@ -18,6 +18,7 @@
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "ui/WindowKit.h"
+#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {
@@ -89,7 +90,7 @@ void BagUI::OpenUI(BagUITypeDef type, int idx) {
     if (gNowType == DRESS && type != DRESS) EndDressing();
     gNowType = type;
     gNowSub = idx;
-    // TODO(decor): if (IsPaintMode(type)) PaintMgr::i().PrePlacePaintItem();
+    if (IsPaintMode(type)) PaintMgr::i().PrePlacePaintItem();
     if (const auto window = i()) return window->SetAwake(true);
     AddUI();
 }
@@ -252,7 +253,10 @@ void BagUI::OnClickClose() {
         EndDressing();
     BagMgr::i().SubmitChangeCloth();
     BagMgr::i().CommitSale();
-    // TODO(decor): gNowType == PAINT_HOUSE ? PaintMgr::i().CommitStreetItem() : PaintMgr::i().SubmitPlaceData();
+    if (gNowType == PAINT_HOUSE)
+        PaintMgr::i().CommitStreetItem();
+    else
+        PaintMgr::i().SubmitPlaceData();
     SetAwake(false);
     UISound::PlayClose();
 }

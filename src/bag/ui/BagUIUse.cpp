@@ -21,6 +21,8 @@
 #include "store/TradeUI.h"
 #include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
+#include "house/paint/PaintMgr.h"
+#include "house/robot/RobotUI.h"
 
 namespace tamsel {
 namespace {
@@ -147,9 +149,9 @@ void BagUI::OnClickGoodsItem(BagItemAttr& cell) {
         // TODO(relations): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI opens on it (OpenPreCompound)
         if (item->Sub() == PetBlessing) return NoticeUI::INote(item->Std()->Des());
     }
-    // TODO(house): while RobotUI is open only a battery counts
-    if (item->Is(ItemTypes::Consumables, Battery))
-        return TipMgr::i().ConfirmWithNoTitle(LocalLang::JUST_CAN_USE_IN_ROBOT_UI, {});
+    const bool isBattery = item->Is(ItemTypes::Consumables, Battery);
+    if (RobotUI::i()) return isBattery ? SltBagItem(cell) : void();  // the robot's window takes batteries only
+    if (isBattery) return TipMgr::i().ConfirmWithNoTitle(LocalLang::JUST_CAN_USE_IN_ROBOT_UI, {});
     if (item->Is(ItemTypes::Other, OtherSubs::AdoptCard) &&
         UserMgr::i().MyUserData()->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
         return TipMgr::i().Alert(LocalLang::ADOPT_CARD_GET_MAX);
@@ -168,7 +170,7 @@ void BagUI::SltBagItem(BagItemAttr& cell) {
         return AudioFactory::i()->PlaySound(AudioConst::BACK);
     }
     if (item->IsUsed() && item->Type() == ItemTypes::Paint && !item->IsHousePaintItem()) {
-        // TODO(decor): PaintMgr::i().UnPlace(item)
+        PaintMgr::i().UnPlace(item);
         return AudioFactory::i()->PlaySound(AudioConst::BACK);
     }
     if (item->IsExpire()) return GetLogic<BagLogic>().ItemExpire(item, [](const Ptr<BagItem>&) { FreshBagUI(); });
@@ -219,11 +221,11 @@ void BagUI::SwitchItemCallback(const Ptr<BagItem>& item, Ref<BagItemAttr> cell) 
     if (item->Std()->fbxId.empty()) return;
     item->isUse = true;
     if (cell) cell->SetUsed(true);
-    // TODO(decor): unless item->IsMutexPaintItem(), PaintMgr::i().OpenPaintUI()
+    if (!item->IsMutexPaintItem()) PaintMgr::i().OpenPaintUI();
 }
 
-void BagUI::SaleCall([[maybe_unused]] const Ptr<BagItem>& item) {
-    // TODO(decor): PaintMgr::i().UnPlace(item) takes a sold piece of furniture out of the scene
+void BagUI::SaleCall(const Ptr<BagItem>& item) {
+    if (item->Type() == ItemTypes::Paint) PaintMgr::i().UnPlace(item);
 }
 
 void BagUI::ExtendBag() {

@@ -13,6 +13,8 @@
 #include "petai/play/NAIBehaviorMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
+#include "house/paint/PaintItemSrc.h"
+#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {
@@ -48,8 +50,8 @@ void Slide(NNPetAI& pet, float seconds, Vec3 world, VoidVoidDelegate done = {}) 
                                   std::move(done));
 }
 
-void ReleaseClaim([[maybe_unused]] const Ref<Node>& furniture) {
-    // TODO(decor): clear the tarPet of the PaintItemSrc on the furniture, if it has one
+void ReleaseClaim(const Ref<Node>& furniture) {
+    if (const auto piece = furniture ? furniture->GetComponent<PaintItemSrc>() : nullptr) piece->tarPet = nullptr;
 }
 
 float SeatHeight(const BagItem* item) {
@@ -93,8 +95,7 @@ float NAICmdOnBed::ApproachDistance(const Node& furniture, const BagItem*) const
 void NAICmdOnFurn::CallFun_OnPaint(Ptr<BagItem> item) {
     Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint]" + pet->PetKey());
     pet->isCalling = false;
-    // TODO(decor): look the piece up again, PaintMgr::GetPaintItemTransform(item), in case it was put back
-    const Ref<Node> furniture = targetTf;
+    const Ref<Node> furniture = item && PaintMgr::Exists() ? PaintMgr::i().GetPaintItemTransform(item) : targetTf;
     if (!furniture) {
         // The piece went while the dog was on its way: it finds something else to do.
         Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint] target == null . " + pet->PetKey());
@@ -209,7 +210,7 @@ Routine NAICmdOffFurn::WaitMove(float seconds) {
     const float floor = GlobalParameters::CurFloorPositionY();
     Vec3 landing;
     if (targetTf) {
-        // TODO(decor): the PaintItemSrc on targetTf, if any: ShakeItem()
+        if (const auto piece = targetTf->GetComponent<PaintItemSrc>()) piece->ShakeItem();
         const Vec3 at = targetTf->LocalPosition();
         landing = Vec3(at.x, floor, at.z + DepthOf(*targetTf, false) / 2 + LandBeyond);
         if (const Ref<Node> parent = targetTf->Parent()) landing = parent->TransformPoint(landing);

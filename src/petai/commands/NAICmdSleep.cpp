@@ -9,6 +9,7 @@
 #include "petai/commands/NAICmdTools.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
+#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {
@@ -19,9 +20,7 @@ using namespace NAIBehaviorConst;
 constexpr float ClimbTime = 1.1f, OnMattress = 30;
 constexpr float SickStop = 30, SleepStop = 50;
 
-Ref<Node> PlacedObjectOf([[maybe_unused]] const Ptr<BagItem>& item) {
-    return nullptr;  // TODO(decor): PaintMgr::GetPaintItemTransform(item)
-}
+Ref<Node> PlacedObjectOf(const Ptr<BagItem>& item) { return PaintMgr::i().GetPaintItemTransform(item); }
 
 }  // namespace
 
