@@ -22,7 +22,7 @@ namespace {
 
 /// The bureau opens the magic mirror instead of a search.
 constexpr int Bureau = PaintSubs::Bureau;
-constexpr float FadeSeconds = 3;
+constexpr float FadeSeconds = 3, PressedScale = 1.2f;
 
 }  // namespace
 
@@ -32,11 +32,6 @@ void AlertPowerShortage() {
 }
 
 // The coin.
-
-void FindCoinCtrl::Bind(Binder& bind) {
-    BIND_PROPERTIES(bind, normalTex, clickTex);
-    BIND_FIELDS(bind, face);
-}
 
 bool FindCoinCtrl::CallOnFingerDown(const FingerEvent&) {
     Press(true);
@@ -48,9 +43,7 @@ bool FindCoinCtrl::CallOnFingerUp() {
     return true;
 }
 
-void FindCoinCtrl::Press(bool down) {
-    if (face && !(down ? clickTex : normalTex).empty()) face->SetSprite(down ? clickTex : normalTex);
-}
+void FindCoinCtrl::Press(bool down) { GetNode().SetLocalScale(Vec3(down ? PressedScale : 1)); }
 
 bool FindCoinCtrl::CallOnTap() {
     const Ptr<BagItem> item = BagMgr::i().GetItemByKey(itemKey);

@@ -16,7 +16,6 @@ void AlertPowerShortage();
 /// The coin over a piece that can be searched, and the hanger over the bureau.
 class FindCoinCtrl final : public ItemBaseFG {
 public:
-    void Bind(Binder& bind) override;
     std::string GetKey() override { return "find_coin"; }
     bool CallOnFingerDown(const FingerEvent&) override;
     bool CallOnFingerUp() override;
@@ -27,10 +26,8 @@ public:
     std::string itemKey;
 
 private:
+    /// Swells a little under the finger.
     void Press(bool down);
-
-    std::string normalTex, clickTex;  ///< Sprites of the marker's face.
-    Ref<Sprite> face;
 };
 
 /// Counts down to the end of a search, over the piece.

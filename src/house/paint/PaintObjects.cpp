@@ -86,10 +86,24 @@ void PaintMgr::CreatePaintItem(const Ptr<BagItem>& item, bool focus, Placed plac
                               }));
 }
 
+namespace {
+
+/// The layer of the floor on which a stored piece stands; a new one goes to the current floor's.
+Ref<Node> TierOf(const House& house, const BagItem& item) {
+    switch (item.GetLocation()) {
+        case Location::None: return house.paintTier();
+        case Location::Yard: return house.yardPaintTier;
+        case Location::Lobby2: return house.lobby2PaintTier;
+        default: return house.lobbyPaintTier;
+    }
+}
+
+}  // namespace
+
 void PaintMgr::CreateItemCallbackInit(const Ptr<BagItem>& item, bool focus, Placed placed, const Tf& tf) {
     const auto house = House::i();
     if (!tf || !house) return DebugTool::LogError("item.std.fbxId not find!");
-    tf->SetParent(house->paintTier(), Keep::LocalPose);
+    tf->SetParent(TierOf(*house, *item), Keep::LocalPose);
     if (IsRug(item->Sub()))
         tf->SetTag("rug");
     else
@@ -139,7 +153,7 @@ void PaintMgr::FileInSlot(const Ptr<BagItem>& item, Location at) {
 bool PaintMgr::CreatePaintItemCallback(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
     const auto house = House::i();
     if (!tf || !house) return false;
-    tf->SetParent(house->paintTier(), Keep::LocalPose);
+    tf->SetParent(TierOf(*house, *item), Keep::LocalPose);
     const int sub = item->Sub();
     if (sub == DoorPaper) {
         currentDoorPaper = tf;
