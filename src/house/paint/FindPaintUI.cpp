@@ -46,10 +46,10 @@ void FindAttr::OnClick() {
     me->SetPower(me->Power() - 1);
     bIsClicked = true;
     // A refusal gives the power back and lets the row be chosen again.
-    GetLogic<BagLogic>().ReqFindPaintItem(mItem, mData->level, Callback([this] {
+    GetLogic<BagLogic>().ReqFindPaintItem(mItem, mData->level, [row = Ref<FindAttr>(this)] {
         if (const auto me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + 1);
-        bIsClicked = false;
-    }));
+        if (row) row->bIsClicked = false;
+    });
 }
 
 // The window.

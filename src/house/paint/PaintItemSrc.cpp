@@ -266,11 +266,11 @@ void PaintItemSrc::ToHarvestPaint() {
     const int search = data->FindId();
     data->SetFindId(0);
     // A refusal gives back what was taken ahead of the reply.
-    GetLogic<BagLogic>().HarvestPaint(data, Callback([this, power, search] {
+    GetLogic<BagLogic>().HarvestPaint(data, [item = data, piece = Ref<PaintItemSrc>(this), power, search] {
         if (const auto me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + power);
-        data->SetFindId(search);
-        PaintMgr::i().AddFindFinishTf(GetNode(), data);
-    }));
+        item->SetFindId(search);
+        if (piece) PaintMgr::i().AddFindFinishTf(piece->GetNode(), item);
+    });
 }
 
 }  // namespace tamsel

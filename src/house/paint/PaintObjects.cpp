@@ -6,6 +6,8 @@
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DateTime.h"
+#include "common/Guards.h"
+#include "account/platform/TsPlat.h"
 #include "common/Text.h"
 #include "common/audio/AudioFactory.h"
 #include "common/DebugTool.h"
@@ -345,8 +347,19 @@ void PaintMgr::LoadPhoto(const Tf& tf, const Ptr<BagItem>& item, const Ptr<Textu
 }
 
 void PaintMgr::DeleteOutdatedPhotos(const BagItem& item) {
-    // TODO(account): the picture folder under TsPlat's read-write path, once the native layer gives one
-    (void)item;
+    const std::optional<std::string> folder = ConfinedPath(TsPlat::rwPath, item.PaintConcatDirPath());
+    std::error_code failed;
+    if (!folder || !std::filesystem::is_directory(*folder, failed)) return;
+    const std::string name = item.PhotoAlbumImgName();
+    for (const auto& file : std::filesystem::directory_iterator(*folder, failed)) {
+        const std::string found = file.path().filename().string();
+        const size_t mark = found.rfind('_');
+        if (!found.starts_with(name) || mark == std::string::npos) continue;
+        const std::string version = found.substr(mark + 1);
+        if (version.empty() || version.size() > 9 || !std::ranges::all_of(version, ::isdigit) || std::stoi(version) >= item.photoVer) continue;
+        DebugTool::Log("[PaintMgr.DeleteOutdatedPhotos] {}", file.path().string());
+        std::filesystem::remove(file.path(), failed);
+    }
 }
 
 // Destruction.

@@ -124,7 +124,11 @@ void RobotUI::OnClickOk() {
     dto->robotFuncType = bits;
     dto->batteryId = batteryItem ? batteryItem->sId : "0";
     dto->batteryIndx = batteryItem ? batteryItem->idx : 0;
-    dto->uiCallback = Callback(&RobotUI::SettingCallBack);
+    // The battery leaves the bag at once; a refusal, or no answer, gives it back even if the window has closed.
+    dto->uiCallback = [window = Ref<RobotUI>(this), battery = batteryItem](BaseDto& reply) {
+        if (battery && !reply.IsSuccess()) BagMgr::i().GiveBack(battery);
+        if (window) window->SettingCallBack(reply);
+    };
     GetLogic<UserLogic>().SendRobotMsg(dto);
     if (batteryItem) BagMgr::i().DecreaseItemNum(batteryItem);
     batteryItem = nullptr;
