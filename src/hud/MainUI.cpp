@@ -29,6 +29,7 @@
 #include "tasks/achievements/AchievementUI.h"
 #include "ui/TSTweenTool.h"
 #include "ui/WindowKit.h"
+#include "house/robot/RobotUI.h"
 
 namespace tamsel {
 namespace {
@@ -180,8 +181,8 @@ void MainUI::SetShowInStreet(bool bShow) {
     // A buff shows only while it lasts; the wedding never does.
     SetActive(mBtnDoubleExp, bShow && isDoubleExp);
     SetActive(mBtnHunli, false);
-    SetActive(mBtnWeiyang, false);  // TODO(house): bShow, once RobotUI opens
-    SetActive(mBtnShouhu, false);   // TODO(house): bShow, once RobotUI opens
+    SetActive(mBtnWeiyang, bShow);
+    SetActive(mBtnShouhu, bShow);
     FreshBuffNode();
     SetActive(mBtnMarket, bShow && showMarket());
     SetActive(mBtnActivity, false);  // TODO(activities): bShow && BaseData::IsActTime()
@@ -273,9 +274,8 @@ void MainUI::LayoutBuffs(int shown) {
 
 void MainUI::SetRobot(const Ref<Button>& button, const Ref<Sprite>& background, const std::string& sprite, bool on,
                       const std::string& onBackground) {
-    // TODO(house): both shown, once RobotUI opens
-    button->GetNode().SetActive(false);
-    SetActive(button->GetNode().Parent(), false);
+    button->GetNode().SetActive(true);
+    SetActive(button->GetNode().Parent(), true);
     button->SetSprite(on ? sprite : sprite + "_1");
     background->SetSprite(on ? onBackground : "rightIconBg");
 }
@@ -558,12 +558,12 @@ void MainUI::OnClickMarket() {
 }
 
 void MainUI::OnClickWeiYangJiQiRen() {
-    // TODO(house): RobotUI::OpenUI("feed_robot")
+    RobotUI::OpenUI(RobotUI::FEED_ROBOT);
     ClickSound();
 }
 
 void MainUI::OnClickShouHuJiQiRen() {
-    // TODO(house): RobotUI::OpenUI("defend_robot")
+    RobotUI::OpenUI(RobotUI::DEFEND_ROBOT);
     ClickSound();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/tool/ItemPaths.h"
 #include "house/robot/RobotMgr.h"
+#include "hud/MainUI.h"
 #include "pet/PetData.h"
 #include "ui/WindowKit.h"
 
@@ -83,7 +84,7 @@ void RobotUI::Toggle(int row) { ShowRow(row, !selected[row]); }
 void RobotUI::OnClicknBatterySlot() {
     if (HasBatteries()) {
         RobotMgr::i().OpenEnergyBag(Callback(&RobotUI::UseBatteryCallBack), Callback(&RobotUI::ChargeSuccess));
-        // TODO(hud): MainUI::OnMenuUI(false)
+        if (const auto hud = MainUI::i()) hud->OnMenuUI(false);
         return;
     }
     TipMgr::i().Confirm(LocalLang::DONT_HAVE_BATTERY, LocalLang::CONFIRM, Callback([this] {
@@ -101,7 +102,7 @@ void RobotUI::UseBatteryCallBack(const Ptr<BagItem>& item) {
                                      texture_BatteryIcon->GetNode().SetActive(icon != nullptr);
                                  }));
     RobotMgr::i().CloseBagUI();
-    // TODO(hud): MainUI::OnMenuUI(true)
+    if (const auto hud = MainUI::i()) hud->OnMenuUI(true);
 }
 
 void RobotUI::ForgetBattery() {
@@ -146,7 +147,7 @@ void RobotUI::ChargeSuccess() {
     NoticeUI::INote(LocalLang::SET_SUCCESS());
     ForgetBattery();
     InitUI();
-    // TODO(hud): MainUI::FreshRobotUI()
+    if (const auto hud = MainUI::i()) hud->FreshRobotUI();
 }
 
 void RobotUI::CloseUI() {
