@@ -8,7 +8,6 @@
 #include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
-#include "items/pickup/PropManager.h"
 #include "tasks/TaskMgr.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
@@ -81,8 +80,7 @@ void OnHarvest(BaseDto& dto) {
     if (!piece) return;
     piece->ShakeItem();
     CreditHelper(*item, dto.Recd());
-    if (const auto props = PropManager::i())
-        props->CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), piece->GetNode(), CoinSource::FindPaint);
+    // TODO(items): PropManager::CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), piece's node, CoinSource::FindPaint);
     PaintMgr::i().AddFindCoin(piece->GetNode(), item);
     if (item->isMy) PaintMgr::i().SetExpire(piece->GetNode(), item->IsExpire());
 }

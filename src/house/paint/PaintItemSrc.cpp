@@ -17,7 +17,6 @@
 #include "house/paint/PaintSubTypes.h"
 #include "house/paint/PictureViewUI.h"
 #include "house/robot/RobotMgr.h"
-#include "items/ItemManager.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 
@@ -182,8 +181,8 @@ void PaintItemSrc::OnTriggerExit(Collider& other) {
 // Looks.
 
 void PaintItemSrc::ShakeItem() {
-    if (data && data->ItemShakeType() != PaintItemShakeType::NONE)
-        ItemManager::i().ShakeItem(GetNode(), data->ItemShakeType());
+    if (!data || data->ItemShakeType() == PaintItemShakeType::NONE) return;
+    // TODO(items): ItemManager::i().ShakeItem(GetNode(), data->ItemShakeType());
 }
 
 void PaintItemSrc::CreatPaintAddedEffect() {
