@@ -2,12 +2,12 @@
 #include "bag/shop/ShopMgr.h"
 #include "client/resource/EngineTools.h"
 #include "game/start/Wiring.h"
+#include "house/paint/PaintMgr.h"
 #include "pet/care/PetCareMgr.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/TipMgr.h"
-#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 

@@ -8,6 +8,7 @@
 #include "bag/PetEngines.h"
 #include "bag/ui/BagUI.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
@@ -16,7 +17,6 @@
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "ui/NoticeUI.h"
-#include "house/House.h"
 
 namespace tamsel {
 namespace {

@@ -8,8 +8,8 @@
 #include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
-#include "tasks/TaskMgr.h"
 #include "lang/LocalLang.h"
+#include "tasks/TaskMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 

@@ -3,19 +3,19 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagConst.h"
 #include "bag/BagMgr.h"
-#include "common/Guards.h"
 #include "bag/item/ItemMgr.h"
 #include "bag/shop/ShopMgr.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
+#include "common/Guards.h"
 #include "common/Value.h"
+#include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/NoticeUI.h"
-#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {

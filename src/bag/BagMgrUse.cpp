@@ -10,6 +10,8 @@
 #include "common/audio/AudioFactory.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "house/paint/PaintMgr.h"
+#include "house/robot/RobotMgr.h"
 #include "hud/MenuUI.h"
 #include "items/ItemManager.h"
 #include "lang/LocalLang.h"
@@ -19,8 +21,6 @@
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
-#include "house/paint/PaintMgr.h"
-#include "house/robot/RobotMgr.h"
 
 namespace tamsel {
 namespace {

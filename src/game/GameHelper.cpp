@@ -6,10 +6,10 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/SceneTools.h"
 #include "house/House.h"
+#include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "ui/TipMgr.h"
-#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {
@@ -73,7 +73,9 @@ void AlertPower(const std::string& hint, const Ptr<PetData>& petData) {
 
 }  // namespace GameUtils
 
-PaintMgr& GameHelper::GetPaintMgr() { return PaintMgr::i(); }
+PaintMgr& GameHelper::GetPaintMgr() {
+    return PaintMgr::i();
+}
 
 int GameHelper::GetDeviceAspect() {
     return Screen::Height() == 0 ? 0 : Screen::Width() / Screen::Height();

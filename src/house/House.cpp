@@ -113,7 +113,7 @@ void House::InitAwake() {
         subscribed = true;
     }
     SetActive(doorGift, false);
-    // TODO(decor): if (!PaintMgr::i().IsWallFloorInited) PaintMgr::i().SetWallFloorTFTextures(onlyReplaceTextureTrans)
+    if (!PaintMgr::i().IsWallFloorInited) PaintMgr::i().SetWallFloorTFTextures(onlyReplaceTextureTrans);
     // TODO(street): make sure that the street manager exists
     // TODO(hud): UIParent::AddUIToLayer<MenuUI>(UILayerDef::FULL_SCREEN)
     SetWaiting(false);
@@ -151,7 +151,7 @@ void House::Leave() {
     }
     UIParent::RemoveLayer(UILayerDef::MiddleLayer);
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->DestoryAll();
-    // TODO(decor): if (PaintMgr::Exists()) PaintMgr::i().OnLeaveHouse()
+    if (PaintMgr::Exists()) PaintMgr::i().OnLeaveHouse();
     AchievementMgr::i().OnLeaveHouse();
     instance = nullptr;
     GetNode().Destroy();

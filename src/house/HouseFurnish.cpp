@@ -2,6 +2,7 @@
 // looks of the weather.
 #include "bag/item/BagItem.h"
 #include "client/resource/EngineTools.h"
+#include "common/DateTime.h"
 #include "common/DebugTool.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +12,7 @@
 #include "game/tool/Pictures.h"
 #include "house/House.h"
 #include "house/WeatherMgr.h"
+#include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "street/Meteor.h"
 
@@ -89,13 +91,21 @@ void House::PlacePaintItemToSpace(Location space, [[maybe_unused]] bool ignoreLo
                         paintItemsSpaceDic.size());
     const auto found = paintItemsSpaceDic.find(space);
     if (space == None || found == paintItemsSpaceDic.end()) return;
-    for ([[maybe_unused]] const auto& item : found->second) {
-        // TODO(decor): PaintMgr::i().Place(item, false, ignoreLocation); then at night, when its node exists, sub-type
-        // 43 gets PaintItemSrc::AddYardLightGlow and 44 PaintItemSrc::ChangePaintTexture
+    PaintMgr& editor = PaintMgr::i();
+    for (const auto& item : std::vector(found->second)) {
+        editor.Place(item, false, ignoreLocation);
+        const Ref<Node> node = editor.GetPaintItemTransform(item);
+        const auto piece = node ? node->GetComponent<PaintItemSrc>() : nullptr;
+        if (!piece || CommonUtils::IsDay()) continue;
+        if (item->Sub() == PaintSubs::CourtyardDecoration) piece->AddYardLightGlow();
+        if (item->Sub() == PaintSubs::YardToy) piece->ChangePaintTexture();
     }
-    // TODO(decor): PaintMgr::i().SetAllFurnitureTrigger(false)
+    editor.SetAllFurnitureTrigger(false);
     if (GlobalParameters::CurLocation() == Lobby2) return;
-    // TODO(decor): PaintMgr::i().SetDoorPaper with the shown model of each door: the first if active, else the second
+    const auto shown = [](const Ref<Node>& builtIn, const Ref<Node>& copy) {
+        return builtIn && builtIn->IsActive() ? builtIn : copy;
+    };
+    editor.SetDoorPaper(shown(lobbyDoor, newLobbyDoor), shown(BathDoor, newBathDoor), shown(BedDoor, newBedDoor));
 }
 
 void House::PlaceWallPaperAndFloor(Location location) {

@@ -15,6 +15,7 @@
 #include "engine/tween/WidgetTweens.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
+#include "house/robot/RobotUI.h"
 #include "hud/HudTools.h"
 #include "hud/MenuUI.h"
 #include "hud/PetsUI.h"
@@ -29,7 +30,6 @@
 #include "tasks/achievements/AchievementUI.h"
 #include "ui/TSTweenTool.h"
 #include "ui/WindowKit.h"
-#include "house/robot/RobotUI.h"
 
 namespace tamsel {
 namespace {

@@ -1,6 +1,7 @@
 // The starts and ends of what a pet does with its bowls, with the player's hand, with yard toys and with another pet.
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
+#include "house/paint/PaintItemSrc.h"
 #include "items/bowls/Bowl.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
@@ -9,7 +10,6 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "house/paint/PaintItemSrc.h"
 
 namespace tamsel {
 namespace {

@@ -23,6 +23,8 @@ protected:
     PaintEditor() {
         driver.Run("include parts/new-player.drive");
         EXPECT_TRUE(driver.WaitUntil([] { return House::i() != nullptr; }));
+        House::i()->EnterFloor1Lobby();
+        driver.Wait(1);
     }
 
     static PaintMgr& Editor() { return PaintMgr::i(); }
@@ -137,6 +139,7 @@ TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
 
 TEST_F(PaintEditor, ARefusedHarvestGivesBackPowerAndSearch) {
     const auto sofa = Give(Sofa);
+    Editor().PrePlacePaintItem();
     const Ref<Node> tf = Place(sofa);
     ASSERT_TRUE(Editor().CommitPlace());
     Editor().SubmitPlaceData();

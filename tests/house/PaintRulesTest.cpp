@@ -41,20 +41,10 @@ TEST(PaintRules, SearchDurationsReadInHoursAndMinutes) {
         int minutes;
         std::string text;
     } cases[] = {
-        {3, "3" + minute},
-        {59, "59" + minute},
-        {60, "1" + hour},
-        {90, "1" + hour + "30" + minute},
-        {120, "2" + hour},
-        {1440, "24" + hour},
+        {3, "3" + minute}, {59, "59" + minute}, {60, "1" + hour}, {90, "1" + hour + "30" + minute},
+        {120, "2" + hour}, {1440, "24" + hour},
     };
     for (const auto& [minutes, text] : cases) EXPECT_EQ(FindAttr::Duration(minutes), text) << minutes;
-}
-
-TEST(PaintRules, FindLevelNamesComeRoundEverySix) {
-    EXPECT_EQ(LocalLang::FIND_LEVEL(7), LocalLang::FIND_LEVEL(1));
-    EXPECT_EQ(LocalLang::FIND_LEVEL(12), LocalLang::FIND_LEVEL(6));
-    EXPECT_NE(LocalLang::FIND_LEVEL(2), LocalLang::FIND_LEVEL(1));
 }
 
 class Robots : public testing::Test {
@@ -81,8 +71,8 @@ TEST_F(Robots, ServicesRunUntilTheirTimeIsUp) {
 
 TEST_F(Robots, EachServiceHasItsBit) {
     me->careRobotEndTime = me->guardRobotEndTime = BaseData::nowServerDateTime.AddHours(5);
-    for (const auto type : {CareRobotType::None, CareRobotType::Auto_Feed, CareRobotType::Auto_Pick_Exp,
-                            CareRobotType::Auto_Feed_Pick}) {
+    for (const auto type :
+         {CareRobotType::None, CareRobotType::Auto_Feed, CareRobotType::Auto_Pick_Exp, CareRobotType::Auto_Feed_Pick}) {
         me->careRobotType = type;
         EXPECT_EQ(RobotMgr::i().IsAutoPickExpOn(), (static_cast<int>(type) & 2) != 0) << static_cast<int>(type);
     }

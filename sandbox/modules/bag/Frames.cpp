@@ -22,6 +22,8 @@ void UploadPicture(Request& r) {
 
 }  // namespace
 
-void AddFrames(Registry& add) { add.OpenCommand("file", 3, UploadPicture); }
+void AddFrames(Registry& add) {
+    add.OpenCommand("file", 3, UploadPicture);
+}
 
 }  // namespace sandbox

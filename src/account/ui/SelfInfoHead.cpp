@@ -12,9 +12,9 @@
 #include "common/Guards.h"
 #include "engine/render/Texture.h"
 #include "game/tool/Pictures.h"
+#include "house/paint/PictureViewUI.h"
 #include "hud/UserUI.h"
 #include "ui/WindowKit.h"
-#include "house/paint/PictureViewUI.h"
 
 namespace tamsel {
 namespace {

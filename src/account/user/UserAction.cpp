@@ -9,6 +9,7 @@
 #include "common/Coding.h"
 #include "game/start/LoadProgress.h"
 #include "house/House.h"
+#include "house/robot/RobotMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
@@ -18,7 +19,6 @@
 #include "tasks/achievements/AchievementMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
-#include "house/robot/RobotMgr.h"
 
 namespace tamsel {
 namespace {

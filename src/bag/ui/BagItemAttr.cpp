@@ -4,7 +4,9 @@
 #include "bag/item/ItemMgr.h"
 #include "common/audio/AudioConst.h"
 #include "game/tool/Pictures.h"
+#include "house/paint/PaintMgr.h"
 #include "lang/LangMgr.h"
+#include "store/TradeUI.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/WindowKit.h"
 
@@ -109,7 +111,7 @@ void BagItemAttr::OnClickItem() {
 
 void BagItemAttr::OnPressFunc(bool pressed) {
     if (!pressed || !mData || mData->Type() != ItemTypes::Paint) return;
-    // TODO(decor): unless TradeUI::i(), PaintMgr::i().CameraToTarget(mData)
+    if (!TradeUI::i()) PaintMgr::i().CameraToTarget(mData);
 }
 
 void SubItemAttr::Bind(Binder& bind) {

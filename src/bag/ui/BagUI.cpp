@@ -15,10 +15,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
+#include "house/paint/PaintMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "ui/WindowKit.h"
-#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {

@@ -14,6 +14,8 @@
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
+#include "house/paint/PaintMgr.h"
+#include "house/robot/RobotUI.h"
 #include "items/ItemManager.h"
 #include "pet/PetData.h"
 #include "petai/scene/PetAICtrl.h"
@@ -21,8 +23,6 @@
 #include "store/TradeUI.h"
 #include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
-#include "house/paint/PaintMgr.h"
-#include "house/robot/RobotUI.h"
 
 namespace tamsel {
 namespace {

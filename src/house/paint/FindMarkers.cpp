@@ -43,7 +43,9 @@ bool FindCoinCtrl::CallOnFingerUp() {
     return true;
 }
 
-void FindCoinCtrl::Press(bool down) { GetNode().SetLocalScale(Vec3(down ? PressedScale : 1)); }
+void FindCoinCtrl::Press(bool down) {
+    GetNode().SetLocalScale(Vec3(down ? PressedScale : 1));
+}
 
 bool FindCoinCtrl::CallOnTap() {
     const Ptr<BagItem> item = BagMgr::i().GetItemByKey(itemKey);
@@ -69,7 +71,9 @@ bool FindCoinCtrl::CallOnTap() {
 
 // The countdown.
 
-void TimeLeftCtrl::Bind(Binder& bind) { BIND_FIELDS(bind, timeText); }
+void TimeLeftCtrl::Bind(Binder& bind) {
+    BIND_FIELDS(bind, timeText);
+}
 
 void TimeLeftCtrl::SetData(const Ptr<BagItem>& item, Ref<Node> target) {
     mItem = item;

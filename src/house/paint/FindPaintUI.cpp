@@ -2,8 +2,8 @@
 
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "house/paint/FindMarkers.h"
 #include "common/DebugTool.h"
+#include "house/paint/FindMarkers.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -68,7 +68,8 @@ void FindPaintUI::Start() {
     txtName->SetText(mItem->Std()->Name());
     const auto& options = mItem->Std()->paintFindLevel;
     for (size_t i = 0; i < rows.size(); ++i) rows[i]->SetData(mItem, i < options.size() ? options[i] : nullptr);
-    if (options.size() > rows.size()) DebugTool::LogError("[FindPaintUI.Start] {} ways, {} rows", options.size(), rows.size());
+    if (options.size() > rows.size())
+        DebugTool::LogError("[FindPaintUI.Start] {} ways, {} rows", options.size(), rows.size());
 }
 
 }  // namespace tamsel

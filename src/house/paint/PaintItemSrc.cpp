@@ -35,7 +35,9 @@ constexpr float StayCheckInterval = 1;
 /// A drag step of this much or less is a tremble of the finger.
 constexpr float DragDeadZone = 0.1f;
 
-bool InEditorMode() { return BagUI::gNowType == BagUITypeDef::PAINT || BagUI::gNowType == BagUITypeDef::PAINT_YARD; }
+bool InEditorMode() {
+    return BagUI::gNowType == BagUITypeDef::PAINT || BagUI::gNowType == BagUITypeDef::PAINT_YARD;
+}
 
 }  // namespace
 
@@ -160,8 +162,7 @@ bool PaintItemSrc::Reports(const Node& other, bool leaving) const {
     if (tag == "floor") return IsWallMounted();
     if (leaving) return true;
     if (data->IsMutexPaintItem()) return false;
-    return tag != "dog" && tag != "exp" && tag != "gold" && tag != "shit" && tag != "widget" &&
-           tag != "rug";
+    return tag != "dog" && tag != "exp" && tag != "gold" && tag != "shit" && tag != "widget" && tag != "rug";
 }
 
 void PaintItemSrc::OnTriggerEnter(Collider& other) {

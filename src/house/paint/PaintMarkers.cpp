@@ -10,8 +10,7 @@
 namespace tamsel {
 namespace {
 
-constexpr char Coin[] = "find_coin", Hanger[] = "find_hanger", TimeLeft[] = "find_time_left",
-               Finish[] = "find_finish";
+constexpr char Coin[] = "find_coin", Hanger[] = "find_hanger", TimeLeft[] = "find_time_left", Finish[] = "find_finish";
 /// The one piece whose coin stands a little further out, clear of its high back.
 constexpr char DeepPiece[] = "40203001";
 
@@ -59,7 +58,9 @@ void PaintMgr::AddFindCoin(const Tf& piece, const Ptr<BagItem>& item) {
     AddMarker(piece, item, Coin);
 }
 
-void PaintMgr::RemoveFindCoin(const Tf& piece, const Ptr<BagItem>&) { RemoveChild(piece, Coin, true); }
+void PaintMgr::RemoveFindCoin(const Tf& piece, const Ptr<BagItem>&) {
+    RemoveChild(piece, Coin, true);
+}
 
 void PaintMgr::AddFindHanger(const Tf& piece, const Ptr<BagItem>& item) {
     if (!UserMgr::i().IsMyRoom() || !piece || !item || ShowExisting(piece, Hanger)) return;
@@ -71,13 +72,17 @@ void PaintMgr::AddFindTimeLeftCtrlToTf(const Tf& piece, const Ptr<BagItem>& item
     AddMarker(piece, item, TimeLeft);
 }
 
-void PaintMgr::RemoveFindTimeLeftCtrlToTf(const Tf& piece, const Ptr<BagItem>&) { RemoveChild(piece, TimeLeft, false); }
+void PaintMgr::RemoveFindTimeLeftCtrlToTf(const Tf& piece, const Ptr<BagItem>&) {
+    RemoveChild(piece, TimeLeft, false);
+}
 
 void PaintMgr::AddFindFinishTf(const Tf& piece, const Ptr<BagItem>& item) {
     if (!piece || !item || ShowExisting(piece, Finish)) return;
     AddMarker(piece, item, Finish);
 }
 
-void PaintMgr::RemoveFindFinishTf(const Tf& piece, const Ptr<BagItem>&) { RemoveChild(piece, Finish, false); }
+void PaintMgr::RemoveFindFinishTf(const Tf& piece, const Ptr<BagItem>&) {
+    RemoveChild(piece, Finish, false);
+}
 
 }  // namespace tamsel

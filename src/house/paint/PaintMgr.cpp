@@ -8,19 +8,19 @@
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
 #include "bag/item/ItemConstants.h"
-#include "common/DebugTool.h"
-#include "game/tool/ItemPaths.h"
-#include "client/resource/EngineTools.h"
 #include "client/GameBridge.h"
+#include "client/resource/EngineTools.h"
+#include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/GlobalParameters.h"
+#include "game/tool/ItemPaths.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/paint/PaintItemSrc.h"
-#include "house/paint/PaintUI.h"
 #include "house/paint/PaintSubTypes.h"
+#include "house/paint/PaintUI.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIParent.h"
@@ -37,7 +37,8 @@ PaintMgr::PaintMgr() : expireMat(New<Material>("Lit")) {
 bool PaintMgr::Place(const Ptr<BagItem>& item, bool focus, bool ignoreLocation, Placed placed) {
     if (!item) return false;
     if (item->Type() != ItemTypes::Paint) {
-        DebugTool::LogError("[PaintMgr.Place] try to place paint item ! but item type is {}", static_cast<int>(item->Type()));
+        DebugTool::LogError("[PaintMgr.Place] try to place paint item ! but item type is {}",
+                            static_cast<int>(item->Type()));
         return false;
     }
     if (item->IsHousePaintItem()) return PlaceHouseItem(item);
@@ -63,7 +64,7 @@ bool PaintMgr::CanPlaceAtCurScene(const BagItem& item) const {
     const Location here = GlobalParameters::CurLocation();
     const int sub = item.Sub();
     DebugTool::LogError("[PaintMgr.CanPlaceAtCurScene] {} may stand at {}, here is {}", item.Std()->Name(), allowed,
-             static_cast<int>(here));
+                        static_cast<int>(here));
     if (here == Location::Lobby2 && !IsAmong(sub, {DoorPaper, LobbyWindow, BedRoomWindow, MsgBoard, WallLamp}) &&
         (allowed & (static_cast<int>(Location::Lobby2) | static_cast<int>(Location::Lobby))) != 0)
         return true;
@@ -103,9 +104,11 @@ bool PaintMgr::ReplacePaintItem(const Ptr<BagItem>& item, bool focus, bool ignor
     }
     if (focus) item->SetLocation(GlobalParameters::CurLocation());
     const std::string& id = item->sId;
-    EngineTools::GetRes<Texture>(GameTool::GetTexturePathByItemId(id), id,
-                                 Callback([this, item](const std::string&, const std::string&,
-                                                       const Ptr<Texture>& texture) { TextureLoadedCall(item, texture); }));
+    EngineTools::GetRes<Texture>(
+        GameTool::GetTexturePathByItemId(id), id,
+        Callback([this, item](const std::string&, const std::string&, const Ptr<Texture>& texture) {
+            TextureLoadedCall(item, texture);
+        }));
     return true;
 }
 
@@ -154,7 +157,9 @@ void PaintMgr::ClearTarget() {
     tarItem = nullptr;
 }
 
-void PaintMgr::Select(const Ptr<BagItem>& item, const Tf& tf, bool) { SwitchTarget(tf, item); }
+void PaintMgr::Select(const Ptr<BagItem>& item, const Tf& tf, bool) {
+    SwitchTarget(tf, item);
+}
 
 void PaintMgr::GotoPaintEditor(PaintItemSrc& piece) {
     curSelectedItem = piece.GetNode();
@@ -250,7 +255,8 @@ void PaintMgr::UnPlace(const Ptr<BagItem>& item) {
     if (item != tarItem)
         if (const Tf tf = GetPaintItemTransform(item)) SwitchTarget(tf, item);
     if (item->Type() != ItemTypes::Paint) {
-        DebugTool::LogError("[PaintMgr.UnPlace] try to unplace paint item ! but item type is {}", static_cast<int>(item->Type()));
+        DebugTool::LogError("[PaintMgr.UnPlace] try to unplace paint item ! but item type is {}",
+                            static_cast<int>(item->Type()));
         return;
     }
     if (item->GetLocation() == GlobalParameters::CurLocation()) {

@@ -30,7 +30,9 @@ std::optional<float> FrontLimit(Location at) {
     }
 }
 
-std::string NameOf(const Collider& collider) { return collider.GetNode().Name(); }
+std::string NameOf(const Collider& collider) {
+    return collider.GetNode().Name();
+}
 
 }  // namespace
 
@@ -113,7 +115,9 @@ void PaintMgr::Rotate(float degree, RotateType type) {
         if (const Tf child = tarTf->Find(marker)) child->SetLocalEuler({0, -degree, 0});
 }
 
-float PaintMgr::GetRotateAngle() const { return tarTf ? std::fmod(tarTf->LocalEuler().y, 360.f) : 0; }
+float PaintMgr::GetRotateAngle() const {
+    return tarTf ? std::fmod(tarTf->LocalEuler().y, 360.f) : 0;
+}
 
 // Contacts.
 

@@ -2,15 +2,15 @@
 // door papers, a photo frame's picture, the grey of worn-out pieces, the surfaces' own textures, and destruction.
 #include <filesystem>
 
+#include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DateTime.h"
+#include "common/DebugTool.h"
 #include "common/Guards.h"
-#include "account/platform/TsPlat.h"
 #include "common/Text.h"
 #include "common/audio/AudioFactory.h"
-#include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -62,8 +62,7 @@ void FitCollider(Node& tf, const BagItem& item) {
     box->SetTrigger(true);
     if (item.Sub() == Nianshou) return;
     const std::vector<std::string> size = text::Split(item.Std()->spineCollider, '_');
-    if (size.size() >= 2)
-        box->SetSize({CommonUtils::ParseFloat(size[0]), CommonUtils::ParseFloat(size[1]), 1});
+    if (size.size() >= 2) box->SetSize({CommonUtils::ParseFloat(size[0]), CommonUtils::ParseFloat(size[1]), 1});
 }
 
 }  // namespace
@@ -72,20 +71,20 @@ void PaintMgr::CreatePaintItem(const Ptr<BagItem>& item, bool focus, Placed plac
     DebugTool::Log("[PaintMgr.CreatePaintItem] start .");
     const std::string path = GameTool::GetFbxPathByItemId(item->sId);
     DebugTool::Log("[PaintMgr.CreatePaintItem] {}", path);
-    EngineTools::GetRes<Node>(path, item->key,
-                              Callback([this, item, focus, placed](const std::string&, const std::string&,
-                                                                   const Ref<Node>& tf) {
-                                  if (!tf) return;
-                                  const auto piece = tf->GetOrAddComponent<PaintItemSrc>();
-                                  piece->SetData(item);
-                                  // TODO(items): the scripts of the animated pieces (Fuwa, Crystal, FlyItem)
-                                  FitCollider(*tf, *item);
-                                  const auto body = tf->GetOrAddComponent<Rigidbody>();
-                                  body->SetUseGravity(false);
-                                  body->SetKinematic(true);
-                                  body->SetMass(1);
-                                  CreateItemCallbackInit(item, focus, placed, tf);
-                              }));
+    EngineTools::GetRes<Node>(
+        path, item->key,
+        Callback([this, item, focus, placed](const std::string&, const std::string&, const Ref<Node>& tf) {
+            if (!tf) return;
+            const auto piece = tf->GetOrAddComponent<PaintItemSrc>();
+            piece->SetData(item);
+            // TODO(items): the scripts of the animated pieces (Fuwa, Crystal, FlyItem)
+            FitCollider(*tf, *item);
+            const auto body = tf->GetOrAddComponent<Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetKinematic(true);
+            body->SetMass(1);
+            CreateItemCallbackInit(item, focus, placed, tf);
+        }));
 }
 
 namespace {
@@ -290,7 +289,8 @@ void PaintMgr::ApplyWave(Node& surface, const std::vector<int>& values) {
 }
 
 void PaintMgr::SetDoorPaper(const Tf& front, const Tf& bath, const Tf& bed) {
-    const std::pair<Tf, Tf> pairs[] = {{front, currentDoorPaper}, {bath, currentBathDoorPaper}, {bed, currentBedDoorPaper}};
+    const std::pair<Tf, Tf> pairs[] = {
+        {front, currentDoorPaper}, {bath, currentBathDoorPaper}, {bed, currentBedDoorPaper}};
     for (const auto& [door, paper] : pairs) {
         const Tf leaf = door && paper ? door->Find("doorA") : nullptr;
         if (!leaf) continue;
@@ -356,7 +356,9 @@ void PaintMgr::DeleteOutdatedPhotos(const BagItem& item) {
         const size_t mark = found.rfind('_');
         if (!found.starts_with(name) || mark == std::string::npos) continue;
         const std::string version = found.substr(mark + 1);
-        if (version.empty() || version.size() > 9 || !std::ranges::all_of(version, ::isdigit) || std::stoi(version) >= item.photoVer) continue;
+        if (version.empty() || version.size() > 9 || !std::ranges::all_of(version, ::isdigit) ||
+            std::stoi(version) >= item.photoVer)
+            continue;
         DebugTool::Log("[PaintMgr.DeleteOutdatedPhotos] {}", file.path().string());
         std::filesystem::remove(file.path(), failed);
     }

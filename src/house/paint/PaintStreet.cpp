@@ -1,4 +1,5 @@
-// The front of the player's street house: which entry dresses each slot, and the changes that wait for the bag to close.
+// The front of the player's street house: which entry dresses each slot, and the changes that wait for the bag to
+// close.
 #include "bag/BagLogic.h"
 #include "bag/item/ItemMgr.h"
 #include "client/GameBridge.h"

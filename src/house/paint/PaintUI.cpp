@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/DebugTool.h"
 #include "house/paint/PaintMgr.h"
 #include "ui/UIParent.h"
-#include "common/DebugTool.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -23,7 +23,9 @@ constexpr float ClickMove = 10, HoldMove = 1;
 
 // The move pad.
 
-void MoveUI::Bind(Binder& bind) { BIND_FIELDS(bind, up, down, left, right); }
+void MoveUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, up, down, left, right);
+}
 
 void MoveUI::Start() {
     Act(true);
@@ -73,7 +75,9 @@ void MoveUI::OnClickFunc(const Ref<Node>& obj) {
 
 // The turn buttons.
 
-void RotateUI::Bind(Binder& bind) { BIND_FIELDS(bind, left, right); }
+void RotateUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, left, right);
+}
 
 void RotateUI::Start() {
     left->onPress.Add(this, [this](bool pressed) { pressed ? OnPressLeftRotate() : OnReleaseLeftRotate(); });
@@ -144,7 +148,9 @@ void PaintUI::OnEnable() {
     commit->SetInteractable(PaintMgr::i().TargetItem() != nullptr);
 }
 
-void PaintUI::OnDisable() { PaintMgr::i().SetInPaintState(false); }
+void PaintUI::OnDisable() {
+    PaintMgr::i().SetInPaintState(false);
+}
 
 void PaintUI::OnDestroy() {
     PaintMgr& editor = PaintMgr::i();

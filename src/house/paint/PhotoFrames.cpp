@@ -9,11 +9,11 @@
 #include "client/BaseData.h"
 #include "client/http/FileDto.h"
 #include "client/resource/EngineTools.h"
+#include "common/DebugTool.h"
 #include "common/Guards.h"
 #include "engine/render/Renderer.h"
 #include "game/tool/Flow.h"
 #include "house/paint/PaintItemSrc.h"
-#include "common/DebugTool.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -22,7 +22,9 @@ namespace {
 constexpr float UploadDelay = 0.5f;
 
 /// Empty if the path would lead out of the game's folder.
-std::string LocalPath(const std::string& relative) { return ConfinedPath(TsPlat::rwPath, relative).value_or(""); }
+std::string LocalPath(const std::string& relative) {
+    return ConfinedPath(TsPlat::rwPath, relative).value_or("");
+}
 
 }  // namespace
 
@@ -78,10 +80,9 @@ void PaintItemSrc::UploadOk(bool uploaded) {
     if (!data) return;
     // A picture that did not reach the server would be missing for every visitor: the frame keeps the old one.
     if (!uploaded) {
-        EngineTools::GetRes<Texture>(data->photoAlbumImgPath.empty() ? BagItem::PaintDefaultPicPath()
-                                                                     : data->photoAlbumImgPath,
-                                     "album", data->photoVer,
-                                     Callback([this](auto&, auto&, const Ptr<Texture>& old) { ShowPhoto(old); }));
+        EngineTools::GetRes<Texture>(
+            data->photoAlbumImgPath.empty() ? BagItem::PaintDefaultPicPath() : data->photoAlbumImgPath, "album",
+            data->photoVer, Callback([this](auto&, auto&, const Ptr<Texture>& old) { ShowPhoto(old); }));
         return NoticeUI::INote(LocalLang::PHOTO_UPLOAD_FAIL());
     }
     const std::string picked = LocalPath(data->NextVerPaintConcatPath());

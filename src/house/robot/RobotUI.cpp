@@ -26,8 +26,9 @@ constexpr int RowBits[] = {1, 2, 4};
 constexpr char SelectedBg[] = "selBg", FreeBg[] = "funcBox";
 
 bool HasBatteries() {
-    return !BagMgr::i().GetItemsByTypeSub(UserMgr::i().strMyUserId(), ItemTypes::Consumables,
-                                         ConsumablesSubs::Battery).empty();
+    return !BagMgr::i()
+                .GetItemsByTypeSub(UserMgr::i().strMyUserId(), ItemTypes::Consumables, ConsumablesSubs::Battery)
+                .empty();
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ void RobotUI::Bind(Binder& bind) {
                   OnClickQuit, OnClickExplain, CloseUI);
 }
 
-void RobotUI::Awake() { RobotMgr::i().chargeSuccessCallBack = Callback(&RobotUI::ChargeSuccess); }
+void RobotUI::Awake() {
+    RobotMgr::i().chargeSuccessCallBack = Callback(&RobotUI::ChargeSuccess);
+}
 
 void RobotUI::InitUI() {
     texture_BatteryIcon->SetTexture(nullptr);
@@ -63,8 +66,8 @@ void RobotUI::InitUI() {
     else if (left < 3600)
         label_RemainTime->SetText(LocalLang::NOT_ENOUTH_HOUR());
     else
-        label_RemainTime->SetText("[804000]" +
-                                  LocalLang::GOODS_TIMES_LEFT(int(left / 86400), int(left / 3600) % 24) + "[-]");
+        label_RemainTime->SetText("[804000]" + LocalLang::GOODS_TIMES_LEFT(int(left / 86400), int(left / 3600) % 24) +
+                                  "[-]");
     rowNames[0]->SetText(IsCare() ? LocalLang::AUTO_FEED_FUNC() : LocalLang::DEFEND_STRANGER());
     rowNames[1]->SetText(IsCare() ? LocalLang::AUTO_PICK_UP_EXP() : LocalLang::AUTO_PICK_UP_GOLD());
     rowNames[2]->SetText(LocalLang::FORBID_STRANGER_MSG());
@@ -79,7 +82,9 @@ void RobotUI::ShowRow(int row, bool on) {
     backgrounds[row]->SetSprite(on ? SelectedBg : FreeBg);
 }
 
-void RobotUI::Toggle(int row) { ShowRow(row, !selected[row]); }
+void RobotUI::Toggle(int row) {
+    ShowRow(row, !selected[row]);
+}
 
 void RobotUI::OnClicknBatterySlot() {
     if (HasBatteries()) {

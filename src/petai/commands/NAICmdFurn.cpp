@@ -6,6 +6,8 @@
 #include "common/CommonUtils.h"
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
+#include "house/paint/PaintItemSrc.h"
+#include "house/paint/PaintMgr.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdTools.h"
@@ -13,8 +15,6 @@
 #include "petai/play/NAIBehaviorMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
-#include "house/paint/PaintItemSrc.h"
-#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {

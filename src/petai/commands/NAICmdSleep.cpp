@@ -3,13 +3,13 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
+#include "house/paint/PaintMgr.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdTools.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
-#include "house/paint/PaintMgr.h"
 
 namespace tamsel {
 namespace {
@@ -20,7 +20,9 @@ using namespace NAIBehaviorConst;
 constexpr float ClimbTime = 1.1f, OnMattress = 30;
 constexpr float SickStop = 30, SleepStop = 50;
 
-Ref<Node> PlacedObjectOf(const Ptr<BagItem>& item) { return PaintMgr::i().GetPaintItemTransform(item); }
+Ref<Node> PlacedObjectOf(const Ptr<BagItem>& item) {
+    return PaintMgr::i().GetPaintItemTransform(item);
+}
 
 }  // namespace
 
