@@ -8,6 +8,7 @@
 #include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
+#include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
 #include "tasks/TaskMgr.h"
 #include "ui/NoticeUI.h"
@@ -80,7 +81,8 @@ void OnHarvest(BaseDto& dto) {
     if (!piece) return;
     piece->ShakeItem();
     CreditHelper(*item, dto.Recd());
-    // TODO(items): PropManager::CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), piece's node, CoinSource::FindPaint);
+    if (const auto props = PropManager::i())
+        props->CreatPickedCoin(dto.Recd().Int(MoneyConst::GAME_MONEY), piece->GetNode(), CoinSource::FindPaint);
     PaintMgr::i().AddFindCoin(piece->GetNode(), item);
     if (item->isMy) PaintMgr::i().SetExpire(piece->GetNode(), item->IsExpire());
 }

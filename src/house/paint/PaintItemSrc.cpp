@@ -17,6 +17,7 @@
 #include "house/paint/PaintSubTypes.h"
 #include "house/paint/PictureViewUI.h"
 #include "house/robot/RobotMgr.h"
+#include "items/ItemManager.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 
@@ -183,7 +184,7 @@ void PaintItemSrc::OnTriggerExit(Collider& other) {
 
 void PaintItemSrc::ShakeItem() {
     if (!data || data->ItemShakeType() == PaintItemShakeType::NONE) return;
-    // TODO(items): ItemManager::i().ShakeItem(GetNode(), data->ItemShakeType());
+    ItemManager::i().ShakeItem(GetNode(), data->ItemShakeType());
 }
 
 void PaintItemSrc::CreatPaintAddedEffect() {

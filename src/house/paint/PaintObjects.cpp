@@ -27,6 +27,8 @@
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
+#include "items/deco/DecoScripts.h"
+#include "items/deco/FlyItem.h"
 
 namespace tamsel {
 
@@ -39,6 +41,8 @@ constexpr Vec3 Parked{100000};
 /// Of a worn-out piece's colour.
 constexpr float ExpiredShade = 122.f / 255;
 // TODO(house): House's wallWorldPosZ and the middle of Wall1LobbyEdges and Wall2LobbyEdges
+/// The two crystals that sparkle.
+constexpr char CrystalBall[] = "40501202", CrystalLamp[] = "40501203";
 constexpr float WallZ = -310, WallMiddleY = 130;
 
 Ref<Renderer> RendererOf(Node& node) {
@@ -65,6 +69,17 @@ void FitCollider(Node& tf, const BagItem& item) {
     if (size.size() >= 2) box->SetSize({CommonUtils::ParseFloat(size[0]), CommonUtils::ParseFloat(size[1]), 1});
 }
 
+/// The scripts of the pieces that move by themselves.
+void AddScripts(Node& tf, const Ptr<BagItem>& item, bool focus) {
+    if (item->sId == CrystalBall || item->sId == CrystalLamp) tf.GetOrAddComponent<Crystal>();
+    // TODO(items): item 40501201 gets the Fuwa script
+    if (item->Std()->isFly)
+        tf.AddComponent<FlyItem>([&](FlyItem& fly) {
+            fly.SetData(item);
+            fly.focus = focus;
+        });
+}
+
 }  // namespace
 
 void PaintMgr::CreatePaintItem(const Ptr<BagItem>& item, bool focus, Placed placed) {
@@ -77,7 +92,7 @@ void PaintMgr::CreatePaintItem(const Ptr<BagItem>& item, bool focus, Placed plac
             if (!tf) return;
             const auto piece = tf->GetOrAddComponent<PaintItemSrc>();
             piece->SetData(item);
-            // TODO(items): the scripts of the animated pieces (Fuwa, Crystal, FlyItem)
+            AddScripts(*tf, item, focus);
             FitCollider(*tf, *item);
             const auto body = tf->GetOrAddComponent<Rigidbody>();
             body->SetUseGravity(false);
