@@ -2,7 +2,11 @@
 // scene, and the rewards that wait on the floor.
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
+#include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemManager.h"
 #include "items/pickup/Pickups.h"
@@ -23,11 +27,41 @@ Ptr<BagItem> EntryOf(const std::string& itemId) {
     return entries.front();
 }
 
-/// The path of the item's object in the scene.
-std::string PathOf(const std::string& itemId) {
+Node& ObjectOf(const std::string& itemId) {
     const Ref<Node> tf = ItemManager::i().GetItemTf(*EntryOf(itemId));
     if (!tf) throw Error("{} is not in the scene", itemId);
-    return tf->Path();
+    return *tf;
+}
+
+/// A screen point at which a ray reaches the object first, as far from the dogs as can be: they run about in front.
+std::string VisiblePointOf(Node& object) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Collider> collider = object.GetComponent<Collider>();
+    if (!camera || !collider) throw Error("{} is not on the screen", object.Path());
+    const Vec3 middle = camera->WorldToScreen(collider->WorldBounds().Center());
+    if (middle.z <= 0) throw Error("{} is behind the camera", object.Path());
+    std::vector<Vec2> dogs;
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i())
+        for (const std::string& key : pets->mPetList())
+            if (const Ref<NNPetAI> pet = pets->GetBind(key))
+                dogs.push_back(Vec2(camera->WorldToScreen(pet->GetNode().Position())));
+    const auto clearance = [&](Vec2 point) {
+        float nearest = 1e9f;
+        for (const Vec2 dog : dogs) nearest = std::min(nearest, glm::distance(dog, point));
+        return nearest;
+    };
+    std::optional<Vec2> best;
+    for (const float radius : {0.f, 4.f, 8.f, 12.f, 16.f, 20.f})
+        for (int step = 0; step < (radius == 0 ? 1 : 12); ++step) {
+            const float angle = glm::radians(30.f * static_cast<float>(step));
+            const Vec2 point = Vec2(middle) + radius * Vec2(std::cos(angle), std::sin(angle));
+            const auto hit =
+                Physics::Raycast(camera->ScreenRay(point), Physics::Far, camera->layers & Physics::RayLayers());
+            const bool reaches = hit && hit->node && (hit->node.Get() == &object || hit->node->IsUnder(object));
+            if (reaches && (!best || clearance(point) > clearance(*best))) best = point;
+        }
+    if (!best) throw Error("{} is covered", object.Path());
+    return fmt::format("{:.0f},{:.0f}", best->x, static_cast<float>(Screen::Height()) - best->y);
 }
 
 Ref<Node> Dog() {
@@ -43,13 +77,55 @@ DRIVE_COMMAND(Put, "put <item id>", "puts the item down in front of the camera, 
     driver.Wait(1);
 }
 
+/// Where the object can be touched, once it can: a dog may stand in front of it for a while.
+std::string ReachableSpot(Driver& driver, Node& object) {
+    std::string spot;
+    driver.WaitUntil(
+        [&] {
+            try {
+                spot = VisiblePointOf(object);
+            } catch (const Error&) {
+                spot.clear();
+            }
+            return !spot.empty();
+        },
+        5);
+    return spot.empty() ? VisiblePointOf(object) : spot;
+}
+
 DRIVE_COMMAND(Toy, "toy <item id> <touch> [words]",
-              "a touch on the item's object in the scene: toy 20c01001 double-tap") {
+              "a touch on the item's object in the scene, which the words may name as it, or it+20,-10 beside it") {
     driver.Start();
-    const std::string path = PathOf(args.Word());
-    std::vector<std::string> words{args.Word(), path};
-    for (std::string& word : args.Rest()) words.push_back(word == "it" ? path : std::move(word));
+    Node& object = ObjectOf(args.Word());
+    const std::string touch = args.Word(), path = object.Path();
+    std::vector<std::string> rest = args.Rest();
+    // A dog may be running about in front of the toy, so taps go where the toy shows at that very moment.
+    if ((touch == "tap" || touch == "double-tap") && (rest.empty() || rest[0] != "it")) {
+        const Vec2 point = Locate(ReachableSpot(driver, object));
+        Tap(driver, point);
+        if (touch == "double-tap") driver.Wait(0.06), Tap(driver, point);
+        return driver.Wait(rest.empty() ? 0.5 : Args(rest).Duration());
+    }
+    const auto isIt = [](const std::string& word) {
+        return word == "it" || word.starts_with("it+") || word.starts_with("it-");
+    };
+    const auto place = [&](const std::string& word) {
+        return word == "it" ? ReachableSpot(driver, object) : path + word.substr(2);
+    };
+    std::vector<std::string> words{touch};
+    if (std::ranges::none_of(rest, isIt)) words.push_back(ReachableSpot(driver, object));
+    for (std::string& word : rest) words.push_back(isIt(word) ? place(word) : std::move(word));
     RunCommand(driver, Args(words));
+}
+
+DRIVE_CONDITION(Reachable, "reachable <item id>", "some of the item's object shows, where a finger can touch it") {
+    driver.Start();
+    Node& object = ObjectOf(args.Word());
+    try {
+        return {true, VisiblePointOf(object)};
+    } catch (const Error& error) {
+        return {false, error.what()};
+    }
 }
 
 DRIVE_CONDITION(Headed, "headed <item id>", "the ball is in play and flies back from the dog's head") {
