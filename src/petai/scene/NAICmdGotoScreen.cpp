@@ -106,7 +106,7 @@ Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk) {
 void NAICmdGiftGotoScreen::CallBackEndMove([[maybe_unused]] const std::any& gift) {
     // TODO(social): for a GiftData, open ReceivePetFromGiftUI or GiftReceiveUI unless a guided step runs, and open the gift with GiftLogic::OpenGift unless its state is 101 or 110
     pet->GetNode().Destroy();
-    // TODO(house): House::i()->DealNextGift()
+    if (const Ref<House> house = House::i()) house->DealNextGift();
 }
 
 }  // namespace tamsel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -218,6 +219,8 @@ private:
     Ref<NNPetAI> MakePet(const Ptr<PetData>& pet, Ref<Node> parent);
     bool LivesHere(const PetData& pet) const;
     Routine WaitFormScreen();
+    /// A walkable point of `draw`, drawn again until it lies in the current room.
+    Vec3 DrawInRoom(const std::function<Vec3()>& draw) const;
     void SetShadow(Ref<NNPetAI> pet, const Ptr<Texture>& texture) const;
     /// The other pets sit and watch the one in the middle.
     void LineUpWatchers(Ref<NNPetAI> centre, float xOffset);

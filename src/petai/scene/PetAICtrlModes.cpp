@@ -99,7 +99,8 @@ void PetAICtrl::EnterBathMode() {
     EndCare(*pet);
     pet->SetAI(NAIConst::KEY_BATH, true);
     LineUpWatchers(pet, 30);
-    // TODO(house): House::i()->CamEnterBathMode at the bath pet's world position
+    const Vec3 at = model.Position();
+    if (const Ref<House> house = House::i()) house->CamEnterBathMode(at.x, at.y, at.z);
 }
 
 void PetAICtrl::ExitBathMode() {
@@ -110,7 +111,7 @@ void PetAICtrl::ExitBathMode() {
         pet->GetNode().SetLocalEuler(mBathRot0);
     }
     AllPetGotoScreen(true);
-    // TODO(house): House::i()->CamExitBathMode()
+    if (const Ref<House> house = House::i()) house->CamExitBathMode();
 }
 
 // Dress

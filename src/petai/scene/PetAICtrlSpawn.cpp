@@ -1,5 +1,6 @@
 // Making the pets of a room, a yard or the park, and where they first stand.
 #include <algorithm>
+#include <functional>
 
 #include "account/user/UserData.h"
 #include "account/user/UserMgr.h"
@@ -25,6 +26,8 @@ using namespace NAIStateConst;
 constexpr float Snapped = 0.2f;               ///< the height of a point before it is snapped to the ground
 constexpr int DoorSpread = 40;                ///< new pets come in within this of the living-room door's x
 constexpr int YardNear = 100, YardFar = 200;  ///< depth into the yard of the pets already in the scene
+constexpr float WallMargin = 30;              ///< how near its walls a point of a room may lie
+constexpr int Redraws = 8;
 
 int RandomIn(int from, int to) {
     return CommonUtils::GetRandomInt(from, to);
@@ -265,7 +268,27 @@ Routine PetAICtrl::WaitFormScreen() {
 // Random places
 
 Vec3 PetAICtrl::GetRandomPos() const {
-    return GetNodePos({RandomIn(_xmin, _xmax), Snapped, RandomIn(_zmin, _zmax)});
+    return DrawInRoom([this] { return Vec3(RandomIn(_xmin, _xmax), Snapped, RandomIn(_zmin, _zmax)); });
+}
+
+Vec3 PetAICtrl::DrawInRoom(const std::function<Vec3()>& draw) const {
+    // A wall is thin: the walkable point nearest to a corner may lie in the next room, and the spawn areas reach past
+    // the walls. Such a draw is made again.
+    Bounds room = Bounds::Around({}, {});
+    room.min = {_xmin, -1, _zmin};
+    room.max = {_xmax, 1, _zmax};
+    if (House::i()) {
+        const Scope& scope = House::GetActScope(GlobalParameters::CurLocation());
+        room.min = glm::max(room.min, Vec3(scope[0] - WallMargin, -1, scope[2] - WallMargin));
+        room.max = glm::min(room.max, Vec3(scope[1] + WallMargin, 1, scope[3] + WallMargin));
+    }
+    const auto inRoom = [&](Vec3 p) { return room.Contains({p.x, 0, p.z}); };
+    for (int attempt = 0; attempt < Redraws; ++attempt) {
+        const Vec3 wanted = draw();
+        const Vec3 point = GetNodePos({std::clamp(wanted.x, room.min.x, room.max.x), wanted.y, wanted.z});
+        if (inRoom(point)) return point;
+    }
+    return GetNodePos({(room.min.x + room.max.x) / 2, Snapped, (room.min.z + room.max.z) / 2});
 }
 
 Vec3 PetAICtrl::GetRandomPosInCameraView(bool isMy) const {
@@ -288,20 +311,14 @@ Vec3 PetAICtrl::GetRandomPosInCameraView(bool isMy) const {
 
 Vec3 PetAICtrl::GetRandomPosAroundCameraView(Ref<NNPetAI> pet, bool /*isMy*/) const {
     const int spread = static_cast<int>(Screen::Width() * (100.f * petList.size() + 50) / 1024);
-    const int z = RandomIn(_zmin, _zmax);
     const Location location = GlobalParameters::CurLocation();
     const bool isPlaying = pet && pet->mIsPlayInYard;
-    Vec3 point;
-    if (IsLobby(location) || location == Location::BedRoom || location == Location::BathRoom ||
-        (location == Location::Yard && !isPlaying)) {
-        point = {CameraX() + RandomIn(-spread, spread), Snapped, z};
-    } else if ((location == Location::Park || location == Location::Yard) && pet && pet->mMoveTargetTf) {
+    const bool isIndoors = IsLobby(location) || location == Location::BedRoom || location == Location::BathRoom;
+    if (isIndoors || (location == Location::Yard && !isPlaying))
+        return DrawInRoom([&] { return Vec3(CameraX() + RandomIn(-spread, spread), Snapped, RandomIn(_zmin, _zmax)); });
+    if ((location == Location::Park || location == Location::Yard) && pet && pet->mMoveTargetTf)
         return pet->mMoveTargetTf->LocalPosition();
-    } else {
-        point = GetRandomPos();
-    }
-    point.x = std::clamp<float>(point.x, _xmin, _xmax);
-    return GetNodePos(point);
+    return GetRandomPos();
 }
 
 }  // namespace tamsel
