@@ -1,6 +1,8 @@
 #include "bag/item/BagItem.h"
 #include "bag/item/ItemMgr.h"
+#include "items/bowls/FoodPot.h"
 #include "petai/commands/NAICmdFollow.h"
+#include "petai/touch/PetFG.h"
 #include "tests/petai/DogFixture.h"
 
 namespace tamsel {
@@ -154,6 +156,69 @@ TEST_F(MeetingTest, TheStandingPairTurnsToFaceEachOther) {
         const Vec3 toward = Normalized((Position(to) - Position(from)) * Vec3(1, 0, 1));
         EXPECT_GT(glm::dot(from->GetNode().Forward(), toward), 0.95f);
     }
+}
+
+}  // namespace
+}  // namespace tamsel
+
+namespace tamsel {
+namespace {
+
+class BowlTest : public CommandTest {
+protected:
+    BowlTest() {
+        kibble->SetStd(ItemMgr::i().GetStdItem(kibble->sId));
+        kibble->isMy = true;
+        kibble->key = BagItem::MakeKey(kibble->sId, 1);
+        bowl->mData = kibble;
+        bowl->GetNode().SetPosition({150, 0, 60});
+    }
+    bool Eats(const Ref<NNPetAI>& pet, double within = 10) {
+        return driver.WaitUntil([&] { return pet->ActionName() == "zl_chishi_loop"; }, within);
+    }
+
+    Ptr<BagItem> kibble = New<BagItem>("20100101");
+    Ref<FoodPot> bowl = Node::Create("bowl")->AddComponent<FoodPot>();
+};
+
+TEST_F(BowlTest, ADogRunsToItsBowlEatsAndATapEndsOnlyItsOwnMeal) {
+    const Ref<NNPetAI> other = AddDog({250, 0, -50});
+    dog->StartEat(bowl);
+    other->StartEat(bowl);
+    ASSERT_TRUE(Eats(dog));
+    ASSERT_TRUE(Eats(other));
+    EXPECT_LT(Flat(Position(), bowl->GetNode().Position()), 25);
+
+    dog->GetNode().FindDescendant("Body")->GetComponent<PetFG>()->CallOnTap();
+    EXPECT_EQ(bowl->GetPets(), std::vector<Ref<NNPetAI>>{other});
+    EXPECT_NE(dog->BehaviorName(), "feed");
+    EXPECT_EQ(other->BehaviorName(), "feed");
+}
+
+TEST_F(BowlTest, ABowlDraggedAwayIsChasedAndEatenFromWhereItIsPutDown) {
+    dog->StartEat(bowl);
+    driver.Wait(0.3);
+    bowl->isDraged = true;
+    bowl->GetNode().SetPosition({-150, 0, 0});
+    ASSERT_TRUE(Plays("follow_item_ai", 10));
+    EXPECT_LT(Flat(Position(), bowl->GetNode().Position()), 45);
+
+    bowl->isDraged = false;
+    ASSERT_TRUE(Eats(dog));
+    EXPECT_LT(Flat(Position(), bowl->GetNode().Position()), 25);
+}
+
+TEST_F(BowlTest, ADogCarriesABowlItDoesNotNeedAndPutsItDownOnTheFloor) {
+    bowl->isTake = true;
+    NAICmdMgr::i().GetAICmd(dog, "take").targetTf = &bowl->GetNode();
+    NAIUtils::SetState(dog, "humer", "take");
+    ASSERT_TRUE(driver.WaitUntil([&] { return bowl->GetNode().Parent() == dog->tfTakeParent(); }, 10));
+    driver.Wait(0.5);
+    EXPECT_GT(bowl->GetNode().Position().y, 5) << "held up in the mouth";
+    ASSERT_TRUE(driver.WaitUntil([&] { return !bowl->isTake; }, 10));
+    EXPECT_NE(bowl->GetNode().Parent(), dog->tfTakeParent());
+    EXPECT_NEAR(bowl->GetNode().Position().y, 0, 0.5);
+    EXPECT_LT(Flat(bowl->GetNode().Position(), Position()), 45) << "where the dog stands";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "petai/commands/NAICmdFeed.h"
 
-#include "items/bowls/Bowl.h"
+#include "items/bowls/FoodPot.h"
+#include "items/bowls/WaterPot.h"
 #include "pet/BasePetScript.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
@@ -57,16 +58,32 @@ void NAICmdFeed::Reached() {
     if (!target.has_value()) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>();
     const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>();
-    const Bowl* bowl = food ? static_cast<const Bowl*>(food.Get()) : water ? water.Get() : nullptr;
+    const Ref<Bowl> bowl = food ? Ref<Bowl>(food) : Ref<Bowl>(water);
+    if (food) Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 11111111111111111111111111111111111111");
     if (bowl && !bowl->isDraged) {
-        Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 1111111111111111111111111111111111111111111111111");
-        if (bowl->mData && bowl->mData->isMy && pet->basePetScript)
-            food ? pet->basePetScript->StartEating(bowl->mData) : pet->basePetScript->StartDrinking(bowl->mData);
+        // Another player's bowl feeds the dog only for show.
+        if (bowl->mData && bowl->mData->isMy && pet->basePetScript) {
+            if (food)
+                pet->basePetScript->StartEating(bowl->mData);
+            else
+                pet->basePetScript->StartDrinking(bowl->mData);
+        }
         return NAIUtils::PlayActionNext(pet);
     }
-    // A bowl that is being dragged is chased; one that is gone ends the meal.
-    if (bowl) return RunToBowl(distance * NAICmdTools::ModelScale(*pet));
+    if (HoldsBowl()) return FollowTheBowl();
     Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
+}
+
+bool NAICmdFeed::HoldsBowl() const {
+    return target.type() == typeid(Ref<FoodPot>) || target.type() == typeid(Ref<WaterPot>);
+}
+
+void NAICmdFeed::FollowTheBowl() {
+    NAICmdBase& chase = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_FOLLOW_ITEM);
+    chase.targetTf = targetTf;
+    chase.target = target;
+    chase.pet = pet;
+    NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FOLLOW_ITEM);
 }
 
 void NAICmdFeed::EndAction(NAICallbackDelegateParam& param) {
@@ -88,10 +105,10 @@ void NAICmdFeed::EndMeal() {
     if (!target.has_value()) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     if (const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>()) {
         pet->EndEat();
-        if (food) food->RemovePet(pet);
+        food->RemovePet(pet);
     } else if (const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>()) {
         pet->EndDrink();
-        if (water) water->RemovePet(pet);
+        water->RemovePet(pet);
     }
 }
 

@@ -20,6 +20,10 @@ public:
 
 private:
     void RunToBowl(float stopDistance);
+    /// Whether `target` is a bowl, even one that has gone.
+    bool HoldsBowl() const;
+    /// The bowl is dragged away, or gone: the dog goes after it.
+    void FollowTheBowl();
     void EndMeal();
     Routine ResetTarget(Ref<Node> tf, float fDistance);
 };

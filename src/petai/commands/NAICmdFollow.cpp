@@ -162,8 +162,8 @@ Routine NAICmdFollowItemAI::ChkItemMove(Ptr<NPetAIParam>) {
         co_await Seconds(ItemCheckInterval);
         if (!targetTf) co_return NAIUtils::SetState(pet, STATE_AI);
         if (pet->BehaviorName() != BEHAVIOR_FOLLOW_ITEM_AI) co_return;
-        const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>();
-        if (bowl && !bowl->isDraged) co_return NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FEED);
+        if (const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>(); bowl && !bowl->isDraged)
+            co_return NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FEED);
         const float farSq = ItemFollowFrom * ItemFollowFrom;
         if (!pet->isMoving() && NAICmdTools::DistanceSq(pet->GetNode().Position(), targetTf->Position()) > farSq)
             co_return NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FOLLOW_ITEM);

@@ -2,7 +2,8 @@
 
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
-#include "items/bowls/Bowl.h"
+#include "items/bowls/FoodPot.h"
+#include "items/bowls/WaterPot.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -358,24 +359,22 @@ void NAICmdInterFood::EndAction(NAICallbackDelegateParam& param) {
     feed.targetTf = targetTf;
     feed.pet = tarPet;
     feed.tarPet = pet;
-    GivePot();
+    GivePot(feed);
     NAIUtils::SetState(tarPet, STATE_INTER, BEHAVIOR_FEED);
 }
 
-void NAICmdInterFood::GivePot() {
-    const Ref<FoodPot> pot = targetTf ? targetTf->GetComponent<FoodPot>() : nullptr;
-    if (!pot) return;
-    NAICmdMgr::i().GetAICmd(tarPet, BEHAVIOR_FEED).target = pot;
+void NAICmdInterFood::GivePot(NAICmdFeed& feed) {
+    const Ref<FoodPot> pot = targetTf->GetComponent<FoodPot>();
+    feed.target = pot;
     tarPet->foodPot = pot;
-    pot->isInter = true;
+    if (pot) pot->isInter = true;
 }
 
-void NAICmdInterWater::GivePot() {
-    const Ref<WaterPot> pot = targetTf ? targetTf->GetComponent<WaterPot>() : nullptr;
-    if (!pot) return;
-    NAICmdMgr::i().GetAICmd(tarPet, BEHAVIOR_FEED).target = pot;
+void NAICmdInterWater::GivePot(NAICmdFeed& feed) {
+    const Ref<WaterPot> pot = targetTf->GetComponent<WaterPot>();
+    feed.target = pot;
     tarPet->waterPot = pot;
-    pot->isInter = true;
+    if (pot) pot->isInter = true;
 }
 
 // The new year's bow

@@ -9,6 +9,7 @@
 
 namespace tamsel {
 
+class NAICmdFeed;
 enum class PetMoveType;
 
 class NAICmdInterBase : public NAICmdBase {
@@ -157,11 +158,11 @@ public:
     void EndAction(NAICallbackDelegateParam& param) override;
 
 protected:
-    virtual void GivePot();
+    virtual void GivePot(NAICmdFeed& feed);
 };
 class NAICmdInterWater : public NAICmdInterFood {
 protected:
-    void GivePot() override;
+    void GivePot(NAICmdFeed& feed) override;
 };
 
 /// The new year's bow: both stand up, the partner bows back, and the pair goes back.

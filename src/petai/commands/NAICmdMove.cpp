@@ -1,8 +1,10 @@
 #include "petai/commands/NAICmdMove.h"
 
 #include "account/user/UserMgr.h"
+#include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "items/bowls/Bowl.h"
 #include "items/shit/ShitProtocol.h"
 #include "pet/PetData.h"
@@ -31,10 +33,6 @@ Vec3 CircuitCorner(std::string_view action) {
     if (action == ACTION_YD_JOG) return {-100, 0, -100};
     if (action == ACTION_YD_WALK) return {-100, 0, 100};
     return {100, 0, 100};
-}
-
-bool IsBowl(const Node& item) {
-    return bool(item.GetComponent<Bowl>());
 }
 
 }  // namespace
@@ -119,19 +117,20 @@ void NAICmdTake::TakeItem() {
     targetTf->SetLocalEuler(Vec3(0));
     const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>();
     if (!bowl) return;
-    for (const Ref<NNPetAI>& other : std::vector(bowl->GetPets())) {
-        if (!other || other == pet) continue;
-        NAIUtils::SetState(other, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
-        NAIUtils::PlayAction(other, ACTION_ZL_ANGRY);
-        if (other) other->ChangeFace(NAIAnimConst::ANIM_F_ANGRY);
-        if (other) NAICmdTools::Face(*other, pet->GetNode().Position());
+    // The dogs that were eating from it are cross with the one that takes it away.
+    for (const Ref<NNPetAI>& eater : std::vector(bowl->mPets)) {
+        if (!eater || eater == pet) continue;
+        NAIUtils::SetState(eater, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+        NAIUtils::PlayAction(eater, ACTION_ZL_ANGRY);
+        eater->ChangeFace(ANIM_F_ANGRY);
+        NAICmdTools::Face(*eater, pet->GetNode().Position());
     }
 }
 
 void NAICmdTake::ReleaseItem() {
     if (!targetTf) return;
-    if (IsBowl(*targetTf)) {
-        targetTf->GetComponent<Bowl>()->isTake = false;
+    if (const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>()) {
+        bowl->isTake = false;
         const Ref<GlobalParameters> global = GlobalParameters::Instance();
         targetTf->SetParent(global ? global->itemTier : nullptr);
         Vec3 onFloor = targetTf->LocalPosition();
@@ -160,14 +159,14 @@ void NAICmdLadabian::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_LADABIAN) return;
     if (const Ptr<PetData> data = pet->mPetData()) data->SetDateTimeShitTime(DateTime::Now());
     const Vec3 behind = pet->GetNode().Position() - pet->GetNode().Forward() * DroppingBehind;
-    const int petId = pet->mPetData() ? pet->mPetData()->m_nPetId : 0;
-    GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, behind,
-                                     [](BaseDto& dto) { CreateShitToScene(dto.Shared<ShitDto>()); });
+    const int petId = pet->mPetData() ? pet->mPetData()->m_PetId() : 0;
+    GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, behind, &NAICmdLadabian::CreateShitToScene);
     NAIUtils::PlayBehavior(pet, BEHAVIOR_GOTO_SCREEN);
 }
 
-void NAICmdLadabian::CreateShitToScene([[maybe_unused]] const Ptr<ShitDto>& dto) {
-    // TODO(house): if House::i() exists, House::i()->CreateShit(dto->shit)
+void NAICmdLadabian::CreateShitToScene(BaseDto& dto) {
+    const auto* reply = dynamic_cast<ShitDto*>(&dto);
+    if (reply && reply->shit && House::i()) House::i()->CreateShit(reply->shit);
 }
 
 }  // namespace tamsel

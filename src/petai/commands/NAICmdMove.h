@@ -6,7 +6,7 @@
 
 namespace tamsel {
 
-class ShitDto;
+class BaseDto;
 
 /// Runs to a point; `target` may hold a VoidVoidDelegate to call on arrival in place of returning to the AI.
 class NAICmdMove : public NAICmdBase {
@@ -51,7 +51,7 @@ class NAICmdLadabian : public NAICmdBase {
 public:
     void StartAction(NAICallbackDelegateParam& param) override;
     void EndAction(NAICallbackDelegateParam& param) override;
-    static void CreateShitToScene(const Ptr<ShitDto>& dto);
+    static void CreateShitToScene(BaseDto& dto);
 };
 
 /// Looks on while another dog is bathed or dressed.

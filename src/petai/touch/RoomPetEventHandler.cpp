@@ -1,10 +1,14 @@
 #include "petai/touch/RoomPetEventHandler.h"
 
 #include "common/CommonUtils.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Gestures.h"
+#include "engine/input/Recognizers.h"
 #include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
-#include "items/bowls/Bowl.h"
+#include "house/House.h"
+#include "house/RoomFG.h"
+#include "items/bowls/FoodPot.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
@@ -24,7 +28,7 @@ using enum PetLocEnum;
 
 constexpr double HeadDragWait = 1500;  ///< ms in which a drag from the head may still be a trained gesture
 constexpr int DigAbove = 80;
-constexpr float CarryStep = 0.2f;
+constexpr float CarryStep = 0.2f, ScopeWidening = -10;
 
 std::int64_t TickCount() {
     return static_cast<std::int64_t>(Time::Real() * 1000);
@@ -96,6 +100,14 @@ std::optional<TapReaction> Lying(PetLocEnum loc) {
     return std::nullopt;
 }
 
+/// A drag that begins on a trained dog's head may be a shape that it has learned.
+void EnableShapes() {
+    const Ref<House> house = House::i();
+    const Ref<PointCloudRecognizer> shapes =
+        house && house->roomFg ? house->roomFg->GetNode().GetComponent<PointCloudRecognizer>() : nullptr;
+    if (shapes) shapes->SetEnabled(true);
+}
+
 bool IsReactable(const NNPetAI& pet) {
     const Ptr<NPetAIParam>& playing = pet.curPetAIParam();
     const bool reactable = playing->curPlayAI && playing->curPlayAction && pet.ActionType() != NEActionType::INTER &&
@@ -164,7 +176,10 @@ void RoomPetEventHandler::OnDoubleTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     pet->freshAITime = Time::Real();
     if (pet->BehaviorName() == BEHAVIOR_FEED) {
         const NAICmdBase& feed = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_FEED);
-        feed.TargetAs<Ref<FoodPot>>() ? pet->EndEat() : pet->EndDrink();
+        if (feed.TargetAs<Ref<FoodPot>>())
+            pet->EndEat();
+        else if (feed.target.has_value())
+            pet->EndDrink();
     }
     if (loc != Head) return;
     pet->SetPlayHumerAction(true);
@@ -184,7 +199,7 @@ void RoomPetEventHandler::OnFingerDown(Ref<NNPetAI> pet, PetLocEnum loc) {
 
 void RoomPetEventHandler::OnDragStart(Ref<NNPetAI> pet, PetLocEnum part, Ref<Node>, const DragGesture& gesture) {
     if (!pet) return;
-    // TODO(house): if isStartFromHead, switch on the PointCloudRecognizer of House::i()->roomFg, if it has one
+    if (isStartFromHead) EnableShapes();
     if (GlobalParameters::isTrainMode || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
     loc = part;
     totalMove = gesture.TotalMove();
@@ -263,8 +278,15 @@ void RoomPetEventHandler::UpdatePosition(NNPetAI& pet, const DragGesture& gestur
     const float depth = camera->WorldToScreen(body.LocalPosition()).z;
     const Vec3 world = camera->ScreenToWorld(Vec3(gesture.position, depth));
     Vec3 goal(world.x, GlobalParameters::CurFloorPositionY(), world.z);
-    // TODO(house): with a House, goal.z from the finger's height within House::ActScope() (the yard from yardMinZ),
-    // clamped to the scope and to at least yardMinZ, and goal.x = House::ValidScopeX(goal.x, -10)
+    if (const Ref<House> house = House::i()) {
+        // The finger's height on the screen says how deep into the room the dog is carried.
+        const Scope& scope = house->ActScope();
+        const float zMax = static_cast<float>(scope[3]);
+        const float zMin = GlobalParameters::CurLocation() == Location::Yard ? House::yardMinZ : scope[2];
+        goal.z = gesture.position.y / Screen::Size().y * (zMin - zMax) + zMax;
+        goal.z = std::max(Clamp(goal.z, static_cast<float>(scope[2]), zMax), House::yardMinZ);
+        goal.x = House::ValidScopeX(goal.x, ScopeWidening);
+    }
     const Vec3 from = body.LocalPosition();
     body.SetLocalPosition(from + (goal - from) * CarryStep);
 }
