@@ -17,6 +17,9 @@
 #include "house/HouseCamera.h"
 #include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
+#include "hud/UserUI.h"
 #include "items/ItemManager.h"
 #include "items/shit/ShitProtocol.h"
 #include "lang/LocalLang.h"
@@ -115,9 +118,10 @@ void House::InitAwake() {
     SetActive(doorGift, false);
     if (!PaintMgr::i().IsWallFloorInited) PaintMgr::i().SetWallFloorTFTextures(onlyReplaceTextureTrans);
     // TODO(street): make sure that the street manager exists
-    // TODO(hud): UIParent::AddUIToLayer<MenuUI>(UILayerDef::FULL_SCREEN)
+    MenuUI::AddUI();
     SetWaiting(false);
-    // TODO(hud): without Global::i(), also open MenuUI, PetsUI and UserUI full-screen, and PracticeUI at the bottom
+    // Opened on its own, as a developer does, the house brings the head-up display itself.
+    if (!Global::i()) MainUI::AddUI();
     SetMaterialsQue();
     SetActive(msgBoard, false);
 }
@@ -139,7 +143,10 @@ void House::InitHouse() {
     paintItemList = BagMgr::i().GetItemsByType(ownerId, ItemTypes::Paint);
     if (IsMyRoom()) users.SetCurVisitUserId(users.MyUserId());
     SelectPaintItemToDic(paintItemList, paintItemsSpaceDic);
-    // TODO(hud): refresh MainUI's user panel with the owner's record, or open MainUI full-screen
+    if (const auto bar = UserUI::i())
+        bar->FreshUserUI(IsMyRoom() ? users.MyUserData() : users.VisitData());
+    else
+        MainUI::AddUI();
     if (IsMyRoom()) Invoke(AdoptedPetCheckDelay, &House::CheckAdoptedPet);
 }
 

@@ -2,6 +2,8 @@
 #include "account/user/UserMgr.h"
 #include "game/GlobalParameters.h"
 #include "game/StateManager.h"
+#include "house/House.h"
+#include "house/paint/PaintMgr.h"
 #include "hud/HudTools.h"
 #include "hud/MainUI.h"
 #include "ui/WaitUI.h"
@@ -11,6 +13,11 @@ namespace tamsel {
 namespace {
 
 constexpr int ParkLevel = 10, SecondFloorLevel = 45;
+
+/// Whether the house is loaded and the player is in one of its rooms or its yard.
+bool InHouse() {
+    return House::i() && House::IsInHouse();
+}
 
 }  // namespace
 
@@ -43,20 +50,25 @@ void GotoElementAttr::OnClick() {
 }
 
 void GotoElementAttr::GoToLobby() {
-    // TODO(house): in the house, House::i()->EnterFloor1Lobby() and return
+    if (InHouse()) return House::i()->EnterFloor1Lobby();
     WaitUI::i()->SetShow(true);
     UserMgr::i().SetCurVisitUserId(UserMgr::i().MyUserId());
-    // TODO(house): PaintMgr's wallFloorInitFlag = false; House::OpenScene(); StreetMgr::Destory()
+    PaintMgr::i().IsWallFloorInited = false;
+    House::OpenScene();
+    // TODO(street): StreetMgr::Destory()
 }
 
 void GotoElementAttr::GoToRoom(Location room) {
-    // TODO(house): in the house, EnterFloor1BedRoom, EnterFloor1BathRoom or EnterYard for `room`; else House::OpenScene()
-    (void)room;
+    if (!InHouse()) return House::OpenScene();
+    const Ref<House> house = House::i();
+    if (room == Location::BedRoom) return house->EnterFloor1BedRoom();
+    if (room == Location::BathRoom) return house->EnterFloor1BathRoom();
+    house->EnterYard();
 }
 
 void GotoElementAttr::GoToStreet() {
     if (UserMgr::i().CheckCurPetSickAndHintWhenInMyHome()) return;
-    // TODO(house): in the house, House::i()->EnterStreet() and return
+    if (InHouse()) return House::i()->EnterStreet();
     // TODO(park): if the park scene exists, its OnLeave()
     // TODO(street): StreetMgr's nStartPlate = the player's own nPlate
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
@@ -69,7 +81,8 @@ void GotoElementAttr::GoToPark() {
 }
 
 void GotoElementAttr::GoUpstairs() {
-    // TODO(house): only with House::i(); IsMyRoom() and a level below 45 alerts, else House::i()->UpStairs()
+    const Ref<House> house = House::i();
+    if (!house) return;
     const UserMgr& users = UserMgr::i();
     const Ptr<UserData> me = users.MyUserData();
     if (users.IsMyRoom() && (!me || me->m_nLv() < SecondFloorLevel))
@@ -77,6 +90,7 @@ void GotoElementAttr::GoUpstairs() {
     const Ptr<UserData> owner = users.VisitData();
     if (!users.IsMyRoom() && (!owner || owner->m_nLv() < SecondFloorLevel))
         return TipMgr::i().Alert(LocalLang::OTHER_HSNNT_SECOND_FLOOR);
+    house->UpStairs();
 }
 
 }  // namespace tamsel

@@ -15,6 +15,8 @@
 #include "engine/tween/WidgetTweens.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
 #include "house/robot/RobotUI.h"
 #include "hud/HudTools.h"
 #include "hud/MenuUI.h"
@@ -23,6 +25,7 @@
 #include "pet/PetData.h"
 #include "pet/ui/AdoptUI.h"
 #include "pet/ui/StorageUI.h"
+#include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "tasks/TaskMgr.h"
@@ -93,9 +96,9 @@ void MainUI::Awake() {
     gotoDestDic = GotoTable();
     GlobalParameters::ChangeLocationEvent.Add(this, &MainUI::OnSceneChanged);
 
-    // TODO(house): with House::i(), the ring and its icon for the current location
-    const Location here =
-        gotoDestDic.contains(GlobalParameters::CurLocation()) ? GlobalParameters::CurLocation() : Location::Lobby;
+    // Without a house, or in a place that has no ring, the player is taken to be in the living room.
+    const Location current = GlobalParameters::CurLocation();
+    const Location here = House::i() && gotoDestDic.contains(current) ? current : Location::Lobby;
     SetGotoElementsAttrs(gotoDestDic[here]);
     SetGoToSprite(here);
     for (const auto& element : gotoElementsAttrs) element->GetNode().SetActive(false);
@@ -321,7 +324,8 @@ void MainUI::OnClickFindPets() {
     if (!pets || !pets->CurrPetAI()) return;
     SetLeftFindPetsSprite(false);
     SetRightFindPetsSprite(false);
-    // TODO(house): the room's HouseCamera MoveX2 to the current pet's world x
+    if (const auto house = House::i())
+        if (const auto camera = house->GetHouseCamera()) camera->MoveX2(pets->CurrPetAI()->GetNode().Position().x);
     ClickSound();
 }
 

@@ -6,6 +6,7 @@
 #include "bag/ui/ShopUI.h"
 #include "engine/tween/WidgetTweens.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "hud/HudTools.h"
 #include "hud/MainUI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -100,7 +101,7 @@ void MenuUI::ChangeMainSprite(const std::string& spriteName) {
 }
 
 void MenuUI::FreshUI(Location loc) {
-    // TODO(house): if House::i() and its bIsNeedCloseBag, MenuClose() and return
+    if (const auto house = House::i(); house && house->bIsNeedCloseBag) return MenuClose();
     if (BagUI::IsOpen()) BagUI::FreshBagUI(loc);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
+#include "house/House.h"
 #include "hud/HudTools.h"
 #include "ui/WindowKit.h"
 
@@ -33,8 +34,7 @@ void SetNumber(const Ref<Label>& label, int value) {
 
 /// Whether the house shown, if there is one, is the player's own.
 bool AtMyPlace() {
-    // TODO(house): !House::i() || House::i()->IsMyRoom()
-    return UserMgr::i().IsMyRoom();
+    return !House::i() || House::IsMyRoom();
 }
 
 }  // namespace

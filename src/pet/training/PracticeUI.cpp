@@ -8,6 +8,8 @@
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/care/ThinkUI.h"
@@ -96,14 +98,17 @@ void PracticeUI::OpenSelectUI(Ptr<PetData> pet) {
 
 void PracticeUI::CloseSelectUI() {
     selectUI->Show(petData, false);
-    // TODO(hud): unless trainUI is shown, UIParent::RevealUI<MainUI>() and UIParent::RevealUI<MenuUI>()
+    if (trainUI->GetNode().IsActive()) return;
+    UIParent::RevealUI<MainUI>();
+    UIParent::RevealUI<MenuUI>();
 }
 
 void PracticeUI::OpenTrainUI(const Ptr<PracticeData>& practiceData) {
     if (!practiceData) return DebugTool::Log("OpenTrainUI practiceData is emptry");
     recognizeWords.clear();
     uiCamera = nullptr;
-    // TODO(hud): UIParent::HideUI<MainUI>(); UIParent::HideUI<MenuUI>();
+    UIParent::HideUI<MainUI>();
+    UIParent::HideUI<MenuUI>();
     // TODO(petai/scene): PetAICtrl::i()->EnterTrainMode();
     TsPlat::CallNativeJSON(NativeConst::METHOD_CANCEL_SPEECK);
     trainingPracticeData = practiceData;
@@ -116,7 +121,8 @@ void PracticeUI::Close() {
     trainingPracticeData = nullptr;
     selectUI->Show(petData, false);
     trainUI->GetNode().SetActive(false);
-    // TODO(hud): UIParent::RevealUI<MainUI>(); UIParent::RevealUI<MenuUI>();
+    UIParent::RevealUI<MainUI>();
+    UIParent::RevealUI<MenuUI>();
     // TODO(petai/scene): PetAICtrl::i()->ExitTrainMode();
 }
 
