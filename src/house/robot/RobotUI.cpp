@@ -12,6 +12,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/tool/ItemPaths.h"
 #include "house/robot/RobotMgr.h"
+#include "hud/IntroduceUI.h"
 #include "hud/MainUI.h"
 #include "pet/PetData.h"
 #include "ui/WindowKit.h"
@@ -167,7 +168,7 @@ void RobotUI::OnClickQuit() {
 }
 
 void RobotUI::OnClickExplain() {
-    // TODO(hud): IntroduceUI::OpenUI(IsCare() ? E_FEED_ROBOT : E_GUARD_ROBOT)
+    IntroduceUI::OpenUI(IsCare() ? E_INTRODUCE_TYPE::E_FEED_ROBOT : E_INTRODUCE_TYPE::E_GUARD_ROBOT);
 }
 
 }  // namespace tamsel

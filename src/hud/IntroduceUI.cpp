@@ -1,0 +1,53 @@
+#include "hud/IntroduceUI.h"
+
+#include "common/CommonUtils.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(IntroduceUI);
+
+void IntroduceUI::OpenUI(E_INTRODUCE_TYPE type) {
+    AddUI();
+    eType = type;
+}
+
+std::vector<std::string> IntroduceUI::Lines(const std::string& text) {
+    if (text.empty()) return {};
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+void IntroduceUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, textList, label_Title);
+    BIND_HANDLERS(bind, CloseUI);
+}
+
+void IntroduceUI::Start() {
+    isFirst = true;
+    StartRoutine(InitSoon());
+}
+
+Routine IntroduceUI::InitSoon() {
+    co_await EndOfFrame();
+    if (!isFirst) co_return;
+    InitUI();
+    isFirst = false;
+}
+
+void IntroduceUI::InitUI() {
+    if (label_Title) label_Title->SetText(IntroduceMgr::GetIntroduceTitle(eType));
+    textList->Clear();
+    for (const std::string& line : Lines(IntroduceMgr::GetIntroduceText(eType))) textList->Add(line);
+}
+
+void IntroduceUI::CloseUI() {
+    RemoveUI();
+    AudioFactory::i()->PlaySound(AudioConst::BTN_XX);
+}
+
+}  // namespace tamsel
