@@ -6,6 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/start/LoadLogic.h"
+#include "house/House.h"
 #include "hud/MainUI.h"
 #include "pet/PetProtocol.h"
 #include "pet/ui/PetsChooseWrapItemAttr.h"
@@ -95,7 +96,10 @@ void PetChooseUI::OnAdoptPetsCallBack(BaseDto& dto) {
     GetLogic<LoadLogic>().ChoosePetsCallBack();
     UIParent::RevealUI<MainUI>();
     GameTool::RevealMenu();
-    // TODO(house): House::i()->chkBG(true); House::i()->EnterFloor1Lobby();
+    if (const auto house = House::i()) {
+        house->chkBG(true);
+        house->EnterFloor1Lobby();
+    }
 }
 
 void PetChooseUI::RotatePet() {
