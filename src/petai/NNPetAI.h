@@ -258,6 +258,8 @@ private:
     void IAwithBathTub(const Ptr<BagItem>& item);
     void IAwithBed(const Ptr<BagItem>& item);
     void IAwithFurn(const Ptr<BagItem>& item);
+    /// Whether the piece was free, and is now this pet's.
+    bool Claim(Node& piece);
     void IAwithPot(Ref<ItemBase> pot);
     void CarryAway(Bowl& pot);
     void EndTake();

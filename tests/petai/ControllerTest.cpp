@@ -3,7 +3,9 @@
 
 #include "account/user/UserData.h"
 #include "account/user/UserMgr.h"
+#include "bag/item/ItemConstants.h"
 #include "pet/BasePetScript.h"
+#include "pet/PetConst.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tests/petai/DogFixture.h"
@@ -128,6 +130,100 @@ TEST_F(ControllerTest, TheFirstEntryGuideKeepsThePetsWhereTheyAreUnlessTheCallIs
     EXPECT_NE(pet->BehaviorName(), "goto_screen");
     ctrl->AllPetGotoScreen(false);
     EXPECT_EQ(pet->BehaviorName(), "goto_screen");
+}
+
+}  // namespace
+}  // namespace tamsel
+
+namespace tamsel {
+namespace {
+
+/// A record of mine, as the server sends it, on a floor of the house.
+Ptr<PetData> MyRecord(int petId, int store) {
+    const auto data = New<PetData>();
+    data->SetUserId(std::to_string(Me));
+    data->m_nPetId = petId;
+    data->SetLevel(1);
+    data->SetPetType(1);
+    data->FillCareValues();
+    data->FbxScale = 1;
+    data->store = store;
+    return data;
+}
+
+TEST_F(ControllerTest, EachFloorShowsItsOwnPetsAndTheYardShowsBoth) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    me->userId = Me;
+    UserMgr::i().SetCurVisitUserId(Me);
+    me->AddPetData(MyRecord(1, PetConst::STORE_FLOOR_1));
+    me->AddPetData(MyRecord(2, PetConst::STORE_FLOOR_2));
+    ctrl->GenPetAtMySittingRoom(me);
+    EXPECT_EQ(ctrl->mMyPetList(), PetAICtrl::Keys{"5_1"});
+    EXPECT_EQ(ctrl->CurrPetAI(), ctrl->GetBind("5_1"));
+
+    GlobalParameters::SetCurLocation(Location::Yard);
+    ctrl->InitAtYard();
+    EXPECT_EQ(ctrl->mMyPetList(), (PetAICtrl::Keys{"5_1", "5_2"}));
+}
+
+TEST_F(ControllerTest, WatchersOfABathSitInARowThatSkipsTheBathedPetsPlace) {
+    const std::vector<Ref<NNPetAI>> pets = {Bound(Me, 1, {-100, 0, 0}), Bound(Me, 2, {0, 0, 0}),
+                                            Bound(Me, 3, {100, 0, 0}), Bound(Me, 4, {200, 0, 0})};
+    ctrl->CurBathPet = pets[1];
+    ctrl->EnterBathMode();
+    const Vec3 bath = pets[1]->GetNode().Position();
+    const float offsets[] = {-30, 0, -70, -90};
+    for (int k : {0, 2, 3}) {
+        EXPECT_FLOAT_EQ(pets[k]->GetNode().Position().x - bath.x, offsets[k]) << k;
+        EXPECT_FLOAT_EQ(pets[k]->GetNode().Position().z - bath.z, -80) << k;
+        EXPECT_EQ(pets[k]->BehaviorName(), "view_bath") << k;
+    }
+    EXPECT_EQ(pets[1]->mCurAIKey(), "bath");
+    EXPECT_FALSE(pets[1]->DoRandomBehav());
+
+    ctrl->EnterBathMode();
+    ctrl->ExitBathMode();
+    EXPECT_FALSE(ctrl->mIsInBath);
+    EXPECT_EQ(pets[1]->mCurAIKey(), "room");
+}
+
+TEST_F(ControllerTest, AGarmentMakesTheDressedPetReactOnlyInDressMode) {
+    const Ref<NNPetAI> pet = Bound(Me, 1);
+    ctrl->SetCurrPetAI(pet);
+    driver.Wait(1);
+    ctrl->TriggerPetDress(ClothSubs::Necklace, true);
+    EXPECT_NE(pet->ActionName(), "zl_diantou");
+
+    ctrl->EnterDressMode();
+    EXPECT_TRUE(GlobalParameters::isDressMode);
+    EXPECT_EQ(pet->mCurAIKey(), "dress");
+    for (const bool isWearing : {true, false}) {
+        ctrl->TriggerPetDress(ClothSubs::Necklace, isWearing);
+        EXPECT_EQ(pet->ActionName(), "zl_diantou");
+        driver.Wait(2);
+    }
+    ctrl->TriggerPetDress(ClothSubs::Decoration, false);
+    EXPECT_EQ(pet->ActionName(), "zl_paokeng");
+    ctrl->ExitDressMode();
+    EXPECT_FALSE(GlobalParameters::isDressMode);
+    EXPECT_EQ(pet->mCurAIKey(), "room");
+}
+
+TEST_F(ControllerTest, OnlyTheMenusCommandsAndKnownPotsAreTakenFromAPeer) {
+    for (const std::string_view command : {"cmd_ia_hello", "cmd_ia_cow", "cmd_ia_take_food", "cmd_ia_xxoo"})
+        EXPECT_TRUE(PetAICtrl::IsInterCommand(command)) << command;
+    EXPECT_FALSE(PetAICtrl::IsInterCommand("cmd_ia_fly"));
+    EXPECT_FALSE(PetAICtrl::IsInterCommand(""));
+
+    const Ref<NNPetAI> mine = Bound(Me, 1), theirs = Bound(15, 3);
+    const std::string before = mine->BehaviorName();
+    ctrl->StartInterAction(mine, theirs, "ia_hug", {}, {});
+    EXPECT_EQ(mine->BehaviorName(), before);
+    EXPECT_FALSE(mine->interNNAIOther);
+
+    EXPECT_FALSE(PetAICtrl::PeerPot("cmd_ia_take_food", "20200101"));
+    EXPECT_FALSE(PetAICtrl::PeerPot("cmd_ia_take_water", "../../x"));
+    EXPECT_FALSE(PetAICtrl::PeerPot("cmd_ia_hello", "20100101"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "items/ItemManager.h"
 #include "items/bowls/Bowl.h"
@@ -194,36 +195,47 @@ void NNPetAI::IAwithWindow(Vec3 pos) {
     ApproachAndAct(pos, WindowDistance, AnyOf(windowActs));
 }
 
-void NNPetAI::IAwithBathTub([[maybe_unused]] const Ptr<BagItem>& item) {
-    const Ref<Node> tub;  // TODO(house/paint): item ? PaintMgr::i().GetPaintItemTransform(item) : nullptr
+void NNPetAI::IAwithBathTub(const Ptr<BagItem>& item) {
+    const Ref<Node> tub = item ? PaintMgr::i().GetPaintItemTransform(item) : nullptr;
     if (!tub) return;
-    ApproachAndAct(tub->LocalPosition(), BathTubDistance, AnyOf(bathActs));
+    DebugTool::LogWarning("IAwithBathTub : {}", item->NId());
+    ApproachAndAct(tub->Position(), BathTubDistance, AnyOf(bathActs));
 }
 
-void NNPetAI::IAwithBed([[maybe_unused]] const Ptr<BagItem>& item) {
-    const Ref<Node> bed;  // TODO(house/paint): item ? PaintMgr::i().GetPaintItemTransform(item) : nullptr
+void NNPetAI::IAwithBed(const Ptr<BagItem>& item) {
+    const Ref<Node> bed = item ? PaintMgr::i().GetPaintItemTransform(item) : nullptr;
     if (!bed) return;
     const Ref<Collider> collider = bed->GetComponent<Collider>();
     const float reach = collider ? collider->WorldBounds().Size().z / 2 + BedMargin : BedDistance;
-    SetTarget(Ref<Node>(&GetNode()), bed->LocalPosition() + bed->Forward() * reach, 10);
-    // TODO(house/paint): unless its PaintItemSrc is missing or has a tarPet, claim it (tarPet = this); the "on_bed"
-    // command gets targetTf = bed and target = item; SetState(STATE_ON_FURN, BEHAVIOR_ON_BED, OnFurnCallback, item)
+    SetTarget(Ref<Node>(&GetNode()), bed->Position() + bed->Forward() * reach, 10);
+    if (!Claim(*bed)) return;
+    NAICmdBase& command = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_ON_BED);
+    command.targetTf = bed;
+    command.target = item;
+    NAIUtils::SetState(this, STATE_ON_FURN, BEHAVIOR_ON_BED, {}, item);
 }
 
 void NNPetAI::IAwithFurn(const Ptr<BagItem>& item) {
     if (!item) return;
     DebugTool::LogWarning("IAwithFurn : {}", item->NId());
     if (item->Sub() == PaintSubs::Bed) return IAwithBed(item);
-    const Ref<Node> piece;  // TODO(house/paint): PaintMgr::i().GetPaintItemTransform(item)
+    const Ref<Node> piece = PaintMgr::i().GetPaintItemTransform(item);
     if (!piece) return;
     const Ref<BoxCollider> box = piece->GetComponent<BoxCollider>();
     const float depth = box ? box->WorldBounds().Size().z : 0;
-    SetTarget(piece->LocalPosition() + piece->Forward() * (depth + BedMargin));
+    SetTarget(piece->Position() + piece->Forward() * (depth + BedMargin));
     NAICmdBase& command = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_ON_FURN);
     command.targetTf = piece;
     command.target = item;
-    // TODO(house/paint): unless its PaintItemSrc is missing or has a tarPet, claim it (tarPet = this) and
-    // SetState(STATE_ON_FURN, BEHAVIOR_ON_FURN, OnFurnCallback, item)
+    if (Claim(*piece)) NAIUtils::SetState(this, STATE_ON_FURN, BEHAVIOR_ON_FURN, {}, item);
+}
+
+bool NNPetAI::Claim(Node& piece) {
+    // One pet at a time lies on a piece; the furniture's commands give it back when the pet leaves.
+    const Ref<PaintItemSrc> source = piece.GetComponent<PaintItemSrc>();
+    if (!source || source->tarPet) return false;
+    source->tarPet = this;
+    return true;
 }
 
 void NNPetAI::IAwithPot(Ref<ItemBase> pot) {
