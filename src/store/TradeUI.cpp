@@ -17,7 +17,7 @@
 namespace tamsel {
 namespace {
 
-constexpr float BarWidth = 138, BarHeight = 14, BarLeast = 0.05f;
+constexpr int AddPanelDepth = 4;
 
 std::string FlagOf(const TradeData& trade) {
     return trade.priceType == TradeConst::PRICE_TYPE_BONE ? "bone" : "coin";
@@ -153,13 +153,15 @@ void TradeUI::Bind(Binder& bind) {
                 emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, btnLeftPage, btnRightPage, lblCoin, lblBone,
                 lblBindBone, shadowDepth1, panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem,
                 priceInput, itemDesInput, lblItemName, lblPriceType, lblFee, lblTime, texAddedItem, myPetsList,
-                noPetsNote, inputPwdPanel, setPwdPanel, inputPwdInput, setPwdInput);
+                noPetsNote, inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel, inputPwdInput, setPwdInput,
+                chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
     BIND_HANDLERS(bind, OnClickItems, OnClickPets, OnClickMyItems, OnClickLeftPage, OnClickRightPage, OnClickRefresh,
                   OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
                   OnClickAddPaint, OnClickAddPets, OnClickLeftTime, OnClickRightTime, OnClickChooseCoin,
                   OnClickChooseBone, OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem, OnClickChoosePet,
                   OnClickCloseChoice, InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK, OnClickCloseInputPwd,
-                  OnClickCloseSetPwd);
+                  OnClickCloseSetPwd, OnClickInputPwdBtnChgPwd, OnClickInputPwdBtnFogotPwd, OnClickChgPwdBtnOK,
+                  OnClickFogotPwdBtnOK, OnClickCloseChgPwd, OnClickCloseFogotPwd);
 }
 
 void TradeUI::Awake() {
@@ -178,7 +180,8 @@ void TradeUI::OnDestroy() {
 void TradeUI::Start() {
     FreshMoney();
     TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_MARKET_OPEN_MARKET, 1);
-    for (const Ref<Node>& panel : {panelDes, chooseTypePanel, panelAddItem, inputPwdPanel, setPwdPanel})
+    for (const Ref<Node>& panel :
+         {panelDes, chooseTypePanel, panelAddItem, inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel})
         panel->SetActive(false);
     SetShadow(1);
     OnTab(TradeType::ITEMS, true);

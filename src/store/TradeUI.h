@@ -135,6 +135,14 @@ private:
     void OnClickCloseInputPwd();
     void OnClickCloseSetPwd();
     void SetPwdCallback(BaseDto& dto);
+    void OnClickInputPwdBtnChgPwd();
+    void OnClickInputPwdBtnFogotPwd();
+    void OnClickChgPwdBtnOK();
+    void OnClickFogotPwdBtnOK();
+    void OnClickCloseChgPwd() { chgPwdPanel->SetActive(false); }
+    void OnClickCloseFogotPwd() { fogotPwdPanel->SetActive(false); }
+    void ChgPwdCallback(BaseDto& dto);
+    void FindCallback(BaseDto& dto);
 
     static inline Ref<TradeUI> instance;
 
@@ -159,8 +167,9 @@ private:
     Ref<Label> lblItemName, lblPriceType, lblFee, lblTime;
     Ref<Picture> texAddedItem;
 
-    Ref<Node> inputPwdPanel, setPwdPanel;
-    Ref<TextInput> inputPwdInput, setPwdInput;
+    bool isFinding = false;
+    Ref<Node> inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel;
+    Ref<TextInput> inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput;
 };
 
 }  // namespace tamsel

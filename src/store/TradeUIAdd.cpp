@@ -1,4 +1,5 @@
 // The market window's selling half: the add panel, the player's own trades, and the trade password.
+#include "account/login/LoginProtocol.h"
 #include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
 #include "bag/BagMgr.h"
@@ -310,8 +311,60 @@ void TradeUI::OnClickCloseInputPwd() {
 }
 
 void TradeUI::OnClickSetTradePwd() {
+    // One that is set already can only be changed.
+    if (!UserMgr::i().MyUserData()->tradePwd.empty()) return OnClickInputPwdBtnChgPwd();
     setPwdInput->SetText("");
     setPwdPanel->SetActive(true);
+}
+
+void TradeUI::OnClickInputPwdBtnChgPwd() {
+    inputPwdPanel->SetActive(false);
+    chgPwdOldInput->SetText("");
+    chgPwdNewInput->SetText("");
+    chgPwdPanel->SetActive(true);
+}
+
+void TradeUI::OnClickInputPwdBtnFogotPwd() {
+    inputPwdPanel->SetActive(false);
+    chgPwdPanel->SetActive(false);
+    fogotPwdInput->SetText("");
+    fogotPwdPanel->SetActive(true);
+}
+
+void TradeUI::OnClickChgPwdBtnOK() {
+    const std::string old = chgPwdOldInput->Text(), fresh = chgPwdNewInput->Text();
+    if (old.empty()) return TipMgr::i().Alert(LocalLang::INPUT_OLD_PWD);
+    if (!UserMgr::i().MyUserData()->IsCorrectTradePwd(old)) return TipMgr::i().Alert(LocalLang::OLD_PWD_ERROR);
+    if (fresh.empty()) return TipMgr::i().Alert(LocalLang::INPUT_NEW_PWD);
+    if (!GameTool::ValidPsw({chgPwdNewInput})) return;
+    const auto dto = GetDto<UserDto>();
+    dto->pwd = fresh;
+    dto->oldPwd = old;
+    dto->uiCallback = Callback(&TradeUI::ChgPwdCallback);
+    GetLogic<UserLogic>().SendChgTradePwd(dto);
+}
+
+void TradeUI::ChgPwdCallback(BaseDto& dto) {
+    if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::SET_FAILED);
+    chgPwdPanel->SetActive(false);
+    TipMgr::i().Alert(LocalLang::MODIFY_SUCC);
+}
+
+void TradeUI::OnClickFogotPwdBtnOK() {
+    if (fogotPwdInput->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_NEW_PWD);
+    if (!GameTool::ValidPsw({fogotPwdInput}) || isFinding) return;
+    isFinding = true;
+    const auto dto = GetDto<FindPwdDto>();
+    dto->pwd = fogotPwdInput->Text();
+    dto->uiCallback = Callback(&TradeUI::FindCallback);
+    GetLogic<UserLogic>().SendFindTradePwd(dto);
+}
+
+void TradeUI::FindCallback(BaseDto& dto) {
+    isFinding = false;
+    if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::SEND_MAIL_FAIL);
+    fogotPwdPanel->SetActive(false);
+    TipMgr::i().Alert(LocalLang::FIND_SUCCESS_HINT);
 }
 
 void TradeUI::OnClickCloseSetPwd() {

@@ -50,23 +50,6 @@ void EndDressing() {
     // TODO(house): if (const auto house = House::i()) house->mAbleDragCamera = true;
 }
 
-/// The oldest entries fill the tab's cells in id order; those beyond its room follow in the order they came.
-void CompareAndRepostion(BagItems& list, int cells) {
-    const auto byId = [](const Ptr<BagItem>& a, const Ptr<BagItem>& b) {
-        return !a ? b != nullptr : b && a->sId < b->sId;
-    };
-    const auto byAge = [](const Ptr<BagItem>& a, const Ptr<BagItem>& b) {
-        return !a ? b != nullptr : b && a->createDateTime < b->createDateTime;
-    };
-    if (std::cmp_greater_equal(cells, list.size())) {
-        std::ranges::stable_sort(list, byId);
-        return;
-    }
-    std::ranges::stable_sort(list, byAge);
-    const auto firstOver = list.begin() + std::max(cells, 0);
-    std::stable_sort(list.begin(), firstOver, byId);
-}
-
 int ShopTypeOf(BagUITypeDef mode) {
     switch (mode) {
         case FEED: return 0;
@@ -84,6 +67,22 @@ REGISTER_COMPONENT(BagUI);
 
 std::string BagUISubInfo::ToString() const {
     return fmt::format("{}_{}_{}_{}", static_cast<int>(typeIndex), subIndex, des, spriteName);
+}
+
+void BagUI::CompareAndRepostion(BagItems& list, int cells) {
+    const auto byId = [](const Ptr<BagItem>& a, const Ptr<BagItem>& b) {
+        return !a ? b != nullptr : b && a->sId < b->sId;
+    };
+    const auto byAge = [](const Ptr<BagItem>& a, const Ptr<BagItem>& b) {
+        return !a ? b != nullptr : b && a->createDateTime < b->createDateTime;
+    };
+    if (std::cmp_greater_equal(cells, list.size())) {
+        std::ranges::stable_sort(list, byId);
+        return;
+    }
+    std::ranges::stable_sort(list, byAge);
+    const auto firstOver = list.begin() + std::max(cells, 0);
+    std::stable_sort(list.begin(), firstOver, byId);
 }
 
 void BagUI::OpenUI(BagUITypeDef type, int idx) {

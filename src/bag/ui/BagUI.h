@@ -41,6 +41,10 @@ public:
     static void FreshBagUI(Location location);
     static void FreshUI(Location location) { FreshBagUI(location); }
 
+    /// Orders a tab's entries: the oldest fill its `cells` in id order, and those beyond its room follow in the
+    /// order in which they came.
+    static void CompareAndRepostion(BagItems& list, int cells);
+
     /// The mode and sub-tab on show, for the whole program; FEED and 0 while the window is hidden.
     static inline BagUITypeDef gNowType = BagUITypeDef::NONE;
     static inline int gNowSub = 0;
