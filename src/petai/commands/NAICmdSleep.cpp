@@ -89,6 +89,7 @@ NAICmdSick::NAICmdSick() : NAICmdRestBase(PetMoveType::SadWalk, SickStop) {}
 
 void NAICmdSick::Reached() {
     const float delay = target.has_value() ? ClimbOn(false) : 0;
+    pet->TurnTo(0);  // it lies down facing the room, not the wall
     pet->StartRoutine(WaitPlayNext(delay));
 }
 
@@ -116,6 +117,7 @@ NAICmdSleep::NAICmdSleep() : NAICmdRestBase(PetMoveType::Walk, SleepStop) {}
 
 void NAICmdSleep::Reached() {
     pet->StartRoutine(WaitPlayNext(ClimbOn(true)));
+    pet->TurnTo(0);
     pet->RemoveFace(pet->lastFaceAnim);
 }
 
