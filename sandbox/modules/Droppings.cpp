@@ -55,7 +55,7 @@ void AddDroppings(Registry& add) {
     add.Command("shit", 1, List);
     add.Command("shit", 2, Clean);
     add.Command("shit", 3, Create);
-    add.Control("drop shit", "x z", [](Request& r) {
+    add.Control("dropping", "x z", [](Request& r) {
         const int id = r.NextId("shit");
         Json& dropping = r.Me().Doc("shit", id);
         dropping["id"] = id;

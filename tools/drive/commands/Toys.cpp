@@ -12,6 +12,7 @@
 #include "items/pickup/Pickups.h"
 #include "items/pickup/PropManager.h"
 #include "items/toys/Ball.h"
+#include "items/toys/Balloon.h"
 #include "pet/PetData.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -126,6 +127,14 @@ DRIVE_CONDITION(Reachable, "reachable <item id>", "some of the item's object sho
     } catch (const Error& error) {
         return {false, error.what()};
     }
+}
+
+DRIVE_CONDITION(AtTop, "at-top <item id>", "the balloon has risen to the top of the view") {
+    driver.Start();
+    const Ref<Balloon> balloon = ObjectOf(args.Word()).GetComponent<Balloon>();
+    if (!balloon) return {false, "no balloon"};
+    return {balloon->isReachTop,
+            fmt::format("at the height {:.0f} of {:.0f}", balloon->GetNode().Position().y, balloon->GetValidPosY())};
 }
 
 DRIVE_CONDITION(Headed, "headed <item id>", "the ball is in play and flies back from the dog's head") {
