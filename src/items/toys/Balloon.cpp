@@ -7,6 +7,7 @@
 #include "bag/item/ItemMgr.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
@@ -158,7 +159,11 @@ float Balloon::GetValidPosY() const {
     const Ref<Camera> camera = GameUtils::ActiveCamera();
     if (!camera) return GetNode().Position().y;
     const float distance = std::abs(GetNode().Position().z - camera->GetNode().Position().z);
-    return distance * std::tan(glm::radians(camera->fieldOfView / 2)) + GlobalParameters::CurFloorPositionY();
+    const float edge =
+        distance * std::tan(glm::radians(camera->fieldOfView / 2)) + GlobalParameters::CurFloorPositionY();
+    // The balloon itself, not the end of its string, meets the edge, so that it stays in sight.
+    const Ref<Collider> body = GetNode().GetComponent<Collider>();
+    return body ? edge - (body->WorldBounds().max.y - GetNode().Position().y) : edge;
 }
 
 void Balloon::ReleaseBallon() {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Widgets.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemManager.h"
 #include "items/pickup/Pickups.h"
@@ -52,13 +53,14 @@ std::string VisiblePointOf(Node& object) {
         return nearest;
     };
     std::optional<Vec2> best;
-    for (const float radius : {0.f, 4.f, 8.f, 12.f, 16.f, 20.f})
+    for (const float radius : {0.f, 5.f, 10.f, 15.f, 20.f, 25.f, 30.f, 35.f, 40.f})
         for (int step = 0; step < (radius == 0 ? 1 : 12); ++step) {
             const float angle = glm::radians(30.f * static_cast<float>(step));
             const Vec2 point = Vec2(middle) + radius * Vec2(std::cos(angle), std::sin(angle));
             const auto hit =
                 Physics::Raycast(camera->ScreenRay(point), Physics::Far, camera->layers & Physics::RayLayers());
-            const bool reaches = hit && hit->node && (hit->node.Get() == &object || hit->node->IsUnder(object));
+            const bool reaches = hit && hit->node && (hit->node.Get() == &object || hit->node->IsUnder(object)) &&
+                                 !Widgets::At(point) && point.y < static_cast<float>(Screen::Height()) && point.y > 0;
             if (reaches && (!best || clearance(point) > clearance(*best))) best = point;
         }
     if (!best) throw Error("{} is covered", object.Path());
