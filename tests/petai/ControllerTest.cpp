@@ -228,3 +228,48 @@ TEST_F(ControllerTest, OnlyTheMenusCommandsAndKnownPotsAreTakenFromAPeer) {
 
 }  // namespace
 }  // namespace tamsel
+
+namespace tamsel {
+namespace {
+
+TEST_F(ControllerTest, InTrainingThePetsLineUpAndNoCallMovesThem) {
+    const Ref<NNPetAI> first = Bound(Me, 1, {-200, 0, -200}), second = Bound(Me, 2, {200, 0, -200});
+    ctrl->SetCurrPetAI(second);
+    ctrl->EnterTrainMode();
+    EXPECT_EQ(ctrl->mCurrAIKey(), "training");
+    EXPECT_EQ(first->mCurAIKey(), "training");
+    const Vec3 centre = ctrl->GetSceenCenterPos();
+    EXPECT_EQ(first->GetNode().Position(), ctrl->GetScreenPos(2, 0, centre + Vec3(60, 0, -160)));
+    EXPECT_EQ(second->GetNode().Position(), centre - Vec3(0, 0, 30));
+    ctrl->AllPetGotoScreen(false);
+    EXPECT_NE(first->BehaviorName(), "goto_screen");
+
+    ctrl->ExitTrainMode();
+    EXPECT_FALSE(GlobalParameters::isTrainMode);
+    EXPECT_EQ(ctrl->mCurrAIKey(), "room");
+    EXPECT_EQ(first->mCurAIKey(), "room");
+    EXPECT_EQ(first->BehaviorName(), "goto_screen");
+}
+
+TEST_F(ControllerTest, TwoPetsMeetBeforeTheViewAndBothGetTheScenesAIBack) {
+    const Ref<NNPetAI> mine = Bound(Me, 1, {-200, 0, -200}), theirs = Bound(15, 3, {200, 0, -200});
+    ctrl->EnterInterMode(mine, theirs, true);
+    EXPECT_TRUE(GlobalParameters::isInterMode);
+    for (const Ref<NNPetAI>& pet : {mine, theirs}) {
+        EXPECT_EQ(pet->mCurAIKey(), "special");
+        EXPECT_EQ(pet->BehaviorName(), "ia_start");
+    }
+    EXPECT_EQ(NAICmdMgr::i().GetAICmd(mine, "ia_start").tarPet, theirs);
+    ctrl->AllPetGotoScreen(false);
+    EXPECT_EQ(mine->BehaviorName(), "ia_start");
+
+    ctrl->ExitInterMode(mine, theirs);
+    EXPECT_FALSE(GlobalParameters::isInterMode);
+    for (const Ref<NNPetAI>& pet : {mine, theirs}) {
+        EXPECT_EQ(pet->mCurAIKey(), "room");
+        EXPECT_EQ(pet->StateName(), "ai");
+    }
+}
+
+}  // namespace
+}  // namespace tamsel
