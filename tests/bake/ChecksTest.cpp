@@ -65,3 +65,25 @@ content/texts/b.xml:1: nothing is passed for {1})");
 
 }  // namespace
 }  // namespace bake
+
+namespace bake {
+namespace {
+
+TEST_F(ChecksTest, TheLocationAITablesHangTogether) {
+    Source("tables/xml/newAI/cfg_aistate.xml", R"(<S><s id="1" outs="2"/><s id="3" outs="1,9"/></S>)");
+    Source("tables/xml/newAI/cfg_aiaction.xml", R"(<A><a id="7" fromto="1_3,4_1,5"/></A>)");
+    Source("tables/xml/newAI/cfg_ai.xml", R"(<AIs><AI name="room"><n state="1" randacts="7,8"/><n state="1"/></AI>
+        <AI><n state="2"/></AI></AIs>)");
+    EXPECT_EQ(Findings(), R"(
+content/tables/xml/newAI/cfg_ai.xml:1: state 1 comes twice
+content/tables/xml/newAI/cfg_ai.xml:1: there is no action 8
+content/tables/xml/newAI/cfg_ai.xml:2: an AI needs a name
+content/tables/xml/newAI/cfg_ai.xml:2: there is no state 2
+content/tables/xml/newAI/cfg_aiaction.xml:1: there is no state 4
+content/tables/xml/newAI/cfg_aistate.xml:1: the states are numbered 1 to 2
+content/tables/xml/newAI/cfg_aistate.xml:1: there is no state 2
+content/tables/xml/newAI/cfg_aistate.xml:1: there is no state 9)");
+}
+
+}  // namespace
+}  // namespace bake

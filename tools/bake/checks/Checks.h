@@ -12,6 +12,7 @@ void CheckResources(Survey& survey);
 void CheckRows(Survey& survey);
 void CheckClips(Survey& survey);
 void CheckBehaviour(Survey& survey);
+void CheckLocationAI(Survey& survey);
 
 /// The clips in the bytes of a model file.
 std::set<std::string> ClipNames(const std::string& glb);
@@ -20,7 +21,7 @@ std::set<std::string> ClipNames(const std::string& glb);
 inline std::set<std::string> RunChecks(const Path& content, const Path& code, const Path& resources) {
     Survey survey(content, code, resources);
     for (const auto check :
-         {CheckItems, CheckTexts, CheckSprites, CheckResources, CheckRows, CheckClips, CheckBehaviour})
+         {CheckItems, CheckTexts, CheckSprites, CheckResources, CheckRows, CheckClips, CheckBehaviour, CheckLocationAI})
         check(survey);
     return survey.Findings();
 }
