@@ -4,6 +4,7 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
+#include "engine/nav/Navigation.h"
 #include "engine/render/Renderer.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
@@ -73,6 +74,19 @@ TEST_F(PaintEditor, NewSofaStandsInFrontAndStopsAtTheRoomsFront) {
     EXPECT_TRUE(Editor().CommitPlace());
 }
 
+TEST_F(PaintEditor, DogsWalkRoundAPlacedSofa) {
+    const Ref<Node> tf = Place(Give(Sofa));
+    ASSERT_TRUE(tf);
+    Editor().MovePaintItem(MoveDirection::Forward, 100);
+    ASSERT_TRUE(Editor().CommitPlace());
+    Settle();
+    const Vec3 middle = tf->Position() + Vec3(0, 5, 0);
+    EXPECT_FALSE(Navigation::IsWalkable(middle));
+    const Path way = Navigation::FindPath(middle + Vec3(-150, 0, 0), middle + Vec3(150, 0, 0));
+    ASSERT_FALSE(way.IsError());
+    EXPECT_GT(way.points.size(), 2u) << "the way bends round the sofa";
+}
+
 TEST_F(PaintEditor, TouchingPiecesAreTintedAndCannotBeCommitted) {
     const auto first = Give(Sofa), second = Give(Loveseat);
     const Ref<Node> a = Place(first);
@@ -85,6 +99,15 @@ TEST_F(PaintEditor, TouchingPiecesAreTintedAndCannotBeCommitted) {
     const auto renderer = b->GetComponentInChildren<Renderer>(Search::All);
     ASSERT_TRUE(renderer);
     EXPECT_NE(renderer->SharedMaterial()->GetColor(), Color(1, 1, 1, 1)) << "the touching piece is tinted";
+
+    // Apart again, the tint goes.
+    EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Back, 100));
+    Settle();
+    EXPECT_FALSE(Editor().hasPaintInCollision());
+    EXPECT_EQ(renderer->SharedMaterial()->GetColor(), Color(1, 1, 1, 1));
+    EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Forward, 100));
+    Settle();
+    ASSERT_TRUE(Editor().hasPaintInCollision());
 
     // Taking the other piece away ends the contact it had, so that the rest can be committed.
     Editor().UnPlace(first);

@@ -4,7 +4,7 @@
 
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/AstarTool.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
@@ -156,12 +156,12 @@ void PaintMgr::SimpleMoveCollisionExit(const Tf& self, Collider& other) {
 
 namespace {
 
-/// The renderers that show a piece: its own and its direct children's.
-std::vector<Ref<Renderer>> RenderersOf(Node& piece) {
-    std::vector<Ref<Renderer>> found;
-    if (const auto own = piece.GetComponent<Renderer>()) found.push_back(own);
+/// The meshes that show a piece: its own and its direct children's. Its shadow and markers keep their looks.
+std::vector<Ref<MeshRenderer>> RenderersOf(Node& piece) {
+    std::vector<Ref<MeshRenderer>> found;
+    if (const auto own = piece.GetComponent<MeshRenderer>()) found.push_back(own);
     for (const Ref<Node>& child : piece.Children())
-        if (const auto renderer = child->GetComponent<Renderer>()) found.push_back(renderer);
+        if (const auto renderer = child->GetComponent<MeshRenderer>()) found.push_back(renderer);
     return found;
 }
 
@@ -170,12 +170,12 @@ std::vector<Ref<Renderer>> RenderersOf(Node& piece) {
 void PaintMgr::RememberMaterials(const Tf& tf) {
     if (!tf) return;
     std::vector<Materials> slots;
-    for (const Ref<Renderer>& renderer : RenderersOf(*tf)) slots.push_back(renderer->SharedMaterials());
+    for (const Ref<MeshRenderer>& renderer : RenderersOf(*tf)) slots.push_back(renderer->SharedMaterials());
     paintItemNormalMat[tf.Get()] = {tf, std::move(slots)};
 }
 
 void PaintMgr::Highlight(const Tf& tf) {
-    for (const Ref<Renderer>& renderer : RenderersOf(*tf))
+    for (const Ref<MeshRenderer>& renderer : RenderersOf(*tf))
         renderer->SetMaterials(Materials(renderer->SharedMaterials().size(), expireMat));
 }
 
@@ -186,7 +186,7 @@ void PaintMgr::ResetMat(const Tf& tf) {
     paintCollisionDict.erase(tf->Name());
     const auto remembered = paintItemNormalMat.find(tf.Get());
     if (remembered == paintItemNormalMat.end()) return;
-    const std::vector<Ref<Renderer>> renderers = RenderersOf(*tf);
+    const std::vector<Ref<MeshRenderer>> renderers = RenderersOf(*tf);
     const std::vector<Materials>& slots = remembered->second.second;
     for (size_t i = 0; i < renderers.size() && i < slots.size(); ++i) renderers[i]->SetMaterials(slots[i]);
 }
