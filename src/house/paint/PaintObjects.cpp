@@ -307,11 +307,13 @@ void PaintMgr::SetDoorPaper(const Tf& front, const Tf& bath, const Tf& bed) {
     const std::pair<Tf, Tf> pairs[] = {
         {front, currentDoorPaper}, {bath, currentBathDoorPaper}, {bed, currentBedDoorPaper}};
     for (const auto& [door, paper] : pairs) {
-        const Tf leaf = door && paper ? door->Find("doorA") : nullptr;
-        if (!leaf) continue;
+        if (!door || !paper) continue;
+        // A door that is one leaf, without a "doorA" of its own, takes the paper itself.
+        const Tf found = door->Find("doorA"), leaf = found ? found : door;
         paper->SetParent(leaf, Keep::LocalPose);
-        paper->SetLocalPosition(-leaf->LocalPosition());
-        paper->SetLocalEuler(paper == currentBathDoorPaper ? Vec3(0, 180, 0) : Vec3(0));
+        paper->SetLocalPosition(found ? -leaf->LocalPosition() : Vec3(0));
+        paper->SetLocalEuler(paper == currentBathDoorPaper && found ? Vec3(0, 180, 0) : Vec3(0));
+        paper->SetLocalScale(Vec3(1));
     }
 }
 
