@@ -18,6 +18,7 @@
 #include "items/ItemBaseFG.h"
 #include "items/shit/ShitController.h"
 #include "petai/scene/PetAICtrl.h"
+#include "store/TradeUI.h"
 
 namespace tamsel {
 namespace {
@@ -207,8 +208,8 @@ bool DoubleTapFG::CanWhistle() {
     if (!pets || pets->mIsInBath) return false;
     const std::string& ai = pets->mCurrAIKey();
     if (ai != "room" && ai != "yard" && ai != "bath" && ai != "bed") return false;
-    // TODO(store): and TradeUI is not open
-    if (GlobalParameters::isDressMode || GlobalParameters::isInMagicalMirror || GlobalParameters::isPlayingBall)
+    if (TradeUI::i() || GlobalParameters::isDressMode || GlobalParameters::isInMagicalMirror ||
+        GlobalParameters::isPlayingBall)
         return false;
     return (DateTime::Now() - preClickItemTime).TotalSeconds() >= WhistlePause;
 }

@@ -6,10 +6,15 @@
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/audio/AudioConst.h"
+#include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
+#include "game/tool/SceneTools.h"
 #include "hud/MenuUI.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
+#include "pet/PetFactory.h"
+#include "pet/look/PetDressMgr.h"
+#include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
@@ -18,6 +23,7 @@ namespace tamsel {
 namespace {
 
 constexpr int AddPanelDepth = 4;
+constexpr float TurnSpeed = 100;  ///< Degrees a second.
 
 std::string FlagOf(const TradeData& trade) {
     return trade.priceType == TradeConst::PRICE_TYPE_BONE ? "bone" : "coin";
@@ -150,18 +156,18 @@ void MarketUI::Bind(Binder& bind) {
 
 void TradeUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, tabItems, tabPets, tabMyItems, panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot,
-                emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, btnLeftPage, btnRightPage, lblCoin, lblBone,
-                lblBindBone, shadowDepth1, panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem,
-                priceInput, itemDesInput, lblItemName, lblPriceType, lblFee, lblTime, texAddedItem, myPetsList,
-                noPetsNote, inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel, inputPwdInput, setPwdInput,
-                chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
+                emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, iconDes, modelView, itemObjParent,
+                btnLeftPage, btnRightPage, lblCoin, lblBone, lblBindBone, shadowDepth1, panelAddItem, chooseTypePanel,
+                objFlagCoin, objFlagBone, btnConfirmAddItem, priceInput, itemDesInput, lblItemName, lblPriceType,
+                lblFee, lblTime, texAddedItem, myPetsList, noPetsNote, inputPwdPanel, setPwdPanel, chgPwdPanel,
+                fogotPwdPanel, inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
     BIND_HANDLERS(bind, OnClickItems, OnClickPets, OnClickMyItems, OnClickLeftPage, OnClickRightPage, OnClickRefresh,
                   OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
                   OnClickAddPaint, OnClickAddPets, OnClickLeftTime, OnClickRightTime, OnClickChooseCoin,
                   OnClickChooseBone, OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem, OnClickChoosePet,
                   OnClickCloseChoice, InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK, OnClickCloseInputPwd,
                   OnClickCloseSetPwd, OnClickInputPwdBtnChgPwd, OnClickInputPwdBtnFogotPwd, OnClickChgPwdBtnOK,
-                  OnClickFogotPwdBtnOK, OnClickCloseChgPwd, OnClickCloseFogotPwd);
+                  OnClickFogotPwdBtnOK, OnClickCloseChgPwd, OnClickCloseFogotPwd, OnPressLeft, OnPressRight);
 }
 
 void TradeUI::Awake() {
@@ -366,17 +372,52 @@ void TradeUI::ReadReturned(BaseDto& dto) {
 }
 
 void TradeUI::ShowTradeDes(const Ptr<TradeData>& trade) {
-    lblItemDes->SetText(trade->itemDes);
+    // The seller's words, or without them what the catalogue says.
+    const bool described = !trade->itemDes.empty() || !trade->item || !trade->item->Std();
+    lblItemDes->SetText(described ? trade->itemDes : trade->item->Std()->Des());
     lblDesName->SetText(NameOf(*trade));
     ShowIcon(*trade, texDes);
-    // TODO(petscene): a turning model of the dog, or of the selected dog wearing the clothes
+    showedObj = ShowModel(*trade);
+    modelView->SetActive(showedObj != nullptr);
+    iconDes->SetActive(showedObj == nullptr);
     panelDes->SetActive(true);
     SetShadow(2);
 }
 
+Ref<Node> TradeUI::ShowModel(const TradeData& trade) {
+    GameTool::DestroyAllChild(itemObjParent);
+    const bool wearable = trade.item && trade.item->Type() == ItemTypes::Cloth;
+    const Ptr<PetData> pet = trade.petData ? trade.petData
+                             : wearable    ? GlobalParameters::CurSelectedMyPetData()
+                                           : nullptr;
+    if (!pet) return nullptr;
+    const Ref<Node> model = PetFactory::GeneratePetByData(pet, itemObjParent, 1, true, false);
+    if (!model) return nullptr;
+    model->SetLocalPosition({});
+    model->SetLocalEuler(Vec3(0));
+    if (const auto ai = model->GetComponent<NNPetAI>()) ai->SetAI("select", true);
+    if (wearable) PetDressMgr::i()->HandleDressEvent(*model, pet->m_PetType(), trade.item->sId);
+    return model;
+}
+
+void TradeUI::Turn(bool pressed, int direction) {
+    if (pressed) AudioFactory::i()->PlayBtnClickOk();
+    isCanRotate = pressed;
+    rotateFlag = direction;
+}
+
+void TradeUI::Update() {
+    if (!isCanRotate || !showedObj) return;
+    const Vec3 euler = showedObj->LocalEuler();
+    showedObj->SetLocalEuler(euler + Vec3(0, TurnSpeed * rotateFlag * Time::RealDelta(), 0));
+}
+
 void TradeUI::OnClickCloseDes() {
     panelDes->SetActive(false);
+    isCanRotate = false;
     SetShadow(1);
+    GameTool::DestroyAllChild(itemObjParent);
+    showedObj = nullptr;
 }
 
 }  // namespace tamsel

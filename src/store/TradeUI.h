@@ -102,6 +102,12 @@ private:
     void OnClickRightPage();
     void OnClickRefresh();
     void OnClickCloseDes();
+    void OnPressLeft(bool pressed) { Turn(pressed, -1); }
+    void OnPressRight(bool pressed) { Turn(pressed, 1); }
+    void Turn(bool pressed, int direction);
+    /// The dog of a trade, or the player's dog wearing its clothes; null for other items.
+    Ref<Node> ShowModel(const TradeData& trade);
+    void Update() override;
     void OnClickClose() { CloseUI(); }
     void OnListEnd();
 
@@ -157,6 +163,9 @@ private:
     Ref<Node> panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot, emptyNote;
     Ref<Label> lblItemDes, lblDesName, lblCurrentPage;
     Ref<Picture> texDes;
+    Ref<Node> iconDes, modelView, itemObjParent, showedObj;
+    bool isCanRotate = false;
+    int rotateFlag = 1;
     Ref<Button> btnLeftPage, btnRightPage;
     Ref<Label> lblCoin, lblBone, lblBindBone;
     Ref<Node> shadowDepth1;
