@@ -53,16 +53,21 @@ std::string VisiblePointOf(Node& object) {
         return nearest;
     };
     std::optional<Vec2> best;
-    for (const float radius : {0.f, 5.f, 10.f, 15.f, 20.f, 25.f, 30.f, 35.f, 40.f})
-        for (int step = 0; step < (radius == 0 ? 1 : 12); ++step) {
-            const float angle = glm::radians(30.f * static_cast<float>(step));
-            const Vec2 point = Vec2(middle) + radius * Vec2(std::cos(angle), std::sin(angle));
-            const auto hit =
-                Physics::Raycast(camera->ScreenRay(point), Physics::Far, camera->layers & Physics::RayLayers());
-            const bool reaches = hit && hit->node && (hit->node.Get() == &object || hit->node->IsUnder(object)) &&
-                                 !Widgets::At(point) && point.y < static_cast<float>(Screen::Height()) && point.y > 0;
-            if (reaches && (!best || clearance(point) > clearance(*best))) best = point;
-        }
+    // Near the middle first, where a slight roll does not take the toy from under the finger.
+    for (const auto& rings : {std::vector{0.f, 4.f, 8.f, 12.f}, std::vector{18.f, 24.f, 30.f, 36.f}}) {
+        for (const float radius : rings)
+            for (int step = 0; step < (radius == 0 ? 1 : 12); ++step) {
+                const float angle = glm::radians(30.f * static_cast<float>(step));
+                const Vec2 point = Vec2(middle) + radius * Vec2(std::cos(angle), std::sin(angle));
+                const auto hit =
+                    Physics::Raycast(camera->ScreenRay(point), Physics::Far, camera->layers & Physics::RayLayers());
+                const bool reaches = hit && hit->node && (hit->node.Get() == &object || hit->node->IsUnder(object)) &&
+                                     !Widgets::At(point) && point.y < static_cast<float>(Screen::Height()) &&
+                                     point.y > 0;
+                if (reaches && (!best || clearance(point) > clearance(*best))) best = point;
+            }
+        if (best) break;
+    }
     if (!best) throw Error("{} is covered", object.Path());
     return fmt::format("{:.0f},{:.0f}", best->x, static_cast<float>(Screen::Height()) - best->y);
 }
