@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "account/user/UserMgr.h"
+#include "common/TsCfgMgr.h"
+#include "engine/widgets/Label.h"
+#include "game/GlobalParameters.h"
+#include "hud/DecreaseFloatTextUI.h"
+#include "hud/IntroduceUI.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
+#include "hud/PetsUI.h"
+#include "hud/UserUI.h"
+#include "pet/PetData.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+TEST(Hud, CareBarsTurnLowBelowThreeTenthsAndFullAboveSixTenths) {
+    for (const auto& [value, sprite] : {std::pair{0.f, "lowState"},
+                                        {0.29f, "lowState"},
+                                        {0.3f, "notFullState"},
+                                        {0.6f, "notFullState"},
+                                        {0.61f, "fullState"},
+                                        {1.f, "fullState"}})
+        EXPECT_STREQ(PetsUI::BarStateSprite(value), sprite) << value;
+}
+
+TEST(Hud, TheMarketIsOnTheChannelsThatHaveOne) {
+    for (const auto& [code, market] : {std::pair{"505", true},
+                                       {"202", true},
+                                       {"2500", true},
+                                       {"605", true},
+                                       {"101", false},
+                                       {"400", false},
+                                       {"2301", false},
+                                       {"5050", false}}) {
+        TsCfgMgr::i().tsCfgData.strPlatCode = code;
+        EXPECT_EQ(MainUI::showMarket(), market) << code;
+    }
+}
+
+TEST(Hud, TheRingOffersThePlacesNextToEachPlace) {
+    const auto table = MainUI::GotoTable();
+    const auto icons = [&](Location at) {
+        std::vector<std::string> names;
+        for (const auto& element : table.at(at)) names.push_back(element->iconName);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(icons(Location::Lobby), (Names{"gotoYard", "gotoStreet", "upstair"}));
+    EXPECT_EQ(icons(Location::Lobby2), (Names{"downstair", "gotoStreet", "gotoYard"}));
+    EXPECT_EQ(icons(Location::Street), (Names{"gotoLobby", "gotoPark"}));
+    EXPECT_EQ(icons(Location::Travel), (Names{"gotoStreet"}));
+    EXPECT_EQ(table.at(Location::Park).front()->dest, Location::Street);
+    for (const Location none : {Location::Beauty, Location::Race, Location::BroadJump, Location::CharmShowTime})
+        EXPECT_FALSE(table.contains(none));
+}
+
+TEST(Hud, AnIntroductionHasALineForEachPieceOfItsText) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(IntroduceUI::Lines("one\ntwo\n"), (Lines{"one", "two", ""}));
+    EXPECT_EQ(IntroduceUI::Lines("one"), (Lines{"one"}));
+    EXPECT_TRUE(IntroduceUI::Lines("").empty());
+}
+
+/// A player in the living room, with the head-up display up.
+class InGame : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Run("include parts/new-player.drive\n room lobby");
+        hud = MainUI::i();
+        ASSERT_TRUE(hud);
+    }
+    void TearDown() override { driver.CheckFaults(); }
+
+    Node& Part(std::string_view name) const { return *hud->GetNode().FindDescendant(name); }
+    float BuffBarWidth() const { return Widget::Of(Part("buffsBg")).Width(); }
+
+    drive::Driver driver;
+    Ref<MainUI> hud;
+};
+
+TEST_F(InGame, TheBuffBarGrowsByAQuarterForEachBuff) {
+    hud->DoubleExp(false);
+    EXPECT_EQ(BuffBarWidth(), 175);
+    hud->DoubleExp(true);
+    EXPECT_EQ(BuffBarWidth(), 255);
+    EXPECT_TRUE(Part("mBtnDoubleExp").IsActive());
+    hud->Hunli(true);
+    EXPECT_EQ(BuffBarWidth(), 335);
+    hud->Hunli(false);
+    hud->DoubleExp(false);
+    EXPECT_EQ(BuffBarWidth(), 175);
+    EXPECT_FALSE(Part("mBtnDoubleExp").ActiveSelf());
+}
+
+TEST_F(InGame, ARobotIsOnUntilItsTimeRunsOut) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    me->careRobotEndTime = BaseData::nowServerDateTime.AddSeconds(60);
+    me->guardRobotEndTime = BaseData::nowServerDateTime.AddSeconds(-1);
+    hud->FreshRobotUI();
+    driver.Run("expect sprite MainUI/mBtnWeiyang 31\n expect sprite MainUI/mBtnShouhu 30_1");
+    driver.Wait(61);
+    driver.Run("expect sprite MainUI/mBtnWeiyang 31_1\n expect sprite MainUI/feedRobotBg rightIconBg");
+}
+
+TEST_F(InGame, TwoQuickPressesOfMoreLeaveItClosedWithThePlacesBack) {
+    driver.Run("tap MainUI/btnOption 0\n tap MainUI/btnOption 0\n wait 0.5");
+    EXPECT_FALSE(hud->inOptionState);
+    EXPECT_TRUE(Part("gotoBtnObj").IsActive());
+    EXPECT_TRUE(Part("btnTask").IsActive());
+    EXPECT_FALSE(Part("btnSetting").ActiveSelf());
+}
+
+TEST_F(InGame, TheStreetHidesTheHomeButtonsAndTheWayHomeBringsThemBack) {
+    GlobalParameters::ChangeLocationEvent(Location::Street);
+    hud->mCurrSpace = Location::Street;
+    EXPECT_FALSE(Part("mBtnOption").ActiveSelf());
+    EXPECT_FALSE(Part("mBtnBinAccount").ActiveSelf());
+    EXPECT_FALSE(Part("btnHelp").ActiveSelf());
+    EXPECT_EQ(hud->mCurrSpace, Location::Street);
+    GlobalParameters::ChangeLocationEvent(Location::Lobby);
+    EXPECT_TRUE(Part("mBtnOption").ActiveSelf());
+    EXPECT_TRUE(Part("btnHelp").ActiveSelf());
+    // A place without a ring leaves the display as it was.
+    GlobalParameters::ChangeLocationEvent(Location::Race);
+    EXPECT_EQ(hud->mCurrSpace, Location::Lobby);
+}
+
+TEST_F(InGame, TheRatingPromptWaitsForAThirdDayInARow) {
+    BaseData::isStar5 = true;
+    for (const auto& [days, shown] : {std::pair{2, false}, {3, true}}) {
+        UserMgr::i().continueLoginDays = days;
+        GlobalParameters::ChangeLocationEvent(Location::Street);
+        GlobalParameters::ChangeLocationEvent(Location::Lobby);
+        EXPECT_EQ(Part("mBtnStar5").ActiveSelf(), shown) << days;
+    }
+}
+
+TEST_F(InGame, TheParkWaitsForLevelTen) {
+    hud->SetGotoElementsAttrs({New<GotoElementData>("gotoPark", Location::Park)});
+    driver.Run("tap MainUI/gotoButton\n tap MainUI/goto1\n until visible TipUI\n expect text TipUI 10");
+    EXPECT_FALSE(Part("goto2").ActiveSelf());
+}
+
+TEST_F(InGame, TheDogsPanelClosesTenSecondsAfterItsLastRefresh) {
+    const Ref<PetsUI> panel = hud->petsUI;
+    const Ptr<PetData> dog = New<PetData>(), other = New<PetData>();
+    dog->m_nPetId = 7;
+    other->m_nPetId = 8;
+    dog->m_NickName = "Biscuit";
+    panel->SetDogData(dog);
+    EXPECT_TRUE(panel->GetNode().IsActive());
+    driver.Wait(6);
+    panel->SetDogData(nullptr);  // the dog's states changed
+    driver.Wait(6);
+    EXPECT_TRUE(panel->GetNode().IsActive());
+    other->m_NickName = "Rex";
+    panel->FreshValues(*other);
+    driver.Run("expect text MainUI/dogName is Biscuit");
+    driver.Wait(5);
+    EXPECT_FALSE(panel->GetNode().IsActive());
+}
+
+TEST_F(InGame, ANewPlaceClosesTheDogsPanel) {
+    hud->petsUI->SetDogData(New<PetData>());
+    GlobalParameters::ChangeLocationEvent(Location::Yard);
+    EXPECT_FALSE(hud->petsUI->GetNode().IsActive());
+}
+
+TEST_F(InGame, VisitingShowsTheOwnersNameWithoutTheirMoney) {
+    const auto owner = New<UserData>();
+    owner->userId = 777;
+    owner->m_NickName = "Sam";
+    owner->moneyData->SetGold(999);
+    UserUI::i()->FreshUserUI(owner);
+    driver.Run(R"(
+        expect text MainUI/userName is Sam
+        expect visible MainUI/otherPanel
+        expect no visible MainUI/normalPanel
+        expect text MainUI/userLevel LV1)");
+    EXPECT_EQ(Part("gold").GetComponent<Label>()->Text(), "0");
+    UserUI::i()->FreshHeadImg(nullptr);
+    UserUI::i()->FreshUserUI();
+    driver.Run("expect text MainUI/gold is 2000\n expect visible MainUI/normalPanel");
+}
+
+TEST_F(InGame, PowerLossesDriftAwayOneAfterAnother) {
+    DecreaseFloatTextUI::INote(1, -3);
+    DecreaseFloatTextUI::INote(1, -2);
+    driver.Run("expect text MainUI/m_lblNum is -3");
+    driver.Wait(2.6);
+    driver.Run("expect text MainUI/m_lblNum is -2");
+    driver.Wait(2.6);
+    EXPECT_FALSE(DecreaseFloatTextUI::i()->IsPlaying());
+    EXPECT_FALSE(Part("m_obj").ActiveSelf());
+}
+
+TEST_F(InGame, TheBagRingSwapsInTheGardenInTheYard) {
+    driver.Run(
+        "room yard\n tap MenuUI/btnMain\n until visible MenuUI/btnYardPaint\n expect no visible MenuUI/btnPaint");
+    EXPECT_TRUE(MenuUI::i()->IsOpen());
+    driver.Run("tap MenuUI/btnMain\n wait 0.5\n room lobby\n tap MenuUI/btnMain\n until visible MenuUI/btnPaint");
+    driver.Run("expect no visible MenuUI/btnYardPaint");
+}
+
+}  // namespace
+}  // namespace tamsel
