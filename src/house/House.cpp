@@ -107,7 +107,6 @@ void House::FreshVisitUI(BaseDto& dto) {
 void House::Awake() {
     instance = this;
     InitAwake();
-    // TODO(petai/scene): activate the scene's path-finding graph
 }
 
 void House::InitAwake() {

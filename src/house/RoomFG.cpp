@@ -17,6 +17,9 @@
 #include "house/HouseCamera.h"
 #include "items/ItemBaseFG.h"
 #include "items/shit/ShitController.h"
+#include "pet/PetData.h"
+#include "pet/training/PracticeUI.h"
+#include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 
@@ -188,9 +191,21 @@ void RoomFG::DragCamera(const DragGesture& gesture) {
     }
 }
 
-void RoomFG::OnCustomGestureImpl(const PointCloudGesture&) {
-    // TODO(petai/scene): with PetAICtrl's current dog the player's own, hand the shape to PracticeUI::OnCustomGesture2
-    // when the dog has active gesture data or training is on; log an error otherwise
+void RoomFG::OnCustomGestureImpl(const PointCloudGesture& gesture) {
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Ref<NNPetAI> pet = pets ? pets->CurrPetAI() : nullptr;
+    const Ptr<PetData> data = pet ? pet->mPetData() : nullptr;
+    if (!data || !data->IsMy()) return DebugTool::LogError("a shape was drawn without a dog of the player's");
+    Ref<PracticeUI> training = PracticeUI::i();
+    if (!training) {
+        DebugTool::LogError("a shape was drawn without the training window");
+        PracticeUI::OpenUI();
+        training = PracticeUI::i();
+    }
+    if (training && (data->HasActiveGestureData() || GlobalParameters::isTrainMode))
+        training->OnCustomGesture2(gesture.templateName, gesture.matchScore);
+    else
+        DebugTool::LogError("the dog is learning no gesture");
 }
 
 // The whistle

@@ -22,6 +22,7 @@
 #include "house/paint/PaintSubTypes.h"
 #include "house/paint/PaintUI.h"
 #include "lang/LocalLang.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIParent.h"
 
@@ -167,14 +168,16 @@ void PaintMgr::GotoPaintEditor(PaintItemSrc& piece) {
     Select(piece.Data(), piece.GetNode());
     CameraToTarget();
     OpenPaintUI();
-    // TODO(petai): PetAICtrl::ALLJumpOff(), so that no dog stays on the furniture
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->ALLJumpOff();  // no dog stays on the furniture
 }
 
 void PaintMgr::OpenPaintUI() {
     for (const auto layer : {UILayerDef::MiddleLayer, UILayerDef::BottomLayer, UILayerDef::FullScreenLayer})
         UIParent::HideLayer(layer);
     PaintUI::AddUI();
-    // TODO(petai): unless in the yard, PetAICtrl::AllPetGoToDoor(), so that the dogs make room
+    // The dogs make room.
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i(); pets && GlobalParameters::CurLocation() != Location::Yard)
+        pets->AllPetGoToDoor();
 }
 
 void PaintMgr::CameraToTarget() const {

@@ -45,8 +45,7 @@ void Play(const char* sound) {
 }
 
 void Perform(const Ptr<PracticeData>& command) {
-    DebugTool::Log("[PracticeUI] performs ", command->cfgData->action);
-    // TODO(petai/scene): PetAICtrl::i()->StartTrainAction(command->cfgData->action);
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->StartTrainAction(command->cfgData->action);
 }
 
 /// The chance in percent that goes with how well the dog knows the command, or 100 once it is learned.
@@ -109,7 +108,7 @@ void PracticeUI::OpenTrainUI(const Ptr<PracticeData>& practiceData) {
     uiCamera = nullptr;
     UIParent::HideUI<MainUI>();
     UIParent::HideUI<MenuUI>();
-    // TODO(petai/scene): PetAICtrl::i()->EnterTrainMode();
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->EnterTrainMode();
     TsPlat::CallNativeJSON(NativeConst::METHOD_CANCEL_SPEECK);
     trainingPracticeData = practiceData;
     selectUI->Show(petData, false);
@@ -123,7 +122,7 @@ void PracticeUI::Close() {
     trainUI->GetNode().SetActive(false);
     UIParent::RevealUI<MainUI>();
     UIParent::RevealUI<MenuUI>();
-    // TODO(petai/scene): PetAICtrl::i()->ExitTrainMode();
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->ExitTrainMode();
 }
 
 bool PracticeUI::IsTraining() const {
@@ -240,7 +239,7 @@ void PracticeUI::CallPetOrObey(const std::string& word) {
         if (!model) return;
         Succeed(model);
         PetAICtrl::i()->SetCurrPetAI(model);
-        // TODO(petai/scene): PetAICtrl::i()->GoToScreenSome(model, true);
+        PetAICtrl::i()->GoToScreenSome(model, true);
         return;
     }
     petData = SelectedPet();

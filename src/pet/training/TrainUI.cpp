@@ -268,9 +268,8 @@ void TrainUI::FreshUI(BaseDto& reply) {
         FlyCooky(dto->itemId);
     } else {
         ReportPracticeTasks();
-        if (dto->cmd == PetConst::CMD_PRACTICE_GESTURE)
-            DebugTool::Log("[TrainUI.FreshUI] performs ", practiceData->cfgData->action);
-        // TODO(petai/scene): for a gesture, PetAICtrl::i()->StartTrainAction(practiceData->cfgData->action);
+        const Ref<PetAICtrl> pets = PetAICtrl::i();
+        if (dto->cmd == PetConst::CMD_PRACTICE_GESTURE && pets) pets->StartTrainAction(practiceData->cfgData->action);
     }
     UpdateWhenChange();
     if (IfFinishCurrTrainWhenTrain(petData, practiceData)) {
