@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
+#include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
@@ -47,7 +48,7 @@ BagUITypeDef ModeAt(BagUITypeDef mode, Location location) {
 
 void EndDressing() {
     if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->ExitDressMode();
-    // TODO(house): if (const auto house = House::i()) house->mAbleDragCamera = true;
+    if (const auto house = House::i()) house->EnableCameraDrag(true);
 }
 
 int ShopTypeOf(BagUITypeDef mode) {

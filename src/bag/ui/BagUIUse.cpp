@@ -14,6 +14,7 @@
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Money.h"
+#include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotUI.h"
 #include "items/ItemManager.h"
@@ -100,8 +101,9 @@ void UseBathItem(const Ptr<BagItem>& item) {
     const Location here = GlobalParameters::CurLocation();
     if (here == Location::Park) return NoticeUI::INote(LocalLang::CANT_OPT);
     if (!IsHouseRoom(here)) {
-        // TODO(house): the OK goes to House::EnterFloor1Lobby()
-        return TipMgr::i().ConfirmWithTitle(LocalLang::GAME_TIPS, LocalLang::CANT_CLEAN_OUT_ROOM, {});
+        return TipMgr::i().ConfirmWithTitle(LocalLang::GAME_TIPS, LocalLang::CANT_CLEAN_OUT_ROOM, [] {
+            if (const auto house = House::i()) house->EnterFloor1Lobby();
+        });
     }
     if (!GlobalParameters::CurSelectedPetData()) return TipMgr::i().Alert(LocalLang::NO_CHOOSE_PET);
     // TODO(petui): with BatheUI open, BagMgr::i().SwitchItem(item) hands it over; else in the bathroom

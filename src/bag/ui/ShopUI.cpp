@@ -96,7 +96,12 @@ void ShopUI::OpenTo(ShopPlace place) {
     MoveToIndex(place.index, place.shopType);
     window->DoSelectType(place.shopType);
     window->DoSelectSub(place.sub);
-    if (bOnlyPayPage) SetActive(window->typeRoot, false);
+    if (!bOnlyPayPage) return;
+    // The pay page alone: no other type, and of its sub-tabs the bones only.
+    SetActive(window->typeRoot, false);
+    for (const Ref<Node>& node : window->subRoot->Children())
+        if (const auto row = node->GetComponent<ShopUIWrapSubAttr>(); row && row->Data() && row->Data()->subIndex != 0)
+            row->GetNode().SetActive(false);
 }
 
 void ShopUI::SelectType(int type) {

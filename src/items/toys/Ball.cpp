@@ -4,6 +4,7 @@
 
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
+#include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
@@ -90,7 +91,7 @@ void Ball::Start() {
     if (!IsBallGuide()) return;
     LetPetsAwayFromBall();
     if (const auto guide = UserGuideUI::i()) guide->SetFingerPosition(&GetNode(), E_FINGER_DIRECTION::E_UP);
-    // TODO(store): if (BagUI::i()) BagUI::i()->OnClickClose();
+    BagUI::Unact();
 }
 
 void Ball::OnDestroy() {
