@@ -13,10 +13,29 @@
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
 #include "tasks/TaskMgr.h"
+#include "tasks/achievements/AchievementMgr.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel {
 namespace {
+
+/// A whole outfit adds to the achievement; else its garments count, decorations not, a dress as top and bottom.
+void CountOutfit(const Node& pet) {
+    const DressSlots* outfit = PetDressMgr::i()->GetPetDressInfo(pet);
+    if (!outfit) return;
+    using namespace ClothSubs;
+    const auto isDecoration = [](int part) { return part >= Decoration && part <= DecorationHead; };
+    int garments = 0;
+    bool hasDecoration = false;
+    for (const auto& [part, worn] : *outfit) {
+        hasDecoration |= isDecoration(part);
+        if (!isDecoration(part) && worn.dressItem) garments += part == Dress ? 2 : 1;
+    }
+    if (!hasDecoration && std::ssize(*outfit) >= 6)
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_WEAR_CLOTHES_NUM, 6, true);
+    else
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_WEAR_CLOTHES_NUM, garments, false);
+}
 
 /// What the server pays for any entry, in coins.
 constexpr int SalePrice = 10;
@@ -83,8 +102,9 @@ void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {
         MoveTo(takeOffClothLs, putOnClothLs, item);
         TakeOffCloth(item);
     }
-    if (UserMgr::i().IsMyRoom()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_DRESS_CLOTH);
-    // TODO(petai): likewise the achievement E_WEAR_CLOTHES_NUM, from GetPetDressInfo of PetAICtrl's DressPet: add 6 for six parts or more without parts 8-10, else set the count of its other parts, a Dress counting twice
+    if (!UserMgr::i().IsMyRoom()) return;
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_DRESS_CLOTH);
+    if (const Ref<NNPetAI> dresser = EngineInDressing()) CountOutfit(dresser->GetNode());
 }
 
 void BagMgr::SubmitChangeCloth() {

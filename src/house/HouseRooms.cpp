@@ -10,6 +10,7 @@
 #include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
 #include "items/ItemManager.h"
+#include "pet/care/PetCareMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskConst.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -181,7 +182,7 @@ void House::ClearDataWhenChangeStairs() {
     }
     // TODO(relations): close InterUI
     GlobalParameters::RsetStateWhenLeaveRoom();
-    // TODO(petai): clear PetCareMgr's per-dog emotion flags
+    PetCareMgr::i().petEmotionFlag.clear();
     if (PaintMgr::Exists()) PaintMgr::i().IsWallFloorInited = false;
     for (const Ptr<BagItem>& item : BagMgr::i().GetItemsByType(UserMgr::i().strMyUserId(), ItemTypes::Consumables))
         if (item->IsUsed()) ItemManager::i().RecoverItem(item, false);
