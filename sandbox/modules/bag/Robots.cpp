@@ -40,10 +40,6 @@ void SetRobot(Request& r) {
 
 void AddRobots(Registry& add) {
     add.Command("user", 14, SetRobot);
-    add.Control("robot", "kind services hours", [](Request& r) {
-        Json& robot = r.Me().Extras()[r.Text("kind")];
-        robot = {{"type", r.Int("services")}, {"expire", r.Date(r.Int("hours") * Hour)}};
-    });
 }
 
 }  // namespace sandbox
