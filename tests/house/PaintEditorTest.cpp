@@ -4,6 +4,7 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
+#include "common/JSONObject.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Renderer.h"
 #include "game/GlobalParameters.h"
@@ -177,6 +178,19 @@ TEST_F(PaintEditor, ARefusedHarvestGivesBackPowerAndSearch) {
     driver.Wait(3);
     EXPECT_EQ(me.Power(), power);
     EXPECT_NE(sofa->FindId(), 0);
+}
+
+TEST_F(PaintEditor, AnotherPlayersPicturePathStaysInTheGamesFolder) {
+    const auto read = [](std::string_view path) {
+        const auto json = JSONObject::Parse(fmt::format(R"({{"item_id":"41b00101","idx":7,"album_img_path":"{}",
+            "album_img_ver":2}})",
+                                                        path));
+        const auto frame = BagMgr::ParseBagItem(json->Recd(), "20002");
+        return frame ? frame->photoAlbumImgPath : "no frame";
+    };
+    EXPECT_EQ(read("paint%2F41b00101%2F0%2F7%2F2%2F41b00101_7.jpg"), "paint/41b00101/0/7/2/41b00101_7.jpg");
+    EXPECT_EQ(read("..%2F..%2Fsecrets"), "");
+    EXPECT_EQ(read("paint%2F..%2F..%2F..%2Fhome"), "");
 }
 
 }  // namespace
