@@ -135,6 +135,14 @@ TEST_F(MeetingTest, TwoDogsGreetFaceToFaceAndThenComeToThePlayer) {
     EXPECT_EQ(other->BehaviorName(), "goto_screen");
 }
 
+TEST_F(MeetingTest, SniffingEndsSomeSecondsAfterItBegins) {
+    Begin("ia_smell");
+    ASSERT_TRUE(driver.WaitUntil([&] { return dog->ActionName() == "hd_xiuxiu"; }, 10));
+    EXPECT_EQ(other->BehaviorName(), "ia_smell_to");
+    EXPECT_TRUE(Plays("goto_screen", 12));
+    EXPECT_EQ(other->BehaviorName(), "goto_screen");
+}
+
 TEST_F(MeetingTest, ALateTimerLeavesTheDogAloneButFreesItsPartnerAndCallsBackOnce) {
     int calls = 0;
     dog->callBack = [&](NAICallbackDelegateParam&) { ++calls; };
@@ -206,6 +214,17 @@ TEST_F(BowlTest, ABowlDraggedAwayIsChasedAndEatenFromWhereItIsPutDown) {
     bowl->isDraged = false;
     ASSERT_TRUE(Eats(dog));
     EXPECT_LT(Flat(Position(), bowl->GetNode().Position()), 25);
+}
+
+TEST_F(BowlTest, ATapOnADogThatCarriesABowlPutsItDownWhereItStands) {
+    bowl->isTake = true;
+    NAICmdMgr::i().GetAICmd(dog, "take").targetTf = &bowl->GetNode();
+    NAIUtils::SetState(dog, "humer", "take");
+    ASSERT_TRUE(driver.WaitUntil([&] { return bowl->GetNode().Parent() == dog->tfTakeParent(); }, 10));
+    dog->GetNode().FindDescendant("Body")->GetComponent<PetFG>()->CallOnTap();
+    EXPECT_FALSE(bowl->isTake);
+    EXPECT_NEAR(bowl->GetNode().Position().y, 0, 0.5);
+    EXPECT_LT(Flat(bowl->GetNode().Position(), Position()), 45);
 }
 
 TEST_F(BowlTest, ADogCarriesABowlItDoesNotNeedAndPutsItDownOnTheFloor) {
