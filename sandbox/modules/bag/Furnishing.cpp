@@ -10,7 +10,8 @@ namespace {
 
 constexpr int LastLocation = 259;
 constexpr int SearchPower = 1, HarvestPower = 1, HelpPower = 2;
-constexpr int HelperPercent = 20;  ///< What a visitor gets for harvesting; the owner still gets all.
+constexpr int HelperPercent = 20;   ///< What a visitor gets for harvesting; the owner still gets all.
+constexpr int StrangerKeptOut = 2;  ///< A ret_type: the owner's guard robot keeps strangers out.
 
 /// Refuses anything but "(x, y, z)" within reach of the house.
 const std::string& CheckedVector(const std::string& text) {
@@ -68,9 +69,17 @@ void Search(Request& r) {
     r.reply["bag_data"] = piece;
 }
 
+/// Whether the owner's guard robot runs and keeps strangers from the furniture's coins.
+bool KeepsStrangersOut(World& world, const User& owner) {
+    const Json robot = owner.Extras().value("defend_robot", Json::object());
+    return (Int(robot, "type") & 1) != 0 && !Text(robot, "expire").empty() &&
+           ParseDate(Text(robot, "expire")) >= world.Now();
+}
+
 /// A visitor gathers the coins for the owner, who then needs no power to take them.
-int HelpHarvest(Request& r, Json& piece, int yield) {
-    // TODO(social): refuse a stranger while the owner's guard robot keeps strangers out
+int HelpHarvest(Request& r, const User& owner, Json& piece, int yield) {
+    // TODO(social): let the owner's friends through
+    Require(!KeepsStrangersOut(r, owner), StrangerKeptOut);
     Require(Text(piece, "find_user_id").empty());
     r.Me().SpendPower(HelpPower);
     piece.update({{"find_user_id", std::to_string(r.CallerId())}, {"find_nick_name", ToBase64(r.Me().NickName())}});
@@ -94,7 +103,7 @@ void Harvest(Request& r) {
     Require(Int(piece, "find_id") != 0 && ParseDate(Text(piece, "find_end_time")) <= r.Now());
 
     const int yield = FindOption(r, Int(piece, "find_id")).Int("harvest");
-    const int coins = owner.id == r.CallerId() ? TakeHarvest(r, piece, yield) : HelpHarvest(r, piece, yield);
+    const int coins = owner.id == r.CallerId() ? TakeHarvest(r, piece, yield) : HelpHarvest(r, owner, piece, yield);
     Add(r.Me().Extras(), "settle_coins", coins);  // they are paid as they are picked up
     r.reply["game_money"] = coins;
     r.SendUserData();
