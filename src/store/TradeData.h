@@ -36,6 +36,9 @@ public:
     int timeLimit = 0;  ///< The fee row chosen when it was listed.
 };
 
+/// The item that stands for a dog's breed, whose icon pictures the dog in the market's lists.
+std::string BreedItemOf(const PetData& pet);
+
 /// Two of the player's sale slots, the upper and the lower; null where a slot is free.
 class MyWrapTradeData final : public TsWrapItemData {
 public:

@@ -10,7 +10,9 @@
 #include "common/DebugTool.h"
 #include "common/JSONObject.h"
 #include "common/Xml.h"
+#include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
+#include "pet/PetTypeCfgMgr.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
 
@@ -41,6 +43,11 @@ Ptr<BagItem> ReadItem(const JsonTable& bag) {
 }
 
 }  // namespace
+
+std::string BreedItemOf(const PetData& pet) {
+    const Ptr<PetTypeData> breed = PetTypeCfgMgr::i().GetDataById(pet.m_PetType());
+    return breed ? breed->m_ItemId : "";
+}
 
 bool TradeData::IsOverdue() const {
     return HasEnded(expire);

@@ -42,9 +42,22 @@ std::string NameOf(const TradeData& trade) {
     return trade.item && trade.item->Std() ? trade.item->Std()->Name() : "";
 }
 
+/// A dog's grade: purebred, or else how mixed.
+std::string BloodOf(const PetData& pet) {
+    if (pet.chunZhong > 0) return fmt::format("{}: {}", LocalLang::PURE_BLOOD(), pet.chunZhong);
+    return fmt::format("{}: {}", LocalLang::MIXED_DEGREE(), pet.hunXue);
+}
+
+/// What a row or the details say under the name.
+std::string DescriptionOf(const TradeData& trade) {
+    if (!trade.itemDes.empty()) return trade.itemDes;
+    if (trade.petData) return BloodOf(*trade.petData);
+    return trade.item && trade.item->Std() ? trade.item->Std()->Des() : "";
+}
+
 void ShowIcon(const TradeData& trade, const Ref<Picture>& picture) {
     if (trade.item) return GameTool::LoadAndSetIconTexure(trade.item->sId, picture);
-    if (trade.petData) GameTool::LoadAndSetIconTexure(GameTool::GetPetIconSpriteName(trade.petData), picture);
+    if (trade.petData) GameTool::LoadAndSetIconTexure(BreedItemOf(*trade.petData), picture);
 }
 
 /// A dog that was bought or taken back comes home.
@@ -69,7 +82,7 @@ public:
         userName->SetText(trade->userData ? trade->userData->m_NickName : "");
         lblName->SetText(NameOf(*trade));
         price->SetText(std::to_string(trade->price));
-        itemDes->SetText(trade->itemDes);
+        itemDes->SetText(DescriptionOf(*trade));
         flagMoney->SetSprite(FlagOf(*trade));
         expireTime->SetText(TimeLeft(*trade));
         ShowIcon(*trade, texIcon);
@@ -372,9 +385,7 @@ void TradeUI::ReadReturned(BaseDto& dto) {
 }
 
 void TradeUI::ShowTradeDes(const Ptr<TradeData>& trade) {
-    // The seller's words, or without them what the catalogue says.
-    const bool described = !trade->itemDes.empty() || !trade->item || !trade->item->Std();
-    lblItemDes->SetText(described ? trade->itemDes : trade->item->Std()->Des());
+    lblItemDes->SetText(trade->petData ? BloodOf(*trade->petData) + "\n" + trade->itemDes : DescriptionOf(*trade));
     lblDesName->SetText(NameOf(*trade));
     ShowIcon(*trade, texDes);
     showedObj = ShowModel(*trade);

@@ -91,7 +91,7 @@ void MyTradePetWrapItem::SetData(const Ptr<TradeData>& trade) {
     mData = trade;
     GetNode().SetActive(trade != nullptr);
     if (!trade) return;
-    GameTool::LoadAndSetIconTexure(GameTool::GetPetIconSpriteName(trade->petData), texHead);
+    GameTool::LoadAndSetIconTexure(BreedItemOf(*trade->petData), texHead);
     lblName->SetText(trade->petData->m_NickName);
 }
 
@@ -174,7 +174,7 @@ void TradeUI::SetSoldItem(const Ptr<TradeData>& trade) {
     mSoldItem = trade;
     SetActive(texAddedItem, true);
     if (trade->petData) {
-        GameTool::LoadAndSetIconTexure(GameTool::GetPetIconSpriteName(trade->petData), texAddedItem);
+        GameTool::LoadAndSetIconTexure(BreedItemOf(*trade->petData), texAddedItem);
         return lblItemName->SetText(trade->petData->m_NickName);
     }
     GameTool::LoadAndSetIconTexure(trade->item->sId, texAddedItem);

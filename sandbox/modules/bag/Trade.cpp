@@ -185,8 +185,35 @@ std::vector<const Row*> ResidentGoods(World& world) {
     return goods;
 }
 
+/// Puppies that residents offer on the market, by name in both editions.
+constexpr std::pair<const char*, const char*> PuppyNames[] = {
+    {"Pip", "豆豆"},    {"Bean", "团团"},   {"Nutmeg", "花生"},  {"Tofu", "豆腐"},
+    {"Pepper", "胡椒"}, {"Noodle", "面条"}, {"Pudding", "布丁"}, {"Maple", "枫糖"},
+};
+
+/// A resident other than the official account offers a puppy of its first dog's breed.
+void ListResidentPuppy(User user, int index) {
+    constexpr int PuppyPrice = 800, PriceStep = 100;
+    const std::vector<Pet> dogs = PetsOf(user);
+    if (index == 0 || dogs.empty()) return;
+    World& world = user.world;
+    const auto& [english, chinese] = PuppyNames[index % std::size(PuppyNames)];
+    const Pet puppy = AddPet(user, Int(dogs.front().Data(), "type"), world.Worded(english, chinese), index % 2);
+    puppy.Data()["store"] = Market;
+    const std::int64_t id = world.NextId("trade", FirstTradeId);
+    Listing(world, id) = {{"id", id},
+                          {"user_id", user.id},
+                          {"type", Dogs},
+                          {"price", PuppyPrice + PriceStep * index},
+                          {"price_type", Coins},
+                          {"des", ""},
+                          {"pets_id", puppy.id},
+                          {"expire", world.Date(ResidentListing)}};
+}
+
 /// Each resident puts three spare things on the market for a month.
 void ListForResident(User user, int index) {
+    ListResidentPuppy(user, index);
     constexpr int PerResident = 3;
     World& world = user.world;
     const std::vector<const Row*> goods = ResidentGoods(world);
