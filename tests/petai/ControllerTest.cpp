@@ -273,3 +273,20 @@ TEST_F(ControllerTest, TwoPetsMeetBeforeTheViewAndBothGetTheScenesAIBack) {
 
 }  // namespace
 }  // namespace tamsel
+
+namespace tamsel {
+namespace {
+
+TEST_F(ControllerTest, ASleepingPetGetsUpInsteadOfComingAndOneOnItsWayIsNotRestarted) {
+    const Ref<NNPetAI> sleeper = Bound(Me, 1, {-200, 0, -200}), runner = Bound(Me, 2, {200, 0, -200});
+    NAIUtils::SetState(sleeper, "stand", "sleep");
+    ctrl->GoToScreen(runner, 2, 1, ctrl->GetSceenCenterPos(), false);
+    driver.Wait(0.5);
+    const Ptr<NPetAIParam> coming = runner->curPetAIParam();
+    ctrl->AllPetGotoScreen(false);
+    EXPECT_EQ(sleeper->BehaviorName(), "off_furn");
+    EXPECT_EQ(runner->curPetAIParam(), coming);
+}
+
+}  // namespace
+}  // namespace tamsel
