@@ -114,6 +114,7 @@ TEST_F(PaintEditor, TouchingPiecesAreTintedAndCannotBeCommitted) {
     Editor().UnPlace(first);
     Settle();
     EXPECT_FALSE(Editor().hasPaintInCollision());
+    EXPECT_EQ(renderer->SharedMaterial()->GetColor(), Color(1, 1, 1, 1)) << "and its tint";
     Editor().Select(second, b);
     EXPECT_TRUE(Editor().CommitPlace());
 }

@@ -392,7 +392,10 @@ void PaintMgr::DestroyBagItemTf(const Ptr<BagItem>& item) {
     if (tf) {
         paintItemNormalMat.erase(tf.Get());
         paintCollisionDict.erase(tf->Name());
-        for (auto& [name, contacts] : paintCollisionDict) contacts.erase(tf->Name());
+        std::vector<std::string> freed;
+        for (auto& [name, contacts] : paintCollisionDict)
+            if (contacts.erase(tf->Name()) && contacts.empty()) freed.push_back(name);
+        for (const std::string& name : freed) ResetMat(GetPaintItemTransform(name));
         if (tf == curSelectedItem) curSelectedItem = nullptr;
         if (IsRug(item->Sub()))
             tf->Destroy();
