@@ -113,13 +113,16 @@ TEST_F(TouchTest, ADragStrokesTheDogOrTurnsItByItsDirection) {
     } cases[] = {
         {"zl_ai", "zl_idle", "LegL", {0, 80}, "zl_ai"},  // a paw lifted from a standing dog does nothing
         {"zl_ai", "zl_idle", "Body", {80, 0}, "touch"},
-        {"px_ai", "px_idle", "Body", {80, 0}, "touch"},
+        {"px_ai", "px_idle", "Body", {80, 0}, "ct_idle_l"},  // rolled onto its side, it stays there
+        {"dz_ai", "dz_idle", "Body", {0, -80}, "px_ai"},
         {"px_ai", "px_idle", "LegR", {0, 80}, "touch"},
     };
     for (const auto& c : cases) {
         Idle(c.idle, c.anim);
         Part(c.part)->CallOnFingerDown({});
         Part(c.part)->CallOnDragStart(Drag(c.move));
+        EXPECT_EQ(dog->BehaviorName(), c.then) << c.part;
+        driver.Wait(1);
         EXPECT_EQ(dog->BehaviorName(), c.then) << c.part;
         Part(c.part)->CallOnDragEnd();
         EXPECT_NE(dog->BehaviorName(), "touch") << c.part;

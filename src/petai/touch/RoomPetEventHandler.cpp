@@ -224,22 +224,28 @@ void RoomPetEventHandler::CheckNoGesture(Ref<NNPetAI> pet, Vec2 move, PetLocEnum
 
     const NEActionType type = pet->ActionType();
     const bool moving = type == NEActionType::MOVE;
+    // A drag that turns the dog over, or lays it down, is not also a stroke: the stroke would stand it up again.
+    bool turned = false;
+    const auto turn = [&](std::string_view idle) {
+        ToIdle(*pet, idle);
+        turned = true;
+    };
     switch (DirectionOf(move, 1)) {
         case SwipeDirection::Right:
             if (IsOnItsSide(type))
-                ToIdle(*pet, BEHAVIOR_SJCT_IDLE);
+                turn(BEHAVIOR_SJCT_IDLE);
             else if (moving)
                 Stop(*pet);
             else if (type == NEActionType::GET_DOWN)
-                ToIdle(*pet, BEHAVIOR_CT_IDLE_L);
+                turn(BEHAVIOR_CT_IDLE_L);
             break;
         case SwipeDirection::Left:
             if (moving)
                 Stop(*pet);
             else if (type == NEActionType::LIE_DOWN_R)
-                ToIdle(*pet, BEHAVIOR_SJCT_IDLE);
+                turn(BEHAVIOR_SJCT_IDLE);
             else if (type == NEActionType::GET_DOWN)
-                ToIdle(*pet, BEHAVIOR_CT_IDLE_R);
+                turn(BEHAVIOR_CT_IDLE_R);
             break;
         case SwipeDirection::Up:
             Log(LogLevel::Info, "Up");
@@ -255,16 +261,16 @@ void RoomPetEventHandler::CheckNoGesture(Ref<NNPetAI> pet, Vec2 move, PetLocEnum
             break;
         case SwipeDirection::Down:
             if (type == NEActionType::SIT)
-                ToIdle(*pet, BEHAVIOR_SIMPLE_PX_AI);
+                turn(BEHAVIOR_SIMPLE_PX_AI);
             else if (moving)
                 Stop(*pet);
             else if (type == NEActionType::STAND)
-                ToIdle(*pet, BEHAVIOR_SIMPLE_DZ_AI);
+                turn(BEHAVIOR_SIMPLE_DZ_AI);
             break;
         default:
             if (moving) Stop(*pet);
     }
-    if (TouchTools::IsBathOpen()) return;
+    if (turned || TouchTools::IsBathOpen()) return;
     pet->StartTouch();
     if (pet->basePetScript) pet->basePetScript->StartTouch();
 }
