@@ -23,6 +23,7 @@
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
 #include "pet/PetData.h"
+#include "pet/training/PracticeUI.h"
 #include "pet/ui/AdoptUI.h"
 #include "pet/ui/StorageUI.h"
 #include "petai/NNPetAI.h"
@@ -587,7 +588,8 @@ void MainUI::OnClickDoubleExp() {
 
 void MainUI::OpenPractice(const Ptr<PetData>& pet) {
     if (!pet) return;
-    // TODO(petui): PracticeUI::OpenSelectUI(pet), opening it first if it has no instance
+    if (!PracticeUI::i()) PracticeUI::OpenUI();
+    if (const auto practice = PracticeUI::i()) practice->OpenSelectUI(pet);
 }
 
 }  // namespace tamsel

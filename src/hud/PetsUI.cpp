@@ -5,6 +5,7 @@
 #include "game/tool/Pictures.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
+#include "pet/training/PracticeUI.h"
 #include "petai/NNPetAI.h"
 #include "ui/WindowKit.h"
 
@@ -85,7 +86,8 @@ void PetsUI::OnSelectDogChanged(const Ref<NNPetAI>& petAI) {
 
 void PetsUI::OnClickTrain() {
     SetAwake(false);
-    // TODO(petui): PracticeUI::OpenSelectUI(shown), opening it first if it has no instance
+    if (!PracticeUI::i()) PracticeUI::OpenUI();
+    if (const auto practice = PracticeUI::i()) practice->OpenSelectUI(shown);
 }
 
 void PetsUI::OnClickDogPhoto() {
