@@ -112,7 +112,7 @@ private:
 class MyTradeItem final : public TsBaseUI {
 public:
     void Bind(Binder& bind) override {
-        BIND_FIELDS(bind, objOverdue, objCross, iconDisc, lblItemName, lblItemPrice, sprMoneyFlag, texIcon);
+        BIND_FIELDS(bind, objOverdue, objCross, iconDisc, lblSlotName, lblItemPrice, sprMoneyFlag, texIcon);
         BIND_HANDLERS(bind, AddItem);
     }
     void SetData(const Ptr<TradeData>& trade) {
@@ -120,7 +120,7 @@ public:
         objCross->SetActive(!trade);
         iconDisc->SetActive(trade != nullptr);
         SetActive(sprMoneyFlag, trade != nullptr);
-        lblItemName->SetText(trade ? NameOf(*trade) : "");
+        lblSlotName->SetText(trade ? NameOf(*trade) : "");
         lblItemPrice->SetText(trade ? std::to_string(trade->price) : "");
         objOverdue->SetActive(trade && trade->IsOverdue());
         if (!trade) return;
@@ -140,7 +140,7 @@ private:
 
     Ptr<TradeData> mData;
     Ref<Node> objOverdue, objCross, iconDisc;
-    Ref<Label> lblItemName, lblItemPrice;
+    Ref<Label> lblSlotName, lblItemPrice;
     Ref<Sprite> sprMoneyFlag;
     Ref<Picture> texIcon;
 };

@@ -111,7 +111,7 @@ void TradeUI::OpenAddItemPanel(bool igNore) {
 
 void TradeUI::ResetAddItemPanel() {
     SetPriceType(TradeConst::PRICE_TYPE_COIN);
-    lblItemName->SetText("");
+    lblItemName->SetText(LocalLang::TRADE_PICK_HINT());
     mFeeIdx = FirstRow();
     ShowFeeRow();
     priceInput->SetText(DFT_PRICE);
