@@ -151,9 +151,9 @@ void House::InitHouse() {
 
 void House::Leave() {
     if (IsMyRoom()) {
-        const Ref<PetAICtrl> pets = PetAICtrl::i();
-        const bool hasMine = pets && !pets->PetListInCurScene(UserMgr::i().strMyUserId()).empty();
-        GlobalParameters::fromLoc2Street = hasMine ? GlobalParameters::CurLocation() : Location::Yard;
+        const auto pets = PetAICtrl::i();
+        const bool petsHere = pets && !pets->PetListInCurScene(UserMgr::i().strMyUserId()).empty();
+        GlobalParameters::fromLoc2Street = petsHere ? GlobalParameters::CurLocation() : Location::Yard;
     }
     UIParent::RemoveLayer(UILayerDef::MiddleLayer);
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->DestoryAll();
@@ -166,9 +166,7 @@ void House::Leave() {
 
 void House::OnDestroy() {
     ClearDataWhenChangeStairs();
-    const Ref<PetAICtrl> pets = PetAICtrl::i();
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData(); me && pets && pets->myLastSelPetData)
-        me->SetCurSelPetData(pets->myLastSelPetData);
+    if (const auto pets = PetAICtrl::i()) pets->myLastSelPetData = GlobalParameters::CurSelectedMyPetData();
     GlobalParameters::ChangeLocationEvent.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }

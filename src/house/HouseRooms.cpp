@@ -101,7 +101,6 @@ void House::EnterFloor2Lobby() {
 
 void House::EnterFloor1BedRoom() {
     if (IsSecondFloor()) ChangeStair2To1();
-    GetActScope(BedRoom);
     actScope = GetActScope(BedRoom);
     MoveCameraTo(BedRoom);
     GlobalParameters::SetCurLocation(BedRoom);
@@ -118,7 +117,7 @@ void House::EnterFloor1BathRoom() {
     MoveCameraTo(BathRoom);
     GlobalParameters::SetCurLocation(BathRoom);
     PlacePaintItemToSpace(BathRoom, false);
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtBathroom();
+    if (const auto pets = PetAICtrl::i()) pets->InitAtBathroom();
     UserGuideMgr& guide = UserGuideMgr::i();
     if (guide.guideRecord.nCurrentGuideID == TaskConst::GUIDE_WASH_ID) guide.DoNextStep();
     SetMaterialsQue();
@@ -132,7 +131,7 @@ void House::EnterYard() {
     GlobalParameters::SetCurLocation(Yard);
     SwitchMusic(Yard);
     PlacePaintItemToSpace(Yard, false);
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtYard();
+    if (const auto pets = PetAICtrl::i()) pets->InitAtYard();
 }
 
 void House::EnterHouseLoc(Location location) {
@@ -175,7 +174,7 @@ void House::ChangeStair2To1() {
 }
 
 void House::ClearDataWhenChangeStairs() {
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) {
+    if (const auto pets = PetAICtrl::i()) {
         pets->SetCurrPetAI(nullptr);
         pets->SetMyPetAI(nullptr);
         pets->SetOtherPetAI(nullptr);
@@ -190,13 +189,15 @@ void House::ClearDataWhenChangeStairs() {
 
 Routine House::GenPets() {
     co_await EndOfFrame();
+    const auto pets = PetAICtrl::i();
+    if (!pets) co_return;
+    UserMgr& users = UserMgr::i();
     if (IsMyRoom()) {
-        if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->GenPetAtMySittingRoom(UserMgr::i().MyUserData());
+        pets->GenPetAtMySittingRoom(users.MyUserData());
         co_return;
     }
     ShowDoorGift(false);
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i())
-        pets->GenPetAtOtherSittingRoom(UserMgr::i().MyUserData(), UserMgr::i().VisitData());
+    pets->GenPetAtOtherSittingRoom(users.MyUserData(), users.VisitData());
     ChkPetsInter();
 }
 

@@ -239,7 +239,7 @@ void DoubleTapFG::OnDoubleTapImpl(const TapGesture& gesture) {
     if (const auto item = ItemOf(gesture.selection); item && item->CallOnDoubleTap(gesture.hitPoint)) return;
     if (!CanWhistle()) return;
     AudioFactory::i()->PlaySound("Audio/Sound/whistle");
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->AllPetGotoScreen(false);
+    if (const auto pets = PetAICtrl::i()) pets->AllPetGotoScreen(false);
 }
 
 REGISTER_COMPONENT(RoomFG);

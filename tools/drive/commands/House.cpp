@@ -2,6 +2,8 @@
 #include <map>
 
 #include "account/user/UserMgr.h"
+#include "account/user/UserProtocol.h"
+#include "client/GameBridge.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "tools/drive/Commands.h"
@@ -49,10 +51,19 @@ DRIVE_COMMAND(Room, "room <lobby|upstairs|bedroom|bathroom|yard>", "goes straigh
     if (tamsel::GlobalParameters::CurLocation() != room) throw Error("the room was not entered");
 }
 
+DRIVE_CONDITION(In, "in <lobby|upstairs|bedroom|bathroom|yard>", "the player is in that room of a house") {
+    const Location room = RoomNamed(args.Word());
+    const Location at = tamsel::GlobalParameters::CurLocation();
+    return {House::i() && at == room, std::string(tamsel::NameOf(at))};
+}
+
 DRIVE_COMMAND(Visit, "visit <user id>", "goes to that player's house") {
     driver.Start();
     const int userId = args.Int();
-    tamsel::UserMgr::i().VisitByUserId(userId);
+    const auto dto = tamsel::GetDto<tamsel::UserDto>();
+    dto->visitId = userId;
+    dto->isVisitByUserId = true;
+    tamsel::GetLogic<tamsel::UserLogic>().Visit(dto);
     if (!driver.WaitUntil([userId] { return IsShowing(userId); })) throw Error("the house did not open");
     driver.Wait(1);
 }

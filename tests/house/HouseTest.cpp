@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "bag/item/BagItem.h"
+#include "client/BaseData.h"
+#include "engine/scene/Node.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
+#include "house/WeatherMgr.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+using enum Location;
+
+/// A new player in the living room of the own house.
+class HouseTest : public testing::Test {
+protected:
+    HouseTest() {
+        driver.Run("include parts/new-player.drive");
+        house = House::i();
+        house->EnterFloor1Lobby();
+        driver.Wait(0.2);
+    }
+    ~HouseTest() override { BaseData::weather = 0; }
+
+    drive::Driver driver;
+    Ref<House> house;
+};
+
+TEST_F(HouseTest, EachRoomMovesTheCameraAndAnswersWhereThePlayerIs) {
+    struct Case {
+        void (House::*enter)();
+        Location at;
+        Vec3 camera;
+        bool inRoom, firstFloor, secondFloor, yard;
+    };
+    for (const Case& room : {Case{&House::EnterFloor2Lobby, Lobby2, {130, 240, 140}, true, false, true, false},
+                             Case{&House::EnterFloor1BedRoom, BedRoom, {-675, 40, 140}, true, true, false, false},
+                             Case{&House::EnterFloor2Lobby, Lobby2, {130, 240, 140}, true, false, true, false},
+                             Case{&House::EnterFloor1BathRoom, BathRoom, {765, 40, 140}, true, false, false, false},
+                             Case{&House::EnterFloor2Lobby, Lobby2, {130, 240, 140}, true, false, true, false},
+                             Case{&House::EnterYard, Yard, {-100, 50, -800}, false, false, false, true},
+                             Case{&House::EnterFloor1Lobby, Lobby, {130, 40, 140}, true, true, false, false}}) {
+        ((*house).*room.enter)();
+        driver.Wait(0.1);
+        SCOPED_TRACE(NameOf(room.at));
+        EXPECT_EQ(GlobalParameters::CurLocation(), room.at);
+        EXPECT_EQ(house->roomCamera->LocalPosition(), room.camera);
+        EXPECT_EQ(House::IsInRoom(), room.inRoom);
+        EXPECT_EQ(House::IsFirstFloor(), room.firstFloor);
+        EXPECT_EQ(House::IsSecondFloor(), room.secondFloor);
+        EXPECT_EQ(House::IsInYard(), room.yard);
+        EXPECT_EQ(House::GetPosY(), room.secondFloor ? 200 : 0);
+        // Leaving the upper floor for any other place brings the ground floor back.
+        EXPECT_EQ(house->transLobby1->ActiveSelf(), !room.secondFloor);
+        EXPECT_EQ(house->transLobby2->ActiveSelf(), room.secondFloor);
+        EXPECT_EQ(house->CurrentFloor(), room.yard ? nullptr : house->GetFloorTfByLocation(room.at));
+        EXPECT_EQ(house->ActScope(), House::GetActScope(room.at));
+    }
+    EXPECT_EQ(house->CurrentTempFloor(), house->LobbyTempFloor);
+    house->EnterYard();
+    EXPECT_EQ(house->CurrentTempFloor(), house->yardTempGround);
+    EXPECT_EQ(house->GetFloorTfByLocation(Yard), nullptr);
+}
+
+TEST_F(HouseTest, AValidPositionCorrectsOnlyTheFirstCoordinateOutsideTheRoom) {
+    struct Case {
+        Vec3 from, to;
+    };
+    // The living room's act scope is x -315..485 and z -280..50.
+    for (const auto& [from, to] :
+         {Case{{-400, 0, 90}, {-305, 0, 90}}, Case{{600, 0, -500}, {475, 0, -500}}, Case{{0, 7, -500}, {0, 7, -270}},
+          Case{{0, 0, 60}, {0, 0, 40}}, Case{{-315, 0, 50}, {-315, 0, 50}}})
+        EXPECT_EQ(house->GetValidPos(from.x, from.y, from.z, 10), to) << from.x << " " << from.z;
+}
+
+TEST_F(HouseTest, TheCameraOvershootsTheRoomWhileDraggedAndComesBackInside) {
+    const Ref<HouseCamera> camera = house->GetHouseCamera();
+    const float low = House::cameraMoveScope()[0];
+    camera->MoveX(-2000);
+    driver.Wait(1);
+    EXPECT_NEAR(camera->GetNode().Position().x, House::ValidScopeX(-2000, 15), 1.01);
+    EXPECT_LT(camera->GetNode().Position().x, low);
+    camera->RevertX();
+    driver.Wait(1);
+    EXPECT_NEAR(camera->GetNode().Position().x, House::ValidScopeX(-2000, -10), 1.01);
+    EXPECT_GT(camera->GetNode().Position().x, low);
+
+    camera->MoveY2(camera->initY + 100);
+    EXPECT_EQ(camera->moveY, camera->initY + HouseCamera::AboveInit);
+    house->CamEnterBathMode(300, 0, 0);
+    EXPECT_FALSE(house->mAbleDragCamera);
+    EXPECT_EQ(house->roomCamera->LocalPosition().x, 300);
+    house->CamExitBathMode();
+    EXPECT_TRUE(house->mAbleDragCamera);
+    EXPECT_EQ(camera->moveX, 300);
+}
+
+TEST(HouseFurniture, OnlyRecordsInARoomAreGroupedAndAnEmptyListChangesNothing) {
+    std::map<Location, std::vector<Ptr<BagItem>>> rooms{{Yard, {}}};
+    House::SelectPaintItemToDic({}, rooms);
+    EXPECT_EQ(rooms.size(), 1);
+
+    std::vector<Ptr<BagItem>> items;
+    for (const int at : {1, 0, 2, 259, 1, 258}) {
+        items.push_back(New<BagItem>("40200101"));
+        items.back()->SetLocation(static_cast<Location>(at));
+    }
+    House::SelectPaintItemToDic(items, rooms);
+    EXPECT_EQ(rooms.size(), 3);
+    EXPECT_EQ(rooms[Lobby], (std::vector{items[0], items[4]}));
+    EXPECT_EQ(rooms[BedRoom], std::vector{items[2]});
+    EXPECT_EQ(rooms[Race], std::vector{items[5]});
+}
+
+TEST_F(HouseTest, NightFallsAtSixAndEndsAtSevenUnlessDayIsAskedFor) {
+    for (const auto& [clock, night] : {std::pair{"17:59", false}, {"18:00", true}, {"06:59", true}, {"07:00", false}}) {
+        driver.Run(fmt::format("clock {}", clock));
+        house->chkBG(true);
+        EXPECT_EQ(house->IsNightShown(), night) << clock;
+        EXPECT_EQ(house->meteors.front()->IsActive(), night) << clock;
+    }
+    driver.Run("clock 21:00");
+    house->chkBG(false);
+    EXPECT_FALSE(house->IsNightShown());
+}
+
+TEST_F(HouseTest, TheServersRainFallsOnTheYardButNotUpstairs) {
+    BaseData::weather = 2;
+    house->EnterFloor2Lobby();
+    WeatherMgr::i().SetWeatherEffect();
+    EXPECT_FALSE(house->weatherEffect);
+    EXPECT_EQ(WeatherMgr::i().currentWeather(), WeatherType::RainyDay);
+    house->EnterYard();
+    WeatherMgr::i().SetWeatherEffect();
+    ASSERT_TRUE(house->weatherEffect);
+    EXPECT_EQ(house->weatherEffect->Name(), "rain");
+    EXPECT_EQ(house->weatherEffect->Parent(), house->weatherEffectParent);
+}
+
+TEST(Weather, AFeedsConditionCodeNamesAKindOfWeather) {
+    using enum WeatherType;
+    for (const auto& [code, type] : {std::pair{2, SunnyDay},
+                                     {3, RainyDay},
+                                     {12, RainyDay},
+                                     {13, SnowyDay},
+                                     {17, CloudyDay},
+                                     {25, SunnyDay},
+                                     {26, CloudyDay},
+                                     {34, SunnyDay},
+                                     {35, RainyDay},
+                                     {36, SunnyDay},
+                                     {41, SnowyDay},
+                                     {44, CloudyDay},
+                                     {46, SnowyDay},
+                                     {47, RainyDay},
+                                     {48, SunnyDay},
+                                     {-1, SunnyDay}})
+        EXPECT_EQ(WeatherItem{.code = code}.ToType(), type) << code;
+    EXPECT_EQ((WeatherItem{30, 21, "Partly Cloudy"}.ToString()), "code:30, desc:Partly Cloudy, temp:21");
+}
+
+}  // namespace
+}  // namespace tamsel
