@@ -18,7 +18,7 @@ void SetWeather(Request& r) {
 }  // namespace
 
 void AddHouses(Registry& add) {
-    add.Control("weather", "sunny|cloudy|rain|snow", SetWeather);
+    add.Control("weather", "kind", SetWeather);
 }
 
 }  // namespace sandbox
