@@ -8,6 +8,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Widgets.h"
 #include "game/GlobalParameters.h"
+#include "pet/training/TrainUI.h"
 
 namespace tamsel {
 
@@ -48,7 +49,8 @@ void TsBaseFG::CancelUIEvent() {
     if (GlobalParameters::CurLocation() != Location::Street && BagUI::i()) BagUI::i()->OnClickBG();
     // TODO(relations): if InterUI shows its interaction menu, leave the interaction
     // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
-    // TODO(training): in training mode, if PracticeUI's training window shows with its cover forward, move it back
+    if (const Ref<TrainUI> train = TrainUI::i(); GlobalParameters::isTrainMode && train && train->IsShown())
+        if (train->IsForward()) train->OnclickCover();
 }
 
 // Each gesture knows where its own finger began, which a second finger, or a window that has closed since, cannot

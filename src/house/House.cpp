@@ -25,6 +25,7 @@
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
+#include "pet/training/PracticeUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
@@ -130,7 +131,7 @@ void House::Start() {
     InitHouse();
     EnterFloor1Lobby();
     chkBG(true);
-    // TODO(training): open PracticeUI if it is not open
+    if (!PracticeUI::i()) PracticeUI::OpenUI();
     PlaceWallPaperAndFloor(Location::BedRoom);
 }
 

@@ -24,6 +24,7 @@
 #include "hud/UserUI.h"
 #include "pet/PetData.h"
 #include "pet/training/PracticeUI.h"
+#include "pet/training/SoundSpeakUI.h"
 #include "pet/ui/AdoptUI.h"
 #include "pet/ui/StorageUI.h"
 #include "petai/NNPetAI.h"
@@ -573,11 +574,11 @@ void MainUI::OnClickShouHuJiQiRen() {
 }
 
 void MainUI::OnClickAudio() {
-    // TODO(petui): Global's CallFlyOpen with the speak panel's path
+    if (const auto global = Global::i()) global->CallFlyOpen("");
 }
 
 void MainUI::OnReleaseSoundOpen() {
-    // TODO(petui): close SoundSpeakUI if it exists
+    if (const auto panel = SoundSpeakUI::i()) panel->OnClose();
     TsPlat::CallNativeJSON("closeSpeeck");
     if (const auto global = Global::i()) global->StartRoutine(global->RecoverMusic());
 }

@@ -6,6 +6,7 @@
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
+#include "pet/ui/PetInfoUI.h"
 #include "petai/NNPetAI.h"
 #include "ui/WindowKit.h"
 
@@ -92,7 +93,7 @@ void PetsUI::OnClickTrain() {
 
 void PetsUI::OnClickDogPhoto() {
     SetAwake(false);
-    // TODO(petui): PetInfoUI::Open(shown)
+    PetInfoUI::Open(shown);
 }
 
 // Somebody else's dog.

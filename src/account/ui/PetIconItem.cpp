@@ -8,6 +8,7 @@
 #include "bag/shop/ShopMgr.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
+#include "pet/ui/AdoptUI.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -55,7 +56,7 @@ void PetIconItem::OnClickAdd() {
     if (me->CalcMyPetsNotInStorageCnt() >= me->maxAdoptNumber()) return OfferMoreRoom(*me);
     if (!SelfInfoUI::i()->MayLeave()) return;
     SelfInfoUI::RemoveUI();
-    // TODO(petui): AdoptUI::OpenUI(1);
+    AdoptUI::OpenUI(true);
 }
 
 }  // namespace tamsel

@@ -9,6 +9,7 @@
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
 #include "hud/UserUI.h"
+#include "pet/ui/StorageUI.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "ui/ProfileParts.h"
 #include "ui/WindowKit.h"
@@ -160,7 +161,7 @@ void SelfInfoUI::Close() {
 void SelfInfoUI::OnclickStorage() {
     if (InPark()) return TipMgr::i().Alert(LocalLang::CANT_OPT);
     if (!MayLeave()) return;
-    // TODO(petui): StorageUI::OpenUI(1);
+    StorageUI::OpenUI(true);
     RemoveUI();
 }
 

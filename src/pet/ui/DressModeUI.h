@@ -1,6 +1,7 @@
 // While a pet is dressed: buttons that turn it while held, and one that brings the next of the player's pets.
 #pragma once
 
+#include "engine/widgets/Button.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -18,7 +19,10 @@ private:
     void Update() override;
     void SetSwitcnBtnPos();
     void OnBtnClick(Node& button);
-    void OnBtnPress(Node& button, bool down);
+    void OnBtnPress(Node& button);
+    void OnBtnRelease() { isRotate = false; }
+    void OnLeftPress(bool down) { down ? OnBtnPress(leftBtn->GetNode()) : OnBtnRelease(); }
+    void OnRightPress(bool down) { down ? OnBtnPress(rightBtn->GetNode()) : OnBtnRelease(); }
 
     Ref<Button> leftBtn, rightBtn, switchBtn;
     int rotateSpeed = 100;

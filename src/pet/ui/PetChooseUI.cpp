@@ -8,6 +8,7 @@
 #include "game/start/LoadLogic.h"
 #include "house/House.h"
 #include "hud/MainUI.h"
+#include "hud/MenuUI.h"
 #include "pet/PetProtocol.h"
 #include "pet/ui/PetsChooseWrapItemAttr.h"
 #include "petai/NNPetAI.h"

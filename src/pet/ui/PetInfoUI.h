@@ -8,7 +8,7 @@
 
 namespace tamsel {
 
-class InputAblePair;
+class CommonInputAblePair;
 class PetData;
 class SexChange;
 class SingleNameValue;
@@ -63,7 +63,7 @@ private:
     Ref<Node> tab2;
     Ref<Node> objMyBtns, objOtherBtns;
     Ref<SingleNameValue> age, birthday, chunZhong, gen, xueTong;
-    Ref<InputAblePair> name;
+    Ref<CommonInputAblePair> name;
 };
 
 }  // namespace tamsel

@@ -148,7 +148,7 @@ void PetAICtrl::EnterDressMode() {
         const Vec3 from = camera->LocalPosition();
         TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, {at.x, from.y, from.z});
     }
-    // TODO(petui): DressModeUI::OpenUI()
+    DressModeUI::OpenUI();
 }
 
 void PetAICtrl::ExitDressMode() {
@@ -156,7 +156,7 @@ void PetAICtrl::ExitDressMode() {
     _dressPet = nullptr;
     GlobalParameters::isDressMode = false;
     if (House::i()) AllPetGotoScreen(true);
-    // TODO(petui): DressModeUI::RemoveUI()
+    DressModeUI::RemoveUI();
 }
 
 void PetAICtrl::TriggerPetDress(int sub, bool isWearing) {

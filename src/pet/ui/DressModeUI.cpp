@@ -1,0 +1,97 @@
+#include "pet/ui/DressModeUI.h"
+
+#include <algorithm>
+
+#include "account/user/UserMgr.h"
+#include "game/GlobalParameters.h"
+#include "pet/PetData.h"
+#include "petai/NAICmdMgr.h"
+#include "petai/NAIConst.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float SwitchX = 30, SwitchY = 50;
+// In the yard the button rises with the dog: 50 at the least scale, 130 at full size.
+constexpr float YardSmall = 0.6f, YardRise = 80;
+const Vec3 DressedEuler{0, -45, 0};
+
+}  // namespace
+
+REGISTER_COMPONENT(DressModeUI);
+
+void DressModeUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, leftBtn, rightBtn, switchBtn);
+    BIND_HANDLERS(bind, OnBtnClick, OnLeftPress, OnRightPress);
+}
+
+void DressModeUI::Start() {
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const bool several = pets && pets->PetListInCurScene(UserMgr::i().strMyUserId()).size() > 1;
+    switchBtn->GetNode().SetActive(several);
+    SetSwitcnBtnPos();
+}
+
+void DressModeUI::SetSwitcnBtnPos() {
+    float y = SwitchY;
+    const Ref<NNPetAI> dressed = PetAICtrl::i() ? PetAICtrl::i()->DressPet() : nullptr;
+    if (GlobalParameters::CurLocation() == Location::Yard && dressed) {
+        const float scale = dressed->GetNode().LocalScale().x;
+        y = (scale - YardSmall) * YardRise / (1 - YardSmall) + SwitchY;
+    }
+    switchBtn->GetNode().SetLocalPosition({SwitchX, y, 0});
+}
+
+void DressModeUI::OnBtnClick(Node& button) {
+    if (&button == &switchBtn->GetNode()) SwitchDressPet();
+}
+
+void DressModeUI::OnBtnPress(Node& button) {
+    const Ref<NNPetAI> dressed = PetAICtrl::i() ? PetAICtrl::i()->DressPet() : nullptr;
+    tfDressPet = dressed ? &dressed->GetNode() : nullptr;
+    isRotate = true;
+    if (&button == &leftBtn->GetNode()) flag = -1;
+    if (&button == &rightBtn->GetNode()) flag = 1;
+}
+
+void DressModeUI::Update() {
+    if (!isRotate || !tfDressPet) return;
+    const float degrees = Time::Delta() * static_cast<float>(flag * rotateSpeed);
+    tfDressPet->SetRotation(FromEuler({0, degrees, 0}) * tfDressPet->Rotation());
+}
+
+/// The next of the player's dogs takes the dressed one's place, which goes to watch from where it stood.
+void DressModeUI::SwitchDressPet() {
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!pets || !pets->DressPet()) return;
+    const auto& keys = pets->mMyPetList();
+    if (keys.empty()) return;
+    const Ref<NNPetAI> former = pets->DressPet();
+    const auto at = std::ranges::find(keys, former->mPetData() ? former->mPetData()->PetKey() : std::string());
+    const auto next = at == keys.end() || at + 1 == keys.end() ? keys.begin() : at + 1;
+    const Ref<NNPetAI> dressed = pets->GetBind(*next);
+    if (!dressed || dressed == former) return;
+
+    Node& model = dressed->GetNode();
+    const Vec3 place = model.Position(), euler = model.LocalEuler();
+    dressed->ResetAI();
+    if (dressed->isMoving()) dressed->ForceStop("stand");
+    model.SetPosition(former->GetNode().Position());
+    model.SetLocalEuler(DressedEuler);
+    dressed->SetAI(NAIConst::KEY_DRESS, true);
+
+    former->ResetAI();
+    NAICmdBase& watch = NAICmdMgr::i().GetAICmd(former, NAIBehaviorConst::BEHAVIOR_VIEW_BATH);
+    watch.targetTf = &model;
+    watch.PlayBehvior();
+    former->GetNode().SetPosition(place);
+    former->GetNode().SetLocalEuler(euler);
+
+    pets->SetDressPet(dressed);
+    UserMgr::i().MyUserData()->SetCurSelPetData(dressed->mPetData());
+}
+
+}  // namespace tamsel

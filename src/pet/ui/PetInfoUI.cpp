@@ -1,0 +1,281 @@
+#include "pet/ui/PetInfoUI.h"
+
+#include "account/user/UserMgr.h"
+#include "common/CommonUtils.h"
+#include "common/Constants.h"
+#include "common/DebugTool.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/GameTool.h"
+#include "pet/PetData.h"
+#include "pet/PetProtocol.h"
+#include "petai/scene/PetAICtrl.h"
+#include "ui/CommonInputAblePair.h"
+#include "ui/ProfileParts.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+using Constants::COLON;
+constexpr int LongestName = 10;
+constexpr int DayMinutes = 1440;
+constexpr int CarePermissions = 3;
+
+std::string CareSprite(int careType) {
+    if (careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return PetInfoUI::SPR_LIMIT_ALL;
+    if (careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD) return PetInfoUI::SPR_LIMIT_FRD;
+    return PetInfoUI::SPR_LIMIT_NO;
+}
+
+const std::string& CareText(int careType) {
+    if (careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return LocalLang::FORBID_CARE;
+    if (careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD) return LocalLang::LIMIT_FRD;
+    return LocalLang::NO_LIMIT;
+}
+
+/// "5 hours 30 minutes": the wait before a pet may be sent on again.
+std::string WaitText(int minutes) {
+    std::string text;
+    if (minutes >= 60) text += std::to_string(minutes / 60) + LocalLang::HOUR();
+    if (minutes % 60 > 0) text += std::to_string(minutes % 60) + LocalLang::MINITE();
+    return text;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PetInfoUI);
+
+void PetInfoUI::Open(Ptr<PetData> pet) {
+    if (!pet) return DebugTool::Log("PetInfoUI  Open petData == null");
+    petData = std::move(pet);
+    const bool wasOpen = static_cast<bool>(i());
+    const auto ui = AddUI();
+    if (ui && wasOpen) ui->Init();
+}
+
+void PetInfoUI::Close() {
+    RemoveUI();
+}
+
+void PetInfoUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, labLevel, labParnterName, labParnterValue, labParentName, labFather, labMother);
+    BIND_FIELDS(bind, objTab1, objTab2, objTab1Norm, objTab1Edit, objParents, objFather, objMother, objParnter);
+    BIND_FIELDS(bind, sprIcon, sprCare, sexChange, tab2, objMyBtns, objOtherBtns, age, birthday, chunZhong, gen);
+    BIND_FIELDS(bind, xueTong, name);
+    BIND_HANDLERS(bind, OnClickTab, Modify, CancelModify, OnSave, OnClickCare, OnClickSend, OnClickBack);
+    BIND_HANDLERS(bind, OnClickDonate, OnClickGetToHome, VisitPartner, VisitFather, VisitMother, GC);
+}
+
+void PetInfoUI::FreshLanguage() {
+    labParentName->SetText(LocalLang::PARENTS + COLON);
+    labParnterName->SetText(LocalLang::PARTNER + COLON);
+}
+
+void PetInfoUI::Init() {
+    const PetData& pet = *petData;
+    FreshLanguage();
+    labLevel->SetText(std::to_string(pet.level()));
+    name->Init(pet.m_NickName, LongestName, "");
+    ShowRows();
+    sexChange->Init(pet.m_Gender());
+    sprIcon->SetSprite(GameTool::GetPetIconSpriteName(petData));
+    ShowFamily();
+    ShowCare();
+    objMyBtns->SetActive(pet.IsMy());
+    objOtherBtns->SetActive(!pet.IsMy() && !pet.IsAdopted());
+    ShowTab1();
+}
+
+void PetInfoUI::ShowRows() {
+    const PetData& pet = *petData;
+    const std::string born = pet.m_Birthday.empty() ? BaseData::nowServerDateTime.ToString() : pet.m_Birthday;
+    age->Init(LocalLang::AGE + COLON, pet.Age());
+    birthday->Init(LocalLang::BIRTHDAY + COLON, born.substr(0, 10));
+    gen->Init(LocalLang::GENERATION + COLON, std::to_string(pet.Generation()));
+    xueTong->Init(LocalLang::BLOOD_LINE + COLON, pet.BloodLine);
+    if (pet.hunXue < 1)
+        chunZhong->Init(LocalLang::PURE_BLOOD + COLON, std::to_string(pet.chunZhong));
+    else
+        chunZhong->Init(LocalLang::MIXED_DEGREE + COLON, std::to_string(pet.hunXue));
+}
+
+void PetInfoUI::ShowFamily() {
+    const PetData& pet = *petData;
+    objParnter->SetActive(pet.HasPartner());
+    if (pet.HasPartner()) labParnterValue->SetText(pet.partner->m_NickName);
+    objParents->SetActive(!pet.parents.empty());
+    if (pet.parents.empty()) return;
+    labMother->SetText(pet.parents[0]->m_NickName);
+    objFather->SetActive(pet.parents.size() > 1);
+    if (pet.parents.size() > 1) labFather->SetText(pet.parents[1]->m_NickName);
+}
+
+void PetInfoUI::ShowCare() {
+    sprCare->SetSprite(CareSprite(petData->careType));
+}
+
+void PetInfoUI::OnClickTab(const TabParam& tab) {
+    selVal = tab.tabParam;
+    selVal == "2" ? ShowTab2() : ShowTab1();
+}
+
+void PetInfoUI::ShowTab1() {
+    objTab1->SetActive(true);
+    objTab2->SetActive(false);
+    CancelModify();
+    // The relations between dogs come with the breeding; until then their tab stays hidden.
+    tab2->SetActive(false);
+}
+
+void PetInfoUI::ShowTab2() {
+    objTab1->SetActive(false);
+    objTab2->SetActive(true);
+    // TODO(relations): InterLogic::GetInterData with the pet id, answered to FreshInterDtoUI
+}
+
+// Editing
+
+void PetInfoUI::Modify() {
+    name->ShowModify();
+    sexChange->ShowModify();
+    objTab1Norm->SetActive(false);
+    objTab1Edit->SetActive(true);
+}
+
+void PetInfoUI::CancelModify() {
+    name->CancelModify();
+    sexChange->CancelModify();
+    objTab1Norm->SetActive(petData->IsMy());
+    objTab1Edit->SetActive(false);
+}
+
+void PetInfoUI::OnSave() {
+    const bool sexChanged = sexChange->HasModify(), nameChanged = name->HasModify();
+    if (!sexChanged && !nameChanged) return CancelModify();
+    if (nameChanged && name->GetInputValue().empty())
+        return TipMgr::i().Alert(LocalLang::IS_NULL(LocalLang::NICK_NAME()));
+    const int cost = sexChanged && petData->changedSex() ? MODIFY_SEX_BONE : 0;
+    const UserData& me = *UserMgr::i().MyUserData();
+    const std::string sexHint = LocalLang::MODIFY_PET_SEX_HINT(MODIFY_SEX_BONE);
+    if (me.HasEnoughBone(cost))
+        return TipMgr::i().Confirm(LocalLang::HINT, cost > 0 ? sexHint : LocalLang::SAVE_SET(), LocalLang::CONFIRM,
+                                   Callback(&PetInfoUI::CallConfirmSave), LocalLang::CANCEL,
+                                   Callback(&PetInfoUI::CancelModify));
+    TipMgr::i().Alert((sexChanged ? sexHint : "") + "\n" +
+                      LocalLang::BUY_USE_BONE_LACK(me.moneyData->TotalBone(), cost));
+    CancelModify();
+}
+
+void PetInfoUI::CallConfirmSave() {
+    const auto dto = GetDto<PetDto>();
+    dto->petData = petData;
+    if (name->HasModify()) dto->petName = CommonUtils::ReplaceWords(name->GetInputValue());
+    if (sexChange->HasModify()) dto->sexChange = sexChange->GetNewSex();
+    dto->uiCallback = Callback(&PetInfoUI::FreshPetDtoUI);
+    GetLogic<PetLogic>().SavePetInfo(dto);
+}
+
+void PetInfoUI::FreshPetDtoUI(BaseDto& reply) {
+    if (!reply.IsSuccess()) return;
+    const auto& dto = reply.ParseDto<PetDto>();
+    if (reply.cmd == PetConst::CMD_CHANGE_PET_INFO) return SaveSuccess(dto.petName, dto.sexChange);
+    if (reply.cmd == PetConst::CMD_CHANGE_ADOPT_CARE_TYPE) {
+        petData->careType = dto.careType;
+        ShowCare();
+    }
+}
+
+/// The reply's handler has changed the record already.
+void PetInfoUI::SaveSuccess(const std::string&, const std::string&) {
+    name->SaveSucc();
+    sexChange->SaveSucc();
+    if (selVal != "1") return;
+    objTab1Norm->SetActive(petData->IsMy());
+    objTab1Edit->SetActive(false);
+}
+
+// The owner's buttons
+
+void PetInfoUI::OnClickCare() {
+    const int next = (petData->careType + 1) % CarePermissions;
+    TipMgr::i().Confirm(LocalLang::CHANGE_CARE_STATE_HINT(CareText(petData->careType), CareText(next)),
+                        Callback([this, next] { CallBackClickCare(next); }));
+}
+
+void PetInfoUI::CallBackClickCare(int next) {
+    sprCare->SetSprite(CareSprite(next));
+    const auto dto = GetDto<PetDto>();
+    dto->petId = petData->m_nPetId;
+    dto->careType = next;
+    dto->uiCallback = Callback(&PetInfoUI::FreshPetDtoUI);
+    GetLogic<PetLogic>().ChangeCareType(dto);
+}
+
+void PetInfoUI::OnClickSend() {
+    const int passed = static_cast<int>((BaseData::nowServerDateTime - petData->m_lastTransferTime).TotalMinutes());
+    if (passed < DayMinutes) return TipMgr::i().Alert(LocalLang::CANNOT_SEND_PET(WaitText(DayMinutes - passed)));
+    TipMgr::i().Confirm(LocalLang::ADOPT_HINT(petData->m_NickName),
+                        Callback([this] { TipMgr::i().Alert(LocalLang::ADOPT_NUM_HINT(petData->sendCode)); }));
+}
+
+void PetInfoUI::OnClickBack() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (petData->m_UserId() != UserMgr::i().strMyUserId() || me->GetAllVisablePetCnt(false) < 2) return;
+    TipMgr::i().Confirm(LocalLang::RECYCLE_PET_CONFIRM, Callback([pet = petData] {
+                            // The dog leaves in the reply's handler, once the server has agreed.
+                            const auto dto = GetDto<PetDto>();
+                            dto->petIds = std::to_string(pet->m_nPetId);
+                            dto->uiCallback = &PetInfoUI::RecycleSuccess;
+                            GetLogic<PetLogic>().RecyclePet(dto);
+                        }));
+}
+
+void PetInfoUI::RecycleSuccess(BaseDto& dto) {
+    if (dto.IsSuccess()) Close();
+}
+
+void PetInfoUI::OnClickDonate() {
+    if (UserMgr::i().MyUserData()->GetAllVisablePetCnt(false) < 2)
+        return TipMgr::i().Alert(LocalLang::DONATE::CANNOT_OPEN_DONATE);
+    if (petData->level() < PetConst::PET_DONATE_LEVEL)
+        return TipMgr::i().Alert(LocalLang::DONATE::CANNOT_DONATE_PET(PetConst::PET_DONATE_LEVEL));
+    TipMgr::i().Confirm(LocalLang::DONATE::DONATE_PET(petData->m_NickName), Callback([] {
+                            Close();
+                            // TODO(relations): PetDonateUI::OpenUI(petData)
+                        }));
+}
+
+// Another player's dog
+
+void PetInfoUI::OnClickGetToHome() {
+    // TODO(social): permission 2 is refused with LIMIT_FRD unless FrdMgr::i().ContainsFrd(the owner)
+    if (petData->careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return TipMgr::i().Alert(LocalLang::FORBID_CARE);
+    const Ptr<UserData> visited = UserMgr::i().VisitData();
+    if (visited && visited->m_nMainPetId == petData->m_nPetId) return TipMgr::i().Alert(LocalLang::CANNT_GET_MAIN_PET);
+    TipMgr::i().Confirm(LocalLang::GET_TO_HOME_HINT(GET_TO_HOME_BONE, petData->m_NickName), Callback([pet = petData] {
+                            const auto dto = GetDto<PetDto>();
+                            dto->tUserId = pet->userId;
+                            dto->tPetId = pet->m_nPetId;
+                            GetLogic<PetLogic>().AdoptUserPets(dto);
+                        }));
+}
+
+void PetInfoUI::Visit(const Ptr<PetData>& pet) {
+    Close();
+    if (pet) UserMgr::i().VisitBypetId(pet->m_nPetId);
+}
+
+void PetInfoUI::VisitPartner() {
+    Visit(petData->HasPartner() ? petData->partner : nullptr);
+}
+
+void PetInfoUI::VisitMother() {
+    Visit(petData->parents.empty() ? nullptr : petData->parents[0]);
+}
+
+void PetInfoUI::VisitFather() {
+    Visit(petData->parents.size() > 1 ? petData->parents[1] : nullptr);
+}
+
+}  // namespace tamsel
