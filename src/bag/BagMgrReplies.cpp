@@ -12,6 +12,7 @@
 #include "common/Value.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
+#include "pet/ui/BatheUI.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -189,7 +190,13 @@ void BagMgr::Report(const Tally& tally, bool isBuy) const {
 void BagMgr::ExecuteIsBuyItem(const Ptr<BagItem>& item, int gain) {
     if (item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo) && UserGuideMgr::i().IsDoingBath())
         UserGuideMgr::i().guideRecord.nCurrentGuideStep = UserGuideMgr::BathOpenShopStep;
-    // TODO(petui): for a shampoo or a hair brush, when BatheUI is open, set its isAddShampoo or isAddHairBrush and call OnSelectBathItem(item)
+    if (const Ref<BatheUI> bath = BatheUI::i()) {
+        const bool shampoo = item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo);
+        if (shampoo || item->Is(ItemTypes::Consumables, ConsumablesSubs::HairBrush)) {
+            (shampoo ? bath->isAddShampoo : bath->isAddHairBrush) = true;
+            bath->OnSelectBathItem(item);
+        }
+    }
     TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BUY_GOODS, gain, true, item->sId);
     if (item->Type() == ItemTypes::Paint)
         AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BUY_FURNITURE_NUM);

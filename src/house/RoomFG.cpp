@@ -19,6 +19,7 @@
 #include "items/shit/ShitController.h"
 #include "pet/PetData.h"
 #include "pet/training/PracticeUI.h"
+#include "pet/ui/BatheUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
@@ -96,7 +97,10 @@ void RoomFG::UIStopUP(const FingerEvent&) {
 // Fingers
 
 void RoomFG::OnFingerDownImpl(const FingerEvent& e) {
-    // TODO(petui): while BatheUI::i() is open and rinsing, the jet goes to the finger, and "Audio/Sound/flush" loops
+    if (const Ref<BatheUI> bath = BatheUI::i(); bath && bath->IsWater()) {
+        bath->UpdateBathWaterPosition(e.position.x, e.position.y);
+        AudioFactory::i()->PlaySound("Audio/Sound/flush", true);
+    }
     if (const Ref<Node> selected = e.selection) {
         if (const auto item = ItemOf(selected)) item->CallOnFingerDown(e);
         if (!IsPickUp(*selected)) PickUpBehind(e);
@@ -115,8 +119,12 @@ void RoomFG::PickUpBehind(const FingerEvent& e) {
 }
 
 void RoomFG::OnFingerMoveImpl(const FingerMotionEvent& e) {
-    // TODO(petui): while BatheUI::i() is open and rinsing, CallToBathe on the touch's first move, and the jet follows
-    const bool bathing = false;
+    const Ref<BatheUI> bath = BatheUI::i();
+    const bool bathing = bath && bath->Step() != 0;  // a finger on the dog scrubs it
+    if (bath && bath->IsWater()) {
+        if (e.phase == GesturePhase::Started) bath->CallToBathe();
+        bath->UpdateBathWaterPosition(e.position.x, e.position.y);
+    }
     if (!e.selection || (!bathing && !CanDragCamera())) return;
     const auto item = ItemOf(e.selection);
     if (!item) return;
@@ -124,7 +132,10 @@ void RoomFG::OnFingerMoveImpl(const FingerMotionEvent& e) {
 }
 
 void RoomFG::OnFingerUpImpl(const FingerEvent& e) {
-    // TODO(petui): while BatheUI::i() is open, StopBathe and stop the sparks and the foam, and nothing else
+    if (const Ref<BatheUI> bath = BatheUI::i()) {
+        bath->StopBathe();
+        return bath->OnRubEnd();
+    }
     if (!e.selection) return;
     if (const auto item = ItemOf(e.selection)) {
         item->CallOnFingerUp();

@@ -10,6 +10,7 @@
 #include "pet/PetTypeCfgMgr.h"
 #include "pet/care/PetCareMgr.h"
 #include "pet/look/PetDressMgr.h"
+#include "pet/ui/BatheUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -85,14 +86,15 @@ bool BasePetScript::IsStepDone(int step) const {
 void BasePetScript::FinishStep(int step) {
     EndBathing(step, false);
     if (step == BathStep::Wash) {
-        // TODO(petui): BatheUI's isWashDone = true, UpdateWaterState(*this), ChangeLabel()
+        if (const Ref<BatheUI> bath = BatheUI::i()) bath->SetWashDone();
         NoticeUI::INote(LocalLang::BATH::BATH_STEP1_END);
         TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WIPE_SOAP);
     } else if (step == BathStep::Rinse) {
-        // TODO(petui): BatheUI's isWaterDone = true, UpdateBrushState(*this), ChangeLabel()
+        if (const Ref<BatheUI> bath = BatheUI::i()) bath->SetWaterDone();
         NoticeUI::INote(LocalLang::BATH::BATH_STEP2_END);
         TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WASH);
     } else {
+        if (const Ref<BatheUI> bath = BatheUI::i()) bath->SetBrushDone();
         AudioFactory::i()->PlaySound(AudioConst::STATE_FULL);
         NoticeUI::INote(LocalLang::BATH::BATH_STEP3_END);
         TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_BRUSHING);

@@ -17,8 +17,10 @@
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotUI.h"
+#include "hud/MenuUI.h"
 #include "items/ItemManager.h"
 #include "pet/PetData.h"
+#include "pet/ui/BatheUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
@@ -106,10 +108,13 @@ void UseBathItem(const Ptr<BagItem>& item) {
         });
     }
     if (!GlobalParameters::CurSelectedPetData()) return TipMgr::i().Alert(LocalLang::NO_CHOOSE_PET);
-    // TODO(petui): with BatheUI open, BagMgr::i().SwitchItem(item) hands it over; else in the bathroom
-    // BatheUI::OpenUI() at once, elsewhere Confirm(IF_ENTER_BATH_MODE) with BatheUI::OpenUI; then MenuUI::MenuClose()
-    if (here != Location::BathRoom) return TipMgr::i().Confirm(LocalLang::IF_ENTER_BATH_MODE, {});
-    SureToUseItem(item);
+    if (BatheUI::i()) return static_cast<void>(BagMgr::i().SwitchItem(item));
+    if (here == Location::BathRoom) {
+        BatheUI::OpenUI();
+    } else {
+        TipMgr::i().Confirm(LocalLang::IF_ENTER_BATH_MODE, [] { BatheUI::OpenUI(); });
+    }
+    if (const Ref<MenuUI> menu = MenuUI::i()) menu->MenuClose();
 }
 
 void UsePower(const Ptr<BagItem>& item) {

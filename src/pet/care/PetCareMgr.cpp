@@ -13,6 +13,7 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "pet/PetProtocol.h"
+#include "pet/ui/BatheUI.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "ui/NoticeUI.h"
@@ -170,8 +171,8 @@ void PetCareMgr::EndBathAction(BasePetScript& pet, bool isSendMsg) {
 
 void PetCareMgr::UseUpBathItem() {
     if (!currentBathItem || !UseUp(*currentBathItem)) return;
-    [[maybe_unused]] const Ptr<BagItem> empty = std::exchange(currentBathItem, nullptr);
-    // TODO(petui): if (BatheUI::i()) BatheUI::i()->BathItemEmpty(empty);
+    const Ptr<BagItem> empty = std::exchange(currentBathItem, nullptr);
+    if (const Ref<BatheUI> bath = BatheUI::i()) bath->BathItemEmpty(empty);
 }
 
 void PetCareMgr::SendPetBatheMsg(const PetData& petData, const std::vector<std::string>& itemKeyList) {

@@ -19,7 +19,7 @@ void GestureRecordMgr::Load(std::string_view text) {
     try {
         record = Json::Decode(text).As<JsonTable>().Table("gesture_record");
     } catch (const std::exception& error) {
-        DebugTool::LogError("[GestureRecordMgr.Init] ", error.what());
+        DebugTool::LogError("[GestureRecordMgr.Init] {}", error.what());
     }
     if (record.IsEmpty()) return DebugTool::LogError("[GestureRecordMgr.Init] no gesture_record");
     for (const auto& [name, points] : record.Entries()) {

@@ -155,7 +155,7 @@ void PracticeUI::Succeed(Ref<NNPetAI> pet, const std::string& notice) {
 // Gestures
 
 void PracticeUI::OnCustomGesture2(const std::string& name, float score) {
-    DebugTool::Log("[PracticeUI.OnCustomGesture2] ", name, " ", score);
+    DebugTool::Log("[PracticeUI.OnCustomGesture2] {} {}", name, score);
     if (selectUI->GetNode().IsActive() || name.empty()) return;
     IsTraining() ? JudgeGesture(name, score) : ObeyGesture(name, score);
 }
@@ -225,10 +225,10 @@ Routine PracticeUI::DestroyLater(Ref<Node> trail) {
 void PracticeUI::OnSoundResult(const SoundResult& result) {
     const std::string& current = TsPlat::curFlyRequestStamp;
     if (!current.empty() && !result.requestStamp.empty() && current != result.requestStamp)
-        return DebugTool::Log("[PracticeUI.OnSoundResult] an earlier listening: ", result.requestStamp, " ", current);
-    DebugTool::Log("[PracticeUI.OnSoundResult] ", result.ToString());
+        return DebugTool::Log("[PracticeUI.OnSoundResult] an earlier listening: {} {}", result.requestStamp, current);
+    DebugTool::Log("[PracticeUI.OnSoundResult] {}", result.ToString());
     if (result.recognizedStatus == SoundResult::RECOGNIZED) {
-        DebugTool::Log("[PracticeUI.OnSoundResult] heard ", result.recognizedWord);
+        DebugTool::Log("[PracticeUI.OnSoundResult] heard {}", result.recognizedWord);
         return IsTraining() ? JudgeWord(result.recognizedWord) : CallPetOrObey(result.recognizedWord);
     }
     if (result.recognizedStatus == SoundResult::FAILED && IsTraining())

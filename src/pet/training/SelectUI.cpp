@@ -111,7 +111,7 @@ void PracticeItem::FreshUI(BaseDto& dto) {
     if (!TsPlat::IsWebPlayer() && RecordExists(*practiceData)) {
         std::error_code error;
         std::filesystem::remove(TsPlat::rwPath + practiceData->FilePath(), error);
-        DebugTool::Log("[PracticeItem.FreshUI] deleted ", practiceData->FilePath());
+        DebugTool::Log("[PracticeItem.FreshUI] deleted {}", practiceData->FilePath());
     }
     InitData(practiceData, petData);
     const Ref<TrainUI> window = TrainUI::i();
@@ -124,7 +124,7 @@ void PracticeItem::OnClickRecord() {
     if (TsPlat::IsWebPlayer()) return TipMgr::i().Alert(LocalLang::CNNNT_TRAIN_SOUND_IN_WEB);
     const std::string path = TsPlat::rwPath + practiceData->FilePath();
     if (!RecordExists(*practiceData)) {
-        DebugTool::Log("[PracticeItem.OnClickRecord] missing ", path);
+        DebugTool::Log("[PracticeItem.OnClickRecord] missing {}", path);
         return btnRecord->GetNode().SetActive(false);
     }
     if (!isPlaying) StartRoutine(PlayRecord(path));

@@ -183,7 +183,7 @@ void TrainUI::FinishSoundRegonize() {
 
 void TrainUI::OnClickRecord() {
     const std::string path = Local(practiceData->FilePath());
-    if (!Exists(path)) return DebugTool::Log("[TrainUI.OnClickRecord] missing ", path);
+    if (!Exists(path)) return DebugTool::Log("[TrainUI.OnClickRecord] missing {}", path);
     const auto dto = New<NativeDto>();
     dto->filePath = path;
     TsPlat::CallNativeJSON(NativeConst::METHOD_READ_RECORD, dto);
@@ -258,7 +258,7 @@ void TrainUI::CallFinishTpCooky() {
 void TrainUI::FreshUI(BaseDto& reply) {
     const auto dto = reply.Shared<PracticeDto>();
     if (!dto || !reply.IsSuccess()) return;
-    DebugTool::Log("[TrainUI.FreshUI] ", reply.resposeJSON->ToString());
+    DebugTool::Log("[TrainUI.FreshUI] {}", reply.resposeJSON->ToString());
     if (dto->cmd == PetConst::CMD_PRACTICE_RECODE_SOUND_KEY) {
         if (practiceData && dto->practiceId == practiceData->cfgData->id) SaveRecord2();
         return UpdateWhenChange();
@@ -290,18 +290,18 @@ void TrainUI::ReportPracticeTasks() {
 void TrainUI::FlyCooky(const std::string& itemId) {
     if (PetAICtrl::i())
         if (const Ref<NNPetAI> pet = PetAICtrl::i()->MyPetAI(); pet && pet->thinkUI) pet->thinkUI->OnClose();
-    DebugTool::Log("[TrainUI.FlyCooky] ", itemId);
+    DebugTool::Log("[TrainUI.FlyCooky] {}", itemId);
     // TODO(items): ItemFactory::CreateItem the cookie at the pet's mouth, fly it to mTfTake and start ToEat
 }
 
 /// Keeps the words of a newly registered command, and puts them on the server.
 void TrainUI::SaveRecord2() {
     const std::string temp = Local(practiceData->TempFilePath()), final = Local(practiceData->FilePath());
-    if (!Exists(temp)) return DebugTool::Log("[TrainUI.SaveRecord2] no recording at ", temp);
+    if (!Exists(temp)) return DebugTool::Log("[TrainUI.SaveRecord2] no recording at {}", temp);
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(final).parent_path(), error);
     std::filesystem::copy_file(temp, final, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return DebugTool::LogError("[TrainUI.SaveRecord2] ", error.message());
+    if (error) return DebugTool::LogError("[TrainUI.SaveRecord2] {}", error.message());
     const auto upload = GetDto<FileDto>();
     upload->cmd = FileConst::CMD_UPLOAD;
     upload->userId = UserMgr::i().MyUserId();

@@ -101,7 +101,7 @@ private:
     Ref<BasePetScript> petScript;
     int reducedClean = 0;
     Ptr<BagItem> shampooItem, brushItem, currentItem;
-    std::vector<std::pair<int, int>> usedItemList;
+    std::vector<std::pair<std::string, uint64_t>> usedItemList;
     bool isWash = false, isWater = false, isBrush = false;
     bool isWashDone = false, isWaterDone = false, isBrushDone = false;
     bool isCallingToBath = false, hasPlayWash = false;

@@ -37,7 +37,7 @@ bool SickUI::Open(Ref<NNPetAI> tarNai) {
     if (!tarNai) return false;
     const Ptr<PetData> pet = tarNai->mPetData();
     if (!pet) return false;
-    DebugTool::Log("[SickUI.Open] ", pet->sickSleepMinute(), " minutes since ", pet->sickSleepTime);
+    DebugTool::Log("[SickUI.Open] {} minutes since {}", pet->sickSleepMinute(), pet->sickSleepTime);
     if (const Ref<Node> old = tarNai->GetFollowItem(GetName(*pet)))
         if (const auto bar = old->GetComponent<SickUI>()) bar->OnClose();
     if (!IsWithinSleep(*pet)) return false;
@@ -70,7 +70,7 @@ void SickUI::FreshBar() {
     const int slept = petData->sickSleepMinute();
     const float value = std::clamp(static_cast<float>(slept) / SleepMinutes, 0.f, 1.f);
     progressBar->SetValue(value);
-    DebugTool::Log("[SickUI.FreshBar] ", slept, " minutes since ", petData->sickSleepTime, ": ", value);
+    DebugTool::Log("[SickUI.FreshBar] {} minutes since {}: {}", slept, petData->sickSleepTime, value);
 }
 
 Routine SickUI::EveryMinute() {

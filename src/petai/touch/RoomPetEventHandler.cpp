@@ -11,6 +11,7 @@
 #include "items/bowls/FoodPot.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
+#include "pet/ui/BatheUI.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -298,16 +299,23 @@ void RoomPetEventHandler::UpdatePosition(NNPetAI& pet, const DragGesture& gestur
 }
 
 void RoomPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
+    if (const Ref<BatheUI> bath = BatheUI::i()) {
+        bath->StopBathe();
+        bath->OnRubEnd();
+    }
     if (!pet || pet->GiftDog || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
     pet->EndRenli();
     pet->EndLinqi();
     pet->EndTouch();
 }
 
-void RoomPetEventHandler::OnFingerMove(Ref<NNPetAI> pet, PetLocEnum, const FingerMotionEvent&, Vec3) {
+void RoomPetEventHandler::OnFingerMove(Ref<NNPetAI> pet, PetLocEnum, const FingerMotionEvent& e, Vec3) {
     if (!pet || !TouchTools::IsBathOpen() || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
-    // TODO(petui): scrub with BatheUI's tool: CallToBathe for foam or brush, StopBathe as the finger ends, and its
-    // particles (foam, bubbles, brush and sparks)
+    const Ref<BatheUI> bath = BatheUI::i();
+    if (bath->Step() == 0) return;
+    if (e.phase == GesturePhase::Started) bath->OnRubStart();
+    bath->CallToBathe();
+    bath->OnRub(e.position);
 }
 
 }  // namespace tamsel

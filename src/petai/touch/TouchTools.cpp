@@ -2,13 +2,14 @@
 
 #include "hud/MainUI.h"
 #include "hud/PetsUI.h"
+#include "pet/ui/BatheUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 
 namespace tamsel::TouchTools {
 
 bool IsBathOpen() {
-    return false;  // TODO(petui): whether BatheUI is open
+    return static_cast<bool>(BatheUI::i());
 }
 
 bool IsMirrorOpen() {
