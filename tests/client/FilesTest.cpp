@@ -1,5 +1,6 @@
 #include "client/http/FileDto.h"
 #include "client/http/HTTPClientManager.h"
+#include "client/resource/DownloadQueue.h"
 #include "client/resource/EngineTools.h"
 #include "client/resource/RootMgr.h"
 #include "engine/device/Device.h"
@@ -153,6 +154,15 @@ TEST_F(FilesTest, TenTransfersRunAtOnceInTheOrderOfTheirPaths) {
     EXPECT_EQ(started, "abcdefghij");
     Run(5);
     EXPECT_EQ(heard, Lines(11, "1"));
+}
+
+TEST_F(FilesTest, AFullQueueAnswersAtOnceWithAnError) {
+    server->Inject({.kind = Fault::Kind::Delay, .seconds = 5, .times = 10});
+    for (size_t n = 0; n < DownloadQueue::MaxFiles; ++n)
+        EngineTools::GetWWW<Texture>(fmt::format("f{}", n), 0, [](const auto&) {});
+    EngineTools::GetWWW<Texture>("one-too-many", 0, NoteWidth());
+    Run(0.1);
+    EXPECT_EQ(heard, Lines{"none"});
 }
 
 TEST_F(FilesTest, ResourcesComeFromTheCacheTheGameOrTheServer) {

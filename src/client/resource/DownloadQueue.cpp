@@ -14,15 +14,19 @@ namespace tamsel {
 void DownloadQueue::AddDownLoadData(const Ptr<DownLoadData>& data) {
     if (data->IsUnderWay()) return;
     const Key key{data->nativeRelativeURL, data->GetNativePath()};
-    if (key.second.empty() || (data->useNetAbsolute && !IsWebLink(data->netAbsoluteURL))) {
-        DebugTool::LogError("[DownloadQueue.AddDownLoadData] refused : {}", data->nativeRelativeURL);
-        data->Begin();
-        data->Finish({}, "the path is not allowed");
-        return loadedList.push_back(data);
-    }
-    if (downList.size() >= MaxFiles && !downList.contains(key)) return;
+    if (key.second.empty() || (data->useNetAbsolute && !IsWebLink(data->netAbsoluteURL)))
+        return Refuse(data, "the path is not allowed");
+    // The caller hears of a full queue too, rather than waiting for a file that never comes.
+    if (downList.size() >= MaxFiles && !downList.contains(key)) return Refuse(data, "too many files wait");
     data->Begin();
     downList[key].records.push_back(data);
+}
+
+void DownloadQueue::Refuse(const Ptr<DownLoadData>& data, std::string_view reason) {
+    DebugTool::LogError("[DownloadQueue.AddDownLoadData] refused ({}) : {}", reason, data->nativeRelativeURL);
+    data->Begin();
+    data->Finish({}, std::string(reason));
+    loadedList.push_back(data);
 }
 
 void DownloadQueue::DownLoadUpdate() {

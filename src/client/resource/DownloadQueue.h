@@ -16,7 +16,7 @@ public:
     static constexpr size_t MaxFiles = 5000;
     static constexpr int Slots = 10;
 
-    /// Records that name the same file share one transfer. A full queue drops the record.
+    /// Records that name the same file share one transfer. A record that cannot be queued is delivered with an error.
     void AddDownLoadData(const Ptr<DownLoadData>& data);
     /// Loads the record's file on the worker, and delivers it with that or with an error.
     static void StartGetLocalWWW(const Ptr<DownLoadData>& data);
@@ -27,6 +27,8 @@ public:
     void DownLoadedUpdate();
 
 private:
+    void Refuse(const Ptr<DownLoadData>& data, std::string_view reason);
+
     /// The relative path, and the local file, which tells versions apart.
     using Key = std::pair<std::string, std::string>;
     struct Job {
