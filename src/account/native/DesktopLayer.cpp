@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "account/native/DesktopSpeech.h"
 #include "account/native/PhotoPickerUI.h"
 #include "account/native/Pictures.h"
 #include "account/platform/NativeConst.h"
@@ -26,9 +27,13 @@ void SaveToAlbum(const NativeCall& call) {
 
 /// A method that is not listed, such as a store's "login", means nothing on a desktop and gets no answer.
 const std::map<std::string_view, void (*)(const NativeCall&)> Methods = {
-    {METHOD_GET_PHOTO, PhotoPickerUI::Open}, {METHOD_OPEN_URL, OpenUrl}, {METHOD_SAVE_TO_ALBUM, SaveToAlbum},
+    {METHOD_GET_PHOTO, PhotoPickerUI::Open},
+    {METHOD_OPEN_URL, OpenUrl},
+    {METHOD_SAVE_TO_ALBUM, SaveToAlbum},
     // TODO(pay): {METHOD_PAY, the play-money window's Open},
-    // TODO(training): METHOD_OPEN_LISTENER, METHOD_CLOSE_SPEECK, METHOD_CANCEL_SPEECK, METHOD_READ_RECORD
+    {METHOD_OPEN_LISTENER, DesktopSpeech::OpenListener},
+    {METHOD_CLOSE_SPEECK, DesktopSpeech::CloseSpeeck},
+    {METHOD_CANCEL_SPEECK, DesktopSpeech::CancelSpeeck},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "account/platform/channels/AndroidPlatforms.h"
 #include "account/platform/channels/OtherPlatforms.h"
 #include "account/platform/channels/SdkPlatforms.h"
+#include "account/platform/channels/SpeechPlatform.h"
 #include "client/BaseConst.h"
 #include "common/JSONObject.h"
 
@@ -24,7 +25,7 @@ PlatformMgr::PlatformMgr() {
     AddPlatform<IOSPlatform>({Code::PLAT_IPHONE, Code::PLAT_IPHONE_CN, Code::PLAT_IPHONE_TW, Code::PLAT_IPHONE_JP,
                               Code::PLAT_IPHONE_KR, Code::PLAT_IPHONE_US});
     AddPlatform<AndroidBaiduPlatform>({Code::PLAT_BAIDU});
-    // TODO(training): AddPlatform<AndroidIFlyTekPlatform>({NativeConst::PLAT_IFLYTECK});
+    AddPlatform<AndroidIFlyTekPlatform>({NativeConst::PLAT_IFLYTECK});
     AddPlatform<AndriodMyCardPlatform>({Code::PLAT_MYCARD});
     AddPlatform<AndroidVivoPlatform>({Code::PLAT_VIVO});
     AddPlatform<AndroidLenovoPlatform>({Code::PLAT_AND_LENOVO});

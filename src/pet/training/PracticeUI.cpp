@@ -90,13 +90,11 @@ bool PracticeUI::MatchSoundKey(const Ptr<PracticeData>& data, std::string_view w
 
 // The list and the window
 
-void PracticeUI::OpenFor(Ptr<PetData> pet) {
-    if (!i()) OpenUI();
-    if (const Ref<PracticeUI> panel = i()) panel->OpenSelectUI(std::move(pet));
-}
-
 void PracticeUI::OpenSelectUI(Ptr<PetData> pet) {
     petData = pet;
+    // The list stands where the head-up display would cover it; closing it brings that back.
+    UIParent::HideUI<MainUI>();
+    UIParent::HideUI<MenuUI>();
     selectUI->Show(std::move(pet), true);
 }
 

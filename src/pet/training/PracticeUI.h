@@ -28,8 +28,6 @@ public:
     static constexpr int MAX_RECORD_NUM = 2;
 
     static void OpenUI() { AddUI(); }
-    /// Opens the panel if it is not open, and lists the dog's commands.
-    static void OpenFor(Ptr<PetData> pet);
 
     void Bind(Binder& bind) override;
 

@@ -57,7 +57,7 @@ void PracticeItem::Fresh() {
     const bool hasGesture = practiceData->cfgData->HasGesture();
     if (!hasGesture) gesturePercent->SetText(LocalLang::NOTHING());
     btnGesture->SetInteractable(hasGesture);
-    objLock->SetActive(Locked());
+    objLock->SetActive(practiceData->cfgData->IsLock(petData));
     if (TsPlat::IsWebPlayer()) return btnRecord->GetNode().SetActive(false);
     const bool recorded = RecordExists(*practiceData);
     btnRecord->GetNode().SetActive(recorded && practiceData->HasTrainSound());
@@ -172,7 +172,7 @@ void SelectUI::Fill() {
     scrollView->ScrollTo(0);
     if (!petData) return;
     for (const Ptr<PracticeData>& record : petData->GetPracticeData(selectedVal)) {
-        const Ref<Node> row = Instantiate("Template/Parts/PracticeRow", list);
+        const Ref<Node> row = Instantiate("Template/UI/PracticeRow", list);
         row->GetComponentInChildren<PracticeItem>()->InitData(record, petData);
     }
 }

@@ -85,7 +85,7 @@ void TrainUI::Init(Ptr<UserData> user, Ptr<PracticeData> record, Ptr<PetData> pe
     practiceData = std::move(record);
     petData = std::move(pet);
     const PracticeCfgData& command = *practiceData->cfgData;
-    sprIcon->SetSprite(command.id);
+    sprIcon->SetSprite("practice_" + command.id);
     lbName->SetText(command.name);
     tpCooky->SetLocalPosition(CookyHome);
     goBoxCollider->SetActive(false);
