@@ -42,7 +42,7 @@ Ref<UIFollowTarget> UIFollowTarget::AddToPetHead(Ref<NNPetAI> petAI, Ref<Node> g
                                                  float petOffX, float petOffY, bool iskeepYasFirst) {
     const PetNodes pet = NodesOf(petAI);
     if (!pet.head || !goAdd) {
-        DebugTool::LogError("[UIFollowTarget.AddToPetHead] the dog or the follower is missing");
+        DebugTool::LogError("=================================添加UIFollowTarget petAi 或者gogoAdd 为空");
         return {};
     }
     const Ref<UIFollowTarget> follower = goAdd->GetOrAddComponent<UIFollowTarget>();
@@ -53,7 +53,7 @@ Ref<UIFollowTarget> UIFollowTarget::AddToPetHead(Ref<NNPetAI> petAI, Ref<Node> g
 Vec3 UIFollowTarget::GetPetHeadLocalPosition(Ref<NNPetAI> petAI, Ref<Node> goAdd, float offX, float offY) {
     const PetNodes pet = NodesOf(petAI);
     if (!pet.head || !goAdd) {
-        DebugTool::LogError("[UIFollowTarget.GetPetHeadLocalPosition] the dog or the follower is missing");
+        DebugTool::LogError("=================================添加GetPetHeadLocalPosition petAi 或者gogoAdd 为空");
         return Vec3(0);
     }
     PlaceOver(*goAdd, *pet.head, PetPoint(*pet.head, *pet.body, {0, AboveHead}));

@@ -1,5 +1,6 @@
 #include "ui/TsUIWrapContent.h"
 
+#include "common/DebugTool.h"
 #include "common/audio/AudioConst.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/ScrollView.h"
@@ -44,6 +45,10 @@ bool TsUIWrapContent::SetUp() {
     mScroll->onScroll.Add(this, &TsUIWrapContent::OnMove);
     mScroll->onDragFinished.Add(this, &TsUIWrapContent::OnDragFinished);
     return true;
+}
+
+void TsUIWrapContent::LogCount() const {
+    DebugTool::Log("[TsUIWrapContent.ItemList] : dataList.Count  {}", Count());
 }
 
 int TsUIWrapContent::ViewCnt() const {

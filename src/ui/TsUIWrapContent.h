@@ -41,12 +41,14 @@ public:
     template <class Elements = List>
     void SetItemList(const Elements& list) {
         dataList = List(list.begin(), list.end());
+        LogCount();
         ResetPostion();
     }
     /// The same, but the view stays where it is, as after loading more.
     template <class Elements = List>
     void SetItemListLast(const Elements& list) {
         dataList = List(list.begin(), list.end());
+        LogCount();
         Rebind(Offset());
     }
 
@@ -91,6 +93,7 @@ private:
     };
 
     void Awake() override { SetUp(); }
+    void LogCount() const;
     bool SetUp();
     void AddMissingRows();
     void Rebind(float offset);

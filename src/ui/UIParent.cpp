@@ -52,12 +52,12 @@ Ref<Node> UIParent::Open(const std::string& key, UILayerDef layer, Calls calls) 
 
     const std::string path = UIConst::GetUIPath(key);
     const Ptr<Template> layout = Resources::Find<Template>(path);
-    if (!layout) {
-        DebugTool::LogError("[UIParent.Open] there is no template {}", path);
+    const Ref<Node> window = layout ? layout->Instantiate(root) : nullptr;
+    if (!window) {
+        DebugTool::LogError("[UIParent.LoadSceneObjectCallBack] obj == null");
         return {};
     }
-    const Ref<Node> window = layout->Instantiate(root);
-    if (!window || !Adopt(key, layer, *window)) return {};
+    if (!Adopt(key, layer, *window)) return {};
     instance->uiCloseCallDic[key] = std::move(calls.closed);
     if (calls.opened)
         instance->StartRoutine(instance->YieldCallOpenFunc(window->GetComponent<TsBaseUI>(), std::move(calls.opened)));
@@ -96,6 +96,15 @@ bool UIParent::Remove(const std::string& key) {
     // Taken out first, because it may open the window again with another one.
     if (const CloseCallBack closed = std::exchange(instance->uiCloseCallDic[key], {})) closed();
     return true;
+}
+
+void UIParent::RemoveAndUnload(const std::string& key) {
+    if (!instance) return;
+    DebugTool::LogError("=========================移除UI{}", key);
+    if (Remove(key))
+        UnloadAssetsSoon();
+    else
+        DebugTool::LogError("=========================不存在要移除UI{}", key);
 }
 
 void UIParent::UnloadAssetsSoon() {

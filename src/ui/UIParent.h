@@ -61,7 +61,7 @@ public:
 
     template <class T>
     static void RemoveUI() {
-        if (Remove(TypeName<T>())) UnloadAssetsSoon();
+        RemoveAndUnload(TypeName<T>());
     }
     static void RemoveUI(const TsBaseUI& ui);
     /// Removes the windows of a layer that are showing, except the head-up display and the menu, which it hides.
@@ -120,6 +120,7 @@ private:
     static Ref<Node> Open(const std::string& key, UILayerDef layer, Calls calls);
     static Ref<Node> Adopt(const std::string& key, UILayerDef layer, Node& window);
     static bool Remove(const std::string& key);
+    static void RemoveAndUnload(const std::string& key);
     static bool Show(const std::string& key, bool on);
     static Ref<Node> Recorded(const std::string& key);
     static void UnloadAssetsSoon();

@@ -1,5 +1,6 @@
 #include "ui/WaitUI.h"
 
+#include "common/DebugTool.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Sprite.h"
 
@@ -25,6 +26,7 @@ void WaitUI::Bind(Binder& bind) {
 }
 
 void WaitUI::SetShow(bool bShow) {
+    DebugTool::LogError("[WaitUI.SetShow] bShow : {}", bShow ? "True" : "False");
     if (bShow == m_isShow()) return;
     visibleTime = Time::Real();
     m_nCurr = 0;

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "tests/common/LogCapture.h"
 
 namespace tamsel {
 
@@ -65,10 +66,17 @@ TEST_F(UIParentTest, RemovingALayerSparesHiddenWindowsAndTheParameterOutlastsIts
 }
 
 TEST_F(UIParentTest, NothingOpensWithoutALayerATemplateOrARoot) {
+    LogCapture log;
     EXPECT_FALSE(UIParent::AddUIToLayer<SampleUI>(None));
     EXPECT_FALSE(UIParent::AddUIToLayer<SampleRow>(TopLayer));
+    SampleUI::RemoveUI();
+    EXPECT_EQ(log.Take(),
+              (Words{"invalid layer mask", "[UIParent.LoadSceneObjectCallBack] obj == null",
+                     "=========================移除UISampleUI", "=========================不存在要移除UISampleUI"}));
     Node::FindInScene("UIRoot")->DestroyNow();
     EXPECT_FALSE(SampleUI::AddUI());
+    SampleUI::RemoveUI();
+    EXPECT_TRUE(log.Take().empty());
     EXPECT_TRUE(UIParent::HasChild(TopLayer));
     NoticeUI::INote("lost");
     TipMgr::i().Alert("kept");
