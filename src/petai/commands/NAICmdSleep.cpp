@@ -78,8 +78,10 @@ Routine NAICmdRestBase::WaitPlayNext(float delay) {
 }
 
 Routine NAICmdRestBase::WatchRest(Ptr<NAIBehaviorParam> resting) {
-    // However the rest ends, the mattress is free again for the next dog.
-    co_await Until([this, resting] { return pet->curPetAIParam()->curPlayBehavior != resting; });
+    // However the rest ends, the mattress is free again for the next dog. The condition holds no share of the
+    // behaviour: g++ 12 destroys a temporary of a co_await expression twice, which would release that share twice.
+    const NAIBehaviorParam* const rest = resting.get();
+    co_await Until([this, rest] { return pet->curPetAIParam()->curPlayBehavior.get() != rest; });
     ReleaseMattress();
 }
 
