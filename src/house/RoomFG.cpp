@@ -163,7 +163,10 @@ void RoomFG::OnSwipeImpl(const SwipeGesture& gesture) {
 }
 
 void RoomFG::OnDragImpl(const DragGesture& gesture) {
-    // TODO(training): when PracticeUI is open and IsTrainGesture(), it gets the drag first (OnDrag2)
+    if (const Ref<PracticeUI> training = PracticeUI::i(); training && training->IsTrainGesture()) {
+        const int phase = gesture.phase == GesturePhase::Started ? 0 : gesture.phase == GesturePhase::Ended ? 2 : 1;
+        training->OnDrag2(phase, gesture.position);
+    }
     if (gesture.phase == GesturePhase::Started) return BeginDrag(gesture);
     if (gesture.phase == GesturePhase::Ended) {
         if (dragFg) return EndItemDrag();
