@@ -18,6 +18,7 @@
 #include "house/paint/PictureViewUI.h"
 #include "house/robot/RobotMgr.h"
 #include "items/ItemManager.h"
+#include "items/deco/DecoFigures.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 
@@ -116,7 +117,7 @@ void PaintItemSrc::TapInPlay() {
         return;
     }
     // TODO(house): the trapeze and the pool of the yard start their play with the current dog
-    // TODO(items): item 40501201 runs its Fuwa script
+    if (const Ref<Fuwa> figure = GetNode().GetComponent<Fuwa>()) figure->run();
 }
 
 bool PaintItemSrc::CallOnDragEnd() {

@@ -27,6 +27,7 @@
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
+#include "items/deco/DecoFigures.h"
 #include "items/deco/DecoScripts.h"
 #include "items/deco/FlyItem.h"
 
@@ -42,7 +43,7 @@ constexpr Vec3 Parked{100000};
 constexpr float ExpiredShade = 122.f / 255;
 // TODO(house): House's wallWorldPosZ and the middle of Wall1LobbyEdges and Wall2LobbyEdges
 /// The two crystals that sparkle.
-constexpr char CrystalBall[] = "40501202", CrystalLamp[] = "40501203";
+constexpr char CrystalBall[] = "40501202", CrystalLamp[] = "40501203", FuwaFigure[] = "40501201";
 constexpr float WallZ = -310, WallMiddleY = 130;
 
 Ref<Renderer> RendererOf(Node& node) {
@@ -72,7 +73,7 @@ void FitCollider(Node& tf, const BagItem& item) {
 /// The scripts of the pieces that move by themselves.
 void AddScripts(Node& tf, const Ptr<BagItem>& item, bool focus) {
     if (item->sId == CrystalBall || item->sId == CrystalLamp) tf.GetOrAddComponent<Crystal>();
-    // TODO(items): item 40501201 gets the Fuwa script
+    if (item->sId == FuwaFigure) tf.GetOrAddComponent<Fuwa>();
     if (item->Std()->isFly)
         tf.AddComponent<FlyItem>([&](FlyItem& fly) {
             fly.SetData(item);

@@ -5,6 +5,7 @@
 #include "account/platform/NativeDto.h"
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
+#include "bag/item/BagItem.h"
 #include "bag/shop/ShopMgr.h"
 #include "client/http/FileDto.h"
 #include "common/DebugTool.h"
@@ -15,6 +16,8 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/start/Global.h"
+#include "items/ItemFactory.h"
+#include "items/toys/SmallItems.h"
 #include "pet/PetData.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
@@ -24,6 +27,7 @@
 #include "pet/training/SelectUI.h"
 #include "pet/training/SoundSpeakUI.h"
 #include "petai/NNPetAI.h"
+#include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "ui/TsButtons.h"
@@ -34,6 +38,7 @@ namespace {
 
 constexpr float CountedSeconds = 4;
 constexpr int NormalPoints = 1, SpecialPoints = 3;
+constexpr float CookyTossHeight = 20, CookyTossDistance = 100;  ///< a second's flight
 constexpr int CallId = 10001;
 const Vec3 CookyHome{60, 0, 0};
 
@@ -291,7 +296,16 @@ void TrainUI::FlyCooky(const std::string& itemId) {
     if (PetAICtrl::i())
         if (const Ref<NNPetAI> pet = PetAICtrl::i()->MyPetAI(); pet && pet->thinkUI) pet->thinkUI->OnClose();
     DebugTool::Log("[TrainUI.FlyCooky] {}", itemId);
-    // TODO(items): ItemFactory::CreateItem the cookie at the pet's mouth, fly it to mTfTake and start ToEat
+    const Ref<NNPetAI> pet = PetAICtrl::i() ? PetAICtrl::i()->MyPetAI() : nullptr;
+    const Ref<Node> mouth = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfTake : nullptr;
+    if (!mouth) return;
+    // It is tossed from in front of the dog, and caught.
+    const Vec3 from = mouth->Position() + Vec3(0, CookyTossHeight, CookyTossDistance);
+    ItemFactory::CreateItem(New<BagItem>(itemId), from, Callback([this, mouth](Ref<Node> cookie, const std::any&) {
+                                if (const Ref<Cooky> cooky = cookie->GetComponent<Cooky>(); cooky && mouth)
+                                    cooky->PallToDog(mouth->Position());
+                                StartRoutine(ToEat());
+                            }));
 }
 
 /// Keeps the words of a newly registered command, and puts them on the server.
