@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "house/YardToyAI.h"
 #include "house/paint/FindMarkers.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
@@ -20,6 +21,7 @@
 #include "items/ItemManager.h"
 #include "items/deco/DecoFigures.h"
 #include "lang/LocalLang.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel {
@@ -116,7 +118,8 @@ void PaintItemSrc::TapInPlay() {
         if (!GlobalParameters::isTrainMode) PictureViewUI::OpenUI(Photo(), this);
         return;
     }
-    // TODO(house): the trapeze and the pool of the yard start their play with the current dog
+    if (data->Sub() == PaintSubs::YardToy)
+        if (const auto pets = PetAICtrl::i()) YardToyBaseAI::Play(pets->CurrPetAI(), this);
     if (const Ref<Fuwa> figure = GetNode().GetComponent<Fuwa>()) figure->run();
 }
 
@@ -240,7 +243,6 @@ Routine PaintItemSrc::DoCameraCherryFalling() {
 // Yard toys.
 
 void PaintItemSrc::PlayToyAIReset() {
-    // TODO(house): forget the yard toy's play (YardToyBaseAI) as well
     petAI = nullptr;
     PlayTrapezeReset();
 }
