@@ -10,8 +10,10 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -164,8 +166,11 @@ void StorageUI::FreshUI(BaseDto& dto) {
 
 void StorageUI::SaveChange() {
     for (const auto& entry : dataList) entry->petData->store = entry->curStoreType;
-    // TODO(house): if House::i() and House::IsMyRoom(), PetAICtrl::i()->DestroyAllMyPets() and then
-    // GenPetAtMySittingRoom(UserMgr::i().MyUserData()) bring the house's dogs up to date
+    // The house shows only the dogs that now live in it.
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!House::i() || !House::IsMyRoom() || !pets) return;
+    pets->DestroyAllMyPets();
+    pets->GenPetAtMySittingRoom(UserMgr::i().MyUserData());
 }
 
 void StorageUI::OnClickClose() {
