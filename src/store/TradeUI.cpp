@@ -1,5 +1,8 @@
 #include "store/TradeUI.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
@@ -170,12 +173,12 @@ void MarketUI::Bind(Binder& bind) {
 void TradeUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, tabItems, tabPets, tabMyItems, panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot,
                 emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, iconDes, modelView, itemObjParent,
-                btnLeftPage, btnRightPage, lblCoin, lblBone, lblBindBone, shadowDepth1, panelAddItem, chooseTypePanel,
-                objFlagCoin, objFlagBone, btnConfirmAddItem, priceInput, itemDesInput, lblItemName, lblPriceType,
-                lblFee, lblTime, texAddedItem, myPetsList, noPetsNote, inputPwdPanel, setPwdPanel, chgPwdPanel,
-                fogotPwdPanel, inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
+                btnLeftPage, btnRightPage, jumpInput, lblCoin, lblBone, lblBindBone, shadowDepth1, panelAddItem,
+                chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem, priceInput, itemDesInput, lblItemName,
+                lblPriceType, lblFee, lblTime, texAddedItem, myPetsList, noPetsNote, inputPwdPanel, setPwdPanel,
+                chgPwdPanel, fogotPwdPanel, inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
     BIND_HANDLERS(bind, OnClickItems, OnClickPets, OnClickMyItems, OnClickLeftPage, OnClickRightPage, OnClickRefresh,
-                  OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
+                  JumpPage, OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
                   OnClickAddPaint, OnClickAddPets, OnClickLeftTime, OnClickRightTime, OnClickChooseCoin,
                   OnClickChooseBone, OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem, OnClickChoosePet,
                   OnClickCloseChoice, InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK, OnClickCloseInputPwd,
@@ -284,6 +287,16 @@ void TradeUI::OnClickRightPage() {
 }
 void TradeUI::OnClickRefresh() {
     GetLogic<TradeLogic>().DoRefresh();
+}
+
+void TradeUI::JumpPage() {
+    const std::string typed = jumpInput->Text();
+    if (typed.empty() ||
+        !std::ranges::all_of(typed, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return;
+    TradeLogic& logic = GetLogic<TradeLogic>();
+    logic.JumpToPage(CommonUtils::ParseInt(typed));
+    jumpInput->SetText(std::to_string(logic.GetCurrentPage()));
 }
 
 void TradeUI::OnListEnd() {

@@ -101,6 +101,8 @@ private:
     void OnClickLeftPage();
     void OnClickRightPage();
     void OnClickRefresh();
+    /// Shows the page typed into the box, or the last one if it is past the end.
+    void JumpPage();
     void OnClickCloseDes();
     void OnPressLeft(bool pressed) { Turn(pressed, -1); }
     void OnPressRight(bool pressed) { Turn(pressed, 1); }
@@ -167,6 +169,7 @@ private:
     bool isCanRotate = false;
     int rotateFlag = 1;
     Ref<Button> btnLeftPage, btnRightPage;
+    Ref<TextInput> jumpInput;
     Ref<Label> lblCoin, lblBone, lblBindBone;
     Ref<Node> shadowDepth1;
 

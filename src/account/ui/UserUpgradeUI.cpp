@@ -47,10 +47,10 @@ void UserUpgradeUI::InitUI() {
 void UserUpgradeUI::ShowPrize(const UpgradeItem& prize) {
     const bool gift = prize.eType == E_GOT_PRIZE;
     prize_Title->SetText(gift ? LocalLang::CONGRATULATION() : LocalLang::UPGRADE());
-    prize_CongratulateContent->SetText(
-        gift && prize.item && prize.strTxt.empty()
-            ? fmt::format("{}{}x{}", LocalLang::MiniGames::FANFANLE_TIPS_SUCC, prize.item->Name(), prize.num)
-            : prize.strTxt);
+    prize_CongratulateContent->SetText(gift && prize.item && prize.strTxt.empty()
+                                           ? LocalLang::MiniGames::FANFANLE_TIPS_SUCC +
+                                                 LocalLang::PRIZE_COUNT(prize.item->Name(), prize.num)
+                                           : prize.strTxt);
     prizeIcon->SetTexture(nullptr);
     if (prize.item) GameTool::LoadAndSetIconTexure(prize.item->iconId, prizeIcon);
 }
