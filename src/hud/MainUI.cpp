@@ -12,6 +12,8 @@
 #include "bag/ui/ShopUI.h"
 #include "common/TsCfgMgr.h"
 #include "engine/device/Device.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/WidgetTweens.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
@@ -43,6 +45,15 @@ using hud::ClickSound;
 
 constexpr char TASK_SPRITE[] = "renwushu", TASK_SPRITE_NEW[] = "renwushu_01";
 constexpr float RingTweenTime = 0.2f;
+
+/// The places away from the house are offered once their scenes ship with the game.
+MainUI::GotoList Shipped(MainUI::GotoList places) {
+    std::erase_if(places, [](const Ptr<GotoElementData>& place) {
+        const bool away = place->dest == Location::Street || place->dest == Location::Park;
+        return away && !Resources::Exists<Template>("Scenes/" + std::string(NameOf(place->dest)));
+    });
+    return places;
+}
 
 bool IsTrue(const Ref<Node>& node) {
     return node && node->ActiveSelf();
@@ -95,7 +106,7 @@ void MainUI::Bind(Binder& bind) {
 
 void MainUI::Awake() {
     buffBgWidth = Widget::Of(buffsBg->GetNode()).Width();
-    gotoDestDic = GotoTable();
+    for (auto& [place, ways] : GotoTable()) gotoDestDic[place] = Shipped(std::move(ways));
     GlobalParameters::ChangeLocationEvent.Add(this, &MainUI::OnSceneChanged);
 
     // Without a house, or in a place that has no ring, the player is taken to be in the living room.
