@@ -3,7 +3,10 @@
 #include "account/user/UserMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widgets.h"
 #include "pet/PetData.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/guide/UserGuideMgr.h"
@@ -38,17 +41,35 @@ Pointing PointingFor(E_FINGER_DIRECTION direction) {
     }
 }
 
-/// Follows names that need not be parent and child.
+/// A name, the beginning of one ("201*", the first food in a list of items), or "@KEY", a label showing that text.
+bool Fits(const Node& node, std::string_view step) {
+    if (step.ends_with('*')) return node.Name().starts_with(step.substr(0, step.size() - 1));
+    if (!step.starts_with('@')) return node.Name() == step;
+    const Ref<Label> label = node.GetComponent<Label>();
+    return label && label->Text() == Widgets::Translate(step);
+}
+
+/// Follows steps that need not be parent and child; ".." goes up to the parent.
 Ref<Node> FindShown(const std::string& path) {
     Ref<Node> at = Node::SceneRoot();
-    for (const std::string& name : text::Split(path, '/')) {
+    for (const std::string& step : text::Split(path, '/')) {
+        if (step == "..") {
+            if (!(at = at->Parent())) break;
+            continue;
+        }
         Ref<Node> next;
         at->ForEachNode(Search::Active, [&](Node& node) {
-            if (!next && node.Name() == name) next = node;
+            if (!next && &node != at.Get() && Fits(node, step)) next = node;
         });
         if (!(at = next)) break;
     }
     return at;
+}
+
+/// A thing's origin lies on the floor under it; its looks are around its middle.
+Vec3 MiddleOf(Node& thing) {
+    const Ref<Renderer> looks = thing.GetComponentInChildren<Renderer>();
+    return looks ? looks->WorldBounds().Center() : thing.Position();
 }
 
 void Cover(Widget& widget, Vec2 min, Vec2 max) {
@@ -139,7 +160,7 @@ Rect UserGuideUI::AttachedHole() {
 
 std::optional<Rect> UserGuideUI::ScreenRectOfTarget() const {
     if (const Ref<Camera> camera = followed ? Camera::ForLayer(followed->Layer()) : nullptr) {
-        const Vec2 point = camera->WorldToScreen(followed->Position());
+        const Vec2 point = camera->WorldToScreen(MiddleOf(*followed));
         return Rect::Between(point, point);
     }
     const Ref<Node> node = step->strClickobject.empty() ? nullptr : FindShown(step->strClickobject);
