@@ -7,9 +7,21 @@
 namespace engine {
 namespace {
 
-void Skin(const MeshData& rest, std::span<const Mat4> palette, std::span<Vertex> posed) {
+/// The `count` strongest of a vertex's weights, scaled so that they add up to 1 again.
+Vec4 Strongest(Vec4 weights, int count) {
+    if (count >= 4) return weights;
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::ranges::stable_sort(order, [&](int a, int b) { return weights[a] > weights[b]; });
+    Vec4 kept(0);
+    for (int k = 0; k < count; ++k) kept[order[k]] = weights[order[k]];
+    const float sum = kept.x + kept.y + kept.z + kept.w;
+    return sum > 0 ? kept / sum : weights;
+}
+
+void Skin(const MeshData& rest, std::span<const Mat4> palette, int boneCount, std::span<Vertex> posed) {
     for (size_t i = 0; i < posed.size(); ++i) {
-        const auto& [bones, weights] = rest.weights[i];
+        const auto& bones = rest.weights[i].bones;
+        const Vec4 weights = Strongest(rest.weights[i].weights, boneCount);
         const Vertex& vertex = rest.vertices[i];
         Vec4 position(0), normal(0);
         for (int k = 0; k < 4; ++k) {
@@ -76,6 +88,18 @@ bool SkinnedMeshRenderer::IsSkinned() const {
     return GetMesh() && !GetMesh()->Data().weights.empty();
 }
 
+void SkinnedMeshRenderer::Bind(Binder& bind) {
+    MeshRenderer::Bind(bind);
+    using enum SkinQuality;
+    bind.Enum("quality", quality, {{"auto", Auto}, {"1", Bone1}, {"2", Bones2}, {"4", Bones4}});
+}
+
+void SkinnedMeshRenderer::SetQuality(SkinQuality value) {
+    if (value == quality) return;
+    quality = value;
+    posedFrom = nullptr;  // poses again on the next draw
+}
+
 void SkinnedMeshRenderer::Draw(DrawList& list) {
     if (!IsSkinned()) return MeshRenderer::Draw(list);
     const Mesh& mesh = Posed();
@@ -126,7 +150,10 @@ const Mesh& SkinnedMeshRenderer::Posed() const {
         posedRevision = mesh.Revision();
     }
     if (UpdatePalette() || isNew)
-        posed.EditVertices([&](std::span<Vertex> vertices) { Skin(mesh.Data(), palette, vertices); });
+        posed.EditVertices([&](std::span<Vertex> vertices) {
+            const int boneCount = quality == SkinQuality::Auto ? 4 : static_cast<int>(quality);
+            Skin(mesh.Data(), palette, boneCount, vertices);
+        });
     return posed;
 }
 

@@ -16,6 +16,11 @@ public:
         KeepMaterials  ///< every part keeps its own
     };
 
+    /// How many bones may move one vertex: the strongest ones, their weights scaled back up to 1. `Auto` takes all
+    /// that the mesh gives.
+    enum class SkinQuality { Auto = 0, Bone1 = 1, Bones2 = 2, Bones4 = 4 };
+
+    void Bind(Binder& bind) override;
     void Draw(DrawList& list) override;
     /// Exact for the present pose, at the price of posing every vertex.
     Bounds WorldBounds() const override;
@@ -23,6 +28,8 @@ public:
     /// One node for each of the mesh's bind poses.
     const std::vector<Ref<Node>>& Bones() const { return bones; }
     void SetBones(std::vector<Ref<Node>> newBones) { bones = std::move(newBones); }
+    SkinQuality Quality() const { return quality; }
+    void SetQuality(SkinQuality value);
 
     /// Replaces every bone by the node of the same name under `skeleton`. Returns whether all were found.
     bool Rebind(Node& skeleton);
@@ -39,6 +46,7 @@ private:
     bool UpdatePalette() const;
 
     std::vector<Ref<Node>> bones;
+    SkinQuality quality = SkinQuality::Auto;
 
     mutable Mesh posed;
     mutable Ptr<Mesh> posedFrom;

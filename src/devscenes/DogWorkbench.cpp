@@ -72,6 +72,14 @@ Ptr<Material> LoadMaterial(const std::string& path) {
     return material;
 }
 
+/// Binds a part as this bench shows every part: with one material and four bones to a vertex.
+void BindPart(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& piece, const std::vector<Ref<Node>>& nodes,
+              const Ptr<Material>& material) {
+    DogAssembly::ChangePart(target, piece, nodes);
+    target.SetMaterial(material);
+    target.SetQuality(SkinnedMeshRenderer::SkinQuality::Bones4);
+}
+
 void Enter(DogAssembly::SourceRegistry& registry, const std::string& part, const std::string& key,
            const Ref<SkinnedMeshRenderer>& piece) {
     auto& variants = registry[part];
@@ -159,8 +167,7 @@ void GenerateDogScript2::GeneratePet(int petId) {
             DebugTool::LogError("[GenerateDogScript2] no {} {}", name, letter);
             continue;
         }
-        DogAssembly::ChangePart(*targetSmr[name], *piece, nodes);
-        targetSmr[name]->SetMaterial(part == eyeball ? eyes : body);
+        BindPart(*targetSmr[name], *piece, nodes, part == eyeball ? eyes : body);
         DebugTool::Log("{}, {}", name, letter);
     }
     BindFur(petId, nodes, *skin);
@@ -177,9 +184,7 @@ void GenerateDogScript2::BindFur(int petId, const std::vector<Ref<Node>>& nodes,
                 DebugTool::LogError("[GenerateDogScript2] no fur {}", name);
                 continue;
             }
-            const Ref<SkinnedMeshRenderer> target = DogAssembly::AddPart(skin, name);
-            DogAssembly::ChangePart(*target, *piece, nodes);
-            target->SetMaterial(material);
+            BindPart(*DogAssembly::AddPart(skin, name), *piece, nodes, material);
         }
     }
 }

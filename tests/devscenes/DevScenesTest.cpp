@@ -106,6 +106,12 @@ TEST_F(Engine, TheFrameRateIsMeasuredEveryHalfSecond) {
 TEST_F(Engine, TheWorkbenchStepsFromTheLastBreedToTheFirst) {
     driver.Run("scene PetWorkbench\n wait 0.5\n tap btnPre");
     driver.Run("expect text m_lblCurr \"当前狗: 28\"\n tap btnNext\n expect text m_lblCurr is \"当前狗: 1 Shiba Inu\"");
+    const Ref<Node> dog = Node::FindInScene("1_shiba");
+    ASSERT_TRUE(dog);
+    const auto parts = dog->GetComponentsInChildren<SkinnedMeshRenderer>();
+    ASSERT_GE(parts.size(), 12u);
+    for (const auto& part : parts)
+        EXPECT_EQ(part->Quality(), SkinnedMeshRenderer::SkinQuality::Bones4) << part->GetNode().Name();
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "engine/input/Gestures.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "petai/scene/BaseAI.h"
 #include "petai/touch/PetFG.h"
 #include "tests/petai/DogFixture.h"
@@ -126,6 +129,38 @@ TEST_F(TouchTest, ADragStrokesTheDogOrTurnsItByItsDirection) {
         EXPECT_EQ(dog->BehaviorName(), c.then) << c.part;
         Part(c.part)->CallOnDragEnd();
         EXPECT_NE(dog->BehaviorName(), "touch") << c.part;
+    }
+}
+
+/// The collider that a finger on this point of the world reaches, through the main camera.
+std::string ReachedAt(Vec3 point) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 screen(camera->WorldToScreen(point));
+    const auto hit = Physics::Raycast(camera->ScreenRay(screen), Physics::Far, camera->layers & Physics::RayLayers());
+    return hit && hit->node ? hit->node->Name() : "nothing";
+}
+
+TEST_F(TouchTest, ATailIsReachedFromEverySideButTheFrontWhereverItIsTouched) {
+    Node& eye = Camera::Main()->GetNode();
+    dog->GetNode().SetPosition({400, 0, 0});
+    for (const int breed : {1, 4, 20}) {  // a curled tail, a plume over the back, a fan
+        const Ref<Node> model = PetFactory::GeneratePetByType(breed, nullptr, false);
+        const auto tail = model->FindDescendant("tail")->GetComponent<SkinnedMeshRenderer>();
+        for (const float pitch : {20.f, 40.f}) {
+            const float rad = glm::radians(pitch);
+            eye.SetPosition({0, 20 + 330 * std::sin(rad), 330 * std::cos(rad)});
+            eye.SetRotation(glm::quat(glm::radians(Vec3{pitch, 180, 0})));
+            for (int turn = 60; turn <= 300; turn += 30) {
+                model->SetRotation(glm::quat(glm::radians(Vec3{0, static_cast<float>(turn), 0})));
+                driver.Wait(0.02);
+                const Bounds bounds = tail->WorldBounds();
+                const Vec3 tip{bounds.Center().x, bounds.max.y - 1.5f, bounds.Center().z};
+                for (const Vec3 point : {model->FindDescendant("Bip001_Tail1")->Position(), tip})
+                    EXPECT_EQ(ReachedAt(point), "Tail") << "breed " << breed << " seen from " << pitch << " deg above, "
+                                                        << "turned " << turn;
+            }
+        }
+        Destroy(model);
     }
 }
 

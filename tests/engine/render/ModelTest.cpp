@@ -112,6 +112,28 @@ TEST_F(ModelTest, MergedPartsKeepTheirBones) {
     EXPECT_EQ(merged->GetMesh()->TriangleCount(), 0);
 }
 
+TEST_F(ModelTest, TheQualityKeepsTheStrongestBonesOfEachVertex) {
+    using enum SkinnedMeshRenderer::SkinQuality;
+    MeshData data;
+    data.vertices = {{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}};
+    data.indices = {0, 1, 2};
+    data.weights.assign(3, {.bones = {2, 0, 1, 0}, .weights = {0.2f, 0.5f, 0.3f, 0}});
+    data.bindPoses.assign(3, Mat4(1));
+    const auto skin = Node::Create("skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->SetMesh(New<Mesh>(std::move(data)));
+    std::vector<Ref<Node>> bones{Node::Create("still"), Node::Create("right"), Node::Create("up")};
+    bones[1]->SetPosition({10, 0, 0});
+    bones[2]->SetPosition({0, 10, 0});
+    skin->SetBones(bones);
+    for (const auto& [quality, top] : {std::pair{Auto, Vec3{4, 3, 0}},
+                                       {Bones4, Vec3{4, 3, 0}},
+                                       {Bones2, Vec3{4.75f, 1, 0}},  // 0.5 and 0.3, scaled to 5/8 and 3/8
+                                       {Bone1, Vec3{1, 1, 0}}}) {
+        skin->SetQuality(quality);
+        EXPECT_TRUE(IsNear(skin->WorldBounds().max, top)) << static_cast<int>(quality);
+    }
+}
+
 TEST_F(ModelTest, RefusesMalformedFilesByName) {
     const std::string files[] = {
         "",
