@@ -15,10 +15,6 @@ namespace {
 constexpr double TapPause = 5, RestAtEnd = 4, HopPause = 5;
 constexpr int BobFrames = 200;
 
-float Now() {
-    return static_cast<float>(Time::Now());
-}
-
 }  // namespace
 
 // Fuwa
@@ -143,8 +139,8 @@ void P404e0110::ShowPictures(std::size_t index) {
 
 void P404e0110::FixedUpdate() {
     if (resting) {
-        if (restUntil == 0) restUntil = Now() + 0.1f;
-        if (Now() < restUntil) return;
+        if (restUntil == 0) restUntil = GameNow() + 0.1f;
+        if (GameNow() < restUntil) return;
         resting = false;
         ShowPictures(1);
     }
@@ -160,7 +156,7 @@ void P404e0110::FixedUpdate() {
     ShowPictures(0);
     speed = 2;
     resting = true;
-    restUntil = Now() + 0.1f;
+    restUntil = GameNow() + 0.1f;
 }
 
 // The bear
@@ -202,7 +198,7 @@ void UFOScript::Bind(Binder& bind) {
 
 void UFOScript::Awake() {
     for (const Ref<Node>& light : tfPic) mats.push_back(MaterialOf(light));
-    preFreshTime = preTypeTime = Now();
+    preFreshTime = preTypeTime = GameNow();
 }
 
 void UFOScript::Show(std::size_t light, std::size_t index) {
@@ -210,7 +206,7 @@ void UFOScript::Show(std::size_t light, std::size_t index) {
 }
 
 void UFOScript::Update() {
-    const float now = Now();
+    const float now = GameNow();
     if (now - preFreshTime < interval || tts.empty() || mats.empty()) return;
     preFreshTime = now;
     if (now - preTypeTime >= 4) {

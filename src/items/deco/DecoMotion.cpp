@@ -12,11 +12,11 @@ namespace {
 
 constexpr float BlinkInterval = 0.2f;
 
-float Now() {
+}  // namespace
+
+float GameNow() {
     return static_cast<float>(Time::Now());
 }
-
-}  // namespace
 
 float PingPong::Next(float value) {
     value += step * dir;
@@ -75,6 +75,20 @@ void SetLocalX(Node& part, float x) {
     part.SetLocalPosition({x, at.y, at.z});
 }
 
+void SetLocalEulerZ(Node& part, float degrees) {
+    Vec3 euler = part.LocalEuler();
+    euler.z = degrees;
+    part.SetLocalEuler(euler);
+}
+
+void SpinZ(const Ref<Node>& part, float degrees) {
+    if (part) SetLocalEulerZ(*part, Wrapped(part->LocalEuler().z + degrees));
+}
+
+void KeepUpright(const Ref<Node>& part) {
+    if (part) part->SetEuler({0, 0, 1});
+}
+
 // Flip-books
 
 void AnimalScript::Bind(Binder& bind) {
@@ -84,11 +98,11 @@ void AnimalScript::Bind(Binder& bind) {
 
 void AnimalScript::Awake() {
     mat = MaterialOf(tfPic ? tfPic : Ref<Node>(&GetNode()));
-    preFreshTime = Now();
+    preFreshTime = GameNow();
 }
 
 bool AnimalScript::IsDue() const {
-    return !tts.empty() && Now() - preFreshTime >= interval;
+    return !tts.empty() && GameNow() - preFreshTime >= interval;
 }
 
 void AnimalScript::ShowCurrent() {
@@ -97,7 +111,7 @@ void AnimalScript::ShowCurrent() {
 
 void AnimalScript::UpdateFunc() {
     if (!IsDue()) return;
-    preFreshTime = Now();
+    preFreshTime = GameNow();
     ShowCurrent();
     if (++randIdx < static_cast<int>(tts.size())) return;
     randIdx = 0;
@@ -111,7 +125,7 @@ void AnimalEyeScript::Bind(Binder& bind) {
 
 void AnimalEyeScript::UpdateFunc() {
     if (!IsDue()) return;
-    preFreshTime = Now();
+    preFreshTime = GameNow();
     if (++randIdx >= static_cast<int>(tts.size())) {
         randIdx = 0;
         interval = BlinkInterval;

@@ -49,6 +49,13 @@ float Wrapped(float degrees);
 /// Sets one local height, or one local x, and keeps the rest.
 void SetLocalY(Node& part, float y);
 void SetLocalX(Node& part, float x);
+void SetLocalEulerZ(Node& part, float degrees);
+/// Turns a part about its own z, when there is one.
+void SpinZ(const Ref<Node>& part, float degrees);
+/// Holds a part at world angles (0, 0, 1), whatever its parent does.
+void KeepUpright(const Ref<Node>& part);
+/// The game time in seconds, which the pictures of the flip-books keep to.
+float GameNow();
 
 /// Pictures shown one after the other on the material of `tfPic`, one every `interval` seconds of game time.
 class AnimalScript : public Component {

@@ -7,31 +7,6 @@
 #include "engine/scene/Binder.h"
 
 namespace tamsel {
-namespace {
-
-/// Holds a part at world angles (0, 0, 1), whatever its parent does.
-void KeepUpright(const Ref<Node>& part) {
-    if (part) part->SetEuler({0, 0, 1});
-}
-
-void SpinZ(const Ref<Node>& part, float degrees) {
-    if (!part) return;
-    Vec3 euler = part->LocalEuler();
-    euler.z = Wrapped(euler.z + degrees);
-    part->SetLocalEuler(euler);
-}
-
-void SetLocalEulerZ(Node& part, float degrees) {
-    Vec3 euler = part.LocalEuler();
-    euler.z = degrees;
-    part.SetLocalEuler(euler);
-}
-
-float Now() {
-    return static_cast<float>(Time::Now());
-}
-
-}  // namespace
 
 // Flip-books with something more
 
@@ -50,12 +25,12 @@ void P404e0139::Bind(Binder& bind) {
 }
 
 void P404e0084::UpdateFunc() {
-    if (preRoundTime >= 0 && Now() - preRoundTime < 1) return;
+    if (preRoundTime >= 0 && GameNow() - preRoundTime < 1) return;
     AnimalScript::UpdateFunc();
 }
 
 void P404e0084::OneRoundEnd() {
-    preRoundTime = Now();
+    preRoundTime = GameNow();
 }
 
 void P404e0081::Bind(Binder& bind) {
@@ -253,12 +228,12 @@ void P404e0113::Awake() {
 }
 
 void P404e0113::FixedUpdate() {
-    if (Now() < restUntil) return;
+    if (GameNow() < restUntil) return;
     const float x = tfFlying->LocalPosition().x - speed;
     if (x >= -120) return SetLocalX(*tfFlying, x);
     SetLocalX(*tfFlying, 0);
     if (!pics.empty()) ShowPicture(mat, pics[0]);
-    restUntil = Now() + 0.1f;
+    restUntil = GameNow() + 0.1f;
     if (pics.size() > 1) Invoke(0.1f, [this] { ShowPicture(mat, pics[1]); });
 }
 
