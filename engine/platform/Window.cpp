@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -116,6 +117,14 @@ FrameStats Window::Draw() {
         SDL_GL_SwapWindow(window);
     }
     return stats;
+}
+
+FrameStats Window::DrawPlain() {
+    return Graphics::DrawPlain(target);
+}
+
+void Window::Finish() {
+    glFinish();
 }
 
 Image Window::Capture() {

@@ -32,6 +32,10 @@ public:
 
     /// Draws the scene as it is now and, in a real window, shows it.
     FrameStats Draw();
+    /// Draws the same geometry in one plain material, unseen, for comparisons of cost.
+    FrameStats DrawPlain();
+    /// Returns when the GL has done all that it was given.
+    void Finish();
     /// Draws the scene as it is now and returns the picture.
     Image Capture();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Roster.h"
@@ -43,17 +44,19 @@ public:
         return std::span(lists).first(cameras.size());
     }
 
-    void Paint(std::span<const DrawList> frame, RenderTarget& target) {
+    void Paint(std::span<const DrawList> frame, RenderTarget& target, const Material* plain = nullptr) {
         size_t smooth = frame.size();
         while (smooth > 0 && !HasMeshes(frame[smooth - 1])) --smooth;
 
         smooth > 0 ? target.BindSmooth() : target.BindPlain();
         Painter::Clear(Color::Black);
         for (size_t i = 0; i < frame.size(); ++i) {
-            painter.Paint(frame[i]);
+            painter.Paint(frame[i], plain);
             if (i + 1 == smooth) target.Resolve();
         }
     }
+
+    const Material plain{"Unlit"};
 
 private:
     std::vector<Camera*> cameras;
@@ -69,6 +72,14 @@ FrameStats Graphics::Draw(RenderTarget& target) {
     GpuObject::FreeReleased();
     target.Resize(Screen::Width(), Screen::Height());
     system.Paint(frame, target);
+    return Count(frame);
+}
+
+FrameStats Graphics::DrawPlain(RenderTarget& target) {
+    auto& system = Engine::Get<GraphicsSystem>();
+    const auto frame = system.Collect();
+    target.Resize(Screen::Width(), Screen::Height());
+    system.Paint(frame, target, &system.plain);
     return Count(frame);
 }
 

@@ -20,6 +20,9 @@ namespace Graphics {
 /// Draws a frame of the screen's size. Needs a GL context: see Window.
 FrameStats Draw(RenderTarget& target);
 
+/// Draws the same calls as Draw, each in one unlit, untextured material: the least that the frame's geometry costs.
+FrameStats DrawPlain(RenderTarget& target);
+
 /// Culls, sorts and batches a frame and counts it, without drawing and without a GL context.
 FrameStats Measure();
 

@@ -107,14 +107,14 @@ void Painter::Clear(const Color& color) {
     ClearColor(color);
 }
 
-void Painter::Paint(const DrawList& list) {
+void Painter::Paint(const DrawList& list, const Material* plain) {
     BeginCamera(list);
     if (!list.Indices().empty()) {
         batchBuffers.Bind();
         batchBuffers.Send(list.Vertices());
         batchBuffers.Send(list.Indices());
     }
-    for (const DrawList::Call& call : list.Calls()) Draw(call);
+    for (const DrawList::Call& call : list.Calls()) Draw(call, plain);
 }
 
 void Painter::BeginCamera(const DrawList& list) {
@@ -132,8 +132,8 @@ void Painter::BeginCamera(const DrawList& list) {
     if (camera->background) ClearColor(*camera->background);
 }
 
-void Painter::Draw(const DrawList::Call& call) {
-    const Material& material = call.material ? *call.material : batchMaterial;
+void Painter::Draw(const DrawList::Call& call, const Material* plain) {
+    const Material& material = plain ? *plain : call.material ? *call.material : batchMaterial;
     const ShaderSource& source = material.GetShader()->Source();
     const PixelRect area = ClipArea(call.placement);
     if (area.IsEmpty() || !UseMaterial(material, call)) return;

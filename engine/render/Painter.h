@@ -14,12 +14,12 @@ public:
 
     /// Fills the whole bound surface.
     static void Clear(const Color& color);
-    /// Draws a finished list onto the bound surface.
-    void Paint(const DrawList& list);
+    /// Draws a finished list onto the bound surface; with `plain`, every call in that one material instead of its own.
+    void Paint(const DrawList& list, const Material* plain = nullptr);
 
 private:
     void BeginCamera(const DrawList& list);
-    void Draw(const DrawList::Call& call);
+    void Draw(const DrawList::Call& call, const Material* plain);
     void SetDepth(const DrawList::Call& call, const ShaderSource& source);
     bool UseMaterial(const Material& material, const DrawList::Call& call);
     PixelRect ClipArea(const Placement& placement) const;

@@ -65,6 +65,21 @@ void CombineBlessings(Request& r) {
         Grant(r.Me(), fmt::format("{:x}", *ParseLong(itemId, 16) + NextStage), 1, Int(used, "bind") == 1);
 }
 
+/// Gives each of the player's dogs a new piece of the garment to wear.
+void DressEveryDog(Request& r) {
+    Json& changed = r.reply["bag_data"] = Json::object();
+    Require(TypeOf(r.Text("item")) == ItemType::Cloth);
+    for (const Pet& pet : PetsOf(r.Me())) {
+        const Json given = Grant(r.Me(), r.Text("item"));
+        for (const auto& [key, entry] : given.items()) {
+            Json* garment = r.Me().FindDoc("item", key);
+            Require(garment != nullptr);
+            (*garment)["pets_id"] = pet.id;
+            changed[key] = *garment;
+        }
+    }
+}
+
 void EmptyBag(Request& r) {
     for (auto [key, entry] : Entries(r.Me()))
         if (Int(entry, "location") == 0) entry.clear();
@@ -86,6 +101,7 @@ void AddBag(Registry& add) {
                                           fmt::format("({}, {}, {})", r.IntOr("x"), r.IntOr("y"), r.IntOr("z")),
                                           fmt::format("(0, {}, 0)", r.IntOr("yaw")));
     });
+    add.Control("dress", "item", DressEveryDog);
     add.Control("empty bag", "", EmptyBag);
 }
 

@@ -1,0 +1,198 @@
+// The figures of a full living room: eight dressed dogs, thirty pieces of furniture and the HUD, on the software
+// renderer. Each figure is a ratio to a plain draw of the same geometry in the same run, so that a slower machine
+// does not move it.
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "tools/bench/Bench.h"
+#include "tools/drive/Driver.h"
+#include "ui/UIParent.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using tamsel::UILayerDef;
+using tamsel::UIParent;
+
+constexpr std::array Dogs{"husky Rex",     "beagle Momo", "poodle Fifi",    "labrador Bruno",
+                          "dalmatian Dot", "chow Bear",   "pomeranian Puff"};
+constexpr std::array Garments{"10100001", "10200002", "10300001", "10400001"};
+constexpr std::array Furniture{"40200103", "40200104", "40200105", "40200106", "40203001", "40b00101",
+                               "40b00102", "40b00103", "40300101", "40300102", "40300103", "40300104",
+                               "40400101", "40400102", "40400103", "40400105", "40400106", "40c00101",
+                               "40c00102", "43200101", "40500101", "40500102", "40500103", "40500104",
+                               "42800101", "42800102", "41e00101", "41e00102", "41e00103", "40600103"};
+constexpr std::array Windows{"BagUI",     "ShopUI",     "MarketUI",  "TaskUI",    "AchievementUI",
+                             "SettingUI", "SelfInfoUI", "StorageUI", "PracticeUI"};
+constexpr int LivingRoom = 1;
+
+/// The script that fills the house with `extraDogs` more dogs than the first one, dressed, and the furniture.
+std::string FullRoom(size_t extraDogs) {
+    std::string script = "include parts/new-player.drive\nsandbox set level 60\n";
+    for (size_t i = 0; i < extraDogs; ++i)
+        script += fmt::format("sandbox pet add {}{}\n", Dogs[i % Dogs.size()], i < Dogs.size() ? "" : "ie");
+    for (size_t i = 0; i < Furniture.size(); ++i) {
+        const int x = -280 + static_cast<int>(i % 6) * 146, z = -270 + static_cast<int>(i / 6) * 55;
+        script += fmt::format("sandbox place {} {} {} 0 {} {}\n", Furniture[i], LivingRoom, x, z, (i % 4) * 90);
+    }
+    for (const char* garment : Garments) script += fmt::format("sandbox dress {}\n", garment);
+    return script;
+}
+
+constexpr std::string_view Enter = R"(include parts/enter.drive
+if visible TipUI then tap TipUI/btnOK
+if visible CommonTextAreaUI then tap CommonTextAreaUI/btnOk
+room lobby
+wait 10
+)";
+
+/// Fills a house in a process of its own, as a player's earlier session would, and returns how to go on with it.
+drive::Setup Furnished(const std::filesystem::path& data, size_t extraDogs) {
+    using Progress = std::pair<int, int64_t>;  // the sandbox's port, the date
+    auto* shared = static_cast<Progress*>(
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (shared == MAP_FAILED) throw Error("there is no memory to share");
+    drive::Setup setup;
+    setup.launch.data = data;
+    if (const pid_t child = fork(); child == 0) {
+        int status = 0;
+        Guarded("furnishing", [&] {
+            drive::Driver driver(setup);
+            driver.Run(FullRoom(extraDogs));
+            *shared = {driver.setup.launch.sandboxPort, Time::DateMs()};
+            driver.Quit();
+        });
+        if (!TakeCaughtErrors().empty()) status = 1;
+        std::fflush(stdout);
+        _exit(status);
+    } else {
+        int status = 1;
+        if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) throw Error("the house was not furnished");
+    }
+    setup.launch.sandboxPort = shared->first;
+    setup.launch.dateMs = shared->second + 5000;
+    munmap(shared, sizeof(Progress));
+    return setup;
+}
+
+double Percentile(std::vector<double> timings, double share) {
+    std::ranges::sort(timings);
+    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
+}
+
+double Ms(const std::function<void()>& work) {
+    return MedianMs(1, work);
+}
+
+std::vector<double> UpdateTimings(int frames) {
+    std::vector<double> timings(frames);
+    for (double& timing : timings) timing = Ms([] { Engine::Current().Step(); });
+    return timings;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// A game in the full living room, and its plain draw to compare with.
+class Room {
+public:
+    explicit Room(size_t extraDogs) : driver(Furnished(data.path, extraDogs)) {
+        driver.Run(Enter);
+        Engine::Current().StepFor(1);
+        bare = MedianMs(51, [this] { Draw(&Window::DrawPlain); });
+    }
+
+    void Draw(FrameStats (Window::*draw)()) {
+        (window.*draw)();
+        window.Finish();
+    }
+
+    /// The median cost of the game's own work in a frame, without drawing.
+    double UpdateMs(int frames) { return Percentile(UpdateTimings(frames), 0.5); }
+
+    drive::ScratchFolder data;
+    drive::Driver driver;
+    Window window;
+    double bare = 0;
+};
+
+BENCH(LivingRoom) {
+    Room room(Dogs.size());
+    const double frame = MedianMs(101, [&] {
+        Engine::Current().Step();
+        room.Draw(&Window::Draw);
+    });
+    Report("frame_over_bare", frame / room.bare, 1.5, "a whole frame over a plain draw of the same meshes");
+    Report("update_over_bare", Percentile(UpdateTimings(501), 0.99) / room.bare, 0.15,
+           "the game's own work in a frame, 99th percentile, over the plain draw");
+
+    std::filesystem::create_directories("build/shots/bench");
+    room.window.Capture().SavePng("build/shots/bench/living-room.png");
+    const FrameStats stats = Graphics::Measure();
+    Report("draw_calls", static_cast<double>(stats.drawCalls), 120, "draw calls of the room");
+    Report("triangles", static_cast<double>(stats.triangles), 130000, "triangles of the room");
+
+    std::vector<double> counts(201);
+    for (double& count : counts)
+        count = static_cast<double>(CountAllocations([&] {
+            Engine::Current().Step();
+            room.Draw(&Window::Draw);
+        }));
+    Report("allocations", Percentile(counts, 0.5), 10, "heap allocations in a steady frame, median");
+
+    double slowest = 0;
+    for (const char* name : Windows) {
+        for (int time = 0; time < 2; ++time) {
+            const double opening = Ms([&] {
+                UIParent::AddUIByName(name, UILayerDef::MiddleLayer);
+                Engine::Current().Step();
+                room.Draw(&Window::Draw);
+            });
+            if (time == 1) slowest = std::max(slowest, opening);
+            UIParent::RemoveLayer(UILayerDef::MiddleLayer);
+            Engine::Current().StepFor(1);
+        }
+    }
+    Report("open_over_bare", slowest / room.bare, 3, "the slowest window's second opening over the plain draw");
+    Report("peak_mb", PeakMegabytes(), 320, "peak memory in megabytes");
+}
+
+BENCH(DogScaling) {
+    // A player always has a dog: what the first eight add is taken as 8/7 of what dogs 2 to 8 add.
+    const auto update = [](size_t extraDogs) { return Room(extraDogs).UpdateMs(301); };
+    const double one = update(0), eight = update(7), all = update(31);
+    Report("dog_scaling", (all - eight) / std::max((eight - one) * 8 / 7, 1e-6), 3.5,
+           "what dogs 9 to 32 add to a frame's work over what the first 8 add");
+}
+
+BENCH(MemoryGrowth) {
+    Room room(Dogs.size());
+    const auto resident = [] {
+        double size = 0, pages = 0;
+        std::ifstream("/proc/self/statm") >> size >> pages;
+        return pages;
+    };
+    room.driver.Wait(10 * 60);
+    const double early = resident();
+    room.driver.Wait(110 * 60);
+    Report("memory_growth", resident() / std::max(early, 1.0), 1.03,
+           "memory after two hours of game time over that after ten minutes");
+}
+
+}  // namespace
+}  // namespace bench
