@@ -175,15 +175,17 @@ void TradeUI::Bind(Binder& bind) {
                 emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, iconDes, modelView, itemObjParent,
                 btnLeftPage, btnRightPage, jumpInput, lblCoin, lblBone, lblBindBone, shadowDepth1, panelAddItem,
                 chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem, priceInput, itemDesInput, lblItemName,
-                lblPriceType, lblFee, lblTime, texAddedItem, myPetsList, noPetsNote, inputPwdPanel, setPwdPanel,
-                chgPwdPanel, fogotPwdPanel, inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
+                lblPriceType, lblFee, lblTime, texAddedItem, myPetsList, noPetsNote, btnAddFood, btnAddDress,
+                btnAddPaint, btnAddYardPaint, btnAddPets, inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel,
+                inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
     BIND_HANDLERS(bind, OnClickItems, OnClickPets, OnClickMyItems, OnClickLeftPage, OnClickRightPage, OnClickRefresh,
                   JumpPage, OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
-                  OnClickAddPaint, OnClickAddPets, OnClickLeftTime, OnClickRightTime, OnClickChooseCoin,
-                  OnClickChooseBone, OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem, OnClickChoosePet,
-                  OnClickCloseChoice, InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK, OnClickCloseInputPwd,
-                  OnClickCloseSetPwd, OnClickInputPwdBtnChgPwd, OnClickInputPwdBtnFogotPwd, OnClickChgPwdBtnOK,
-                  OnClickFogotPwdBtnOK, OnClickCloseChgPwd, OnClickCloseFogotPwd, OnPressLeft, OnPressRight);
+                  OnClickAddPaint, OnClickAddYardPaint, OnClickAddPets, OnClickLeftTime, OnClickRightTime,
+                  OnClickChooseCoin, OnClickChooseBone, OnClickConfirmAddItem, CloseAddPanel, OnClickChooseItem,
+                  OnClickChoosePet, OnClickCloseChoice, InputCorrectPwd, OnClickSetTradePwd, OnClickSetPwdBtnOK,
+                  OnClickCloseInputPwd, OnClickCloseSetPwd, OnClickInputPwdBtnChgPwd, OnClickInputPwdBtnFogotPwd,
+                  OnClickChgPwdBtnOK, OnClickFogotPwdBtnOK, OnClickCloseChgPwd, OnClickCloseFogotPwd, OnPressLeft,
+                  OnPressRight);
 }
 
 void TradeUI::Awake() {

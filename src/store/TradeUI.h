@@ -119,7 +119,11 @@ private:
     void OnClickAddFood() { ShowBagFor(BagUITypeDef::FEED); }
     void OnClickAddDress() { ShowBagFor(BagUITypeDef::DRESS); }
     void OnClickAddPaint() { ShowBagFor(BagUITypeDef::PAINT); }
+    void OnClickAddYardPaint() { ShowBagFor(BagUITypeDef::PAINT_YARD); }
     void ShowBagFor(BagUITypeDef mode);
+    /// Marks the kind of thing being picked; null marks none.
+    void SetBagBtnSprite(const Ref<Toggle>& chosen);
+    void CloseBag();
     void OnClickAddPets();
     void ShowFeeRow();
     void OnClickLeftTime();
@@ -174,6 +178,7 @@ private:
     Ref<Node> shadowDepth1;
 
     Ref<Node> panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone, myPetsList, noPetsNote;
+    Ref<Toggle> btnAddFood, btnAddDress, btnAddPaint, btnAddYardPaint, btnAddPets;
     Ref<Button> btnConfirmAddItem;
     Ref<TextInput> priceInput, itemDesInput;
     Ref<Label> lblItemName, lblPriceType, lblFee, lblTime;

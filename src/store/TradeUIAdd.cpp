@@ -122,10 +122,8 @@ void TradeUI::ResetAddItemPanel() {
 }
 
 void TradeUI::OnClickAddPets() {
-    if (const auto bag = BagUI::i()) {
-        bag->SetMarketPlacement(false);
-        bag->OnClickClose();
-    }
+    CloseBag();
+    SetBagBtnSprite(btnAddPets);
     const std::vector<Ptr<TradeData>> dogs = SaleableDogs();
     const auto rows = RowsOf<MyTradePetWrapItem>(myPetsList, std::max<size_t>(dogs.size(), 1));
     for (size_t k = 0; k < rows.size(); ++k) rows[k]->SetData(k < dogs.size() ? dogs[k] : nullptr);
@@ -134,10 +132,27 @@ void TradeUI::OnClickAddPets() {
 }
 
 void TradeUI::ShowBagFor(BagUITypeDef mode) {
+    using enum BagUITypeDef;
     myPetsList->SetActive(false);
+    SetBagBtnSprite(mode == FEED    ? btnAddFood
+                    : mode == DRESS ? btnAddDress
+                    : mode == PAINT ? btnAddPaint
+                                    : btnAddYardPaint);
     if (BagUI::i()) BagUI::i()->OnClickClose();
     BagUI::OpenUI(mode, 0);
     if (const auto bag = BagUI::i()) bag->SetMarketPlacement(true);
+}
+
+void TradeUI::SetBagBtnSprite(const Ref<Toggle>& chosen) {
+    for (const Ref<Toggle>& kind : {btnAddFood, btnAddDress, btnAddPaint, btnAddYardPaint, btnAddPets})
+        kind->SetChecked(kind == chosen);
+}
+
+void TradeUI::CloseBag() {
+    if (const auto bag = BagUI::i()) {
+        bag->SetMarketPlacement(false);
+        bag->OnClickClose();
+    }
 }
 
 void TradeUI::ShowFeeRow() {
@@ -253,10 +268,7 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
 void TradeUI::CloseAddPanel() {
     panelAddItem->SetActive(false);
     SetShadow(1);
-    if (const auto bag = BagUI::i()) {
-        bag->SetMarketPlacement(false);
-        bag->OnClickClose();
-    }
+    CloseBag();
 }
 
 void TradeUI::ShowChoicePanel() {
@@ -275,6 +287,9 @@ void TradeUI::OnClickChooseItem() {
     if (!trade) return;
     trade->userData = UserMgr::i().MyUserData();
     OpenAddItemPanel(true);
+    // What is listed again is already chosen.
+    CloseBag();
+    SetBagBtnSprite(nullptr);
     SetSoldItem(trade);
 }
 
