@@ -75,6 +75,17 @@ TEST_F(PaintEditor, NewSofaStandsInFrontAndStopsAtTheRoomsFront) {
     EXPECT_TRUE(Editor().CommitPlace());
 }
 
+TEST_F(PaintEditor, ResettingOrTakingBackANewPieceReturnsItToTheBag) {
+    for (const bool reset : {true, false}) {
+        const auto sofa = Give(Sofa);
+        ASSERT_TRUE(Place(sofa));
+        EXPECT_TRUE(reset ? Editor().ResetCurPaintItem() : Editor().BackCurPaintItem());
+        EXPECT_FALSE(Editor().GetPaintItemTransform(sofa));
+        EXPECT_FALSE(Editor().TargetItem());
+        driver.CheckFaults();
+    }
+}
+
 TEST_F(PaintEditor, DogsWalkRoundAPlacedSofa) {
     const Ref<Node> tf = Place(Give(Sofa));
     ASSERT_TRUE(tf);

@@ -274,7 +274,7 @@ void PaintMgr::UnPlace(const Ptr<BagItem>& item) {
     }
 }
 
-void PaintMgr::UnPlacePaintItem(const Ptr<BagItem>& item) {
+void PaintMgr::UnPlacePaintItem(Ptr<BagItem> item) {
     if (!item || item->Type() != ItemTypes::Paint) return;
     const auto shown = bagItemsDic.find(item->key);
     if (shown != bagItemsDic.end() && shown->second == item && (tarItem == item || !tarItem)) {

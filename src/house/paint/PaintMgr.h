@@ -160,7 +160,8 @@ private:
     bool CanPlaceAtCurScene(const BagItem& item) const;
     bool FocusExisting(const Ptr<BagItem>& item, bool focus);
     void FreeSlot(const BagItem& item);
-    void UnPlacePaintItem(const Ptr<BagItem>& item);
+    /// Takes its own handle: the caller's may be the target, which this clears.
+    void UnPlacePaintItem(Ptr<BagItem> item);
     void RestoreBuiltInDoors();
     void SwitchTarget(const Tf& tf, const Ptr<BagItem>& item);
     void ClearTarget();
