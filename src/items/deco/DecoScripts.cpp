@@ -61,24 +61,24 @@ void P404e0083::UpdateFunc() {
     SpinZ(tf1, rotateAngle * Time::Delta());
 }
 
-void P404e0135::Bind(Binder& bind) {
-    AnimalEyeScript::Bind(bind);
-    BIND_OPTIONAL_FIELDS(bind, tfLianhua, tfStar1);
-}
-
-void P404e0135::FixedUpdate() {
-    if (tfLianhua) lotus.Next(*tfLianhua);
-    if (!starMat) starMat = MaterialOf(tfStar1);
-    if (starMat) star.Next(*starMat);
-}
-
-void P404e0136::Bind(Binder& bind) {
+void LotusEyes::Bind(Binder& bind) {
     AnimalEyeScript::Bind(bind);
     BIND_OPTIONAL_FIELDS(bind, tfLianhua);
 }
 
-void P404e0136::FixedUpdate() {
+void LotusEyes::FixedUpdate() {
     if (tfLianhua) lotus.Next(*tfLianhua);
+}
+
+void P404e0135::Bind(Binder& bind) {
+    LotusEyes::Bind(bind);
+    BIND_OPTIONAL_FIELDS(bind, tfStar1);
+}
+
+void P404e0135::FixedUpdate() {
+    LotusEyes::FixedUpdate();
+    if (!starMat) starMat = MaterialOf(tfStar1);
+    if (starMat) star.Next(*starMat);
 }
 
 void P40500715::Bind(Binder& bind) {

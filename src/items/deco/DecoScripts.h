@@ -22,13 +22,15 @@ private:
     void UpdateFunc() override;
 };
 
-/// A flip-book at its own pace.
-class P404e0032 final : public AnimalScript {
-    void Start() override { SetInterval(0.2f); }
+/// A flip-book that shows a picture every `Tenths` tenths of a second from the start.
+template <int Tenths>
+class FlipBookAt : public AnimalScript {
+protected:
+    void Start() override { SetInterval(static_cast<float>(Tenths) / 10); }
 };
-class P404e0080 final : public AnimalScript {
-    void Start() override { SetInterval(0.4f); }
-};
+
+class P404e0032 final : public FlipBookAt<2> {};
+class P404e0080 final : public FlipBookAt<4> {};
 class P404e0139 final : public AnimalScript {
 public:
     void Bind(Binder& bind) override;
@@ -39,62 +41,68 @@ private:
 };
 
 /// A flip-book that rests a second after each round.
-class P404e0084 final : public AnimalScript {
+class P404e0084 final : public FlipBookAt<2> {
 public:
     float preRoundTime = -1;
 
 private:
-    void Start() override { SetInterval(0.2f); }
     void UpdateFunc() override;
     void OneRoundEnd() override;
 };
 
 /// A flip-book with a swinging part and two parts that stay upright.
-class P404e0081 final : public AnimalScript {
+class P404e0081 final : public FlipBookAt<4> {
 public:
     void Bind(Binder& bind) override;
     Ref<Node> tf1, tf2, tf3;
     float rotateAngle = 10, minAngle = 30;
 
 private:
-    void Start() override { SetInterval(0.4f); }
     void UpdateFunc() override;
     float dir = 1;
 };
 
 /// A flip-book with a spinning part.
-class P404e0083 final : public AnimalScript {
+class P404e0083 final : public FlipBookAt<4> {
 public:
     void Bind(Binder& bind) override;
     Ref<Node> tf1;
     float rotateAngle = 10;
 
 private:
-    void Start() override { SetInterval(0.4f); }
     void UpdateFunc() override;
 };
 
-/// Blinks, with a lotus that rocks and a star that twinkles.
-class P404e0135 final : public AnimalEyeScript {
-public:
-    void Bind(Binder& bind) override;
-    Ref<Node> tfLianhua, tfStar1;
-
-private:
-    void FixedUpdate() override;
-    Swing lotus{0.2f, 3};
-    Fade star{0, 0.03f};
-    Ptr<Material> starMat;
-};
-
-class P404e0136 final : public AnimalEyeScript {
+/// Blinks, with a lotus that rocks by `step` degrees a step within 3 degrees of upright.
+class LotusEyes : public AnimalEyeScript {
 public:
     void Bind(Binder& bind) override;
     Ref<Node> tfLianhua;
 
+protected:
+    explicit LotusEyes(float step) : lotus{step, 3} {}
+    void FixedUpdate() override;
+
+private:
+    Swing lotus;
+};
+
+/// The lotus, and a star that twinkles.
+class P404e0135 final : public LotusEyes {
+public:
+    P404e0135() : LotusEyes(0.2f) {}
+    void Bind(Binder& bind) override;
+    Ref<Node> tfStar1;
+
 private:
     void FixedUpdate() override;
-    Swing lotus{0.3f, 3};
+    Fade star{0, 0.03f};
+    Ptr<Material> starMat;
+};
+
+class P404e0136 final : public LotusEyes {
+public:
+    P404e0136() : LotusEyes(0.3f) {}
 };
 
 class P42904009 final : public AnimalEyeScript {};
