@@ -15,12 +15,14 @@
 #include "game/StateManager.h"
 #include "game/start/Global.h"
 #include "house/HouseCamera.h"
+#include "house/RoomDoors.h"
 #include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "hud/UserUI.h"
 #include "items/ItemManager.h"
+#include "items/deco/DoorGift.h"
 #include "items/shit/ShitProtocol.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
@@ -61,6 +63,7 @@ void House::Bind(Binder& bind) {
     BIND_OPTIONAL_FIELDS(bind, lobbyCurtain, lobby2Curtain, bedRoomCurtain, bathRoomCurtain);
     BIND_OPTIONAL_FIELDS(bind, lobbyWallLamp, bedRoomWallLamp, bathRoomWallLamp, bedRoomWallPot);
     BIND_OPTIONAL_FIELDS(bind, lobbyDoor, BathDoor, BedDoor, newLobbyDoor, newBathDoor, newBedDoor);
+    BIND_OPTIONAL_FIELDS(bind, lobby2Door, floor2StaircaseWallpaper, floor2Balcony);
     BIND_OPTIONAL_FIELDS(bind, msgBoard, yardFenceTf);
     BIND_OPTIONAL_FIELDS(bind, onlyReplaceTextureTrans, renderQueue, chkAllSceneObjects);
     BIND_OPTIONAL_FIELDS(bind, goBG01, goBG02, sun, weatherEffectParent);
@@ -116,6 +119,9 @@ void House::InitAwake() {
         subscribed = true;
     }
     SetActive(doorGift, false);
+    // The gift on the doorstep opens the door that it stands at.
+    if (const auto gift = doorGift ? doorGift->GetComponent<DoorGift>() : nullptr; gift && !gift->doorSrc)
+        gift->doorSrc = doorGift->GetComponentInParent<YardDoorSrc>();
     if (!PaintMgr::i().IsWallFloorInited) PaintMgr::i().SetWallFloorTFTextures(onlyReplaceTextureTrans);
     // TODO(street): make sure that the street manager exists
     MenuUI::AddUI();

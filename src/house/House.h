@@ -60,6 +60,12 @@ public:
     static constexpr Vec3 livingRoomWindowPos{-100, 0, -310};
     static constexpr Vec3 bedRoomWindowPos{-670, 0, -310};
     static constexpr Vec3 bathRoomWindowPos{760, 0, -310};
+    /// The room side of the back walls, on which pictures and clocks hang.
+    static constexpr float wallWorldPosZ = -310;
+    /// The back wall of each living room where pieces hang: x from, x to, and the heights from the rail to the
+    /// ceiling. A new piece is hung halfway up.
+    static constexpr Vec4 Wall1LobbyEdges{-355, 550, 62, 200};
+    static constexpr Vec4 Wall2LobbyEdges{-355, 550, 62 + floor2WorldPosY, 200 + floor2WorldPosY};
     /// The camera and scopes of a room; the living room's for a location that is not a room.
     static const RoomPose& PoseOf(Location location);
 
@@ -192,6 +198,10 @@ public:
     Ref<Node> lobbyCurtain, lobby2Curtain, bedRoomCurtain, bathRoomCurtain;
     Ref<Node> lobbyWallLamp, bedRoomWallLamp, bathRoomWallLamp, bedRoomWallPot;
     Ref<Node> lobbyDoor, BathDoor, BedDoor, newLobbyDoor, newBathDoor, newBedDoor;
+    /// The upper floor's door out to its balcony, and a bought one that stands in for it.
+    Ref<Node> lobby2Door, newLobby2Door;
+    /// What the upper floor's papers dress besides its walls and floor.
+    Ref<Node> floor2StaircaseWallpaper, floor2Balcony;
     Ref<Node> lobbyPaintTier, lobby2PaintTier, yardPaintTier, shitTier;
     Ref<Node> doorGift, msgBoard, yardFenceTf;
     Ptr<Texture> yardFenceDefaultTexture;

@@ -16,6 +16,8 @@ namespace tamsel {
 namespace {
 
 constexpr char DoorSound[] = "Audio/Sound/open_door";
+/// How long a door that the scene did not set up takes to swing.
+constexpr float SwingSeconds = 0.7f;
 
 bool InLobby() {
     return GlobalParameters::CurLocation() == Location::Lobby;
@@ -30,7 +32,12 @@ bool IsGuideGoing() {
 // The swing
 
 void RoomDoor::Awake() {
-    tween = GetNode().GetOrAddComponent<TweenRotation>();
+    tween = GetNode().GetComponent<TweenRotation>();
+    if (!tween) {
+        tween = GetNode().AddComponent<TweenRotation>();
+        tween->duration = SwingSeconds;
+        tween->ease = Ease::InOut;
+    }
     tween->from = Vec3(0);
     tween->to = {0, 90, 0};
     tween->onFinished.Add(this, &RoomDoor::OnTweenFinish);

@@ -306,7 +306,11 @@ void PaintMgr::UnPlacePaintItem(Ptr<BagItem> item) {
 void PaintMgr::RestoreBuiltInDoors() {
     const auto house = House::i();
     if (!house) return;
-    if (GlobalParameters::CurLocation() == Location::Lobby2) return;  // TODO(house): show the upper floor's own door
+    if (GlobalParameters::CurLocation() == Location::Lobby2) {
+        SetActive(house->lobby2Door, true);
+        house->newLobby2Door = nullptr;
+        return;
+    }
     for (const Tf& door : {house->lobbyDoor, house->BathDoor, house->BedDoor})
         if (door) door->SetActive(true);
     SetDoorPaper(house->lobbyDoor, house->BathDoor, house->BedDoor);
@@ -315,7 +319,10 @@ void PaintMgr::RestoreBuiltInDoors() {
         paintItemNormalMat.erase(copy.Get());
         copy->Destroy();
     }
+    house->newLobbyDoor = house->newBathDoor = house->newBedDoor = nullptr;
+    const bool waiting = house->doorGift && house->doorGift->IsActive();
     if (house->lobbyDoor) house->doorGift = house->lobbyDoor->Find("doorA/Gift");
+    SetActive(house->doorGift, waiting);
 }
 
 // The change list.

@@ -177,6 +177,9 @@ private:
     bool CreatePaintItemCallback(const Tf& tf, const Ptr<BagItem>& item, bool focus);
     void PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus);
     void PlaceStored(const Tf& tf, const Ptr<BagItem>& item);
+    /// A bought front door stands in for the house's own, and downstairs for the two side doors too.
+    void HangLobbyDoor(const Tf& door);
+    void MoveDoorGiftTo(Node& leaf);
     void AddMarkersAtCreation(const Tf& tf, const Ptr<BagItem>& item);
     void RememberMaterials(const Tf& tf);
     void Highlight(const Tf& tf);

@@ -24,11 +24,13 @@
 #include "game/tool/ItemPaths.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
+#include "house/RoomDoors.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
 #include "items/deco/DecoFigures.h"
 #include "items/deco/DecoScripts.h"
+#include "items/deco/DoorGift.h"
 #include "items/deco/FlyItem.h"
 
 namespace tamsel {
@@ -41,10 +43,12 @@ namespace {
 constexpr Vec3 Parked{100000};
 /// Of a worn-out piece's colour.
 constexpr float ExpiredShade = 122.f / 255;
-// TODO(house): House's wallWorldPosZ and the middle of Wall1LobbyEdges and Wall2LobbyEdges
 /// The two crystals that sparkle.
 constexpr char CrystalBall[] = "40501202", CrystalLamp[] = "40501203", FuwaFigure[] = "40501201";
-constexpr float WallZ = -310, WallMiddleY = 130;
+/// Where a bought front door stands in the room.
+constexpr Vec3 LobbyDoorAt{250, 0, -315};
+/// A front door is wider than the doors between the rooms.
+constexpr float RoomDoorWidth = 78, FrontDoorWidth = 88;
 
 Ref<Renderer> RendererOf(Node& node) {
     if (const auto own = node.GetComponent<Renderer>()) return own;
@@ -182,7 +186,7 @@ bool PaintMgr::CreatePaintItemCallback(const Tf& tf, const Ptr<BagItem>& item, b
         SetDoorPaper(pick(house->lobbyDoor, house->newLobbyDoor), pick(house->BathDoor, house->newBathDoor),
                      pick(house->BedDoor, house->newBedDoor));
     }
-    // TODO(house): a front door of its own replaces the three doors of the house, with the door gift on it
+    if (sub == LobbyDoor) HangLobbyDoor(tf);
     if (item->GetLocation() == Location::None)
         PlaceNew(tf, item, focus);
     else
@@ -212,8 +216,9 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
         at.z = here == Location::Yard ? -1000 : -50;
     } else if (IsWallHung(sub) && here != Location::Yard) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
-        at.y = floorY + WallMiddleY;
-        at.z = WallZ + 3;
+        const Vec4& edges = here == Location::Lobby2 ? House::Wall2LobbyEdges : House::Wall1LobbyEdges;
+        at.y = (edges.z + edges.w) / 2;
+        at.z = House::wallWorldPosZ + 3;
         if (const auto box = tf->GetComponent<BoxCollider>()) box->SetSize({box->Size().x, box->Size().y, 10});
     }
     if (!IsAmong(sub, {DoorPaper, LobbyDoor})) {
@@ -236,6 +241,75 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
         CameraToTarget();
     else if (house->GetHouseCamera())
         house->GetHouseCamera()->MoveX2(250);
+}
+
+// A front door of one's own.
+
+namespace {
+
+/// A copy of a bought front door that stands in a side doorway: its leaf turns about that doorway's hinge, with the
+/// built-in door's pose, and swings like that door.
+template <class Script>
+Ref<Node> CopyForDoorway(const Ref<Node>& door, const Ref<Node>& builtIn) {
+    if (!builtIn || !builtIn->Parent()) return nullptr;
+    builtIn->SetActive(false);
+    const Ref<Node> copy = door->Clone(builtIn->Parent());
+    copy->SetTag("wall");
+    if (const auto piece = copy->GetComponent<PaintItemSrc>()) piece->RemoveNow();
+    const Ref<Node> leaf = copy->Find("doorA");
+    const Vec3 hinge = leaf ? leaf->LocalPosition() : Vec3(0);
+    const Vec3 scale{RoomDoorWidth / FrontDoorWidth, 1, 1};
+    copy->SetLocalRotation(builtIn->LocalRotation());
+    copy->SetLocalScale(scale);
+    copy->SetLocalPosition(builtIn->LocalPosition() - builtIn->LocalRotation() * (hinge * scale));
+    if (leaf) {
+        leaf->GetOrAddComponent<BoxCollider>();
+        leaf->GetOrAddComponent<Script>();
+    }
+    return copy;
+}
+
+}  // namespace
+
+void PaintMgr::HangLobbyDoor(const Tf& door) {
+    const auto house = House::i();
+    door->SetTag("wall");
+    door->SetLocalPosition(LobbyDoorAt + Vec3(0, GlobalParameters::CurPaintPositionY(), 0));
+    door->SetLocalEuler(Vec3(0));
+    door->SetLocalScale(Vec3(1));
+    const Tf leaf = door->Find("doorA");
+    if (leaf) leaf->GetOrAddComponent<BoxCollider>();
+    if (GlobalParameters::CurLocation() == Location::Lobby2) {
+        // Upstairs the door stands open onto the balcony.
+        SetActive(house->lobby2Door, false);
+        SetActive(leaf, false);
+        if (const Tf frame = door->Find("doorB")) frame->GetOrAddComponent<BoxCollider>();
+        house->newLobby2Door = door;
+        return;
+    }
+    SetActive(house->lobbyDoor, false);
+    house->newLobbyDoor = door;
+    house->newBathDoor = CopyForDoorway<BathRoomDoorSrc>(door, house->BathDoor);
+    house->newBedDoor = CopyForDoorway<BedRoomDoorSrc>(door, house->BedDoor);
+    for (const Tf& copy : {house->newBathDoor, house->newBedDoor}) RememberMaterials(copy);
+    if (leaf) MoveDoorGiftTo(*leaf);
+    SetDoorPaper(house->newLobbyDoor, house->newBathDoor, house->newBedDoor);
+}
+
+/// The gift that waits at the front door waits at the new one, which opens for its messenger.
+void PaintMgr::MoveDoorGiftTo(Node& leaf) {
+    const auto house = House::i();
+    const Tf gift = house->lobbyDoor ? house->lobbyDoor->Find("doorA/Gift") : nullptr;
+    const auto opener = leaf.GetOrAddComponent<YardDoorSrc>();
+    if (!gift) return;
+    const bool waiting = house->doorGift && house->doorGift->IsActive();
+    const Tf copy = gift->Clone(Ref<Node>(&leaf));
+    copy->SetLocalPosition(gift->LocalPosition());
+    copy->SetLocalRotation(gift->LocalRotation());
+    copy->SetLocalScale(gift->LocalScale());
+    copy->SetActive(waiting);
+    if (const auto script = copy->GetComponent<DoorGift>()) script->doorSrc = opener;
+    house->doorGift = copy;
 }
 
 void PaintMgr::PlaceStored(const Tf& tf, const Ptr<BagItem>& item) {
@@ -269,7 +343,8 @@ PaintMgr::Tf PaintMgr::SurfaceOf(int sub, Location at) const {
         case LobbyWindow:
         case BedRoomWindow: return house->GetWindow(at);
         case YardFence: return house->yardFenceTf;
-        // TODO(house): the upper floor's staircase wallpaper and balcony
+        case StaircaseWallpaper: return house->floor2StaircaseWallpaper;
+        case Balcony: return house->floor2Balcony;
         // TODO(street): the door, window, fence, plate, plant and floor of the player's street house
         default: return nullptr;
     }
