@@ -28,6 +28,7 @@
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
+#include "items/ItemFactory.h"
 #include "items/deco/DecoFigures.h"
 #include "items/deco/DecoScripts.h"
 #include "items/deco/DoorGift.h"
@@ -250,10 +251,11 @@ namespace {
 /// A copy of a bought front door that stands in a side doorway: its leaf turns about that doorway's hinge, with the
 /// built-in door's pose, and swings like that door.
 template <class Script>
-Ref<Node> CopyForDoorway(const Ref<Node>& door, const Ref<Node>& builtIn) {
+Ref<Node> CopyForDoorway(const Ref<Node>& door, const Ref<Node>& builtIn, const char* name) {
     if (!builtIn || !builtIn->Parent()) return nullptr;
     builtIn->SetActive(false);
     const Ref<Node> copy = door->Clone(builtIn->Parent());
+    copy->SetName(name);
     copy->SetTag("wall");
     if (const auto piece = copy->GetComponent<PaintItemSrc>()) piece->RemoveNow();
     const Ref<Node> leaf = copy->Find("doorA");
@@ -263,7 +265,7 @@ Ref<Node> CopyForDoorway(const Ref<Node>& door, const Ref<Node>& builtIn) {
     copy->SetLocalScale(scale);
     copy->SetLocalPosition(builtIn->LocalPosition() - builtIn->LocalRotation() * (hinge * scale));
     if (leaf) {
-        leaf->GetOrAddComponent<BoxCollider>();
+        ItemFactory::FitCollider(*leaf);
         leaf->GetOrAddComponent<Script>();
     }
     return copy;
@@ -277,20 +279,22 @@ void PaintMgr::HangLobbyDoor(const Tf& door) {
     door->SetLocalPosition(LobbyDoorAt + Vec3(0, GlobalParameters::CurPaintPositionY(), 0));
     door->SetLocalEuler(Vec3(0));
     door->SetLocalScale(Vec3(1));
+    // A finger finds the leaf and the frame themselves, not a box round the whole door.
+    if (const auto box = door->GetComponent<BoxCollider>()) box->SetEnabled(false);
     const Tf leaf = door->Find("doorA");
-    if (leaf) leaf->GetOrAddComponent<BoxCollider>();
+    if (leaf) ItemFactory::FitCollider(*leaf);
     if (GlobalParameters::CurLocation() == Location::Lobby2) {
         // Upstairs the door stands open onto the balcony.
         SetActive(house->lobby2Door, false);
         SetActive(leaf, false);
-        if (const Tf frame = door->Find("doorB")) frame->GetOrAddComponent<BoxCollider>();
+        if (const Tf frame = door->Find("doorB")) ItemFactory::FitCollider(*frame);
         house->newLobby2Door = door;
         return;
     }
     SetActive(house->lobbyDoor, false);
     house->newLobbyDoor = door;
-    house->newBathDoor = CopyForDoorway<BathRoomDoorSrc>(door, house->BathDoor);
-    house->newBedDoor = CopyForDoorway<BedRoomDoorSrc>(door, house->BedDoor);
+    house->newBathDoor = CopyForDoorway<BathRoomDoorSrc>(door, house->BathDoor, "newBathDoor");
+    house->newBedDoor = CopyForDoorway<BedRoomDoorSrc>(door, house->BedDoor, "newBedDoor");
     for (const Tf& copy : {house->newBathDoor, house->newBedDoor}) RememberMaterials(copy);
     if (leaf) MoveDoorGiftTo(*leaf);
     SetDoorPaper(house->newLobbyDoor, house->newBathDoor, house->newBedDoor);
