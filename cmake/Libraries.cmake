@@ -30,3 +30,4 @@ find_library(MESHOPTIMIZER meshoptimizer REQUIRED)
 # Debian's pocketsphinx.pc names an include folder that no package makes, which CMake refuses.
 list(REMOVE_ITEM SPHINX_INCLUDE_DIRS /usr/include/sphinxbase)
 set_target_properties(PkgConfig::SPHINX PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SPHINX_INCLUDE_DIRS}")
+pkg_get_variable(SPHINX_MODEL_DIR pocketsphinx modeldir)

@@ -34,6 +34,7 @@ const std::map<std::string_view, void (*)(const NativeCall&)> Methods = {
     {METHOD_OPEN_LISTENER, DesktopSpeech::OpenListener},
     {METHOD_CLOSE_SPEECK, DesktopSpeech::CloseSpeeck},
     {METHOD_CANCEL_SPEECK, DesktopSpeech::CancelSpeeck},
+    {METHOD_READ_RECORD, DesktopSpeech::ReadRecord},
 };
 
 }  // namespace

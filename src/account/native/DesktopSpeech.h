@@ -1,7 +1,15 @@
-// Speech on a desktop: what the player says to a dog is asked for in a text box, unless a word is waiting already.
+// Speech on a desktop. While the speak button is held the microphone is recorded; the recording is kept where the game
+// asks and recognised against the dogs' commands and names. Without a microphone, and in the Chinese edition, the
+// words are asked for in a text box instead.
 #pragma once
 
 #include <string>
+
+#include "engine/core/Ptr.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace tamsel {
 
@@ -10,11 +18,16 @@ class NativeCall;
 namespace DesktopSpeech {
 
 void OpenListener(const NativeCall& call);
-/// The player has let go of the speak button: the words are told to the game.
+/// The player has let go of the speak button: what was heard is told to the game.
 void CloseSpeeck(const NativeCall& call);
 void CancelSpeeck(const NativeCall& call);
+/// Plays a recording that listening has kept.
+void ReadRecord(const NativeCall& call);
+
 /// What the next listening hears, without a text box.
 void Say(std::string words);
+/// What the next listening hears in place of the microphone.
+void SayRecording(engine::Ptr<engine::AudioClip> speech);
 
 }  // namespace DesktopSpeech
 }  // namespace tamsel
