@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -75,8 +76,10 @@ std::string Environment(const char* name) {
 }
 
 std::string FirstLine(const fs::path& file) {
-    const std::string text = ReadFile(file).value_or("");
-    return text.substr(0, text.find('\n'));
+    std::string line;
+    std::ifstream in(file);
+    std::getline(in, line);
+    return line;
 }
 
 bool OpenInBrowser(const std::string& link) {
