@@ -92,10 +92,22 @@ TEST_F(ControllerTest, DeletingMySelectedPetClearsTheSelectionButRemembersItsRec
     EXPECT_EQ(ctrl->CurrPetAI(), nullptr);
 }
 
-TEST_F(ControllerTest, BeyondTheLastSlotAPetGoesToTheCentre) {
+TEST_F(ControllerTest, TheFirstPetStandsInTheMiddleAndBeyondTheLastSlotAPetGoesThereToo) {
     const Vec3 centre{0, 5, 40};
+    EXPECT_EQ(ctrl->GetScreenPos(63, 0, centre), PetAICtrl::GetNodePos(centre));
     EXPECT_EQ(ctrl->GetScreenPos(63, 62, centre), PetAICtrl::GetNodePos(centre));
-    EXPECT_EQ(ctrl->GetScreenPos(63, 9, centre), PetAICtrl::GetNodePos(centre + Vec3(20, 0, 15)));
+}
+
+TEST_F(ControllerTest, EightPetsBeforeTheCameraStandClearOfOneAnother) {
+    constexpr float Width = 26, Length = 62;  // a grown dog facing the camera
+    for (int i = 0; i < 8; ++i) {
+        for (int j = i + 1; j < 8; ++j) {
+            const Vec3 apart = Vec3(PetAICtrl::screenPosXArr[i] - PetAICtrl::screenPosXArr[j], 0,
+                                    PetAICtrl::screenPosZArr[i] - PetAICtrl::screenPosZArr[j]);
+            EXPECT_TRUE(std::abs(apart.x) >= Width || std::abs(apart.z) >= Length) << "slots " << i << " and " << j;
+        }
+        EXPECT_LE(PetAICtrl::screenPosZArr[i], 0) << "no slot lies between the camera and the middle of its view";
+    }
 }
 
 TEST_F(ControllerTest, CalledPetsRunToTheirSlotsPawAtTheScreenAndChooseAgain) {

@@ -176,8 +176,7 @@ public:
     // Coming to the view (PetAICtrlScreen.cpp)
 
     static constexpr int ScreenSlots = 62;
-    static const int screenPosXArr[ScreenSlots];
-    static const int screenPosZArr[ScreenSlots];
+    static const std::array<int, ScreenSlots> screenPosXArr, screenPosZArr;
 
     /// The ground point at the centre of the view, not snapped.
     Vec3 GetSceenCenterPos() const;
