@@ -242,6 +242,7 @@ void NNPetAI::Update() {
 
     if (isLingqi() && ActionName() == ACTION_ZL_LINQI_LOOP) GetNode().Rotate({0, LiftedSpin * Time::Delta(), 0});
     FaceCameraWhileSitting();
+    MatchGaitToPace();
     UpdateSleepMark();
     if (_isMoving && ActionType() == NEActionType::CROSSFADE) m_petAIPath->canMove = false;
 
@@ -249,6 +250,13 @@ void NNPetAI::Update() {
     if (UserGuideMgr::i().IsGuideGoing()) return;
     fTagTime = Time::Now();
     Tick();
+}
+
+void NNPetAI::MatchGaitToPace() {
+    if (!_isMoving || gaitAnim.empty() || AnimName() != gaitAnim) return;
+    const Ref<Animation> animation = GetAnimation();
+    if (AnimationState* state = animation ? animation->State(gaitAnim) : nullptr)
+        state->speed = gaitPlaySpeed * m_petAIPath->SpeedUp();
 }
 
 void NNPetAI::FaceCameraWhileSitting() {

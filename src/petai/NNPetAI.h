@@ -243,6 +243,8 @@ private:
 
     void DoAI();
     void FaceCameraWhileSitting();
+    /// Plays the gait as fast as the pet goes, so that its paws do not slip as it speeds up or turns.
+    void MatchGaitToPace();
     void UpdateSleepMark();
     void Tick();
     bool LookAtCamera();
@@ -306,6 +308,8 @@ private:
     mutable std::string petKey;
     int _idx = 0, _petType = 0;
     bool _isMoving = false, _isPlayHumerAction = false;
+    std::string_view gaitAnim;  ///< of the present move
+    float gaitPlaySpeed = 1;
 
     std::map<AnimLayer, std::string> nowFace;  ///< the clip that each layer shows
     std::string backFlyAnim;

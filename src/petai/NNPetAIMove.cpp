@@ -1,6 +1,7 @@
 // How a pet walks, runs, circles and comes to the player.
 #include "common/CommonUtils.h"
 #include "common/audio/AudioFactory.h"
+#include "engine/animation/Animation.h"
 #include "game/GlobalParameters.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
@@ -31,18 +32,29 @@ struct Gait {
     std::string_view anim;
     float playSpeed = 1;
     float factor = 0;  ///< of the base speed
+    /// Where in the clip all four paws stand nearest to where they stand still, as a share of its length: from
+    /// there it blends in without shuffling them over the floor.
+    float startAt = 0;
 };
 
 Gait GaitOf(PetMoveType type) {
     using namespace NAIAnimConst;
     switch (type) {
-        case PetMoveType::Walk: return {ANIM_YD_WALK, 1.3f, 0.8f};
-        case PetMoveType::SadWalk: return {ANIM_YD_SADWALK, 1.2f, 0.6f};
-        case PetMoveType::Run: return {ANIM_YD_RUN, 1.2f, 1.4f};
-        case PetMoveType::Jog: return {ANIM_YD_JOG, 1.3f, 1};
+        case PetMoveType::Walk: return {ANIM_YD_WALK, 1.3f, 0.8f, 0.16f};
+        case PetMoveType::SadWalk: return {ANIM_YD_SADWALK, 1.2f, 0.6f, 0.195f};
+        case PetMoveType::Run: return {ANIM_YD_RUN, 1.2f, 1.4f, 0.35f};
+        case PetMoveType::Jog: return {ANIM_YD_JOG, 1.3f, 1, 0.1125f};
         case PetMoveType::Bite: return {ANIM_YD_BITE_TO, 1, 0.8f};
         default: return {};
     }
+}
+
+void StartGait(NNPetAI& pet, const Gait& gait) {
+    const Ref<Animation> animation = pet.GetAnimation();
+    AnimationState* state = animation ? animation->State(gait.anim) : nullptr;
+    const bool fromRest = state && state->Weight() == 0;  // one still fading out goes on from where it is
+    NAIUtils::PlayAnim(&pet, gait.anim, gait.playSpeed);
+    if (fromRest) state->time = gait.startAt * state->Length();
 }
 
 std::string_view RunSoundAt(Location location) {
@@ -103,7 +115,9 @@ void NNPetAI::DoMove(Ref<Node> target, PetMoveType type, VoidVoidDelegate callba
     const Gait gait = GaitOf(type);
     const Location location = GlobalParameters::CurLocation();
 
-    if (!gait.anim.empty()) NAIUtils::PlayAnim(this, gait.anim, gait.playSpeed);
+    if (!gait.anim.empty()) StartGait(*this, gait);
+    gaitAnim = gait.anim;
+    gaitPlaySpeed = gait.playSpeed;
     if (!target) return Log(LogLevel::Error, "mTargetTf is null");
     if (const std::string_view sound = RunSoundAt(location); type == PetMoveType::Run && !sound.empty())
         AudioFactory::i()->StartPlay(sound, GetAudio(), true);

@@ -38,7 +38,7 @@ TEST_F(MoveTest, ASickDogWalksSadlyWhateverIsAsked) {
         dog->mPetData()->SetSick(sick);
         dog->GetNode().SetPosition({0, 0, 0});
         Go({0, 0, 190}, PetMoveType::Run);
-        driver.Wait(0.2);
+        driver.Wait(0.5);  // up to speed
         const Vec3 before = Position();
         driver.Wait(1);
         EXPECT_EQ(dog->AnimName(), anim);

@@ -7,14 +7,20 @@ namespace tamsel {
 namespace {
 
 constexpr float ArrivalDistance = 10;
+constexpr float SlowestPace = 0.1f;
+/// From a standstill it waits while its gait blends in, and then speeds up to its full pace.
+constexpr float BlendTime = 0.1f, SpeedUpTime = 0.25f;
+/// Radians a second: a pet that swung round faster would drag its paws over the floor.
+constexpr float FastestTurn = 4;
 
 Vec3 OnFloor(Vec3 point) {
     return {point.x, GlobalParameters::CurFloorPositionY(), point.z};
 }
 
-/// The share of its speed at which a pet goes while its goal lies in that direction.
+/// The share of its speed at which a pet goes while its goal lies in that direction. It keeps walking while it turns,
+/// in a tight curve, rather than spin on the spot.
 float PaceTowards(const Node& pet, Vec3 direction) {
-    const float facing = Clamp(glm::dot(pet.Forward(), Normalized(direction)), 0.1f, 1);
+    const float facing = Clamp(glm::dot(pet.Forward(), Normalized(direction)), SlowestPace, 1);
     return facing * facing;
 }
 
@@ -56,6 +62,7 @@ void PetAIPath::Move(Ref<Node> marker, float newSpeed, VoidVoidDelegate callback
 
 void PetAIPath::Stop() {
     canSearch = canMove = false;
+    pace = speedUp = movingFor = 0;
     Reset();
     if (const VoidVoidDelegate callback = std::exchange(m_callBack, nullptr)) callback();
 }
@@ -92,6 +99,7 @@ void PetAIPath::Update() {
     if (!canSearch) return;
     if (!target) return Stop();
     if (Time::Now() - lastPathSearch >= repathRate) Repath();
+    if (!canMove) pace = speedUp = movingFor = 0;
     if (!canMove || path.empty()) return;
 
     Node& pet = GetNode();
@@ -112,10 +120,15 @@ float PetAIPath::DistanceToWaypoint() const {
 void PetAIPath::StepTowards(Vec3 waypoint) {
     Node& pet = GetNode();
     const Vec3 from = pet.Position(), way = waypoint - from;
-    const Vec3 heading = Slerp(pet.Rotation(), LookRotation(way), rotationSpeed * Time::Delta()) * Axis::Forward;
-    pet.SetRotation(LookRotation(heading * Vec3(1, 0, 1)));
+    const Quat facing = pet.Rotation(), wanted = LookRotation(way * Vec3(1, 0, 1));
+    const float left = std::max(glm::radians(Angle(facing, wanted)), 1e-4f);
+    const float share = std::min({rotationSpeed * Time::Delta(), FastestTurn * Time::Delta() / left, 1.f});
+    pet.SetRotation(LookRotation(Slerp(facing, wanted, share) * Axis::Forward * Vec3(1, 0, 1)));
 
-    const Vec3 next = from + pet.Forward() * std::min(speed * PaceTowards(pet, way) * Time::Delta(), glm::length(way));
+    movingFor += Time::Delta();
+    speedUp = Clamp01((movingFor - BlendTime) / SpeedUpTime);
+    pace = speedUp * PaceTowards(pet, way);
+    const Vec3 next = from + pet.Forward() * std::min(speed * pace * Time::Delta(), glm::length(way));
     // A wide turn would swing it into the furniture: there it slides along the edge.
     const bool leavesGround = !Navigation::IsWalkable(next) && Distance(NearestGround(from), from) < 1;
     pet.SetPosition(leavesGround ? OnFloor(NearestGround(next)) : next);
