@@ -1,4 +1,5 @@
 #include "account/platform/TsPlat.h"
+#include "account/user/UserMgr.h"
 #include "pet/training/PracticeData.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SoundResult.h"
@@ -72,6 +73,27 @@ TEST_F(Training, GesturesCountOnlyForTheirOwnShape) {
         driver.Wait(4.5);
     }
     EXPECT_TRUE(sit->IsFinishGesture());
+}
+
+TEST_F(Training, ACookieIsPaidOnlyWhenItCanBeFedAndComesBackWhenNoAnswerComes) {
+    panel->OpenTrainUI(sit);
+    Hear("sit");
+    Hear("sit");
+    for (int attempt = 0; attempt < 20 && !sit->soundTrain(); ++attempt) Hear("sit");
+    ASSERT_GT(sit->soundTrain(), 0);
+    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int gold = money.Gold();
+    UserMgr::i().MyUserData()->SetPower(0);
+    driver.Run("forget\ntap PracticeUI/btnCookyNormal\ntap TipUI/btnOK\nexpect text TipUI @ENERGY_SHORTAGE");
+    driver.Run("tap TipUI/btnOK\nwait 1\nexpect requests 0 pets 101");
+    EXPECT_EQ(money.Gold(), gold);  // no power: nothing is sent, and nothing is paid
+
+    UserMgr::i().MyUserData()->SetPower(10);
+    driver.Run("sandbox drop pets 101\ntap PracticeUI/btnCookyNormal\ntap TipUI/btnOK");
+    driver.Run("expect requests 1 pets 101 if_use_cookie=0 item_id=20301001");
+    EXPECT_EQ(money.Gold(), gold - 15);
+    driver.Run("wait 60");
+    EXPECT_EQ(money.Gold(), gold);  // no answer came: the price is given back
 }
 
 }  // namespace tamsel

@@ -1,6 +1,7 @@
 // The training requests of the "pets" module: registering and erasing a word, and counting an attempt.
 #pragma once
 
+#include "bag/item/ItemConstants.h"
 #include "client/Protocol.h"
 #include "pet/PetConst.h"
 
@@ -13,6 +14,9 @@ public:
     PracticeDto() { msg = PetConst::MSG_VAL; }
 
     Ptr<JSONObject> GetSendJSONObject() override;
+    /// Takes a cookie's price from the player now. It is given back if the server refuses the request.
+    void PayAhead(CurrencyType currency, int price);
+    void Refund();
 
     int petId = 0;
     std::string soundKey;    ///< The word to register.
@@ -22,6 +26,9 @@ public:
     Ref<PracticeItem> practiceItem;
     std::string itemId;  ///< The cookie.
     uint64_t idx = 0;
+
+private:
+    int paidGold = 0, paidBones = 0, paidBoundBones = 0;
 };
 
 /// All but erasing need energy: without it the player is told, and nothing is sent.
@@ -44,6 +51,7 @@ public:
     static void ParsePracticeDataForTask(const JSONObject& json);
 
 private:
+    void DoProcess(BaseDto& dto) override;
     void DoSuccess(BaseDto& dto) override;
     void DoFail(BaseDto& dto) override;
 };

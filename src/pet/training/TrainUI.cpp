@@ -11,11 +11,13 @@
 #include "common/DebugTool.h"
 #include "engine/core/Screen.h"
 #include "engine/device/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/start/Global.h"
+#include "house/House.h"
 #include "items/ItemFactory.h"
 #include "items/toys/SmallItems.h"
 #include "pet/PetData.h"
@@ -26,6 +28,8 @@
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SelectUI.h"
 #include "pet/training/SoundSpeakUI.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
@@ -49,6 +53,20 @@ bool Exists(const std::string& path) {
 
 std::string Local(const std::string& relative) {
     return TsPlat::rwPath + relative;
+}
+
+Ref<NNPetAI> CurrentPet() {
+    return PetAICtrl::i() ? PetAICtrl::i()->CurrPetAI() : nullptr;
+}
+
+/// Where the current pet's head is on the screen, as the room's camera sees it.
+Vec2 HeadOnScreen() {
+    const Ref<NNPetAI> pet = CurrentPet();
+    const Ref<Node> head = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfHead : nullptr;
+    const Ref<Node> eye = House::i() ? House::i()->ActCamera() : nullptr;
+    const Ref<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr;
+    if (!head || !camera) return Screen::Size() / 2.f;
+    return Vec2(camera->WorldToScreen(head->Position()));
 }
 
 void SetClickable(const Ref<Button>& button, bool on) {
@@ -212,13 +230,12 @@ void TrainUI::ShowBuyCookyHint(const std::string& itemId) {
     TipMgr::i().Confirm(GameTool::GetBuySomeMoneyHint(itemId), Callback([this, row] { CallBackBuyCooky(row); }));
 }
 
+/// Without power nothing is sent, so nothing is paid either.
 void TrainUI::CallBackBuyCooky(const Ptr<ShopItem>& row) {
-    const int price = static_cast<int>(row->price);
-    MoneyData& money = *userData->moneyData;
-    if (row->currencyType == CurrencyType::Gold) money.SetGold(std::max(money.Gold() - price, 0));
-    if (row->currencyType == CurrencyType::Bone) GameTool::SubMyBone(price);
+    if (userData->Power() < 1) return TipMgr::i().Alert(LocalLang::ENERGY_SHORTAGE);
     DisableCooky();
     const auto dto = GetDto<PracticeDto>();
+    dto->PayAhead(row->currencyType, static_cast<int>(row->price));
     dto->petId = petData->m_nPetId;
     dto->practiceId = practiceData->cfgData->id;
     dto->addNum = row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints;
@@ -302,6 +319,7 @@ void TrainUI::FlyCooky(const std::string& itemId) {
     // It is tossed from in front of the dog, and caught.
     const Vec3 from = mouth->Position() + Vec3(0, CookyTossHeight, CookyTossDistance);
     ItemFactory::CreateItem(New<BagItem>(itemId), from, Callback([this, mouth](Ref<Node> cookie, const std::any&) {
+                                tfCooky = cookie;
                                 if (const Ref<Cooky> cooky = cookie->GetComponent<Cooky>(); cooky && mouth)
                                     cooky->PallToDog(mouth->Position());
                                 StartRoutine(ToEat());
@@ -328,8 +346,7 @@ void TrainUI::ShowGesture() {
     if (!practiceData || practiceData->IsTrainSound() || !practiceData->cfgData->HasGesture()) return;
     if (practiceData->cfgData->GetPercent(practiceData->gestureTrain()) > 50) return;
     cur = 0;
-    // TODO(house): the head's screen point is House::i()->roomCamera's view of the current pet's mTfHead
-    points = GestureRecordMgr::i().GetGesturePosition(practiceData, Screen::Size() / 2.f);
+    points = GestureRecordMgr::i().GetGesturePosition(practiceData, HeadOnScreen());
     goBoxCollider->SetActive(!points.empty());
     StartRoutine(Demonstrate(0));
 }
@@ -355,6 +372,17 @@ Routine TrainUI::Demonstrate(int steps) {
 
 Routine TrainUI::ToEat() {
     co_await Seconds(0.5f);
+    const Ref<NNPetAI> pet = CurrentPet();
+    if (!pet) co_return ToDestoryCooky();
+    NAIUtils::PlayAction(pet, NAIActionConst::ACTION_ZL_CATCH, Callback([this, pet](NAICallbackDelegateParam&) {
+                             if (pet) NAIUtils::PlayAction(pet, NAIActionConst::ACTION_ZL_IDLE);
+                             ToDestoryCooky();
+                         }));
+}
+
+void TrainUI::ToDestoryCooky() {
+    if (tfCooky) tfCooky->Destroy();
+    tfCooky = nullptr;
 }
 
 }  // namespace tamsel

@@ -69,6 +69,7 @@ private:
     Routine WaitingToDoAction();
     Routine Demonstrate(int steps);
     Routine ToEat();
+    void ToDestoryCooky();
 
     Ptr<PracticeData> practiceData;
     Ptr<PetData> petData;
