@@ -104,5 +104,25 @@ TEST_F(DecoScene, TheCloudSpriteTakesOneTapInFiveSeconds) {
     EXPECT_GT(sprite->LocalPosition().y, 0) << "it has left its place and is flying";
 }
 
+
+TEST_F(DecoScene, TheCoupletShowsItsSignsAllAtOnceThenOneByOne) {
+    const Ref<Node> couplet = Instantiate("ItemRes/Paint/404e0101");
+    const Ref<P404e0101> script = couplet->GetComponent<P404e0101>();
+    ASSERT_TRUE(script);
+    const auto shown = [&] {
+        return std::ranges::count_if(script->duiLianAll, [](const Ref<Node>& sign) { return sign->ActiveSelf(); });
+    };
+    const auto all = static_cast<long>(script->duiLianAll.size());
+    ASSERT_GT(all, 3);
+    driver.Wait(0.1);
+    EXPECT_EQ(shown(), 0);
+    driver.Wait(1);
+    EXPECT_EQ(shown(), all) << "all at once after a second";
+    driver.Wait(3);
+    EXPECT_EQ(shown(), 1) << "after three seconds they go, and the first comes back at once";
+    driver.Wait(1);
+    EXPECT_EQ(shown(), 3) << "then one every half second";
+}
+
 }  // namespace
 }  // namespace tamsel
