@@ -104,7 +104,6 @@ TEST_F(DecoScene, TheCloudSpriteTakesOneTapInFiveSeconds) {
     EXPECT_GT(sprite->LocalPosition().y, 0) << "it has left its place and is flying";
 }
 
-
 TEST_F(DecoScene, TheCoupletShowsItsSignsAllAtOnceThenOneByOne) {
     const Ref<Node> couplet = Instantiate("ItemRes/Paint/404e0101");
     const Ref<P404e0101> script = couplet->GetComponent<P404e0101>();
@@ -122,6 +121,24 @@ TEST_F(DecoScene, TheCoupletShowsItsSignsAllAtOnceThenOneByOne) {
     EXPECT_EQ(shown(), 1) << "after three seconds they go, and the first comes back at once";
     driver.Wait(1);
     EXPECT_EQ(shown(), 3) << "then one every half second";
+}
+
+TEST_F(DecoScene, TheBellSwingsWithEachWishAndRingsDownAfterTheLast) {
+    const Ref<Node> bell = Instantiate("ItemRes/Paint/404e0105");
+    const Ref<P404e0105> script = bell->GetComponent<P404e0105>();
+    ASSERT_TRUE(script);
+    float widest = 0;
+    bool cleared = false;
+    for (int step = 0; step < 50 * 30 && !(cleared && script->changePic); ++step) {
+        driver.Wait(0.02);
+        const float angle = Wrapped(script->tfZhong->LocalEuler().z);
+        widest = std::max(widest, angle < 180 ? angle : 360 - angle);
+        cleared = cleared || !script->changePic;
+    }
+    EXPECT_TRUE(cleared) << "the last wish stops the pictures";
+    EXPECT_TRUE(script->changePic) << "and the bell rings down within half a minute";
+    EXPECT_NEAR(script->tfZhong->LocalEuler().z, 0, 1e-3);
+    EXPECT_NEAR(widest, 31, 1.5) << "it swings out to just past 30 degrees";
 }
 
 }  // namespace
