@@ -68,7 +68,7 @@ void House::CheckGift() {
     // TODO(social): curGiftData = GiftMgr::i().GetFirstData()
     if (!curGiftData) return ShowDoorGift(false);
     ShowDoorGift(true);
-    if (const auto display = doorGift->GetComponent<TsTweenDisplay>()) {
+    if (const auto display = doorGift ? doorGift->GetComponent<TsTweenDisplay>() : nullptr) {
         display->ResetToBeginning();
         display->PlayForward();
     }

@@ -6,7 +6,9 @@
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
+#include "house/RoomDoors.h"
 #include "house/WeatherMgr.h"
+#include "items/deco/DoorGift.h"
 #include "tools/drive/Driver.h"
 
 namespace tamsel {
@@ -138,6 +140,21 @@ TEST_F(HouseTest, TheServersRainFallsOnTheYardButNotUpstairs) {
     ASSERT_TRUE(house->weatherEffect);
     EXPECT_EQ(house->weatherEffect->Name(), "rain");
     EXPECT_EQ(house->weatherEffect->Parent(), house->weatherEffectParent);
+}
+
+TEST_F(HouseTest, TheGiftOnTheDoorstepOpensTheFrontDoorWithoutLeavingTheRoom) {
+    ASSERT_TRUE(house->doorGift);
+    const auto gift = house->doorGift->GetComponent<DoorGift>();
+    ASSERT_TRUE(gift);
+    ASSERT_TRUE(gift->doorSrc);
+    house->doorGift->SetActive(true);
+    EXPECT_TRUE(gift->CallOnTap());
+    EXPECT_FALSE(house->doorGift->ActiveSelf());
+    driver.Wait(0.35);
+    EXPECT_GT(gift->doorSrc->GetNode().LocalEuler().y, 10);
+    driver.Wait(2);
+    EXPECT_EQ(GlobalParameters::CurLocation(), Lobby);
+    EXPECT_NEAR(gift->doorSrc->GetNode().LocalEuler().y, 0, 0.01);
 }
 
 TEST(Weather, AFeedsConditionCodeNamesAKindOfWeather) {
