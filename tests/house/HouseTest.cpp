@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
+#include "bag/BagMgr.h"
 #include "bag/item/BagItem.h"
 #include "client/BaseData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/RoomDoors.h"
+#include "house/WallLampSrc.h"
 #include "house/WeatherMgr.h"
+#include "house/paint/PaintMgr.h"
 #include "items/deco/DoorGift.h"
 #include "tools/drive/Driver.h"
 
@@ -155,6 +163,26 @@ TEST_F(HouseTest, TheGiftOnTheDoorstepOpensTheFrontDoorWithoutLeavingTheRoom) {
     driver.Wait(2);
     EXPECT_EQ(GlobalParameters::CurLocation(), Lobby);
     EXPECT_NEAR(gift->doorSrc->GetNode().LocalEuler().y, 0, 0.01);
+}
+
+TEST_F(HouseTest, ATapSwitchesTheBedroomLampOnAndASecondOneOffAgain) {
+    driver.Run("sandbox give 40d00101");
+    const auto dto = GetDto<BagDto>();
+    dto->tUserId = UserMgr::i().strMyUserId();
+    GetLogic<BagLogic>().GetUserBagData(dto);
+    driver.Wait(3);
+    house->EnterFloor1BedRoom();
+    ASSERT_TRUE(PaintMgr::i().Place(BagMgr::i().GetDataListByItemId("40d00101").back(), true, false));
+    driver.Wait(1);
+    const auto lamp = house->BedRoomWallPot();
+    ASSERT_TRUE(lamp);
+    const auto shade = [&] { return lamp->GetComponent<Renderer>()->SharedMaterial()->MainTexture()->Name(); };
+    EXPECT_EQ(shade().find('_'), std::string::npos) << shade();
+    for (const bool lit : {true, false}) {
+        lamp->GetComponent<WallLampSrc>()->OnTapLamp();
+        driver.Wait(1);
+        EXPECT_EQ(shade().find('_') != std::string::npos, lit) << shade();
+    }
 }
 
 TEST(Weather, AFeedsConditionCodeNamesAKindOfWeather) {
