@@ -62,16 +62,20 @@ const std::array<Home, 4> Homes = {{
      {"42c01001", Yard, "(450, 0, -1300)"}},
 }};
 
-void FurnishResident(User user, int index) {
-    for (const Piece& piece : Homes[index % Homes.size()])
-        GrantPlaced(user, piece.itemId, piece.location, piece.position, piece.angles);
+/// A resident arranges the house when the first visitor comes, so that the numbers of other players' things stay
+/// as they were.
+void FurnishOnVisit(Request&, User host) {
+    if (!host.IsResident() || host.Extras().value("furnished", false)) return;
+    host.Extras()["furnished"] = true;
+    for (const Piece& piece : Homes[(host.id - OfficialUserId) % Homes.size()])
+        GrantPlaced(host, piece.itemId, piece.location, piece.position, piece.angles);
 }
 
 }  // namespace
 
 void AddHouses(Registry& add) {
     add.Control("weather", "kind", SetWeather);
-    add.onResident += FurnishResident;
+    add.onUserReply += FurnishOnVisit;
 }
 
 }  // namespace sandbox
