@@ -7,6 +7,7 @@
 #include "bag/shop/ShopLogic.h"
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
+#include "house/WeatherProtocol.h"
 #include "items/shit/ShitProtocol.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeProtocol.h"
@@ -46,7 +47,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<FindPwdAction>("find");
     // TODO(social): actions.AddAction<PhbAction>("phb");
     // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");
-    // TODO(house): actions.AddAction<WeatherAction>("weather");
+    actions.AddAction<WeatherAction>(WeatherConst::MSG_VAL);
     actions.AddAction<ShitAction>("shit");
     actions.AddAction<TradeAction>(TradeConst::MSG_VAL);
     // TODO(travel): actions.AddAction<TravelAction>("travel");

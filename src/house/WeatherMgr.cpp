@@ -5,6 +5,7 @@
 #include "client/BaseData.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "house/WeatherProtocol.h"
 
 namespace tamsel {
 
@@ -36,6 +37,16 @@ void WeatherMgr::SetWeatherItem(const WeatherItem& record) {
     if (item && *item == record) return;
     item = record;
     SetWeatherEffect();
+}
+
+void WeatherMgr::RequestWoeid(float latitude, float longitude) {
+    if (geoService.empty() || feedService.empty()) return;
+    if (BaseData::IsActSnowing() && currentWeather() != WeatherType::SunnyDay) return;
+    GetLogic<WeatherLogic>().GetMeiod(geoService, latitude, longitude);
+}
+
+void WeatherMgr::FetchWeather(const std::string& woeid) {
+    if (!feedService.empty()) GetLogic<WeatherLogic>().GetWeather(feedService, woeid);
 }
 
 void WeatherMgr::SetWeatherEffect() {

@@ -32,6 +32,15 @@ public:
     void SetWeatherItem(const WeatherItem& item);
     const std::optional<WeatherItem>& weatherItem() const { return item; }
 
+    /// Looks the weather up for the device's place: its id from the geo service, then its conditions from the feed.
+    /// Nothing is asked while the server's weather event runs, unless the weather shown is sunny, or while a service
+    /// has no address.
+    void RequestWoeid(float latitude, float longitude);
+    void FetchWeather(const std::string& woeid);
+
+    /// The addresses of the two services, settings of the distribution; empty leaves the lookup out.
+    std::string geoService, feedService;
+
 private:
     /// Dresses the scene of the current location, if it is loaded.
     void Apply(WeatherType weather);

@@ -5,6 +5,7 @@
 #include "bag/BagMgr.h"
 #include "bag/item/BagItem.h"
 #include "client/BaseData.h"
+#include "common/JSONObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -15,6 +16,7 @@
 #include "house/RoomDoors.h"
 #include "house/WallLampSrc.h"
 #include "house/WeatherMgr.h"
+#include "house/WeatherProtocol.h"
 #include "house/paint/PaintMgr.h"
 #include "items/deco/DoorGift.h"
 #include "tools/drive/Driver.h"
@@ -205,6 +207,34 @@ TEST(Weather, AFeedsConditionCodeNamesAKindOfWeather) {
                                      {-1, SunnyDay}})
         EXPECT_EQ(WeatherItem{.code = code}.ToType(), type) << code;
     EXPECT_EQ((WeatherItem{30, 21, "Partly Cloudy"}.ToString()), "code:30, desc:Partly Cloudy, temp:21");
+}
+
+TEST(Weather, TheGeoReplyNamesThePlaceAndTheFeedItsConditions) {
+    const auto found = JSONObject::Parse(R"({"query":{"count":1,"results":{"Result":{"woeid":"2151330"}}}})");
+    EXPECT_EQ(WeatherAction::ParseWoeid(*found), "2151330");
+    EXPECT_EQ(WeatherAction::ParseWoeid(*JSONObject::Parse(R"({"query":{"count":0}})")), "");
+
+    const std::vector<WeatherItem> items = WeatherAction::ParseConditions(R"(<rss version="2.0">
+        <channel><title>Weather</title>
+          <item><yweather:condition text="Light Snow" code="14" temp="-2"/></item>
+        </channel></rss>)");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].code, 14);
+    EXPECT_EQ(items[0].temp, -2);
+    EXPECT_EQ(items[0].desc, "Light Snow");
+    EXPECT_EQ(items[0].ToType(), WeatherType::SnowyDay);
+    EXPECT_TRUE(WeatherAction::ParseConditions("not a feed").empty());
+}
+
+TEST_F(HouseTest, AFeedsSnowShowsWhereTheServerSaysNothingAndAnEqualConditionChangesNothing) {
+    house->EnterYard();
+    WeatherMgr::i().SetWeatherItem({14, -2, "Light Snow"});
+    EXPECT_EQ(WeatherMgr::i().currentWeather(), WeatherType::SnowyDay);
+    ASSERT_TRUE(house->weatherEffect);
+    const Ref<Node> first = house->weatherEffect;
+    WeatherMgr::i().SetWeatherItem({14, -5, "Snow again"});
+    EXPECT_EQ(house->weatherEffect, first);
+    EXPECT_EQ(WeatherMgr::i().weatherItem()->desc, "Light Snow");
 }
 
 }  // namespace
