@@ -122,6 +122,23 @@ void DogBench::SetPet(Ref<Node> model) {
     if (m_lblDes) m_lblDes->SetText(DogAssembly::DescriptionText(*type, *parts));
 }
 
+DogBench::Target DogBench::NewTarget(int petId, const char* templatePath) {
+    Target target{PetTypeCfgMgr::i().GetDataById(petId), PetPartCfgMgr::i().GetDataById(petId), nullptr, nullptr};
+    DebugTool::Log("{}\n{}", target.type->Log(), target.parts->Log());
+    target.model = DogAssembly::Spawn(templatePath, "target", GetNode());
+    target.skin = target.model->Find("skin");
+    if (!target.skin) throw Error("{} has no skin", templatePath);
+    target.model->SetName(fmt::format("{}_{}", target.type->m_strID(), target.type->m_strName));
+    return target;
+}
+
+Ref<SkinnedMeshRenderer> DogBench::SourcePiece(const Target& target, const DogAssembly::Part& part) {
+    const std::string variant = target.parts->GetModelTypeStrByPart(part.type);
+    const Ref<SkinnedMeshRenderer> piece = data[part.name][variant];
+    if (!piece) DebugTool::LogError("[{}] no {} {}", GetNode().Name(), part.name, variant);
+    return piece;
+}
+
 // Three sources.
 
 REGISTER_COMPONENT(GenerateDogScript);
@@ -139,39 +156,20 @@ void GenerateDogScript::Start() {
 }
 
 void GenerateDogScript::GeneratePet(int petId) {
-    using enum PetPartType;
-    const Ptr<PetTypeData> type = PetTypeCfgMgr::i().GetDataById(petId);
-    const Ptr<PetPartData> parts = PetPartCfgMgr::i().GetDataById(petId);
-    DebugTool::Log("{}\n{}", type->Log(), parts->Log());
-    const Ref<Node> model = DogAssembly::Spawn(_targetTemplatePath, "target", GetNode());
-    const Ref<Node> skin = model->Find("skin");
-    if (!skin) throw Error("{} has no skin", _targetTemplatePath);
-    static constexpr std::array<std::pair<const char*, PetPartType>, 10> Parts = {{{"eye", eye},
-                                                                                   {"eyeball", eyeball},
-                                                                                   {"eyelid", eyelid},
-                                                                                   {"ear", ear},
-                                                                                   {"tongue", tongue},
-                                                                                   {"head", head},
-                                                                                   {"chest", chest},
-                                                                                   {"bottom", bottom},
-                                                                                   {"foot", foot},
-                                                                                   {"tail", tail}}};
-    std::vector<Ref<SkinnedMeshRenderer>> targets;
-    for (const auto& [name, part] : Parts) targets.push_back(DogAssembly::AddPart(*skin, name));
-    const std::vector<Ref<Node>> nodes = DogAssembly::ActiveNodes(*model);
-    model->SetName(fmt::format("{}_{}", type->m_strID(), type->m_strName));
-    for (std::size_t i = 0; i < Parts.size(); ++i) {
-        const auto& [name, part] = Parts[i];
-        const Ref<SkinnedMeshRenderer> piece = data[name][parts->GetModelTypeStrByPart(part)];
-        if (!piece) {
-            DebugTool::LogError("[GenerateDogScript] no {} {}", name, parts->GetModelTypeStrByPart(part));
-            continue;
-        }
-        DogAssembly::ChangePart(*targets[i], *piece, nodes);
-        targets[i]->SetMaterials(piece->SharedMaterials());
+    const Target target = NewTarget(petId, _targetTemplatePath);
+    std::vector<std::pair<DogAssembly::Part, Ref<SkinnedMeshRenderer>>> targetSmr;
+    for (const DogAssembly::Part& part : DogAssembly::Parts)
+        if (part.type != PetPartType::arm && part.type != PetPartType::leg)
+            targetSmr.emplace_back(part, DogAssembly::AddPart(*target.skin, part.name));
+    const std::vector<Ref<Node>> nodes = DogAssembly::ActiveNodes(*target.model);
+    for (const auto& [part, renderer] : targetSmr) {
+        const Ref<SkinnedMeshRenderer> piece = SourcePiece(target, part);
+        if (!piece) continue;
+        DogAssembly::ChangePart(*renderer, *piece, nodes);
+        renderer->SetMaterials(piece->SharedMaterials());
     }
-    SetPet(model);
-    if (const auto animation = model->GetComponent<Animation>()) animation->Play("zoulu_zou");
+    SetPet(target.model);
+    if (const auto animation = target.model->GetComponent<Animation>()) animation->Play("zoulu_zou");
 }
 
 }  // namespace tamsel

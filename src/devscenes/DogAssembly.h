@@ -7,6 +7,7 @@
 
 #include "common/Engine.h"
 #include "engine/scene/Node.h"
+#include "pet/PetPartCfgMgr.h"
 #include "ui/WidgetTypes.h"
 
 namespace engine {
@@ -16,10 +17,28 @@ class SkinnedMeshRenderer;
 
 namespace tamsel {
 
-struct PetPartData;
 struct PetTypeData;
 
 namespace DogAssembly {
+
+/// A body part, and the part type whose column of the part table gives its variant.
+struct Part {
+    const char* name;
+    PetPartType type;
+};
+/// Every body part, in the order in which the assemblers bind them.
+inline constexpr std::array<Part, 12> Parts = {{{"eye", PetPartType::eye},
+                                                {"eyeball", PetPartType::eyeball},
+                                                {"eyelid", PetPartType::eyelid},
+                                                {"ear", PetPartType::ear},
+                                                {"tongue", PetPartType::tongue},
+                                                {"head", PetPartType::head},
+                                                {"chest", PetPartType::chest},
+                                                {"bottom", PetPartType::bottom},
+                                                {"arm", PetPartType::arm},
+                                                {"leg", PetPartType::leg},
+                                                {"foot", PetPartType::foot},
+                                                {"tail", PetPartType::tail}}};
 
 /// Part name, then variant key, then the piece of a source model.
 using SourceRegistry = std::map<std::string, std::map<std::string, Ref<SkinnedMeshRenderer>>>;
@@ -73,6 +92,15 @@ protected:
     virtual void ShowPet() = 0;
     /// Replaces the model shown, destroying the one before.
     void SetPet(Ref<Node> model);
+    /// A fresh copy of a target model, named after the breed, whose rows it logs; its child "skin" takes the parts.
+    struct Target {
+        Ptr<PetTypeData> type;
+        Ptr<PetPartData> parts;
+        Ref<Node> model, skin;
+    };
+    Target NewTarget(int petId, const char* templatePath);
+    /// The source piece of a part in the breed's variant; its absence is logged.
+    Ref<SkinnedMeshRenderer> SourcePiece(const Target& target, const DogAssembly::Part& part);
     static void LoadPetTables();
 
     Ref<Label> m_lblCurr, m_lblDes;

@@ -132,47 +132,23 @@ void GenerateDogScript2::ClickMode() {
 }
 
 void GenerateDogScript2::GeneratePet(int petId) {
-    using enum PetPartType;
-    const Ptr<PetTypeData> type = PetTypeCfgMgr::i().GetDataById(petId);
-    const Ptr<PetPartData> parts = PetPartCfgMgr::i().GetDataById(petId);
-    DebugTool::Log("{}\n{}", type->Log(), parts->Log());
-    const Ref<Node> model = DogAssembly::Spawn(_targetTemplatePath, "target", GetNode());
-    const Ref<Node> skin = model->Find("skin");
-    if (!skin) throw Error("{} has no skin", _targetTemplatePath);
-
-    static constexpr std::array<std::pair<const char*, PetPartType>, 12> Parts = {{{"eye", eye},
-                                                                                   {"eyeball", eyeball},
-                                                                                   {"eyelid", eyelid},
-                                                                                   {"ear", ear},
-                                                                                   {"tongue", tongue},
-                                                                                   {"head", head},
-                                                                                   {"chest", chest},
-                                                                                   {"bottom", bottom},
-                                                                                   {"arm", arm},
-                                                                                   {"leg", leg},
-                                                                                   {"foot", foot},
-                                                                                   {"tail", tail}}};
+    const Target target = NewTarget(petId, _targetTemplatePath);
     std::map<std::string, Ref<SkinnedMeshRenderer>> targetSmr;
-    for (const auto& [name, part] : Parts)
-        targetSmr[name] = DogAssembly::AddPart(part == eyeball ? *model : *skin, name);
-    const std::vector<Ref<Node>> nodes = DogAssembly::ActiveNodes(*model);
+    for (const auto& [name, type] : DogAssembly::Parts)
+        targetSmr[name] = DogAssembly::AddPart(type == PetPartType::eyeball ? *target.model : *target.skin, name);
+    const std::vector<Ref<Node>> nodes = DogAssembly::ActiveNodes(*target.model);
 
-    const Ptr<Material> body = LoadMaterial(BodyMaterials + type->mTemplateName());
-    const Ptr<Material> eyes = LoadMaterial(EyeMaterials + parts->eyeball);
-    model->SetName(fmt::format("{}_{}", type->m_strID(), type->m_strName));
-    for (const auto& [name, part] : Parts) {
-        const std::string letter = parts->GetModelTypeStrByPart(part);
-        const Ref<SkinnedMeshRenderer> piece = data[name][letter];
-        if (!piece) {
-            DebugTool::LogError("[GenerateDogScript2] no {} {}", name, letter);
-            continue;
-        }
-        BindPart(*targetSmr[name], *piece, nodes, part == eyeball ? eyes : body);
-        DebugTool::Log("{}, {}", name, letter);
+    const Ptr<Material> body = LoadMaterial(BodyMaterials + target.type->mTemplateName());
+    const Ptr<Material> eyes = LoadMaterial(EyeMaterials + target.parts->eyeball);
+    for (const DogAssembly::Part& part : DogAssembly::Parts) {
+        const Ref<SkinnedMeshRenderer> piece = SourcePiece(target, part);
+        if (!piece) continue;
+        BindPart(*targetSmr[part.name], *piece, nodes, part.type == PetPartType::eyeball ? eyes : body);
+        DebugTool::Log("{}, {}", part.name, target.parts->GetModelTypeStrByPart(part.type));
     }
-    BindFur(petId, nodes, *skin);
-    LayerTool::SetTag(model, "dog");
-    SetPet(model);
+    BindFur(petId, nodes, *target.skin);
+    LayerTool::SetTag(target.model, "dog");
+    SetPet(target.model);
 }
 
 void GenerateDogScript2::BindFur(int petId, const std::vector<Ref<Node>>& nodes, Node& skin) {

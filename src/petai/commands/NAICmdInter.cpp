@@ -262,13 +262,8 @@ void NAICmdInterIntimateTo::StartAction(NAICallbackDelegateParam& param) {
 // The hug
 
 void NAICmdInterHug::StartAction(NAICallbackDelegateParam& param) {
-    const std::string& action = param.ActionName();
-    if (action == ACTION_HD_RENLI_HUG_FORWARD) return Slide(HugSlide, HugSlideTime);
-    if (action == ACTION_HD_RENLI_HUG_BACK) return Slide(-HugSlide, HugSlideTime);
-    if (action != ACTION_YD_RUN || LacksPartner()) return;
-    FaceOff(HugApart, PetMoveType::Run);
-    pet->ResetTarget(tarPet->GetNode(), HugReaim, behavior);
-    StartPartner(BEHAVIOR_IA_HUG_TO, param);
+    NAICmdInterHugTo::StartAction(param);
+    if (param.ActionName() == ACTION_YD_RUN && !LacksPartner()) StartPartner(BEHAVIOR_IA_HUG_TO, param);
 }
 
 void NAICmdInterHug::EndAction(NAICallbackDelegateParam& param) {

@@ -111,14 +111,16 @@ public:
     void StartAction(NAICallbackDelegateParam& param) override;
 };
 
-class NAICmdInterHug : public NAICmdInterBase {
-public:
-    void StartAction(NAICallbackDelegateParam& param) override;
-    void EndAction(NAICallbackDelegateParam& param) override;
-};
+/// Both partners run up to each other, and step forward and back together.
 class NAICmdInterHugTo : public NAICmdInterBase {
 public:
     void StartAction(NAICallbackDelegateParam& param) override;
+};
+/// The initiator also starts its partner, and ends the hug.
+class NAICmdInterHug : public NAICmdInterHugTo {
+public:
+    void StartAction(NAICallbackDelegateParam& param) override;
+    void EndAction(NAICallbackDelegateParam& param) override;
 };
 
 class NAICmdInterBite : public NAICmdInterBase {
