@@ -164,6 +164,23 @@ TEST_F(TouchTest, ATailIsReachedFromEverySideButTheFrontWhereverItIsTouched) {
     }
 }
 
+TEST_F(TouchTest, TheMiddleOfTheHeadIsTheHeadFromEverySide) {
+    Node& eye = Camera::Main()->GetNode();
+    eye.SetPosition({0, 20 + 330 * std::sin(glm::radians(20.f)), 330 * std::cos(glm::radians(20.f))});
+    eye.SetRotation(glm::quat(glm::radians(Vec3{20, 180, 0})));
+    dog->GetNode().SetPosition({400, 0, 0});
+    for (const int breed : {1, 8, 20}) {  // prick ears, long ears, a ruff
+        const Ref<Node> model = PetFactory::GeneratePetByType(breed, nullptr, false);
+        for (int turn = 0; turn < 360; turn += 30) {
+            model->SetRotation(glm::quat(glm::radians(Vec3{0, static_cast<float>(turn), 0})));
+            driver.Wait(0.02);
+            EXPECT_EQ(ReachedAt(model->FindDescendant("mTfHead")->Position()), "HeadCube")
+                << "breed " << breed << " turned " << turn;
+        }
+        Destroy(model);
+    }
+}
+
 TEST_F(TouchTest, AGiftDogAndADogInTrainingTakeNoTouch) {
     Idle("zl_ai", "zl_idle");
     dog->GiftDog = true;
