@@ -1,8 +1,9 @@
 #include "tasks/guide/UserGuideMgr.h"
 
 #include "bag/ui/ShopUI.h"
-
 #include "common/Xml.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideUI.h"
@@ -13,8 +14,9 @@ namespace {
 /// The ball is on its way to the dog; the player has to scrub.
 constexpr int BallFlightStep = 6, BathScrubStep = 9;
 /// The bath guide sends the player to the shop's bath goods for a brush, and brushes once it is bought.
-constexpr int BathOpenShopStep = 7, BathCloseShopStep = 8;
 constexpr ShopPlace BathGoods{0, 0, 2};
+/// Where the room camera shows the bathroom's door.
+constexpr float BathroomDoorX = 500;
 
 GuideStepData ReadStep(const XmlRow& row) {
     return {.width = row.Float("width"),
@@ -30,10 +32,15 @@ GuideStepData ReadStep(const XmlRow& row) {
             .strNoticeText = row.Text("noticetext")};
 }
 
+void ShowBathroomDoor() {
+    const Ref<House> house = House::i();
+    if (const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr) camera->MoveX2(BathroomDoorX);
+}
+
 void PrepareBathStep(int step) {
-    // TODO(house): if (step == 1) glide the room camera to the bathroom door, HouseCamera::MoveX2(500)
-    if (step == BathOpenShopStep) ShopUI::OpenUI(BathGoods);
-    if (step == BathCloseShopStep && ShopUI::i()) ShopUI::i()->OnClickClose();
+    if (step == 1) ShowBathroomDoor();
+    if (step == UserGuideMgr::BathOpenShopStep) ShopUI::OpenUI(BathGoods);
+    if (step == UserGuideMgr::BathCloseShopStep && ShopUI::i()) ShopUI::i()->OnClickClose();
 }
 
 }  // namespace

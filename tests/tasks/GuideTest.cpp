@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "bag/ui/ShopUI.h"
+#include "engine/core/Screen.h"
+#include "engine/widgets/Widget.h"
+#include "tasks/TaskMgr.h"
+#include "tasks/guide/UserGuideMgr.h"
+#include "tasks/guide/UserGuideUI.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+/// Guide 1 has four steps; guide 5 and guide 6 have as many as the steps that the ball and the bath count on.
+constexpr char Steps[] = R"(<guides>
+  <guide id="1">
+    <step step="1" attach="9" offsetX="-50" offsetY="40" width="100" height="80" noticetext="one"/>
+    <step step="2" attach="9" offsetX="-50" offsetY="40" width="100" height="80" noticetext="two"/>
+    <step step="3" attach="9" offsetX="-50" offsetY="40" width="100" height="80" noticetext="three"/>
+    <step step="4" attach="9" offsetX="-50" offsetY="40" width="100" height="80" noticetext="four"/>
+  </guide>
+  <guide id="2"><step step="1" attach="9" width="100" height="80"/></guide>
+  <guide id="5">
+    <step step="5" attach="9" width="100" height="80"/><step step="6"/><step step="7" attach="9" width="100" height="80"/>
+  </guide>
+  <guide id="6">
+    <step step="6" attach="9" width="100" height="80"/><step step="7" attach="9" width="100" height="80"/>
+    <step step="8" attach="9" width="100" height="80"/><step step="9"/><step step="10" attach="9" width="100" height="80"/>
+  </guide>
+</guides>)";
+
+/// A player in the living room whose guide has not been skipped, with the steps above.
+class Guide : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Run("include parts/new-player.drive\n room lobby");
+        TaskMgr::i().taskRecord.skipGuide = 0;
+        guide.SetXml(Steps);
+    }
+    void TearDown() override { driver.CheckFaults(); }
+
+    /// Shows the step after the one shown last, and lets a frame pass.
+    void Next() {
+        guide.DoNextStep();
+        driver.Wait(0.1);
+    }
+    void StartAt(int guideId, int stepShownLast) {
+        guide.RegisteGuideID(guideId);
+        guide.guideRecord.nCurrentGuideStep = stepShownLast;
+    }
+    bool Shown() const { return UserGuideUI::i() != nullptr; }
+
+    drive::Driver driver;
+    UserGuideMgr& guide = UserGuideMgr::i();
+};
+
+TEST_F(Guide, ShowsItsStepsInTurnAndEndsAfterTheLast) {
+    guide.RegisteGuideID(1);
+    for (int step = 1; step <= 4; ++step) {
+        Next();
+        EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, step);
+        EXPECT_TRUE(Shown()) << step;
+    }
+    Next();
+    EXPECT_FALSE(guide.IsGuideGoing());
+    EXPECT_EQ(guide.guideRecord.nCurrentGuideID, 0);
+    EXPECT_FALSE(Shown());
+    Next();
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(Guide, RegisteringTheCurrentGuideKeepsItsPlaceAndAnotherStartsAtTheBeginning) {
+    guide.RegisteGuideID(1);
+    Next();
+    Next();
+    guide.RegisteGuideID(1);
+    EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, 2);
+    guide.RegisteGuideID(2);
+    EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, 0);
+    EXPECT_TRUE(guide.IsNowInTouchGuide());
+    Next();
+    EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, 1);
+}
+
+TEST_F(Guide, TheBallInFlightHidesTheOverlayUntilItIsFrozen) {
+    StartAt(TaskConst::GUIDE_BALL_ID, 4);
+    Next();
+    EXPECT_TRUE(Shown());
+    Next();
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(guide.IsGuideGoing());
+    Next();
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, 7);
+}
+
+TEST_F(Guide, TheBathOpensTheShopForABrushAndClosesItAgain) {
+    StartAt(TaskConst::GUIDE_WASH_ID, 5);
+    EXPECT_TRUE(guide.IsDoingBath());
+    Next();
+    EXPECT_FALSE(ShopUI::i());
+    Next();
+    EXPECT_TRUE(ShopUI::i());
+    EXPECT_TRUE(Shown());
+    Next();
+    driver.Wait(1);
+    EXPECT_FALSE(ShopUI::i());
+    Next();
+    EXPECT_FALSE(Shown());
+    // Closing a shop that is not open is nothing.
+    StartAt(TaskConst::GUIDE_WASH_ID, 7);
+    Next();
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(Guide, SkippingEndsEveryGuideForGood) {
+    guide.RegisteGuideID(TaskConst::GUIDE_TOUCH_PET_ID);
+    guide.SetSkip();
+    EXPECT_FALSE(guide.IsGuideGoing());
+    EXPECT_FALSE(guide.IsNowInTouchGuide());
+    EXPECT_FALSE(guide.IsDoingBath());
+    EXPECT_TRUE(guide.isEnd());
+    guide.RegisteGuideID(1);
+    Next();
+    EXPECT_FALSE(Shown());
+}
+
+/// Where the hole lies for an attachment, as its top left corner in units from the screen's top left, y down.
+Vec2 CornerFor(int attach, Vec2 offset, float width) {
+    const float h = 768, x = attach == 3 || attach == 4 || attach == 7   ? 0
+                             : attach == 2 || attach == 5 || attach == 8 ? width
+                                                                         : width / 2;
+    const float y = attach <= 3 ? 0 : attach <= 5 || attach == 9 ? h / 2 : h;
+    return {x + offset.x, y - offset.y};
+}
+
+/// The masks leave free just the hole, at every shape of screen.
+class Masks : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(Masks, CoverTheScreenAroundTheHoleForEveryAttachment) {
+    drive::Setup setup;
+    std::tie(setup.width, setup.height) = GetParam();
+    drive::Driver driver(setup);
+    driver.Run("include parts/new-player.drive");
+    UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE);
+    driver.Wait(0.1);
+    const float scale = Screen::Height() / 768.f, width = Screen::Width() / scale;
+    const Vec2 size(100, 80);
+    for (int attach = 1; attach <= 9; ++attach) {
+        const bool right = attach == 2 || attach == 5 || attach == 8, left = attach == 3 || attach == 4 || attach == 7;
+        const Vec2 offset(right ? -140 : left ? 30 : -50, attach <= 3 ? -20 : attach <= 5 || attach == 9 ? 40 : 120);
+        GuideStepData step{.width = size.x, .height = size.y, .nAttach = static_cast<E_GUIDE_ATTACH>(attach)};
+        step.nOffsetX = static_cast<int>(offset.x);
+        step.nOffsetY = static_cast<int>(offset.y);
+        UserGuideUI::i()->ShowStep(step);
+        driver.Wait(0.1);
+
+        const Vec2 corner = CornerFor(attach, offset, width) * scale;
+        const Rect hole{corner.x, Screen::Height() - corner.y - size.y * scale, size.x * scale, size.y * scale};
+        // Whole units round the edges, so a strip of a pixel may be shared.
+        const float strip = Screen::Width() + Screen::Height();
+        const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; };
+        float covered = 0;
+        std::vector<Rect> masks;
+        for (const char* name : {"leftSprite", "rightSprite", "topSprite", "bottomSprite"}) {
+            const Rect mask = Widget::Of(*UserGuideUI::i()->GetNode().FindDescendant(name)).VisibleRect();
+            EXPECT_LT(area(mask.Intersection(hole)), strip) << attach << name;
+            for (const Rect& other : masks) EXPECT_LT(area(mask.Intersection(other)), strip) << attach << name;
+            masks.push_back(mask);
+            covered += area(mask);
+        }
+        const float screen = Screen::Width() * Screen::Height(), free = hole.width * hole.height;
+        EXPECT_NEAR(covered, screen - free, 4 * strip) << attach;
+    }
+    driver.CheckFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Masks, testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}));
+
+}  // namespace
+}  // namespace tamsel

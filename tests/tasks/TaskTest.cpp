@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "tasks/TaskMgr.h"
+#include "tasks/achievements/AchievementMgr.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+using enum ETaskActionType;
+
+/// A player past the story's ninth task, who has had today's breakfast: three meals are what task 100010 wants.
+class Tasks : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Run(R"(include parts/register.drive
+                      sandbox task skip-guide
+                      sandbox task done-up-to 100009
+                      sandbox task done 300001
+                      include parts/adopt.drive
+                      wait 8
+                      forget)");
+    }
+    void TearDown() override { driver.CheckFaults(); }
+
+    /// Lets the report leave, checks the script's lines, and forgets what was sent.
+    void Expect(const std::string& lines) {
+        driver.Wait(1);
+        driver.Run(lines + "\nforget");
+    }
+
+    drive::Driver driver;
+    TaskMgr& tasks = TaskMgr::i();
+};
+
+TEST_F(Tasks, AddsOrRaisesAndSendsOnlyWhatChanged) {
+    tasks.UpdateTaskProgress(E_FEED_MEAL, 0);
+    Expect("expect requests 1 task 2 val=100010_0");
+    tasks.UpdateTaskProgress(E_FEED_MEAL, 0, false);
+    Expect("expect no request task");
+    tasks.UpdateTaskProgress(E_FEED_MEAL, 2, false);
+    Expect("expect requests 1 task 2 val=100010_2");
+    tasks.UpdateTaskProgress(E_FEED_MEAL, 1, false);
+    Expect("expect no request task");
+    tasks.UpdateTaskProgress(E_FEED_MEAL, 1);
+    Expect("expect requests 1 task 3 val=100010\nexpect no request task 2 val=100010_3");
+    EXPECT_TRUE(tasks.IsComplete(100010));
+}
+
+TEST_F(Tasks, AFirstReportThatReachesTheTargetIsCommittedOnceAtOnce) {
+    tasks.UpdateTaskProgress(E_FEED_MEAL, 3);
+    tasks.UpdateTaskProgress(E_FEED_MEAL, 3);
+    Expect("expect requests 1 task 3 val=100010\nexpect no request task 2 val=100010_3");
+}
+
+TEST_F(Tasks, TheUnchangedProgressOfTheSameKindRidesAlong) {
+    tasks.UpdateTaskProgress(E_TOUCH_PET);
+    Expect("expect requests 1 task 2 val=200002_1,300003_1");
+    tasks.taskRecord.GetTaskData(300003)->nTaskProgress = 2;
+    tasks.UpdateTaskProgress(E_TOUCH_PET, 2, false);
+    Expect("expect requests 1 task 2 val=200002_2,300003_2");
+}
+
+TEST_F(Tasks, AnEventHandsOutItsTaskOnce) {
+    tasks.AddTriggerTaskToCurrent(E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH);
+    Expect("expect requests 1 task 2 val=200001_0\nexpect text NoticeUI @GET_NEW_TASK");
+    EXPECT_TRUE(tasks.bIsHaveNewTaskDict[TaskConst::TYPE_TASK_BRANCH]);
+    tasks.AddTriggerTaskToCurrent(E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH, true);
+    Expect("expect no request task 2\nexpect text NoticeUI @NOTHING_IN_QUESTION");
+    tasks.UpdateTaskProgress(E_CARE_ILL_PET_HEALTH);
+    Expect("expect requests 1 task 3 val=200001");
+}
+
+TEST(NewTasks, WaitForTheTaskBeforeThem) {
+    drive::Driver driver;
+    driver.Run("include parts/register.drive\n sandbox task skip-guide\n include parts/adopt.drive\n wait 2\n forget");
+    TaskMgr::i().AddTriggerTaskToCurrent(E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH);
+    TaskMgr::i().UpdateTaskProgress(E_FEED_MEAL, 5);
+    driver.Wait(1);
+    driver.Run("expect no request task 2\nexpect no request task 3 val=100010");
+    EXPECT_FALSE(TaskMgr::i().IsHaveTask(200001));
+    driver.CheckFaults();
+}
+
+using Achievements = Tasks;
+
+TEST_F(Achievements, TellTheServerEachStepOrOnlyTheEndAsTheirTypeSays) {
+    AchievementMgr& achievements = AchievementMgr::i();
+    achievements.UpdateAchievementProgress(E_HAVE_CLOTHES_NUM, 2, false);
+    Expect("expect no request achieve");
+    achievements.UpdateAchievementProgress(E_HAVE_CLOTHES_NUM, 8, false);
+    Expect("expect requests 1 achieve 2 val=2002_8,2001_8");
+    achievements.UpdateAchievementProgress(E_HAVE_CLOTHES_NUM, 8, false);
+    Expect("expect no request achieve");
+    achievements.UpdateAchievementProgress(E_CATCH_BALLS, 4, false);
+    Expect("expect requests 1 achieve 2 val=4004_4,4003_4,4002_4,4001_4");
+    EXPECT_TRUE(achievements.IsComplete(4001));
+    EXPECT_FALSE(achievements.IsComplete(4002));
+}
+
+TEST_F(Achievements, ListClaimableFirstAndClaimedLast) {
+    AchievementMgr& achievements = AchievementMgr::i();
+    const auto set = [&](int id, int progress, int status) {
+        achievements.record.dataDict[id] = New<AchievementData>(AchievementData{id, progress, status});
+    };
+    set(4001, 3, AchievementData::STATE_REWARD);
+    set(4002, 4, 0);
+    set(4004, 30, 0);
+    std::vector<int> order;
+    for (const auto& row : achievements.GetTypeWrapItemList("4")) order.push_back(row->item->nID);
+    EXPECT_EQ(order, (std::vector{4004, 4002, 4003, 4001}));
+    EXPECT_TRUE(achievements.GetTypeWrapItemList("7").empty());
+}
+
+}  // namespace
+}  // namespace tamsel
