@@ -26,7 +26,8 @@ struct GuideStepData {
     float width = 0, height = 0;
     E_GUIDE_ATTACH nAttach = E_GUIDE_ATTACH::E_CENTER;
     int nOffsetX = 0, nOffsetY = 0;
-    /// Nodes by name, as in "MenuUI/btnFeed". While there is such a widget on the screen, the hole sits on it instead.
+    /// Nodes by name, as in "MenuUI/btnFeed", "BagUI/201*" or "BagUI/@BAG_TAB_TOYS/..". While there is such a widget
+    /// on the screen, the hole sits on it instead.
     std::string strClickobject;
 
     E_FINGER_DIRECTION strArrowDirection = E_FINGER_DIRECTION::E_UP;
