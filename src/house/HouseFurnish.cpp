@@ -47,8 +47,12 @@ Ptr<Material> SharedMaterialOf(const Ref<Node>& node) {
     return renderer ? renderer->SharedMaterial() : nullptr;
 }
 
+/// The scene's pieces are made of several materials, and all of them dim at night.
 void SetTint(const Ref<Node>& node, const Color& color) {
-    if (const auto material = SharedMaterialOf(node)) material->SetColor(MainColor, color);
+    if (!node) return;
+    for (const auto& renderer : node->GetComponentsInChildren<Renderer>(Search::All))
+        for (const auto& material : renderer->SharedMaterials())
+            if (material) material->SetColor(MainColor, color);
 }
 
 void SetMainTexture(const Ref<Node>& node, const Ptr<Texture>& texture) {
