@@ -49,6 +49,21 @@ TEST_F(PetLook, ADressDisplacesShirtAndTrousersAndGivesTheBodyBack) {
     EXPECT_EQ(Vertices(pet, "dress"), 0u);
 }
 
+TEST_F(PetLook, AGarmentsTwinklesGoWithItWhenADressDisplacesIt) {
+    Node& pet = Build(AddDog())->GetNode();
+    const auto twinkles = [&pet] { return pet.FindDescendant("10300006"); };
+    const Ptr<BagItem> sweater = New<BagItem>("10300006");
+
+    Wear(pet, {sweater});
+    ASSERT_TRUE(twinkles());
+    EXPECT_EQ(twinkles()->Parent()->Name(), "Bip001_Spine1");
+    EXPECT_EQ(Wear(pet, {dress}), Items{sweater});
+    driver.Wait(0.1);  // what is destroyed goes at the frame's end
+    EXPECT_FALSE(twinkles());
+    Wear(pet, {sweater});
+    EXPECT_TRUE(twinkles());
+}
+
 TEST_F(PetLook, TheBathUndressesADogAndDressesItAgain) {
     const Ref<BasePetScript> script = Build(AddDog());
     Node& pet = script->GetNode();
