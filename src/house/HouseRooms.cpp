@@ -21,17 +21,19 @@ namespace {
 using enum Location;
 
 constexpr Vec3 RoomTilt{4, -180, 0}, YardTilt{5, -180, 0};
-constexpr Scope RoomZ{0, 0, -280, 50}, CameraZ{0, 0, -280, 170};
 
-constexpr Scope WithX(Scope z, int minX, int maxX) {
-    return {minX, maxX, z[2], z[3]};
-}
+// Where things and dogs may stand in each room, and where its camera may go (only the camera's x bounds count).
+constexpr Scope floor1LobbyScope{-315, 485, -280, 50}, floor1LobbyCameraScope{-315, 515, -280, 170};
+constexpr Scope floor1BedRoomScope{-910, -370, -280, 50}, floor1BedRoomCameraScope{-915, -410, -280, 170};
+constexpr Scope floor1BathRoomScope{585, 945, -280, 50}, floor1BathRoomCameraScope{635, 885, -280, 170};
+constexpr Scope yardScope{-915, 945, -2200, -950}, yardCameraScope{-865, 835, -2200, -950};
 
-const RoomPose LobbyPose{{130, 40, 140}, RoomTilt, WithX(RoomZ, -315, 485), WithX(CameraZ, -315, 515)};
-const RoomPose Lobby2Pose{{130, 40 + House::floor2WorldPosY, 140}, RoomTilt, LobbyPose.actScope, LobbyPose.cameraScope};
-const RoomPose BedRoomPose{{-675, 40, 140}, RoomTilt, WithX(RoomZ, -910, -370), WithX(CameraZ, -915, -410)};
-const RoomPose BathRoomPose{{765, 40, 140}, RoomTilt, WithX(RoomZ, 585, 945), WithX(CameraZ, 635, 885)};
-const RoomPose YardPose{{-100, 50, -800}, YardTilt, {-915, 945, -2200, -950}, {-865, 835, -2200, -950}};
+// The upper floor's living room lies over the ground floor's and shares its scopes.
+const RoomPose LobbyPose{{130, 40, 140}, RoomTilt, floor1LobbyScope, floor1LobbyCameraScope};
+const RoomPose Lobby2Pose{{130, 40 + House::floor2WorldPosY, 140}, RoomTilt, floor1LobbyScope, floor1LobbyCameraScope};
+const RoomPose BedRoomPose{{-675, 40, 140}, RoomTilt, floor1BedRoomScope, floor1BedRoomCameraScope};
+const RoomPose BathRoomPose{{765, 40, 140}, RoomTilt, floor1BathRoomScope, floor1BathRoomCameraScope};
+const RoomPose YardPose{{-100, 50, -800}, YardTilt, yardScope, yardCameraScope};
 
 bool IsEnterGame() {
     return GameBridge::tsClient && GameBridge::tsClient->isEnterGame;

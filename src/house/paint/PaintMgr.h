@@ -173,6 +173,9 @@ private:
 
     void CreatePaintItem(const Ptr<BagItem>& item, bool focus, Placed placed);
     void CreateItemCallbackInit(const Ptr<BagItem>& item, bool focus, Placed placed, const Tf& tf);
+    void GenItemTextures(const Ptr<BagItem>& item, const Tf& tf, bool focus, Placed placed);
+    void LoadTextureCallBack(const Ptr<BagItem>& item, const Tf& tf, const Ptr<Texture>& texture, bool focus,
+                             const Placed& placed);
     void GenItemTexturesEndCall(const Ptr<BagItem>& item, const Tf& tf, bool focus, const Placed& placed);
     bool CreatePaintItemCallback(const Tf& tf, const Ptr<BagItem>& item, bool focus);
     void PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus);
@@ -186,6 +189,7 @@ private:
     void TextureLoadedCall(const Ptr<BagItem>& item, const Ptr<Texture>& texture);
     static void ApplyWave(Node& surface, const std::vector<int>& values);
     static void DeleteOutdatedPhotos(const BagItem& item);
+    static void OnPhotoImageLoaded(const Ref<PaintItemSrc>& piece, const Ptr<Texture>& picture);
     /// The front door counts as the living room's, wherever it is chosen.
     static Location SlotLocation(const BagItem& item);
     Tf SurfaceOf(int sub, Location at) const;

@@ -141,24 +141,34 @@ void PaintMgr::CreateItemCallbackInit(const Ptr<BagItem>& item, bool focus, Plac
     if (item->IsMutexPaintItem()) FileInSlot(item, SlotLocation(*item));
     if (const auto piece = tf->GetComponent<PaintItemSrc>()) piece->SetData(item);
 
+    GenItemTextures(item, tf, focus, std::move(placed));
+}
+
+void PaintMgr::GenItemTextures(const Ptr<BagItem>& item, const Tf& tf, bool focus, Placed placed) {
     const std::string& id = item->sId;
     EngineTools::GetRes<Texture>(
         GameTool::GetTexturePathByItemId(id), id,
         Callback([this, item, tf, focus, placed](const std::string&, const std::string&, const Ptr<Texture>& texture) {
-            if (!tf) return;
-            if (!texture && IsAmong(item->Sub(), {PhotoAlbum, LobbyDoor})) return;
-            if (item->Sub() == PhotoAlbum)
-                LoadPhoto(tf, item, texture);
-            else if (item->Sub() == LobbyDoor)
-                for (const char* leaf : {"doorA", "doorB"}) {
-                    if (const Tf part = tf->Find(leaf)) SetMainTexture(*part, texture);
-                }
-            else if (texture)
-                SetMainTexture(*tf, texture);
-            if (!CommonUtils::IsDay())
-                if (const auto piece = tf->GetComponent<PaintItemSrc>()) piece->ChangePaintTexture();
-            GenItemTexturesEndCall(item, tf, focus, placed);
+            LoadTextureCallBack(item, tf, texture, focus, placed);
         }));
+}
+
+void PaintMgr::LoadTextureCallBack(const Ptr<BagItem>& item, const Tf& tf, const Ptr<Texture>& texture, bool focus,
+                                   const Placed& placed) {
+    if (!tf) return;
+    // A frame or a front door without its picture would show blank: it stays parked.
+    if (!texture && IsAmong(item->Sub(), {PhotoAlbum, LobbyDoor})) return;
+    if (item->Sub() == PhotoAlbum)
+        LoadPhoto(tf, item, texture);
+    else if (item->Sub() == LobbyDoor)
+        for (const char* leaf : {"doorA", "doorB"}) {
+            if (const Tf part = tf->Find(leaf)) SetMainTexture(*part, texture);
+        }
+    else if (texture)
+        SetMainTexture(*tf, texture);
+    if (!CommonUtils::IsDay())
+        if (const auto piece = tf->GetComponent<PaintItemSrc>()) piece->ChangePaintTexture();
+    GenItemTexturesEndCall(item, tf, focus, placed);
 }
 
 void PaintMgr::GenItemTexturesEndCall(const Ptr<BagItem>& item, const Tf& tf, bool focus, const Placed& placed) {
@@ -430,9 +440,9 @@ void PaintMgr::SetExpire(const Tf& tf, bool expired) {
 
 void PaintMgr::LoadPhoto(const Tf& tf, const Ptr<BagItem>& item, const Ptr<Texture>& frame) {
     SetMainTexture(*tf, frame);
-    const auto piece = tf->GetComponent<PaintItemSrc>();
-    const auto show = [piece](const std::string&, const std::string&, const Ptr<Texture>& picture) {
-        if (piece && picture) piece->ShowPhoto(picture);
+    const auto show = [piece = tf->GetComponent<PaintItemSrc>()](const std::string&, const std::string&,
+                                                                 const Ptr<Texture>& picture) {
+        OnPhotoImageLoaded(piece, picture);
     };
     if (item->photoAlbumImgPath.empty()) {
         SetMainTexture(*tf, frame, 1);
@@ -441,6 +451,10 @@ void PaintMgr::LoadPhoto(const Tf& tf, const Ptr<BagItem>& item, const Ptr<Textu
     }
     DeleteOutdatedPhotos(*item);
     EngineTools::GetRes<Texture>(item->photoAlbumImgPath, item->photoAlbumImgPath, item->photoVer, show);
+}
+
+void PaintMgr::OnPhotoImageLoaded(const Ref<PaintItemSrc>& piece, const Ptr<Texture>& picture) {
+    if (piece && picture) piece->ShowPhoto(picture);
 }
 
 void PaintMgr::DeleteOutdatedPhotos(const BagItem& item) {
