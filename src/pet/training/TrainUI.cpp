@@ -78,7 +78,8 @@ void SetClickable(const Ref<Button>& button, bool on) {
 REGISTER_COMPONENT(TrainUI);
 
 void TrainUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, btnBack, soundOpen, btnCookyNormal, btnCookySpecial, soundRecord, goBoxCollider, tpCooky, sprArr);
+    BIND_FIELDS(bind, btnBack, soundOpen, btnRecord, btnCookyNormal, btnCookySpecial, soundRecord, goBoxCollider,
+                tpCooky, sprArr);
     BIND_FIELDS(bind, sprGesture, sprIcon, lbName, lbFinish, labEnergy, sliderProgress);
     BIND_FIELDS(bind, labCookyNormal, labCookyNormalDesc, labCookySpecial, labCookySpecialDesc);
     BIND_HANDLERS(bind, OnClickBack, OnPressSpeak, OnClickSwitch, OnClickRecord, OnClickCookyNormal,
@@ -130,6 +131,8 @@ void TrainUI::UpdateWhenChange() {
     const int points = practiceData->IsTrainGesture() ? practiceData->gestureTrain() : practiceData->soundTrain();
     UpdateProgress(points, practiceData->cfgData->trainMaxInt);
     labEnergy->SetText(fmt::format("{}/{}", userData->Power(), userData->MaxPower()));
+    // There is something to play back once a word has been registered from a recording.
+    btnRecord->GetNode().SetActive(practiceData->HasTrainSound() && Exists(Local(practiceData->FilePath())));
 }
 
 void TrainUI::UpdateProgress(int cur, int max) {

@@ -75,7 +75,7 @@ private:
     Ptr<PetData> petData;
     Ptr<UserData> userData;
 
-    Ref<Button> btnBack, soundOpen, btnCookyNormal, btnCookySpecial;
+    Ref<Button> btnBack, soundOpen, btnRecord, btnCookyNormal, btnCookySpecial;
     Ref<Node> soundRecord, goBoxCollider, tpCooky, sprArr, tfCooky;
     Ref<Sprite> sprGesture, sprIcon;
     Ref<Label> lbName, lbFinish, labEnergy;
