@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace bench {
@@ -15,6 +16,10 @@ double MedianMs(int runs, const std::function<void()>& work);
 
 /// How often `work` calls operator new on this thread.
 size_t CountAllocations(const std::function<void()>& work);
+
+/// What `work` returns, worked out in a process of its own: the game's statics last as long as a process, so each
+/// game that a measurement plays needs one. Throws if the work fails there.
+std::string Apart(const std::function<std::string()>& work);
 
 bool Add(std::string_view name, void (*measure)());
 

@@ -174,7 +174,9 @@ BENCH(LivingRoom) {
 
 BENCH(DogScaling) {
     // A player always has a dog: what the first eight add is taken as 8/7 of what dogs 2 to 8 add.
-    const auto update = [](size_t extraDogs) { return Room(extraDogs).UpdateMs(301); };
+    const auto update = [](size_t extraDogs) {
+        return std::stod(Apart([=] { return fmt::format("{:.17g}", Room(extraDogs).UpdateMs(301)); }));
+    };
     const double one = update(0), eight = update(7), all = update(31);
     Report("dog_scaling", (all - eight) / std::max((eight - one) * 8 / 7, 1e-6), 3.5,
            "what dogs 9 to 32 add to a frame's work over what the first 8 add");

@@ -1,9 +1,13 @@
 #include <CLI/CLI.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "tools/bench/Bench.h"
@@ -31,6 +35,30 @@ void PrintTable() {
                    meaning);
 }
 
+/// One figure a line, with tabs between its parts.
+std::string Figures() {
+    std::string lines;
+    for (const auto& [key, value, limit, meaning] : figures)
+        lines += fmt::format("{}\t{:.17g}\t{:.17g}\t{}\n", key, value, limit, meaning);
+    return lines;
+}
+
+void TakeFigures(const std::string& lines) {
+    std::istringstream in(lines);
+    for (std::string key, value, limit, meaning; std::getline(in, key, '\t') && std::getline(in, value, '\t') &&
+                                                 std::getline(in, limit, '\t') && std::getline(in, meaning);)
+        figures.push_back({key, std::stod(value), std::stod(limit), meaning});
+}
+
+void Measure(std::string_view name, void (*measure)()) {
+    TakeFigures(Apart([=] {
+        figures.clear();  // the parent's, copied by the fork
+        if (!engine::Guarded(name, measure) || !engine::TakeCaughtErrors().empty())
+            throw engine::Error("{} failed", name);
+        return Figures();
+    }));
+}
+
 void PrintJson() {
     std::vector<std::string> members;
     for (const Figure& figure : figures) members.push_back(fmt::format("\"{}\": {}", figure.key, figure.value));
@@ -38,6 +66,31 @@ void PrintJson() {
 }
 
 }  // namespace
+
+std::string Apart(const std::function<std::string()>& work) {
+    int channel[2];
+    if (pipe(channel) != 0) throw engine::Error("there is no pipe");
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        int status = 1;
+        engine::Guarded("a measurement", [&] {
+            const std::string result = work();
+            if (write(channel[1], result.data(), result.size()) == static_cast<ssize_t>(result.size())) status = 0;
+        });
+        std::fflush(stdout);
+        _exit(status);
+    }
+    close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, size_t(got));
+    close(channel[0]);
+    int status = 1;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) throw engine::Error("the measurement failed");
+    return result;
+}
 
 bool Add(std::string_view name, void (*measure)()) {
     return Measurements().emplace(name, measure).second;
@@ -91,7 +144,8 @@ int main(int argc, char** argv) {
     flags.add_flag("--json", json, "Print one JSON object instead of a table");
     CLI11_PARSE(flags, argc, argv);
 
-    for (const std::string& name : chosen.empty() ? known : chosen) engine::Guarded(name, bench::Measurements()[name]);
+    for (const std::string& name : chosen.empty() ? known : chosen)
+        engine::Guarded(name, [&] { bench::Measure(name, bench::Measurements()[name]); });
     json ? bench::PrintJson() : bench::PrintTable();
     return engine::TakeCaughtErrors().empty() ? 0 : 1;
 }
