@@ -46,24 +46,29 @@ void TexiaoAll::Start() {
 
 void TexiaoAll::Play(const std::string& itemId) {
     if (!IsSafeId(itemId)) return;
+    if (itemId != playId && !Load(itemId)) return;
     isPlaying = true;
     startTime = Time::Real();
-    if (itemId != playId) Load(itemId);
-    ttPraticleBG->GetNode().SetActive(true);
+    ttPraticleBG->GetNode().SetActive(ttPraticleBG->GetTexture() != nullptr);
     SetActive(goPraticle, true);
     playId = itemId;
 }
 
-void TexiaoAll::Load(const std::string& itemId) {
+bool TexiaoAll::Load(const std::string& itemId) {
+    const Ref<Node> particles = EngineTools::GetResources<Node>(ParticleFolder + itemId);
+    const Ptr<Texture> background = EngineTools::GetResources<Texture>(EffectFolder + itemId);
+    if (!particles && !background) {
+        DebugTool::LogWarning("[TexiaoAll] there is no effect for {}", itemId);
+        return false;
+    }
     if (goPraticle) goPraticle->Destroy();
-    goPraticle = EngineTools::GetResources<Node>(ParticleFolder + itemId);
+    goPraticle = particles;
     if (goPraticle) {
         goPraticle->SetParent(GetNode(), Keep::LocalPose);
         goPraticle->SetLocalPosition({});
-    } else {
-        DebugTool::LogWarning("[TexiaoAll] there are no particles for {}", itemId);
     }
-    ttPraticleBG->SetTexture(EngineTools::GetResources<Texture>(EffectFolder + itemId));
+    ttPraticleBG->SetTexture(background);
+    return true;
 }
 
 void TexiaoAll::Update() {
@@ -99,11 +104,15 @@ void TexiaoUI::Awake() {
 
 void TexiaoUI::Play(const std::string& itemId, int direct) {
     if (!IsSafeId(itemId)) return;
+    Ptr<Texture> first = EngineTools::GetResources<Texture>(EffectFolder + itemId + "_1");
+    Ptr<Texture> second = EngineTools::GetResources<Texture>(EffectFolder + itemId + "_2");
+    if (!first && !second) return DebugTool::LogWarning("[TexiaoUI] there are no pictures for {}", itemId);
+    // A gift with one picture rains that one alone.
+    if (!first) first = second;
+    if (!second) second = first;
     GetNode().SetActive(true);
     isPlaying = true;
     startTime = Time::Real();
-    const Ptr<Texture> first = EngineTools::GetResources<Texture>(EffectFolder + itemId + "_1");
-    const Ptr<Texture> second = EngineTools::GetResources<Texture>(EffectFolder + itemId + "_2");
     for (int i = 0; i < Count; ++i) tts[i]->SetTexture(i % 2 == 0 ? first : second);
     Scatter(direct);
 }

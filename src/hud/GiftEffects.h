@@ -22,7 +22,8 @@ private:
     void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
-    void Load(const std::string& itemId);
+    /// Whether the gift has an effect at all.
+    bool Load(const std::string& itemId);
 
     static inline Ref<TexiaoAll> instance;
 

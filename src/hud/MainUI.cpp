@@ -282,6 +282,8 @@ void MainUI::LayoutBuffs(int shown) {
     const int width = static_cast<int>(buffBgWidth) * shown / 4 + 15;
     Widget& background = Widget::Of(buffsBg->GetNode());
     background.SetWidth(static_cast<float>(width));
+    // Slid away, the bar keeps its arrow end on screen.
+    if (const auto slide = buffNode->GetComponent<TweenPosition>()) slide->to.x = static_cast<float>(width - 35);
     const Vec3 at = rightMenuArrow->GetNode().LocalPosition();
     rightMenuArrow->GetNode().SetLocalPosition({-(background.GetNode().LocalPosition().x + width - 13), at.y, 0});
     Widget::Of(*buffGrid).UpdateLayout();

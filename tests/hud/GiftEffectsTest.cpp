@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Template.h"
+#include "engine/widgets/Sprite.h"
 #include "hud/GiftEffects.h"
 #include "tools/drive/Driver.h"
 
@@ -44,6 +45,7 @@ TEST_F(GiftEffects, AGiftWithoutParticlesOrWithAPathForANameShowsNoParticles) {
     driver.Wait(0.1);
     TexiaoAll::i()->Play("nothing");
     EXPECT_EQ(show->ChildCount(), 1);
+    EXPECT_FALSE(TexiaoAll::i()->IsPlaying());
     TexiaoAll::i()->Play("../g1");
     EXPECT_EQ(show->ChildCount(), 1);
 }
@@ -62,7 +64,15 @@ TEST_F(GiftEffects, PicturesFallStraightFromTheTopAndDriftFromTheSides) {
         for (const int speed : effect->moveYArr) EXPECT_LE(speed, -80);
     }
     EXPECT_TRUE(rain->ActiveSelf());
+    // The sample gift has a first picture only, and every copy shows it.
+    int shown = 0;
+    for (const Ref<Node>& copy : rain->Children())
+        if (const auto picture = copy->GetComponent<Picture>()) shown += picture->GetTexture() ? 1 : 0;
+    EXPECT_EQ(shown, TexiaoUI::Count);
     driver.Wait(10.1);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_FALSE(rain->ActiveSelf());
+    effect->Play("nothing", 2);
     EXPECT_FALSE(effect->IsPlaying());
     EXPECT_FALSE(rain->ActiveSelf());
 }

@@ -2,6 +2,7 @@
 
 #include "account/user/UserMgr.h"
 #include "common/TsCfgMgr.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "game/GlobalParameters.h"
 #include "hud/DecreaseFloatTextUI.h"
@@ -76,6 +77,7 @@ protected:
 
     Node& Part(std::string_view name) const { return *hud->GetNode().FindDescendant(name); }
     float BuffBarWidth() const { return Widget::Of(Part("buffsBg")).Width(); }
+    float BuffBarSlide() const { return Part("buffNode").GetComponent<TweenPosition>()->to.x; }
 
     drive::Driver driver;
     Ref<MainUI> hud;
@@ -86,12 +88,14 @@ TEST_F(InGame, TheBuffBarGrowsByAQuarterForEachBuff) {
     EXPECT_EQ(BuffBarWidth(), 175);
     hud->DoubleExp(true);
     EXPECT_EQ(BuffBarWidth(), 255);
+    EXPECT_EQ(BuffBarSlide(), 220);
     EXPECT_TRUE(Part("mBtnDoubleExp").IsActive());
     hud->Hunli(true);
     EXPECT_EQ(BuffBarWidth(), 335);
     hud->Hunli(false);
     hud->DoubleExp(false);
     EXPECT_EQ(BuffBarWidth(), 175);
+    EXPECT_EQ(BuffBarSlide(), 140);
     EXPECT_FALSE(Part("mBtnDoubleExp").ActiveSelf());
 }
 
