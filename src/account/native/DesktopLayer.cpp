@@ -4,6 +4,7 @@
 
 #include "account/native/DesktopSpeech.h"
 #include "account/native/PhotoPickerUI.h"
+#include "account/native/PlayMoneyUI.h"
 #include "account/native/Pictures.h"
 #include "account/platform/NativeConst.h"
 #include "common/Json.h"
@@ -30,7 +31,7 @@ const std::map<std::string_view, void (*)(const NativeCall&)> Methods = {
     {METHOD_GET_PHOTO, PhotoPickerUI::Open},
     {METHOD_OPEN_URL, OpenUrl},
     {METHOD_SAVE_TO_ALBUM, SaveToAlbum},
-    // TODO(pay): {METHOD_PAY, the play-money window's Open},
+    {METHOD_PAY, PlayMoneyUI::Open},
     {METHOD_OPEN_LISTENER, DesktopSpeech::OpenListener},
     {METHOD_CLOSE_SPEECK, DesktopSpeech::CloseSpeeck},
     {METHOD_CANCEL_SPEECK, DesktopSpeech::CancelSpeeck},
