@@ -1,5 +1,8 @@
 #include "tools/drive/Commands.h"
 
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 
 #include "engine/core/Parse.h"
@@ -102,6 +105,13 @@ Finding TestCondition(Driver& driver, Args args) {
 std::string DescribeCommands() {
     return fmt::format("Commands:\n{}\nConditions, for expect and until:\n{}", Vocabulary<Command>::Get().Describe(),
                        Vocabulary<Condition>::Get().Describe());
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 }  // namespace drive

@@ -53,6 +53,9 @@ bool AddCondition(std::string_view usage, std::string_view help, Condition condi
 void RunCommand(Driver& driver, Args args);
 Finding TestCondition(Driver& driver, Args args);
 
+/// The resident memory of the process, in megabytes.
+double ResidentMegabytes();
+
 /// The list for --help.
 std::string DescribeCommands();
 

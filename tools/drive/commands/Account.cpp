@@ -25,4 +25,24 @@ DRIVE_COMMAND(PickExp, "pick-exp <amount>", "reports that much experience as pic
     GetLogic<UserLogic>().SendExpMsg(dto);
 }
 
+namespace {
+double memoryMark = 0;
+}
+
+DRIVE_COMMAND(Memory, "memory <mark|within megabytes>",
+              "remembers the resident memory, or fails if it has grown by more since the mark") {
+    if (args.Take("mark")) {
+        memoryMark = ResidentMegabytes();
+    } else if (args.Take("within")) {
+        const float allowed = args.Float();
+        if (memoryMark == 0) throw Error("memory was not marked");
+        const double growth = ResidentMegabytes() - memoryMark;
+        std::printf("memory: grew by %.1f MB since the mark\n", growth);
+        if (growth > allowed) throw Error("memory grew by {:.1f} MB, more than {} MB", growth, allowed);
+    } else {
+        throw Error("memory takes mark or within");
+    }
+    args.End();
+}
+
 }  // namespace drive

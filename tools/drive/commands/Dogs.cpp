@@ -1,6 +1,4 @@
 // Watching the dogs of the scene: what they are doing, and whether they behave over a long time.
-#include <unistd.h>
-#include <fstream>
 #include <map>
 
 #include "common/CommonUtils.h"
@@ -37,14 +35,6 @@ bool Matches(const std::string& name, std::string_view wanted) {
         if (fits) return true;
     }
     return false;
-}
-
-/// The resident memory of the process, in megabytes.
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 /// What changes while a dog is busy: its step in each level, and where it stands to the nearest ten units.
