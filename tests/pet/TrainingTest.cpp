@@ -1,8 +1,10 @@
+#include "account/native/DesktopLayer.h"
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "pet/training/PracticeData.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SoundResult.h"
+#include "pet/training/SoundSpeakUI.h"
 #include "pet/training/TrainUI.h"
 #include "tests/pet/PetFixture.h"
 
@@ -94,6 +96,26 @@ TEST_F(Training, ACookieIsPaidOnlyWhenItCanBeFedAndComesBackWhenNoAnswerComes) {
     EXPECT_EQ(money.Gold(), gold - 15);
     driver.Run("wait 60");
     EXPECT_EQ(money.Gold(), gold);  // no answer came: the price is given back
+}
+
+TEST_F(Training, TheRecognisersAnswersCountOnlyOnItsOwnChannel) {
+    panel->OpenTrainUI(sit);
+    const auto answer = [&](JsonTable message) {
+        DesktopLayer::Post(message);
+        driver.Wait(0.5);
+    };
+    answer({{"cmd", "speek"}, {"status", "0"}, {"text", "sit"}});
+    EXPECT_TRUE(panel->recognizeWords.empty());
+    answer({{"plat", "android_iflytek"}, {"cmd", "speek"}, {"status", "0"}, {"text", "sit"}});
+    EXPECT_EQ(panel->recognizeWords, std::vector<std::string>{"sit"});
+    answer({{"plat", "android_iflytek"}, {"cmd", "speek"}, {"status", "1"}, {"text", "sit"}});
+    driver.Run("expect sound train_fail\nuntil text NoticeUI @RECORD_FAIL");
+    EXPECT_EQ(panel->recognizeWords.size(), 1u);
+
+    answer({{"plat", "android_iflytek"}, {"cmd", "volumeChange"}, {"volume", 15}});  // no panel: nothing to show
+    SoundSpeakUI::Open();
+    answer({{"plat", "android_iflytek"}, {"cmd", "volumeChange"}, {"volume", 15}});
+    driver.Run("expect value SoundSpeakUI/sprLeftPercent 0.45..0.55");
 }
 
 }  // namespace tamsel

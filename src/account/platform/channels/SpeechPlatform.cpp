@@ -1,6 +1,8 @@
 #include "account/platform/channels/SpeechPlatform.h"
 
 #include "account/platform/NativeConst.h"
+#include "client/GameBridge.h"
+#include "client/TsClient.h"
 #include "common/DebugTool.h"
 #include "common/JSONObject.h"
 #include "pet/training/PracticeUI.h"
@@ -25,9 +27,14 @@ void AndroidIFlyTekPlatform::DoNativeCallback(const Ptr<JSONObject>& json) {
         if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->OnSoundResult(result);
     } else if (cmd == CMD_IFLY_VOLUME_CHANGE) {
         if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->OnVolumeChange(answer.Int(IFLY_VOLUME));
-    } else if (cmd == CMD_IFLY_CHECK) {
-        DebugTool::Log("checkAndOpenListen");
+    } else if (cmd == CMD_IFLY_CHECK && GameBridge::tsClient) {
+        GameBridge::tsClient->StartRoutine(LogCheck());
     }
+}
+
+Routine AndroidIFlyTekPlatform::LogCheck() {
+    co_await Seconds(1);
+    DebugTool::Log("checkAndOpenListen");
 }
 
 }  // namespace tamsel

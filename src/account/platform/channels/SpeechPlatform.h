@@ -9,6 +9,9 @@ class AndroidIFlyTekPlatform final : public AbsClientPlatform {
 public:
     /// Its answers wait for no request.
     void DoNativeCallback(const Ptr<JSONObject>& json) override;
+
+private:
+    static Routine LogCheck();
 };
 
 }  // namespace tamsel
