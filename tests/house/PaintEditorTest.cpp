@@ -1,6 +1,8 @@
 // The decoration editor in the player's own house, against the sandbox.
 #include <gtest/gtest.h>
 
+#include "game/AstarTool.h"
+
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
@@ -86,6 +88,17 @@ TEST_F(PaintEditor, ResettingOrTakingBackANewPieceReturnsItToTheBag) {
     }
 }
 
+TEST_F(PaintEditor, APieceTakenBackLeavesTheRoomEvenWhileTheDogsWaysAreNotUpdated) {
+    AstarTool::issueGUOs = false;
+    const auto sofa = Give(Sofa);
+    const Ref<Node> tf = Place(sofa);
+    ASSERT_TRUE(tf);
+    EXPECT_TRUE(Editor().BackCurPaintItem());
+    Settle();
+    EXPECT_FALSE(tf);
+    AstarTool::issueGUOs = true;
+}
+
 TEST_F(PaintEditor, DogsWalkRoundAPlacedSofa) {
     const Ref<Node> tf = Place(Give(Sofa));
     ASSERT_TRUE(tf);
@@ -166,7 +179,9 @@ TEST_F(PaintEditor, ANewWallpaperTakesTheSlotOfTheOld) {
 TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
     const Ref<Node> tf = Place(Give(Frame));
     ASSERT_TRUE(tf);
-    EXPECT_GT(tf->LocalPosition().y, 60);
+    const Vec4& wall = House::Wall1LobbyEdges;
+    EXPECT_FLOAT_EQ(tf->LocalPosition().y, (wall.z + wall.w) / 2) << "halfway up the wall";
+    EXPECT_FLOAT_EQ(tf->LocalPosition().z, House::wallWorldPosZ + 3);
     const float z = tf->LocalPosition().z;
     EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Forward, 10));
     EXPECT_FLOAT_EQ(tf->LocalPosition().z, z) << "a hung piece moves up and down instead";

@@ -491,10 +491,8 @@ void PaintMgr::DestroyBagItemTf(const Ptr<BagItem>& item) {
             if (contacts.erase(tf->Name()) && contacts.empty()) freed.push_back(name);
         for (const std::string& name : freed) ResetMat(GetPaintItemTransform(name));
         if (tf == curSelectedItem) curSelectedItem = nullptr;
-        if (IsRug(item->Sub()))
-            tf->Destroy();
-        else
-            AstarTool::RemoveObject(tf);
+        if (!IsRug(item->Sub())) AstarTool::RemoveObject(tf);
+        tf->Destroy();
     }
     bagItemTransformDic.erase(found);
 }
