@@ -10,6 +10,8 @@
 #include "engine/widgets/Widgets.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemManager.h"
+#include "items/bowls/FoodPot.h"
+#include "items/bowls/WaterPot.h"
 #include "items/pickup/Pickups.h"
 #include "items/pickup/PropManager.h"
 #include "items/toys/Ball.h"
@@ -83,6 +85,26 @@ DRIVE_COMMAND(Put, "put <item id>", "puts the item down in front of the camera, 
     driver.Start();
     BagMgr::i().DropItemToScene(EntryOf(args.Word()));
     driver.Wait(1);
+}
+
+/// The player's dog of that name.
+Ref<NNPetAI> DogNamed(const std::string& name) {
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i())
+        for (const std::string& key : pets->mPetList())
+            if (const Ref<NNPetAI> pet = pets->GetBind(key);
+                pet && pet->mPetData() && pet->mPetData()->m_NickName == name)
+                return pet;
+    throw Error("no dog here is called {}", name);
+}
+
+DRIVE_COMMAND(Join, "join <item id> <dog>",
+              "sends that dog to eat or drink from the bowl, beside any that do already") {
+    driver.Start();
+    Node& bowl = ObjectOf(args.Word());
+    const Ref<NNPetAI> dog = DogNamed(args.Word());
+    if (const Ref<FoodPot> food = bowl.GetComponent<FoodPot>()) return dog->StartEat(food);
+    if (const Ref<WaterPot> water = bowl.GetComponent<WaterPot>()) return dog->StartDrink(water);
+    throw Error("{} is no bowl", bowl.Path());
 }
 
 /// Where the object can be touched, once it can: a dog may stand in front of it for a while.
