@@ -4,8 +4,8 @@
 
 #include "account/native/DesktopSpeech.h"
 #include "account/native/PhotoPickerUI.h"
-#include "account/native/PlayMoneyUI.h"
 #include "account/native/Pictures.h"
+#include "account/native/PlayMoneyUI.h"
 #include "account/platform/NativeConst.h"
 #include "common/Json.h"
 #include "engine/core/Background.h"
