@@ -77,8 +77,7 @@ TEST_F(Rewards, StrokingGivesNoCoinThatItsPoolCannotPayFor) {
     driver.Step();
     Me().strokeCoins = 5;
     props->CreatPickedCoin(13, dog, CoinSource::TouchPet);
-    EXPECT_EQ(Values(Waiting<PickedCoin>(), [](const PickedCoin& coin) { return coin.CoinValue(); }),
-              (std::vector{3}));
+    EXPECT_EQ(Values(Waiting<PickedCoin>(), [](const PickedCoin& coin) { return coin.CoinValue(); }), (std::vector{3}));
     EXPECT_EQ(Me().strokeCoins, 2);
 }
 

@@ -151,8 +151,8 @@ void Pickup::Update() {
     const Vec3 here = GetNode().Position();
     const Vec3 step = speed * Time::Delta() * FlightPace;
     // A long frame must not carry it past its corner, where it would never arrive.
-    const bool reaches = glm::distance(here + step, targetPos) <= ArrivalRadius ||
-                         glm::length(step) >= glm::distance(here, targetPos);
+    const bool reaches =
+        glm::distance(here + step, targetPos) <= ArrivalRadius || glm::length(step) >= glm::distance(here, targetPos);
     if (!reaches) return GetNode().SetPosition(here + step);
     GetNode().SetPosition(targetPos);
     Arrive();
