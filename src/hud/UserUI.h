@@ -36,6 +36,9 @@ public:
     Ptr<UserData> m_UserData;
     std::string PHOTO_PATH;
 
+    /// The head picture of `shown` has arrived; it is dropped when the bar shows somebody else by now.
+    void GetHeadCallback(const Ptr<UserData>& shown, const Ptr<Texture>& tex);
+
 private:
     void Awake() override;
     void OnDestroy() override;
@@ -48,7 +51,6 @@ private:
     void OnUserPowerChanged(int val);
     void OnUserExpChanged(bool bChange);
     void OnLocChanged(Location loc);
-    void GetHeadCallback(const Ptr<UserData>& shown, const Ptr<Texture>& tex);
     void SetGiftSprite(const std::string& name);
 
     void OnClickUserPhoto();

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "common/TsCfgMgr.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "game/GlobalParameters.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "hud/IntroduceUI.h"
@@ -13,6 +19,7 @@
 #include "hud/UserUI.h"
 #include "pet/PetData.h"
 #include "tools/drive/Driver.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 namespace {
@@ -207,6 +214,39 @@ TEST_F(InGame, TheBagRingSwapsInTheGardenInTheYard) {
     EXPECT_TRUE(MenuUI::i()->IsOpen());
     driver.Run("tap MenuUI/btnMain\n wait 0.5\n room lobby\n tap MenuUI/btnMain\n until visible MenuUI/btnPaint");
     driver.Run("expect no visible MenuUI/btnYardPaint");
+}
+
+TEST_F(InGame, AVisitedPlayersPictureThatArrivesAfterGoingHomeIsDropped) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    const auto owner = New<UserData>();
+    owner->userId = 777;
+    const Ref<UserUI> bar = UserUI::i();
+    const Ref<Picture> head = Part("head").GetComponent<Picture>();
+    bar->FreshUserUI(owner);
+    bar->FreshUserUI();
+    const Ptr<Texture> shown = head->GetTexture(), late = New<Texture>(Image(4, 4)), mine = New<Texture>(Image(4, 4));
+    bar->GetHeadCallback(owner, late);
+    EXPECT_EQ(head->GetTexture(), shown);
+    EXPECT_NE(me->headIcon, late);
+    bar->GetHeadCallback(me, mine);
+    EXPECT_EQ(head->GetTexture(), mine);
+    EXPECT_EQ(me->headIcon, mine);
+}
+
+TEST_F(InGame, AScreenshotIsReportedOnlyOnceItIsInTheAlbum) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "hud-album";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "taken") << "a file where the album should be";
+    TsPlat::ablumPath = (dir / "shots").string() + "/";
+    for (const auto& [album, reported] : {std::pair{dir / "taken" / "album", false}, {dir / "album", true}}) {
+        TsPlat::ablumSavePath = album.string();
+        driver.Run("tap MainUI/objPhoto");
+        driver.Wait(2.5);
+        EXPECT_EQ(TipMgr::i().Current() != nullptr, reported) << album;
+        EXPECT_EQ(fs::exists(album) && !fs::is_empty(album), reported) << album;
+    }
 }
 
 }  // namespace
