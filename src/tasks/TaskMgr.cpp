@@ -170,7 +170,8 @@ void TaskMgr::AddToLists(const Ptr<TaskItem>& task) {
     entry->item = task;
     entry->data = data ? data : New<TaskData>();
     taskTypeListCurrentLevelDict[listType].push_back(entry);
-    bIsHaveNewTaskDict[listType] = true;
+    // The mark goes to the tab that shows the task.
+    bIsHaveNewTaskDict[task->nType] = true;
     AddCurrentActionID(task);
 }
 
@@ -182,6 +183,14 @@ void TaskMgr::AddCurrentActionID(const Ptr<TaskItem>& task) {
 TaskMgr::TaskList TaskMgr::GetTypeWrapItemList(int type) {
     if (taskIDListCurrentLevelDict.empty()) BuildLists();
     return taskTypeListCurrentLevelDict[type];
+}
+
+TaskMgr::TaskList TaskMgr::GetTabWrapItemList(int tab) {
+    if (tab != TaskConst::TYPE_TASK_BRANCH && tab != TaskConst::TYPE_TASK_REPEAT) return GetTypeWrapItemList(tab);
+    TaskList shown;
+    std::ranges::copy_if(GetTypeWrapItemList(TaskConst::TYPE_TASK_BRANCH), std::back_inserter(shown),
+                         [tab](const Ptr<TaskUIItemWrapData>& entry) { return entry->item->nType == tab; });
+    return shown;
 }
 
 void TaskMgr::SendProgress(const std::vector<std::string>& entries) {

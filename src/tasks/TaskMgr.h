@@ -49,6 +49,8 @@ public:
     void BuildLists();
     /// The repeat tasks are among those of the type "branch".
     TaskList GetTypeWrapItemList(int type);
+    /// What a tab of the task window lists: the repeat tasks have a tab of their own.
+    TaskList GetTabWrapItemList(int tab);
     Ptr<TaskItem> GetTaskItem(int taskId) const { return taskIdDict.Get(taskId); }
 
     // Replies.

@@ -54,8 +54,8 @@ REGISTER_COMPONENT(TaskUI);
 REGISTER_COMPONENT(TaskItemUI);
 
 void TaskUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, itemWrap, dailyItemWrap, taskMainNotice, taskBranchNotice, taskDailyNotice, normalTaskPanel,
-                dailyTaskPanel, nothingLeft, label_reward, dailyBar, rewardBtn);
+    BIND_FIELDS(bind, itemWrap, dailyItemWrap, taskMainNotice, taskBranchNotice, taskDailyNotice, taskSpecialNotice,
+                tabSpecial, normalTaskPanel, dailyTaskPanel, nothingLeft, label_reward, dailyBar, rewardBtn);
     BIND_HANDLERS(bind, FreshItemList, OnClickReward, GC);
 }
 
@@ -68,11 +68,15 @@ void TaskUI::FreshItemList(const TabParam& tab) {
 
 void TaskUI::Refresh() {
     TaskMgr& tasks = TaskMgr::i();
-    const TaskMgr::TaskList list = tasks.GetTypeWrapItemList(gCurSelectTypeIndex);
+    const TaskMgr::TaskList list = tasks.GetTabWrapItemList(gCurSelectTypeIndex);
     const bool daily = gCurSelectTypeIndex == TaskConst::TYPE_TASK_DAILY;
+    const bool special = gCurSelectTypeIndex == TaskConst::TYPE_TASK_REPEAT;
     taskMainNotice->SetActive(tasks.bIsHaveNewTaskDict[TaskConst::TYPE_TASK_MAIN]);
     taskBranchNotice->SetActive(tasks.bIsHaveNewTaskDict[TaskConst::TYPE_TASK_BRANCH]);
     taskDailyNotice->SetActive(tasks.bIsHaveNewTaskDict[TaskConst::TYPE_TASK_DAILY] && !tasks.taskRecord.bIsRewarded);
+    taskSpecialNotice->SetActive(tasks.bIsHaveNewTaskDict[TaskConst::TYPE_TASK_REPEAT]);
+    // The special tab appears with the first repeat task, and stays while it is open.
+    tabSpecial->SetActive(special || !tasks.GetTabWrapItemList(TaskConst::TYPE_TASK_REPEAT).empty());
     dailyTaskPanel->SetActive(daily);
     normalTaskPanel->SetActive(!daily);
     nothingLeft->SetActive(list.empty());

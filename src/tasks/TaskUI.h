@@ -30,7 +30,7 @@ private:
     bool claiming = false;
 
     Ref<TsUIWrapContent> itemWrap, dailyItemWrap;
-    Ref<Node> taskMainNotice, taskBranchNotice, taskDailyNotice;
+    Ref<Node> taskMainNotice, taskBranchNotice, taskDailyNotice, taskSpecialNotice, tabSpecial;
     Ref<Node> normalTaskPanel, dailyTaskPanel, nothingLeft;
     Ref<Label> label_reward;
     Ref<ProgressBar> dailyBar;
