@@ -64,7 +64,7 @@ void House::Bind(Binder& bind) {
     BIND_OPTIONAL_FIELDS(bind, lobbyWallLamp, bedRoomWallLamp, bathRoomWallLamp, bedRoomWallPot);
     BIND_OPTIONAL_FIELDS(bind, lobbyDoor, BathDoor, BedDoor, newLobbyDoor, newBathDoor, newBedDoor);
     BIND_OPTIONAL_FIELDS(bind, lobby2Door, floor2StaircaseWallpaper, floor2Balcony);
-    BIND_OPTIONAL_FIELDS(bind, msgBoard, yardFenceTf);
+    BIND_OPTIONAL_FIELDS(bind, msgBoard, yardFenceTf, bedRoomLampGlow, bedRoomLampLit);
     BIND_OPTIONAL_FIELDS(bind, onlyReplaceTextureTrans, renderQueue, chkAllSceneObjects);
     BIND_OPTIONAL_FIELDS(bind, goBG01, goBG02, sun, weatherEffectParent);
     BIND_OPTIONAL_FIELDS(bind, windmills, clouds, moveClouds, rainbow, meteors);

@@ -10,6 +10,7 @@
 #include "common/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "game/GlobalParameters.h"
 #include "game/Location.h"
 #include "ui/TsBaseUI.h"
 
@@ -155,6 +156,10 @@ public:
     Ref<Node> BedRoomWallPot() const { return bedRoomWallPot; }
     /// The bedroom lamp: lit by night, or toggled by a tap.
     void SetWallPotTexture(bool bByDay, bool IsDay);
+    /// Whether the hung bedroom lamp shows its lit shade.
+    bool IsBedRoomLampLit() const;
+    /// A lit bedroom lamp warms the bedroom's light while the player is there, and brightens it by night.
+    void ShowBedRoomLampLight(Location at = GlobalParameters::CurLocation());
 
     /// Shows night when asked to check and it is night by the device's clock; day otherwise.
     void chkBG(bool bIsChk);
@@ -197,6 +202,9 @@ public:
     Ref<Node> lobbyWindow, lobby2Window, bedRoomWindow, bathRoomWindow;
     Ref<Node> lobbyCurtain, lobby2Curtain, bedRoomCurtain, bathRoomCurtain;
     Ref<Node> lobbyWallLamp, bedRoomWallLamp, bathRoomWallLamp, bedRoomWallPot;
+    /// The warm light of the lit bedroom lamp, and the bedroom's pieces that it lights.
+    Ref<Node> bedRoomLampGlow;
+    std::vector<Ref<Node>> bedRoomLampLit;
     Ref<Node> lobbyDoor, BathDoor, BedDoor, newLobbyDoor, newBathDoor, newBedDoor;
     /// The upper floor's door out to its balcony, and a bought one that stands in for it.
     Ref<Node> lobby2Door, newLobby2Door;

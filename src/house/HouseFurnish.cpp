@@ -25,6 +25,8 @@ constexpr int LastGroupedLocation = static_cast<int>(Race);
 constexpr int WallpaperSub = 9, FloorPaperSub = 10;
 const Color NightTint{120 / 255.0f, 120 / 255.0f, 120 / 255.0f, 1};
 const Color DayTint{1, 1, 1, 1};
+/// The bedroom at night in the light of its lamp.
+const Color LampNightTint{0.9f, 0.8f, 0.68f, 1};
 constexpr char MainColor[] = "_MainColor";
 constexpr char RainEffect[] = "Template/WeatherEffect/RainWithSplash_Yard";
 constexpr char SnowEffect[] = "Template/WeatherEffect/Snow_NoSplash_Yard";
@@ -239,9 +241,25 @@ void House::SetWallPotTexture(bool bByDay, bool IsDay) {
     const bool lit = bByDay ? !IsDay : !(current && current->Name().find('_') != std::string::npos);
     const std::string path = GameTool::GetTexturePathByItemIdPngId(lamp->sId, lit ? pngId + "_1" : pngId);
     const Ref<Node> pot = bedRoomWallPot;
-    EngineTools::GetRes<Texture>(
-        path, lamp->sId,
-        [pot](const std::string&, const std::string&, const Ptr<Texture>& texture) { SetMainTexture(pot, texture); });
+    EngineTools::GetRes<Texture>(path, lamp->sId,
+                                 [pot](const std::string&, const std::string&, const Ptr<Texture>& texture) {
+                                     SetMainTexture(pot, texture);
+                                     if (const auto house = House::i()) house->ShowBedRoomLampLight();
+                                 });
+}
+
+bool House::IsBedRoomLampLit() const {
+    const auto material = SharedMaterialOf(bedRoomWallPot);
+    const auto texture = material ? material->MainTexture() : nullptr;
+    return PaintMgr::Exists() && PaintMgr::i().currentPotItem && texture &&
+           texture->Name().find('_') != std::string::npos;
+}
+
+void House::ShowBedRoomLampLight(Location at) {
+    const bool glow = IsBedRoomLampLit() && at == BedRoom;
+    SetActive(bedRoomLampGlow, glow);
+    if (!nightShown) return;
+    for (const auto& node : bedRoomLampLit) SetTint(node, glow ? LampNightTint : NightTint);
 }
 
 // Day and night
@@ -261,6 +279,7 @@ void House::chkBG(bool bIsChk) {
     SetMainTexture(sun, night ? sunNight : sunDay);
     if (night && sun) GameTool::SetMoonTexture(sun, sunNight2);
     if (!IsMyRoom()) SetWallPotTexture(true, !night);
+    ShowBedRoomLampLight();
     WeatherMgr::i().SetWeatherEffect();
 }
 

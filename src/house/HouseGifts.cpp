@@ -89,7 +89,9 @@ void House::DealNextGift() {
     // TODO(social): GiftMgr::i().DealNextGift()
 }
 
-void House::CallBackChangeLocation(Location) {
+void House::CallBackChangeLocation(Location location) {
+    // The event comes before the new location is stored.
+    ShowBedRoomLampLight(location);
     if (GlobalParameters::CurLocation() != Location::Lobby) return;
     ShowDoorGift(false);
     if (curGiftData) {

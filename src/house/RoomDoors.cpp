@@ -32,6 +32,7 @@ bool IsGuideGoing() {
 // The swing
 
 void RoomDoor::Awake() {
+    Ref<TweenRotation>& tween = Tweener();
     tween = GetNode().GetComponent<TweenRotation>();
     if (!tween) {
         tween = GetNode().AddComponent<TweenRotation>();
@@ -45,18 +46,19 @@ void RoomDoor::Awake() {
 }
 
 bool RoomDoor::CallOnDrag(const DragGesture& gesture, Vec3) {
-    if (tween->IsPlaying()) return true;
+    if (Tweener()->IsPlaying()) return true;
     return OnDrag(DirectionOf(gesture.TotalMove()));
 }
 
 void RoomDoor::Swing(float yaw) {
+    const Ref<TweenRotation>& tween = Tweener();
     tween->to = {0, yaw, 0};
     tween->PlayForward();
     AudioFactory::i()->PlaySound(DoorSound);
 }
 
 void RoomDoor::OnTweenFinish() {
-    if (tween->IsForward()) OnOpened();
+    if (Tweener()->IsForward()) OnOpened();
 }
 
 bool RoomDoor::IsLeftward(SwipeDirection direction) {
@@ -96,7 +98,7 @@ void BedRoomDoorSrc::OnOpened() {
         else
             house->EnterFloor1Lobby();
     }
-    tween->PlayReverse();
+    bedRoomDoorTweenRot->PlayReverse();
 }
 
 // The bathroom
@@ -129,7 +131,7 @@ void BathRoomDoorSrc::OnOpened() {
         else
             house->EnterFloor1Lobby();
     }
-    tween->PlayReverse();
+    bathRoomDoorTweenRot->PlayReverse();
 }
 
 // The front door
@@ -151,7 +153,7 @@ void YardDoorSrc::OnOpened() {
     const auto house = House::i();
     if (!house) return;
     house->CallBackOpenYardDoor(isManual);
-    tween->PlayReverse();
+    yardRoomDoorTweenRot->PlayReverse();
 }
 
 REGISTER_COMPONENT(BedRoomDoorSrc);

@@ -29,8 +29,8 @@ protected:
     static bool IsRightward(SwipeDirection direction);
     /// While the guide runs or the furniture is being arranged, doors do not open.
     static bool IsPaintState();
-
-    Ref<TweenRotation> tween;
+    /// Each door keeps its own tweener, so that doors swing independently of one another.
+    virtual Ref<TweenRotation>& Tweener() = 0;
 
 private:
     void OnTweenFinish();
@@ -43,10 +43,12 @@ public:
     void DoOpenLobby() { Swing(-90); }
 
     bool isTip = false;
+    Ref<TweenRotation> bedRoomDoorTweenRot;
 
 private:
     bool OnDrag(SwipeDirection direction) override;
     void OnOpened() override;
+    Ref<TweenRotation>& Tweener() override { return bedRoomDoorTweenRot; }
 };
 
 /// Opens from the bathroom into the living room; from the living room it only says that it is not to be opened.
@@ -57,10 +59,12 @@ public:
     void OnClickOK() { isTip = false; }
 
     bool isTip = false;
+    Ref<TweenRotation> bathRoomDoorTweenRot;
 
 private:
     bool OnDrag(SwipeDirection direction) override;
     void OnOpened() override;
+    Ref<TweenRotation>& Tweener() override { return bathRoomDoorTweenRot; }
 };
 
 /// The front door, out to the yard. A gift that waits at it opens it for its messenger.
@@ -69,10 +73,12 @@ public:
     void DoOpenYard(bool manual);
 
     bool isManual = false;
+    Ref<TweenRotation> yardRoomDoorTweenRot;
 
 private:
     bool OnDrag(SwipeDirection direction) override;
     void OnOpened() override;
+    Ref<TweenRotation>& Tweener() override { return yardRoomDoorTweenRot; }
 };
 
 }  // namespace tamsel

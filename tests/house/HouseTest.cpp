@@ -6,10 +6,12 @@
 #include "bag/item/BagItem.h"
 #include "client/BaseData.h"
 #include "common/JSONObject.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
@@ -167,6 +169,19 @@ TEST_F(HouseTest, TheGiftOnTheDoorstepOpensTheFrontDoorWithoutLeavingTheRoom) {
     EXPECT_NEAR(gift->doorSrc->GetNode().LocalEuler().y, 0, 0.01);
 }
 
+TEST_F(HouseTest, TwoDoorsOpenedTogetherBothSwing) {
+    const auto bedroom = house->GetNode().GetComponentInChildren<BedRoomDoorSrc>(Search::All);
+    const auto front = house->GetNode().GetComponentInChildren<YardDoorSrc>(Search::All);
+    ASSERT_TRUE(bedroom && front);
+    bedroom->DoOpenBedRoom();
+    front->DoOpenYard(false);
+    driver.Wait(0.35);
+    EXPECT_GT(bedroom->GetNode().LocalEuler().y, 10);
+    EXPECT_GT(front->GetNode().LocalEuler().y, 10);
+    EXPECT_TRUE(bedroom->bedRoomDoorTweenRot->IsPlaying());
+    EXPECT_TRUE(front->yardRoomDoorTweenRot->IsPlaying());
+}
+
 TEST_F(HouseTest, ATapSwitchesTheBedroomLampOnAndASecondOneOffAgain) {
     driver.Run("sandbox give 40d00101");
     const auto dto = GetDto<BagDto>();
@@ -184,7 +199,33 @@ TEST_F(HouseTest, ATapSwitchesTheBedroomLampOnAndASecondOneOffAgain) {
         lamp->GetComponent<WallLampSrc>()->OnTapLamp();
         driver.Wait(1);
         EXPECT_EQ(shade().find('_') != std::string::npos, lit) << shade();
+        ASSERT_TRUE(house->bedRoomLampGlow);
+        EXPECT_EQ(house->bedRoomLampGlow->ActiveSelf(), lit);
     }
+}
+
+TEST_F(HouseTest, TheLitLampWarmsTheBedroomOnlyWhileThePlayerIsThere) {
+    driver.Run("sandbox give 40d00101");
+    const auto dto = GetDto<BagDto>();
+    dto->tUserId = UserMgr::i().strMyUserId();
+    GetLogic<BagLogic>().GetUserBagData(dto);
+    driver.Wait(3);
+    house->EnterFloor1BedRoom();
+    ASSERT_TRUE(PaintMgr::i().Place(BagMgr::i().GetDataListByItemId("40d00101").back(), true, false));
+    driver.Wait(1);
+    house->BedRoomWallPot()->GetComponent<WallLampSrc>()->OnTapLamp();
+    driver.Wait(1);
+    ASSERT_TRUE(house->IsBedRoomLampLit());
+    const auto light = [] { return SceneLight::Current().key; };
+    const Color lamp = light();
+    house->EnterFloor1Lobby();
+    driver.Wait(0.2);
+    EXPECT_FALSE(house->bedRoomLampGlow->ActiveSelf());
+    EXPECT_NE(light().g, lamp.g);
+    house->EnterFloor1BedRoom();
+    driver.Wait(0.2);
+    EXPECT_TRUE(house->bedRoomLampGlow->ActiveSelf());
+    EXPECT_EQ(light().g, lamp.g);
 }
 
 TEST(Weather, AFeedsConditionCodeNamesAKindOfWeather) {

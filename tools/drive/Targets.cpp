@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "bag/ui/BagItemAttr.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -17,8 +18,19 @@ namespace {
 
 /// Windows slide in and replies take their time; a player would wait that long too.
 constexpr double TouchPatience = 5;
+constexpr std::string_view ItemStep = "item:";
+
+/// A placed piece is named by its entry key, the item id and the entry's number joined by "_"; a bag cell shows an
+/// entry. Scripts name them by the item id alone, since entry numbers change with the starting bag.
+bool HoldsItem(const Node& node, std::string_view itemId) {
+    const std::string& name = node.Name();
+    if (name.size() > itemId.size() && name.starts_with(itemId) && name[itemId.size()] == '_') return true;
+    const auto cell = node.GetComponent<tamsel::BagItemAttr>();
+    return cell && cell->Item() && cell->Item()->sId == itemId;
+}
 
 bool Fits(const Node& node, std::string_view step) {
+    if (step.starts_with(ItemStep)) return HoldsItem(node, step.substr(ItemStep.size()));
     if (!step.starts_with('=') && !step.starts_with('~') && !step.starts_with('@')) return node.Name() == step;
     const auto label = node.GetComponent<Label>();
     if (!label) return false;

@@ -299,6 +299,7 @@ void PaintMgr::UnPlacePaintItem(Ptr<BagItem> item) {
     if (sub == YardFence) return house->ResetYardFenceTexture();
     const Location at = IsAmong(sub, {Floor, Wallpaper}) ? item->GetLocation() : GlobalParameters::CurLocation();
     if (const Tf surface = SurfaceOf(sub, at)) ResetOnlyChangeTextureTransToDefault(surface);
+    if (sub == WallLamp) house->ShowBedRoomLampLight();
     for (auto& [type, places] : mutexPaintItemDic)
         for (auto& [place, slots] : places) std::erase_if(slots, [&](const auto& slot) { return slot.second == item; });
 }

@@ -372,7 +372,10 @@ void PaintMgr::TextureLoadedCall(const Ptr<BagItem>& item, const Ptr<Texture>& t
     if (const Tf surface = SurfaceOf(sub, here)) {
         surface->SetActive(true);
         SetMainTexture(*surface, texture);
-        if (sub == WallLamp) currentPotItem = item;
+        if (sub == WallLamp) {
+            currentPotItem = item;
+            if (const auto house = House::i()) house->ShowBedRoomLampLight();
+        }
         if (sub == Wallpaper && m_isInPaintState) AudioFactory::i()->PlaySound("Audio/Sound/place_wall");
         if (IsAmong(sub, {Wallpaper, Floor})) ApplyWave(*surface, item->Std()->dyncVals);
     } else {

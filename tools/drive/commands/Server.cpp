@@ -8,6 +8,12 @@ namespace {
 using sandbox::LoggedRequest;
 
 /// "shop 2 count=3 item_id": a module, perhaps a command, and fields that must have a value or just be there.
+/// "key=value", or "key=value*" for a value that begins so.
+bool FieldFits(const std::optional<std::string>& field, std::string_view wanted) {
+    if (!field) return false;
+    return wanted.ends_with('*') ? field->starts_with(wanted.substr(0, wanted.size() - 1)) : *field == wanted;
+}
+
 bool Matches(const LoggedRequest& request, const std::vector<std::string>& pattern) {
     if (pattern.empty()) throw Error("which module?");
     if (request.module != pattern[0]) return false;
@@ -15,7 +21,7 @@ bool Matches(const LoggedRequest& request, const std::vector<std::string>& patte
         const std::string& word = pattern[i];
         const size_t equals = word.find('=');
         const auto field = request.Field(word.substr(0, equals));
-        const bool fits = equals != std::string::npos ? field == word.substr(equals + 1)
+        const bool fits = equals != std::string::npos ? FieldFits(field, std::string_view(word).substr(equals + 1))
                                                       : field || (i == 1 && request.command == word);
         if (!fits) return false;
     }
@@ -57,7 +63,8 @@ DRIVE_COMMAND(Requests, "requests", "prints the requests that reached the sandbo
     fmt::print("{}\n", Describe(driver.Server().Requests(), ""));
 }
 
-DRIVE_CONDITION(Request, "request <module> [cmd] [key=value]...", "such a request has reached the sandbox") {
+DRIVE_CONDITION(Request, "request <module> [cmd] [key=value]...",
+                "such a request has reached the sandbox; value* matches a beginning") {
     return CountRequests(driver, args, 1, INT_MAX);
 }
 
