@@ -4,6 +4,7 @@
 #include "common/CommonUtils.h"
 #include "engine/core/Screen.h"
 #include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Canvas.h"
 #include "hud/MainUI.h"
 #include "ui/WindowKit.h"
 
@@ -11,6 +12,8 @@ namespace tamsel {
 namespace {
 
 constexpr float FloatSeconds = 2.5f, FloatDrop = 50;
+/// Where a number starts, from the power counter: right of it and just under the bar.
+constexpr Vec3 EnergyStart{51, -38, 0};
 constexpr char ExpStarsTemplate[] = "Template/expStars";
 
 }  // namespace
@@ -29,7 +32,8 @@ void DecreaseFloatTextUI::FreshLanguage() {}
 
 void DecreaseFloatTextUI::Awake() {
     _ins = this;
-    m_vEnergyPos = m_obj->LocalPosition();
+    m_vEnergyPos = EnergyStart;
+    m_obj->SetLocalPosition(m_vEnergyPos);
     m_obj->SetActive(false);
 }
 
@@ -106,10 +110,13 @@ void ExpEffectConductor::Update() {
         SetAllStarsState(false);
         isStart = false;
     }
+    // A star flies along its own axes, in units of half the screen's height: far enough to scatter over the screen.
+    const float unit = Canvas::ScreenSize().y / 2;
     for (std::size_t i = 0; i < sprList.size() && i < destPosList.size(); ++i) {
         const Vec2 toward = destPosList[i];
         Node& star = *sprList[i];
-        star.SetLocalPosition(star.LocalPosition() + Vec3(toward.x / 1024 * step * 6, toward.y / 768 * step * 6, 0));
+        const Vec3 own(toward.x / 1024 * step * 6, toward.y / 768 * step * 6, 0);
+        star.SetLocalPosition(star.LocalPosition() + star.LocalRotation() * own * unit);
     }
 }
 

@@ -39,7 +39,7 @@ private:
     static inline std::deque<DecreaseFloatParam> m_queueFloatParam;
 
     bool isFinish = true;
-    Vec3 m_vEnergyPos{0, -30, 0};
+    Vec3 m_vEnergyPos;
     Ref<Sprite> m_icon;
     Ref<Label> m_lblNum;
     Ref<Node> m_obj;

@@ -136,7 +136,6 @@ void MainUI::Start() {
     if (me) {
         const DateTime& now = BaseData::nowServerDateTime;
         DoubleExp(me->doubleExpEndTime > now);
-        if (isDoubleExp) StartEndTimer(0, me->doubleExpEndTime);
         FreshRobotUI();
     }
     Hunli(false);
@@ -178,7 +177,12 @@ void MainUI::OnMenuUI(bool isClose) {
 
 void MainUI::SetTaskNotice(bool isVisible) {
     spriteTaskNotice->GetNode().SetActive(isVisible);
-    hud::SetIcon(taskBtn->GetNode(), isVisible ? TASK_SPRITE_NEW : TASK_SPRITE);
+    SetTaskSprites(isVisible ? TASK_SPRITE_NEW : TASK_SPRITE);
+}
+
+void MainUI::SetTaskSprites(const char* sprite) {
+    spriteTaskNotice->SetSprite(sprite);
+    hud::SetIcon(taskBtn->GetNode(), sprite);
 }
 
 void MainUI::ShowStar5() {
@@ -264,6 +268,9 @@ void MainUI::DoubleExp(bool on) {
     SetActive(mBtnDoubleExp, on);
     SetActive(mBtnDoubleExp->Parent(), on);
     LayoutBuffs(ShownBuffs(on, IsTrue(mBtnHunli)));
+    // A card used from the bag switches the buff on too, and it must go off when the card runs out.
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (on && me && me->doubleExpEndTime > BaseData::nowServerDateTime) StartEndTimer(0, me->doubleExpEndTime);
 }
 
 void MainUI::Hunli(bool on) {
@@ -521,10 +528,8 @@ void MainUI::PlayGotoTweens(bool forwards) {
 
 void MainUI::OnClickTask() {
     if (!TaskUI::i()) TaskUI::OpenUI();
-    if (hud::IconOf(taskBtn->GetNode()) == TASK_SPRITE_NEW) {
-        spriteTaskNotice->GetNode().SetActive(false);
-        hud::SetIcon(taskBtn->GetNode(), TASK_SPRITE);
-    }
+    // The mark stays, but plain: the tasks are seen, though not yet done.
+    if (spriteTaskNotice->GetSprite() == TASK_SPRITE_NEW) SetTaskSprites(TASK_SPRITE);
     ClickSound();
 }
 

@@ -115,6 +115,7 @@ private:
     void LayoutBuffs(int shown);
     void FreshBuffNode();
     void StartEndTimer(int which, const DateTime& end);
+    void SetTaskSprites(const char* sprite);
     Routine SwitchOffAt(int which, float seconds);
     void SetRobot(const Ref<Button>& button, const Ref<Sprite>& background, const std::string& sprite, bool on,
                   const std::string& onBackground);

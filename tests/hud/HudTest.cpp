@@ -116,6 +116,24 @@ TEST_F(InGame, ARobotIsOnUntilItsTimeRunsOut) {
     driver.Run("expect sprite MainUI/mBtnWeiyang 31_1\n expect sprite MainUI/feedRobotBg rightIconBg");
 }
 
+TEST_F(InGame, TheDoubleExperienceOfACardGoesOffWhenTheCardRunsOut) {
+    UserMgr::i().MyUserData()->doubleExpEndTime = BaseData::nowServerDateTime.AddSeconds(60);
+    hud->DoubleExp(true);  // as the bag does once the card is used
+    driver.Wait(59);
+    EXPECT_TRUE(Part("mBtnDoubleExp").ActiveSelf());
+    driver.Wait(2);
+    EXPECT_FALSE(Part("mBtnDoubleExp").ActiveSelf());
+}
+
+TEST_F(InGame, SeenTasksKeepTheirMarkInItsPlainLook) {
+    hud->SetTaskNotice(true);
+    driver.Run("expect sprite MainUI/spriteTaskNotice renwushu_01\n tap MainUI/taskBtn\n until visible TaskUI");
+    EXPECT_TRUE(Part("spriteTaskNotice").ActiveSelf());
+    driver.Run("expect sprite MainUI/spriteTaskNotice renwushu");
+    hud->SetTaskNotice(false);
+    EXPECT_FALSE(Part("spriteTaskNotice").ActiveSelf());
+}
+
 TEST_F(InGame, TwoQuickPressesOfMoreLeaveItClosedWithThePlacesBack) {
     driver.Run("tap MainUI/btnOption 0\n tap MainUI/btnOption 0\n wait 0.5");
     EXPECT_FALSE(hud->inOptionState);
@@ -201,11 +219,27 @@ TEST_F(InGame, PowerLossesDriftAwayOneAfterAnother) {
     DecreaseFloatTextUI::INote(1, -3);
     DecreaseFloatTextUI::INote(1, -2);
     driver.Run("expect text MainUI/m_lblNum is -3");
-    driver.Wait(2.6);
+    EXPECT_EQ(Part("m_obj").LocalPosition().x, 51);
+    EXPECT_NEAR(Part("m_obj").LocalPosition().y, -38, 1);
+    driver.Wait(2.4);
+    EXPECT_NEAR(Part("m_obj").LocalPosition().y, -38 - 50, 3);
+    driver.Wait(0.2);
     driver.Run("expect text MainUI/m_lblNum is -2");
     driver.Wait(2.6);
     EXPECT_FALSE(DecreaseFloatTextUI::i()->IsPlaying());
     EXPECT_FALSE(Part("m_obj").ActiveSelf());
+}
+
+TEST_F(InGame, PickedUpStarsScatterAndAreGoneAfterHalfASecond) {
+    ExpEffectUI::Get()->ShowExpEffect(0, 0, 0);
+    driver.Wait(0.3f);
+    const Ref<ExpEffectConductor> stars = ExpEffectUI::i()->GetNode().GetComponentInChildren<ExpEffectConductor>();
+    ASSERT_TRUE(stars);
+    float farthest = 0;
+    for (const Ref<Node>& star : stars->sprList) farthest = std::max(farthest, glm::length(star->LocalPosition()));
+    EXPECT_GT(farthest, 60);  // scattered, not spinning in place
+    driver.Wait(0.3f);
+    for (const Ref<Node>& star : stars->sprList) EXPECT_FALSE(star->ActiveSelf());
 }
 
 TEST_F(InGame, TheBagRingSwapsInTheGardenInTheYard) {

@@ -190,7 +190,11 @@ void ShopUI::Start() {
     MoneyData::GoldChanged.Add(this, [this](int value) { gold->SetText(std::to_string(value)); });
     MoneyData::BoneChanged.Add(this, [this](int value) { bone->SetText(std::to_string(value)); });
     MoneyData::BindBoneChanged.Add(this, [this](int value) { bindBone->SetText(std::to_string(value)); });
-    UserData::VipLevelChanged.Add(this, [this](int) { FreshMoney(); });
+    // The first bones bought end the offer of doubling them.
+    UserData::VipLevelChanged.Add(this, [this](int) {
+        FreshMoney();
+        ShowPayPage(gCurSelectTypeIndex == PAY_TYPE && gCurSelectSubIndex == 0);
+    });
 }
 
 void ShopUI::OnDestroy() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "tools/bake/items/ItemId.h"
@@ -33,7 +34,10 @@ constexpr Column ItemColumns[] = {{"plat"},
 constexpr Column ShopColumns[] = {{"price"},      {"sale", "1"},    {"hot", "0"},          {"sale_type", "0"},
                                   {"sale_limit"}, {"vip_off", "1"}, {"vip_max_buy_count"}, {"act_type", "0"}};
 constexpr std::string_view OwnAttributes =
-    "id name.en name.zh des.en des.zh currency icon model texture find rotatable rooms shake seat position rotation";
+    "id name.en name.zh des.en des.zh price.en price.zh currency icon model texture find rotatable rooms shake seat "
+    "position rotation";
+/// A price in money is in each edition's own currency.
+constexpr std::string_view EditionPrices[] = {"price.en", "price.zh"};
 constexpr std::string_view ExtraPrefix = "extra.";
 
 using Choices = std::initializer_list<std::pair<std::string_view, int>>;
@@ -91,11 +95,34 @@ Element ItemRow(Element item) {
     return row;
 }
 
-Element ShopRow(const Element& item) {
-    if (item.Float("price") < 0) item.Fail("the price is negative");
+bool HasEditionPrices(const Element& item) {
+    return std::ranges::any_of(EditionPrices, [&](std::string_view key) { return item.Has(key); });
+}
+
+bool HasPrice(const Element& item) {
+    return item.Has("price") || HasEditionPrices(item);
+}
+
+Element ShopRow(Element item) {
+    if (HasEditionPrices(item)) {
+        if (item.Has("price")) item.Fail("give either price or price.en and price.zh");
+        for (std::string_view key : EditionPrices)
+            if (item.Text(key).empty()) item.Fail("{} is empty", key);
+    }
+    for (std::string_view key : {std::string_view("price"), EditionPrices[0], EditionPrices[1]})
+        if (item.Has(key) && item.Float(key) < 0) item.Fail("the price is negative");
     const int currency = Choose(item, item.Text("currency", "gold"),
                                 {{"gold", 0}, {"bone", 1}, {"cash", 2}, {"paidBone", 3}, {"points", 4}});
-    return RowFor(item, ShopColumns).Set("currency_type", std::to_string(currency));
+    Element row = RowFor(item, ShopColumns);
+    if (HasEditionPrices(item)) {
+        // In the place of the price, which the game reads first.
+        Element priced{row.name, {{"item_id", row.Text("item_id")}}};
+        for (std::string_view key : EditionPrices) priced.Set(key, item.Text(key));
+        for (const auto& [key, value] : row.attributes)
+            if (key != "item_id") priced.Set(key, value);
+        row = std::move(priced);
+    }
+    return row.Set("currency_type", std::to_string(currency));
 }
 
 Element DescriptionRow(const Element& item) {
@@ -126,7 +153,7 @@ void PlanItemTables(Plan& plan) {
         CheckAttributes(item);
         items.children.push_back(ItemRow(item));
         descriptions.children.push_back(DescriptionRow(item));
-        if (item.Has("price")) shop.children.push_back(ShopRow(item));
+        if (HasPrice(item)) shop.children.push_back(ShopRow(item));
     }
     plan.Add("content/items", {ToXml(items), ToXml(descriptions), ToXml(shop)}, [=](Output& out) {
         WriteTable(out, "xml/cfg_item", items);
