@@ -66,16 +66,15 @@ void SelfInfoUI::Init() {
 }
 
 void SelfInfoUI::ShowProfile() {
-    using Constants::COLON;
     const UserData& user = *userData;
     lbLv->SetText(std::to_string(user.m_nLv()));
     doorNum->SetText(user.isInvalidPlate() ? LocalLang::NOT_ASSIGNED() : std::to_string(user.nPlate));
     sexChange->Init(std::to_string(user.m_nGender));
     sign->Init(user.m_nSign);
-    nickName->Init(LocalLang::NICK_NAME + COLON, user.m_NickName);
-    address->Init(LocalLang::ADDRESS + COLON, user.m_nAddress);
-    birthday->Init(LocalLang::BIRTHDAY + COLON, user.m_Birthday);
-    family->Init(LocalLang::StreetUI::TIP_FAMILY + COLON, user.m_strFamilyName);
+    nickName->Init(LocalLang::FIELD_NAME(LocalLang::NICK_NAME()), user.m_NickName);
+    address->Init(LocalLang::FIELD_NAME(LocalLang::ADDRESS()), user.m_nAddress);
+    birthday->Init(LocalLang::FIELD_NAME(LocalLang::BIRTHDAY()), user.m_Birthday);
+    family->Init(LocalLang::FIELD_NAME(LocalLang::StreetUI::TIP_FAMILY()), user.m_strFamilyName);
 }
 
 void SelfInfoUI::ShowPets() {

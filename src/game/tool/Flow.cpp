@@ -3,7 +3,6 @@
 #include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
-#include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "common/TsCfgMgr.h"
 #include "engine/scene/Scenes.h"
@@ -75,7 +74,7 @@ void UploadFile(const std::string& key, const std::string& path, const Ptr<BaseD
 void SetPetBlood(const Ptr<PetData>& pet, Ref<Label> title, Ref<Label> value) {
     if (!pet || !title || !value) return;
     const bool isPure = pet->hunXue < 1;
-    title->SetText((isPure ? LocalLang::PURE_BLOOD : LocalLang::MIXED_DEGREE) + Constants::COLON);
+    title->SetText(LocalLang::FIELD_NAME((isPure ? LocalLang::PURE_BLOOD : LocalLang::MIXED_DEGREE)()));
     value->SetText(std::to_string(isPure ? pet->chunZhong : pet->hunXue));
 }
 

@@ -17,7 +17,6 @@
 namespace tamsel {
 namespace {
 
-using Constants::COLON;
 constexpr int LongestName = 10;
 constexpr int DayMinutes = 1440;
 constexpr int CarePermissions = 3;
@@ -68,8 +67,8 @@ void PetInfoUI::Bind(Binder& bind) {
 }
 
 void PetInfoUI::FreshLanguage() {
-    labParentName->SetText(LocalLang::PARENTS + COLON);
-    labParnterName->SetText(LocalLang::PARTNER + COLON);
+    labParentName->SetText(LocalLang::FIELD_NAME(LocalLang::PARENTS()));
+    labParnterName->SetText(LocalLang::FIELD_NAME(LocalLang::PARTNER()));
 }
 
 void PetInfoUI::Init() {
@@ -90,14 +89,14 @@ void PetInfoUI::Init() {
 void PetInfoUI::ShowRows() {
     const PetData& pet = *petData;
     const std::string born = pet.m_Birthday.empty() ? BaseData::nowServerDateTime.ToString() : pet.m_Birthday;
-    age->Init(LocalLang::AGE + COLON, pet.Age());
-    birthday->Init(LocalLang::BIRTHDAY + COLON, born.substr(0, 10));
-    gen->Init(LocalLang::GENERATION + COLON, std::to_string(pet.Generation()));
-    xueTong->Init(LocalLang::BLOOD_LINE + COLON, pet.BloodLine);
+    age->Init(LocalLang::FIELD_NAME(LocalLang::AGE()), pet.Age());
+    birthday->Init(LocalLang::FIELD_NAME(LocalLang::BIRTHDAY()), born.substr(0, 10));
+    gen->Init(LocalLang::FIELD_NAME(LocalLang::GENERATION()), std::to_string(pet.Generation()));
+    xueTong->Init(LocalLang::FIELD_NAME(LocalLang::BLOOD_LINE()), pet.BloodLine);
     if (pet.hunXue < 1)
-        chunZhong->Init(LocalLang::PURE_BLOOD + COLON, std::to_string(pet.chunZhong));
+        chunZhong->Init(LocalLang::FIELD_NAME(LocalLang::PURE_BLOOD()), std::to_string(pet.chunZhong));
     else
-        chunZhong->Init(LocalLang::MIXED_DEGREE + COLON, std::to_string(pet.hunXue));
+        chunZhong->Init(LocalLang::FIELD_NAME(LocalLang::MIXED_DEGREE()), std::to_string(pet.hunXue));
 }
 
 void PetInfoUI::ShowFamily() {

@@ -107,11 +107,12 @@ void StorageUI::Refresh(bool reset) {
         reset ? list.SetItemList(rows) : list.SetItemListLast(rows);
     };
     const auto depot = GetPetDatas(STORE_STORE);
-    labStoreCapacity->SetText(fmt::format("{}：{}/{}", LocalLang::STORAGE_CAPACITY(), depot.size(),
-                                          UserMgr::i().MyUserData()->maxDepotNumber));
+    labStoreCapacity->SetText(LocalLang::FIELD_VALUE(
+        LocalLang::STORAGE_CAPACITY(), fmt::format("{}/{}", depot.size(), UserMgr::i().MyUserData()->maxDepotNumber)));
     show(*leftWrapContent, depot);
     const auto floor = GetPetDatas(curSelStoreType);
-    labCarryNum->SetText(fmt::format("{}：{}/{}", LocalLang::CARRY_NUM(), floor.size(), RoomLeft()));
+    labCarryNum->SetText(
+        LocalLang::FIELD_VALUE(LocalLang::CARRY_NUM(), fmt::format("{}/{}", floor.size(), RoomLeft())));
     show(*rightWrapContent, floor);
 }
 
