@@ -88,6 +88,18 @@ TEST_F(DecoScene, TheFerrisWheelTurnsWithLevelSeatsAndOneLitSeat) {
     EXPECT_EQ(lit, 1);
 }
 
+TEST_F(DecoScene, ATurnedFerrisWheelsSeatsFaceWhereTheWheelFaces) {
+    const Ref<Node> wheel = Instantiate("ItemRes/Paint/40500712");
+    wheel->SetLocalEuler({0, 90, 0});
+    const Ref<P40500712> script = wheel->GetComponent<P40500712>();
+    ASSERT_TRUE(script);
+    driver.Wait(1);
+    for (const Ref<Node>& seat : script->tfMoYizi) {
+        EXPECT_NEAR(glm::dot(seat->Up(), Vec3(0, 1, 0)), 1, 1e-3);
+        EXPECT_NEAR(glm::dot(seat->Forward(), wheel->Forward()), 1, 1e-3);
+    }
+}
+
 TEST_F(DecoScene, TheCloudSpriteTakesOneTapInFiveSeconds) {
     const Ref<Node> sprite = Instantiate("ItemRes/Paint/40501201");
     const Ref<Fuwa> figure = sprite->AddComponent<Fuwa>();

@@ -85,8 +85,8 @@ void SpinZ(const Ref<Node>& part, float degrees) {
     if (part) SetLocalEulerZ(*part, Wrapped(part->LocalEuler().z + degrees));
 }
 
-void KeepUpright(const Ref<Node>& part) {
-    if (part) part->SetEuler({0, 0, 1});
+void KeepUpright(const Ref<Node>& part, const Node& piece) {
+    if (part) part->SetEuler({0, piece.Euler().y, 1});
 }
 
 // Flip-books

@@ -52,8 +52,9 @@ void SetLocalX(Node& part, float x);
 void SetLocalEulerZ(Node& part, float degrees);
 /// Turns a part about its own z, when there is one.
 void SpinZ(const Ref<Node>& part, float degrees);
-/// Holds a part at world angles (0, 0, 1), whatever its parent does.
-void KeepUpright(const Ref<Node>& part);
+/// Holds a part at world angles (0, heading, 1), whatever its parent does, the heading being the piece's: the cabins
+/// of a piece that the player has turned face where the piece faces, not the room.
+void KeepUpright(const Ref<Node>& part, const Node& piece);
 /// The game time in seconds, which the pictures of the flip-books keep to.
 float GameNow();
 

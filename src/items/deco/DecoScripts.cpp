@@ -46,8 +46,8 @@ void P404e0081::UpdateFunc() {
         swing.Next(*tf1);
         dir = swing.dir;
     }
-    KeepUpright(tf2);
-    KeepUpright(tf3);
+    KeepUpright(tf2, GetNode());
+    KeepUpright(tf3, GetNode());
 }
 
 void P404e0083::Bind(Binder& bind) {
@@ -212,7 +212,7 @@ void P404e0079::Bind(Binder& bind) {
 
 void P404e0079::Update() {
     SpinZ(itemTf, rotateAngle * Time::Delta());
-    for (const Ref<Node>& cabin : {itemTf2, itemTf3, itemTf4, itemTf5}) KeepUpright(cabin);
+    for (const Ref<Node>& cabin : {itemTf2, itemTf3, itemTf4, itemTf5}) KeepUpright(cabin, GetNode());
 }
 
 void P404e0111::Bind(Binder&) {}

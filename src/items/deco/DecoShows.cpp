@@ -188,7 +188,7 @@ void P40500710::HopHat() {
     if (hatSpeed > 0 || !upright) tfMaozi->Rotate({0, 0, 6});
     if (hatSpeed <= 0 && !upright && Wrapped(tfMaozi->Euler().z) < 4) {
         upright = true;
-        tfMaozi->SetEuler({0, 0, 0});
+        tfMaozi->SetEuler({0, GetNode().Euler().y, 0});
     }
     const float y = tfMaozi->LocalPosition().y + before;
     if (y >= HatFloor) return SetLocalY(*tfMaozi, y);
@@ -341,7 +341,7 @@ void P40500712::FixedUpdate() {
     if (ringMat) ring.Next(*ringMat);
     SpinZ(tfMoTianLun, 1);
     SpinZ(tfMoTianLunXiao, 1);
-    for (const Ref<Node>& seat : tfMoYizi) KeepUpright(seat);
+    for (const Ref<Node>& seat : tfMoYizi) KeepUpright(seat, GetNode());
     if (tfHouzi) {
         PingPong ride{-10, 25, houziMoveX, monkeyDir};
         SpinZ(tfHouziLunzi, monkeyDir > 0 ? -6.f : 6.f);
