@@ -164,9 +164,9 @@ bool PaintItemSrc::Reports(const Node& other, bool leaving) const {
     if (!data || data->Std()->isFly) return false;
     const std::string& tag = other.Tag();
     if (IsRug(data->Sub())) return tag == "wall";
+    if (!leaving && data->IsMutexPaintItem()) return false;
     if (tag == "floor") return IsWallMounted();
     if (leaving) return true;
-    if (data->IsMutexPaintItem()) return false;
     return tag != "dog" && tag != "exp" && tag != "gold" && tag != "shit" && tag != "widget" && tag != "rug";
 }
 
