@@ -11,8 +11,8 @@ REGISTER_COMPONENT(TaskNoticeUI);
 void TaskNoticeUI::PopDoneNotice(int taskId) {
     const Ptr<TaskItem> task = TaskMgr::i().GetTaskItem(taskId);
     if (!task) return;
-    GenerateUI({LocalLang::TASK_GOT_AWARDS(), fmt::format("{}: {}", LocalLang::COMPLETED(), task->strTaskName),
-                task->strTaskDesc, task->rewards});
+    GenerateUI(
+        {LocalLang::TASK_GOT_AWARDS(), LocalLang::TASK_DONE_NAME(task->strTaskName), task->strTaskDesc, task->rewards});
 }
 
 void TaskNoticeUI::PopDoneNotice(std::vector<Reward> awards) {
