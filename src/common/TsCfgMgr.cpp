@@ -31,6 +31,7 @@ const std::map<std::string_view, std::string TsCfgData::*> TextSettings = {
     {"faq_url", &TsCfgData::faqURL},
     {"market_url", &TsCfgData::marketURL},
     {"market_url_iphone", &TsCfgData::marketURLIPhone},
+    {"test_account_id", &TsCfgData::testAccountId},
 };
 
 const std::map<std::string_view, Lang> Languages = {

@@ -49,6 +49,8 @@ struct TsCfgData {
     std::string ipURL;
     std::string marketURL, marketURLIPhone;
     std::string weatherServer;
+    std::string
+        testAccountId;  ///< The user id of the account that may try what others only read about; empty for none.
 
     // Where the native layer sends its call-backs; set by the root object.
     std::string globalSceneObjectName;

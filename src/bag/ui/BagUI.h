@@ -82,6 +82,7 @@ private:
     void FreshSubListView(BagUITypeDef mode);
     void FreshItems(const BagItems& list);
     void OnSaleChanged(bool sale);
+    void OfferGlow(BagItemAttr& cell);
     void SltBagItem(BagItemAttr& cell);
     void UseInFeedMode(const Ptr<BagItem>& item);
     void SwitchItemCallback(const Ptr<BagItem>& item, Ref<BagItemAttr> cell);

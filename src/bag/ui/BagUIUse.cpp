@@ -8,6 +8,7 @@
 #include "bag/ui/BagItemAttr.h"
 #include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
+#include "common/TsCfgMgr.h"
 #include "common/audio/AudioConst.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -53,6 +54,12 @@ bool HasRemovableSign(const PetData& pet) {
         const int kind = CommonUtils::ParseInt16(part) & ItemConstants::TYPE_SUB_MASK;
         return kind >= ItemConstants::TYPE_SIGN_SPECIAL && kind <= ItemConstants::TYPE_SIGN_COLOR_CUSTOME;
     });
+}
+
+/// Glow items are tried out by the configured test account alone; everyone else reads what they do.
+bool IsTestAccount() {
+    const std::string& id = TsCfgMgr::i().tsCfgData.testAccountId;
+    return !id.empty() && id == UserMgr::i().strMyUserId();
 }
 
 void SureToUseItem(const Ptr<BagItem>& item) {
@@ -155,6 +162,7 @@ void BagUI::OnClickGoodsItem(BagItemAttr& cell) {
         if (item->sId == "21500000" || item->sId == "21700000") return NoticeUI::INote(item->Std()->Des());
         // TODO(relations): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI opens on it (OpenPreCompound)
         if (item->Sub() == PetBlessing) return NoticeUI::INote(item->Std()->Des());
+        if (item->Sub() == MysteriousBlessing) return OfferGlow(cell);
     }
     const bool isBattery = item->Is(ItemTypes::Consumables, Battery);
     if (RobotUI::i()) return isBattery ? SltBagItem(cell) : void();  // the robot's window takes batteries only
@@ -167,6 +175,18 @@ void BagUI::OnClickGoodsItem(BagItemAttr& cell) {
     if (scene && scene->mIsInBath && GlobalParameters::IsHomeLocation() && !isGrooming)
         return TipMgr::i().Alert(LocalLang::BATH::CANNOT_USE_OTHER_ITEM);
     SltBagItem(cell);
+}
+
+void BagUI::OfferGlow(BagItemAttr& cell) {
+    const Ptr<BagItem> item = cell.Item();
+    if (!IsTestAccount()) return NoticeUI::INote(item->Std()->Des());
+    const Ptr<PetData> pet = PetFor();
+    if (!pet) return;
+    const Ref<BagItemAttr> held(&cell);
+    TipMgr::i().ConfirmWithTitle(
+        LocalLang::GAME_TIPS, LocalLang::SURE_TO_USE_ITEM(pet->m_NickName, item->Std()->Name()), Callback([this, held] {
+            if (held) SltBagItem(*held);
+        }));
 }
 
 void BagUI::SltBagItem(BagItemAttr& cell) {

@@ -1,6 +1,8 @@
 // Short cuts for journeys about the player's account.
 #include "account/platform/TsPlat.h"
+#include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
+#include "common/TsCfgMgr.h"
 #include "tools/drive/Commands.h"
 #include "ui/UIParent.h"
 
@@ -23,6 +25,11 @@ DRIVE_COMMAND(PickExp, "pick-exp <amount>", "reports that much experience as pic
     const auto dto = GetDto<UserDto>();
     dto->userExp = args.Int();
     GetLogic<UserLogic>().SendExpMsg(dto);
+}
+
+DRIVE_COMMAND(TestAccount, "test-account", "makes the logged-in player the test account that the settings name") {
+    driver.Start();
+    TsCfgMgr::i().tsCfgData.testAccountId = UserMgr::i().strMyUserId();
 }
 
 namespace {
