@@ -123,6 +123,18 @@ DRIVE_CONDITION(Text, "text <target> [is] <text>", "its labels contain the text 
     });
 }
 
+DRIVE_CONDITION(Whole, "whole <target>",
+                "each of its labels shows all its text at its own size, neither cut nor shrunk") {
+    return ForAny(args.Word(), [](Node& node) {
+        for (const auto& label : node.GetComponentsInChildren<Label>()) {
+            const TextLayout& shown = label->GetTextLayout();
+            if (shown.isCut || shown.fontSize < label->FontSize() - 0.01f)
+                return Finding{false, fmt::format("\"{}\" is {}", label->Text(), shown.isCut ? "cut" : "shrunk")};
+        }
+        return Finding{true, node.Path() + " shows its texts whole"};
+    });
+}
+
 DRIVE_CONDITION(Sprite, "sprite <target> <name>", "it shows that sprite") {
     const std::string target = args.Word(), wanted = args.Word();
     return ForAny(target, [&](Node& node) {
