@@ -7,6 +7,7 @@
 #include "account/user/UserMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "common/Coding.h"
+#include "common/DebugTool.h"
 #include "common/FileMgr.h"
 
 namespace tamsel {
@@ -122,6 +123,7 @@ void PayLogic::RemoveContentIPhone(const std::string& content) {
 }
 
 void PayLogic::CheckPayContentIPhone() {
+    DebugTool::Log("[PayLogic.CheckPayContentIPhone] CheckPayContentIPhone start...");
     if (!iphonePayContentList) iphonePayContentList = StoredReceipts();
     std::erase(*iphonePayContentList, "");
     if (iphonePayContentList->empty()) return;

@@ -1,6 +1,7 @@
 #include "client/room/SocketClientManager.h"
 
 #include "client/ActType.h"
+#include "client/PingPongConst.h"
 #include "client/TsClient.h"
 #include "client/room/SmartProtocol.h"
 #include "common/TsCfgMgr.h"
@@ -42,7 +43,7 @@ void SocketClientManager::Start() {
 
 Routine SocketClientManager::PingPong() {
     RoomObject pingPongParam;
-    pingPongParam.Put("p", 1);
+    pingPongParam.Put(PingPongConst::PING_PONG_KEY, PingPongConst::PING_PONG_VALUE);
     while (true) {
         co_await RealSeconds(PingSeconds);
         if (IsConnected() && rsClient->MySelf()) rsClient->SendExtension(ActType::ACTTYPE_PING_PONG, pingPongParam);

@@ -146,10 +146,11 @@ void AndriodMyCardPlatform::DoProcessServer(BaseDto& dto) {
     if (dto.cmd == PayConst::CMD_MYCARD_PAY_OK) return GetLogic<PayLogic>().PayOK();
     if (dto.cmd != PayConst::CMD_MYCARD_GEN_ORDER) return;
     const JsonTable trade = dto.Recd().Table(PayConst::DATA);
+    AuthCode = trade.Text("AuthCode");
     FacTradeSeq = trade.Text(PayConst::FacTradeSeq);
     NativeToolkit::CallNativeJSON("MyCardSDK.SetIsTestServer", SandBoxMode);
     NativeToolkit::CallNativeJSON("MyCardSDK.StartPayment",
-                                  JSONObject::ToString(JsonList::Of({NATIVE_TO_ENGINE_OBJ, trade.Text("AuthCode")})));
+                                  JSONObject::ToString(JsonList::Of({NATIVE_TO_ENGINE_OBJ, AuthCode})));
 }
 
 void AndriodMyCardPlatform::PayCompleted(const std::string& result) {

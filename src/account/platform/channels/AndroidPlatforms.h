@@ -49,7 +49,7 @@ public:
 private:
     static constexpr char SandBoxMode[] = "false";
 
-    std::string FacTradeSeq;
+    std::string AuthCode, FacTradeSeq;  ///< The trade in progress.
 };
 
 }  // namespace tamsel
