@@ -5,6 +5,7 @@
 #include "account/platform/NativeDto.h"
 #include "account/platform/PlatformMgr.h"
 #include "common/FileMgr.h"
+#include "common/JSONObject.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
 #include "tests/start/GameTest.h"
@@ -68,6 +69,21 @@ TEST_F(GameTest, ASwitchInsideTheKitRestartsWithTheNewToken) {
     Answer("switchAccount", {{"token", "other"}});
     driver.Run("until request login 1 user_name=other pwd=other\nexpect request handshake");
     EXPECT_EQ(native->CallsOf("logout").size(), 1u);
+}
+
+TEST_F(GameTest, TheGameCentreOpensOnceFiveSecondsAfterTheKitsLogin) {
+    for (const char* channel : {"900", "2300"}) {
+        StartOn(channel);
+        if (std::string_view(channel) == "2300") driver.Run("until touchable btnPlatLogin\ntap btnPlatLogin");
+        ASSERT_TRUE(WaitForCall("login"));
+        Answer("login", {{"token", "T"}, {"plat_id", "P"}});
+        driver.Wait(4.5);
+        EXPECT_TRUE(native->CallsOf("showGameCenter").empty()) << channel;
+        driver.Wait(1);
+        EXPECT_EQ(native->CallsOf("showGameCenter").size(), 1u) << channel;
+        driver.Quit();
+        native->calls.clear();
+    }
 }
 
 TEST_F(GameTest, AChannelWithoutAnAdapterIsRefusedAtStart) {
@@ -155,6 +171,44 @@ TEST_F(Purchase, PricesTakeEachChannelsForm) {
     Buy("2300", 6);
     driver.Run("expect request pay 16 total_price=600 ext_info=7_i\nwait 1");
     EXPECT_EQ(LastCall().Text("order_id").size(), 36u);
+}
+
+/// A reply of the server, as its Action hands it to the adapter.
+BaseDto Reply(const char* msg, const char* cmd, std::string_view sent, std::string_view received) {
+    BaseDto reply;
+    reply.msg = msg;
+    reply.cmd = cmd;
+    reply.resposeJSON = JSONObject::ParseSend(sent, true);
+    for (const auto& [key, value] : JSONObject::Parse(received)->Recd().Entries())
+        reply.resposeJSON->AddRecv(key, value);
+    return reply;
+}
+
+TEST_F(Purchase, QihooLearnsItsIdFromTheLoginReplyAndNotFromACredit) {
+    Buy("505");
+    IPlatform& qihoo = PlatformMgr::GetInstance().Get<IPlatform>("700");
+    BaseDto login = Reply("login", "1", "{}", R"({"login_data":{"plat_miei":"M"}})");
+    qihoo.DoProcessServer(login);
+    BaseDto credit = Reply("pay", "1", "{}", R"({"user_data":{}})");
+    qihoo.DoProcessServer(credit);
+    Buy("700");
+    EXPECT_EQ(LastCall().Text("plat_id"), "M");
+}
+
+TEST_F(Purchase, WebQQBuysWithTheServersTokenAndConfirmsFiveSecondsLater) {
+    EnterGame();
+    driver.Run("sandbox answer 1 pay 8");
+    Buy("2000");
+    BaseDto token = Reply("pay", "8", R"({"req_type":"5"})", R"({"pay_data":{"url_params":"u=1"}})");
+    TsPlat::GetCurrentPlatform().DoProcessServer(token);
+    EXPECT_EQ(LastCall().Text("method"), "buy");
+    EXPECT_EQ(LastCall().Text("pay_type"), "7");
+    EXPECT_EQ(LastCall().Text("pay_url"), "u=1");
+
+    driver.Run("wait 1\nforget\nsandbox answer 0 pay 8");
+    Answer("buy", {{"pay_type", "7"}});
+    driver.Run("expect text TipUI @PAY_SUCCESS_DELAY_NOTICE\nexpect no request pay 8");
+    driver.Run("until request pay 8 req_type=2");
 }
 
 TEST_F(Purchase, ACardTradeIsOpenedPaidAndClosed) {
