@@ -82,6 +82,27 @@ TEST(NewTasks, WaitForTheTaskBeforeThem) {
     driver.CheckFaults();
 }
 
+TEST(RepeatTasks, StartBehindTheirTaskAndHaveATabOfTheirOwn) {
+    drive::Driver driver;
+    driver.Run(
+        "include parts/register.drive\n sandbox task skip-guide\n sandbox task done-up-to 100010\n"
+        "include parts/adopt.drive\n wait 3");
+    TaskMgr& tasks = TaskMgr::i();
+    const auto ids = [&](int tab) {
+        std::vector<int> shown;
+        for (const auto& entry : tasks.GetTabWrapItemList(tab)) shown.push_back(entry->nTaskId);
+        return shown;
+    };
+    EXPECT_EQ(ids(TaskConst::TYPE_TASK_REPEAT), std::vector{400001});
+    EXPECT_EQ(std::ranges::count(ids(TaskConst::TYPE_TASK_BRANCH), 400001), 0);
+    EXPECT_TRUE(tasks.bIsHaveNewTaskDict[TaskConst::TYPE_TASK_REPEAT]);
+    // It counts among the branch tasks all the same.
+    tasks.UpdateTaskProgress(E_FEED_MEAL);
+    driver.Wait(1);
+    driver.Run("expect request task 2 val=400001_1");
+    driver.CheckFaults();
+}
+
 using Achievements = Tasks;
 
 TEST_F(Achievements, TellTheServerEachStepOrOnlyTheEndAsTheirTypeSays) {
