@@ -410,7 +410,7 @@ void MainUI::OnClickStar5OK() {
 void MainUI::OnClickReqBaby() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me || me->VipLevel() < 8) return TipMgr::i().Alert(LocalLang::MUST_VIP8);
-    // TODO(social): confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
+    // TODO(relations): confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
 }
 
 void MainUI::OnClickHelp() {
