@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* OwnUsages[] = {
     "skip span (90, 5m, 2h, 1d)",
-    "fail|drop|garble|cut [module [command]]",
+    "fail|drop|garble|mangle|cut [module [command]]",
     "refuse ret_type [module [command]]",
     "answer ret_val [module [command]]",
     "status http_status [module [command]]",

@@ -41,6 +41,7 @@ struct Fault {
         Delay,   ///< Carried out; answered after `seconds` on the clock.
         Garble,  ///< Carried out; answered with nonsense.
         CutOff,  ///< Carried out; the connection closes halfway through the answer.
+        Mangle,  ///< Carried out; answered with members missing, of the wrong type, huge or negative.
     };
     Kind kind = Kind::Fail;
     std::string module;   ///< Empty matches any. A download is the module "download", its path the command.
@@ -80,7 +81,7 @@ public:
 
     /// Runs a control such as {"set", "gold", "120"} and returns its result as JSON text; {"help"} lists them.
     /// It acts on the player who logged in last, or on the one named by a leading {"as", "<user id>"}.
-    /// Skipping time and all faults have words too: skip 2h, fail shop 2, delay 5, answer 97, flaky 0.1.
+    /// Skipping time and all faults have words too: skip 2h, fail shop 2, delay 5, answer 97, mangle, flaky 0.1.
     std::string Control(const std::vector<std::string>& words);
     /// Carries out a command as that user (0: nobody), without a wire, and returns the reply as JSON text.
     std::string Call(int userId, std::string_view module, int command, Fields fields = {});
@@ -89,7 +90,7 @@ public:
     void SkipTime(double seconds);
     /// Spoils the next reply that matches. Faults wait their turn in the order given.
     void Inject(Fault fault);
-    /// Drops, delays, garbles, cuts off or answers with status 500 that share of all replies, at random.
+    /// Spoils that share of all replies, at random, in any of the ways but `Answer`.
     void SetFaultShare(double share);
     /// Sends the delayed replies that are due and counts those for which a client is still waiting.
     int HeldReplies();

@@ -174,10 +174,19 @@ private:
         std::string body = is(Fail)     ? Dump(backend.Decline(incoming, 1, fault->code))
                            : is(Answer) ? Dump(backend.Decline(incoming, fault->code, 0))
                                         : produce();
+        if (is(Mangle)) body = Mangled(body);
         if (incoming.form == WireForm::UrlEncoded) body = Gzip(body);
         if (is(Garble))
             for (char& byte : body) byte = static_cast<char>(byte * 37 + 11);
         response.set_content(body, ContentType(incoming));
+    }
+
+    /// A JSON reply with some members spoilt; a file as it is.
+    std::string Mangled(const std::string& body) {
+        Json reply = Json::parse(body, nullptr, false);
+        if (reply.is_discarded()) return body;
+        tap.Mangle(reply);
+        return Dump(reply);
     }
 
     void Submit(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {

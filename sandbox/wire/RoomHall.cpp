@@ -155,7 +155,8 @@ void RoomHall::Extend(const GuestPtr& guest, const Json& message) {
     using enum Fault::Kind;
     const std::optional<Fault> fault = tap.Receive(incoming);
     const auto is = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
-    const Json reply = Respond(incoming, params, fault);
+    Json reply = Respond(incoming, params, fault);
+    if (is(Mangle)) tap.Mangle(reply);
     DeliverPushes();
     const std::string frame = is(Drop) ? "" : ExtensionFrame(incoming.module, reply);
     if (is(Delay)) {

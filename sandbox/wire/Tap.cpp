@@ -1,6 +1,7 @@
 #include "sandbox/wire/Tap.h"
 
 #include <array>
+#include <limits>
 
 #include "sandbox/core/Coding.h"
 #include "sandbox/core/Refusal.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr std::size_t MaxLogged = 4096;
 constexpr std::size_t MaxLoggedValue = 16384;
 constexpr double LongestRandomDelay = 10;
+constexpr double MangledShare = 0.2;
+/// The members by which a client routes a reply; the rest are fair game.
+constexpr std::array RoutingKeys = {"ret_val", "msg", "cmd", "req_id"};
 
 bool Matches(const Fault& fault, const LoggedRequest& request) {
     return (fault.module.empty() || fault.module == request.module) &&
@@ -34,11 +38,56 @@ std::optional<Fault> Tap::Receive(const LoggedRequest& request) {
 
 std::optional<Fault> Tap::RandomFault() {
     using enum Fault::Kind;
-    constexpr std::array Kinds = {Drop, Delay, Garble, CutOff, Status};
+    // Refusals and mangled members reach deeper into a client than broken bytes, so they come up twice as often.
+    constexpr std::array Kinds = {Drop, Delay, Garble, CutOff, Status, Fail, Fail, Mangle, Mangle};
     if (faultShare <= 0 || !std::bernoulli_distribution(faultShare)(chance)) return std::nullopt;
-    return Fault{.kind = Kinds[chance() % Kinds.size()],
-                 .code = 500,
+    const Fault::Kind kind = Kinds[chance() % Kinds.size()];
+    return Fault{.kind = kind,
+                 .code = kind == Fail ? 1 : 500,
                  .seconds = std::uniform_real_distribution(0.0, LongestRandomDelay)(chance)};
+}
+
+void Tap::Mangle(Json& reply) {
+    const std::lock_guard lock(mutex);
+    if (!MangleMembers(reply, MangledShare) && !MangleMembers(reply, 1)) Spoil(reply);
+}
+
+bool Tap::MangleMembers(Json& value, double share) {
+    bool mangled = false;
+    const auto visit = [&](Json& member) {
+        if (std::bernoulli_distribution(share)(chance))
+            Spoil(member), mangled = true;
+        else
+            mangled |= MangleMembers(member, share);
+    };
+    if (value.is_array())
+        for (Json& element : value) visit(element);
+    if (!value.is_object()) return mangled;
+    for (auto member = value.begin(); member != value.end();) {
+        if (std::ranges::find(RoutingKeys, member.key()) != RoutingKeys.end()) {
+            ++member;
+        } else if (std::bernoulli_distribution(share / 4)(chance)) {
+            member = value.erase(member), mangled = true;
+        } else {
+            visit(member.value());
+            ++member;
+        }
+    }
+    return mangled;
+}
+
+void Tap::Spoil(Json& value) {
+    // Something of another type, or a number that no sound record holds.
+    switch (chance() % 8) {
+    case 0: value = value.is_string() ? Json(7) : Json("seven"); break;
+    case 1: value = value.is_object() ? Json::array({1, 2}) : Json::object({{"x", 1}}); break;
+    case 2: value = nullptr; break;
+    case 3: value = -1; break;
+    case 4: value = std::numeric_limits<std::int32_t>::min(); break;
+    case 5: value = std::numeric_limits<std::int64_t>::max(); break;
+    case 6: value = "99999999999999999999999"; break;
+    default: value = 1e300; break;
+    }
 }
 
 std::vector<LoggedRequest> Tap::Requests() const {
@@ -97,7 +146,8 @@ std::optional<Fault> ParseFault(const std::vector<std::string>& words) {
     };
     static const std::map<std::string, Verb> Verbs = {
         {"fail", {Fail}}, {"refuse", {Fail, true}}, {"answer", {Answer, true}}, {"status", {Status, true}},
-        {"drop", {Drop}}, {"delay", {Delay, true}}, {"garble", {Garble}},       {"cut", {CutOff}}};
+        {"drop", {Drop}}, {"delay", {Delay, true}}, {"garble", {Garble}},       {"cut", {CutOff}},
+        {"mangle", {Mangle}}};
     const auto word = [&](std::size_t index) { return index < words.size() ? words[index] : ""; };
     const auto found = Verbs.find(word(0));
     if (found == Verbs.end()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/core/Json.h"
 
 namespace sandbox {
 
@@ -33,6 +34,9 @@ public:
     /// Forgets the faults that have not struck yet, and the share.
     void Calm();
 
+    /// Spoils some members of a reply, and always at least one, keeping those that route it.
+    void Mangle(Json& reply);
+
     /// `seconds` may be infinite.
     void Hold(double seconds, HeldReply reply);
     /// Sends what is due, forgets what nobody waits for, and counts the rest.
@@ -41,6 +45,8 @@ public:
 
 private:
     std::optional<Fault> RandomFault();
+    bool MangleMembers(Json& value, double share);
+    void Spoil(Json& value);
 
     const std::function<double()> clock;
     mutable std::mutex mutex;

@@ -142,6 +142,12 @@ Ptr<BagItem> BagMgr::GetItemByKey(const std::string& userId, const std::string& 
     return BagOf(userId).Get(key);
 }
 
+BagItems BagMgr::MyItems() const {
+    BagItems items;
+    for (const auto& [key, item] : myItemPool) items.push_back(item);
+    return items;
+}
+
 Ptr<BagItem> BagMgr::GetItemByItemIdIdx(const std::string& itemId, std::uint64_t idx) const {
     return GetItemByKey(BagItem::MakeKey(itemId, idx));
 }

@@ -91,6 +91,8 @@ public:
     BagItems GetPaintPicList(const std::string& userId) const;
 
     Ptr<BagItem> GetItemByKey(const std::string& key) const { return myItemPool.Get(key); }
+    /// Every record of the player's own, in the order received.
+    BagItems MyItems() const;
     Ptr<BagItem> GetItemByKey(const std::string& userId, const std::string& key) const;
     Ptr<BagItem> GetItemByItemIdIdx(const std::string& itemId, std::uint64_t idx) const;
     Ptr<BagItem> GetDataByItemId(const std::string& itemId) const;

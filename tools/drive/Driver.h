@@ -78,6 +78,8 @@ public:
     /// How many faults were passed over while `tolerant` was set.
     bool tolerant = false;
     int toleratedFaults = 0;
+    /// Set by a command that found the game quit: `drive` restarts it a minute later and goes on with these words.
+    std::vector<std::string> goOnWith;
 
 private:
     std::unique_ptr<ScratchFolder> scratch;

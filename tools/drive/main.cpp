@@ -35,6 +35,7 @@ struct Progress {
     int width = 0, height = 0, port = 0;
     uint64_t seed = 0;
     char lang[8] = {};
+    char goOnWith[256] = {};  ///< A line that the last process left to finish.
 };
 
 /// Reads without a buffer, so that the process after a restart gets the next line.
@@ -53,6 +54,11 @@ public:
         // These say how the game is launched, so a later process needs them again.
         for (size_t i = 0; i < progress.nextLine; ++i)
             if (script[i].words[0] == "scene" || script[i].words[0] == "overlay") driver.Run(script[i]);
+        if (progress.goOnWith[0] != '\0') {
+            const std::string text = progress.goOnWith;
+            progress.goOnWith[0] = '\0';
+            if (!Run({SplitWords(text), text, "after the quit"})) return GoesOn;
+        }
         while (progress.nextLine < script.size())
             if (!Run(script[progress.nextLine++])) return GoesOn;
         while (const auto text = thenInput ? ReadInputLine() : std::nullopt)
@@ -78,18 +84,30 @@ private:
     bool Run(const Line& line) {
         Args args(line.words);
         const bool kill = args.Take("kill");
-        if (!kill && !args.Take("restart")) return driver.Run(line), true;
+        if (!kill && !args.Take("restart")) {
+            driver.Run(line);
+            if (driver.goOnWith.empty()) return true;
+            const std::string words = fmt::format("{}", fmt::join(std::exchange(driver.goOnWith, {}), " "));
+            if (words.size() >= sizeof progress.goOnWith) throw Error("\"{}\" is too long to go on with", words);
+            Restart(false, 60);
+            words.copy(progress.goOnWith, sizeof progress.goOnWith - 1);
+            return false;
+        }
+        Restart(kill, args.Duration(5));
+        return false;
+    }
 
+    /// Ends this process, so that the next one goes on with the same data that much later.
+    void Restart(bool kill, double seconds) {
         const Setup& setup = driver.setup;
         const int64_t now = driver.HasStarted() ? Time::DateMs() : *setup.launch.dateMs;
         if (!kill) driver.Quit();
-        progress = {progress.nextLine, progress.runs + 1, now + std::llround(args.Duration(5) * 1000),
+        progress = {progress.nextLine, progress.runs + 1, now + std::llround(seconds * 1000),
                     setup.width,       setup.height,      setup.launch.sandboxPort,
                     *setup.launch.seed};
         setup.launch.lang.copy(progress.lang, sizeof progress.lang - 1);
         std::fflush(stdout);
         if (kill) _exit(GoesOn);
-        return false;
     }
 
     Progress& progress;
@@ -110,7 +128,10 @@ int Play(const Setup& setup, const Script& script, bool thenInput) {
     void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw Error("there is no memory to share");
     Progress& progress = *new (shared) Progress;
-    const auto restarts = [](const Line& line) { return line.words[0] == "restart" || line.words[0] == "kill"; };
+    // The monkey restarts the game when it has found the way to quit.
+    const auto restarts = [](const Line& line) {
+        return line.words[0] == "restart" || line.words[0] == "kill" || line.words[0] == "monkey";
+    };
     if (!thenInput && std::ranges::none_of(script, restarts)) return PlayOnce(setup, progress, script, false);
 
     int status = 0;

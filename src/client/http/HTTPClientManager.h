@@ -22,6 +22,8 @@ public:
     bool ServerNetAble() const { return netState == NetState::ABLE; }
 
     void SendMsg(const Ptr<JSONObject>& json);
+    /// The requests that are waiting to leave or for their replies, and the replies not yet handled.
+    size_t Outstanding() const { return requestList.size() + responseList.size(); }
     void Pump();
     /// The queues are kept.
     void GC() { httpBase.LogoutGC(); }

@@ -4,9 +4,12 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Engine.h"
 #include "engine/widgets/Widgets.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Targets.h"
+#include "tools/drive/commands/Holdings.h"
+#include "ui/UIParent.h"
 
 namespace drive {
 namespace {
@@ -28,7 +31,7 @@ public:
             Tap(driver, SomeThing());
         else if (roll < 78)
             TapTwice(roll % 2 ? SomeControl() : SomeThing());
-        else if (roll < 99)
+        else if (roll < 99 || chance.Range(0, 4) != 0)  // escape asks to quit, and a quit costs a restart
             Drag(roll % 3 ? SomeThing() : SomeControl());
         else
             Escape();
@@ -81,17 +84,104 @@ private:
     RandomStream chance;
 };
 
-DRIVE_COMMAND(Monkey, "monkey <touches>", "random taps, drags and words on whatever is there") {
-    driver.Step();
+/// The windows that are open, by name. A touch that changes nothing here for long has nowhere to go.
+std::string OpenWindows() {
+    using enum UILayerDef;
+    std::vector<std::string> names;
+    for (const UILayerDef layer : {TopLayer, MiddleLayer, BottomLayer, FullScreenLayer})
+        if (const Ref<Node> root = UIParent::LayerRoot(layer))
+            for (const Ref<Node>& window : root->Children())
+                if (window && window->IsActive()) names.push_back(window->Name());
+    std::ranges::sort(names);
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
+bool Holds(Driver& driver, std::vector<std::string> condition) {
+    return TestCondition(driver, Args(condition)).holds;
+}
+
+/// A run of the monkey, as its words give it.
+struct Spree {
+    int touches = 0;
+    double flaky = 0;       ///< The share of replies that the sandbox spoils meanwhile.
+    int patience = 800;     ///< So many touches with the same windows open are a dead end.
+    bool resumed = false;   ///< The game had quit, and this process goes on.
+
+    explicit Spree(Args& args) : touches(args.Int()) {
+        while (!args.IsEmpty())
+            if (args.Take("flaky"))
+                flaky = args.Float();
+            else if (args.Take("patience"))
+                patience = args.Int();
+            else if (args.Take("resumed"))
+                resumed = true;
+            else
+                throw Error("\"{}\" is no option of the monkey", args.Word());
+    }
+
+    std::vector<std::string> Rest(int done) const {
+        std::vector<std::string> words{"monkey", std::to_string(touches - done)};
+        if (flaky > 0) words.insert(words.end(), {"flaky", fmt::format("{}", flaky)});
+        words.insert(words.end(), {"patience", std::to_string(patience), "resumed"});
+        return words;
+    }
+};
+
+/// After a quit and a restart: sound replies must bring the player back to the same money and bag.
+void Resume(Driver& driver, const Spree& spree) {
+    if (spree.flaky > 0) return;
+    const bool entered = driver.WaitUntil(
+        [&] { return !Holds(driver, {"visible", "LoadUI"}) && Holds(driver, {"visible", "MainUI/objUserUI"}); }, 180);
+    if (!entered) throw Error("the game did not come back after it was quit");
+    CompareHoldings(driver);
+}
+
+/// Plays until the touches are spent or the game quits, and returns how many were.
+int Play(Driver& driver, const Spree& spree) {
     Monkey monkey(driver);
-    for (int touch = 1, count = args.Int(); touch <= count; ++touch) {
+    std::string windows = OpenWindows();
+    int touch = 0, sameSince = 0;
+    while (touch < spree.touches && !Engine::Current().HasQuit()) {
         monkey.Act();
+        ++touch;
         try {
             driver.CheckFaults();
         } catch (const Error& error) {
             throw Error("touch {}: {}", touch, error.what());
         }
+        if (std::string now = OpenWindows(); now != windows) {
+            windows = std::move(now);
+            sameSince = touch;
+        } else if (touch - sameSince >= spree.patience) {
+            throw Error("touch {}: stuck for {} touches among {}", touch, spree.patience, windows);
+        }
     }
+    return touch;
+}
+
+/// Lets spoilt replies that are under way arrive while they are still forgiven.
+void Calm(Driver& driver) {
+    constexpr double LongestDelay = 12;
+    driver.Server().Control({"calm"});
+    if (!Engine::Current().HasQuit()) driver.Wait(LongestDelay);
+    driver.CheckFaults();
+}
+
+DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>]",
+              "random taps, drags and words on whatever is there; a quit is followed by a restart and a check that "
+              "money and bag are as they were, and so many touches with the same windows open fail [800]") {
+    const Spree spree(args);
+    driver.Step();
+    if (spree.resumed) Resume(driver, spree);
+    const bool wasTolerant = std::exchange(driver.tolerant, driver.tolerant || spree.flaky > 0);
+    if (spree.flaky > 0) driver.Server().Control({"flaky", fmt::format("{}", spree.flaky)});
+    const int done = Play(driver, spree);
+    if (spree.flaky > 0) Calm(driver);
+    driver.tolerant = wasTolerant;
+    fmt::print("monkey: {} touches{}\n", done, Engine::Current().HasQuit() ? ", then the game was quit" : "");
+    if (!Engine::Current().HasQuit() || done == spree.touches) return;
+    if (spree.flaky == 0) NoteHoldings(driver);
+    driver.goOnWith = spree.Rest(done);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// What the player owns as the game shows it, noted before a quit and compared after the next start.
+#include "tools/drive/commands/Holdings.h"
+
+#include <fstream>
+
+#include "account/user/UserMgr.h"
+#include "bag/BagMgr.h"
+#include "client/GameBridge.h"
+#include "client/http/HTTPClientManager.h"
+#include "engine/scene/Engine.h"
+#include "tools/drive/Commands.h"
+
+namespace drive {
+namespace {
+
+/// Long enough for whatever was sent to come back, even at the client's pace.
+constexpr double Settling = 10;
+
+bool IsSettled() {
+    const Ref<TsClient> client = GameBridge::tsClient;
+    return client && client->httpManager->Outstanding() == 0;
+}
+
+/// The money, then one line for each record of the bag.
+std::vector<std::string> Holdings() {
+    const Ptr<UserData> user = UserMgr::i().MyUserData();
+    if (!user || !BagMgr::Exists()) throw Error("nobody is logged in");
+    const MoneyData& money = *user->moneyData;
+    std::vector<std::string> lines{
+        fmt::format("gold {}, bones {}, bound bones {}", money.Gold(), money.Bone(), money.BindBone())};
+    for (const Ptr<BagItem>& item : BagMgr::i().MyItems()) lines.push_back(fmt::format("{} x{}", item->key, item->Num()));
+    std::sort(lines.begin() + 1, lines.end());
+    return lines;
+}
+
+std::filesystem::path NoteOf(const Driver& driver) {
+    return driver.setup.shots / "holdings.txt";
+}
+
+}  // namespace
+
+void NoteHoldings(Driver& driver) {
+    // A game that has quit runs no more frames, so what was in flight then stays unconfirmed.
+    const bool quit = Engine::Current().HasQuit();
+    if (!quit) driver.WaitUntil(IsSettled, Settling);
+    std::filesystem::create_directories(driver.setup.shots);
+    std::ofstream file(NoteOf(driver));
+    if (!IsSettled()) file << "unsettled\n";
+    for (const std::string& line : Holdings()) file << line << '\n';
+    if (!file.flush()) throw Error("{} cannot be written", NoteOf(driver).string());
+}
+
+void CompareHoldings(const Driver& driver) {
+    std::ifstream file(NoteOf(driver));
+    std::vector<std::string> noted;
+    for (std::string line; std::getline(file, line);) noted.push_back(line);
+    if (noted.empty()) throw Error("nothing was noted");
+    if (noted[0] == "unsettled") {
+        fmt::print("holdings: not compared, since a request was still unanswered at the quit\n");
+        return;
+    }
+    const std::vector<std::string> now = Holdings();
+    if (now == noted) return;
+    std::vector<std::string> lost, gained;
+    std::ranges::set_difference(noted.begin() + 1, noted.end(), now.begin() + 1, now.end(), std::back_inserter(lost));
+    std::ranges::set_difference(now.begin() + 1, now.end(), noted.begin() + 1, noted.end(), std::back_inserter(gained));
+    throw Error("the holdings differ: noted {}, now {}; no longer in the bag: {}; new in it: {}", noted[0], now[0],
+                fmt::join(lost, ", "), fmt::join(gained, ", "));
+}
+
+namespace {
+
+DRIVE_COMMAND(Holdings, "holdings <note|same>",
+              "notes the money and the bag as the game shows them, or fails unless they are as noted") {
+    driver.Start();
+    const std::string verb = args.Word();
+    if (verb == "note") return NoteHoldings(driver);
+    if (verb == "same") return CompareHoldings(driver);
+    throw Error("holdings takes note or same");
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,14 @@
+// The money and the bag as the game shows them, noted in the shots folder so that a later process can compare.
+#pragma once
+
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+/// Waits for the replies to what was sent, unless the game has quit; a note taken with some still missing is marked
+/// so, since the server may or may not have carried those requests out.
+void NoteHoldings(Driver& driver);
+/// Throws unless the game shows what was noted. A note marked as unsettled is passed over, with a line that says so.
+void CompareHoldings(const Driver& driver);
+
+}  // namespace drive
