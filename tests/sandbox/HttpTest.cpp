@@ -158,6 +158,18 @@ TEST_F(Http, FaultsStrikeOnlyTheirRequest) {
     EXPECT_EQ(Int(Unpack(Fetch(Earn()))["money_data"], "game_money"), 3);
 }
 
+TEST_F(Http, AMangledReplyIsCarriedOutAndKeepsItsRoute) {
+    const Json sound = Unpack(Fetch(Earn("woof")));
+    for (int round = 0; round < 12; ++round) {
+        Control("mangle probe");
+        const Json mangled = Unpack(Fetch(Earn("woof")));
+        EXPECT_NE(mangled, sound);
+        EXPECT_EQ(mangled["ret_val"], sound["ret_val"]);
+    }
+    EXPECT_EQ(Gold(), 13);
+    EXPECT_EQ(Unpack(Fetch(Earn("woof")))["echo"], "woof");
+}
+
 TEST_F(Http, DelaysAndTimeOutsRunOnTheVirtualClock) {
     Control("delay 20");
     const Transfer slow = HttpTransfer::Start(Earn());
