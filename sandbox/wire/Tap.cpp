@@ -79,14 +79,14 @@ bool Tap::MangleMembers(Json& value, double share) {
 void Tap::Spoil(Json& value) {
     // Something of another type, or a number that no sound record holds.
     switch (chance() % 8) {
-    case 0: value = value.is_string() ? Json(7) : Json("seven"); break;
-    case 1: value = value.is_object() ? Json::array({1, 2}) : Json::object({{"x", 1}}); break;
-    case 2: value = nullptr; break;
-    case 3: value = -1; break;
-    case 4: value = std::numeric_limits<std::int32_t>::min(); break;
-    case 5: value = std::numeric_limits<std::int64_t>::max(); break;
-    case 6: value = "99999999999999999999999"; break;
-    default: value = 1e300; break;
+        case 0: value = value.is_string() ? Json(7) : Json("seven"); break;
+        case 1: value = value.is_object() ? Json::array({1, 2}) : Json::object({{"x", 1}}); break;
+        case 2: value = nullptr; break;
+        case 3: value = -1; break;
+        case 4: value = std::numeric_limits<std::int32_t>::min(); break;
+        case 5: value = std::numeric_limits<std::int64_t>::max(); break;
+        case 6: value = "99999999999999999999999"; break;
+        default: value = 1e300; break;
     }
 }
 
@@ -145,9 +145,9 @@ std::optional<Fault> ParseFault(const std::vector<std::string>& words) {
         bool takesNumber = false;
     };
     static const std::map<std::string, Verb> Verbs = {
-        {"fail", {Fail}}, {"refuse", {Fail, true}}, {"answer", {Answer, true}}, {"status", {Status, true}},
-        {"drop", {Drop}}, {"delay", {Delay, true}}, {"garble", {Garble}},       {"cut", {CutOff}},
-        {"mangle", {Mangle}}};
+        {"fail", {Fail}},           {"refuse", {Fail, true}}, {"answer", {Answer, true}},
+        {"status", {Status, true}}, {"drop", {Drop}},         {"delay", {Delay, true}},
+        {"garble", {Garble}},       {"cut", {CutOff}},        {"mangle", {Mangle}}};
     const auto word = [&](std::size_t index) { return index < words.size() ? words[index] : ""; };
     const auto found = Verbs.find(word(0));
     if (found == Verbs.end()) return std::nullopt;

@@ -28,7 +28,8 @@ std::vector<std::string> Holdings() {
     const MoneyData& money = *user->moneyData;
     std::vector<std::string> lines{
         fmt::format("gold {}, bones {}, bound bones {}", money.Gold(), money.Bone(), money.BindBone())};
-    for (const Ptr<BagItem>& item : BagMgr::i().MyItems()) lines.push_back(fmt::format("{} x{}", item->key, item->Num()));
+    for (const Ptr<BagItem>& item : BagMgr::i().MyItems())
+        lines.push_back(fmt::format("{} x{}", item->key, item->Num()));
     std::sort(lines.begin() + 1, lines.end());
     return lines;
 }

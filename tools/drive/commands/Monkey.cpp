@@ -103,9 +103,9 @@ bool Holds(Driver& driver, std::vector<std::string> condition) {
 /// A run of the monkey, as its words give it.
 struct Spree {
     int touches = 0;
-    double flaky = 0;       ///< The share of replies that the sandbox spoils meanwhile.
-    int patience = 800;     ///< So many touches with the same windows open are a dead end.
-    bool resumed = false;   ///< The game had quit, and this process goes on.
+    double flaky = 0;      ///< The share of replies that the sandbox spoils meanwhile.
+    int patience = 800;    ///< So many touches with the same windows open are a dead end.
+    bool resumed = false;  ///< The game had quit, and this process goes on.
 
     explicit Spree(Args& args) : touches(args.Int()) {
         while (!args.IsEmpty())
@@ -131,7 +131,10 @@ struct Spree {
 void Resume(Driver& driver, const Spree& spree) {
     if (spree.flaky > 0) return;
     const bool entered = driver.WaitUntil(
-        [&] { return !Holds(driver, {"visible", "LoadUI"}) && Holds(driver, {"visible", "MainUI/objUserUI"}); }, 180);
+        [&] {
+            return !Holds(driver, {"visible", "LoadUI"}) && Holds(driver, {"visible", "MainUI/objUserUI"});
+        },
+        180);
     if (!entered) throw Error("the game did not come back after it was quit");
     CompareHoldings(driver);
 }
