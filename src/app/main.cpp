@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include <optional>
+
 #include "app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -9,8 +11,10 @@
 
 namespace {
 
-void Play(const tamsel::LaunchOptions& options, const engine::WindowOptions& shape) {
-    engine::Window window(shape);
+/// The exit code for a window that cannot open, by which ./play knows to play offscreen instead.
+constexpr int NoWindow = 3;
+
+void Play(const tamsel::LaunchOptions& options, engine::Window& window) {
     tamsel::App app(options);
     engine::Audio::Current().OpenDevice();
     if (const auto icon = engine::Resources::ReadFile("Texture/icon.png"))
@@ -39,8 +43,15 @@ int main(int argc, char** argv) {
     });
     CLI11_PARSE(flags, argc, argv);
 
+    std::optional<engine::Window> window;
     try {
-        Play(options, {"Tamsel", size.first, size.second});
+        window.emplace(engine::WindowOptions{"Tamsel", size.first, size.second});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tamsel: {}\n", error.what());
+        return NoWindow;
+    }
+    try {
+        Play(options, *window);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamsel: {}\n", error.what());

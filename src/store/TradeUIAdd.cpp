@@ -233,14 +233,19 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     dto->timeLimit = trade->timeLimit;
     dto->id = trade->id;
     Ptr<BagItem> taken;
+    int takenPieces = 0;
     if (trade->item) {
         dto->tradeType = TradeConst::TYPE_ITEM;
         dto->itemId = trade->item->sId;
         dto->itemIdx = std::to_string(trade->item->idx);
-        // One piece of a stack goes on sale; the rest stays in the bag.
+        // One piece of a stack goes on sale and the rest stays in the bag; anything else goes whole, uses and all.
         if (const auto held = BagMgr::i().GetItemByKey(trade->item->key)) {
             taken = held;
-            BagMgr::i().DecreaseItemNum(held);
+            takenPieces = held->IsAdditive() && held->Num() > 1 ? 1 : 0;
+            if (takenPieces > 0)
+                BagMgr::i().DecreaseItemNum(held);
+            else
+                BagMgr::i().DeleteItem(held);
         }
     } else {
         dto->tradeType = TradeConst::TYPE_PETS;
@@ -255,10 +260,10 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     dto->uiCallbackParam = static_cast<TradeType>(dto->tradeType);
     const Ptr<PetData> dog = trade->item ? nullptr : trade->petData;
     const bool again = trade->id != 0;
-    dto->netResponseCallback = [taken, dog, again](BaseDto& reply) {
+    dto->netResponseCallback = [taken, takenPieces, dog, again](BaseDto& reply) {
         // A refused listing leaves the piece, or the dog, where it was; one listed again never left.
         if (reply.IsSuccess()) return;
-        if (taken && BagMgr::Exists()) BagMgr::i().GiveBack(taken);
+        if (taken && BagMgr::Exists()) BagMgr::i().GiveBack(taken, takenPieces);
         if (dog && !again) TakeBack(dog);
     };
     dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
