@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -25,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t IdBytes = 16;
-constexpr std::string_view IdFile = "device-id";
+/// The id logs a guest in, so a copy beside it keeps one spoilt file from costing the player their account.
+constexpr std::string_view IdFile = "device-id", IdCopy = "device-id.copy";
 
 Descriptor LockFolder(const fs::path& folder) {
     std::error_code error;
@@ -82,6 +84,26 @@ std::string FirstLine(const fs::path& file) {
     return line;
 }
 
+/// Hexadecimal digits, as many as an id that is drawn has, or fewer.
+bool IsId(std::string_view text) {
+    return !text.empty() && text.size() <= 2 * IdBytes &&
+           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+void WriteId(std::string_view file, std::string_view id) {
+    // As private as a password.
+    WriteFileAtomically(DataFolder() / file, fmt::format("{}\n", id), FileAccess::OwnerOnly);
+}
+
+/// The other file still holds the id, so one that cannot be written again only costs a warning.
+void MendId(std::string_view file, std::string_view id) {
+    try {
+        WriteId(file, id);
+    } catch (const Error& error) {
+        Warn("{}", error.what());
+    }
+}
+
 bool OpenInBrowser(const std::string& link) {
     std::string program = "xdg-open", argument = link;
     char* arguments[] = {program.data(), argument.data(), nullptr};
@@ -134,14 +156,24 @@ const KeyStore& Keys() {
 }
 
 std::string Id() {
-    std::string id = FirstLine(DataFolder() / IdFile);
-    if (id.empty()) SetId(id = SecureRandomHex(IdBytes));
-    return id;
+    const std::string id = FirstLine(DataFolder() / IdFile), copy = FirstLine(DataFolder() / IdCopy);
+    if (IsId(id)) {
+        if (copy != id) MendId(IdCopy, id);
+        return id;
+    }
+    if (IsId(copy)) {
+        Warn("the device's id was unreadable and is taken from its copy");
+        MendId(IdFile, copy);
+        return copy;
+    }
+    const std::string drawn = SecureRandomHex(IdBytes);
+    SetId(drawn);
+    return drawn;
 }
 
 void SetId(std::string_view id) {
-    // The id logs a guest in, so it is as private as a password.
-    WriteFileAtomically(DataFolder() / IdFile, fmt::format("{}\n", id), FileAccess::OwnerOnly);
+    if (!IsId(id)) throw Error("\"{}\" is no device id", id);
+    for (const std::string_view file : {IdFile, IdCopy}) WriteId(file, id);
 }
 
 std::string Language() {

@@ -45,6 +45,23 @@ TEST_F(DeviceTest, PreferencesAndIdSurviveARestart) {
     EXPECT_FALSE(Device::Prefs().Has("gone"));
 }
 
+TEST_F(DeviceTest, TheIdSurvivesOneSpoiltFile) {
+    const std::string id = Device::Id();
+    for (const char* file : {"device-id", "device-id.copy"})
+        for (const std::string& spoilt : {std::string(), std::string("\xff\x01 garbage\n"), id.substr(0, 1) + "z"}) {
+            WriteFileAtomically(folder / file, spoilt);
+            Restart();
+            EXPECT_EQ(Device::Id(), id) << file << " held " << spoilt;
+            Restart();
+            EXPECT_EQ(Device::Id(), id) << "and after that, " << file << " held " << spoilt;
+        }
+    fs::remove(folder / "device-id");
+    fs::remove(folder / "device-id.copy");
+    Restart();
+    EXPECT_NE(Device::Id(), id);
+    EXPECT_THROW(Device::SetId("../not an id"), Error);
+}
+
 TEST_F(DeviceTest, AFailedWriteLeavesNothingBehind) {
     WriteFileAtomically(folder / "a/b/file", "old");
     WriteFileAtomically(folder / "a/b/file", "new");
