@@ -20,7 +20,7 @@ namespace tamsel {
 namespace {
 
 constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "40900101", DotsPaper[] = "40900102";
-constexpr char Frame[] = "41b00101";
+constexpr char Frame[] = "41b00101", DoorPaper[] = "42000101", LampShade[] = "40d00101";
 
 class PaintEditor : public testing::Test {
 protected:
@@ -75,6 +75,19 @@ TEST_F(PaintEditor, NewSofaStandsInFrontAndStopsAtTheRoomsFront) {
     Editor().Rotate(20, RotateType::Left);
     EXPECT_NEAR(Editor().GetRotateAngle(), 20, 1e-3);
     EXPECT_TRUE(Editor().CommitPlace());
+}
+
+TEST_F(PaintEditor, UpstairsTakesTheLivingRoomsPiecesButNotItsDoorPapersOrLamps) {
+    struct Case {
+        const char* id;
+        bool upstairs;
+    };
+    House::i()->EnterFloor2Lobby();
+    Settle();
+    for (const Case& piece : {Case{Sofa, true}, Case{DoorPaper, false}, Case{LampShade, false}, Case{Frame, true}}) {
+        SCOPED_TRACE(piece.id);
+        EXPECT_EQ(Editor().CanPlaceAtCurScene(*Give(piece.id)), piece.upstairs);
+    }
 }
 
 TEST_F(PaintEditor, ResettingOrTakingBackANewPieceReturnsItToTheBag) {

@@ -66,10 +66,14 @@ bool PaintMgr::CanPlaceAtCurScene(const BagItem& item) const {
     const int sub = item.Sub();
     DebugTool::LogError("[PaintMgr.CanPlaceAtCurScene] {} may stand at {}, here is {}", item.Std()->Name(), allowed,
                         static_cast<int>(here));
-    if (here == Location::Lobby2 && !IsAmong(sub, {DoorPaper, LobbyWindow, BedRoomWindow, MsgBoard, WallLamp}) &&
-        (allowed & (static_cast<int>(Location::Lobby2) | static_cast<int>(Location::Lobby))) != 0)
+    // Upstairs takes what the living room downstairs takes, except what belongs to the ground floor's walls and doors.
+    if (here == Location::Lobby2) {
+        if (!IsAmong(sub, {DoorPaper, LobbyWindow, BedRoomWindow, MsgBoard, WallLamp}) &&
+            (allowed & (static_cast<int>(Location::Lobby2) | static_cast<int>(Location::Lobby))) != 0)
+            return true;
+    } else if ((allowed & static_cast<int>(here)) == static_cast<int>(here)) {
         return true;
-    if ((allowed & static_cast<int>(here)) == static_cast<int>(here)) return true;
+    }
     return IsAmong(sub, {PhotoAlbum, Flower, YardFence});
 }
 

@@ -137,6 +137,8 @@ public:
     void AddCurTfFindCoin() { AddFindCoin(tarTf, tarItem); }
     void RemoveCurTfFindCoin() { RemoveFindCoin(tarTf, tarItem); }
 
+    /// Whether the catalogue lets the piece stand where the player is.
+    bool CanPlaceAtCurScene(const BagItem& item) const;
     /// Forgets the house that is left; the objects go with its scene.
     void OnLeaveHouse();
     static void LogoutGC() { Drop(); }
@@ -157,7 +159,6 @@ private:
     bool PlacePaintItem(const Ptr<BagItem>& item, bool focus, bool ignoreLocation, Placed placed);
     bool ReplacePaintItem(const Ptr<BagItem>& item, bool focus, bool ignoreLocation, Placed placed);
     bool PassesPlaceChecks(const BagItem& item, bool ignoreLocation) const;
-    bool CanPlaceAtCurScene(const BagItem& item) const;
     bool FocusExisting(const Ptr<BagItem>& item, bool focus);
     void FreeSlot(const BagItem& item);
     /// Takes its own handle: the caller's may be the target, which this clears.
