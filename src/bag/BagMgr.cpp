@@ -204,7 +204,11 @@ bool BagMgr::IsHasSpace(const std::string& itemId, int buyCount) const {
         const BagItems held = ValueOr(myItemsBagTypeSubDictList, tab);
         const auto freeSlots = GetBagGrid(tab.type, tab.sub) - std::ssize(held);
         if (entry->maxAddNum < 2) return buyCount <= freeSlots;
-        return freeSlots >= 1 || !std::ranges::all_of(held, [](const Ptr<BagItem>& item) { return item->IsBind(); });
+        // Goods that stack need a slot of their own unless a loose stack of the same item takes them.
+        const int units = buyCount * std::max(entry->buyAddNum, 1);
+        return freeSlots >= 1 || std::ranges::any_of(held, [&](const Ptr<BagItem>& item) {
+                   return item->sId == itemId && !item->IsBind() && item->Num() + units <= entry->maxAddNum;
+               });
     });
 }
 

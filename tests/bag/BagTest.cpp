@@ -93,6 +93,23 @@ TEST_F(Bag, BuyingChecksThenFillsTheTab) {
     EXPECT_EQ(goods->PriceAfterOff(), 22);  // a half goes to the even neighbour
 }
 
+TEST_F(Bag, StackingGoodsFindRoomOnlyInAFreeSlotOrTheirOwnStack) {
+    // The starting medicine and thirteen other loose stacks, and one of sweets, fill the care tab.
+    for (const char* id : {"20b01001", "20801001", "20901001", "20a01001", "20a01002", "20a01003", "21601001",
+                           "21700001", "21700002", "21700000", "21401001", "21500001", "21500000"})
+        driver.Run(fmt::format("sandbox give {}", id));
+    Give("20501001", 98);
+    ASSERT_EQ(std::ssize(Mine().GetItemsByBagTypeSub(UserMgr::i().strMyUserId(), 0, 3)), 15);
+
+    const auto sweets = ShopMgr::i().GetData("20501001"), fizz = ShopMgr::i().GetData("20501002");
+    EXPECT_EQ(ShopMgr::i().BuyItem(fizz, 0, 0, 1), BuyShopItemRetType::BagIsFull);  // other stacks are no room
+    EXPECT_EQ(ShopMgr::i().BuyItem(sweets, 0, 0, 1), BuyShopItemRetType::Sucess);
+    driver.Run("sandbox set gold 100");
+    Buy("20501001", 1);
+    EXPECT_EQ(Count("20501001"), 99);
+    EXPECT_EQ(ShopMgr::i().BuyItem(sweets, 0, 0, 1), BuyShopItemRetType::BagIsFull);  // its stack is full now
+}
+
 TEST_F(Bag, GoodsBoughtAfterASaleDoNotGoWithIt) {
     Mine().TipSaleItemCall(Give("20501001", 4), {});
     Buy("20501001", 1);

@@ -120,16 +120,18 @@ Json& Receive(User user, Json goods) {
 
 void RequireRoom(User user, const std::string& itemId, int count) {
     const Row& prototype = Prototype(user.world, itemId);
+    const int units = count * std::max(prototype.Int("buy_add_num"), 1);
     for (const std::string& tab : TabsOf(prototype)) {
         int freeSlots = SlotsOf(user, tab);
-        bool hasUnbound = false;
+        bool joinsStack = false;  // a loose stack of the same item has room for them
         for (const auto& [key, entry] : Entries(user)) {
             const Row* held = user.world.Table("xml/cfg_item").Find("item_id", Text(entry, "item_id"));
             if (!held || std::ranges::count(TabsOf(*held), tab) == 0) continue;
             --freeSlots;
-            hasUnbound |= Int(entry, "bind") == 0;
+            joinsStack |= Text(entry, "item_id") == itemId && Int(entry, "bind") == 0 &&
+                          Int(entry, "num") + units <= prototype.Int("max_num");
         }
-        Require(Stacks(prototype) ? hasUnbound || freeSlots >= 1 : freeSlots >= count, BagFull);
+        Require(Stacks(prototype) ? joinsStack || freeSlots >= 1 : freeSlots >= count, BagFull);
     }
 }
 
