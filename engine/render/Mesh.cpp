@@ -148,8 +148,14 @@ void Mesh::SetData(MeshData newData) {
     VerticesChanged();
 }
 
+bool Mesh::IsOpaque() const {
+    if (!opaque) opaque = std::ranges::all_of(data.vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+    return *opaque;
+}
+
 void Mesh::VerticesChanged() {
     bounds = BoundsOf(data.vertices);
+    opaque.reset();
     verticesStale = true;
     ++revision;
 }

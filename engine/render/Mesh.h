@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -85,6 +86,8 @@ public:
     std::span<const SubMesh> SubMeshes() const { return data.subMeshes; }
     size_t TriangleCount() const { return data.indices.size() / 3; }
     const Bounds& LocalBounds() const { return bounds; }
+    /// Whether every vertex colour is wholly opaque.
+    bool IsOpaque() const;
     /// Changes whenever the data does.
     uint32_t Revision() const { return revision; }
 
@@ -97,6 +100,7 @@ private:
     MeshData data;
     Bounds bounds;
     uint32_t revision = 0;
+    mutable std::optional<bool> opaque;
     mutable MeshBuffers buffers;
     mutable bool verticesStale = true;
     mutable bool indicesStale = true;

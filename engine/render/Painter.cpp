@@ -74,16 +74,30 @@ const Texture* TextureFor(size_t index, const ShaderParameter& parameter, const 
     return material.GetTexture(parameter.name).get();
 }
 
+/// A main picture of opaque white is left out: without one, a shader reads white all the same, and saves the lookups.
+bool IsSet(size_t index, const ShaderParameter& parameter, const Material& material, const DrawList::Call& call) {
+    if (parameter.type != ShaderParameter::Type::Texture) return material.GetVector(parameter.name) != Vec4(0);
+    const Texture* texture = TextureFor(index, parameter, material, call);
+    return texture && !(index == ShaderProgram::MainTexture && texture->IsBlank());
+}
+
 uint32_t SetParameters(const Material& material, const DrawList::Call& call) {
     const auto& parameters = material.GetShader()->Source().parameters;
     uint32_t mask = 0;
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        const bool isSet = parameters[i].type == ShaderParameter::Type::Texture
-                               ? TextureFor(i, parameters[i], material, call) != nullptr
-                               : material.GetVector(parameters[i].name) != Vec4(0);
-        mask |= uint32_t{isSet} << i;
-    }
+    for (size_t i = 0; i < parameters.size(); ++i) mask |= uint32_t{IsSet(i, parameters[i], material, call)} << i;
     return mask;
+}
+
+/// Whether a cut-out of the engine's own surface can have no holes: every pixel, vertex and tint is opaque. Drawn
+/// without its cut, it keeps the early depth test that spares the shading of hidden pixels.
+bool IsSolid(const Material& material, const DrawList::Call& call) {
+    const ShaderSource& source = material.GetShader()->Source();
+    if (!source.cutout || !source.surface.empty() || !call.mesh || !call.mesh->IsOpaque()) return false;
+    if (material.GetFloat("_Cutoff") > 1 || material.GetVector("_Color").a < 1 ||
+        material.GetVector("_MainColor").a < 1)
+        return false;
+    const Texture* texture = TextureFor(ShaderProgram::MainTexture, source.parameters[0], material, call);
+    return !texture || texture->IsOpaque();
 }
 
 ViewValues ViewOf(const DrawList& list) {
@@ -133,14 +147,16 @@ void Painter::BeginCamera(const DrawList& list) {
 }
 
 void Painter::Draw(const DrawList::Call& call, const Material* plain) {
-    const Material& material = plain ? *plain : call.material ? *call.material : batchMaterial;
-    const ShaderSource& source = material.GetShader()->Source();
+    const Material& own = call.material ? *call.material : batchMaterial;
+    const Material& material = plain ? *plain : own;
+    // A plain draw shades differently, but touches the same pixels: the call's own depth and culling hold.
+    const ShaderSource& state = own.GetShader()->Source();
     const PixelRect area = ClipArea(call.placement);
     if (area.IsEmpty() || !UseMaterial(material, call)) return;
-    SetDepth(call, source);
+    SetDepth(call, state);
     SetScissor(area);
-    SetBlend(source.blend);
-    SetCull(call.mesh ? source.cull : Cull::Off, call.toWorld);
+    SetBlend(material.GetShader()->Source().blend);
+    SetCull(call.mesh ? state.cull : Cull::Off, call.toWorld);
     call.mesh ? call.mesh->Bind() : batchBuffers.Bind();
     glDrawElements(GL_TRIANGLES, GLsizei(call.range.count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(call.range.first * sizeof(uint32_t)));
@@ -168,7 +184,7 @@ void Painter::ClearDepth() {
 
 bool Painter::UseMaterial(const Material& material, const DrawList::Call& call) {
     const ShaderSource& source = material.GetShader()->Source();
-    ShaderProgram& program = material.GetShader()->Program(SetParameters(material, call));
+    ShaderProgram& program = material.GetShader()->Program(SetParameters(material, call), IsSolid(material, call));
     if (&program != programInUse) {
         if (!program.Use()) return false;
         program.SetView(view);
@@ -183,7 +199,7 @@ bool Painter::UseMaterial(const Material& material, const DrawList::Call& call) 
         if (location < 0) continue;
         if (parameter.type == ShaderParameter::Type::Texture) {
             const Texture* texture = TextureFor(i, parameter, material, call);
-            const bool isFiltered = source.IsTranslucent() && i <= ShaderProgram::SecondTexture;
+            const bool isFiltered = program.IsTranslucent() && i <= ShaderProgram::SecondTexture;
             glActiveTexture(GL_TEXTURE0 + unit);
             (texture ? *texture : *Texture::White())
                 .Bind(isFiltered ? Texture::Alpha::Premultiplied : Texture::Alpha::Straight, call.material != nullptr);

@@ -143,11 +143,14 @@ Shader::Shader(ShaderSource newSource) : source(std::move(newSource)) {
 
 Shader::~Shader() = default;
 
-ShaderProgram& Shader::Program(uint32_t setParameters) const {
+ShaderProgram& Shader::Program(uint32_t setParameters, bool solid) const {
     setParameters &= testedParameters;
-    const auto found = std::ranges::find(programs, setParameters, &ShaderProgram::SetParameters);
+    solid &= source.cutout;
+    const auto found = std::ranges::find_if(programs, [&](const auto& program) {
+        return program->SetParameters() == setParameters && program->IsSolid() == solid;
+    });
     if (found != programs.end()) return **found;
-    return *programs.emplace_back(std::make_unique<ShaderProgram>(source, setParameters));
+    return *programs.emplace_back(std::make_unique<ShaderProgram>(source, setParameters, solid));
 }
 
 }  // namespace engine

@@ -74,8 +74,9 @@ public:
     const std::string& Name() const { return source.name; }
     const ShaderSource& Source() const { return source; }
 
-    /// The compiled form for materials that set the given parameters (bit i for parameter i). Needs a GL context.
-    ShaderProgram& Program(uint32_t setParameters) const;
+    /// The compiled form for materials that set the given parameters (bit i for parameter i). A cut-out that can have
+    /// no holes, as with an opaque picture, is best drawn `solid`: that keeps the early depth test. Needs a GL context.
+    ShaderProgram& Program(uint32_t setParameters, bool solid = false) const;
 
 private:
     ShaderSource source;

@@ -156,9 +156,9 @@ std::string ShaderProgram::Preamble() const {
         if (condition) code += fmt::format("#define {}\n", macro);
     };
     define(source.lit, "LIT");
-    define(source.cutout, "CUTOUT");
+    define(source.cutout && !solid, "CUTOUT");
     define(source.blend != Blend::Off, "BLENDED");
-    define(source.IsTranslucent(), "TRANSLUCENT");
+    define(IsTranslucent(), "TRANSLUCENT");
     define(!source.vertex.empty(), "DISPLACED");
     for (size_t i = 0; i < source.parameters.size(); ++i) {
         const ShaderParameter& parameter = source.parameters[i];

@@ -28,8 +28,13 @@ public:
     /// Whether the engine's or the shader's code asks for that macro.
     static bool Tests(const ShaderSource& source, const ShaderParameter& parameter);
 
-    ShaderProgram(const ShaderSource& source, uint32_t setParameters) : source(source), setParameters(setParameters) {}
+    ShaderProgram(const ShaderSource& source, uint32_t setParameters, bool solid = false)
+        : source(source), setParameters(setParameters), solid(solid) {}
     uint32_t SetParameters() const { return setParameters; }
+    /// A cut-out shader that leaves no holes.
+    bool IsSolid() const { return solid; }
+    /// Whether the alpha of the surface counts here.
+    bool IsTranslucent() const { return source.blend != Blend::Off || (source.cutout && !solid); }
 
     /// Compiles the program if need be and makes it current. If it does not compile, that is reported once and the
     /// answer is false.
@@ -45,6 +50,7 @@ private:
 
     const ShaderSource& source;
     uint32_t setParameters;
+    bool solid;
     GpuObject program;
     bool broken = false;
     struct {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -39,12 +40,25 @@ Texture::Texture(int width, int height, const Color& fill) : image(width, height
 
 void Texture::SetImage(Image newImage) {
     image = std::move(newImage);
+    look.reset();
     DropUploads();
 }
 
 Image& Texture::Edit(const PixelRect& area) {
+    look.reset();
     for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(image.Area()));
     return image;
+}
+
+const Texture::Summary& Texture::Look() const {
+    if (!look) {
+        const auto pixels = image.Pixels();
+        constexpr Pixel White{255, 255, 255, 255};
+        const bool some = !pixels.empty();
+        look = Summary{.opaque = some && std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; }),
+                       .blank = some && std::ranges::all_of(pixels, [&](Pixel pixel) { return pixel == White; })};
+    }
+    return *look;
 }
 
 void Texture::SetMipmaps(bool on) {

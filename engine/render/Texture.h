@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ public:
     Image& Edit(const PixelRect& area);
     Image& Edit() { return Edit(image.Area()); }
 
+    /// Whether every pixel is wholly opaque, so that a cut-out drawn with it has no holes.
+    bool IsOpaque() const { return Look().opaque; }
+    /// Whether every pixel is opaque white: drawn as a main picture, it changes nothing.
+    bool IsBlank() const { return Look().blank; }
+
     /// Mipmaps keep a picture smooth when it is drawn small. One that changes often, as the glyphs do, goes without.
     void SetMipmaps(bool on);
 
@@ -47,6 +53,10 @@ private:
         PixelRect stale;
         bool repeats = true;
     };
+    struct Summary {
+        bool opaque = false, blank = false;
+    };
+    const Summary& Look() const;
     void Send(Upload& upload, Alpha alpha) const;
     void DropUploads();
 
@@ -54,6 +64,7 @@ private:
     std::string name;
     bool mipmaps = true;
     mutable std::array<Upload, 2> uploads;
+    mutable std::optional<Summary> look;  ///< worked out again after each change of the pixels
 };
 
 }  // namespace engine

@@ -114,7 +114,6 @@ public:
     explicit Room(size_t extraDogs) : driver(Furnished(data.path, extraDogs)) {
         driver.Run(Enter);
         Engine::Current().StepFor(1);
-        bare = MedianMs(51, [this] { Draw(&Window::DrawPlain); });
     }
 
     void Draw(FrameStats (Window::*draw)()) {
@@ -125,18 +124,30 @@ public:
     /// The median cost of the game's own work in a frame, without drawing.
     double UpdateMs(int frames) { return Percentile(UpdateTimings(frames), 0.5); }
 
+    /// The median of whole frames, and that of the plain draw, each right after a frame, in turns: whatever else the
+    /// machine is doing weighs on both alike.
+    double FrameMs(int rounds) {
+        std::vector<double> frames, bares;
+        for (int round = 0; round < rounds; ++round) {
+            frames.push_back(Ms([this] {
+                Engine::Current().Step();
+                Draw(&Window::Draw);
+            }));
+            bares.push_back(Ms([this] { Draw(&Window::DrawPlain); }));
+        }
+        bare = Percentile(bares, 0.5);
+        return Percentile(frames, 0.5);
+    }
+
     drive::ScratchFolder data;
     drive::Driver driver;
     Window window;
-    double bare = 0;
+    double bare = 0;  ///< the plain draw, once FrameMs has measured it
 };
 
 BENCH(LivingRoom) {
     Room room(Dogs.size());
-    const double frame = MedianMs(101, [&] {
-        Engine::Current().Step();
-        room.Draw(&Window::Draw);
-    });
+    const double frame = room.FrameMs(101);
     Report("frame_over_bare", frame / room.bare, 1.5, "a whole frame over a plain draw of the same meshes");
     Report("update_over_bare", Percentile(UpdateTimings(501), 0.99) / room.bare, 0.15,
            "the game's own work in a frame, 99th percentile, over the plain draw");

@@ -88,6 +88,28 @@ TEST_F(PictureTest, BatchesKeepTheirOwnTexturesAndShowEdits) {
     EXPECT_GE(picture.At(16, 2).r, 254) << "no dark fringe towards what is transparent";
 }
 
+TEST_F(PictureTest, ACutoutHasHolesWherePictureOrTintAllowAndAWhitePictureFollowsEdits) {
+    Resources::MountFiles({{"Shaders/Cut.xml", R"(<Shader base="Cutout" lit="false"/>)"}});
+    AddCamera();
+    const auto quad = Build(R"(<MeshRenderer mesh="Quad" scale="64" shader="Cut" color="#ff00ff"/>)");
+    const auto material = quad->GetComponentInChildren<Renderer>()->OwnMaterial();
+    const auto picture = New<Texture>(Image(8, 8, {255, 255, 255, 255}));
+    material->SetMainTexture(picture);
+    Window window;
+    constexpr Pixel Magenta{255, 0, 255, 255};
+    constexpr PixelRect corner{0, 0, 4, 4};
+    EXPECT_EQ(window.Capture().At(16, 16), Magenta) << "an opaque white picture";
+    picture->Edit(corner).Fill(corner, Blue);
+    EXPECT_EQ(window.Capture().At(16, 16), Blue);
+    picture->Edit(corner).Fill(corner, {255, 255, 255, 0});
+    EXPECT_EQ(window.Capture().At(16, 16), Black) << "a hole";
+    EXPECT_EQ(window.Capture().At(48, 48), Magenta);
+    picture->Edit(corner).Fill(corner, {255, 255, 255, 255});
+    EXPECT_EQ(window.Capture().At(16, 16), Magenta);
+    material->SetColor("_MainColor", Color(1, 1, 1, 0.2f));
+    EXPECT_EQ(window.Capture().At(48, 48), Black) << "a faint tint cuts it all away";
+}
+
 TEST_F(PictureTest, CamerasDrawByDepthIntoTheirViewports) {
     AddCamera(R"(depth="1" viewport="0.5 0 0.5 0.5" background="#0000ff")");
     AddCamera(R"(background="#ff0000")");
