@@ -369,16 +369,13 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
     }
     if (!dto.IsSuccess()) return;
     const auto* asked = std::any_cast<TradeType>(&dto.uiCallbackParam);
-    // A list that arrives late shows only while its tab is still the player's choice.
-    const TradeType chosen = GetLogic<TradeLogic>().GetCurrentTradeType();
-    if (dto.cmd == TradeConst::CMD_GET_NEW && asked) return *asked == chosen ? OnTab(*asked, false) : void();
+    if (dto.cmd == TradeConst::CMD_GET_NEW && asked) return OnTab(*asked, false);
     // Older trades extend the kind's pages; the arrows say so, while the page shown stays.
     if (dto.cmd == TradeConst::CMD_GET_PAST) {
         TradeLogic& logic = GetLogic<TradeLogic>();
         return SetPageNumber(logic.GetCurrentPage(), logic.GetCurrentTradeMaxPage());
     }
-    if (dto.cmd == TradeConst::CMD_GET_MY && needFresh && chosen == TradeType::MYITEM)
-        return OnTab(TradeType::MYITEM, false);
+    if (dto.cmd == TradeConst::CMD_GET_MY && needFresh) return OnTab(TradeType::MYITEM, false);
     if (dto.cmd == TradeConst::CMD_ADD) {
         NoticeUI::INote(LocalLang::TRADE::TRADE_SUCC_ADD_ITEM);
         const TradeType type = asked ? *asked : TradeType::ITEMS;
