@@ -27,8 +27,9 @@ using namespace NAIStateConst;
 
 constexpr float StartDelay = 0.3f, FirstWingCheck = 10, SickBubbleTime = 5;
 constexpr int PrickEaredBreeds[] = {6, 21, 24};
-constexpr float LiftedSpin = 100;     ///< degrees a second
-constexpr float SitTurnRate = 8;      ///< how fast it turns to the camera as it sits down
+constexpr float LiftedSpin = 100;  ///< degrees a second
+/// Degrees a second in which it turns to the camera as it sits down: any faster and its paws would skid.
+constexpr float SitTurnSpeed = 200;
 constexpr float WidestLook = 135;     ///< turned further from the player, it does not look round
 constexpr double ReactionTime = 10;   ///< seconds after a touch until it is its own master again
 constexpr double SnoreInterval = 10;  ///< seconds
@@ -265,7 +266,7 @@ void NNPetAI::FaceCameraWhileSitting() {
     if (!camera || !(GlobalParameters::IsHomeLocation() || GlobalParameters::CurLocation() == Location::Park)) return;
     Node& model = GetNode();
     const Vec3 toCamera = (camera->Position() - model.Position()) * Vec3(1, 0, 1);
-    model.SetRotation(Slerp(model.Rotation(), LookRotation(toCamera), SitTurnRate * Time::Delta()));
+    model.SetRotation(RotateTowards(model.Rotation(), LookRotation(toCamera), SitTurnSpeed * Time::Delta()));
 }
 
 void NNPetAI::UpdateSleepMark() {

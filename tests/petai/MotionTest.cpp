@@ -99,9 +99,8 @@ protected:
 };
 
 TEST_F(MotionTest, PlantedPawsHoldAndNoBoneJumps) {
-    // How far a planted paw creeps. A walk shuffles its paws a little as it blends in and out; turning on the spot
-    // and blending into sitting still drag them further, so there only the jumps are checked.
-    constexpr float Unchecked = std::numeric_limits<float>::infinity();
+    // How far a planted paw may creep. Its leg holds it while the body turns, sways or slows above it, and where
+    // the leg cannot reach it takes a step; only sitting down from a walk drags a hind paw a little.
     const struct {
         const char* what;
         std::function<void()> start;
@@ -112,21 +111,21 @@ TEST_F(MotionTest, PlantedPawsHoldAndNoBoneJumps) {
          [this] {
              WalkTo({0, 0, 150});
          },
-         "zl_idle", 2.5f},
+         "zl_idle", 1},
         {"turn",
          [this] {
              WalkTo({-60, 0, 40});
          },
-         "zl_idle", Unchecked},
+         "zl_idle", 1},
         {"turn-back",
          [this] {
              WalkTo({-40, 0, 110});
          },
-         "zl_idle", Unchecked},
-        {"sit", [this] { NAIUtils::SetState(dog, "ai", "dz_ai"); }, "dz_idle", Unchecked},
-        {"lie", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", 1.5f},
-        {"stand", [this] { NAIUtils::SetState(dog, "ai", "zl_ai"); }, "zl_idle", 2},
-        {"lie-from-standing", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", Unchecked},
+         "zl_idle", 1},
+        {"sit", [this] { NAIUtils::SetState(dog, "ai", "dz_ai"); }, "dz_idle", 2},
+        {"lie", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", 0.75f},
+        {"stand", [this] { NAIUtils::SetState(dog, "ai", "zl_ai"); }, "zl_idle", 1.25f},
+        {"lie-from-standing", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", 1},
     };
     for (const auto& move : moves) {
         move.start();
