@@ -84,9 +84,9 @@ std::string FirstLine(const fs::path& file) {
     return line;
 }
 
-/// Hexadecimal digits, as many as an id that is drawn has, or fewer.
+/// Just as many hexadecimal digits as a drawn id has: a cut one would log in as somebody else.
 bool IsId(std::string_view text) {
-    return !text.empty() && text.size() <= 2 * IdBytes &&
+    return text.size() == 2 * IdBytes &&
            std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 

@@ -107,5 +107,21 @@ TEST_F(Files, TheFormerLogIsOfferedOncePerRunAndALargeOneStartsAfresh) {
     EXPECT_LT(Read("Game.tslog").size(), 100u);
 }
 
+TEST_F(Files, ALogThatCannotBeCopiedOrWrittenIsDoneWithout) {
+    int offers = 0;
+    Debuger::SetUploadOffer([&](const std::string&, const std::string&) { ++offers; });
+    Write("Game.tslog", "a former run\n");
+    std::filesystem::create_directories(folder + "Game.tslog1/in-the-way");
+    EXPECT_NO_THROW(Debuger::WriteLog(folder, LogType::Log, "copy refused"));
+    EXPECT_EQ(offers, 0);
+    EXPECT_TRUE(Read("Game.tslog").ends_with(": copy refused\n"));
+
+    Debuger::Exit();
+    std::filesystem::remove(folder + "Game.tslog");
+    std::filesystem::create_directories(folder + "Game.tslog/in-the-way");
+    for (int line = 0; line < 3; ++line) EXPECT_NO_THROW(Debuger::WriteLog(folder, LogType::Log, "nowhere"));
+    EXPECT_EQ(offers, 0);
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -48,7 +48,8 @@ TEST_F(DeviceTest, PreferencesAndIdSurviveARestart) {
 TEST_F(DeviceTest, TheIdSurvivesOneSpoiltFile) {
     const std::string id = Device::Id();
     for (const char* file : {"device-id", "device-id.copy"})
-        for (const std::string& spoilt : {std::string(), std::string("\xff\x01 garbage\n"), id.substr(0, 1) + "z"}) {
+        for (const std::string& spoilt :
+             {std::string(), std::string("\xff\x01 garbage\n"), id.substr(1) + "z", id.substr(16)}) {
             WriteFileAtomically(folder / file, spoilt);
             Restart();
             EXPECT_EQ(Device::Id(), id) << file << " held " << spoilt;
