@@ -136,6 +136,8 @@ public:
     void TakeOffCloth(const Ptr<BagItem>& item);
     void DressCallBack(const BagItems& putOn, const BagItems& takeOff);
     void SubmitChangeCloth();
+    /// Whether clothes changed or things were sold since the bag window last sent them.
+    bool HasUnsentChanges() const { return !saleData.empty() || !putOnClothLs.empty() || !takeOffClothLs.empty(); }
 
     BagItems GetPetCloths(const PetData& pet) const;
     BagItems GetPetCloths(const std::string& userId, int petId) const;

@@ -77,6 +77,13 @@ void HTTPClientManager::GiveUp(const Ptr<JSONObject>& json) {
     client.DispatchEvent<TsEventType::NET_UNABLE>(json);
 }
 
+void HTTPClientManager::SendAllNow() {
+    while (!requestList.empty()) {
+        preSendTime = -SleepTime;
+        SendExecute();
+    }
+}
+
 void HTTPClientManager::SendExecute() {
     if (requestList.empty() || Time::Now() - preSendTime < SleepTime - Rounding) return;
     preSendTime = Time::Now();

@@ -25,6 +25,8 @@ public:
     /// The requests that are waiting to leave or for their replies, and the replies not yet handled.
     size_t Outstanding() const { return requestList.size() + responseList.size(); }
     void Pump();
+    /// Sends every queued request at once, as the game ends. Their replies are not handled.
+    void SendAllNow();
     /// The queues are kept.
     void GC() { httpBase.LogoutGC(); }
 

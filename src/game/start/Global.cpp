@@ -7,8 +7,10 @@
 #include "account/platform/ReyunTool.h"
 #include "account/platform/channels/AndroidPlatforms.h"
 #include "account/user/UserMgr.h"
+#include "bag/BagMgr.h"
 #include "client/BaseData.h"
 #include "client/Protocol.h"
+#include "client/http/HTTPClientManager.h"
 #include "client/room/SocketClientManager.h"
 #include "common/DebugTool.h"
 #include "common/Debuger.h"
@@ -52,6 +54,8 @@ constexpr int TestSocketPort = 9933;
 // In runs of the minute timer.
 constexpr int BackgroundPollPeriod = 10, PowerPeriod = 5;
 constexpr int ArrowCheckFrames = 36;
+/// How long a quit waits for the last requests' replies.
+constexpr std::chrono::milliseconds QuitPatience{2000};
 
 /// The other threads' lines come here too.
 void HandleLog(const std::string& folder, LogLevel level, std::string_view text) {
@@ -180,6 +184,15 @@ void Global::OnApplicationFocus(bool hasFocus) {
 }
 
 void Global::OnApplicationQuit() {
+    // What the player did last may still wait in the queue, or in the bag for its window to close: it reaches the
+    // server before the game ends, or a sale or a change of clothes would be undone by the next start.
+    if (BagMgr::Exists() && client->isEnterGame) {
+        BagMgr::i().SubmitChangeCloth();
+        BagMgr::i().CommitSale();
+    }
+    client->httpManager->SendAllNow();
+    if (!Background::WaitUntilIdle(QuitPatience))
+        DebugTool::LogWarning("[Global.OnApplicationQuit] requests unanswered");
     client->socketManager->DisConnect();
 }
 

@@ -16,9 +16,10 @@ namespace {
 /// Long enough for whatever was sent to come back, even at the client's pace.
 constexpr double Settling = 10;
 
+/// Nothing is on its way to the server, and the bag keeps back nothing that it sends when its window closes.
 bool IsSettled() {
     const Ref<TsClient> client = GameBridge::tsClient;
-    return client && client->httpManager->Outstanding() == 0;
+    return client && client->httpManager->Outstanding() == 0 && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges());
 }
 
 /// The money, then one line for each record of the bag.
@@ -57,7 +58,7 @@ void CompareHoldings(const Driver& driver) {
     for (std::string line; std::getline(file, line);) noted.push_back(line);
     if (noted.empty()) throw Error("nothing was noted");
     if (noted[0] == "unsettled") {
-        fmt::print("holdings: not compared, since a request was still unanswered at the quit\n");
+        fmt::print("holdings: not compared, since something was still on its way to the server at the quit\n");
         return;
     }
     const std::vector<std::string> now = Holdings();

@@ -5,8 +5,8 @@
 
 namespace drive {
 
-/// Waits for the replies to what was sent, unless the game has quit; a note taken with some still missing is marked
-/// so, since the server may or may not have carried those requests out.
+/// Waits for the replies to what was sent, unless the game has quit; a note taken with something still unsent or
+/// unanswered is marked so, since the server may or may not carry it out.
 void NoteHoldings(Driver& driver);
 /// Throws unless the game shows what was noted. A note marked as unsettled is passed over, with a line that says so.
 void CompareHoldings(const Driver& driver);
