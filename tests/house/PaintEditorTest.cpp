@@ -8,6 +8,8 @@
 #include "bag/BagMgr.h"
 #include "common/JSONObject.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
@@ -52,16 +54,31 @@ protected:
 
     void Settle() { driver.Wait(0.5); }
 
+    /// Whether every corner of the piece's box shows on the screen.
+    static bool ShowsWhole(Node& piece) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return false;
+        const Bounds box = RenderBounds(piece);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z};
+            const Vec3 view = camera->WorldToViewport(at);
+            if (view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1 || view.z <= 0) return false;
+        }
+        return true;
+    }
+
     drive::Driver driver;
 };
 
-TEST_F(PaintEditor, NewSofaStandsInFrontAndStopsAtTheRoomsFront) {
+TEST_F(PaintEditor, NewSofaShowsWholeOnTheFloorAndStopsAtTheRoomsFront) {
     const auto sofa = Give(Sofa);
     const Ref<Node> tf = Place(sofa);
     ASSERT_TRUE(tf);
     EXPECT_EQ(tf->Name(), sofa->key);
     EXPECT_FLOAT_EQ(tf->LocalPosition().y, 0.5f);
-    EXPECT_FLOAT_EQ(tf->LocalPosition().z, -50);
+    Settle();
+    EXPECT_TRUE(ShowsWhole(*tf));
     EXPECT_EQ(sofa->GetLocation(), GlobalParameters::CurLocation());
     EXPECT_EQ(Editor().TargetTf(), tf);
 

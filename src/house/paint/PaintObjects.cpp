@@ -50,6 +50,16 @@ constexpr char CrystalBall[] = "40501202", CrystalLamp[] = "40501203", FuwaFigur
 constexpr Vec3 LobbyDoorAt{250, 0, -315};
 /// A front door is wider than the doors between the rooms.
 constexpr float RoomDoorWidth = 78, FrontDoorWidth = 88;
+/// How far from the back wall towards the room's front a new piece stands: near enough to the camera to be picked
+/// out, far enough that a sofa shows whole on the floor.
+constexpr float NewPieceDepth = 0.3f;
+
+/// Where a new piece of free furniture stands in depth.
+float NewPieceZ(Location here) {
+    if (here == Location::Yard) return -1000;
+    const Scope& scope = House::GetActScope(here);
+    return scope[2] + (scope[3] - scope[2]) * NewPieceDepth;
+}
 
 Ref<Renderer> RendererOf(Node& node) {
     if (const auto own = node.GetComponent<Renderer>()) return own;
@@ -224,7 +234,7 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
     if (isFree && !IsWallHung(sub)) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
         at.y = floorY + (IsAmong(sub, {Flower, Rug, Sofa}) ? 0.5f : 0);
-        at.z = here == Location::Yard ? -1000 : -50;
+        at.z = NewPieceZ(here);
     } else if (IsWallHung(sub) && here != Location::Yard) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
         const Vec4& edges = here == Location::Lobby2 ? House::Wall2LobbyEdges : House::Wall1LobbyEdges;
