@@ -36,8 +36,11 @@ void BaseCam::SwitchMusic(Location loc) {
 
     // The clip goes on the channel even with the music off, so that switching it on plays this place's.
     const Ref<AudioFactory> audio = AudioFactory::i();
+    const Ptr<AudioClip> clip = AudioFactory::GetAudioClip(MusicOf(loc, CommonUtils::IsDay(), isMyRoom));
+    // A tune that already plays goes on, rather than starting again at every door.
+    if (clip && clip == audio->loopSrc->clip && audio->loopSrc->IsPlaying()) return;
     audio->StopMusic();
-    audio->loopSrc->clip = AudioFactory::GetAudioClip(MusicOf(loc, CommonUtils::IsDay(), isMyRoom));
+    audio->loopSrc->clip = clip;
     audio->PlayMusic();
 }
 

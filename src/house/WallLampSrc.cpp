@@ -1,6 +1,9 @@
 #include "house/WallLampSrc.h"
 
+#include "common/audio/AudioConst.h"
 #include "house/House.h"
+#include "house/paint/PaintMgr.h"
+#include "ui/UISound.h"
 
 namespace tamsel {
 
@@ -10,7 +13,11 @@ bool WallLampSrc::CallOnTap() {
 }
 
 void WallLampSrc::OnTapLamp() {
-    if (const auto house = House::i()) house->SetWallPotTexture(false, true);
+    const auto house = House::i();
+    if (!house) return;
+    // Only a lamp with a shade switches, and then its switch clicks.
+    if (PaintMgr::Exists() && PaintMgr::i().currentPotItem) UISound::Play(AudioConst::tap);
+    house->SetWallPotTexture(false, true);
 }
 
 REGISTER_COMPONENT(WallLampSrc);

@@ -5,11 +5,12 @@
 
 #include "common/audio/AudioFactory.h"
 #include "engine/widgets/Button.h"
+#include "ui/UISound.h"
 
 namespace tamsel::hud {
 
 inline void ClickSound() {
-    AudioFactory::i()->PlaySound(AudioConst::MSG_BTN_CLICK);
+    UISound::Play(AudioConst::MSG_BTN_CLICK);
 }
 
 /// The picture on a round button of the display: its child "icon", or else the button's own icon.

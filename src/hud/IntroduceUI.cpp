@@ -47,7 +47,7 @@ void IntroduceUI::InitUI() {
 
 void IntroduceUI::CloseUI() {
     RemoveUI();
-    AudioFactory::i()->PlaySound(AudioConst::BTN_XX);
+    UISound::PlayClose();
 }
 
 }  // namespace tamsel

@@ -100,7 +100,9 @@ private:
         if (const auto window = TradeUI::i(); window && mData) window->AskToBuy(mData);
     }
     void OnClickRow() {
-        if (mData) GetLogic<TradeLogic>().ShowTradeDes(mData);
+        if (!mData) return;
+        UISound::Play(AudioConst::MSG_BTN_CLICK);  // a row is no button
+        GetLogic<TradeLogic>().ShowTradeDes(mData);
     }
 
     Ptr<TradeData> mData;

@@ -96,7 +96,9 @@ void MyTradePetWrapItem::SetData(const Ptr<TradeData>& trade) {
 }
 
 void MyTradePetWrapItem::AddTradePet() {
-    if (mData) GetLogic<TradeLogic>().AddSoldItem(mData);
+    if (!mData) return;
+    UISound::Play(AudioConst::MSG_BTN_CLICK);  // a card is no button
+    GetLogic<TradeLogic>().AddSoldItem(mData);
 }
 
 void TradeUI::OpenAddItemPanel(bool igNore) {

@@ -65,6 +65,14 @@ TEST_F(SceneStateTest, TheMusicSuitsThePlaceAndTheHourAndPlaysOnAcrossAChangeOfC
     EXPECT_FALSE(first->IsActive());
     EXPECT_EQ(AudioFactory::i()->GetNode().Parent(), second);
     EXPECT_TRUE(AudioFactory::i()->loopSrc->IsPlaying());
+
+    // Rooms that share a tune hand it on; one with a tune of its own starts it.
+    cam->SwitchMusic(Location::Lobby);
+    driver.Run("hush");
+    cam->SwitchMusic(Location::BedRoom);
+    driver.Run("expect no sound room_day");
+    cam->SwitchMusic(Location::BathRoom);
+    driver.Run("expect sound bathing");
 }
 
 TEST_F(SceneStateTest, ATouchThatBeganOnTheInterfaceIsNoTapOrDragInTheScene) {

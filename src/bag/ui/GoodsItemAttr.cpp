@@ -136,6 +136,7 @@ void GoodsItemAttr::ShowMarks() {
 
 void GoodsItemAttr::OnClick() {
     if (!mData) return;
+    UISound::Play(AudioConst::MSG_BTN_CLICK);  // the card is no button, and its price button keeps quiet
     ShopMgr::i().OpenItemDetailUI(mData, Callback(&GoodsItemAttr::OkCallBack));
     if (UserGuideMgr::i().IsDoingBath()) UserGuideMgr::i().DoNextStep();
 }

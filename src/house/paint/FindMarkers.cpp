@@ -65,7 +65,9 @@ bool FindCoinCtrl::CallOnTap() {
         }
         return true;
     }
-    if (UserGuideMgr::i().isEnd()) FindPaintUI::OpenUI(item);
+    if (!UserGuideMgr::i().isEnd()) return true;
+    UISound::Play(AudioConst::MSG_BTN_CLICK);  // the coin over the piece answers like a button
+    FindPaintUI::OpenUI(item);
     return true;
 }
 

@@ -444,10 +444,10 @@ void BatheUI::ChangeLabel() {
 // Buttons
 
 void BatheUI::OnBtnClick(Node& button) {
+    if (&button == &btnExit->GetNode()) return CloseUI();  // with the closing sound alone
     UISound::Play(AudioConst::MSG_BTN_CLICK);
     if (&button == &btnChangeFoam->GetNode()) return ChangeFoam();
     if (&button == &btnChangeBrush->GetNode()) return ChangeBrush();
-    if (&button == &btnExit->GetNode()) return CloseUI();
     if (&button != &btnSwitchPet->GetNode()) return;
     const Ref<NNPetAI> pet = Pets() ? Pets()->CurBathPet : nullptr;
     if (pet && pet->mPetData() && Pets()->PetListInCurScene(pet->mPetData()->m_UserId()).size() <= 1)

@@ -175,7 +175,7 @@ void StorageUI::SaveChange() {
 }
 
 void StorageUI::OnClickClose() {
-    AudioFactory::i()->PlaySound(AudioConst::BTN_XX);
+    UISound::PlayClose();
     if (!HasChange()) return GC();
     TipMgr::i().Confirm(LocalLang::GIVE_UP, Callback(&StorageUI::GC));
 }
