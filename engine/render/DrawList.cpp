@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -46,7 +47,9 @@ void DrawList::Begin(const Camera& viewer) {
     up = viewToWorld[1];
     forward = viewToWorld[2];
     eye = viewToWorld[3];
-    const Mat4 rows = glm::transpose(viewer.Projection() * worldToView);
+    worldToClip = viewer.Projection() * worldToView;
+    viewportHeight = viewer.ScreenRect().height;
+    const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
         frustum[2 * axis] = rows[3] + rows[axis];
         frustum[2 * axis + 1] = rows[3] - rows[axis];
@@ -65,6 +68,14 @@ bool DrawList::Sees(const Bounds& bounds) const {
         const Vec3 innermost = glm::mix(bounds.min, bounds.max, glm::greaterThan(Vec3(plane), Vec3(0)));
         return glm::dot(plane, Vec4(innermost, 1)) >= 0;
     });
+}
+
+float DrawList::PixelsAcross(const Bounds& bounds) const {
+    const float across = glm::length(bounds.max - bounds.min);
+    const float ahead = camera->orthographic ? 1 : (worldToClip * Vec4(bounds.Center(), 1)).w;
+    if (!camera->orthographic && !(ahead > across / 2)) return std::numeric_limits<float>::max();  // close or inside
+    return across * glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1])) * viewportHeight /
+           (2 * ahead);
 }
 
 void DrawList::AddQuads(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld) {
@@ -99,10 +110,10 @@ uint32_t DrawList::AddBatch(const Batch& batch, std::span<const BatchVertex> cor
     return base;
 }
 
-void DrawList::AddMesh(const Mesh& mesh, size_t subMesh, const Material& material, const Mat4& toWorld,
+void DrawList::AddMesh(const Mesh& mesh, SubMesh part, const Material& material, const Mat4& toWorld,
                        const Placement& placement, Vec3 sortPoint) {
-    if (subMesh >= mesh.SubMeshes().size() || mesh.SubMeshes()[subMesh].count == 0) return;
-    AddEntry({Call{&mesh, mesh.SubMeshes()[subMesh], &material, {}, toWorld, placement}}, sortPoint);
+    if (part.count == 0) return;
+    AddEntry({Call{&mesh, part, &material, {}, toWorld, placement}}, sortPoint);
 }
 
 void DrawList::AddEntry(const Entry& entry, Vec3 sortPoint) {

@@ -51,6 +51,8 @@ public:
     bool Shows(int layer) const { return layers.Has(layer); }
     /// False only if the box, in world space, is wholly out of view.
     bool Sees(const Bounds& bounds) const;
+    /// About how many pixels the box, in world space, spans on the screen.
+    float PixelsAcross(const Bounds& bounds) const;
     /// The camera's axes in world space, for things that face it.
     Vec3 Right() const { return right; }
     Vec3 Up() const { return up; }
@@ -60,7 +62,8 @@ public:
     void AddQuads(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld = Mat4(1));
     void AddTriangles(const Batch& batch, std::span<const BatchVertex> corners, std::span<const uint32_t> triangles,
                       const Mat4& toWorld = Mat4(1));
-    void AddMesh(const Mesh& mesh, size_t subMesh, const Material& material, const Mat4& toWorld,
+    /// `part` is a run of the mesh's indices.
+    void AddMesh(const Mesh& mesh, SubMesh part, const Material& material, const Mat4& toWorld,
                  const Placement& placement, Vec3 sortPoint);
 
     /// One draw call.
@@ -107,6 +110,8 @@ private:
     bool isInterface = false;
     Vec3 eye{0}, right{0}, up{0}, forward{0};
     std::array<Vec4, 6> frustum{};
+    Mat4 worldToClip{1};
+    float viewportHeight = 0;
 
     std::vector<Entry> entries;
     std::vector<SortKey> keys;

@@ -25,8 +25,15 @@ void Validate(const MeshData& data) {
     if (data.indices.size() % 3 != 0) throw Error("a mesh's indices are no whole triangles");
     if (!data.indices.empty() && std::ranges::max(data.indices) >= data.vertices.size())
         throw Error("a mesh's index is out of range");
-    for (SubMesh part : data.subMeshes)
-        if (size_t{part.first} + part.count > data.indices.size()) throw Error("a sub-mesh is out of range");
+    const auto checkRanges = [&](std::span<const SubMesh> parts) {
+        for (SubMesh part : parts)
+            if (size_t{part.first} + part.count > data.indices.size()) throw Error("a sub-mesh is out of range");
+    };
+    checkRanges(data.subMeshes);
+    for (const auto& level : data.lighter) {
+        checkRanges(level);
+        if (level.size() != std::max<size_t>(data.subMeshes.size(), 1)) throw Error("a lighter form lacks parts");
+    }
     if (!data.weights.empty() && data.weights.size() != data.vertices.size())
         throw Error("a mesh has weights for only some of its vertices");
     for (const BoneWeights& vertex : data.weights)
@@ -146,6 +153,20 @@ void Mesh::SetData(MeshData newData) {
     if (data.subMeshes.empty()) data.subMeshes.push_back({0, uint32_t(data.indices.size())});
     indicesStale = true;
     VerticesChanged();
+}
+
+size_t Mesh::TriangleCount() const {
+    size_t count = 0;
+    for (SubMesh part : data.subMeshes) count += part.count / 3;
+    return count;
+}
+
+std::span<const SubMesh> Mesh::SubMeshesFor(float pixels) const {
+    // Below these sizes the lighter forms differ from the full one by less than a pixel.
+    constexpr std::array Largest{260.f, 110.f};
+    size_t level = 0;
+    while (level < data.lighter.size() && level < Largest.size() && pixels < Largest[level]) ++level;
+    return level == 0 ? SubMeshes() : std::span<const SubMesh>(data.lighter[level - 1]);
 }
 
 bool Mesh::IsOpaque() const {

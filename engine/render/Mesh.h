@@ -36,7 +36,10 @@ struct SubMesh {
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    std::vector<SubMesh> subMeshes;    ///< none means one with all indices
+    std::vector<SubMesh> subMeshes;  ///< none means one with all indices
+    /// Lighter forms of the sub-meshes, part for part, for when the mesh is seen small; each has about half the
+    /// triangles of the one before, over the same vertices.
+    std::vector<std::vector<SubMesh>> lighter;
     std::vector<BoneWeights> weights;  ///< one per vertex, or none
     std::vector<Mat4> bindPoses;       ///< per bone, from the mesh's space to the bone's
 
@@ -84,7 +87,10 @@ public:
     std::span<const Vertex> Vertices() const { return data.vertices; }
     std::span<const uint32_t> Indices() const { return data.indices; }
     std::span<const SubMesh> SubMeshes() const { return data.subMeshes; }
-    size_t TriangleCount() const { return data.indices.size() / 3; }
+    /// The form for something that is about `pixels` across on the screen: the full one when seen large.
+    std::span<const SubMesh> SubMeshesFor(float pixels) const;
+    /// Of the full form.
+    size_t TriangleCount() const;
     const Bounds& LocalBounds() const { return bounds; }
     /// Whether every vertex colour is wholly opaque.
     bool IsOpaque() const;

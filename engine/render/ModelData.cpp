@@ -174,6 +174,7 @@ private:
             ReadVertices(primitive, data);
             if (skin) ReadWeights(primitive, data);
             ReadIndices(primitive, base, data);
+            ReadLighter(primitive, base, data);
             hasNormals &= primitive.attributes.contains("NORMAL");
         }
         if (!hasNormals) data.ComputeNormals();
@@ -214,11 +215,36 @@ private:
         if (primitive.indices < 0) {
             for (size_t i = 0; i < vertexCount; ++i) data.indices.push_back(uint32_t(base + i));
         } else {
-            const Elements indices(file, primitive.indices);
-            for (size_t i = 0; i < indices.Count(); ++i)
-                data.indices.push_back(base + indices.Index(i, 0, vertexCount));
+            AppendIndices(primitive.indices, base, data);
         }
         data.subMeshes.push_back({uint32_t(first), uint32_t(data.indices.size() - first)});
+    }
+
+    SubMesh AppendIndices(int accessor, size_t base, MeshData& data) const {
+        const size_t first = data.indices.size(), vertexCount = data.vertices.size() - base;
+        const Elements indices(file, accessor);
+        if (indices.Count() % 3 != 0) throw Error("accessor {} holds no whole triangles", accessor);
+        for (size_t i = 0; i < indices.Count(); ++i) data.indices.push_back(base + indices.Index(i, 0, vertexCount));
+        return {uint32_t(first), uint32_t(data.indices.size() - first)};
+    }
+
+    /// The bake's lighter forms, in `"extras": {"lods": [indices, ...]}`. A part that has fewer keeps its lightest.
+    void ReadLighter(const tinygltf::Primitive& primitive, size_t base, MeshData& data) const {
+        const size_t part = data.subMeshes.size() - 1;
+        const tinygltf::Value none;
+        const tinygltf::Value& levels = primitive.extras.Has("lods") ? primitive.extras.Get("lods") : none;
+        const size_t count = levels.IsArray() ? levels.ArrayLen() : 0;
+        while (data.lighter.size() < count) {  // the parts before this one keep their lightest forms
+            const auto& lightest = data.lighter.empty() ? data.subMeshes : data.lighter.back();
+            data.lighter.emplace_back(lightest.begin(), lightest.begin() + part);
+        }
+        for (size_t level = 0; level < data.lighter.size(); ++level) {
+            auto& parts = data.lighter[level];
+            const SubMesh lightest = level == 0 ? data.subMeshes[part] : data.lighter[level - 1][part];
+            parts.push_back(level < count && levels.Get(int(level)).IsInt()
+                                ? AppendIndices(levels.Get(int(level)).Get<int>(), base, data)
+                                : lightest);
+        }
     }
 
     Ptr<Material> MaterialAt(int index) {

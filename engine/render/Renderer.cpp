@@ -77,8 +77,10 @@ Placement Renderer::GetPlacement() const {
 void Renderer::DrawMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld, const Bounds& worldBounds) const {
     if (!list.Sees(worldBounds)) return;
     const Placement placement = GetPlacement();
-    for (size_t slot = 0; slot < materials.size(); ++slot)
-        if (materials[slot]) list.AddMesh(mesh, slot, *materials[slot], toWorld, placement, worldBounds.Center());
+    const auto parts = mesh.SubMeshesFor(list.PixelsAcross(worldBounds));
+    for (size_t slot = 0; slot < std::min(materials.size(), parts.size()); ++slot)
+        if (materials[slot])
+            list.AddMesh(mesh, parts[slot], *materials[slot], toWorld, placement, worldBounds.Center());
 }
 
 }  // namespace engine

@@ -39,6 +39,12 @@ void Skin(const MeshData& rest, std::span<const Mat4> palette, int boneCount, st
 struct Merger {
     MeshData data;
     std::vector<Ref<Node>> bones;
+    /// The indices and runs of the full form and of each lighter one, apart until Finish.
+    struct Form {
+        std::vector<uint32_t> indices;
+        std::vector<SubMesh> runs;
+    };
+    std::vector<Form> forms{1};
 
     uint16_t BoneIndex(const Ref<Node>& bone, const Mat4& bindPose) {
         for (size_t i = 0; i < bones.size(); ++i)
@@ -49,15 +55,33 @@ struct Merger {
     }
 
     void Add(const SkinnedMeshRenderer& part) {
-        const MeshData& source = part.GetMesh()->Data();
+        const Mesh& mesh = *part.GetMesh();
+        const MeshData& source = mesh.Data();
         const auto base = uint32_t(data.vertices.size());
         data.vertices.insert(data.vertices.end(), source.vertices.begin(), source.vertices.end());
-        for (SubMesh subMesh : source.subMeshes) {
-            data.subMeshes.push_back({uint32_t(data.indices.size()), subMesh.count});
-            for (uint32_t i = 0; i < subMesh.count; ++i)
-                data.indices.push_back(base + source.indices[subMesh.first + i]);
+        while (forms.size() <= source.lighter.size()) forms.push_back(forms.back());  // the parts before keep theirs
+        for (size_t level = 0; level < forms.size(); ++level) {
+            const size_t own = std::min(level, source.lighter.size());
+            Form& form = forms[level];
+            for (SubMesh run : own == 0 ? mesh.SubMeshes() : std::span<const SubMesh>(source.lighter[own - 1])) {
+                form.runs.push_back({uint32_t(form.indices.size()), run.count});
+                for (uint32_t i = 0; i < run.count; ++i) form.indices.push_back(base + source.indices[run.first + i]);
+            }
         }
         AddWeights(part, source);
+    }
+
+    /// Lays the forms one after the other, each in one run if `asOne`.
+    MeshData Finish(bool asOne) && {
+        for (size_t level = 0; level < forms.size(); ++level) {
+            const auto first = uint32_t(data.indices.size());
+            Form& form = forms[level];
+            data.indices.insert(data.indices.end(), form.indices.begin(), form.indices.end());
+            if (asOne) form.runs = {{0, uint32_t(form.indices.size())}};
+            for (SubMesh& run : form.runs) run.first += first;
+            (level == 0 ? data.subMeshes : data.lighter.emplace_back()) = std::move(form.runs);
+        }
+        return std::move(data);
     }
 
     void AddWeights(const SkinnedMeshRenderer& part, const MeshData& source) {
@@ -132,20 +156,18 @@ void SkinnedMeshRenderer::Merge(std::span<const Ref<SkinnedMeshRenderer>> parts,
         for (size_t slot = 0; slot < part->GetMesh()->SubMeshes().size(); ++slot)
             merged.push_back(part->SharedMaterial(slot));
     }
-    if (mode == MergeMode::OneMaterial && !merged.empty()) {
-        merged.resize(1);
-        merger.data.subMeshes.clear();
-    }
-    SetMesh(New<Mesh>(std::move(merger.data)));
+    const bool asOne = mode == MergeMode::OneMaterial && !merged.empty();
+    if (asOne) merged.resize(1);
+    bones = merger.bones;
+    SetMesh(New<Mesh>(std::move(merger).Finish(asOne)));
     SetMaterials(std::move(merged));
-    bones = std::move(merger.bones);
 }
 
 const Mesh& SkinnedMeshRenderer::Posed() const {
     const Mesh& mesh = *GetMesh();
     const bool isNew = posedFrom != GetMesh() || posedRevision != mesh.Revision();
     if (isNew) {
-        posed.SetData({mesh.Data().vertices, mesh.Data().indices, mesh.Data().subMeshes});
+        posed.SetData({mesh.Data().vertices, mesh.Data().indices, mesh.Data().subMeshes, mesh.Data().lighter});
         posedFrom = GetMesh();
         posedRevision = mesh.Revision();
     }

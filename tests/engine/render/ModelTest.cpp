@@ -1,5 +1,8 @@
 #include "engine/render/Model.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+
 #include "engine/animation/Animation.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -110,6 +113,24 @@ TEST_F(ModelTest, MergedPartsKeepTheirBones) {
     merged->Merge({}, OneMaterial);
     EXPECT_TRUE(merged->SharedMaterials().empty());
     EXPECT_EQ(merged->GetMesh()->TriangleCount(), 0);
+}
+
+TEST_F(ModelTest, AFarMeshDrawsItsLighterFormsAndMergedPartsKeepThem) {
+    Build(R"(<Camera fieldOfView="60" position="0 0 -20"/>)");
+    const auto heavy = Flag(), plain = Flag();
+    MeshData data = Skin(heavy)->GetMesh()->Data();
+    data.indices.insert(data.indices.end(), {0, 1, 1, 0, 1, 2});  // two more triangles stand in for the full form
+    data.subMeshes = {{0, 9}};
+    data.lighter = {{{0, 3}}};
+    Skin(heavy)->SetMesh(New<Mesh>(data));
+    const auto merged = Node::Create("merged")->AddComponent<SkinnedMeshRenderer>();
+    merged->Merge(std::vector{Skin(heavy), Skin(plain)}, SkinnedMeshRenderer::MergeMode::KeepMaterials);
+    for (const auto& part : {heavy, plain}) part->SetActive(false);
+    EXPECT_EQ(merged->GetMesh()->TriangleCount(), 4);
+    EXPECT_EQ(Graphics::Measure().triangles, 4) << "near";
+    Camera::Main()->GetNode().SetPosition({0, 0, -5000});
+    EXPECT_EQ(Graphics::Measure().triangles, 2)
+        << "far: the lighter form, and the full one of a part that has no other";
 }
 
 TEST_F(ModelTest, TheQualityKeepsTheStrongestBonesOfEachVertex) {

@@ -1,5 +1,7 @@
 #include "tools/bake/mesh/Gltf.h"
 
+#include <meshoptimizer.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -30,6 +32,26 @@ auto Gather(const std::vector<T>& items, auto pick) {
     picked.reserve(items.size());
     for (const T& item : items) picked.push_back(std::invoke(pick, item));
     return picked;
+}
+
+/// Lighter forms of a mesh for when it is seen small, each with about half the triangles of the one before, over the
+/// same vertices. A form that saves too little, or would change the shape by more than a hair, is left out.
+std::vector<std::vector<uint32_t>> Lighter(const Mesh& mesh) {
+    constexpr size_t Fewest = 240;
+    constexpr std::array Tolerances{0.004f, 0.01f};  // of the mesh's size, for each form
+    std::vector<std::vector<uint32_t>> levels;
+    const std::vector<uint32_t>* last = &mesh.indices;
+    for (float tolerance : Tolerances) {
+        if (last->size() / 3 < Fewest) break;
+        std::vector<uint32_t> kept(last->size());
+        kept.resize(meshopt_simplify(kept.data(), last->data(), last->size(), &mesh.vertices[0].position.x,
+                                     mesh.vertices.size(), sizeof(Vertex), last->size() / 2, tolerance,
+                                     meshopt_SimplifyLockBorder, nullptr));
+        if (kept.empty() || kept.size() * 4 > last->size() * 3) break;
+        meshopt_optimizeVertexCache(kept.data(), kept.data(), kept.size(), mesh.vertices.size());
+        last = &levels.emplace_back(std::move(kept));
+    }
+    return levels;
 }
 
 void Pad(std::string& bytes, char filler) {
@@ -119,9 +141,9 @@ private:
         return json;
     }
 
-    size_t AddIndices(const Mesh& mesh) {
-        if (mesh.vertices.size() >= 0xffff) return AddAccessor(mesh.indices, "SCALAR", UnsignedInt);
-        return AddAccessor(std::vector<uint16_t>(mesh.indices.begin(), mesh.indices.end()), "SCALAR", UnsignedShort);
+    size_t AddIndices(const Mesh& mesh, const std::vector<uint32_t>& indices) {
+        if (mesh.vertices.size() >= 0xffff) return AddAccessor(indices, "SCALAR", UnsignedInt);
+        return AddAccessor(std::vector<uint16_t>(indices.begin(), indices.end()), "SCALAR", UnsignedShort);
     }
 
     Json Primitives(const GltfNode& node) {
@@ -130,7 +152,8 @@ private:
             if (mesh.indices.empty()) continue;
             Json& json = primitives.emplace_back();
             json["attributes"] = Attributes(mesh, node.skin >= 0);
-            json["indices"] = AddIndices(mesh);
+            json["indices"] = AddIndices(mesh, mesh.indices);
+            for (const auto& level : Lighter(mesh)) json["extras"]["lods"].push_back(AddIndices(mesh, level));
             if (material >= 0) json["material"] = material;
         }
         return primitives;
