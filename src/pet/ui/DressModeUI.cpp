@@ -45,6 +45,12 @@ void DressModeUI::SetSwitcnBtnPos() {
     switchBtn->GetNode().SetLocalPosition({SwitchX, y, 0});
 }
 
+std::optional<float> DressModeUI::StandX() {
+    const Rect left = leftBtn->VisibleRect(), right = rightBtn->VisibleRect();
+    if (left.IsEmpty() || right.IsEmpty()) return std::nullopt;
+    return (left.Center().x + right.Center().x) / 2;
+}
+
 void DressModeUI::OnBtnClick(Node& button) {
     if (&button == &switchBtn->GetNode()) SwitchDressPet();
 }

@@ -1,6 +1,8 @@
 // While a pet is dressed: buttons that turn it while held, and one that brings the next of the player's pets.
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/Button.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -13,6 +15,9 @@ public:
 
     void Bind(Binder& bind) override;
     void SwitchDressPet();
+    /// Where across the screen, in pixels, the dressed dog is best seen: over the middle of the arrows, which keep
+    /// clear of the bag. None while they are not shown.
+    std::optional<float> StandX();
 
 private:
     void Start() override;

@@ -1,6 +1,8 @@
 // What all pets do when one is bathed, dressed or trained, when food or water is put down, and when an item is dragged.
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
+#include "engine/render/Camera.h"
+#include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "items/ItemBase.h"
@@ -24,6 +26,19 @@ using namespace NAIBehaviorConst;
 using namespace NAIStateConst;
 
 constexpr float DressCameraTime = 1;
+
+/// How much further along x the camera goes so that the dressed dog stands over the dress window's arrows, beside
+/// the bag rather than behind it. `moved` is how far the camera is about to go already.
+float ShiftToStand(Vec3 dog, float moved) {
+    const Ref<DressModeUI> ui = DressModeUI::i();
+    const std::optional<float> standX = ui ? ui->StandX() : std::nullopt;
+    const Ref<Camera> camera = GameUtils::ActiveCamera();
+    if (!standX || !camera) return 0;
+    const Vec3 seen = dog - Vec3(moved, 0, 0);  // as the moved camera will see it
+    const float seenX = camera->WorldToScreen(seen).x;
+    const float perUnit = camera->WorldToScreen(seen + Vec3(1, 0, 0)).x - seenX;
+    return std::abs(perUnit) < 1e-3f ? 0 : (seenX - *standX) / perUnit;
+}
 
 bool IsLobby(Location location) {
     return location == Location::Lobby || location == Location::Lobby2;
@@ -143,12 +158,13 @@ void PetAICtrl::EnterDressMode() {
     GlobalParameters::isDressMode = true;
     pet->SetAI(NAIConst::KEY_DRESS, true);
 
+    DressModeUI::OpenUI();
     const Ref<GlobalParameters> global = GlobalParameters::Instance();
     if (const Ref<Node> camera = global ? global->ActCamera() : nullptr) {
         const Vec3 from = camera->LocalPosition();
-        TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, {at.x, from.y, from.z});
+        const float x = at.x + ShiftToStand(model.Position(), at.x - from.x);
+        TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, {x, from.y, from.z});
     }
-    DressModeUI::OpenUI();
 }
 
 void PetAICtrl::ExitDressMode() {
