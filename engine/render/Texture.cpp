@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,10 +19,43 @@ const Pixel* Staged(const Image& image, const PixelRect& area, Texture::Alpha al
         block.insert(block.end(), row.begin(), row.end());
     }
     if (alpha == Texture::Alpha::Premultiplied)
-        for (Pixel& pixel : block)
-            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-                *channel = uint8_t((*channel * pixel.a + 127) / 255);
+        for (Pixel& pixel : block) {
+            const int a = pixel.a;
+            pixel = {uint8_t((pixel.r * a + 127) / 255), uint8_t((pixel.g * a + 127) / 255),
+                     uint8_t((pixel.b * a + 127) / 255), pixel.a};
+        }
     return block.data();
+}
+
+/// The next smaller mipmap level: each pixel the mean of the two by two beneath it, as the driver would make it.
+/// Worked out here, it costs a fraction of what a software driver spends.
+std::vector<Pixel> Halved(std::span<const Pixel> pixels, int width, int height) {
+    const int newWidth = std::max(width / 2, 1), newHeight = std::max(height / 2, 1);
+    std::vector<Pixel> half(size_t(newWidth) * newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        const Pixel* above = &pixels[size_t(std::min(2 * y, height - 1)) * width];
+        const Pixel* below = &pixels[size_t(std::min(2 * y + 1, height - 1)) * width];
+        for (int x = 0; x < newWidth; ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                return uint8_t(
+                    (above[left].*channel + above[right].*channel + below[left].*channel + below[right].*channel + 2) /
+                    4);
+            };
+            half[size_t(y) * newWidth + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// Sends the smaller levels of a picture whose largest is `pixels`.
+void SendMipmaps(std::span<const Pixel> pixels, int width, int height) {
+    std::vector<Pixel> level(pixels.begin(), pixels.end());
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        level = Halved(level, width, height);
+        width = std::max(width / 2, 1), height = std::max(height / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 }  // namespace
@@ -88,9 +123,11 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
 
 void Texture::Send(Upload& upload, Alpha alpha) const {
     const PixelRect area = std::exchange(upload.stale, {}).Intersection(image.Area());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Staged(image, area, alpha));
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const Pixel* staged = Staged(image, area, alpha);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, staged);
+    if (!mipmaps) return;
+    if (area != image.Area()) staged = Staged(image, image.Area(), alpha);
+    SendMipmaps(std::span(staged, image.Pixels().size()), Width(), Height());
 }
 
 }  // namespace engine

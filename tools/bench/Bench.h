@@ -23,6 +23,10 @@ std::string Apart(const std::function<std::string()>& work);
 
 bool Add(std::string_view name, void (*measure)());
 
+/// Starts the game with its data in that folder, and says so on the file descriptor in BENCH_READY_FD once its loading
+/// window is drawn. This is what `bench --first-frame` runs, as a program of its own.
+int ShowFirstFrame(const std::string& data);
+
 }  // namespace bench
 
 /// Opens a function that measures something and reports it.

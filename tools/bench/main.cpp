@@ -138,11 +138,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> known, chosen;
     for (const auto& [name, measure] : bench::Measurements()) known.emplace_back(name);
     bool json = false;
+    std::string firstFrame;
 
     CLI::App flags("Measures the engine and the game. Run the release build, from the top folder.", "bench");
     flags.add_option("measurement", chosen, "Which ones [all]")->check(CLI::IsMember(known));
     flags.add_flag("--json", json, "Print one JSON object instead of a table");
+    flags.add_option("--first-frame", firstFrame)->group("");  // the game's side of the start, run by Start
     CLI11_PARSE(flags, argc, argv);
+    if (!firstFrame.empty()) return bench::ShowFirstFrame(firstFrame);
 
     for (const std::string& name : chosen.empty() ? known : chosen)
         engine::Guarded(name, [&] { bench::Measure(name, bench::Measurements()[name]); });

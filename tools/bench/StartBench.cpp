@@ -1,0 +1,84 @@
+// How long the game takes to show its loading window, from the moment its program starts, against an empty GL window:
+// each a new program, run in turns with warm caches.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Engine.h"
+#include "tools/bench/Bench.h"
+#include "tools/drive/Targets.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Error;
+
+constexpr const char* ReadyVariable = "BENCH_READY_FD";
+
+/// Milliseconds from starting the program to its word that the picture is there.
+double StartMs(std::vector<std::string> command) {
+    int ready[2];
+    if (pipe(ready) != 0) throw Error("there is no pipe");
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        setenv(ReadyVariable, std::to_string(ready[1]).c_str(), 1);
+        execv(arguments[0], arguments.data());
+        _exit(127);
+    }
+    close(ready[1]);
+    char word = 0;
+    const bool shown = child > 0 && read(ready[0], &word, 1) == 1;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    close(ready[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    if (!shown) throw Error("{} showed nothing", command[0]);
+    return ms;
+}
+
+BENCH(Start) {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const drive::ScratchFolder data;
+    const auto game = [&] { return StartMs({(programs / "bench").string(), "--first-frame", data.path.string()}); };
+    const auto empty = [&] { return StartMs({(programs / "empty-window").string()}); };
+    game(), empty();  // the caches warm up
+    std::vector<double> ratios;
+    for (int round = 0; round < 7; ++round) ratios.push_back(game() / empty());
+    std::ranges::sort(ratios);
+    Report("start_over_empty", ratios[ratios.size() / 2], 4,
+           "time to the first frame of the loading window over that of an empty GL window");
+}
+
+}  // namespace
+
+int ShowFirstFrame(const std::string& data) {
+    using namespace engine;
+    Window window;
+    Screen::SetSize(1024, 768);
+    tamsel::App app({.data = data, .lang = "en"});
+    for (int frame = 0; frame < 3000; ++frame) {
+        app.GetEngine().Step();
+        const Ref<Node> loading = Node::FindInScene("LoadUI");
+        const bool shown = loading && drive::IsOnScreen(*loading);
+        window.Draw();
+        window.Finish();
+        const char* ready = std::getenv(ReadyVariable);
+        if (shown && ready && write(std::atoi(ready), "!", 1) == 1) _exit(0);  // what follows is not measured
+    }
+    return 1;
+}
+
+}  // namespace bench
