@@ -22,8 +22,8 @@ void UseAdoptCard() {
     if (!card) return;
     if (me->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
         return TipMgr::i().Alert(LocalLang::ADOPT_CARD_GET_MAX);
+    // The request takes the card off the bag's count itself, and gives it back if the server refuses.
     GetLogic<BagLogic>().UseDisposableBagItem(card, me->CurSelPetData());
-    BagMgr::i().DecreaseItemNum(card);
 }
 
 void OfferMoreRoom(const UserData& me) {
