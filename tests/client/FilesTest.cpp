@@ -61,6 +61,14 @@ TEST_P(TransferTest, ADownloadIsKeptByItsVersionAndSharedByAllWhoWait) {
     EXPECT_EQ(Fetch("img/a.png", 8), Lines{"4"});
 }
 
+TEST_P(TransferTest, ADownloadThatCannotBeKeptIsUsedAllTheSame) {
+    Serve("img/a.png", Png(3));
+    std::filesystem::create_directories(Host().rwPath + "img/a.png_7/in-the-way");
+    EXPECT_EQ(Fetch("img/a.png", 7), Lines{"3"});
+    EXPECT_EQ(Fetch("img/a.png", 7), Lines{"3"});
+    EXPECT_EQ(Downloads(), 1u);
+}
+
 TEST_P(TransferTest, OnlyAWholeSoundFileIsKept) {
     using enum Fault::Kind;
     Serve("a.png", Png(3));

@@ -36,15 +36,17 @@ HttpTransfer::Done Responder(Ptr<JSONObject> json, ResponseExecute responseExecu
     };
 }
 
-/// Returns why the bytes were not saved, or nothing.
+/// Returns why the bytes are unsound, or nothing. Sound bytes are kept under the name if the disk allows.
 std::string SaveFile(const std::string& fileName, std::string_view bytes) {
+    std::string fault = CheckDownload(bytes);
+    if (!fault.empty()) return fault;
     try {
-        std::string fault = CheckDownload(bytes);
-        if (fault.empty()) WriteFileAtomically(fileName, bytes);
-        return fault;
+        WriteFileAtomically(fileName, bytes);
     } catch (const std::exception& error) {
-        return error.what();
+        // The bytes are at hand all the same: a full disk costs the next start another download, not this one.
+        DebugTool::LogWarning("[HTTPBase.SaveFile] {}", error.what());
     }
+    return "";
 }
 
 void FinishUpload(BaseDto& dto) {
