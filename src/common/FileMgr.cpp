@@ -13,6 +13,15 @@ Bytes ReadStored(const std::string& path) {
     return std::filesystem::exists(path) ? CommonUtils::GetFileData(path) : Bytes();
 }
 
+/// A full disk costs the values at the next start, unless a later change finds room; the game goes on.
+void Keep(const std::string& path, std::string_view bytes, engine::FileAccess access) {
+    try {
+        engine::WriteFileAtomically(path, bytes, access);
+    } catch (const engine::Error& error) {
+        DebugTool::LogWarning("[FileOpt.Save] {}", error.what());
+    }
+}
+
 }  // namespace
 
 void FileOpt::Init(std::string filePath) {
@@ -41,7 +50,7 @@ void FileOpt::Clear() {
 }
 
 void FileOpt::Save() const {
-    if (inited) engine::WriteFileAtomically(path, Json::Encode(values), engine::FileAccess::OwnerOnly);
+    if (inited) Keep(path, Json::Encode(values), engine::FileAccess::OwnerOnly);
 }
 
 void SimpleFileOpt::Init(std::string filePath) {
@@ -59,7 +68,7 @@ void SimpleFileOpt::SetData(ByteView bytes) {
 }
 
 void SimpleFileOpt::Save() const {
-    if (inited) engine::WriteFileAtomically(path, text::AsText(data));
+    if (inited) Keep(path, text::AsText(data), engine::FileAccess::Default);
 }
 
 std::string SimpleFileOpt::GetVal() const {

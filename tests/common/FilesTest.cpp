@@ -54,6 +54,15 @@ TEST_F(Files, DamagedContentStartsEmptyButAnUnreadableFileIsAnError) {
     EXPECT_THROW(files.GetVal<int>("f", "k"), engine::Error);
 }
 
+TEST_F(Files, ASaveThatTheDiskRefusesLeavesTheValueInPlay) {
+    files.AddFile("f", folder + "f", false);
+    files.AddVal("f", "k", 1);
+    std::filesystem::remove(folder + "f");
+    std::filesystem::create_directories(folder + "f/in-the-way");
+    EXPECT_NO_THROW(files.AddVal("f", "k", 2));
+    EXPECT_EQ(files.GetVal<int>("f", "k"), 2);
+}
+
 TEST_F(Files, UnknownKeysAndBarePathsDoNothing) {
     files.AddFile("bare", "bare");
     for (const char* key : {"bare", "unknown"}) {
