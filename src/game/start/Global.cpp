@@ -184,11 +184,14 @@ void Global::OnApplicationFocus(bool hasFocus) {
 }
 
 void Global::OnApplicationQuit() {
-    // What the player did last may still wait in the queue, or in the bag for its window to close: it reaches the
-    // server before the game ends, or a sale or a change of clothes would be undone by the next start.
-    if (BagMgr::Exists() && client->isEnterGame) {
-        BagMgr::i().SubmitChangeCloth();
-        BagMgr::i().CommitSale();
+    // What the player did last may still wait in the queue, in the bag for its window to close, or in a meal or a
+    // batch of pick-ups: it reaches the server before the game ends, or the next start would undo it.
+    if (client->isEnterGame) {
+        if (BagMgr::Exists()) {
+            BagMgr::i().SubmitChangeCloth();
+            BagMgr::i().CommitSale();
+        }
+        if (PetCareMgr::Exists()) PetCareMgr::i().SendAllNow();
     }
     client->httpManager->SendAllNow();
     if (!Background::WaitUntilIdle(QuitPatience))

@@ -225,6 +225,12 @@ void PetCareMgr::AddPickedCoin(CoinSource source, int coinValue) {
     SendCoinMsg();
 }
 
+void PetCareMgr::SendAllNow() {
+    for (const std::string& itemKey : petDic.Keys()) SendPetCareMsg(itemKey);
+    if (!petExpDic.empty() || !userExpDic.empty()) SendExpMsg();
+    if (!userCoinDic.empty()) SendCoinMsg();
+}
+
 void PetCareMgr::SendDueBatches() {
     if (Time::Now() - expTimer < Interval_Send_Msg) return;
     if (!petExpDic.empty() || !userExpDic.empty()) SendExpMsg();

@@ -53,6 +53,12 @@ public:
     void SendExpMsg();
     void SendCoinMsg();
     void SendUserCareMsg(int num);
+    /// As the game ends: reports the meals under way and sends the batches of pick-ups at once.
+    void SendAllNow();
+    /// Whether meals under way or pick-ups are still to be reported.
+    bool HasUnsentReports() const {
+        return !petDic.empty() || !petExpDic.empty() || !userExpDic.empty() || !userCoinDic.empty();
+    }
 
     // Replies.
 

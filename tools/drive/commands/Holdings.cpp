@@ -8,6 +8,7 @@
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "engine/scene/Engine.h"
+#include "pet/care/PetCareMgr.h"
 #include "tools/drive/Commands.h"
 
 namespace drive {
@@ -16,10 +17,11 @@ namespace {
 /// Long enough for whatever was sent to come back, even at the client's pace.
 constexpr double Settling = 10;
 
-/// Nothing is on its way to the server, and the bag keeps back nothing that it sends when its window closes.
+/// Nothing is on its way to the server, and neither the bag nor the care of the dogs keeps back a report.
 bool IsSettled() {
     const Ref<TsClient> client = GameBridge::tsClient;
-    return client && client->httpManager->Outstanding() == 0 && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges());
+    return client && client->httpManager->Outstanding() == 0 && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges()) &&
+           !(PetCareMgr::Exists() && PetCareMgr::i().HasUnsentReports());
 }
 
 /// The money, then one line for each record of the bag.
