@@ -82,13 +82,14 @@ void FootLock::LateUpdate() {
     if (legs.empty()) return;
     const Motion motion = BodyMotion();
     Node& body = GetNode();
-    std::vector<Vec3> clipTips, clipLocals;
+    frameTips.clear();
+    frameLocals.clear();
     for (const Leg& leg : legs) {
         if (!leg.tip || !leg.hip) return;
-        clipTips.push_back(leg.tip->Position());
-        clipLocals.push_back(body.InverseTransformPoint(clipTips.back()));
+        frameTips.push_back(leg.tip->Position());
+        frameLocals.push_back(body.InverseTransformPoint(frameTips.back()));
     }
-    for (size_t i = 0; i < legs.size(); ++i) Advance(i, motion, clipTips[i], clipLocals);
+    for (size_t i = 0; i < legs.size(); ++i) Advance(i, motion, frameTips[i], frameLocals);
 }
 
 void FootLock::Advance(size_t index, Motion motion, Vec3 clipTip, const std::vector<Vec3>& clipLocals) {

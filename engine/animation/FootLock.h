@@ -70,6 +70,8 @@ private:
     static void Bend(const Leg& leg, Vec3 goal);
 
     std::vector<Leg> legs;
+    /// Where the clip puts each foot in this frame, in the world and in the body; kept to spare a frame's allocations.
+    std::vector<Vec3> frameTips, frameLocals;
     Vec3 lastPosition{0};
     Quat lastRotation = NoRotation;
     bool hasLast = false;
