@@ -21,8 +21,9 @@ constexpr float Reach = 0.995f;
 constexpr float StraightLeg = 0.17f;
 /// Model units a second upward or downward: a body lifted or dropped faster carries its feet along.
 constexpr float SteepestRise = 5;
-/// Model units in one frame: a body moved farther was put somewhere else, and its feet go with it at once.
-constexpr float Jump = 20;
+/// Model units in one frame, several times what a run covers: a body moved farther was put somewhere else, and its
+/// feet go with it at once.
+constexpr float Jump = 8;
 
 float SmoothStep(float t) {
     t = Clamp01(t);
