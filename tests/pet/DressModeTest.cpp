@@ -1,31 +1,65 @@
-// Dress mode in the player's own house, against the sandbox.
-#include <gtest/gtest.h>
-
+#include "bag/ui/BagUI.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "game/GameHelper.h"
+#include "engine/render/Model.h"
+#include "engine/widgets/Canvas.h"
+#include "game/GlobalParameters.h"
 #include "pet/ui/DressModeUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tools/drive/Driver.h"
+#include "tests/pet/PetFixture.h"
 
 namespace tamsel {
 namespace {
 
-TEST(DressMode, TheDressedDogStandsOverTheArrowsBesideTheBagOnEveryScreen) {
-    drive::Driver driver;
-    driver.Run("include parts/new-player.drive");
-    for (const char* size : {"1024 768", "1920 1080"}) {
-        driver.Run(fmt::format("size {}", size));
-        driver.Run("tap MenuUI/btnMain\ntap MenuUI/btnDress\nuntil visible BagUI\nwait 1.5");
-        const Ref<DressModeUI> ui = DressModeUI::i();
-        const Ref<NNPetAI> dog = PetAICtrl::i() ? PetAICtrl::i()->DressPet() : nullptr;
-        ASSERT_TRUE(ui && dog);
-        const std::optional<float> standX = ui->StandX();
-        ASSERT_TRUE(standX);
-        EXPECT_NEAR(GameUtils::ActiveCamera()->WorldToScreen(dog->GetNode().Position()).x, *standX, 4) << size;
-        driver.Run("tap BagUI/btnClose\ntap MenuUI/btnMain\nwait 1");
+class DressMode : public PetFixture {
+protected:
+    static Ref<Node> CameraNode() { return GlobalParameters::Instance()->ActCamera(); }
+
+    /// The dog's box as the camera sees it, in viewport fractions.
+    static Rect OnScreen(Node& dog) {
+        const Ref<Camera> lens = CameraNode()->GetComponentInChildren<Camera>();
+        const Bounds box = RenderBounds(dog);
+        Vec2 low(1e9f), high(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 at(lens->WorldToViewport(point));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return Rect::Between(low, high);
     }
-    driver.CheckFaults();
+};
+
+TEST_F(DressMode, TheCameraShowsTheWholeDogLargeBesideTheBagAndGoesBackAfter) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}, {1280, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        driver.Run(fmt::format("size {} {}\nwait 1", width, height));
+        const Vec3 home = CameraNode()->LocalPosition();
+        driver.Run(
+            "if no visible MenuUI/btnDress then tap MenuUI/btnMain\ntap MenuUI/btnDress\nuntil visible BagUI\nwait "
+            "1.5");
+        const Ref<NNPetAI> dog = PetAICtrl::i()->DressPet();
+        ASSERT_TRUE(dog);
+
+        // The bag covers what the stage leaves out.
+        const Rect bag = Widget::Of(*BagUI::i()->GetNode().FindDescendant("bagUIAnchor")).VisibleRect();
+        const float free = 1 - DressModeUI::BagWidth / Canvas::ScreenSize().x;
+        EXPECT_NEAR(bag.x / static_cast<float>(Screen::Width()), free, 0.02f);
+
+        const Rect stage = DressModeUI::Stage(), seen = OnScreen(dog->GetNode());
+        EXPECT_GE(seen.x, stage.x);
+        EXPECT_LE(seen.Max().x, stage.Max().x);
+        EXPECT_GE(seen.y, stage.y);
+        EXPECT_LE(seen.Max().y, stage.Max().y);
+        EXPECT_NEAR(seen.Center().x, stage.Center().x, stage.width / 8);
+        EXPECT_GT(std::max(seen.width / stage.width, seen.height / stage.height), 0.55f);
+
+        driver.Run("tap BagUI/btnClose\nwait 1.5");
+        EXPECT_FALSE(GlobalParameters::isDressMode);
+        EXPECT_EQ(CameraNode()->LocalPosition(), home);
+    }
 }
 
 }  // namespace

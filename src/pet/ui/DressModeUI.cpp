@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/user/UserMgr.h"
+#include "engine/widgets/Canvas.h"
 #include "game/GlobalParameters.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
@@ -18,13 +19,21 @@ constexpr float SwitchX = 30, SwitchY = 50;
 // In the yard the button rises with the dog: 50 at the least scale, 130 at full size.
 constexpr float YardSmall = 0.6f, YardRise = 80;
 const Vec3 DressedEuler{0, -45, 0};
+// Design units at the bottom kept for the buttons, and at the top for the player's card.
+constexpr float ButtonsRoom = 215, CardRoom = 140;
 
 }  // namespace
 
 REGISTER_COMPONENT(DressModeUI);
 
+Rect DressModeUI::Stage() {
+    const Vec2 screen = Canvas::ScreenSize();
+    const float free = std::max(screen.x - BagWidth, screen.x / 3);
+    return {0, ButtonsRoom / screen.y, free / screen.x, (screen.y - ButtonsRoom - CardRoom) / screen.y};
+}
+
 void DressModeUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, leftBtn, rightBtn, switchBtn);
+    BIND_FIELDS(bind, leftBtn, rightBtn, switchBtn, buttons);
     BIND_HANDLERS(bind, OnBtnClick, OnLeftPress, OnRightPress);
 }
 
@@ -33,6 +42,11 @@ void DressModeUI::Start() {
     const bool several = pets && pets->PetListInCurScene(UserMgr::i().strMyUserId()).size() > 1;
     switchBtn->GetNode().SetActive(several);
     SetSwitcnBtnPos();
+    CentreButtons();
+}
+
+void DressModeUI::CentreButtons() {
+    Widget::Of(*buttons).EditLayout().offset.x = Stage().Center().x * Canvas::ScreenSize().x;
 }
 
 void DressModeUI::SetSwitcnBtnPos() {
@@ -43,12 +57,6 @@ void DressModeUI::SetSwitcnBtnPos() {
         y = (scale - YardSmall) * YardRise / (1 - YardSmall) + SwitchY;
     }
     switchBtn->GetNode().SetLocalPosition({SwitchX, y, 0});
-}
-
-std::optional<float> DressModeUI::StandX() {
-    const Rect left = leftBtn->VisibleRect(), right = rightBtn->VisibleRect();
-    if (left.IsEmpty() || right.IsEmpty()) return std::nullopt;
-    return (left.Center().x + right.Center().x) / 2;
 }
 
 void DressModeUI::OnBtnClick(Node& button) {

@@ -1,8 +1,6 @@
 // While a pet is dressed: buttons that turn it while held, and one that brings the next of the player's pets.
 #pragma once
 
-#include <optional>
-
 #include "engine/widgets/Button.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -13,16 +11,21 @@ class DressModeUI final : public TsWindow<DressModeUI, UILayerDef::BottomLayer> 
 public:
     static void OpenUI() { AddUI(); }
 
+    /// The design units at the right of the screen that the bag covers while a pet is dressed (BagUI.xml).
+    static constexpr float BagWidth = 632;
+    /// Where the dressed pet is shown: the part of the screen that the bag, the player's card and this window's
+    /// buttons leave free, in viewport fractions from the bottom left.
+    static Rect Stage();
+
     void Bind(Binder& bind) override;
     void SwitchDressPet();
-    /// Where across the screen, in pixels, the dressed dog is best seen: over the middle of the arrows, which keep
-    /// clear of the bag. None while they are not shown.
-    std::optional<float> StandX();
 
 private:
     void Start() override;
     void Update() override;
     void SetSwitcnBtnPos();
+    /// Puts the buttons under the middle of the stage.
+    void CentreButtons();
     void OnBtnClick(Node& button);
     void OnBtnPress(Node& button);
     void OnBtnRelease() { isRotate = false; }
@@ -30,6 +33,7 @@ private:
     void OnRightPress(bool down) { down ? OnBtnPress(rightBtn->GetNode()) : OnBtnRelease(); }
 
     Ref<Button> leftBtn, rightBtn, switchBtn;
+    Ref<Node> buttons;
     int rotateSpeed = 100;
     bool isRotate = false;
     Ref<Node> tfDressPet;

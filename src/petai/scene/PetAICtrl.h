@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -223,6 +224,7 @@ private:
     void SetShadow(Ref<NNPetAI> pet, const Ptr<Texture>& texture) const;
     /// The other pets sit and watch the one in the middle.
     void LineUpWatchers(Ref<NNPetAI> centre, float xOffset);
+    void FrameDressPet(Node& model);
     /// Who goes to a pot that was put down.
     Ref<NNPetAI> FirstHungry() const;
     /// Who follows a dragged item; none outside the living rooms and the bedroom.
@@ -237,6 +239,7 @@ private:
     std::map<std::string, Ref<NNPetAI>, std::less<>> mPetDict;
     Keys petList, myPetList, otherPetList;
     Ref<NNPetAI> _dressPet, _currPetAI, _myPetAI, _otherPetAI, _trainPetAI;
+    std::optional<Vec3> dressCameraHome;  ///< where the camera stood before it came close to the dressed pet
     int _xmin = X_MIN_SITTING, _xmax = X_MAX_SITTING, _zmin = Z_MIN_SITTING, _zmax = Z_MAX_SITTING;
 };
 

@@ -1,8 +1,10 @@
 // What all pets do when one is bathed, dressed or trained, when food or water is put down, and when an item is dragged.
+#include <cmath>
+
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
-#include "game/GameHelper.h"
+#include "engine/render/Model.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "items/ItemBase.h"
@@ -27,21 +29,23 @@ using namespace NAIStateConst;
 
 constexpr float DressCameraTime = 1;
 
-/// How much further along x the camera goes so that the dressed dog stands over the dress window's arrows, beside
-/// the bag rather than behind it. `moved` is how far the camera is about to go already.
-float ShiftToStand(Vec3 dog, float moved) {
-    const Ref<DressModeUI> ui = DressModeUI::i();
-    const std::optional<float> standX = ui ? ui->StandX() : std::nullopt;
-    const Ref<Camera> camera = GameUtils::ActiveCamera();
-    if (!standX || !camera) return 0;
-    const Vec3 seen = dog - Vec3(moved, 0, 0);  // as the moved camera will see it
-    const float seenX = camera->WorldToScreen(seen).x;
-    const float perUnit = camera->WorldToScreen(seen + Vec3(1, 0, 0)).x - seenX;
-    return std::abs(perUnit) < 1e-3f ? 0 : (seenX - *standX) / perUnit;
-}
-
 bool IsLobby(Location location) {
     return location == Location::Lobby || location == Location::Lobby2;
+}
+
+// Of the stage's width and height, the most that the dressed pet fills, so that it may turn, stretch and jump.
+constexpr float DressFillAcross = 0.62f, DressFillTall = 0.72f;
+constexpr float NearestDressCamera = 40;
+
+/// Where a camera that keeps its angles sees the body whole, as large as the stage allows and in the stage's middle.
+Vec3 DressCameraSpot(const Camera& lens, const Bounds& body, const Rect& stage) {
+    const Vec3 size = body.Size();
+    const float across = std::max(size.x, size.z);
+    const float tall = 2 * std::tan(glm::radians(lens.fieldOfView) / 2);  // the view's height a unit ahead
+    const float ahead = std::max({across / (DressFillAcross * stage.width * tall * lens.Aspect()),
+                                  size.y / (DressFillTall * stage.height * tall), NearestDressCamera});
+    const Ray ray = lens.ViewportRay(stage.Center());
+    return body.Center() - ray.direction * (ahead / glm::dot(ray.direction, lens.GetNode().Forward()));
 }
 
 void StopIfMoving(NNPetAI& pet) {
@@ -148,31 +152,43 @@ void PetAICtrl::EnterDressMode() {
     StopIfMoving(*pet);
     LineUpWatchers(pet, 50);
 
-    Vec3 at = model.Position();
-    if (IsLobby(location))
-        at = {at.x * 0.8f, at.y, at.z * 0.8f};
-    else if (location == Location::BathRoom)
-        at.x *= 0.96f;
-    else if (location == Location::BedRoom)
-        at.x *= 1.05f;
     GlobalParameters::isDressMode = true;
     pet->SetAI(NAIConst::KEY_DRESS, true);
-
+    FrameDressPet(model);
     DressModeUI::OpenUI();
-    const Ref<GlobalParameters> global = GlobalParameters::Instance();
-    if (const Ref<Node> camera = global ? global->ActCamera() : nullptr) {
-        const Vec3 from = camera->LocalPosition();
-        const float x = at.x + ShiftToStand(model.Position(), at.x - from.x);
-        TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, {x, from.y, from.z});
-    }
 }
 
 void PetAICtrl::ExitDressMode() {
     if (_dressPet) _dressPet->SetAI(currAIKey, true);
     _dressPet = nullptr;
     GlobalParameters::isDressMode = false;
-    if (House::i()) AllPetGotoScreen(true);
     DressModeUI::RemoveUI();
+    const Ref<GlobalParameters> global = GlobalParameters::Instance();
+    const Ref<Node> camera = global ? global->ActCamera() : nullptr;
+    const std::optional<Vec3> home = std::exchange(dressCameraHome, std::nullopt);
+    if (!camera || !home) {
+        if (House::i()) AllPetGotoScreen(true);
+        return;
+    }
+    // The pets gather where the camera will look again.
+    TSTweenTool::SetTweenPosition(*camera, DressCameraTime, camera->LocalPosition(), *home, Callback([this] {
+        if (House::i()) AllPetGotoScreen(true);
+    }));
+}
+
+/// The camera comes close, until the dressed pet stands whole and large in the middle of the room that the bag leaves.
+void PetAICtrl::FrameDressPet(Node& model) {
+    const Ref<GlobalParameters> global = GlobalParameters::Instance();
+    const Ref<Node> camera = global ? global->ActCamera() : nullptr;
+    const Ref<Camera> lens = camera ? camera->GetComponentInChildren<Camera>() : nullptr;
+    if (!lens) return;
+    const Vec3 from = camera->LocalPosition();
+    if (!dressCameraHome) dressCameraHome = from;
+    // The lens may sit below the node that moves.
+    const Vec3 spot = DressCameraSpot(*lens, RenderBounds(model), DressModeUI::Stage()) -
+                      (lens->GetNode().Position() - camera->Position());
+    const Ref<Node> parent = camera->Parent();
+    TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, parent ? parent->InverseTransformPoint(spot) : spot);
 }
 
 void PetAICtrl::TriggerPetDress(int sub, bool isWearing) {
