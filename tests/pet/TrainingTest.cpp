@@ -1,11 +1,15 @@
 #include "account/native/DesktopLayer.h"
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
+#include "game/GlobalParameters.h"
 #include "pet/training/PracticeData.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SoundResult.h"
 #include "pet/training/SoundSpeakUI.h"
 #include "pet/training/TrainUI.h"
+#include "petai/NNPetAI.h"
+#include "petai/body/PetModelCtrl.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tests/pet/PetFixture.h"
 
 namespace tamsel {
@@ -96,6 +100,38 @@ TEST_F(Training, ACookieIsPaidOnlyWhenItCanBeFedAndComesBackWhenNoAnswerComes) {
     EXPECT_EQ(money.Gold(), gold - 15);
     driver.Run("wait 60");
     EXPECT_EQ(money.Gold(), gold);  // no answer came: the price is given back
+}
+
+TEST_F(Training, AFedCookieFliesIntoTheDogsMouthAndIsCaught) {
+    panel->OpenTrainUI(sit);
+    Hear("sit");
+    Hear("sit");
+    for (int attempt = 0; attempt < 20 && !sit->soundTrain(); ++attempt) Hear("sit");
+    driver.Run("wait 4\nhush\ntap PracticeUI/btnCookyNormal\ntap TipUI/btnOK 0");
+    const Ref<Node> tier = GlobalParameters::Instance()->itemTier;
+    const std::string name = fmt::format("{}_{}", TrainUI::COOKY_NORMAL, UserMgr::i().MyUserId());
+    ASSERT_TRUE(driver.WaitUntil([&] { return static_cast<bool>(tier->Find(name)); }, 5));
+    const Ref<Node> cookie = tier->Find(name);
+    const Ref<NNPetAI> pet = PetAICtrl::i()->CurrPetAI();
+    const Vec3 mouth = pet->petModeCtrl->mTfTake->Position();
+
+    // It rises steadily towards the dog, never falling, and slows down on the way.
+    std::vector<Vec3> path{cookie->Position()};
+    for (int step = 0; step < 5; ++step) {
+        driver.Wait(0.2);
+        ASSERT_TRUE(cookie);
+        path.push_back(cookie->Position());
+    }
+    for (size_t k = 1; k < path.size(); ++k) {
+        EXPECT_GT(path[k].y, path[k - 1].y) << k;
+        EXPECT_LT(Distance(path[k], mouth), Distance(path[k - 1], mouth)) << k;
+    }
+    EXPECT_LT(Distance(path[5], path[4]), Distance(path[1], path[0]));
+    EXPECT_EQ(pet->showAnimName, "zl_catch");
+
+    driver.Wait(0.25);
+    EXPECT_FALSE(cookie);
+    driver.Run("expect sound bite");
 }
 
 TEST_F(Training, TheRecognisersAnswersCountOnlyOnItsOwnChannel) {

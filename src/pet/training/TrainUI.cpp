@@ -6,11 +6,15 @@
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "bag/item/BagItem.h"
+#include "bag/item/ItemMgr.h"
+#include "bag/item/StdItem.h"
 #include "bag/shop/ShopMgr.h"
 #include "client/http/FileDto.h"
 #include "common/DebugTool.h"
+#include "common/audio/AudioFactory.h"
 #include "engine/core/Screen.h"
 #include "engine/device/Files.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -19,7 +23,6 @@
 #include "game/start/Global.h"
 #include "house/House.h"
 #include "items/ItemFactory.h"
-#include "items/toys/SmallItems.h"
 #include "pet/PetData.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
@@ -42,7 +45,8 @@ namespace {
 
 constexpr float CountedSeconds = 4;
 constexpr int NormalPoints = 1, SpecialPoints = 3;
-constexpr float CookyTossHeight = 20, CookyTossDistance = 100;  ///< a second's flight
+// The cookie's flight: from this far in front of the dog's mouth to its take point, raised with the dog's size.
+constexpr float CookyThrowDistance = 200, CookyFlight = 1.2f, CookyRise = 25, SmallestScale = 0.6f;
 constexpr int CallId = 10001;
 const Vec3 CookyHome{60, 0, 0};
 
@@ -312,21 +316,43 @@ void TrainUI::ReportPracticeTasks() {
     TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_FALL_DOWN, 1, true, practiceData->cfgData->id);
 }
 
+/// The cookie comes from the player's side, low and in front of the dog, and flies up into its mouth.
 void TrainUI::FlyCooky(const std::string& itemId) {
-    if (PetAICtrl::i())
-        if (const Ref<NNPetAI> pet = PetAICtrl::i()->MyPetAI(); pet && pet->thinkUI) pet->thinkUI->OnClose();
-    DebugTool::Log("[TrainUI.FlyCooky] {}", itemId);
-    const Ref<NNPetAI> pet = PetAICtrl::i() ? PetAICtrl::i()->MyPetAI() : nullptr;
-    const Ref<Node> mouth = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfTake : nullptr;
-    if (!mouth) return;
-    // It is tossed from in front of the dog, and caught.
-    const Vec3 from = mouth->Position() + Vec3(0, CookyTossHeight, CookyTossDistance);
-    ItemFactory::CreateItem(New<BagItem>(itemId), from, Callback([this, mouth](Ref<Node> cookie, const std::any&) {
-                                tfCooky = cookie;
-                                if (const Ref<Cooky> cooky = cookie->GetComponent<Cooky>(); cooky && mouth)
-                                    cooky->PallToDog(mouth->Position());
-                                StartRoutine(ToEat());
-                            }));
+    const Ref<NNPetAI> pet = CurrentPet();
+    if (pet && pet->thinkUI) pet->thinkUI->OnClose();
+    const Ref<Node> mouth = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfMouth : nullptr;
+    const Ptr<StdItem> cookie = ItemMgr::i().GetStdItem(itemId);
+    if (!mouth || !cookie) return DebugTool::LogError("[TrainUI.FlyCooky] no cookie {} or no mouth for it", itemId);
+    const auto item = New<BagItem>(cookie->sId);
+    item->idx = static_cast<std::uint64_t>(UserMgr::i().MyUserId());
+    const Vec3 from{mouth->Position().x, pet->GetNode().Position().y, mouth->Position().z + CookyThrowDistance};
+    ItemFactory::CreateItem(item, from, Callback(&TrainUI::CreateItemCallback));
+}
+
+void TrainUI::CreateItemCallback(Ref<Node> cookie, const std::any&) {
+    if (!cookie) return;
+    tfCooky = cookie;
+    // The flight is the tween's; physics would only drop it.
+    if (const Ref<Rigidbody> body = cookie->GetComponent<Rigidbody>()) {
+        body->SetVelocity(Vec3(0));
+        body->SetUseGravity(false);
+        body->SetKinematic(true);
+    }
+    const Ref<NNPetAI> pet = CurrentPet();
+    if (const Ref<Node> take = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfTake : nullptr) {
+        const float rise = pet->GetNode().LocalScale().x * CookyRise / SmallestScale;
+        const auto flight = TweenPosition::Begin(*cookie, CookyFlight, cookie->Position(),
+                                                 take->Position() + Vec3(0, rise, 0), Ease::Out);
+        flight->space = TweenPosition::Space::World;
+        flight->onFinished.Add(this, &TrainUI::OnCookyCaught);
+    }
+    StartRoutine(ToEat());
+}
+
+void TrainUI::OnCookyCaught() {
+    if (tfCooky)
+        if (const Ref<AudioFactory> audio = AudioFactory::i()) audio->PlaySound(AudioConst::BITE);
+    ToDestoryCooky();
 }
 
 /// Keeps the words of a newly registered command, and puts them on the server.

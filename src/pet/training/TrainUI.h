@@ -1,6 +1,7 @@
 // Teaches one pet one command, by voice or by gesture: progress, energy, the speak button and training cookies.
 #pragma once
 
+#include <any>
 #include <vector>
 
 #include "ui/TsBaseUI.h"
@@ -65,6 +66,8 @@ private:
     void CallFinishTpCooky();
     void ReportPracticeTasks();
     void FlyCooky(const std::string& itemId);
+    void CreateItemCallback(Ref<Node> cookie, const std::any& param);
+    void OnCookyCaught();
     void SaveRecord2();
     Routine WaitingToDoAction();
     Routine Demonstrate(int steps);
