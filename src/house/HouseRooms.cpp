@@ -3,6 +3,7 @@
 #include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "engine/nav/Navigation.h"
+#include "engine/tween/Tweens.h"
 #include "game/BaseCam.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
@@ -163,6 +164,8 @@ void House::EnterHouseLoc(Location location) {
 
 void House::MoveCameraTo(Location location) {
     const RoomPose& pose = PoseOf(location);
+    // A glide that began in the room left behind would pull the camera back there.
+    if (const Ref<TweenPosition> glide = roomCamera->GetComponent<TweenPosition>()) glide->Stop();
     roomCamera->SetActive(false);
     roomCamera->SetLocalPosition(pose.cameraPosition);
     roomCamera->SetLocalEuler(pose.cameraRotation);

@@ -105,6 +105,7 @@ void DressModeUI::SwitchDressPet() {
     former->GetNode().SetLocalEuler(euler);
 
     pets->SetDressPet(dressed);
+    pets->FrameDressPet(model);
     UserMgr::i().MyUserData()->SetCurSelPetData(dressed->mPetData());
 }
 

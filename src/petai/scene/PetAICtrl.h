@@ -156,6 +156,8 @@ public:
     void ExitBathMode();
     void EnterDressMode();
     void ExitDressMode();
+    /// Brings the camera close, until the dressed pet stands whole and large beside the bag.
+    void FrameDressPet(Node& model);
     /// A garment of that sub-type was put on or taken off: the dress pet reacts.
     void TriggerPetDress(int sub, bool isWearing);
     void EnterTrainMode();
@@ -224,7 +226,6 @@ private:
     void SetShadow(Ref<NNPetAI> pet, const Ptr<Texture>& texture) const;
     /// The other pets sit and watch the one in the middle.
     void LineUpWatchers(Ref<NNPetAI> centre, float xOffset);
-    void FrameDressPet(Node& model);
     /// Who goes to a pot that was put down.
     Ref<NNPetAI> FirstHungry() const;
     /// Who follows a dragged item; none outside the living rooms and the bedroom.

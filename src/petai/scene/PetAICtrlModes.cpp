@@ -176,7 +176,6 @@ void PetAICtrl::ExitDressMode() {
     }));
 }
 
-/// The camera comes close, until the dressed pet stands whole and large in the middle of the room that the bag leaves.
 void PetAICtrl::FrameDressPet(Node& model) {
     const Ref<GlobalParameters> global = GlobalParameters::Instance();
     const Ref<Node> camera = global ? global->ActCamera() : nullptr;
