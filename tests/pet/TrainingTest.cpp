@@ -51,6 +51,7 @@ TEST_F(Training, SpokenAttemptsTeachACommandUntilItIsLearned) {
     for (int attempt = 0; attempt < 40 && !sit->IsFinishSound(); ++attempt) Hear("sit!");
     EXPECT_TRUE(sit->IsFinishSound());
     EXPECT_EQ(sit->SoundPercent(), "100%");
+    driver.Run("wait 0.5\nexpect no touchable PracticeUI/btnCookyNormal");  // no treats for a learned way
     driver.Run("forget");
     Hear("sit");
     driver.Run("expect requests 0 pets 101");  // a learned way is not trained again

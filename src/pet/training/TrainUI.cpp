@@ -304,6 +304,9 @@ void TrainUI::FreshUI(BaseDto& reply) {
     if (IfFinishCurrTrainWhenTrain(petData, practiceData)) {
         if (practiceData->cfgData->id == std::to_string(CallId))
             TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TRAIN_PET_RENAME);
+        // A learned way needs no more treats.
+        DisableCooky();
+        if (IsForward()) OnclickCover();
     } else if (!dto->useCooky) {
         ShowCooky();
     }
