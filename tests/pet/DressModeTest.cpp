@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "bag/ui/BagUI.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -60,6 +62,47 @@ TEST_F(DressMode, TheCameraShowsTheWholeDogLargeBesideTheBagAndGoesBackAfter) {
         EXPECT_FALSE(GlobalParameters::isDressMode);
         EXPECT_EQ(CameraNode()->LocalPosition(), home);
     }
+}
+
+/// Degrees about the up axis, from +z towards +x.
+float Yaw(const Node& node) {
+    const Vec3 ahead = node.Forward();
+    return glm::degrees(std::atan2(ahead.x, ahead.z));
+}
+
+TEST_F(DressMode, TheArrowsTurnTheDogWhileHeldAndTheSwitchBringsEachDogInTurn) {
+    const std::string open =
+        "if no visible MenuUI/btnDress then tap MenuUI/btnMain\ntap MenuUI/btnDress\nuntil visible BagUI";
+    driver.Run(open + "\nwait 1.5\nexpect no visible DressModeUI/switchBtn");
+    Node& alone = PetAICtrl::i()->DressPet()->GetNode();
+    const float before = Yaw(alone);
+    driver.Run("hold DressModeUI/leftBtn 0.5");
+    const float turned = Yaw(alone);
+    EXPECT_NEAR(turned - before, -50, 3);
+    driver.Wait(0.5);
+    EXPECT_NEAR(Yaw(alone), turned, 0.5f);
+    driver.Run("tap BagUI/btnClose\nwait 1.5");
+
+    for (const char* breed : {"husky", "beagle"}) PetAICtrl::i()->GenPetAtMySittingRoom(AddDog(breed));
+    driver.Run(open + "\nwait 1.5\nexpect visible DressModeUI/switchBtn");
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Ref<NNPetAI> first = pets->DressPet();
+    const Vec3 stage = first->GetNode().Position();
+    Ref<NNPetAI> dressed = first;
+    for (int turn = 0; turn < 3; ++turn) {
+        const auto& keys = pets->mMyPetList();
+        const auto at = std::ranges::find(keys, dressed->mPetData()->PetKey());
+        const Ref<NNPetAI> next = pets->GetBind(at + 1 == keys.end() ? keys.front() : *(at + 1));
+        const Vec3 place = next->GetNode().Position();
+        driver.Run("tap DressModeUI/switchBtn 0");
+        EXPECT_EQ(pets->DressPet(), next) << turn;
+        EXPECT_EQ(next->GetNode().Position(), stage) << turn;
+        EXPECT_EQ(dressed->GetNode().Position(), place) << turn;
+        EXPECT_EQ(UserMgr::i().MyUserData()->CurSelPetData(), next->mPetData()) << turn;
+        dressed = next;
+        driver.Wait(1);
+    }
+    EXPECT_EQ(dressed, first);
 }
 
 }  // namespace
