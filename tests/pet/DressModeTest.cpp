@@ -58,6 +58,14 @@ TEST_F(DressMode, TheCameraShowsTheWholeDogLargeBesideTheBagAndGoesBackAfter) {
         EXPECT_NEAR(seen.Center().x, stage.Center().x, stage.width / 8);
         EXPECT_GT(std::max(seen.width / stage.width, seen.height / stage.height), 0.55f);
 
+        // The dog stands over the middle of the turning arrows.
+        const auto centre = [](std::string_view button) {
+            return Widget::Of(*DressModeUI::i()->GetNode().FindDescendant(button)).VisibleRect().Center().x;
+        };
+        const Ref<Camera> lens = CameraNode()->GetComponentInChildren<Camera>();
+        EXPECT_NEAR(lens->WorldToScreen(dog->GetNode().Position()).x, (centre("leftBtn") + centre("rightBtn")) / 2,
+                    0.03f * static_cast<float>(Screen::Width()));
+
         driver.Run("tap BagUI/btnClose\nwait 1.5");
         EXPECT_FALSE(GlobalParameters::isDressMode);
         EXPECT_EQ(CameraNode()->LocalPosition(), home);
