@@ -57,6 +57,8 @@ public:
 
     /// Fails the posts that have had no answer for too long.
     void Pump();
+    /// The posts whose replies have not been handled yet.
+    size_t PostsUnderWay() const { return responseList.size(); }
 
     void SetCookieVal(const std::string& key, const std::string& val);
     /// As it travels, escaped.

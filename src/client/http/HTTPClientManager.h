@@ -23,7 +23,7 @@ public:
 
     void SendMsg(const Ptr<JSONObject>& json);
     /// The requests that are waiting to leave or for their replies, and the replies not yet handled.
-    size_t Outstanding() const { return requestList.size() + responseList.size(); }
+    size_t Outstanding() const { return requestList.size() + httpBase.PostsUnderWay() + responseList.size(); }
     void Pump();
     /// Sends every queued request at once, as the game ends. Their replies are not handled.
     void SendAllNow();
