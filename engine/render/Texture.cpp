@@ -10,14 +10,15 @@
 namespace engine {
 namespace {
 
-/// The pixels of `area` in one block. It is reused by the next call.
-const Pixel* Staged(const Image& image, const PixelRect& area, Texture::Alpha alpha) {
-    static std::vector<Pixel> block;
+/// The pixels of `area` in one block, as the driver takes them: the picture's own rows where they can go as they
+/// are, else a copy in `block`, which the caller frees once they are sent. A block kept from call to call would hold
+/// as much memory as the largest picture for as long as the program runs.
+const Pixel* Staged(const Image& image, const PixelRect& area, Texture::Alpha alpha, std::vector<Pixel>& block) {
+    const auto rows = [&](int y) { return image.Pixels().subspan(size_t(y) * image.Width() + area.x, area.width); };
+    if (alpha == Texture::Alpha::Straight && area.x == 0 && area.width == image.Width()) return rows(area.y).data();
     block.clear();
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const auto row = image.Pixels().subspan(size_t(y) * image.Width() + area.x, area.width);
-        block.insert(block.end(), row.begin(), row.end());
-    }
+    block.reserve(size_t(area.width) * area.height);
+    for (int y = area.y; y < area.y + area.height; ++y) block.insert(block.end(), rows(y).begin(), rows(y).end());
     if (alpha == Texture::Alpha::Premultiplied)
         for (Pixel& pixel : block) {
             const int a = pixel.a;
@@ -50,9 +51,9 @@ std::vector<Pixel> Halved(std::span<const Pixel> pixels, int width, int height) 
 
 /// Sends the smaller levels of a picture whose largest is `pixels`.
 void SendMipmaps(std::span<const Pixel> pixels, int width, int height) {
-    std::vector<Pixel> level(pixels.begin(), pixels.end());
+    std::vector<Pixel> level;  // the first is halved straight from `pixels`, which are not copied
     for (int index = 1; width > 1 || height > 1; ++index) {
-        level = Halved(level, width, height);
+        level = Halved(level.empty() ? pixels : std::span<const Pixel>(level), width, height);
         width = std::max(width / 2, 1), height = std::max(height / 2, 1);
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     }
@@ -123,10 +124,11 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
 
 void Texture::Send(Upload& upload, Alpha alpha) const {
     const PixelRect area = std::exchange(upload.stale, {}).Intersection(image.Area());
-    const Pixel* staged = Staged(image, area, alpha);
+    std::vector<Pixel> block;
+    const Pixel* staged = Staged(image, area, alpha, block);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, staged);
     if (!mipmaps) return;
-    if (area != image.Area()) staged = Staged(image, image.Area(), alpha);
+    if (area != image.Area()) staged = Staged(image, image.Area(), alpha, block);
     SendMipmaps(std::span(staged, image.Pixels().size()), Width(), Height());
 }
 

@@ -68,6 +68,7 @@ void PrintJson() {
 }  // namespace
 
 std::string Apart(const std::function<std::string()>& work) {
+    if (std::getenv("BENCH_IN_PROCESS")) return work();  // for a profiler that does not follow a fork
     int channel[2];
     if (pipe(channel) != 0) throw engine::Error("there is no pipe");
     std::fflush(stdout);

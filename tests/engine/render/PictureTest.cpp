@@ -88,6 +88,19 @@ TEST_F(PictureTest, BatchesKeepTheirOwnTexturesAndShowEdits) {
     EXPECT_GE(picture.At(16, 2).r, 254) << "no dark fringe towards what is transparent";
 }
 
+TEST_F(PictureTest, AMeshPictureShowsWholeRowsEditedAfterItWasSent) {
+    AddCamera();
+    const auto quad = Build(R"(<MeshRenderer mesh="Quad" scale="64" shader="Unlit"/>)");
+    const auto picture = New<Texture>(Image(8, 8, Red));
+    quad->GetComponentInChildren<Renderer>()->OwnMaterial()->SetMainTexture(picture);
+    Window window;
+    EXPECT_EQ(window.Capture().At(16, 48), Red);
+    picture->Edit({0, 4, 8, 4}).Fill({0, 4, 8, 4}, Blue);
+    const Image edited = window.Capture();
+    EXPECT_EQ(edited.At(16, 48), Blue) << "the lower rows, sent from the picture itself";
+    EXPECT_EQ(edited.At(48, 16), Red);
+}
+
 TEST_F(PictureTest, ACutoutHasHolesWherePictureOrTintAllowAndAWhitePictureFollowsEdits) {
     Resources::MountFiles({{"Shaders/Cut.xml", R"(<Shader base="Cutout" lit="false"/>)"}});
     AddCamera();
