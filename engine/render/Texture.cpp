@@ -55,8 +55,15 @@ void SendMipmaps(std::span<const Pixel> pixels, int width, int height) {
     for (int index = 1; width > 1 || height > 1; ++index) {
         level = Halved(level.empty() ? pixels : std::span<const Pixel>(level), width, height);
         width = std::max(width / 2, 1), height = std::max(height / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     }
+}
+
+/// How many levels a picture of that size has with all its mipmaps, down to one pixel.
+int Levels(int width, int height) {
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
 }
 
 }  // namespace
@@ -111,7 +118,9 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
         glBindTexture(GL_TEXTURE_2D, upload.object.Id());
     } else {
         glBindTexture(GL_TEXTURE_2D, upload.object.Create(GpuObject::Kind::Texture));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Storage for every level at once: a driver given one level at a time may keep each apart and then copy
+        // them all into one block as well.
+        glTexStorage2D(GL_TEXTURE_2D, mipmaps ? Levels(Width(), Height()) : 1, GL_RGBA8, Width(), Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         upload.stale = image.Area();
         upload.repeats = true;
