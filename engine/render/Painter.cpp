@@ -152,7 +152,10 @@ void Painter::Draw(const DrawList::Call& call, const Material* plain) {
     // A plain draw shades differently, but touches the same pixels: the call's own depth and culling hold.
     const ShaderSource& state = own.GetShader()->Source();
     const PixelRect area = ClipArea(call.placement);
-    if (area.IsEmpty() || !UseMaterial(material, call)) return;
+    // Nor does it read the call's own pictures (sprites, glyphs), or the driver would keep another copy of each.
+    DrawList::Call untextured = call;
+    if (plain) untextured.textures = {};
+    if (area.IsEmpty() || !UseMaterial(material, untextured)) return;
     SetDepth(call, state);
     SetScissor(area);
     SetBlend(material.GetShader()->Source().blend);
