@@ -39,6 +39,18 @@ protected:
     }
     ~HouseTest() override { BaseData::weather = 0; }
 
+    /// Gives the player a wall lamp and hangs it in the bedroom.
+    void HangBedroomLamp() {
+        driver.Run("sandbox give 40d00101");
+        const auto dto = GetDto<BagDto>();
+        dto->tUserId = UserMgr::i().strMyUserId();
+        GetLogic<BagLogic>().GetUserBagData(dto);
+        driver.Wait(3);
+        house->EnterFloor1BedRoom();
+        ASSERT_TRUE(PaintMgr::i().Place(BagMgr::i().GetDataListByItemId("40d00101").back(), true, false));
+        driver.Wait(1);
+    }
+
     drive::Driver driver;
     Ref<House> house;
 };
@@ -183,14 +195,7 @@ TEST_F(HouseTest, TwoDoorsOpenedTogetherBothSwing) {
 }
 
 TEST_F(HouseTest, ATapSwitchesTheBedroomLampOnAndASecondOneOffAgain) {
-    driver.Run("sandbox give 40d00101");
-    const auto dto = GetDto<BagDto>();
-    dto->tUserId = UserMgr::i().strMyUserId();
-    GetLogic<BagLogic>().GetUserBagData(dto);
-    driver.Wait(3);
-    house->EnterFloor1BedRoom();
-    ASSERT_TRUE(PaintMgr::i().Place(BagMgr::i().GetDataListByItemId("40d00101").back(), true, false));
-    driver.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(HangBedroomLamp());
     const auto lamp = house->BedRoomWallPot();
     ASSERT_TRUE(lamp);
     const auto shade = [&] { return lamp->GetComponent<Renderer>()->SharedMaterial()->MainTexture()->Name(); };
@@ -205,14 +210,7 @@ TEST_F(HouseTest, ATapSwitchesTheBedroomLampOnAndASecondOneOffAgain) {
 }
 
 TEST_F(HouseTest, TheLitLampWarmsTheBedroomOnlyWhileThePlayerIsThere) {
-    driver.Run("sandbox give 40d00101");
-    const auto dto = GetDto<BagDto>();
-    dto->tUserId = UserMgr::i().strMyUserId();
-    GetLogic<BagLogic>().GetUserBagData(dto);
-    driver.Wait(3);
-    house->EnterFloor1BedRoom();
-    ASSERT_TRUE(PaintMgr::i().Place(BagMgr::i().GetDataListByItemId("40d00101").back(), true, false));
-    driver.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(HangBedroomLamp());
     house->BedRoomWallPot()->GetComponent<WallLampSrc>()->OnTapLamp();
     driver.Wait(1);
     ASSERT_TRUE(house->IsBedRoomLampLit());
