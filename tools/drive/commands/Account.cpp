@@ -34,7 +34,14 @@ DRIVE_COMMAND(TestAccount, "test-account", "makes the logged-in player the test 
 
 namespace {
 double memoryMark = 0;
-}
+// Under the address sanitizer, resident memory also holds its quarantine of freed blocks and its records of where
+// each block came from, so growth there says little of the game's; its leak checker watches the game instead.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+}  // namespace
 
 DRIVE_COMMAND(Memory, "memory <mark|within megabytes>",
               "remembers the resident memory, or fails if it has grown by more since the mark") {
@@ -45,7 +52,8 @@ DRIVE_COMMAND(Memory, "memory <mark|within megabytes>",
         if (memoryMark == 0) throw Error("memory was not marked");
         const double growth = ResidentMegabytes() - memoryMark;
         std::printf("memory: grew by %.1f MB since the mark\n", growth);
-        if (growth > allowed) throw Error("memory grew by {:.1f} MB, more than {} MB", growth, allowed);
+        if (growth > allowed && !UnderAddressSanitizer)
+            throw Error("memory grew by {:.1f} MB, more than {} MB", growth, allowed);
     } else {
         throw Error("memory takes mark or within");
     }
