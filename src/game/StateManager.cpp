@@ -1,6 +1,7 @@
 #include "game/StateManager.h"
 
 #include "common/DebugTool.h"
+#include "engine/scene/Scenes.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Flow.h"
 
@@ -13,25 +14,36 @@ constexpr float TestSeconds = 0.5f;
 
 struct StateRow {
     SceneState state;
+    const char* name;
     const char* scene;
     Location location;
 };
 
 constexpr StateRow States[] = {
-    {SceneState::Global, "Global", Location::None},
-    {SceneState::Lobby, "House", Location::Lobby},
-    {SceneState::Lobby2Floor, nullptr, Location::Lobby2},
-    {SceneState::BathRoom, "House", Location::BathRoom},
-    {SceneState::BedRoom, "House", Location::BedRoom},
-    {SceneState::Yard, "House", Location::Yard},
-    {SceneState::Street, "Street", Location::Street},
-    {SceneState::Park, "Park", Location::Park},
-    {SceneState::Beauty, "Beauty", Location::Beauty},
-    {SceneState::CharmShowTime, "CharmShowTime", Location::CharmShowTime},
-    {SceneState::Race, "Race", Location::Race},
-    {SceneState::BroadJump, "BroadJump", Location::BroadJump},
-    {SceneState::TravelScene, "TravelScene", Location::Travel},
+    {SceneState::Global, "Global", "Global", Location::None},
+    {SceneState::Lobby, "Lobby", "House", Location::Lobby},
+    {SceneState::Lobby2Floor, "Lobby2Floor", nullptr, Location::Lobby2},
+    {SceneState::BathRoom, "BathRoom", "House", Location::BathRoom},
+    {SceneState::BedRoom, "BedRoom", "House", Location::BedRoom},
+    {SceneState::Yard, "Yard", "House", Location::Yard},
+    {SceneState::Street, "Street", "Street", Location::Street},
+    {SceneState::Park, "Park", "Park", Location::Park},
+    {SceneState::Beauty, "Beauty", "Beauty", Location::Beauty},
+    {SceneState::CharmShowTime, "CharmShowTime", "CharmShowTime", Location::CharmShowTime},
+    {SceneState::Race, "Race", "Race", Location::Race},
+    {SceneState::BroadJump, "BroadJump", "BroadJump", Location::BroadJump},
+    {SceneState::TravelScene, "TravelScene", "TravelScene", Location::Travel},
 };
+
+const StateRow* FindRow(SceneState state) {
+    const StateRow* row = std::ranges::find(States, state, &StateRow::state);
+    return row == std::end(States) ? nullptr : row;
+}
+
+std::string_view NameOf(SceneState state) {
+    if (const StateRow* row = FindRow(state)) return row->name;
+    return state == SceneState::End ? "End" : "Invalid";
+}
 
 }  // namespace
 
@@ -74,9 +86,10 @@ void StateManager::ApplyRequest() {
     const SceneState dest = m_wantedState;
     if (dest == SceneState::Invalid) return;
 
-    const StateRow* row = std::ranges::find(States, dest, &StateRow::state);
-    if (row == std::end(States)) {
-        DebugTool::LogError("cant change state to End");
+    DebugTool::Log("[StateManager.ApplyRequest] current : {} , wanted : {}", NameOf(mCurrentState), NameOf(dest));
+    const StateRow* row = FindRow(dest);
+    if (!row) {
+        DebugTool::LogError("cant change state to {}", NameOf(dest));
     } else if (dest != SceneState::Global) {
         Switch(mCurrentState, dest);
         GlobalParameters::SetCurLocation(row->location);
@@ -90,6 +103,8 @@ void StateManager::Switch(SceneState fromState, SceneState toState) {
     const StateBase* to = GetStateBase(toState);
     if (!to) return;
     if (const StateBase* from = GetStateBase(fromState)) Guard([from] { from->Leave(); });
+    DebugTool::Log("[SwitchState.Switch] loading : {} , loaded scene : {} , new scene : {} , states : {} -> {}",
+                   Scenes::IsLoading(), Scenes::Current(), to->sceneName, NameOf(fromState), NameOf(toState));
     GameTool::LoadLevel(to->sceneName);
     Guard([to] { to->Enter(); });
 }

@@ -2,6 +2,7 @@
 #include "client/room/SmartProtocol.h"
 #include "client/room/SocketClientManager.h"
 #include "tests/client/ClientTest.h"
+#include "tests/common/LogCapture.h"
 
 #include <thread>
 
@@ -80,8 +81,21 @@ TEST_F(RoomTest, TwoClientsMeetTalkAndPart) {
 
 TEST_F(RoomTest, EachStepOfAVisitCanFail) {
     const Account account = NewAccount();
+    LogCapture log;
+    const auto traces = [&log] {
+        Lines lines;
+        std::ranges::copy_if(log.Take(), std::back_inserter(lines), [](std::string_view line) {
+            return line.starts_with("[SmartEventAction") || line.starts_with("join room");
+        });
+        return lines;
+    };
     EXPECT_EQ(Enter(Prepare(*client, "guest", account)), (Lines{"guest out", "guest lost manual"}));  // no such room
+    EXPECT_EQ(traces(),
+              (Lines{"[SmartEventAction.DoSuccess]", "[SmartEventAction.DoSuccess]", "[SmartEventAction.LoginRet]",
+                     "[SmartEventAction.DoFail]", "join room failed!", "[SmartEventAction.JoinRoomRet]",
+                     "[SmartEventAction.JoinRoomRet] join room fail", "[SmartEventAction.DoFail]"}));
     EXPECT_EQ(Enter(Prepare(*client, "host", {account.id, account.loginRand ^ 1})), Lines{"host refused 3"});
+    EXPECT_EQ(traces().at(3), "[SmartEventAction.LoginRet] bad password . ");
     EXPECT_EQ(Enter(Prepare(*client, "host", {5, 5})), (Lines{"host lost manual", "host refused 1"}));
 
     SmartLogic& host = Prepare(*client, "host", account);

@@ -11,6 +11,7 @@
 #include "game/StateManager.h"
 #include "game/TsBaseFG.h"
 #include "game/UIFollowTarget.h"
+#include "tests/common/LogCapture.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace tamsel {
@@ -30,6 +31,7 @@ TEST_F(SceneStateTest, TheFirstRequestLeavesLoadsEntersAndThenMovesThePlayer) {
         heard.push_back(fmt::format("{} to {}", NameOf(GlobalParameters::CurLocation()), NameOf(next)));
     });
 
+    LogCapture log;
     for (const State state : {State::Street, State::Street, State::Lobby2Floor, State::End}) {
         states->SetState(state);
         states->SetState(State::Park);
@@ -40,6 +42,22 @@ TEST_F(SceneStateTest, TheFirstRequestLeavesLoadsEntersAndThenMovesThePlayer) {
                             "Street to Lobby2"}));
     EXPECT_EQ(GlobalParameters::preLocation, Location::Street);
     EXPECT_EQ(GlobalParameters::CurFloorPositionY(), 200);
+
+    Words traces;
+    std::ranges::copy_if(log.Take(), std::back_inserter(traces), [](std::string_view line) {
+        return line.find("tate") != line.npos && line.find("LoadLevel") == line.npos;
+    });
+    EXPECT_EQ(traces, (Words{
+                          "[StateManager.ApplyRequest] current : Invalid , wanted : Street",
+                          "[SwitchState.Switch] loading : false , loaded scene : Windows , new scene : Street , "
+                          "states : Invalid -> Street",
+                          "[StateManager.ApplyRequest] current : Street , wanted : Street",
+                          "[SwitchState.Switch] loading : false , loaded scene : Street , new scene : Street , "
+                          "states : Street -> Street",
+                          "[StateManager.ApplyRequest] current : Street , wanted : Lobby2Floor",
+                          "[StateManager.ApplyRequest] current : Lobby2Floor , wanted : End",
+                          "cant change state to End",
+                      }));
 }
 
 TEST(GlobalParameters, LevelAndVipLevelAllowMoreDogs) {

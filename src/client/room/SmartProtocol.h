@@ -77,8 +77,11 @@ class SmartEventAction final : public AbstractBaseAction {
     void DoSuccess(BaseDto& dto) override;
     void DoFail(BaseDto& dto) override;
 
-    void LoginFailed(BaseDto& dto);
+    void ConnectRet(BaseDto& dto);
+    void LoginRet(BaseDto& dto);
+    void JoinRoomRet(BaseDto& dto);
     void ExitRoomRet(BaseDto& dto);
+    void SocketRet(BaseDto& dto);
     void Raise(SmartEvent event, BaseDto& dto, std::string errorCode = {});
 };
 
