@@ -4,6 +4,7 @@
 #include "client/resource/EngineTools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -17,8 +18,10 @@
 namespace tamsel {
 namespace {
 
+/// Paints the item's picture on its meshes; its shadow keeps its own soft blob.
 void SetTexture(Node& obj, const Ptr<Texture>& texture) {
     const auto paint = [&texture](Renderer& renderer) {
+        if (dynamic_cast<const BlobShadow*>(&renderer)) return;
         if (const Ptr<Material> material = renderer.OwnMaterial()) material->SetMainTexture(texture);
     };
     if (const Ref<Renderer> own = obj.GetComponent<Renderer>()) return paint(*own);
