@@ -6,6 +6,7 @@
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/BagMgr.h"
+#include "client/resource/EngineTools.h"
 #include "common/JSONObject.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "40900101", DotsPaper[] = "40900102";
 constexpr char Frame[] = "41b00101", DoorPaper[] = "42000101", LampShade[] = "40d00101";
+constexpr char Pool[] = "42c02001";
 
 class PaintEditor : public testing::Test {
 protected:
@@ -216,6 +218,19 @@ TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
     EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Forward, 10));
     EXPECT_FLOAT_EQ(tf->LocalPosition().z, z) << "a hung piece moves up and down instead";
     EXPECT_FALSE(Editor().CanRotate(RotateType::Left));
+}
+
+TEST_F(PaintEditor, ThePoolsWaterHasAPictureOfItsOwn) {
+    House::i()->EnterYard();
+    driver.Wait(1);
+    const Ref<Node> tf = Place(Give(Pool));
+    ASSERT_TRUE(tf);
+    const Ref<Node> water = tf->FindDescendant("water");
+    ASSERT_TRUE(water && water->GetComponent<Renderer>());
+    const Ptr<Texture> ripples = EngineTools::GetResources<Texture>("ItemRes/Paint/Textures/42c02001_water");
+    ASSERT_TRUE(ripples);
+    EXPECT_EQ(water->GetComponent<Renderer>()->SharedMaterials().at(0)->MainTexture(), ripples);
+    EXPECT_NE(tf->GetComponent<Renderer>()->SharedMaterials().at(0)->MainTexture(), ripples);
 }
 
 TEST_F(PaintEditor, ARefusedHarvestGivesBackPowerAndSearch) {

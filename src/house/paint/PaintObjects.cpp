@@ -72,6 +72,17 @@ void SetMainTexture(Node& node, const Ptr<Texture>& texture, size_t slot = 0) {
     renderer->OwnMaterial(slot)->SetMainTexture(texture);
 }
 
+/// A yard toy's moving or see-through part has a material of its own.
+void SetPieceTextures(Node& tf, const BagItem& item, const Ptr<Texture>& texture) {
+    SetMainTexture(tf, texture);
+    if (item.sId == ItemConstants::ITEM_ID_42c01001)
+        if (const auto swing = tf.FindDescendant("trapeze_swing")) SetMainTexture(*swing, texture);
+    if (item.sId == ItemConstants::ITEM_ID_42c02001)
+        if (const auto water = tf.FindDescendant("water"))
+            SetMainTexture(*water,
+                           EngineTools::GetResources<Texture>(GameTool::GetTexturePathByItemId(item.sId) + "_water"));
+}
+
 /// The box collider that a piece touches with: its own, made a trigger, sized by its catalogue if that says so.
 void FitCollider(Node& tf, const BagItem& item) {
     if (item.Sub() == Bed) {
@@ -175,7 +186,7 @@ void PaintMgr::LoadTextureCallBack(const Ptr<BagItem>& item, const Tf& tf, const
             if (const Tf part = tf->Find(leaf)) SetMainTexture(*part, texture);
         }
     else if (texture)
-        SetMainTexture(*tf, texture);
+        SetPieceTextures(*tf, *item, texture);
     if (!CommonUtils::IsDay())
         if (const auto piece = tf->GetComponent<PaintItemSrc>()) piece->ChangePaintTexture();
     GenItemTexturesEndCall(item, tf, focus, placed);
