@@ -242,12 +242,20 @@ Routine TaskMgr::WaitEnterGamePop(std::vector<int> taskIds) {
 
 void TaskMgr::PopDoneNoticeThread(int taskId) {
     TaskNoticeUI::PopDoneNotice(taskId);
-    const Ptr<TaskItem> task = GetTaskItem(taskId);
-    if (task && task->nType == TaskConst::TYPE_TASK_DAILY && !IsComplete(taskId))
-        UpdateTaskProgress(ETaskActionType::E_TASK_COMPLETE_DAILY);
+    if (dailiesToCount.erase(taskId)) UpdateTaskProgress(ETaskActionType::E_TASK_COMPLETE_DAILY);
+}
+
+// The reply to a commit lists what it completed, so whether a daily task was done before is decided before it is read.
+void TaskMgr::NoteNewDailies(const TaskDto& commit) {
+    for (const int id : commit.CommittedIds()) {
+        const Ptr<TaskItem> task = GetTaskItem(id);
+        if (task && task->nType == TaskConst::TYPE_TASK_DAILY && !taskRecord.dailyTaskCompleteDict.contains(id))
+            dailiesToCount.insert(id);
+    }
 }
 
 void TaskMgr::ParseData(const TaskDto& dto) {
+    if (dto.cmd == TaskConst::CMD_COMMIT) NoteNewDailies(dto);
     const JsonTable table = dto.Recd().Table(TaskConst::DATA);
     if (!table) return;
     if (dto.cmd == TaskConst::CMD_GET) taskRecord.dataDict.clear();

@@ -82,6 +82,7 @@ private:
     void CommitCallBack(BaseDto& dto);
     Routine WaitEnterGamePop(std::vector<int> taskIds);
     void PopDoneNoticeThread(int taskId);
+    void NoteNewDailies(const TaskDto& commit);
 
     void ParseDataToRecord(const JsonTable& json);
     void ParseProgress(const JsonTable& records);
@@ -95,6 +96,8 @@ private:
     std::map<ETaskActionType, std::vector<Ptr<TaskItem>>> taskCurrentActionIdDict;
     /// The tasks whose commit is on its way, each with its progress before the last report, if it had a record.
     std::map<int, std::optional<int>> committing;
+    /// The daily tasks that a commit has just done, each to count once when its notice shows.
+    std::set<int> dailiesToCount;
 };
 
 }  // namespace tamsel

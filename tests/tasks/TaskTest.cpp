@@ -71,6 +71,15 @@ TEST_F(Tasks, AnEventHandsOutItsTaskOnce) {
     Expect("expect requests 1 task 3 val=200001");
 }
 
+TEST_F(Tasks, EachDailyTaskDoneCountsOnceTowardsGoodHabits) {
+    tasks.UpdateTaskProgress(E_FEED_WATER);
+    driver.Wait(3);
+    driver.Run("expect requests 1 task 3 val=300002\nexpect requests 1 task 2 val=200007_1\nforget");
+    tasks.UpdateTaskProgress(E_FEED_WATER);
+    driver.Wait(3);
+    driver.Run("expect no request task 2 val=200007_2");
+}
+
 TEST(NewTasks, WaitForTheTaskBeforeThem) {
     drive::Driver driver;
     driver.Run("include parts/register.drive\n sandbox task skip-guide\n include parts/adopt.drive\n wait 2\n forget");
