@@ -80,6 +80,12 @@ void MenuUI::MenuClose() {
     if (BagUI::IsOpen()) BagUI::Unact();
 }
 
+void MenuUI::FoldRing() {
+    if (menuState != MenuState::Open) return;
+    menuState = MenuState::None;
+    PlayRing(false);
+}
+
 void MenuUI::PlayRing(bool forwards) {
     if (const auto grow = ring->GetComponent<TweenScale>()) {
         grow->Play(forwards);
@@ -119,6 +125,9 @@ void MenuUI::OnClickDress() {
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     if (!pets || !pets->MyPetAI()) return TipMgr::i().Alert(LocalLang::NO_CHOOSE_PET);
     pets->EnterDressMode();
+    // A refusal (the dog is busy with a yard toy) has told the player why; no wardrobe opens for a dog that is not
+    // there.
+    if (!GlobalParameters::isDressMode) return;
     BagUI::OpenUI(BagUITypeDef::DRESS, 0);
     ClickSound();
 }

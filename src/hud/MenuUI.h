@@ -24,6 +24,8 @@ public:
 
     void MenuOpen();
     void MenuClose();
+    /// Folds an open ring and leaves the bag as it is: the bag closing by itself takes the ring with it.
+    void FoldRing();
     bool IsOpen() const { return menuState == MenuState::Open; }
     /// The ring has folded.
     void ReverseEnd();

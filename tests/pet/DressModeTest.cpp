@@ -57,6 +57,8 @@ TEST_F(DressMode, TheCameraShowsTheWholeDogLargeBesideTheBagAndGoesBackAfter) {
         EXPECT_LE(seen.Max().y, stage.Max().y);
         EXPECT_NEAR(seen.Center().x, stage.Center().x, stage.width / 8);
         EXPECT_GT(std::max(seen.width / stage.width, seen.height / stage.height), 0.55f);
+        // However wide the screen, the dog stands by the bag, without a stretch of empty floor between.
+        EXPECT_LT(bag.x / static_cast<float>(Screen::Width()) - seen.Max().x, 0.12f);
 
         // The dog stands over the middle of the turning arrows.
         const auto centre = [](std::string_view button) {

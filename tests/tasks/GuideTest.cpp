@@ -3,10 +3,12 @@
 #include "bag/ui/ShopUI.h"
 #include "engine/core/Screen.h"
 #include "engine/widgets/Widget.h"
+#include "lang/LocalLang.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "tools/drive/Driver.h"
+#include "ui/NoticeUI.h"
 
 namespace tamsel {
 namespace {
@@ -176,6 +178,37 @@ TEST_P(Masks, CoverTheScreenAroundTheHoleForEveryAttachment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Masks, testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}));
+
+/// The real steps that point into the bag keep their words clear of the notice that ends a meal, all the while it
+/// slides in, rests and slides out.
+class BagSteps : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(BagSteps, LeaveTheNoticesAtTheTopReadable) {
+    drive::Setup setup;
+    std::tie(setup.width, setup.height) = GetParam();
+    drive::Driver driver(setup);
+    driver.Run("include parts/new-player.drive\nroom lobby\nbag 0\nwait 1");
+    TaskMgr::i().taskRecord.skipGuide = 0;
+    UserGuideMgr& guide = UserGuideMgr::i();
+    const auto rect = [](Node& root, std::string_view name) {
+        return Widget::Of(*root.FindDescendant(name)).VisibleRect();
+    };
+    for (const int id : {TaskConst::GUIDE_FEED_FOOD_ID, TaskConst::GUIDE_FEED_WATER_ID, TaskConst::GUIDE_BALL_ID}) {
+        guide.RegisteGuideID(id);
+        guide.guideRecord.nCurrentGuideStep = 2;
+        guide.DoNextStep();
+        NoticeUI::INote(LocalLang::BATH::REACH_MAX_EAT);
+        for (int frame = 0; frame < 50; ++frame) {
+            driver.Wait(0.1);
+            const Rect words = rect(UserGuideUI::i()->GetNode(), "smallPanel");
+            const Rect notice = rect(NoticeUI::i()->GetNode(), "strip");
+            EXPECT_TRUE(words.Intersection(notice).IsEmpty()) << id << " at " << frame;
+        }
+    }
+    driver.CheckFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BagSteps, testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}));
 
 }  // namespace
 }  // namespace tamsel

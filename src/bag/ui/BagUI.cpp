@@ -17,6 +17,7 @@
 #include "game/tool/Money.h"
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/MenuUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "ui/WindowKit.h"
@@ -258,6 +259,8 @@ void BagUI::OnClickClose() {
     else
         PaintMgr::i().SubmitPlaceData();
     SetAwake(false);
+    // The ring opened this bag; left open it would stand over the room with nothing behind it.
+    if (const auto menu = MenuUI::i(); menu && menu->IsOpen()) menu->FoldRing();
     UISound::PlayClose();
 }
 

@@ -21,6 +21,9 @@ constexpr float YardSmall = 0.6f, YardRise = 80;
 const Vec3 DressedEuler{0, -45, 0};
 // Design units at the bottom kept for the buttons, and at the top for the player's card.
 constexpr float ButtonsRoom = 215, CardRoom = 140;
+// A stage wider than this share of its height would leave empty floor between the dog and the bag, so a wide screen
+// keeps the stage's part next to the bag.
+constexpr float StageAspect = 1.05f;
 
 }  // namespace
 
@@ -29,7 +32,8 @@ REGISTER_COMPONENT(DressModeUI);
 Rect DressModeUI::Stage() {
     const Vec2 screen = Canvas::ScreenSize();
     const float free = std::max(screen.x - BagWidth, screen.x / 3);
-    return {0, ButtonsRoom / screen.y, free / screen.x, (screen.y - ButtonsRoom - CardRoom) / screen.y};
+    const float tall = screen.y - ButtonsRoom - CardRoom, wide = std::min(free, tall * StageAspect);
+    return {(free - wide) / screen.x, ButtonsRoom / screen.y, wide / screen.x, tall / screen.y};
 }
 
 void DressModeUI::Bind(Binder& bind) {
