@@ -97,9 +97,12 @@ void RoomFG::UIStopUP(const FingerEvent&) {
 // Fingers
 
 void RoomFG::OnFingerDownImpl(const FingerEvent& e) {
-    if (const Ref<BatheUI> bath = BatheUI::i(); bath && bath->IsWater()) {
+    // While bathing a finger belongs to the bath: no item, coin or door under it hears of it.
+    if (const Ref<BatheUI> bath = BatheUI::i()) {
+        if (!bath->IsWater()) return;
         bath->UpdateBathWaterPosition(e.position.x, e.position.y);
         AudioFactory::i()->PlaySound("Audio/Sound/flush", true);
+        return;
     }
     if (const Ref<Node> selected = e.selection) {
         if (const auto item = ItemOf(selected)) item->CallOnFingerDown(e);
