@@ -20,7 +20,9 @@
 #include "house/WeatherMgr.h"
 #include "house/WeatherProtocol.h"
 #include "house/paint/PaintMgr.h"
+#include "items/bowls/Bowl.h"
 #include "items/deco/DoorGift.h"
+#include "pet/ui/BatheUI.h"
 #include "tools/drive/Driver.h"
 
 namespace tamsel {
@@ -274,6 +276,30 @@ TEST_F(HouseTest, AFeedsSnowShowsWhereTheServerSaysNothingAndAnEqualConditionCha
     WeatherMgr::i().SetWeatherItem({14, -5, "Snow again"});
     EXPECT_EQ(house->weatherEffect, first);
     EXPECT_EQ(WeatherMgr::i().weatherItem()->desc, "Light Snow");
+}
+
+TEST_F(HouseTest, WhileTheBathIsOpenAFingerDownReachesNoItem) {
+    driver.Run("sandbox give 20601001\nsandbox give 20701001");
+    const auto dto = GetDto<BagDto>();
+    dto->tUserId = UserMgr::i().strMyUserId();
+    GetLogic<BagLogic>().GetUserBagData(dto);
+    driver.Run("wait 3\nroom bathroom\nput 20100101\nwait 3");
+    const auto bowls = GlobalParameters::Instance()->itemTier->GetComponentsInChildren<FoodPot>();
+    ASSERT_EQ(bowls.size(), 1u);
+    Node& bowl = bowls.front()->GetNode();
+    // A bowl rises a little under a finger that comes down on it.
+    const auto lift = [&] {
+        const float before = bowl.LocalPosition().y;
+        driver.Run("toy 20100101 press\nwait 0.1");
+        const float during = bowl.LocalPosition().y;
+        driver.Run("release\nwait 2");
+        return during - before;
+    };
+    EXPECT_GT(lift(), 0);
+    BatheUI::OpenUI();
+    driver.Wait(1);
+    ASSERT_TRUE(BatheUI::i());
+    EXPECT_EQ(lift(), 0);
 }
 
 }  // namespace
