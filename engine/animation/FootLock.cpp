@@ -19,6 +19,8 @@ constexpr float Lead = 0.5f;
 constexpr float Reach = 0.995f;
 /// The sine of the angle under which a leg counts as straight, and bends about its knee's own axis.
 constexpr float StraightLeg = 0.17f;
+/// The share of a step in which the foot only rises, so that it leaves the ground before it is carried on.
+constexpr float LiftShare = 0.15f;
 /// Model units a second upward or downward: a body lifted or dropped faster carries its feet along.
 constexpr float SteepestRise = 5;
 /// Model units in one frame, several times what a run covers: a body moved farther was put somewhere else, and its
@@ -173,9 +175,10 @@ Vec3 FootLock::Shown(const Leg& leg, Vec3 clipTip, Vec3 clipLocal) const {
         }
         case Phase::Stepping: {
             const Vec3 from = body.InverseTransformPoint(leg.at);
-            Vec3 at =
-                Lerp(Vec3(from.x, clipLocal.y, from.z), StepGoal(leg, clipTip, clipLocal), SmoothStep(leg.progress));
-            at.y += stepHeight * std::sin(Pi * Clamp01(leg.progress));
+            const float carried = SmoothStep((leg.progress - LiftShare) / (1 - LiftShare));
+            Vec3 at = Lerp(Vec3(from.x, clipLocal.y, from.z), StepGoal(leg, clipTip, clipLocal), carried);
+            // A clip may press a foot below the ground, as in sitting down: the step still lifts it off the ground.
+            at.y = std::max(at.y, 0.f) + stepHeight * std::sin(Pi * Clamp01(leg.progress));
             return at;
         }
     }

@@ -100,7 +100,8 @@ protected:
 
 TEST_F(MotionTest, PlantedPawsHoldAndNoBoneJumps) {
     // How far a planted paw may creep. Its leg holds it while the body turns, sways or slows above it, and where
-    // the leg cannot reach it takes a step; only sitting down from a walk drags a hind paw a little.
+    // the leg cannot reach it takes a step that leaves the floor before it moves on, even where the clip presses the
+    // paw into the floor, as sitting down does.
     const struct {
         const char* what;
         std::function<void()> start;
@@ -122,7 +123,7 @@ TEST_F(MotionTest, PlantedPawsHoldAndNoBoneJumps) {
              WalkTo({-40, 0, 110});
          },
          "zl_idle", 1},
-        {"sit", [this] { NAIUtils::SetState(dog, "ai", "dz_ai"); }, "dz_idle", 2},
+        {"sit", [this] { NAIUtils::SetState(dog, "ai", "dz_ai"); }, "dz_idle", 0.5f},
         {"lie", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", 0.75f},
         {"stand", [this] { NAIUtils::SetState(dog, "ai", "zl_ai"); }, "zl_idle", 1.25f},
         {"lie-from-standing", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", 1},
