@@ -193,8 +193,6 @@ public:
     void DoDrink(Ref<Node> pot);
     void EndDrink();
     void JustEndDrink();
-    /// Sends the dog to eat or drink from a bowl.
-    void GoToBowl(const Ref<Bowl>& pot);
 
     void StartTouch();
     void EndTouch();

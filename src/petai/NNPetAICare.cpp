@@ -27,15 +27,15 @@ constexpr int SatedStage = 3;
 
 void NNPetAI::StartEat(Ref<FoodPot> pot) {
     foodPot = pot;
-    GoToBowl(pot);
+    NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
+    feed.target = pot;
+    feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
+    NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_FEED);
+    if (pot) pot->AddPet(this);
 }
 
 void NNPetAI::StartDrink(Ref<WaterPot> pot) {
     waterPot = pot;
-    GoToBowl(pot);
-}
-
-void NNPetAI::GoToBowl(const Ref<Bowl>& pot) {
     NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
     feed.target = pot;
     feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
