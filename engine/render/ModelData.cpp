@@ -167,6 +167,7 @@ private:
             const Elements matrices(file, skin->inverseBindMatrices);
             for (size_t i = 0; i < data.bindPoses.size(); ++i) data.bindPoses[i] = matrices.Matrix(i);
         }
+        Reserve(source, skin != nullptr, data);
         bool hasNormals = true;
         for (const auto& primitive : source.primitives) {
             if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("mesh \"{}\" is not of triangles", source.name);
@@ -179,6 +180,26 @@ private:
         }
         if (!hasNormals) data.ComputeNormals();
         return New<Mesh>(std::move(data));
+    }
+
+    /// Sizes the lists exactly: grown one element at a time, they would hold up to twice what the mesh needs.
+    void Reserve(const tinygltf::Mesh& source, bool skinned, MeshData& data) const {
+        size_t vertices = 0, indices = 0;
+        // Each count is checked against its buffer first, so that a forged file cannot ask for more.
+        const auto countOf = [&](int accessor) { return Elements(file, accessor).Count(); };
+        for (const auto& primitive : source.primitives) {
+            const auto positions = primitive.attributes.find("POSITION");
+            const size_t count = positions == primitive.attributes.end() ? 0 : countOf(positions->second);
+            vertices += count;
+            indices += primitive.indices < 0 ? count : countOf(primitive.indices);
+            if (!primitive.extras.Has("lods")) continue;
+            const tinygltf::Value& levels = primitive.extras.Get("lods");
+            for (size_t level = 0; levels.IsArray() && level < levels.ArrayLen(); ++level)
+                if (levels.Get(int(level)).IsInt()) indices += countOf(levels.Get(int(level)).Get<int>());
+        }
+        data.vertices.reserve(vertices);
+        data.indices.reserve(indices);
+        if (skinned) data.weights.reserve(vertices);
     }
 
     std::optional<Elements> Attribute(const tinygltf::Primitive& primitive, const std::string& name) const {
@@ -302,6 +323,7 @@ private:
             if (channel.target_path == "rotation") track.rotation = ReadKeys<Quat>(sampler);
             if (channel.target_path == "scale") track.scale = ReadKeys<Vec3>(sampler);
         }
+        clip->tracks.shrink_to_fit();
         clip->Finish();
         return clip;
     }
@@ -311,6 +333,8 @@ private:
         const Elements times(file, sampler.input), values(file, sampler.output);
         const bool hasTangents = sampler.interpolation == "CUBICSPLINE";  // which are skipped
         Keys<T> keys{.stepped = sampler.interpolation == "STEP"};
+        keys.times.reserve(times.Count());
+        keys.values.reserve(times.Count());
         for (size_t i = 0; i < times.Count(); ++i) {
             keys.times.push_back(float(times.Number(i)));
             const Vec4 value = values.Vector(hasTangents ? 3 * i + 1 : i);

@@ -54,6 +54,19 @@ struct Merger {
         return uint16_t(bones.size() - 1);
     }
 
+    /// Sizes the lists for all of `parts` at once, which growing them part by part would overshoot.
+    void Reserve(std::span<const Ref<SkinnedMeshRenderer>> parts) {
+        size_t vertices = 0, indices = 0;
+        for (const auto& part : parts) {
+            if (!part || !part->GetMesh()) continue;
+            vertices += part->GetMesh()->Vertices().size();
+            indices += part->GetMesh()->Indices().size();
+        }
+        data.vertices.reserve(vertices);
+        data.weights.reserve(vertices);
+        data.indices.reserve(indices);
+    }
+
     void Add(const SkinnedMeshRenderer& part) {
         const Mesh& mesh = *part.GetMesh();
         const MeshData& source = mesh.Data();
@@ -149,6 +162,7 @@ bool SkinnedMeshRenderer::AdoptMesh(const SkinnedMeshRenderer& source, Node& ske
 
 void SkinnedMeshRenderer::Merge(std::span<const Ref<SkinnedMeshRenderer>> parts, MergeMode mode) {
     Merger merger;
+    merger.Reserve(parts);
     std::vector<Ptr<Material>> merged;
     for (const auto& part : parts) {
         if (!part || !part->GetMesh()) continue;
