@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/resource/Resources.h"
+
 namespace engine {
 namespace {
 
@@ -72,30 +75,59 @@ Ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string_view name) {
     return New<Texture>(Image::Decode(bytes, name), std::string(name));
 }
 
+Ptr<Texture> Texture::FromFile(std::string_view bytes, std::string_view file) {
+    auto texture = FromBytes(bytes, file);
+    texture->isFile = true;
+    return texture;
+}
+
 const Ptr<Texture>& Texture::White() {
     static const auto white = New<Texture>(Image(1, 1, {255, 255, 255, 255}), "White");
     return white;
 }
 
-Texture::Texture(Image image, std::string name) : image(std::move(image)), name(std::move(name)) {}
+Texture::Texture(Image image, std::string name)
+    : image(std::move(image)), name(std::move(name)), width(this->image.Width()), height(this->image.Height()) {}
 
-Texture::Texture(int width, int height, const Color& fill) : image(width, height, Pixel::From(fill)) {}
+Texture::Texture(int width, int height, const Color& fill) : Texture(Image(width, height, Pixel::From(fill))) {}
 
 void Texture::SetImage(Image newImage) {
     image = std::move(newImage);
+    width = image.Width(), height = image.Height();
+    isFile = false;
     look.reset();
     DropUploads();
 }
 
+const Image& Texture::GetImage() const {
+    Restore();
+    return image;
+}
+
 Image& Texture::Edit(const PixelRect& area) {
+    Restore();
+    isFile = false;  // the pixels are no longer the file's
     look.reset();
     for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(image.Area()));
     return image;
 }
 
+void Texture::Restore() const {
+    if (HoldsPixels()) return;
+    try {
+        const auto bytes = Resources::ReadFile(name);
+        if (!bytes) throw Error("{} is gone", name);
+        image = Image::Decode(*bytes, name);
+        if (image.Width() != width || image.Height() != height) throw Error("{} has changed its size", name);
+    } catch (const Error& error) {
+        Warn("a picture cannot be read again: {}", error.what());
+        image = Image(width, height);
+    }
+}
+
 const Texture::Summary& Texture::Look() const {
     if (!look) {
-        const auto pixels = image.Pixels();
+        const auto pixels = GetImage().Pixels();
         constexpr Pixel White{255, 255, 255, 255};
         const bool some = !pixels.empty();
         look = Summary{.opaque = some && std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; }),
@@ -113,6 +145,7 @@ void Texture::DropUploads() {
 }
 
 void Texture::Bind(Alpha alpha, bool repeat) const {
+    if (IsOpaque()) alpha = Alpha::Straight;
     Upload& upload = uploads[size_t(alpha)];
     if (upload.object) {
         glBindTexture(GL_TEXTURE_2D, upload.object.Id());
@@ -122,7 +155,7 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
         // them all into one block as well.
         glTexStorage2D(GL_TEXTURE_2D, mipmaps ? Levels(Width(), Height()) : 1, GL_RGBA8, Width(), Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        upload.stale = image.Area();
+        upload.stale = {0, 0, width, height};  // the pixels may have been let go
         upload.repeats = true;
     }
     if (!upload.stale.IsEmpty()) Send(upload, alpha);
@@ -132,13 +165,16 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
 }
 
 void Texture::Send(Upload& upload, Alpha alpha) const {
+    Restore();
     const PixelRect area = std::exchange(upload.stale, {}).Intersection(image.Area());
     std::vector<Pixel> block;
     const Pixel* staged = Staged(image, area, alpha, block);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, staged);
-    if (!mipmaps) return;
-    if (area != image.Area()) staged = Staged(image, image.Area(), alpha, block);
-    SendMipmaps(std::span(staged, image.Pixels().size()), Width(), Height());
+    if (mipmaps) {
+        if (area != image.Area()) staged = Staged(image, image.Area(), alpha, block);
+        SendMipmaps(std::span(staged, image.Pixels().size()), Width(), Height());
+    }
+    if (isFile) image = Image();  // the driver has them now, and the file keeps them for whatever else needs them
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 // A picture that can be drawn. Its pixels stay readable, and reach the graphics driver when they are first needed.
+// Those of a picture from the game's files are let go once the driver has them, and read from the file again if
+// they are needed after that.
 #pragma once
 
 #include <array>
@@ -17,6 +19,8 @@ public:
     static constexpr std::array<std::string_view, 2> Extensions{".png", ".jpg"};
     /// Also for downloaded bytes: see Image::Decode.
     static Ptr<Texture> FromBytes(std::string_view bytes, std::string_view name);
+    /// The picture of a resource file, whose pixels can be read from it again.
+    static Ptr<Texture> FromFile(std::string_view bytes, std::string_view file);
     /// One shared white pixel.
     static const Ptr<Texture>& White();
 
@@ -24,11 +28,14 @@ public:
     Texture(int width, int height, const Color& fill);
 
     const std::string& Name() const { return name; }
-    int Width() const { return image.Width(); }
-    int Height() const { return image.Height(); }
+    int Width() const { return width; }
+    int Height() const { return height; }
     Vec2 Size() const { return Vec2(Width(), Height()); }
 
-    const Image& GetImage() const { return image; }
+    /// Reads the file again if the pixels were let go.
+    const Image& GetImage() const;
+    /// Whether the pixels are in memory rather than only in the driver's.
+    bool HoldsPixels() const { return !image.Pixels().empty() || width * height == 0; }
     void SetImage(Image newImage);
     /// The pixels, for a change that stays within `area` (all of them if none is given); only those are sent again.
     Image& Edit(const PixelRect& area);
@@ -45,6 +52,7 @@ public:
     /// How a draw wants the pixels: blending filters premultiplied ones, so that no dark fringe appears.
     enum class Alpha { Straight, Premultiplied };
     /// Binds the picture to the active texture unit, sending what has changed. Meshes repeat it, widgets clamp it.
+    /// An opaque picture is the same in both forms, and is sent once.
     void Bind(Alpha alpha, bool repeat) const;
 
 private:
@@ -59,9 +67,13 @@ private:
     const Summary& Look() const;
     void Send(Upload& upload, Alpha alpha) const;
     void DropUploads();
+    /// Reads the pixels from the file again if they were let go.
+    void Restore() const;
 
-    Image image;
+    mutable Image image;  ///< empty once sent, if `isFile`
     std::string name;
+    int width = 0, height = 0;
+    bool isFile = false;  ///< the pixels are those of the resource file `name`
     bool mipmaps = true;
     mutable std::array<Upload, 2> uploads;
     mutable std::optional<Summary> look;  ///< worked out again after each change of the pixels

@@ -15,7 +15,8 @@
 namespace engine {
 
 /// What can be loaded: a class with the file endings it reads (".png") and a maker that throws an Error on bad bytes.
-/// One that declares `static constexpr bool KeepLoaded` is spared by UnloadUnused.
+/// One that declares `static constexpr bool KeepLoaded` is spared by UnloadUnused. A class with a `FromFile` maker
+/// too is made by that from the mounts' files, for one that may read its file again.
 template <class T>
 concept Loadable = requires(std::string bytes, std::string name) {
     std::begin(T::Extensions);
@@ -63,7 +64,10 @@ std::shared_ptr<void> Make(std::type_index type, std::string_view path, std::str
 template <Loadable T>
 Ptr<T> Find(std::string_view path) {
     constexpr detail::Maker make = [](const std::string& bytes, const std::string& file) -> std::shared_ptr<void> {
-        return Ptr<T>(T::FromBytes(bytes, file));
+        if constexpr (requires { T::FromFile(bytes, file); })
+            return Ptr<T>(T::FromFile(bytes, file));
+        else
+            return Ptr<T>(T::FromBytes(bytes, file));
     };
     auto found = detail::Cached(typeid(T), path);
     for (const std::string_view extension : T::Extensions)

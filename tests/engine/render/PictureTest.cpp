@@ -2,6 +2,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resource/Resources.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine {
@@ -99,6 +100,50 @@ TEST_F(PictureTest, AMeshPictureShowsWholeRowsEditedAfterItWasSent) {
     const Image edited = window.Capture();
     EXPECT_EQ(edited.At(16, 48), Blue) << "the lower rows, sent from the picture itself";
     EXPECT_EQ(edited.At(48, 16), Red);
+}
+
+TEST_F(PictureTest, APictureFromAFileLetsItsPixelsGoOnceSentAndReadsThemAgainWhenNeeded) {
+    Image corner(8, 8, Blue);
+    corner.Fill({0, 0, 4, 4}, Red);
+    Resources::MountFiles({{"corner.png", corner.EncodePng()}});
+    AddCamera();
+    Build(R"(<MeshRenderer mesh="Quad" scale="64" shader="Unlit" texture="corner"/>)");
+    const Ptr<Texture> picture = Resources::Load<Texture>("corner");
+    EXPECT_TRUE(picture->HoldsPixels());
+    {
+        Window window;
+        EXPECT_EQ(window.Capture().At(16, 16), Red);
+        EXPECT_FALSE(picture->HoldsPixels());
+        EXPECT_TRUE(picture->IsOpaque()) << "worked out before they went";
+    }
+    Window window;  // a new context, to which everything is sent again
+    EXPECT_EQ(window.Capture().At(16, 16), Red);
+    EXPECT_EQ(window.Capture().At(48, 48), Blue);
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_EQ(picture->GetImage(), corner);
+    picture->Edit({0, 0, 4, 4}).Fill({0, 0, 4, 4}, Green);
+    EXPECT_EQ(window.Capture().At(16, 16), Green) << "edited after it was sent";
+    EXPECT_EQ(window.Capture().At(48, 48), Blue);
+    EXPECT_TRUE(picture->HoldsPixels()) << "an edited picture is no longer its file's";
+}
+
+TEST_F(PictureTest, ASeeThroughPictureFromAFileIsReadAgainForItsBlendedForm) {
+    Image stripes(2, 2, Green);
+    stripes.Fill({1, 0, 1, 2}, {0, 255, 0, 0});
+    Resources::MountFiles({{"stripes.png", stripes.EncodePng()},
+                           {"Shaders/Cut.xml", R"(<Shader base="Cutout" lit="false"/>)"}});
+    AddCamera(R"(interface="true" background="#ffffff")");
+    Build(R"(<MeshRenderer mesh="Quad" position="0 16 0" scale="64 32 1" shader="Cut" texture="stripes"/>)");
+    const Ptr<Texture> picture = Resources::Load<Texture>("stripes");
+    Window window;
+    EXPECT_EQ(window.Capture().At(8, 8), Green);
+    EXPECT_FALSE(picture->HoldsPixels());
+    OnDraw([&](DrawList& list) { AddRect(list, {.texture = picture.get()}, {-32, -32, 64, 32}); });
+    const Image both = window.Capture();
+    EXPECT_EQ(both.At(8, 8), Green) << "cut out";
+    EXPECT_EQ(both.At(8, 56), Green) << "blended";
+    EXPECT_EQ(both.At(56, 56), (Pixel{255, 255, 255, 255}));
+    EXPECT_FALSE(picture->HoldsPixels());
 }
 
 TEST_F(PictureTest, ACutoutHasHolesWherePictureOrTintAllowAndAWhitePictureFollowsEdits) {
