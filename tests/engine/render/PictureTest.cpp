@@ -130,8 +130,8 @@ TEST_F(PictureTest, APictureFromAFileLetsItsPixelsGoOnceSentAndReadsThemAgainWhe
 TEST_F(PictureTest, ASeeThroughPictureFromAFileIsReadAgainForItsBlendedForm) {
     Image stripes(2, 2, Green);
     stripes.Fill({1, 0, 1, 2}, {0, 255, 0, 0});
-    Resources::MountFiles({{"stripes.png", stripes.EncodePng()},
-                           {"Shaders/Cut.xml", R"(<Shader base="Cutout" lit="false"/>)"}});
+    Resources::MountFiles(
+        {{"stripes.png", stripes.EncodePng()}, {"Shaders/Cut.xml", R"(<Shader base="Cutout" lit="false"/>)"}});
     AddCamera(R"(interface="true" background="#ffffff")");
     Build(R"(<MeshRenderer mesh="Quad" position="0 16 0" scale="64 32 1" shader="Cut" texture="stripes"/>)");
     const Ptr<Texture> picture = Resources::Load<Texture>("stripes");
