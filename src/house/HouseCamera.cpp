@@ -1,6 +1,7 @@
 #include "house/HouseCamera.h"
 
 #include <cmath>
+#include <utility>
 
 #include "client/GameBridge.h"
 #include "engine/scene/Binder.h"
@@ -50,6 +51,9 @@ void HouseCamera::OnEnable() {
     if (!isInit) return;
     TakeStart();
     moveX = GetNode().Position().x;
+    isMoveZ = false;
+    // Each room places the camera afresh.
+    if (std::exchange(standingZ, std::nullopt)) StandBack(true);
 }
 
 void HouseCamera::TakeStart() {
@@ -99,12 +103,25 @@ void HouseCamera::MoveY2(float tar) {
     moveTimeY = GlideTime;
 }
 
+void HouseCamera::StandBack(bool back) {
+    if (back == standingZ.has_value()) return;
+    const float z = GetNode().Position().z;
+    moveZ = back ? z + StandBackDistance : *standingZ;
+    standingZ = back ? std::optional(z) : std::nullopt;
+    isMoveZ = true;
+}
+
 void HouseCamera::Update() {
-    if (!isMoveX && !isMoveY) return;
+    if (!isMoveX && !isMoveY && !isMoveZ) return;
     Vec3 at = GetNode().Position();
     const float dt = Time::Delta();
     if (isMoveX) isMoveX = Glide(at.x, moveX, moveSpeedX, moveTimeX, dt);
     if (isMoveY) isMoveY = Glide(at.y, moveY, moveSpeedY, moveTimeY, dt);
+    if (isMoveZ) {
+        const float target = moveZ;  // arrives exactly, so that standing back and in again leaves no drift
+        isMoveZ = Glide(at.z, moveZ, moveSpeedZ, GlideTime, dt);
+        if (!isMoveZ) at.z = moveZ = target;
+    }
     GetNode().SetPosition(at);
 }
 

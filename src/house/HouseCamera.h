@@ -1,6 +1,8 @@
 // The house's one room camera: dragged sideways, and a little up and down, within the room, with an elastic edge.
 #pragma once
 
+#include <optional>
+
 #include "game/BaseCam.h"
 
 namespace tamsel {
@@ -21,6 +23,12 @@ public:
     /// Pulls an x target that lies past the room's edge back 10 units inside it.
     void RevertX() override;
     void RevertY() override {}
+    /// Glides back from the room while the decoration editor is open, so that a piece shows among what stands around
+    /// it, and in again afterwards. A room entered meanwhile is seen from as far back.
+    void StandBack(bool back);
+
+    /// How far back the camera stands while the room is decorated.
+    static constexpr float StandBackDistance = 100;
 
     /// Seconds of smoothing for a drag's steps, and for a target set directly.
     static constexpr float DragTime = 0.2f, GlideTime = 0.3f;
@@ -34,6 +42,8 @@ public:
     float moveY = 0, moveTimeY = GlideTime, moveSpeedY = 0;
     bool isMoveY = false;
     float minY = 0, maxY = 0;
+    float moveZ = 0, moveSpeedZ = 0;
+    bool isMoveZ = false;
 
 private:
     void Start() override;
@@ -41,6 +51,8 @@ private:
     void Update() override;
     /// Takes the current place as the start.
     void TakeStart();
+
+    std::optional<float> standingZ;  ///< Where it stood before it stood back.
 };
 
 }  // namespace tamsel

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "house/HouseCamera.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "sandbox/Sandbox.h"
@@ -96,6 +97,46 @@ TEST_F(PaintEditor, NewSofaShowsWholeOnTheFloorAndStopsAtTheRoomsFront) {
     EXPECT_TRUE(Editor().CommitPlace());
 }
 
+/// The share of the screen's width that the piece's box takes.
+float WidthOnScreen(Node& piece) {
+    const Bounds box = RenderBounds(piece);
+    float low = 1e9f, high = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                      corner & 4 ? box.max.z : box.min.z};
+        const float x = Camera::Main()->WorldToViewport(at).x;
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    return high - low;
+}
+
+TEST_F(PaintEditor, NewPiecesArriveSmallEnoughToPlaceClearOfTheOthersAndTheCameraComesBackAfter) {
+    Give(Sofa);
+    Give(Loveseat);
+    const float home = House::i()->GetHouseCamera()->GetNode().Position().z;
+    std::vector<float> depths;
+    for (const char* id : {Sofa, Loveseat}) {
+        SCOPED_TRACE(id);
+        driver.Run(fmt::format(
+            "tap MenuUI/btnMain\ntap MenuUI/btnPaint\nuntil visible BagUI\ntap BagUI/item:{}\nuntil visible "
+            "PaintUI\nwait 1.5",
+            id));
+        const Ref<Node> piece = Editor().TargetTf();
+        ASSERT_TRUE(piece);
+        EXPECT_TRUE(ShowsWhole(*piece));
+        // Against the wall a sofa takes about half the screen; the next, before it, a little more.
+        EXPECT_LT(WidthOnScreen(*piece), depths.empty() ? 0.55f : 0.7f);
+        EXPECT_FALSE(Editor().hasPaintInCollision());
+        EXPECT_GT(House::i()->GetHouseCamera()->GetNode().Position().z, home + 50);
+        depths.push_back(piece->LocalPosition().z);
+        driver.Run("tap PaintUI/commit\nuntil no visible PaintUI\ntap BagUI/btnClose\nwait 1.5");
+        EXPECT_EQ(House::i()->GetHouseCamera()->GetNode().Position().z, home);
+    }
+    // The second stands before the first, which it would otherwise hide behind.
+    EXPECT_GT(depths[1], depths[0]);
+}
+
 TEST_F(PaintEditor, UpstairsTakesTheLivingRoomsPiecesButNotItsDoorPapersOrLamps) {
     struct Case {
         const char* id;
@@ -148,9 +189,12 @@ TEST_F(PaintEditor, TouchingPiecesAreTintedAndCannotBeCommitted) {
     const auto first = Give(Sofa), second = Give(Loveseat);
     const Ref<Node> a = Place(first);
     Editor().SetInPaintState(true);
-    const Ref<Node> b = Place(second);  // at the same spot in front of the camera
-    Settle();
+    const Ref<Node> b = Place(second);  // before the first, clear of it
     ASSERT_TRUE(a && b);
+    Settle();
+    EXPECT_FALSE(Editor().hasPaintInCollision());
+    EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Forward, b->LocalPosition().z - a->LocalPosition().z));
+    Settle();
     EXPECT_TRUE(Editor().hasPaintInCollision());
     EXPECT_FALSE(Editor().CommitPlace());
     const auto renderer = b->GetComponentInChildren<Renderer>(Search::All);

@@ -393,6 +393,8 @@ void PaintMgr::SubmitPlaceData() {
 void PaintMgr::SetInPaintState(bool on) {
     m_isInPaintState = on;
     SetAllFurnitureTrigger(on);
+    if (const auto house = House::i())
+        if (const auto camera = house->GetHouseCamera()) camera->StandBack(on);
 }
 
 void PaintMgr::SetAllFurnitureTrigger(bool on) {

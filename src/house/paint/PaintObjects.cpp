@@ -1,5 +1,7 @@
 // Decoration objects: a piece with a model gets its own object, a paper dresses a surface that the house has. Also the
 // door papers, a photo frame's picture, the grey of worn-out pieces, the surfaces' own textures, and destruction.
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "account/platform/TsPlat.h"
@@ -12,8 +14,10 @@
 #include "common/Text.h"
 #include "common/audio/AudioFactory.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Layers.h"
@@ -50,15 +54,39 @@ constexpr char CrystalBall[] = "40501202", CrystalLamp[] = "40501203", FuwaFigur
 constexpr Vec3 LobbyDoorAt{250, 0, -315};
 /// A front door is wider than the doors between the rooms.
 constexpr float RoomDoorWidth = 78, FrontDoorWidth = 88;
-/// How far from the back wall towards the room's front a new piece stands: near enough to the camera to be picked
-/// out, far enough that a sofa shows whole on the floor.
-constexpr float NewPieceDepth = 0.3f;
+/// What a new piece keeps between its back and the back wall or what stands there. It comes no further forward than
+/// this share of the room's depth.
+constexpr float NewPieceGap = 12, NewPieceDepth = 0.5f;
 
-/// Where a new piece of free furniture stands in depth.
-float NewPieceZ(Location here) {
+/// The front of whatever the editor would show as a contact within a column of the room, or the back wall.
+float FrontOfOthers(const Bounds& column, const Node& piece) {
+    static constexpr std::array<std::string_view, 7> Passable{"floor", "dog", "exp", "gold", "shit", "widget", "rug"};
+    float front = House::wallWorldPosZ;
+    for (const Ref<Collider>& collider : Physics::CollidersNear(column)) {
+        const Node& other = collider->GetNode();
+        if (&other == &piece || other.IsUnder(piece) || std::ranges::find(Passable, other.Tag()) != Passable.end())
+            continue;
+        front = std::max(front, collider->WorldBounds().max.z);
+    }
+    return front;
+}
+
+/// Where a new piece of free furniture stands in depth: its back to the back wall, or in front of what stands there,
+/// as far from the close camera as the room allows. So it arrives whole, clear of the others and in sight.
+float NewPieceZ(Location here, Node& piece, Vec3 at) {
     if (here == Location::Yard) return -1000;
     const Scope& scope = House::GetActScope(here);
-    return scope[2] + (scope[3] - scope[2]) * NewPieceDepth;
+    const float limit = scope[2] + (scope[3] - scope[2]) * NewPieceDepth;
+    // Contacts are between colliders, so the piece's own stands for it where it has one.
+    const Ref<Collider> own = piece.GetComponentInChildren<Collider>();
+    const Bounds box = own ? own->WorldBounds() : RenderBounds(piece);
+    if (box.Size().z <= 0) return limit;
+    const Vec3 offset = box.Center() - piece.Position(), size = box.Size();
+    Bounds column = Bounds::Around(Vec3(at.x, at.y, 0) + offset, size);
+    column.min.z = House::wallWorldPosZ;
+    column.max.z = limit;
+    const float back = FrontOfOthers(column, piece) + NewPieceGap;
+    return std::min(back + size.z / 2 - offset.z, limit);
 }
 
 Ref<Renderer> RendererOf(Node& node) {
@@ -245,7 +273,7 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
     if (isFree && !IsWallHung(sub)) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
         at.y = floorY + (IsAmong(sub, {Flower, Rug, Sofa}) ? 0.5f : 0);
-        at.z = NewPieceZ(here);
+        at.z = NewPieceZ(here, *tf, at);
     } else if (IsWallHung(sub) && here != Location::Yard) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
         const Vec4& edges = here == Location::Lobby2 ? House::Wall2LobbyEdges : House::Wall1LobbyEdges;
