@@ -173,7 +173,15 @@ std::string Id() {
 
 void SetId(std::string_view id) {
     if (!IsId(id)) throw Error("\"{}\" is no device id", id);
-    for (const std::string_view file : {IdFile, IdCopy}) WriteId(file, id);
+    // Either file alone brings the id back, so only when neither can be written is the id lost.
+    try {
+        WriteId(IdFile, id);
+    } catch (const FileError& error) {
+        Warn("{}", error.what());
+        WriteId(IdCopy, id);
+        return;
+    }
+    MendId(IdCopy, id);
 }
 
 std::string Language() {

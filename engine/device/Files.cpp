@@ -31,6 +31,27 @@ fs::path TemporaryBeside(const fs::path& file) {
 
 }  // namespace
 
+FileTrouble TroubleOf(int errorNumber) {
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT: return FileTrouble::Full;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EBUSY:
+        case ETXTBSY: return FileTrouble::Locked;
+        case EISDIR:
+        case ENOTDIR:
+        case EEXIST:
+        case ENOTEMPTY:
+        case ELOOP: return FileTrouble::InTheWay;
+        default: return FileTrouble::Broken;
+    }
+}
+
+FileError::FileError(FileTrouble trouble, fs::path file, std::string_view cause)
+    : Error("{}: {}", file.string(), cause), trouble(trouble), file(std::move(file)) {}
+
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code ignored;
     if (!fs::is_regular_file(file, ignored)) return std::nullopt;
@@ -56,9 +77,23 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
     if (out && WriteAll(out, bytes) && fdatasync(out.Number()) == 0 && rename(temporary.c_str(), file.c_str()) == 0)
         return;
 
-    const std::string cause = std::generic_category().message(errno);
+    const int failure = errno;
     fs::remove(temporary, ignored);
-    throw Error("cannot write {}: {}", file.string(), cause);
+    throw FileError(TroubleOf(failure), file, fmt::format("cannot be written: {}", std::generic_category().message(failure)));
+}
+
+void CheckReadable(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return;
+    if (error) throw FileError(TroubleOf(error.value()), file, fmt::format("cannot be read: {}", error.message()));
+    if (status.type() != fs::file_type::regular)
+        throw FileError(FileTrouble::InTheWay, file, "cannot be read: it is no file");
+    const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in) {
+        const int failure = errno;
+        throw FileError(TroubleOf(failure), file, fmt::format("cannot be read: {}", std::generic_category().message(failure)));
+    }
 }
 
 }  // namespace engine

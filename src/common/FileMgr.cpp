@@ -8,8 +8,10 @@
 namespace tamsel {
 namespace {
 
-/// A file that is not there yet is empty. One that cannot be read throws, or the next save would wipe it.
+/// A file that is not there yet is empty. One that cannot be read throws a FileError, which says what is in its way,
+/// for otherwise the next save would wipe it.
 Bytes ReadStored(const std::string& path) {
+    engine::CheckReadable(path);
     return std::filesystem::exists(path) ? CommonUtils::GetFileData(path) : Bytes();
 }
 

@@ -68,7 +68,8 @@ public:
     void AddFile(const std::string& key, std::string path, bool appedFileVer = true);
     /// The registered path, or the empty text.
     std::string GetFile(const std::string& key) const;
-    /// The open file, or null if the key is not registered. Throws if the file is there but cannot be read.
+    /// The open file, or null if the key is not registered. Throws an engine::FileError if the file is there but cannot
+    /// be read.
     engine::Ptr<Opt> GetFileOpt(const std::string& key);
 
     /// Frees the content; the next use reads it again.

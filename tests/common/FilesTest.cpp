@@ -51,7 +51,7 @@ TEST_F(Files, DamagedContentStartsEmptyButAnUnreadableFileIsAnError) {
         files.Remove("f");
     }
     files.AddFile("f", folder, false);
-    EXPECT_THROW(files.GetVal<int>("f", "k"), engine::Error);
+    EXPECT_THROW(files.GetVal<int>("f", "k"), engine::FileError);
 }
 
 TEST_F(Files, ASaveThatTheDiskRefusesLeavesTheValueInPlay) {

@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <set>
+
 #include "account/platform/NativeDto.h"
 #include "account/user/UserMgr.h"
 #include "client/BaseData.h"
@@ -113,6 +115,20 @@ TEST_F(GameTest, TheHealthNoticeLeadsToTheLoadingWindow) {
     LogoUI::AddUI()->GC();
     UIParent::AddUIToLayer<HealthTipUI>(UILayerDef::TopLayer);
     driver.Run("wait 2.5\nexpect hidden LoadUI\nwait 1\nexpect visible LoadUI\nexpect hidden HealthTipUI");
+}
+
+TEST_F(GameTest, AStepThatTheDiskStopsSaysWhatToMendThere) {
+    driver.Run("until visible LoadUI");
+    const std::string file = "/home/robin/.local/share/tamsel/tamsel/us/1/account_1";
+    std::set<std::string> texts = {LoadUI::FailureText(std::nullopt)};
+    for (const auto& [trouble, place] : {std::pair{FileTrouble::Full, Device::DataFolder().string()},
+                                         {FileTrouble::Locked, file},
+                                         {FileTrouble::InTheWay, file},
+                                         {FileTrouble::Broken, file}}) {
+        const std::string text = LoadUI::FailureText(FileError(trouble, file, "cannot be written"));
+        EXPECT_TRUE(text::Contains(text, place)) << text;
+        EXPECT_TRUE(texts.insert(text).second) << text << " is said of another trouble too";
+    }
 }
 
 TEST_F(GameTest, ThePickerDeliversTheMiddleOfAPictureInTheSizeAskedFor) {

@@ -12,6 +12,7 @@
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 #include "game/GlobalParameters.h"
@@ -88,6 +89,18 @@ void LoadUI::Begin(LoadProgress step) {
     awaited = step;
     stepFailed = false;
     waitedSeconds = 0;
+    fileTrouble.reset();
+    try {
+        Send(step);
+    } catch (const engine::FileError& error) {
+        // The disk, not the connection, stopped this step, and the player is told what to mend.
+        DebugTool::LogWarning("[LoadUI.Begin] {}", error.what());
+        fileTrouble = error;
+        stepFailed = true;
+    }
+}
+
+void LoadUI::Send(LoadProgress step) {
     LoadLogic& logic = GetLogic<LoadLogic>();
     const ParamDtoDelegate done = Callback(&LoadUI::FreshUI);
     switch (step) {
@@ -246,8 +259,20 @@ void LoadUI::WatchForStall() {
         if (step == LOGIN) return Global::i()->GC();  // a channel's login can only be had afresh
         Begin(step);
     });
-    TipMgr::i().Confirm(LocalLang::HINT, LocalLang::LOAD_STALLED, LocalLang::LOAD_TRY_AGAIN, tryAgain,
-                        LocalLang::LOAD_QUIT, Global::i()->Callback(&Global::Exit));
+    TipMgr::i().Confirm(LocalLang::HINT, FailureText(fileTrouble), LocalLang::LOAD_TRY_AGAIN, tryAgain, LocalLang::LOAD_QUIT,
+                        Global::i()->Callback(&Global::Exit));
+}
+
+std::string LoadUI::FailureText(const std::optional<engine::FileError>& fileTrouble) {
+    if (!fileTrouble) return LocalLang::LOAD_STALLED;
+    const std::string file = fileTrouble->File().string();
+    switch (fileTrouble->Trouble()) {
+        case FileTrouble::Full: return LocalLang::LOAD_DISK_FULL(Device::DataFolder().string());
+        case FileTrouble::Locked: return LocalLang::LOAD_DISK_LOCKED(file);
+        case FileTrouble::InTheWay: return LocalLang::LOAD_FILE_IN_WAY(file);
+        case FileTrouble::Broken: return LocalLang::LOAD_DISK_BROKEN(file);
+    }
+    return LocalLang::LOAD_STALLED;
 }
 
 }  // namespace tamsel

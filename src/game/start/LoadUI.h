@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/device/Files.h"
 #include "game/start/LoadProgress.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -16,6 +17,8 @@ public:
 
     /// A call-back that hands a request to FreshUI, if the window is open by then.
     static void Report(BaseDto& dto);
+    /// What to tell the player when a step fails: what is wrong with the game's files, or else with the connection.
+    static std::string FailureText(const std::optional<engine::FileError>& fileTrouble);
 
     void Bind(Binder& bind) override;
     /// Takes the request of a step, with a LoadProgress as its parameter, and begins the next step.
@@ -34,6 +37,7 @@ private:
 
     /// Sends the request of a step and waits for it.
     void Begin(LoadProgress step);
+    void Send(LoadProgress step);
     void Advance();
     void Complete(LoadProgress step, BaseDto& dto);
     void OnFailed(BaseDto& dto);
@@ -53,6 +57,8 @@ private:
     /// A completion of any other step is a late reply to a request that was tried again.
     std::optional<LoadProgress> awaited;
     bool waitsForChannel = false, stepFailed = false;
+    /// What stopped the step, when it was one of the game's own files.
+    std::optional<engine::FileError> fileTrouble;
     float waitedSeconds = 0;
 
     std::vector<std::string> tts;  ///< The backdrops for "cn", "tw", "jp", "kr" and any other language.

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
+#include <cerrno>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/device/Descriptor.h"
 #include "engine/device/Files.h"
@@ -71,6 +74,48 @@ TEST_F(DeviceTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(ReadFile(folder / "a/b/file"), "new");
     EXPECT_EQ(ReadFile(folder / "a/b"), std::nullopt);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "a"), {}), 1);
+}
+
+TEST_F(DeviceTest, AFileThatCannotBeKeptOrReadSaysWhatIsInTheWay) {
+    WriteFileAtomically(folder / "file", "bytes");
+    fs::create_directories(folder / "folder/inside");
+    const auto troubleOf = [](auto&& call) {
+        try {
+            call();
+        } catch (const FileError& error) {
+            return std::optional(error.Trouble());
+        }
+        return std::optional<FileTrouble>();
+    };
+    EXPECT_EQ(troubleOf([&] { WriteFileAtomically(folder / "folder", "x"); }), FileTrouble::InTheWay);
+    EXPECT_EQ(troubleOf([&] { WriteFileAtomically(folder / "file/below", "x"); }), FileTrouble::InTheWay);
+    EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "folder"); }), FileTrouble::InTheWay);
+    EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "file"); }), std::nullopt);
+    EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "absent"); }), std::nullopt);
+
+    for (const auto& [number, trouble] : {std::pair{ENOSPC, FileTrouble::Full}, {EDQUOT, FileTrouble::Full},
+                                          {EROFS, FileTrouble::Locked}, {EACCES, FileTrouble::Locked},
+                                          {EIO, FileTrouble::Broken}})
+        EXPECT_EQ(TroubleOf(number), trouble) << number;
+}
+
+TEST_F(DeviceTest, ANewIdIsKeptWhileEitherOfItsFilesCanBeWritten) {
+    for (const char* blocked : {"device-id", "device-id.copy"}) {
+        fs::create_directories(folder / blocked / "in-the-way");
+        const std::string id = Device::Id();
+        Restart();
+        EXPECT_EQ(Device::Id(), id) << blocked;
+        fs::remove_all(folder / blocked);
+        fs::remove(folder / "device-id");
+        fs::remove(folder / "device-id.copy");
+    }
+    for (const char* blocked : {"device-id", "device-id.copy"}) fs::create_directories(folder / blocked / "x");
+    try {
+        Device::Id();
+        ADD_FAILURE() << "an id that cannot be kept at all was handed out";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Trouble(), FileTrouble::InTheWay);
+    }
 }
 
 TEST_F(DeviceTest, RefusesAFolderThatIsTakenOrUnwritable) {

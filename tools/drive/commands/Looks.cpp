@@ -1,5 +1,6 @@
 // What can be seen and heard.
 #include <limits>
+#include <regex>
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
@@ -113,13 +114,30 @@ DRIVE_CONDITION(Count, "count <target> <range>", "so many active nodes fit; a ra
     return {InRange(static_cast<float>(count), args.Word()), std::to_string(count)};
 }
 
-DRIVE_CONDITION(Text, "text <target> [is] <text>", "its labels contain the text or @KEY; with is, show just that") {
+/// Whether `shown` holds the wording, or is just that; each {0}, {1}... of the wording stands for any text.
+bool Shows(const std::string& shown, const std::string& wanted, bool whole) {
+    static const std::regex hole(R"(\{\d+\})"), special(R"([.^$|()\[\]{}*+?\\])");
+    if (!std::regex_search(wanted, hole)) return whole ? shown == wanted : shown.find(wanted) != std::string::npos;
+    const auto escaped = [](const std::string& piece) { return std::regex_replace(piece, special, R"(\$&)"); };
+    std::string pattern;
+    auto from = wanted.cbegin();
+    for (std::sregex_iterator found(wanted.cbegin(), wanted.cend(), hole), end; found != end; ++found) {
+        pattern += escaped(std::string(from, (*found)[0].first)) + R"([\s\S]*)";
+        from = (*found)[0].second;
+    }
+    pattern += escaped(std::string(from, wanted.cend()));
+    const std::regex wording(pattern);
+    return whole ? std::regex_match(shown, wording) : std::regex_search(shown, wording);
+}
+
+DRIVE_CONDITION(Text, "text <target> [is] <text>",
+                "its labels contain the text or @KEY, whose {0}... stand for any text; with is, show just that") {
     const std::string target = args.Word();
     const bool whole = args.Take("is");
     const std::string wanted = Wording(args.Word());
     return ForAny(target, [&](Node& node) {
         const std::string shown = TextOf(node);
-        return Finding{whole ? shown == wanted : shown.find(wanted) != std::string::npos, '"' + shown + '"'};
+        return Finding{Shows(shown, wanted, whole), '"' + shown + '"'};
     });
 }
 
