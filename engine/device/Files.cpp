@@ -29,6 +29,12 @@ fs::path TemporaryBeside(const fs::path& file) {
     return file.parent_path() / fmt::format(".{}-{}.tmp", getpid(), count++);
 }
 
+/// What `errorNumber` means for `file`, which could not be `done` ("read", "written").
+FileError Failure(const fs::path& file, std::string_view done, int errorNumber) {
+    return {TroubleOf(errorNumber), file,
+            fmt::format("cannot be {}: {}", done, std::generic_category().message(errorNumber))};
+}
+
 }  // namespace
 
 FileTrouble TroubleOf(int errorNumber) {
@@ -79,21 +85,18 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
 
     const int failure = errno;
     fs::remove(temporary, ignored);
-    throw FileError(TroubleOf(failure), file, fmt::format("cannot be written: {}", std::generic_category().message(failure)));
+    throw Failure(file, "written", failure);
 }
 
 void CheckReadable(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) return;
-    if (error) throw FileError(TroubleOf(error.value()), file, fmt::format("cannot be read: {}", error.message()));
+    if (error) throw Failure(file, "read", error.value());
     if (status.type() != fs::file_type::regular)
         throw FileError(FileTrouble::InTheWay, file, "cannot be read: it is no file");
     const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in) {
-        const int failure = errno;
-        throw FileError(TroubleOf(failure), file, fmt::format("cannot be read: {}", std::generic_category().message(failure)));
-    }
+    if (!in) throw Failure(file, "read", errno);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
 #include "common/FileMgr.h"
+#include "engine/device/Device.h"
 #include "tools/drive/Driver.h"
 
 namespace tamsel {
@@ -93,6 +94,17 @@ TEST_F(LoggedIn, APasswordFromAnEarlierVersionIsStillRead) {
     std::string name, password;
     LoadMgr::i().TryGetAccount(name, password);
     EXPECT_EQ(password, "biscuit7");
+}
+
+TEST_F(LoggedIn, APasswordIsForgottenRatherThanSealedWithAKeyThatCannotBeKept) {
+    const auto key = engine::Device::DataFolder() / "key";
+    std::filesystem::remove(key);
+    std::filesystem::create_directories(key / "in-the-way");
+    EXPECT_NO_THROW(LoadMgr::i().SaveAccount("robin1", "biscuit7"));
+    std::string name, password;
+    LoadMgr::i().TryGetAccount(name, password);
+    EXPECT_EQ(name, "robin1");
+    EXPECT_EQ(password, "");
 }
 
 TEST_F(LoggedIn, ARiseInLevelIsCelebrated) {

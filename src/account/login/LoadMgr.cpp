@@ -5,8 +5,10 @@
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
+#include "common/DebugTool.h"
 #include "common/FileMgr.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 
 namespace tamsel {
 namespace {
@@ -16,8 +18,12 @@ using FileConst::KEY_ACCOUNT;
 /// From this many days in a row on, a channel's player is invited to bind.
 constexpr int DaysUntilInvited = 4;
 
-std::string Seal(const std::string& pwd) {
+/// Without room for the key the password is not remembered, and the player types it at the next start.
+std::string Seal(const std::string& pwd) try {
     return pwd.empty() ? "" : Device::Keys().Protect(pwd);
+} catch (const FileError& error) {
+    DebugTool::LogWarning("[LoadMgr.Seal] {}", error.what());
+    return "";
 }
 
 /// Earlier versions stored the password as it was.

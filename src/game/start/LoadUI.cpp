@@ -259,8 +259,8 @@ void LoadUI::WatchForStall() {
         if (step == LOGIN) return Global::i()->GC();  // a channel's login can only be had afresh
         Begin(step);
     });
-    TipMgr::i().Confirm(LocalLang::HINT, FailureText(fileTrouble), LocalLang::LOAD_TRY_AGAIN, tryAgain, LocalLang::LOAD_QUIT,
-                        Global::i()->Callback(&Global::Exit));
+    TipMgr::i().Confirm(LocalLang::HINT, FailureText(fileTrouble), LocalLang::LOAD_TRY_AGAIN, tryAgain,
+                        LocalLang::LOAD_QUIT, Global::i()->Callback(&Global::Exit));
 }
 
 std::string LoadUI::FailureText(const std::optional<engine::FileError>& fileTrouble) {

@@ -93,8 +93,10 @@ TEST_F(DeviceTest, AFileThatCannotBeKeptOrReadSaysWhatIsInTheWay) {
     EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "file"); }), std::nullopt);
     EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "absent"); }), std::nullopt);
 
-    for (const auto& [number, trouble] : {std::pair{ENOSPC, FileTrouble::Full}, {EDQUOT, FileTrouble::Full},
-                                          {EROFS, FileTrouble::Locked}, {EACCES, FileTrouble::Locked},
+    for (const auto& [number, trouble] : {std::pair{ENOSPC, FileTrouble::Full},
+                                          {EDQUOT, FileTrouble::Full},
+                                          {EROFS, FileTrouble::Locked},
+                                          {EACCES, FileTrouble::Locked},
                                           {EIO, FileTrouble::Broken}})
         EXPECT_EQ(TroubleOf(number), trouble) << number;
 }
