@@ -45,6 +45,7 @@ public:
     std::string EncodePng() const;
     /// What is transparent comes out white.
     std::string EncodeJpeg(int quality = 88) const;
+    /// Replaces the file in one step; throws a FileError.
     void SavePng(const std::string& file) const;
 
     int Width() const { return width; }

@@ -2,11 +2,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/device/Files.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -109,8 +109,7 @@ std::string Image::EncodeJpeg(int quality) const {
 }
 
 void Image::SavePng(const std::string& file) const {
-    if (!(std::ofstream(file, std::ios::binary) << EncodePng() << std::flush))
-        throw Error("{}: cannot be written", file);
+    WriteFileAtomically(file, EncodePng());
 }
 
 }  // namespace engine

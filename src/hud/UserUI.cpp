@@ -9,6 +9,7 @@
 #include "bag/shop/ShopMgr.h"
 #include "bag/ui/ShopUI.h"
 #include "common/DebugTool.h"
+#include "engine/device/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -243,7 +244,6 @@ void UserUI::OnClickTakePhoto() {
     std::error_code ignored;
     std::filesystem::remove(PHOTO_PATH, ignored);
     StartRoutine(CapturePhoto(PHOTO_PATH));
-    StartRoutine(CopyPhoto(PHOTO_PATH));
     ClickSound();
 }
 
@@ -251,7 +251,14 @@ Routine UserUI::CapturePhoto(std::string path) {
     co_await EndOfFrame();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    CaptureScreen().SavePng(path);
+    try {
+        CaptureScreen().SavePng(path);
+    } catch (const FileError& error) {
+        DebugTool::LogWarning("[UserUI.CapturePhoto] {}", error.what());
+        co_return TipMgr::i().Alert(error.Trouble() == FileTrouble::Full ? LocalLang::CAPTURE_NO_ROOM()
+                                                                         : LocalLang::CAPTURE_FAIL(path));
+    }
+    StartRoutine(CopyPhoto(path));
 }
 
 Routine UserUI::CopyPhoto(std::string path) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "account/user/UserMgr.h"
+#include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "client/BaseData.h"
 #include "common/Coding.h"
@@ -13,6 +14,7 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "pet/PetTypeCfgMgr.h"
+#include "petai/scene/PetAICtrl.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
 
@@ -40,6 +42,12 @@ Ptr<BagItem> ReadItem(const JsonTable& bag) {
     const double left = std::max(0.0, (item->expireDay - BaseData::nowServerDateTime).TotalDays());
     item->SetPer(days > 0 ? static_cast<float>(left / days) : 1.f);
     return item;
+}
+
+void WelcomePet(const Ptr<PetData>& pet) {
+    UserMgr::i().MyUserData()->AddPetData(pet);
+    PetDataMgr::i().AddPetData(pet);
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtMySittingRoom(pet);
 }
 
 }  // namespace
@@ -134,6 +142,11 @@ void TradeMgr::ParseAddItemMsg(const JSONObject& json) {
 
 void TradeMgr::ParseBuyItemMsg(const JSONObject& json) {
     Forget(json.Sent().Long(TradeConst::ID));
+    const std::string me = UserMgr::i().strMyUserId();
+    if (const JsonTable bag = json.Recd().Table("bag_data"); bag && !bag.IsEmpty())
+        if (const auto item = BagMgr::ParseBagItem(bag, me)) BagMgr::i().AddItem(item);
+    if (const JsonTable table = json.Recd().Table("pets_data"); table && !table.IsEmpty())
+        if (const auto pet = PetDataMgr::i().ParsePetData(table, false)) WelcomePet(pet);
 }
 
 void TradeMgr::Forget(std::int64_t id) {

@@ -41,7 +41,8 @@ public:
     void ParseGetNewMsg(const JSONObject& json);
     void ParseGetPastMsg(const JSONObject& json) { ParseGetNewMsg(json); }
     void ParseAddItemMsg(const JSONObject& json);
-    /// Both remove the trade that the request named.
+    /// Both remove the trade that the request named, and bring what it held into the player's bag or home, also
+    /// when the window has closed meanwhile.
     void ParseBuyItemMsg(const JSONObject& json);
     void ParseRemoveItemMsg(const JSONObject& json) { ParseBuyItemMsg(json); }
     void ParseGetMyDataMsg(const JSONObject& json);

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
@@ -14,11 +13,9 @@
 #include "game/tool/SceneTools.h"
 #include "hud/MenuUI.h"
 #include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "pet/PetFactory.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
-#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
 
@@ -64,12 +61,6 @@ void ShowIcon(const TradeData& trade, const Ref<Picture>& picture) {
 }
 
 /// A dog that was bought or taken back comes home.
-void WelcomePet(const Ptr<PetData>& pet) {
-    UserMgr::i().MyUserData()->AddPetData(pet);
-    PetDataMgr::i().AddPetData(pet);
-    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtMySittingRoom(pet);
-}
-
 /// A trade of the market's list.
 class TradeWrapItem final : public TsBaseUI {
 public:
@@ -387,18 +378,8 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
     if (dto.cmd == TradeConst::CMD_TRADE || dto.cmd == TradeConst::CMD_OFF) {
         NoticeUI::INote(dto.cmd == TradeConst::CMD_TRADE ? LocalLang::TRADE::TRADE_SUCC_BUY_ITEM()
                                                          : LocalLang::TRADE::TRADE_SUCC_OFF_ITEM());
-        ReadReturned(dto);
         GetLogic<TradeLogic>().FreshCurrentPage();
     }
-}
-
-/// What a purchase or a take-down brings into the player's bag and home.
-void TradeUI::ReadReturned(BaseDto& dto) {
-    const std::string me = UserMgr::i().strMyUserId();
-    if (const JsonTable bag = dto.Recd().Table("bag_data"); bag && !bag.IsEmpty())
-        if (const auto item = BagMgr::ParseBagItem(bag, me)) BagMgr::i().AddItem(item);
-    if (const JsonTable table = dto.Recd().Table("pets_data"); table && !table.IsEmpty())
-        if (const auto pet = PetDataMgr::i().ParsePetData(table, false)) WelcomePet(pet);
 }
 
 void TradeUI::ShowTradeDes(const Ptr<TradeData>& trade) {

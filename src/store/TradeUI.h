@@ -97,7 +97,6 @@ private:
     void SendGetMyDataMsg(bool fresh);
     void SendBuyItemMsg(const Ptr<TradeData>& trade);
     void TradeUICallBack(BaseDto& dto);
-    void ReadReturned(BaseDto& dto);
     void OnClickLeftPage();
     void OnClickRightPage();
     void OnClickRefresh();

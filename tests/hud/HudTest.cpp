@@ -283,5 +283,20 @@ TEST_F(InGame, AScreenshotIsReportedOnlyOnceItIsInTheAlbum) {
     }
 }
 
+TEST_F(InGame, APhotoThatCannotBeWrittenSaysSoAndTheNextIsReportedOnce) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "hud-photo";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "shots/ScreenShot.png/in-the-way");
+    TsPlat::ablumPath = (dir / "shots").string() + "/";
+    TsPlat::ablumSavePath = (dir / "album").string();
+    driver.Run(
+        "tap MainUI/objPhoto\nexpect text TipUI @CAPTURE_FAIL\nexpect text TipUI ScreenShot.png\ntap TipUI/btnOK");
+
+    fs::remove_all(dir / "shots/ScreenShot.png");
+    driver.Run("tap MainUI/objPhoto\nexpect text TipUI @CAPTURE_SUC\ntap TipUI/btnOK\nexpect no visible TipUI");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "album"), {}), 1);
+}
+
 }  // namespace
 }  // namespace tamsel

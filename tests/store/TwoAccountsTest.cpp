@@ -134,5 +134,18 @@ TEST_F(TwoAccounts, CoinsAndGoodsAddUpAndNoListingSellsTwice) {
     driver.CheckFaults();
 }
 
+TEST_F(TwoAccounts, APurchaseReachesTheBagAfterTheMarketHasClosed) {
+    const int seller = NewAccount("Hazel");
+    const json given = Control(seller, fmt::format("give {} 1", Sweet));
+    const std::int64_t listing = List(seller, std::to_string(Number(given["bag_data"].begin().value()["idx"])), 50, 0);
+    driver.Run(
+        "market\nuntil visible MarketUI/tradeItemList\nsandbox delay 3 trade 4\ntap MarketUI/btnBuy\n"
+        "tap TipUI/btnOK 0\ntap MarketUI/btnClose 0\nexpect hidden MarketUI\nwait 5");
+    EXPECT_EQ(Sweets(me), 1);
+    EXPECT_EQ(BagMgr::i().GetItemNumByItemId(Sweet), 1);
+    EXPECT_EQ(SweetsOnSale({listing}), 0);
+    driver.CheckFaults();
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -38,11 +38,30 @@ std::tm ReadTime(const std::string& text, const char* form) {
     return time;
 }
 
+/// The conditions of "a or b or c".
+std::vector<std::vector<std::string>> Alternatives(const std::vector<std::string>& words) {
+    std::vector<std::vector<std::string>> alternatives(1);
+    for (const std::string& word : words)
+        if (word == "or")
+            alternatives.emplace_back();
+        else
+            alternatives.back().push_back(word);
+    return alternatives;
+}
+
 void Await(Driver& driver, Args& args, bool wanted, double seconds) {
-    const auto words = args.Rest();
-    Finding finding;
-    if (!driver.WaitUntil([&] { return (finding = TestCondition(driver, Args(words))).holds == wanted; }, seconds))
-        throw Error("found instead: {}", finding.found);
+    const auto alternatives = Alternatives(args.Rest());
+    std::vector<std::string> found;
+    const auto holds = [&] {
+        found.clear();
+        for (const auto& words : alternatives) {
+            const Finding finding = TestCondition(driver, Args(words));
+            if (finding.holds == wanted) return true;
+            found.push_back(finding.found);
+        }
+        return false;
+    };
+    if (!driver.WaitUntil(holds, seconds)) throw Error("found instead: {}", fmt::join(found, "; "));
 }
 
 DRIVE_COMMAND(Expect, "expect [no] <condition>", "it holds within 3 s; with no, at no time in the next 3 s") {
@@ -53,7 +72,8 @@ DRIVE_COMMAND(Expect, "expect [no] <condition>", "it holds within 3 s; with no, 
         throw Error("found: {}", finding.found);
 }
 
-DRIVE_COMMAND(Until, "until [within <time>] [no] <condition>", "runs until it holds, or no longer does [60 s]") {
+DRIVE_COMMAND(Until, "until [within <time>] [no] <condition> [or <condition>]...",
+              "runs until one holds, or no longer does [60 s]") {
     const double seconds = args.Take("within") ? args.Duration() : LongWait;
     const bool wanted = !args.Take("no");
     Await(driver, args, wanted, seconds);

@@ -26,8 +26,8 @@ bool IsSettled() {
 
 /// The money, then one line for each record of the bag.
 std::vector<std::string> Holdings() {
+    if (!HasHoldings()) throw Error("nobody is logged in");
     const Ptr<UserData> user = UserMgr::i().MyUserData();
-    if (!user || !BagMgr::Exists()) throw Error("nobody is logged in");
     const MoneyData& money = *user->moneyData;
     std::vector<std::string> lines{
         fmt::format("gold {}, bones {}, bound bones {}", money.Gold(), money.Bone(), money.BindBone())};
@@ -42,6 +42,10 @@ std::filesystem::path NoteOf(const Driver& driver) {
 }
 
 }  // namespace
+
+bool HasHoldings() {
+    return UserMgr::i().MyUserData() && BagMgr::Exists();
+}
 
 void NoteHoldings(Driver& driver) {
     // A game that has quit runs no more frames, so what was in flight then stays unconfirmed.

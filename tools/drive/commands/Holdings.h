@@ -5,6 +5,8 @@
 
 namespace drive {
 
+/// Whether somebody is logged in and so has holdings.
+bool HasHoldings();
 /// Waits for the replies to what was sent, unless the game has quit; a note taken with something still unsent or
 /// unanswered is marked so, since the server may or may not carry it out.
 void NoteHoldings(Driver& driver);

@@ -105,7 +105,7 @@ struct Spree {
     int touches = 0;
     double flaky = 0;      ///< The share of replies that the sandbox spoils meanwhile.
     int patience = 800;    ///< So many touches with the same windows open are a dead end.
-    bool resumed = false;  ///< The game had quit, and this process goes on.
+    bool resumed = false;  ///< The game had quit, and this process goes on from the holdings noted then.
 
     explicit Spree(Args& args) : touches(args.Int()) {
         while (!args.IsEmpty())
@@ -119,17 +119,18 @@ struct Spree {
                 throw Error("\"{}\" is no option of the monkey", args.Word());
     }
 
-    std::vector<std::string> Rest(int done) const {
+    /// The words for the next process. `compared` if it is to check the holdings noted at the quit.
+    std::vector<std::string> Rest(int done, bool compared) const {
         std::vector<std::string> words{"monkey", std::to_string(touches - done)};
         if (flaky > 0) words.insert(words.end(), {"flaky", fmt::format("{}", flaky)});
-        words.insert(words.end(), {"patience", std::to_string(patience), "resumed"});
+        words.insert(words.end(), {"patience", std::to_string(patience)});
+        if (compared) words.push_back("resumed");
         return words;
     }
 };
 
 /// After a quit and a restart: sound replies must bring the player back to the same money and bag.
-void Resume(Driver& driver, const Spree& spree) {
-    if (spree.flaky > 0) return;
+void Resume(Driver& driver) {
     const bool entered = driver.WaitUntil(
         [&] {
             return !Holds(driver, {"visible", "LoadUI"}) && Holds(driver, {"visible", "MainUI/objUserUI"});
@@ -175,7 +176,7 @@ DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>]",
               "money and bag are as they were, and so many touches with the same windows open fail [800]") {
     const Spree spree(args);
     driver.Step();
-    if (spree.resumed) Resume(driver, spree);
+    if (spree.resumed) Resume(driver);
     const bool wasTolerant = std::exchange(driver.tolerant, driver.tolerant || spree.flaky > 0);
     if (spree.flaky > 0) driver.Server().Control({"flaky", fmt::format("{}", spree.flaky)});
     const int done = Play(driver, spree);
@@ -183,8 +184,10 @@ DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>]",
     driver.tolerant = wasTolerant;
     fmt::print("monkey: {} touches{}\n", done, Engine::Current().HasQuit() ? ", then the game was quit" : "");
     if (!Engine::Current().HasQuit() || done == spree.touches) return;
-    if (spree.flaky == 0) NoteHoldings(driver);
-    driver.goOnWith = spree.Rest(done);
+    // A quit from the login window, after a change of account, leaves nothing to compare.
+    const bool compared = spree.flaky == 0 && HasHoldings();
+    if (compared) NoteHoldings(driver);
+    driver.goOnWith = spree.Rest(done, compared);
 }
 
 }  // namespace
