@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "account/user/UserMgr.h"
+#include "bag/BagLogic.h"
 #include "bag/ui/ShopUI.h"
 #include "engine/core/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "lang/LocalLang.h"
+#include "pet/ui/BatheUI.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "tasks/guide/UserGuideUI.h"
@@ -203,6 +206,38 @@ TEST_P(BagSteps, LeaveTheNoticesAtTheTopReadable) {
             const Rect words = rect(UserGuideUI::i()->GetNode(), "smallPanel");
             const Rect notice = rect(NoticeUI::i()->GetNode(), "strip");
             EXPECT_TRUE(words.Intersection(notice).IsEmpty()) << id << " at " << frame;
+        }
+    }
+    driver.CheckFaults();
+}
+
+/// The steps that point at the bath's buttons find them, and leave the notices readable too.
+TEST_P(BagSteps, AndSoDoTheBathsSteps) {
+    drive::Setup setup;
+    std::tie(setup.width, setup.height) = GetParam();
+    drive::Driver driver(setup);
+    driver.Run("include parts/new-player.drive\nsandbox give 20601001\nsandbox give 20701001");
+    const auto bag = GetDto<BagDto>();
+    bag->tUserId = UserMgr::i().strMyUserId();
+    GetLogic<BagLogic>().GetUserBagData(bag);
+    driver.Run("wait 3\nroom bathroom\nwait 2\nbag 0 1\ntap BagUI/goodsTexture[0]\nuntil visible BatheUI\nwait 1");
+    TaskMgr::i().taskRecord.skipGuide = 0;
+    UserGuideMgr& guide = UserGuideMgr::i();
+    guide.RegisteGuideID(TaskConst::GUIDE_WASH_ID);
+    for (const auto& [shownLast, button] : {std::pair{1, "btnWash"}, {3, "btnWater"}, {5, "btnBrush"}}) {
+        guide.guideRecord.nCurrentGuideStep = shownLast;
+        guide.DoNextStep();
+        NoticeUI::INote(LocalLang::BATH::BATH_STEP1_END);
+        driver.Wait(0.1);
+        const Rect hole = Widget::Of(*UserGuideUI::i()->GetNode().FindDescendant("holeFrame")).VisibleRect();
+        EXPECT_TRUE(hole.Contains(Widget::Of(*BatheUI::i()->GetNode().FindDescendant(button)).VisibleRect().Center()))
+            << button;
+        EXPECT_LT(hole.width, Screen::Width() / 4.f) << button;
+        for (int frame = 0; frame < 50; ++frame) {
+            driver.Wait(0.1);
+            const Rect words = Widget::Of(*UserGuideUI::i()->GetNode().FindDescendant("smallPanel")).VisibleRect();
+            const Rect notice = Widget::Of(*NoticeUI::i()->GetNode().FindDescendant("strip")).VisibleRect();
+            EXPECT_TRUE(words.Intersection(notice).IsEmpty()) << button << " at " << frame;
         }
     }
     driver.CheckFaults();
