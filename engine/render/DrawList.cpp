@@ -70,12 +70,16 @@ bool DrawList::Sees(const Bounds& bounds) const {
     });
 }
 
-float DrawList::PixelsAcross(const Bounds& bounds) const {
-    const float across = glm::length(bounds.max - bounds.min);
-    const float ahead = camera->orthographic ? 1 : (worldToClip * Vec4(bounds.Center(), 1)).w;
-    if (!camera->orthographic && !(ahead > across / 2)) return std::numeric_limits<float>::max();  // close or inside
-    return across * glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1])) * viewportHeight /
-           (2 * ahead);
+float DrawList::PixelsPerUnit(const Bounds& bounds) const {
+    const float perClipUnit =
+        glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1])) * viewportHeight / 2;
+    if (camera->orthographic) return perClipUnit;
+    float nearest = std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+        nearest = std::min(nearest, (worldToClip * Vec4(point, 1)).w);
+    }
+    return nearest > 0 ? perClipUnit / nearest : std::numeric_limits<float>::infinity();
 }
 
 void DrawList::AddQuads(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld) {

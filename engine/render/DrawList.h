@@ -51,8 +51,9 @@ public:
     bool Shows(int layer) const { return layers.Has(layer); }
     /// False only if the box, in world space, is wholly out of view.
     bool Sees(const Bounds& bounds) const;
-    /// About how many pixels the box, in world space, spans on the screen.
-    float PixelsAcross(const Bounds& bounds) const;
+    /// How many pixels a world unit spans at the nearest point of the box, in world space: infinite if the box
+    /// reaches the camera.
+    float PixelsPerUnit(const Bounds& bounds) const;
     /// The camera's axes in world space, for things that face it.
     Vec3 Right() const { return right; }
     Vec3 Up() const { return up; }

@@ -161,12 +161,10 @@ size_t Mesh::TriangleCount() const {
     return count;
 }
 
-std::span<const SubMesh> Mesh::SubMeshesFor(float pixels) const {
-    // Below these sizes the lighter forms differ from the full one by less than a pixel.
-    constexpr std::array Largest{260.f, 110.f};
-    size_t level = 0;
-    while (level < data.lighter.size() && level < Largest.size() && pixels < Largest[level]) ++level;
-    return level == 0 ? SubMeshes() : std::span<const SubMesh>(data.lighter[level - 1]);
+SubMesh Mesh::PartFor(size_t part, float tolerance) const {
+    for (auto level = data.lighter.rbegin(); level != data.lighter.rend(); ++level)
+        if ((*level)[part].error <= tolerance) return (*level)[part];
+    return data.subMeshes[part];
 }
 
 bool Mesh::IsOpaque() const {

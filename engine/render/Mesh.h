@@ -30,6 +30,7 @@ struct BoneWeights {
 struct SubMesh {
     uint32_t first = 0;
     uint32_t count = 0;
+    float error = 0;  ///< of a lighter form: how far it strays from the full one at most, in the mesh's units
 };
 
 /// A front face (a, b, c) has cross(b - a, c - a) pointing outward.
@@ -37,8 +38,8 @@ struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;  ///< none means one with all indices
-    /// Lighter forms of the sub-meshes, part for part, for when the mesh is seen small; each has about half the
-    /// triangles of the one before, over the same vertices.
+    /// Lighter forms of the sub-meshes, part for part, for when the mesh is seen small or far; each has fewer
+    /// triangles than the one before, over the same vertices, and strays further.
     std::vector<std::vector<SubMesh>> lighter;
     std::vector<BoneWeights> weights;  ///< one per vertex, or none
     std::vector<Mat4> bindPoses;       ///< per bone, from the mesh's space to the bone's
@@ -87,8 +88,8 @@ public:
     std::span<const Vertex> Vertices() const { return data.vertices; }
     std::span<const uint32_t> Indices() const { return data.indices; }
     std::span<const SubMesh> SubMeshes() const { return data.subMeshes; }
-    /// The form for something that is about `pixels` across on the screen: the full one when seen large.
-    std::span<const SubMesh> SubMeshesFor(float pixels) const;
+    /// The lightest form of the part that strays from the full one by no more than `tolerance`, in the mesh's units.
+    SubMesh PartFor(size_t part, float tolerance) const;
     /// Of the full form.
     size_t TriangleCount() const;
     const Bounds& LocalBounds() const { return bounds; }

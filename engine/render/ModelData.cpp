@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <limits>
 #include <map>
 
 #include "engine/animation/AnimationClip.h"
@@ -249,11 +250,15 @@ private:
         return {uint32_t(first), uint32_t(data.indices.size() - first)};
     }
 
-    /// The bake's lighter forms, in `"extras": {"lods": [indices, ...]}`. A part that has fewer keeps its lightest.
+    /// The bake's lighter forms, in `"extras": {"lods": [indices, ...], "lodErrors": [units, ...]}`. A part that has
+    /// fewer keeps its lightest; a form whose error is not given is never drawn.
     void ReadLighter(const tinygltf::Primitive& primitive, size_t base, MeshData& data) const {
         const size_t part = data.subMeshes.size() - 1;
         const tinygltf::Value none;
-        const tinygltf::Value& levels = primitive.extras.Has("lods") ? primitive.extras.Get("lods") : none;
+        const auto extra = [&](const char* key) -> const tinygltf::Value& {
+            return primitive.extras.Has(key) ? primitive.extras.Get(key) : none;
+        };
+        const tinygltf::Value &levels = extra("lods"), &errors = extra("lodErrors");
         const size_t count = levels.IsArray() ? levels.ArrayLen() : 0;
         while (data.lighter.size() < count) {  // the parts before this one keep their lightest forms
             const auto& lightest = data.lighter.empty() ? data.subMeshes : data.lighter.back();
@@ -262,9 +267,15 @@ private:
         for (size_t level = 0; level < data.lighter.size(); ++level) {
             auto& parts = data.lighter[level];
             const SubMesh lightest = level == 0 ? data.subMeshes[part] : data.lighter[level - 1][part];
-            parts.push_back(level < count && levels.Get(int(level)).IsInt()
-                                ? AppendIndices(levels.Get(int(level)).Get<int>(), base, data)
-                                : lightest);
+            if (level >= count || !levels.Get(int(level)).IsInt()) {
+                parts.push_back(lightest);
+                continue;
+            }
+            SubMesh form = AppendIndices(levels.Get(int(level)).Get<int>(), base, data);
+            const bool known = errors.IsArray() && level < errors.ArrayLen() && errors.Get(int(level)).IsNumber();
+            form.error =
+                known ? float(errors.Get(int(level)).GetNumberAsDouble()) : std::numeric_limits<float>::infinity();
+            parts.push_back(form);
         }
     }
 

@@ -75,12 +75,16 @@ Placement Renderer::GetPlacement() const {
 }
 
 void Renderer::DrawMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld, const Bounds& worldBounds) const {
+    // A form that strays by less than a pixel from the full one cannot be told from it.
+    constexpr float Pixel = 1;
     if (!list.Sees(worldBounds)) return;
     const Placement placement = GetPlacement();
-    const auto parts = mesh.SubMeshesFor(list.PixelsAcross(worldBounds));
-    for (size_t slot = 0; slot < std::min(materials.size(), parts.size()); ++slot)
+    const Vec3 scale = glm::abs(GetNode().WorldScale());
+    const float tolerance = Pixel / (list.PixelsPerUnit(worldBounds) * std::max({scale.x, scale.y, scale.z}));
+    for (size_t slot = 0; slot < std::min(materials.size(), mesh.SubMeshes().size()); ++slot)
         if (materials[slot])
-            list.AddMesh(mesh, parts[slot], *materials[slot], toWorld, placement, worldBounds.Center());
+            list.AddMesh(mesh, mesh.PartFor(slot, tolerance), *materials[slot], toWorld, placement,
+                         worldBounds.Center());
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ protected:
 
     /// The order and clip that the nearest DrawScope gives to this renderer's depth.
     Placement GetPlacement() const;
-    /// Adds each part of the mesh that has a material.
+    /// Adds each part of the mesh that has a material, in the lightest form that looks the same at its distance.
+    /// The node's scale is taken to be the mesh's, also when a skin has posed it in world space.
     void DrawMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld, const Bounds& worldBounds) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/scene/Binder.h"
 
@@ -39,12 +41,13 @@ void Skin(const MeshData& rest, std::span<const Mat4> palette, int boneCount, st
 struct Merger {
     MeshData data;
     std::vector<Ref<Node>> bones;
-    /// The indices and runs of the full form and of each lighter one, apart until Finish.
-    struct Form {
-        std::vector<uint32_t> indices;
-        std::vector<SubMesh> runs;
+    /// A run of the merged mesh in each of its forms, the full one first, over the merged vertices.
+    struct Run {
+        const Mesh* source;
+        uint32_t base;
+        std::vector<SubMesh> forms;
     };
-    std::vector<Form> forms{1};
+    std::vector<Run> runs;
 
     uint16_t BoneIndex(const Ref<Node>& bone, const Mat4& bindPose) {
         for (size_t i = 0; i < bones.size(); ++i)
@@ -72,27 +75,60 @@ struct Merger {
         const MeshData& source = mesh.Data();
         const auto base = uint32_t(data.vertices.size());
         data.vertices.insert(data.vertices.end(), source.vertices.begin(), source.vertices.end());
-        while (forms.size() <= source.lighter.size()) forms.push_back(forms.back());  // the parts before keep theirs
-        for (size_t level = 0; level < forms.size(); ++level) {
-            const size_t own = std::min(level, source.lighter.size());
-            Form& form = forms[level];
-            for (SubMesh run : own == 0 ? mesh.SubMeshes() : std::span<const SubMesh>(source.lighter[own - 1])) {
-                form.runs.push_back({uint32_t(form.indices.size()), run.count});
-                for (uint32_t i = 0; i < run.count; ++i) form.indices.push_back(base + source.indices[run.first + i]);
-            }
+        for (size_t slot = 0; slot < mesh.SubMeshes().size(); ++slot) {
+            Run& run = runs.emplace_back(Run{&mesh, base, {mesh.SubMeshes()[slot]}});
+            for (const auto& level : source.lighter) run.forms.push_back(level[slot]);
         }
         AddWeights(part, source);
     }
 
-    /// Lays the forms one after the other, each in one run if `asOne`.
+    /// The lightest form of each run that strays by no more than `error`; with none, the full one.
+    std::vector<SubMesh> Choose(std::optional<float> error) const {
+        std::vector<SubMesh> chosen;
+        for (const Run& run : runs) {
+            const auto fits = [&](SubMesh form) { return error && form.error <= *error; };
+            chosen.push_back(*std::find_if(run.forms.rbegin(), run.forms.rend() - 1, fits));
+        }
+        return chosen;
+    }
+
+    static size_t CountOf(std::span<const SubMesh> forms) {
+        size_t count = 0;
+        for (SubMesh form : forms) count += form.count;
+        return count;
+    }
+
+    /// Copies the chosen form of each run, and returns its runs over the merged indices.
+    std::vector<SubMesh> Lay(std::span<const SubMesh> chosen, bool asOne) {
+        std::vector<SubMesh> laid;
+        const auto first = uint32_t(data.indices.size());
+        float worst = 0;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const SubMesh form = chosen[i];
+            laid.push_back({uint32_t(data.indices.size()), form.count, form.error});
+            for (uint32_t k = 0; k < form.count; ++k)
+                data.indices.push_back(runs[i].base + runs[i].source->Indices()[form.first + k]);
+            worst = std::max(worst, form.error);
+        }
+        if (asOne) laid = {{first, uint32_t(data.indices.size() - first), worst}};
+        return laid;
+    }
+
+    /// Lays the full form and then lighter ones, each in one run if `asOne`, which strays as far as its worst part.
+    /// The parts' own forms are mixed by how far they stray, and a mix is kept if it saves a quarter.
     MeshData Finish(bool asOne) && {
-        for (size_t level = 0; level < forms.size(); ++level) {
-            const auto first = uint32_t(data.indices.size());
-            Form& form = forms[level];
-            data.indices.insert(data.indices.end(), form.indices.begin(), form.indices.end());
-            if (asOne) form.runs = {{0, uint32_t(form.indices.size())}};
-            for (SubMesh& run : form.runs) run.first += first;
-            (level == 0 ? data.subMeshes : data.lighter.emplace_back()) = std::move(form.runs);
+        std::vector<float> errors;
+        for (const Run& run : runs)
+            for (size_t level = 1; level < run.forms.size(); ++level)
+                if (std::isfinite(run.forms[level].error)) errors.push_back(run.forms[level].error);
+        std::ranges::sort(errors);
+        data.subMeshes = Lay(Choose(std::nullopt), asOne);
+        size_t last = CountOf(data.subMeshes);
+        for (float error : errors) {
+            const std::vector<SubMesh> chosen = Choose(error);
+            if (CountOf(chosen) * 4 > last * 3) continue;
+            last = CountOf(chosen);
+            data.lighter.push_back(Lay(chosen, asOne));
         }
         return std::move(data);
     }

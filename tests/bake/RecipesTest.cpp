@@ -1,4 +1,7 @@
+#include <set>
+
 #include "tests/bake/Workshop.h"
+#include "tools/bake/mesh/Gltf.h"
 #include "tools/bake/model/Models.h"
 
 namespace bake {
@@ -6,8 +9,8 @@ namespace {
 
 class RecipesTest : public Workshop {
 protected:
-    GltfModel Build(const std::string& body) const {
-        Source("models/a.xml", "<M><Model path='A'>" + body + "</Model></M>");
+    GltfModel Build(const std::string& body, const std::string& attributes = "") const {
+        Source("models/a.xml", "<M><Model path='A' " + attributes + ">" + body + "</Model></M>");
         const Recipes recipes{Plan(settings.content)};
         return BuildModel(recipes.Of(recipes.Models()[0]));
     }
@@ -62,6 +65,57 @@ TEST_F(RecipesTest, PlacesRepeatsAndPivots) {
     EXPECT_EQ(swing.nodes[1].position, Vec3(10, 50, 0));
     EXPECT_EQ(swing.nodes[2].parent, 1);
     EXPECT_EQ(Vec3(swing.WorldMatrix(2)[3]), Vec3(10, 0, 0));
+}
+
+TEST_F(RecipesTest, ARoomComesInPiecesOfWeldedShapes) {
+    const GltfModel room =
+        Build("<Box size='40' on='0 0 0'/><Box size='20' on='30 40 0'/><Ball size='30' at='700 0 0'/>", "pieces='300'");
+    std::vector<std::pair<std::string, size_t>> pieces;
+    for (const GltfNode& node : room.nodes)
+        if (!node.primitives.empty()) pieces.emplace_back(node.name, node.primitives[0].mesh.TriangleCount());
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].first, "piece1");
+    EXPECT_EQ(pieces[1].first, "piece2");
+    EXPECT_GT(pieces[0].second, pieces[1].second) << "both boxes in the first piece";
+
+    // A rounded box's faces meet where their normals agree, so each point is one vertex.
+    const Mesh box = MeshOf("<Box size='40' round='6'/>");
+    std::set<std::tuple<float, float, float>> points;
+    for (const Vertex& vertex : box.vertices) points.emplace(vertex.position.x, vertex.position.y, vertex.position.z);
+    EXPECT_EQ(points.size(), box.vertices.size());
+}
+
+TEST_F(RecipesTest, LighterFormsStrayNoFurtherThanTheySayAndKeepTheShade) {
+    // On a ball, what a form strays shows as the sag of its triangles inside the sphere.
+    const Mesh ball = MeshOf("<Ball size='40' detail='3'/>");
+    const std::vector<LighterForm> forms = LighterForms(ball);
+    ASSERT_GE(forms.size(), 3u);
+    size_t last = ball.TriangleCount();
+    float lastError = 0;
+    for (const LighterForm& form : forms) {
+        EXPECT_GT(form.error, lastError);
+        EXPECT_LE(form.indices.size() / 3, last * 2 / 3);
+        float sag = 0;
+        for (size_t i = 0; i < form.indices.size(); i += 3) {
+            const Vec3 centre = (ball.vertices[form.indices[i]].position + ball.vertices[form.indices[i + 1]].position +
+                                 ball.vertices[form.indices[i + 2]].position) /
+                                3.0f;
+            sag = std::max(sag, 20 - glm::length(centre));
+        }
+        EXPECT_LT(sag, 2 * form.error + 0.05f) << form.indices.size() / 3 << " triangles";
+        last = form.indices.size() / 3, lastError = form.error;
+    }
+
+    // A flat panel is thinned at once, unless a shade has to be kept.
+    Mesh panel = MeshOf("<Panel size='100 100' detail='3'/>");
+    const auto firstForm = [](const Mesh& mesh) { return LighterForms(mesh).at(0); };
+    const LighterForm plain = firstForm(panel);
+    const auto dark =
+        std::ranges::min_element(panel.vertices, {}, [](const Vertex& v) { return glm::length(v.position); });
+    dark->color = Vec4(0.5f, 0.5f, 0.5f, 1);
+    const LighterForm shaded = firstForm(panel);
+    EXPECT_LT(plain.indices.size(), shaded.indices.size());
+    EXPECT_NE(std::ranges::find(shaded.indices, uint32_t(dark - panel.vertices.begin())), shaded.indices.end());
 }
 
 TEST_F(RecipesTest, CreasesAreShadedAndOpenFacesAreNot) {

@@ -121,16 +121,24 @@ TEST_F(ModelTest, AFarMeshDrawsItsLighterFormsAndMergedPartsKeepThem) {
     MeshData data = Skin(heavy)->GetMesh()->Data();
     data.indices.insert(data.indices.end(), {0, 1, 1, 0, 1, 2});  // two more triangles stand in for the full form
     data.subMeshes = {{0, 9}};
-    data.lighter = {{{0, 3}}};
+    data.lighter = {{{0, 3, 0.5f}}};
     Skin(heavy)->SetMesh(New<Mesh>(data));
     const auto merged = Node::Create("merged")->AddComponent<SkinnedMeshRenderer>();
-    merged->Merge(std::vector{Skin(heavy), Skin(plain)}, SkinnedMeshRenderer::MergeMode::KeepMaterials);
+    const std::vector parts{Skin(heavy), Skin(plain)};
+    merged->Merge(parts, SkinnedMeshRenderer::MergeMode::KeepMaterials);
     for (const auto& part : {heavy, plain}) part->SetActive(false);
     EXPECT_EQ(merged->GetMesh()->TriangleCount(), 4);
     EXPECT_EQ(Graphics::Measure().triangles, 4) << "near";
     Camera::Main()->GetNode().SetPosition({0, 0, -5000});
     EXPECT_EQ(Graphics::Measure().triangles, 2)
         << "far: the lighter form, and the full one of a part that has no other";
+
+    merged->Merge(parts, SkinnedMeshRenderer::MergeMode::OneMaterial);
+    ASSERT_EQ(merged->GetMesh()->Data().lighter.size(), 1u);
+    EXPECT_EQ(merged->GetMesh()->Data().lighter[0][0].error, 0.5f) << "as far as its worst part";
+    EXPECT_EQ(Graphics::Measure().triangles, 2);
+    Camera::Main()->GetNode().SetPosition({0, 0, -20});
+    EXPECT_EQ(Graphics::Measure().triangles, 4);
 }
 
 TEST_F(ModelTest, TheQualityKeepsTheStrongestBonesOfEachVertex) {

@@ -34,24 +34,17 @@ auto Gather(const std::vector<T>& items, auto pick) {
     return picked;
 }
 
-/// Lighter forms of a mesh for when it is seen small, each with about half the triangles of the one before, over the
-/// same vertices. A form that saves too little, or would change the shape by more than a hair, is left out.
-std::vector<std::vector<uint32_t>> Lighter(const Mesh& mesh) {
-    constexpr size_t Fewest = 240;
-    constexpr std::array Tolerances{0.004f, 0.01f};  // of the mesh's size, for each form
-    std::vector<std::vector<uint32_t>> levels;
-    const std::vector<uint32_t>* last = &mesh.indices;
-    for (float tolerance : Tolerances) {
-        if (last->size() / 3 < Fewest) break;
-        std::vector<uint32_t> kept(last->size());
-        kept.resize(meshopt_simplify(kept.data(), last->data(), last->size(), &mesh.vertices[0].position.x,
-                                     mesh.vertices.size(), sizeof(Vertex), last->size() / 2, tolerance,
-                                     meshopt_SimplifyLockBorder, nullptr));
-        if (kept.empty() || kept.size() * 4 > last->size() * 3) break;
-        meshopt_optimizeVertexCache(kept.data(), kept.data(), kept.size(), mesh.vertices.size());
-        last = &levels.emplace_back(std::move(kept));
+/// Where the thinning sees a mesh's vertices: each is raised along its normal by its brightness, so that a change of
+/// shade (the baked occlusion, above all) counts as a change of shape, a tenth brighter as much as three millimetres.
+std::vector<Vec3> ShadedPositions(const Mesh& mesh) {
+    constexpr float UnitsPerShade = 3;
+    std::vector<Vec3> positions;
+    positions.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices) {
+        const float brightness = glm::dot(Vec3(vertex.color), Vec3(0.3f, 0.59f, 0.11f));
+        positions.push_back(vertex.position + vertex.normal * brightness * UnitsPerShade);
     }
-    return levels;
+    return positions;
 }
 
 void Pad(std::string& bytes, char filler) {
@@ -153,7 +146,10 @@ private:
             Json& json = primitives.emplace_back();
             json["attributes"] = Attributes(mesh, node.skin >= 0);
             json["indices"] = AddIndices(mesh, mesh.indices);
-            for (const auto& level : Lighter(mesh)) json["extras"]["lods"].push_back(AddIndices(mesh, level));
+            for (const LighterForm& form : LighterForms(mesh)) {
+                json["extras"]["lods"].push_back(AddIndices(mesh, form.indices));
+                json["extras"]["lodErrors"].push_back(form.error);
+            }
             if (material >= 0) json["material"] = material;
         }
         return primitives;
@@ -200,6 +196,29 @@ private:
 };
 
 }  // namespace
+
+// From a third of a millimetre to a few centimetres. Each form is thinned from the full one, so that its error is
+// measured against that, and one that does not save a third on the one before is left out.
+std::vector<LighterForm> LighterForms(const Mesh& mesh) {
+    constexpr size_t Fewest = 48;
+    constexpr float FinestError = 0.03f, CoarsestError = 4;
+    const std::vector<Vec3> positions = ShadedPositions(mesh);
+    const float scale = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
+    std::vector<LighterForm> forms;
+    size_t last = mesh.indices.size();
+    for (float error = FinestError; error <= CoarsestError && last / 3 > Fewest; error *= 2) {
+        LighterForm form{std::vector<uint32_t>(mesh.indices.size())};
+        form.indices.resize(meshopt_simplify(form.indices.data(), mesh.indices.data(), mesh.indices.size(),
+                                             &positions[0].x, positions.size(), sizeof(Vec3), Fewest * 3, error / scale,
+                                             meshopt_SimplifyLockBorder, &form.error));
+        if (form.indices.empty() || form.indices.size() * 3 > last * 2) continue;
+        meshopt_optimizeVertexCache(form.indices.data(), form.indices.data(), form.indices.size(),
+                                    mesh.vertices.size());
+        form.error *= scale;
+        last = forms.emplace_back(std::move(form)).indices.size();
+    }
+    return forms;
+}
 
 int GltfModel::Add(GltfNode node) {
     nodes.push_back(std::move(node));

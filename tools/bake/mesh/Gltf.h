@@ -67,6 +67,16 @@ struct GltfModel {
     Mat4 WorldMatrix(int node) const;
 };
 
+/// A lighter form of a mesh, over the same vertices, and how far it strays from the full one in the mesh's units.
+struct LighterForm {
+    std::vector<uint32_t> indices;
+    float error = 0;
+};
+
+/// The forms that a .glb file keeps of each mesh for when it is seen small or far, the lightest last: the fewest
+/// triangles that stray by no more than each of a doubling row of errors, a change of shade counting as one of shape.
+std::vector<LighterForm> LighterForms(const Mesh& mesh);
+
 /// The bytes of a .glb file. The same model always gives the same bytes; coordinates are written as they are.
 std::string EncodeGlb(const GltfModel& model);
 

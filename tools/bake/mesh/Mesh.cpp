@@ -1,5 +1,7 @@
 #include "tools/bake/mesh/Mesh.h"
 
+#include <meshoptimizer.h>
+
 namespace bake {
 
 Quat Euler(Vec3 degrees) {
@@ -53,6 +55,16 @@ void Mesh::Compact() {
         index = moved[index];
     }
     vertices = std::move(used);
+}
+
+void Mesh::Weld() {
+    if (vertices.empty()) return;
+    std::vector<uint32_t> remap(vertices.size());
+    const size_t count = meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(), vertices.data(),
+                                                     vertices.size(), sizeof(Vertex));
+    meshopt_remapIndexBuffer(indices.data(), indices.data(), indices.size(), remap.data());
+    meshopt_remapVertexBuffer(vertices.data(), vertices.data(), vertices.size(), sizeof(Vertex), remap.data());
+    vertices.resize(count);
 }
 
 Mesh Mesh::Filtered(const std::function<bool(const Vertex&, const Vertex&, const Vertex&)>& keep) const {

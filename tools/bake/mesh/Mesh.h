@@ -58,6 +58,9 @@ struct Mesh {
     void ComputeNormals();
     /// Drops the vertices that no triangle uses.
     void Compact();
+    /// Joins the vertices that are alike in every way, such as those where the faces of a shape meet: the surface
+    /// is then one piece that can be thinned across the joins.
+    void Weld();
     /// The triangles for which `keep(a, b, c)` holds.
     Mesh Filtered(const std::function<bool(const Vertex&, const Vertex&, const Vertex&)>& keep) const;
 };

@@ -93,7 +93,9 @@ public:
     explicit Builder(const ModelSource& source) : source(source) {}
 
     GltfModel Build() {
-        const Element top{.children = {source.recipe}};
+        Element top{.children = {source.recipe}};
+        pieceSize = top.children[0].Float("pieces", 0);
+        top.children[0].Remove("pieces");
         AddChildren(top, Mat4(1), 0);
         Occlude();
         for (Part& part : parts) AddNode(part);
@@ -126,10 +128,21 @@ private:
         for (const Mat4& placement : Placements(shape, mesh.Extent().min.y)) {
             Mesh placed = mesh;
             placed.Transform(toModel * placement);
-            parts[part].surfaces[finish].Append(placed);
+            parts[PieceOf(part, placed)].surfaces[finish].Append(placed);
             if ((triangles += mesh.TriangleCount()) > MaxTriangles)
                 shape.Fail("the model passes {} triangles here; lower its detail", MaxTriangles);
         }
+    }
+
+    /// A model that asks for pieces keeps the shapes outside its parts in squares of that size, each a node of its
+    /// own, so that the engine leaves out or thins each apart: a room's furnishings are never all near or in view.
+    int PieceOf(int part, const Mesh& placed) {
+        if (part != 0 || pieceSize <= 0) return part;
+        const Vec3 centre = placed.Extent().Centre();
+        const glm::ivec2 square(glm::floor(Vec2(centre.x, centre.z) / pieceSize));
+        const auto [piece, added] = pieces.try_emplace({square.x, square.y}, int(parts.size()));
+        if (added) parts.push_back({fmt::format("piece{}", pieces.size()), 0});
+        return piece->second;
     }
 
     void Occlude() {
@@ -152,6 +165,7 @@ private:
         node.position = part.pivot - parts[std::max(part.parent, 0)].pivot;
         for (auto& [finish, mesh] : part.surfaces) {
             mesh.Transform(glm::translate(Mat4(1), -part.pivot));
+            mesh.Weld();
             node.primitives.push_back({std::move(mesh), MaterialFor(finish)});
         }
         model.Add(std::move(node));
@@ -177,6 +191,8 @@ private:
 
     const ModelSource& source;
     std::vector<Part> parts = {{"."}};
+    float pieceSize = 0;
+    std::map<std::pair<int, int>, int> pieces;
     size_t triangles = 0;
     std::map<Finish, int> materials;
     GltfModel model;
