@@ -35,9 +35,9 @@ auto Gather(const std::vector<T>& items, auto pick) {
 }
 
 /// Where the thinning sees a mesh's vertices: each is raised along its normal by its brightness, so that a change of
-/// shade (the baked occlusion, above all) counts as a change of shape, a tenth brighter as much as three millimetres.
+/// shade (the baked occlusion, above all) counts as a change of shape, a tenth brighter as much as six millimetres.
 std::vector<Vec3> ShadedPositions(const Mesh& mesh) {
-    constexpr float UnitsPerShade = 3;
+    constexpr float UnitsPerShade = 6;
     std::vector<Vec3> positions;
     positions.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) {
