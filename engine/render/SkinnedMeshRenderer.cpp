@@ -58,16 +58,13 @@ struct Merger {
     }
 
     /// Sizes the lists for all of `parts` at once, which growing them part by part would overshoot.
+    /// The indices are sized by Finish, which knows the forms.
     void Reserve(std::span<const Ref<SkinnedMeshRenderer>> parts) {
-        size_t vertices = 0, indices = 0;
-        for (const auto& part : parts) {
-            if (!part || !part->GetMesh()) continue;
-            vertices += part->GetMesh()->Vertices().size();
-            indices += part->GetMesh()->Indices().size();
-        }
+        size_t vertices = 0;
+        for (const auto& part : parts)
+            if (part && part->GetMesh()) vertices += part->GetMesh()->Vertices().size();
         data.vertices.reserve(vertices);
         data.weights.reserve(vertices);
-        data.indices.reserve(indices);
     }
 
     void Add(const SkinnedMeshRenderer& part) {
@@ -122,14 +119,17 @@ struct Merger {
             for (size_t level = 1; level < run.forms.size(); ++level)
                 if (std::isfinite(run.forms[level].error)) errors.push_back(run.forms[level].error);
         std::ranges::sort(errors);
-        data.subMeshes = Lay(Choose(std::nullopt), asOne);
-        size_t last = CountOf(data.subMeshes);
+        std::vector<std::vector<SubMesh>> forms{Choose(std::nullopt)};
+        size_t total = CountOf(forms[0]);
         for (float error : errors) {
-            const std::vector<SubMesh> chosen = Choose(error);
-            if (CountOf(chosen) * 4 > last * 3) continue;
-            last = CountOf(chosen);
-            data.lighter.push_back(Lay(chosen, asOne));
+            std::vector<SubMesh> chosen = Choose(error);
+            if (CountOf(chosen) * 4 > CountOf(forms.back()) * 3) continue;
+            total += CountOf(chosen);
+            forms.push_back(std::move(chosen));
         }
+        data.indices.reserve(total);
+        data.subMeshes = Lay(forms[0], asOne);
+        for (size_t level = 1; level < forms.size(); ++level) data.lighter.push_back(Lay(forms[level], asOne));
         return std::move(data);
     }
 
