@@ -7,6 +7,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Log.h"
@@ -392,10 +393,31 @@ void Parse(std::string_view bytes, tinygltf::Model& file) {
 
 }  // namespace
 
-Ptr<ModelData> ModelData::FromBytes(std::string_view bytes, std::string_view name) try {
-    tinygltf::Model file;
-    Parse(bytes, file);
-    return New<ModelData>(Converter(file).Convert());
+class ModelData::File {
+public:
+    tinygltf::Model parsed;
+    /// A file without meshes (clips, a skeleton) loads nothing more, so it is finished where it was parsed.
+    std::optional<ModelData> made;
+};
+
+Ptr<ModelData> ModelData::FromBytes(std::string_view bytes, std::string_view name) {
+    return FromPrepared(Prepare(bytes, name), name);
+}
+
+std::shared_ptr<ModelData::File> ModelData::Prepare(std::string_view bytes, std::string_view name) try {
+    auto file = std::make_shared<File>();
+    Parse(bytes, file->parsed);
+    if (file->parsed.meshes.empty() && file->parsed.materials.empty()) {
+        file->made = Converter(file->parsed).Convert();
+        file->parsed = {};
+    }
+    return file;
+} catch (const std::exception& error) {
+    throw Error("{}: {}", name, error.what());
+}
+
+Ptr<ModelData> ModelData::FromPrepared(std::shared_ptr<File> file, std::string_view name) try {
+    return New<ModelData>(file->made ? std::move(*file->made) : Converter(file->parsed).Convert());
 } catch (const std::exception& error) {
     throw Error("{}: {}", name, error.what());
 }

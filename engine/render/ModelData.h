@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ class AnimationClip;
 struct ModelData {
     static constexpr std::array<std::string_view, 2> Extensions{".glb", ".gltf"};
     static Ptr<ModelData> FromBytes(std::string_view bytes, std::string_view name);
+    /// The two halves of FromBytes, for reading ahead. The first parses the file on any thread, which is most of the
+    /// work; the second builds what the first could not, since a material may load further resources.
+    class File;
+    static std::shared_ptr<File> Prepare(std::string_view bytes, std::string_view name);
+    static Ptr<ModelData> FromPrepared(std::shared_ptr<File> file, std::string_view name);
 
     struct Part {
         std::string name;

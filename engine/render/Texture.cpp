@@ -76,7 +76,11 @@ Ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string_view name) {
 }
 
 Ptr<Texture> Texture::FromFile(std::string_view bytes, std::string_view file) {
-    auto texture = FromBytes(bytes, file);
+    return FromPrepared(Prepare(bytes, file), file);
+}
+
+Ptr<Texture> Texture::FromPrepared(Image image, std::string_view file) {
+    auto texture = New<Texture>(std::move(image), std::string(file));
     texture->isFile = true;
     return texture;
 }

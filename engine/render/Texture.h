@@ -21,6 +21,9 @@ public:
     static Ptr<Texture> FromBytes(std::string_view bytes, std::string_view name);
     /// The picture of a resource file, whose pixels can be read from it again.
     static Ptr<Texture> FromFile(std::string_view bytes, std::string_view file);
+    /// The two halves of FromFile, for reading ahead: the first on any thread.
+    static Image Prepare(std::string_view bytes, std::string_view file) { return Image::Decode(bytes, file); }
+    static Ptr<Texture> FromPrepared(Image image, std::string_view file);
     /// One shared white pixel.
     static const Ptr<Texture>& White();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <ranges>
 #include <set>
 #include <sstream>
@@ -27,8 +28,22 @@ struct Loaded {
     bool keep = false;
 };
 
+/// A resource being read and prepared on another thread.
+struct OnItsWay {
+    std::future<detail::Finisher> prepared;
+    bool keep = false;
+};
+
 std::vector<MountPoint> mounts;
 std::map<std::type_index, std::map<std::string, Loaded, std::less<>>> cache;
+std::map<std::type_index, std::map<std::string, OnItsWay, std::less<>>> ahead;
+
+/// Waits for the other threads and forgets what they made: they read the mounts, which are about to change.
+void ForgetAhead() {
+    for (auto& [type, coming] : ahead)
+        for (auto& [path, resource] : coming) resource.prepared.wait();
+    ahead.clear();
+}
 
 bool StaysInside(std::string_view file) {
     const fs::path path(file);
@@ -46,16 +61,19 @@ const MountPoint* MountOf(std::string_view file) {
 }  // namespace
 
 void Mount(const fs::path& folder) {
+    ForgetAhead();
     std::error_code ignored;
     if (!fs::is_directory(folder, ignored)) throw Error("the resource folder {} is missing", folder.string());
     mounts.push_back({.folder = fs::absolute(folder)});
 }
 
 void MountFiles(std::map<std::string, std::string> files) {
+    ForgetAhead();
     mounts.emplace_back().files.merge(files);
 }
 
 void Reset() {
+    ForgetAhead();
     cache.clear();
     mounts.clear();
 }
@@ -97,6 +115,7 @@ std::optional<std::string> FindText(std::string_view path) {
 }
 
 void UnloadUnused() {
+    ForgetAhead();
     const auto unused = [](const auto& entry) { return !entry.second.keep && entry.second.resource.use_count() == 1; };
     for (size_t dropped = 1; dropped > 0;) {  // a material may have been the last to hold its picture
         dropped = 0;
@@ -105,9 +124,28 @@ void UnloadUnused() {
 }
 
 std::shared_ptr<void> detail::Cached(std::type_index type, std::string_view path) {
-    const auto& loaded = cache[type];
-    const auto found = loaded.find(path);
-    return found == loaded.end() ? nullptr : found->second.resource;
+    auto& loaded = cache[type];
+    if (const auto found = loaded.find(path); found != loaded.end()) return found->second.resource;
+    auto& coming = ahead[type];
+    const auto found = coming.find(path);
+    if (found == coming.end()) return nullptr;
+    OnItsWay resource = std::move(found->second);
+    coming.erase(found);
+    auto made = resource.prepared.get()();  // a broken file throws here, as it would have when read in place
+    loaded.emplace(path, Loaded{made, resource.keep});
+    return made;
+}
+
+void detail::Ahead(std::type_index type, std::string_view path, std::span<const std::string_view> extensions,
+                   Preparer prepare, bool keep) {
+    if (cache[type].contains(path) || ahead[type].contains(path)) return;
+    for (const std::string_view extension : extensions) {
+        std::string file = std::string(path).append(extension);
+        if (!HasFile(file)) continue;
+        auto work = [prepare, file = std::move(file)] { return prepare(ReadFile(file).value_or(""), file); };
+        ahead[type].emplace(path, OnItsWay{std::async(std::launch::async, std::move(work)), keep});
+        return;
+    }
 }
 
 std::shared_ptr<void> detail::Make(std::type_index type, std::string_view path, std::string_view extension, Maker make,

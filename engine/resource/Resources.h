@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -21,6 +23,13 @@ template <class T>
 concept Loadable = requires(std::string bytes, std::string name) {
     std::begin(T::Extensions);
     Ptr<T>(T::FromBytes(bytes, name));
+};
+
+/// What can also be read ahead on another thread: `Prepare` does there the work that touches nothing shared (decoding,
+/// parsing), and `FromPrepared` finishes it on the main thread as the maker of a mounted file would.
+template <class T>
+concept Preparable = Loadable<T> && requires(std::string bytes, std::string name) {
+    Ptr<T>(T::FromPrepared(T::Prepare(bytes, name), name));
 };
 
 /// A plain text resource: a table, a language file.
@@ -56,8 +65,13 @@ void UnloadUnused();
 
 namespace detail {
 using Maker = std::shared_ptr<void> (*)(const std::string& bytes, const std::string& file);
+/// Made on another thread from a file's bytes; finishes the resource on the main thread.
+using Finisher = std::function<std::shared_ptr<void>()>;
+using Preparer = Finisher (*)(const std::string& bytes, const std::string& file);
 std::shared_ptr<void> Cached(std::type_index type, std::string_view path);
 std::shared_ptr<void> Make(std::type_index type, std::string_view path, std::string_view extension, Maker, bool keep);
+void Ahead(std::type_index type, std::string_view path, std::span<const std::string_view> extensions, Preparer,
+           bool keep);
 }  // namespace detail
 
 /// The resource, or null if there is no such file. Throws if the file is malformed.
@@ -75,6 +89,19 @@ Ptr<T> Find(std::string_view path) {
             found = detail::Make(
                 typeid(T), path, extension, make, requires { T::KeepLoaded; });
     return std::static_pointer_cast<T>(found);
+}
+
+/// Starts reading and preparing the resource on another thread, unless it is loaded or on its way already; a Find of
+/// it then takes the result, waiting if need be. A missing file is left to Find, and a broken one throws there.
+template <Preparable T>
+void Prefetch(std::string_view path) {
+    constexpr detail::Preparer prepare = [](const std::string& bytes, const std::string& file) -> detail::Finisher {
+        auto prepared = std::make_shared<decltype(T::Prepare(bytes, file))>(T::Prepare(bytes, file));
+        return
+            [prepared, file]() -> std::shared_ptr<void> { return Ptr<T>(T::FromPrepared(std::move(*prepared), file)); };
+    };
+    detail::Ahead(
+        typeid(T), path, T::Extensions, prepare, requires { T::KeepLoaded; });
 }
 
 /// As Find, but a missing file throws too.

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <ranges>
 
 #include "engine/core/Parse.h"
+#include "engine/render/ModelData.h"
+#include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 
 namespace engine {
@@ -260,6 +263,28 @@ Ptr<Template> Template::FromBytes(std::string_view xml, const std::string& file)
     result->root = std::move(expanded[0]);
     Theme().Apply(result->root);
     return result;
+}
+
+namespace {
+
+/// A word that may be a resource path: constants, texts, parameters and colours are not.
+bool MayBePath(std::string_view word) {
+    return word.find('/') != word.npos && word.find_first_of("$@{#") == word.npos;
+}
+
+void PrefetchNamed(const Element& element) {
+    for (const Attribute& attribute : element.attributes)
+        for (const auto piece : std::views::split(std::string_view(attribute.value), ' ')) {
+            const std::string_view word(piece.begin(), piece.end());
+            if (MayBePath(word)) Resources::Prefetch<Texture>(word), Resources::Prefetch<ModelData>(word);
+        }
+    for (const Element& child : element.children) PrefetchNamed(child);
+}
+
+}  // namespace
+
+void Template::Prefetch() const {
+    PrefetchNamed(root);
 }
 
 Ref<Node> Instantiate(std::string_view path, Ref<Node> parent) {

@@ -46,6 +46,10 @@ public:
     /// Builds and binds the nodes but leaves the top one inactive, so that nothing wakes.
     Ref<Node> InstantiateInactive(Ref<Node> parent = {}) const;
 
+    /// Starts reading the pictures and models that its attributes name on other threads, so that building it
+    /// finds them decoded.
+    void Prefetch() const;
+
     const Element& Root() const { return root; }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/start/Global.h"
+#include "game/start/LoadUI.h"
 #include "game/start/Wiring.h"
 #include "ui/WidgetSetup.h"
 
@@ -68,6 +69,7 @@ App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::ma
     if (options.dateMs) Time::UseVirtualDate(*options.dateMs);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     SetUpWidgets();
+    if (options.scene == "Preload") LoadUI::ReadAhead();  // while the server and the window start
     NativeToolkit::Init(New<DesktopLayer>());
     if (options.server.empty()) sandbox = StartSandbox(options);
     TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;

@@ -14,8 +14,7 @@ namespace {
 /// The exit code for a window that cannot open, by which ./play knows to play offscreen instead.
 constexpr int NoWindow = 3;
 
-void Play(const tamsel::LaunchOptions& options, engine::Window& window) {
-    tamsel::App app(options);
+void Play(tamsel::App& app, engine::Window& window) {
     engine::Audio::Current().OpenDevice();
     if (const auto icon = engine::Resources::ReadFile("Texture/icon.png"))
         window.SetIcon(engine::Image::Decode(*icon, "Texture/icon.png"));
@@ -43,7 +42,15 @@ int main(int argc, char** argv) {
     });
     CLI11_PARSE(flags, argc, argv);
 
-    std::optional<engine::Window> window;
+    // The game comes first, so that the first pictures decode on other threads while the window opens.
+    std::optional<engine::Window> window;  // which outlives the game
+    std::optional<tamsel::App> app;
+    try {
+        app.emplace(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tamsel: {}\n", error.what());
+        return 1;
+    }
     try {
         window.emplace(engine::WindowOptions{"Tamsel", size.first, size.second});
     } catch (const std::exception& error) {
@@ -51,7 +58,7 @@ int main(int argc, char** argv) {
         return NoWindow;
     }
     try {
-        Play(options, *window);
+        Play(*app, *window);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamsel: {}\n", error.what());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
@@ -66,15 +67,16 @@ BENCH(Start) {
 
 int ShowFirstFrame(const std::string& data) {
     using namespace engine;
-    Window window;
     Screen::SetSize(1024, 768);
-    tamsel::App app({.data = data, .lang = "en"});
+    std::optional<Window> window;
+    tamsel::App app({.data = data, .lang = "en"});  // first, as in the game: its pictures decode while the window opens
+    window.emplace();
     for (int frame = 0; frame < 3000; ++frame) {
         app.GetEngine().Step();
         const Ref<Node> loading = Node::FindInScene("LoadUI");
         const bool shown = loading && drive::IsOnScreen(*loading);
-        window.Draw();
-        window.Finish();
+        window->Draw();
+        window->Finish();
         const char* ready = std::getenv(ReadyVariable);
         if (shown && ready && write(std::atoi(ready), "!", 1) == 1) _exit(0);  // what follows is not measured
     }

@@ -15,12 +15,14 @@
 #include "engine/device/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
+#include "engine/scene/Template.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
 #include "game/start/LanguageUI.h"
 #include "game/start/LoadLogic.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
+#include "ui/UIConst.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -69,6 +71,11 @@ void LoadUI::FreshLanguage() {
     const std::vector<std::string> tips = text::Split(LocalLang::LOADING_TIPS, '_');
     lblTips->SetText(tips[CommonUtils::GetRandomInt(static_cast<int>(tips.size()))]);
     lblHealthTip->SetText(HealthAdvisory());
+}
+
+void LoadUI::ReadAhead() {
+    Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
+    Resources::Prefetch<Texture>("Atlas/UI");  // its sprites'
 }
 
 // The steps

@@ -15,6 +15,8 @@ public:
     /// Set before a logout that is to lead to another account.
     static inline bool isSwitchAccount = false;
 
+    /// Starts decoding the window's pictures and models on other threads, so that the first frame shows it sooner.
+    static void ReadAhead();
     /// A call-back that hands a request to FreshUI, if the window is open by then.
     static void Report(BaseDto& dto);
     /// What to tell the player when a step fails: what is wrong with the game's files, or else with the connection.
