@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "tools/bake/dog/Breeds.h"
 #include "tools/bake/dog/Clip.h"
@@ -13,11 +14,21 @@ namespace {
 
 using namespace dog;
 
+/// The clips that the loading window's dogs play, also in a file of their own, which its first frame reads at once.
+void WriteTitleClips(Output& out, const Sources& sources, const Element& build, GltfModel model) {
+    std::set<std::string> names;
+    for (const Element& title : sources.All("Title"))
+        for (const std::string& name : Split(title.Text("clips"))) names.insert(name);
+    std::erase_if(model.clips, [&](const GltfClip& clip) { return !names.contains(clip.name); });
+    if (!model.clips.empty()) out.Write(DogFolder + "Title/" + build.Text("name") + ".glb", EncodeGlb(model));
+}
+
 void WriteClips(Output& out, const Sources& sources, const Element& build) {
     const Skeleton skeleton(sources, build);
     GltfModel model = skeleton.Model();
     model.clips = MakeClips(sources, skeleton);
     out.Write(ClipsPath(sources, build) + ".glb", EncodeGlb(model));
+    WriteTitleClips(out, sources, build, std::move(model));
 }
 
 }  // namespace
@@ -33,7 +44,7 @@ void PlanDogs(Plan& plan) {
              [=](Output& out) { WriteWardrobe(out, *sources); });
     plan.Add("Atlas/Pets", {looks, breeds}, [=](Output& out) { WriteHeads(out, *sources); });
     for (const Element& build : sources->All("Build"))
-        plan.Add(build.Where(), {ToXml(build), sources->Digest("Bone Pose Clip")},
+        plan.Add(build.Where(), {ToXml(build), sources->Digest("Bone Pose Clip Title")},
                  [=](Output& out) { WriteClips(out, *sources, build); });
     for (const Element& breed : sources->All("Breed"))
         plan.Add(breed.Where(), {ToXml(breed), looks, templateText},
