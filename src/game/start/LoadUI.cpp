@@ -75,7 +75,7 @@ void LoadUI::FreshLanguage() {
 
 void LoadUI::ReadAhead() {
     Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
-    Resources::Prefetch<Texture>("Atlas/UI");  // its sprites'
+    Resources::Prefetch<Texture>("Atlas/UI");  // the login button's, which binds though it is hidden
 }
 
 // The steps
