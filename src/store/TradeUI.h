@@ -132,7 +132,7 @@ private:
     void SetPriceType(int type);
     void OnClickConfirmAddItem();
     void SetSoldTradeData();
-    void ListSoldItem();
+    void ListSoldItem(const Ptr<TradeData>& trade);
     void SendAddItemMsg(const Ptr<TradeData>& trade);
     void CloseAddPanel();
     void OnClickChooseItem();

@@ -222,10 +222,12 @@ void TradeUI::OnClickConfirmAddItem() {
     ShowInputPwdPanel(true, mSoldItem, FROM_SALE);
 }
 
-void TradeUI::ListSoldItem() {
-    if (mSoldItem->petData) Undress(*mSoldItem->petData);
-    SendAddItemMsg(mSoldItem);
-    GetLogic<TradeLogic>().SetAddedDataId(mSoldItem->id);
+void TradeUI::ListSoldItem(const Ptr<TradeData>& trade) {
+    // The sale that was confirmed, even if the panel has been opened afresh while the password was asked for.
+    if (!trade->item && !trade->petData) return;
+    if (trade->petData) Undress(*trade->petData);
+    SendAddItemMsg(trade);
+    GetLogic<TradeLogic>().SetAddedDataId(trade->id);
     btnConfirmAddItem->SetInteractable(false);
     CloseAddPanel();
 }
@@ -325,7 +327,7 @@ void TradeUI::ShowInputPwdPanel(bool visible, Ptr<TradeData> trade, int purpose)
 void TradeUI::InputCorrectPwd() {
     inputPwdPanel->SetActive(false);
     if (from == FROM_BUY && tradeData) return GetLogic<TradeLogic>().BuyItem(tradeData);
-    if (from == FROM_SALE) ListSoldItem();
+    if (from == FROM_SALE && tradeData) ListSoldItem(tradeData);
 }
 
 void TradeUI::OnClickCloseInputPwd() {
