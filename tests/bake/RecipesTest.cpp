@@ -94,7 +94,7 @@ TEST_F(RecipesTest, LighterFormsStrayNoFurtherThanTheySayAndKeepTheShade) {
     float lastError = 0;
     for (const LighterForm& form : forms) {
         EXPECT_GT(form.error, lastError);
-        EXPECT_LE(form.indices.size() / 3, last * 2 / 3);
+        EXPECT_LE(form.indices.size() / 3, last * 4 / 5);
         float sag = 0;
         for (size_t i = 0; i < form.indices.size(); i += 3) {
             const Vec3 centre = (ball.vertices[form.indices[i]].position + ball.vertices[form.indices[i + 1]].position +

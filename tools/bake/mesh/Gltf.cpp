@@ -198,7 +198,7 @@ private:
 }  // namespace
 
 // From a third of a millimetre to a few centimetres. Each form is thinned from the full one, so that its error is
-// measured against that, and one that does not save a third on the one before is left out.
+// measured against that, and one that does not save a fifth on the one before is left out.
 std::vector<LighterForm> LighterForms(const Mesh& mesh) {
     constexpr size_t Fewest = 48;
     constexpr float FinestError = 0.03f, CoarsestError = 4;
@@ -211,7 +211,7 @@ std::vector<LighterForm> LighterForms(const Mesh& mesh) {
         form.indices.resize(meshopt_simplify(form.indices.data(), mesh.indices.data(), mesh.indices.size(),
                                              &positions[0].x, positions.size(), sizeof(Vec3), Fewest * 3, error / scale,
                                              meshopt_SimplifyLockBorder, &form.error));
-        if (form.indices.empty() || form.indices.size() * 3 > last * 2) continue;
+        if (form.indices.empty() || form.indices.size() * 5 > last * 4) continue;
         meshopt_optimizeVertexCache(form.indices.data(), form.indices.data(), form.indices.size(),
                                     mesh.vertices.size());
         form.error *= scale;
