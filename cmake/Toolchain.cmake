@@ -11,7 +11,9 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON) # editing the game relinks one library, not
 set(TAMSEL_ENGINE_FLAGS "-O2" CACHE STRING "Optimisation of the engine")
 set(TAMSEL_GAME_FLAGS "-O1" CACHE STRING "Optimisation of the game, the sandbox, the tools and the tests")
 set(TAMSEL_SANITIZE "" CACHE STRING "The value of -fsanitize=, if any")
-set(TAMSEL_RESOURCES ${PROJECT_SOURCE_DIR}/build/resources)
+# Each preset bakes its own, so that rebuilding one never changes the files that another is running on. The bake
+# cache behind them is shared: its entries are named by the digest of what made them.
+set(TAMSEL_RESOURCES ${PROJECT_BINARY_DIR}/resources)
 
 find_program(CCACHE ccache)
 if(CCACHE)

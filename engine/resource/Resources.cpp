@@ -60,6 +60,10 @@ const MountPoint* MountOf(std::string_view file) {
 
 }  // namespace
 
+fs::path BuiltFolder() {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "../resources").lexically_normal();
+}
+
 void Mount(const fs::path& folder) {
     ForgetAhead();
     std::error_code ignored;

@@ -44,6 +44,10 @@ struct TextFile {
 
 namespace Resources {
 
+/// The files that the build baked for this program: a program lies in build/<preset>/bin/ and its preset's resources in
+/// build/<preset>/resources/, so that each preset has its own.
+std::filesystem::path BuiltFolder();
+
 /// Adds a folder; its files hide those of earlier mounts. Throws if there is no such folder.
 void Mount(const std::filesystem::path& folder);
 /// Adds files held in memory, by their paths with extension.

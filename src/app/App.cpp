@@ -20,14 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Programs lie in build/<preset>/bin/ and the baked files in build/resources/.
-fs::path BuiltResources() {
-    return (fs::read_symlink("/proc/self/exe").parent_path() / "../../resources").lexically_normal();
-}
-
 const LaunchOptions& FillDefaults(LaunchOptions& options) {
     if (options.data.empty()) options.data = Device::DefaultDataFolder("tamsel");
-    if (options.resources.empty()) options.resources = BuiltResources();
+    if (options.resources.empty()) options.resources = Resources::BuiltFolder();
     if (options.lang.empty()) options.lang = Device::Language().starts_with("zh") ? "zh" : "en";
     while (options.server.ends_with('/')) options.server.pop_back();
     if (!options.server.empty() && !Device::IsWebLink(options.server))

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     flags.add_option("--server", options.server, "The game server [one inside this process]")->type_name("URL");
     flags.add_option("--size", size, "The window's size [1024x768]")->delimiter('x')->type_name("WxH");
     flags.add_option("--scene", options.scene, "Open a developer scene instead of the game")->type_name("NAME");
-    flags.add_option("--resources", options.resources, "The baked resources [build/resources]")->type_name("DIR");
+    flags.add_option("--resources", options.resources, "The baked resources [build/<preset>/resources]")
+        ->type_name("DIR");
     flags.add_option("--overlay", options.overlays, "Resources that hide the baked ones")->type_name("DIR");
     flags.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("tamsel: {} (see --help)\n", error.what());

@@ -42,7 +42,7 @@ Ptr<JSONObject> EchoDto::GetSendJSONObject() {
 ClientTest::ClientTest() {
     Time::UseVirtualDate(StartDateMs);
     server = std::make_unique<sandbox::Sandbox>(sandbox::Options{.data = Device::DataFolder() / "server",
-                                                                 .resources = "build/resources",
+                                                                 .resources = Resources::BuiltFolder(),
                                                                  .seed = 1,
                                                                  .clock = [] { return Time::DateMs() / 1000.0; },
                                                                  .extend = AddTestCommands});

@@ -147,7 +147,7 @@ TEST_F(Frame, TypedTextIsLimitedInCharacters) {
 }
 
 TEST_F(Frame, TypedTextMayHoldNoDirtyWord) {
-    Tables tables("build/resources", "en");
+    Tables tables(engine::Resources::BuiltFolder(), "en");
     const Row* settings = tables.Find("xml/lan/cn/cfg");
     ASSERT_TRUE(settings);
     const auto words = std::ranges::find(settings->Rows(), "dirty_words", &Row::Name);

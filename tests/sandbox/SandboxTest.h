@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "engine/resource/Resources.h"
 #include "sandbox/Module.h"
 #include "sandbox/Sandbox.h"
 
@@ -34,7 +35,7 @@ protected:
     /// `extend` adds commands that exist for the test only.
     explicit SandboxTest(std::function<void(Registry&)> extend = {})
         : server({.data = folder.path,
-                  .resources = "build/resources",
+                  .resources = engine::Resources::BuiltFolder(),
                   .seed = 1,
                   .clock = [this] { return now.load(); },
                   .extend = std::move(extend)}) {}

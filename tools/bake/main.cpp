@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::string_view Usage = R"(bake [options]             bakes what has changed and checks the result
-  --out FOLDER             instead of build/resources
+  --out FOLDER             instead of build/<preset>/resources
   --jobs N                 instead of one thread per core
   --no-cache               neither reads nor fills the shared cache
   --strict                 fails if a name is used that nothing provides, instead of warning
