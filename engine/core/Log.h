@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,18 +21,39 @@ public:
         : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug lines are a developer's traces of what the game decides, such as a dog's next step; they are kept in the log
+/// file but reach the terminal only when asked for.
+enum class LogLevel { Debug, Info, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 /// Writes a line. Any thread may log.
 void Log(LogLevel level, std::string_view text);
 
-/// Replaces the receiver of all lines and returns the former one. Without one, warnings and errors go to stderr.
+/// Replaces the receiver of all lines and returns the former one. Without one, the shown lines go to stderr.
 LogSink SetLogSink(LogSink sink);
+
+/// The least level that the terminal shows: the environment variable TAMSEL_LOG (debug, info, warning or error),
+/// warning when it is unset or says something else.
+LogLevel ShownLevel();
+void SetShownLevel(LogLevel level);
+/// Reads a level's name, as TAMSEL_LOG gives it.
+std::optional<LogLevel> ParseLogLevel(std::string_view name);
+
+/// Prints a line to stderr if its level is shown. A sink calls it for what it passes on to the terminal.
+void Show(LogLevel level, std::string_view text);
 
 template <class... Args>
 void Warn(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Whether a debug line would go anywhere.
+bool TakesDebugLines();
+
+/// A developer's trace. It is formatted only when a sink or the terminal takes it.
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    if (TakesDebugLines()) Log(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// Logs a fault that the game survived and remembers it: tests and journeys fail on any.

@@ -148,5 +148,21 @@ TEST(Program, TheSameSeedGivesTheSamePictures) {
     EXPECT_FALSE(first == picture("other", 8));
 }
 
+TEST(Program, ShowsTheDebugLinesOnlyWhenAsked) {
+    const ScratchFolder folder;
+    const fs::path script = folder.path / "dog.drive";
+    WriteFileAtomically(script, "sandbox account\nsandbox pet add husky Rex\nsandbox show user\n");
+    // The new dog's record is a debug line; the record that was asked for always shows.
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", false}, {"TAMSEL_LOG=warning", false}, {"TAMSEL_LOG=error", false}, {"TAMSEL_LOG=debug", true}};
+    for (const auto& [variable, debug] : cases) {
+        const auto [status, output] = Shell(
+            fmt::format("env {} drive --shots {} {}", variable, (folder.path / "shots").string(), script.string()));
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find(R"({"user_data":)"), std::string::npos) << variable << output;
+        EXPECT_EQ(output.find(R"("pets_name":)") != std::string::npos, debug) << variable << output;
+    }
+}
+
 }  // namespace
 }  // namespace drive

@@ -59,7 +59,7 @@ constexpr std::chrono::milliseconds QuitPatience{2000};
 
 /// The other threads' lines come here too.
 void HandleLog(const std::string& folder, LogLevel level, std::string_view text) {
-    const LogType type = level == LogLevel::Info      ? LogType::Log
+    const LogType type = level <= LogLevel::Info      ? LogType::Log
                          : level == LogLevel::Warning ? LogType::Warning
                                                       : LogType::Error;
     Debuger::WriteLog(folder, type, text);
@@ -149,11 +149,12 @@ void Global::StartLogFile() {
     Debuger::SetUploadOffer(OfferLogUpload);
     formerLogSink = SetLogSink({});
     SetLogSink([folder = TsPlat::rwLogPath, former = *formerLogSink](LogLevel level, std::string_view text) {
-        HandleLog(folder, level, MaskSecrets(text));
+        const std::string masked = MaskSecrets(text);
+        HandleLog(folder, level, masked);
         if (former)
             former(level, text);
-        else if (level == LogLevel::Warning)  // only the engine's are printed, and they point at broken content
-            fmt::print(stderr, "{}\n", text);
+        else if (level != LogLevel::Error || ShownLevel() <= LogLevel::Info)
+            Show(level, masked);  // the game's errors include milestones, such as each request, so they come with info
     });
 }
 

@@ -25,7 +25,7 @@ REGISTER_AI_COMMAND(NAICmdFeed, BEHAVIOR_FEED);
 void NAICmdFeed::StartAction(NAICallbackDelegateParam& param) {
     const std::string& action = param.ActionName();
     if (NAICmdTools::IsLocomotion(action)) {
-        Log(LogLevel::Info, "[NAICmdFeed.PreStartAction] param.curPlayAction.name " + pet->ActionName());
+        Log(LogLevel::Debug, "[NAICmdFeed.PreStartAction] param.curPlayAction.name " + pet->ActionName());
         if (!targetTf) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
         if (NAICmdTools::DistanceSq(pet->GetNode().Position(), targetTf->Position()) < CircleWithin * CircleWithin)
             return pet->RotateAroundTarget(targetTf, Callback(&NAICmdFeed::EndRotate));
@@ -49,7 +49,7 @@ void NAICmdFeed::RunToBowl(float stopDistance) {
 
 Routine NAICmdFeed::ResetTarget(Ref<Node> tf, float fDistance) {
     co_await Seconds(ReaimAfter);
-    Log(LogLevel::Info,
+    Log(LogLevel::Debug,
         "[NAICmdFeed.ResetTarget] this.pet.curPetAIParam.curPlayBehavior.name : " + pet->BehaviorName());
     if (pet->BehaviorName() == BEHAVIOR_FEED && tf) pet->SetTarget(pet->GetNode(), tf, fDistance);
 }
@@ -59,7 +59,7 @@ void NAICmdFeed::Reached() {
     const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>();
     const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>();
     const Ref<Bowl> bowl = food ? Ref<Bowl>(food) : Ref<Bowl>(water);
-    if (food) Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 11111111111111111111111111111111111111");
+    if (food) Log(LogLevel::Debug, "[NAICmdFeed.Reached] reached 11111111111111111111111111111111111111");
     if (bowl && !bowl->isDraged) {
         // Another player's bowl feeds the dog only for show.
         if (bowl->mData && bowl->mData->isMy && pet->basePetScript) {
@@ -71,7 +71,7 @@ void NAICmdFeed::Reached() {
         return NAIUtils::PlayActionNext(pet);
     }
     if (HoldsBowl()) return FollowTheBowl();
-    Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
+    Log(LogLevel::Debug, "[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
 }
 
 bool NAICmdFeed::HoldsBowl() const {
@@ -88,7 +88,7 @@ void NAICmdFeed::FollowTheBowl() {
 
 void NAICmdFeed::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_CHISHI_END) return;
-    Log(LogLevel::Info, "[NAICmdFeed.EndAction] EndActionEndActionEndActionEndAction ");
+    Log(LogLevel::Debug, "[NAICmdFeed.EndAction] EndActionEndActionEndActionEndAction ");
     if (const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>()) food->AllEndEat(false);
     if (const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>()) water->AllEndDrink(false);
 }

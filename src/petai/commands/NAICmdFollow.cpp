@@ -73,7 +73,7 @@ void NAICmdFollowBall::Reached() {
     if (!target.has_value() || !targetTf) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     pet->SetTarget(pet->GetNode(), targetTf, StopDistance());
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdFollowBall::Reached));
-    Log(LogLevel::Info, "[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
+    Log(LogLevel::Debug, "[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
 }
 
 Routine NAICmdFollowBall::ResetTarget(Ref<Node> tf, float fDistance) {
@@ -91,7 +91,7 @@ Routine NAICmdFollowBall::EndFollowBall() {
 // The frisbee
 
 void NAICmdFollowFrisbee::StartAction(NAICallbackDelegateParam&) {
-    Log(LogLevel::Info, "[NAICmdFollowFrisbee.StartAction]");
+    Log(LogLevel::Debug, "[NAICmdFollowFrisbee.StartAction]");
     if (!targetTf) return NAIUtils::SetState(pet, STATE_AI);
     isCatched = false;
     pet->SetTarget(pet->GetNode(), targetTf, FrisbeeDistance);
@@ -108,7 +108,7 @@ Routine NAICmdFollowFrisbee::ResetTarget(Ptr<NAIBehaviorParam> chase) {
 }
 
 void NAICmdFollowFrisbee::ReachTarget() {
-    Log(LogLevel::Info, "[NAICmdFollowFrisbee.ReachTarget]");
+    Log(LogLevel::Debug, "[NAICmdFollowFrisbee.ReachTarget]");
     NAIUtils::PlayAnim(
         pet, ANIM_ZL_TAKE_START, 1, [this](NAICallbackDelegateParam&) { EndCatch(); }, {}, true);
 }
@@ -133,7 +133,7 @@ void NAICmdFollowFrisbee::ReleaseFrisbee() {
 // A dragged item
 
 void NAICmdFollowItem::StartAction(NAICallbackDelegateParam&) {
-    Log(LogLevel::Info, "[NAICmdFollowItem.StartAction]");
+    Log(LogLevel::Debug, "[NAICmdFollowItem.StartAction]");
     if (!targetTf) return NAIUtils::SetState(pet, STATE_AI);
     const float farSq = ItemRunFrom * ItemRunFrom;
     if (pet->isMoving() || NAICmdTools::DistanceSq(pet->GetNode().Position(), targetTf->Position()) <= farSq)
@@ -144,7 +144,7 @@ void NAICmdFollowItem::StartAction(NAICallbackDelegateParam&) {
 }
 
 void NAICmdFollowItem::ReachTarget() {
-    Log(LogLevel::Info, "[NAICmdFollowItem.ReachTarget]");
+    Log(LogLevel::Debug, "[NAICmdFollowItem.ReachTarget]");
     RotateEnd();
 }
 

@@ -68,9 +68,9 @@ REGISTER_AI_COMMAND(NAICmdIAWithNoPaint, BEHAVIOR_IA_WITH_NO_PAINT);
 // Getting on
 
 void NAICmdOnFurn::StartAction(NAICallbackDelegateParam& param) {
-    Log(LogLevel::Info, "[NAICmdOnFurn.StartAction] param.curPlayAction.name " + param.ActionName());
+    Log(LogLevel::Debug, "[NAICmdOnFurn.StartAction] param.curPlayAction.name " + param.ActionName());
     if (param.ActionName() != ACTION_YD_RUN) return;
-    Log(LogLevel::Info, "[NAICmdOnFurn.PreStartAction] param.curPlayAction.name " + param.ActionName());
+    Log(LogLevel::Debug, "[NAICmdOnFurn.PreStartAction] param.curPlayAction.name " + param.ActionName());
     const auto* item = std::any_cast<Ptr<BagItem>>(&param.param);
     pet->DoMove(PetMoveType::Run, [this, item = item ? *item : nullptr] { DoMoveTarget(item); });
     pet->StartRoutine(WatchClaim(targetTf));
@@ -93,15 +93,15 @@ float NAICmdOnBed::ApproachDistance(const Node& furniture, const BagItem*) const
 }
 
 void NAICmdOnFurn::CallFun_OnPaint(Ptr<BagItem> item) {
-    Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint]" + pet->PetKey());
+    Log(LogLevel::Debug, "[NPetAI.CallFun_OnPaint]" + pet->PetKey());
     pet->isCalling = false;
     const Ref<Node> furniture = item && PaintMgr::Exists() ? PaintMgr::i().GetPaintItemTransform(item) : targetTf;
     if (!furniture) {
         // The piece went while the dog was on its way: it finds something else to do.
-        Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint] target == null . " + pet->PetKey());
+        Log(LogLevel::Debug, "[NPetAI.CallFun_OnPaint] target == null . " + pet->PetKey());
         return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     }
-    Log(LogLevel::Info, "[NPetAI.CallFun_OnPaint]" + furniture->Name());
+    Log(LogLevel::Debug, "[NPetAI.CallFun_OnPaint]" + furniture->Name());
     targetTf = furniture;
     React(item, furniture);
 }
@@ -177,7 +177,7 @@ void NAICmdOnFurn::DoSitOn(Ref<Node> furniture) {
     NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_STAY_FURN).targetTf = furniture;
     NAIUtils::SetState(pet, STATE_ON_FURN, BEHAVIOR_STAY_FURN);
     const int stay = CommonUtils::GetRandomInt(StayMin, StayMax + 1);
-    Warn("{}秒后跳下", stay);
+    Debug("{}秒后跳下", stay);
     pet->StartRoutine(WaitAndJumpOff(static_cast<float>(stay), furniture));
 }
 
@@ -187,8 +187,8 @@ Routine NAICmdOnFurn::WaitAndJumpOff(float seconds, Ref<Node> furniture) {
 }
 
 void NAICmdOnFurn::DoJumpOff(Ref<Node> furniture) {
-    Warn("[NAICmdOnFurn.DoJumpOff] {}", pet->PetKey());
-    if (pet->mCurAIKey() != NAIConst::KEY_ON_FURN) return Warn("[NAICmdOnFurn.DoJumpOff] it is down already");
+    Debug("[NAICmdOnFurn.DoJumpOff] {}", pet->PetKey());
+    if (pet->mCurAIKey() != NAIConst::KEY_ON_FURN) return Debug("[NAICmdOnFurn.DoJumpOff] it is down already");
     NAICmdOffFurn::JumpOff(pet, furniture);
 }
 
@@ -200,7 +200,7 @@ void NAICmdOffFurn::JumpOff(Ref<NNPetAI> pet, Ref<Node> furniture) {
 }
 
 void NAICmdOffFurn::StartAction(NAICallbackDelegateParam& param) {
-    Warn("[NAICmdOffFurn.PreStartAction]");
+    Debug("[NAICmdOffFurn.PreStartAction]");
     if (targetTf) ReleaseClaim(targetTf);
     if (param.ActionName() == ACTION_ZL_TIAOXIASHAFA) pet->StartRoutine(WaitMove(JumpDownAfter));
 }
@@ -243,7 +243,7 @@ void NAICmdIAWithNoPaint::StartAction(NAICallbackDelegateParam& param) {
 }
 
 void NAICmdIAWithNoPaint::CallFun_PlayAction(std::string name) {
-    Log(LogLevel::Info, "[NAICmdIAWithNoPaint.CallFun_PlayAction]" + pet->PetKey());
+    Log(LogLevel::Debug, "[NAICmdIAWithNoPaint.CallFun_PlayAction]" + pet->PetKey());
     pet->isCalling = false;
     if (name.empty()) return;
     const Ptr<NAIActionProp> action = NAIActionMgr::i().GetActionProp(name);

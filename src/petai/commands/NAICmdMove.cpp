@@ -49,7 +49,7 @@ REGISTER_AI_COMMAND(NAICmdViewBath, BEHAVIOR_VIEW_BATH);
 
 void NAICmdMove::StartAction(NAICallbackDelegateParam& param) {
     if (!NAICmdTools::IsLocomotion(param.ActionName())) return;
-    Log(LogLevel::Info, "[NAICmdEat.PreStartAction] param.curPlayAction.name " + param.ActionName());
+    Log(LogLevel::Debug, "[NAICmdEat.PreStartAction] param.curPlayAction.name " + param.ActionName());
     if (const Ref<PetAICtrl> scene = PetAICtrl::i()) pet->SetTarget(scene->GetRandomPosAroundCameraView(pet, true));
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdMove::ResetAI));
 }

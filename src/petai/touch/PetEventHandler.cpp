@@ -7,7 +7,7 @@ namespace tamsel {
 namespace {
 
 void LogGesture(std::string_view gesture, PetLocEnum loc) {
-    Log(LogLevel::Info, fmt::format("Pet Event - {} : {}", gesture, NameOf(loc)));
+    Log(LogLevel::Debug, fmt::format("Pet Event - {} : {}", gesture, NameOf(loc)));
 }
 
 }  // namespace

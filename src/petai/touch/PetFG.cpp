@@ -36,8 +36,8 @@ PetEventHandler* PetFG::Handler() {
 bool PetFG::CallOnTap() {
     PetEventHandler* handler = Handler();
     if (!handler) return false;
-    Log(LogLevel::Info, fmt::format("==========================================={}{}, name:{}",
-                                    "点击:", GlobalParameters::isInterMode, typeid(*handler).name()));
+    Log(LogLevel::Debug, fmt::format("==========================================={}{}, name:{}",
+                                     "点击:", GlobalParameters::isInterMode, typeid(*handler).name()));
     handler->OnTap(Pet(), mPetLoc);
     return true;
 }
@@ -57,7 +57,7 @@ bool PetFG::CallOnDoubleTap(Vec3) {
 bool PetFG::CallOnDragStart(const DragGesture& gesture) {
     PetEventHandler* handler = Handler();
     if (!handler) return false;
-    Log(LogLevel::Info, "[PetFG]CallOnDragStart");
+    Log(LogLevel::Debug, "[PetFG]CallOnDragStart");
     handler->OnDragStart(Pet(), mPetLoc, &GetNode(), gesture);
     return true;
 }
@@ -71,7 +71,7 @@ bool PetFG::CallOnDrag(const DragGesture& gesture, Vec3 worldPos) {
 bool PetFG::CallOnDragEnd() {
     PetEventHandler* handler = Handler();
     if (!handler) return false;
-    Log(LogLevel::Info, "[PetFG]CallOnDragEnd");
+    Log(LogLevel::Debug, "[PetFG]CallOnDragEnd");
     handler->OnDragEnd(Pet(), mPetLoc);
     return true;
 }
@@ -85,7 +85,7 @@ bool PetFG::CallOnFingerMove(const FingerMotionEvent& e, Vec3 worldPos) {
 bool PetFG::CallOnSwipe(const SwipeGesture& gesture) {
     PetEventHandler* handler = Handler();
     if (!handler) return false;
-    Log(LogLevel::Info, "[PetFG]CallOnSwipe");
+    Log(LogLevel::Debug, "[PetFG]CallOnSwipe");
     handler->OnSwipe(Pet(), mPetLoc, gesture);
     return true;
 }

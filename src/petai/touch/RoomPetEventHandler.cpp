@@ -113,7 +113,7 @@ bool IsReactable(const NNPetAI& pet) {
     const Ptr<NPetAIParam>& playing = pet.curPetAIParam();
     const bool reactable = playing->curPlayAI && playing->curPlayAction && pet.ActionType() != NEActionType::INTER &&
                            pet.GetNode().Name() != "dress";
-    if (!reactable) Log(LogLevel::Info, "return");
+    if (!reactable) Log(LogLevel::Debug, "return");
     return reactable;
 }
 
@@ -249,7 +249,7 @@ void RoomPetEventHandler::CheckNoGesture(Ref<NNPetAI> pet, Vec2 move, PetLocEnum
                 turn(BEHAVIOR_CT_IDLE_R);
             break;
         case SwipeDirection::Up:
-            Log(LogLevel::Info, "Up");
+            Log(LogLevel::Debug, "Up");
             if (IsOnItsSide(type) || type == NEActionType::SJCT) return;
             if (!IsLegPart(part)) {
                 pet->StartLinqi();

@@ -52,7 +52,13 @@ DRIVE_COMMAND(Sandbox, "sandbox <words>", "runs a control: stop, start, set gold
     const auto words = args.Rest();
     const std::string result = driver.Server().Control(words);
     const bool bareAcknowledgement = result.starts_with(R"({"ret_val":"0")") && std::ranges::count(result, ',') <= 2;
-    if (result != "null" && !result.empty() && !bareAcknowledgement) fmt::print("{}\n", result);
+    if (result == "null" || result.empty() || bareAcknowledgement) return;
+    // What was asked for is printed; what a change answers, such as the whole new dog, is a developer's detail.
+    const bool asked = words[0] == "help" || std::ranges::find(words, "show") != words.end();
+    if (asked)
+        fmt::print("{}\n", result);
+    else
+        Log(LogLevel::Debug, result);
 }
 
 DRIVE_COMMAND(Forget, "forget", "the requests so far no longer count") {
