@@ -79,6 +79,21 @@ TEST_F(PetLook, TheBathUndressesADogAndDressesItAgain) {
     EXPECT_EQ(std::pair(Vertices(pet, "skin"), Vertices(pet, "dress")), dressed);
 }
 
+TEST_F(PetLook, DogsInTheSameGarmentShareItsMeshOnTheirOwnBones) {
+    const auto shirtOf = [](Node& pet) {
+        Wear(pet, {New<BagItem>("10300001")});
+        PetDressMgr::i()->PutOnDress(pet);  // the parts, apart again
+        return pet.Find("dress")->GetComponentInChildren<SkinnedMeshRenderer>();
+    };
+    Node &first = Build(AddDog())->GetNode(), &second = Build(AddDog())->GetNode();
+    const Ref<SkinnedMeshRenderer> one = shirtOf(first), other = shirtOf(second);
+    ASSERT_TRUE(one && other);
+    EXPECT_EQ(one->GetMesh(), other->GetMesh());
+    EXPECT_FALSE(one->Bones().empty());
+    for (const Ref<Node>& bone : one->Bones()) EXPECT_TRUE(bone && bone->IsUnder(first));
+    for (const Ref<Node>& bone : other->Bones()) EXPECT_TRUE(bone && bone->IsUnder(second));
+}
+
 TEST_F(PetLook, EveryBreedWearsEveryGarmentAndEffect) {
     for (const int breed : PetTypeCfgMgr::i().allPetTypeDict().Keys()) {
         const Ptr<PetData> dog = AddDog(std::to_string(breed));

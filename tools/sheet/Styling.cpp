@@ -13,7 +13,7 @@ using namespace engine;
 
 void PutOn(Node& subject, const std::string& mesh, const std::string& texture, const std::string& wardrobe) {
     const Ref<Node> rack = Node::Create("Wardrobe");
-    rack->AddComponent<Model>()->Load(wardrobe);
+    rack->AddComponent<Model>()->Load(wardrobe + "/" + mesh);
     const Ref<Node> source = rack->FindDescendant(mesh);
     if (!source) throw Error("{} has no mesh \"{}\"", wardrobe, mesh);
     const auto worn = Node::Create(mesh, &subject)->AddComponent<SkinnedMeshRenderer>();

@@ -203,8 +203,9 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--size", options.size, "Pixels per cell")->check(CLI::Range(16, 2048));
     app.add_option("--columns", options.columns, "Cells per row")->check(CLI::Range(1, 64));
     app.add_option("--paper", options.paper, "The background colour")->capture_default_str();
-    app.add_option("--wardrobe", options.wardrobe,
-                   "The model whose meshes name+mesh=texture puts on; name+-node hides, name+clip@seconds poses");
+    app.add_option(
+        "--wardrobe", options.wardrobe,
+        "The folder of models, one a mesh, that name+mesh=texture puts on; name+-node hides, name+clip@seconds poses");
     app.add_flag("--caption-by-word", options.captionByWord, "Captions each cell with the last word after its name");
     app.add_flag("--night", options.night, "Uses the light of the night");
     app.add_option("--resources", options.resources, "The folder of baked resources");

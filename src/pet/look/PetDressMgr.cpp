@@ -7,8 +7,9 @@
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
+#include "engine/render/ModelData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Template.h"
+#include "engine/resource/Resources.h"
 #include "game/tool/ItemPaths.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetData.h"
@@ -19,7 +20,8 @@
 namespace tamsel {
 namespace {
 
-constexpr char SourceModel[] = "Fbx/Dog_new/FBX/dog_skin";
+/// Each garment's model, in each of its cuts, is a file of its own, read when a pet first wears it.
+constexpr char GarmentFolder[] = "Fbx/Dog_new/FBX/dress/";
 
 /// What the manager knows of one model.
 struct Outfit final : Component {
@@ -57,6 +59,11 @@ std::optional<Cut> CutFor(const Ptr<StdItem>& garment, int petType) {
             text::Split(garment->pngId, ',')};
     if (cut.models.size() != cut.textures.size()) return refuse("模型与贴图不匹配！");
     return cut;
+}
+
+const ModelData::Part* MeshPart(const ModelData& model, const std::string& name) {
+    const auto found = std::ranges::find(model.parts, name, &ModelData::Part::name);
+    return found != model.parts.end() && found->mesh ? &*found : nullptr;
 }
 
 /// The slots that cannot be worn together with this one.
@@ -154,27 +161,12 @@ Ref<PetDressMgr> PetDressMgr::i() {
 void PetDressMgr::Awake() {
     instance = this;
     GetNode().SurviveSceneLoads();
-    EngineTools::GetRes<Template>(SourceModel, "dog_skin", Callback([this](auto&, auto&, const Ptr<Template>& source) {
-                                      InitSourceSmr(source);
-                                  }));
-}
-
-void PetDressMgr::InitSourceSmr(const Ptr<Template>& source) {
-    if (!source) return DebugTool::LogError("[PetDressMgr.InitSourceSmr] {} is missing", SourceModel);
-    const Ref<Node> asset = source->Instantiate(GetNode());
-    asset->SetActive(false);
-    for (const Ref<SkinnedMeshRenderer>& mesh : asset->GetComponentsInChildren<SkinnedMeshRenderer>(Search::All))
-        sourceSmr.emplace(mesh->GetNode().Name(), mesh);
-    inited = true;
-    for (const PetDressEvent& waiting : std::exchange(petDressEvtList, {}))
-        if (waiting.go) HandleDressEvent(*waiting.go, waiting.itemList, waiting.callBack, false);
 }
 
 // Dressing with records
 
 void PetDressMgr::HandleDressEvent(Node& pet, const Items& items, const DressCallBackDelegate& callBack,
                                    bool isCreate) {
-    if (!inited) return petDressEvtList.push_back({pet, items, callBack});
     const Items putOn = items;  // the caller's list may be the one that dressing changes
     if (isCreate) GetOffAllDress(pet);
     PutOnDress(pet);
@@ -224,13 +216,24 @@ void PetDressMgr::HandleDressEvent(Node& pet, const Ptr<BagItem>& item, Items& g
 
 std::vector<Ref<SkinnedMeshRenderer>> PetDressMgr::BuildParts(Node& pet, const std::vector<std::string>& models) const {
     std::vector<Ref<SkinnedMeshRenderer>> parts(models.size());
-    for (size_t i = 0; i < models.size(); ++i) {
-        const auto source = sourceSmr.find(models[i]);
-        if (source == sourceSmr.end()) continue;
-        parts[i] = Node::Create(models[i], pet.Find("dress"))->AddComponent<SkinnedMeshRenderer>();
-        parts[i]->AdoptMesh(*source->second, pet);
-    }
+    for (size_t i = 0; i < models.size(); ++i) parts[i] = BuildPart(pet, models[i]);
     return parts;
+}
+
+Ref<SkinnedMeshRenderer> PetDressMgr::BuildPart(Node& pet, const std::string& model) const {
+    const Ptr<ModelData> source = Resources::Find<ModelData>(GarmentFolder + model);
+    const ModelData::Part* part = source ? MeshPart(*source, model) : nullptr;
+    if (!part) {
+        DebugTool::LogError("[PetDressMgr.BuildPart] there is no garment model {}", model);
+        return nullptr;
+    }
+    const auto worn = Node::Create(model, pet.Find("dress"))->AddComponent<SkinnedMeshRenderer>();
+    worn->SetMesh(part->mesh);
+    worn->SetMaterials(part->materials);
+    std::vector<Ref<Node>> bones;
+    for (const int bone : part->bones) bones.push_back(pet.FindDescendant(source->parts.at(bone).name));
+    worn->SetBones(std::move(bones));
+    return worn;
 }
 
 void PetDressMgr::GetOffDress(Node& pet, int subType, Items& getOff) {
@@ -272,7 +275,7 @@ void PetDressMgr::HandleDressEvent(Node& pet, int petType, const std::vector<std
 void PetDressMgr::HandleDressEvent(Node& pet, int petType, const std::string& itemId) {
     const Ptr<StdItem> garment = ItemMgr::i().GetStdItem(itemId);
     const std::optional<Cut> cut = CutFor(garment, petType);
-    if (!cut || !inited) return;
+    if (!cut) return;
     PutOnDress(pet);
     Paint(BuildParts(pet, cut->models), *cut, garment->Sub());
     OutfitOf(pet).onShow.push_back(garment);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 
 namespace engine {
 class SkinnedMeshRenderer;
-class Template;
 }  // namespace engine
 
 namespace tamsel {
@@ -34,7 +32,7 @@ struct ModelItem {
 /// By slot, which is the sub-type of a garment's item id.
 using DressSlots = OrderedMap<int, ModelItem>;
 
-/// All garments are cut from one model that is loaded once. What a pet wears is kept on its model, and goes with it.
+/// Each garment's model is read when a pet first wears it. What a pet wears is kept on its model, and goes with it.
 class PetDressMgr final : public Component {
 public:
     using Items = std::vector<Ptr<BagItem>>;
@@ -43,7 +41,7 @@ public:
     static Ref<PetDressMgr> i();
 
     /// Puts each item on, in the place of whatever is in its way; one that is worn already comes off. `isCreate` starts
-    /// from a bare pet. The request waits if the garments are still being loaded.
+    /// from a bare pet.
     void HandleDressEvent(Node& pet, const Items& items, const DressCallBackDelegate& callBack, bool isCreate);
     /// The same for another player's pet, of whose clothes only the ids are known.
     void HandleDressEvent(Node& pet, const std::vector<std::string>& itemIds);
@@ -69,23 +67,14 @@ public:
     void PutOnDress(Node& pet);
 
 private:
-    struct PetDressEvent {
-        Ref<Node> go;
-        Items itemList;
-        DressCallBackDelegate callBack;
-    };
-
     void Awake() override;
-    void InitSourceSmr(const Ptr<Template>& source);
     void HandleDressEvent(Node& pet, const Ptr<BagItem>& item, Items& getOff);
     void GetOffDress(Node& pet, int subType, Items& getOff);
     std::vector<Ref<SkinnedMeshRenderer>> BuildParts(Node& pet, const std::vector<std::string>& models) const;
+    /// Null, and an error logged, if there is no such model.
+    Ref<SkinnedMeshRenderer> BuildPart(Node& pet, const std::string& model) const;
 
     static inline Ref<PetDressMgr> instance;
-
-    std::map<std::string, Ref<SkinnedMeshRenderer>> sourceSmr;
-    std::vector<PetDressEvent> petDressEvtList;
-    bool inited = false;
 };
 
 }  // namespace tamsel

@@ -69,8 +69,8 @@ private:
     std::map<const Element*, Dog> dogs;
 };
 
-void AddGarments(GltfModel& model, const Sources& sources) {
-    const int parent = model.Add(GltfNode{"dress"}), material = model.Add(GltfMaterial{"cloth"});
+/// Each garment in each cut in a file of its own, on the bones of its build, so that the game reads only those worn.
+void WriteGarments(Output& out, const Sources& sources) {
     for (const Element& garment : sources.All("Garment")) {
         const bool tailored = IsTailored(garment);
         Mesh mesh;
@@ -79,8 +79,11 @@ void AddGarments(GltfModel& model, const Sources& sources) {
             // The bare body is the same under every build.
             if (mesh.indices.empty() || garment.Bool("overFur"))
                 mesh = MakeGarment(garment, Body(sources, build), skeleton);
-            skeleton.AddMesh(model, garment.Text("name") + (tailored ? build.Text("name") : ""), parent, mesh,
-                             material);
+            GltfModel model = skeleton.Model();
+            const int parent = model.Add(GltfNode{"dress"}), material = model.Add(GltfMaterial{"cloth"});
+            const std::string name = garment.Text("name") + (tailored ? build.Text("name") : "");
+            skeleton.AddMesh(model, name, parent, mesh, material);
+            out.Write(DogFolder + "FBX/dress/" + name + ".glb", EncodeGlb(model));
             if (!tailored) break;
         }
     }
@@ -105,8 +108,8 @@ void WriteWardrobe(Output& out, const Sources& sources) {
     for (const Element& build : sources.All("Build"))
         spares.Add(wardrobe, skin, build.Text("name"), build.Text("name"));
     spares.AddFur(wardrobe, skin);
-    AddGarments(wardrobe, sources);
     out.Write(DogFolder + "FBX/dog_skin.glb", EncodeGlb(wardrobe));
+    WriteGarments(out, sources);
 
     for (char letter : PlainSources) {
         GltfModel model = spares.EmptyModel();
