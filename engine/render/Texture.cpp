@@ -31,6 +31,30 @@ const Pixel* Staged(const Image& image, const PixelRect& area, Texture::Alpha al
     return block.data();
 }
 
+/// Sends pixels to a level of the bound picture, as one byte of alpha each if it keeps no more.
+void SendLevel(int level, const PixelRect& area, const Pixel* pixels, bool alphaOnly) {
+    if (!alphaOnly) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels);
+        return;
+    }
+    std::vector<uint8_t> alpha(size_t(area.width) * area.height);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE,
+                    alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+/// Where only alpha is kept, the driver reads white in the straight form and alpha in all four in the
+/// premultiplied one.
+void SetSwizzle(Texture::Alpha alpha) {
+    const GLint colour = alpha == Texture::Alpha::Premultiplied ? GL_RED : GL_ONE;
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, colour);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
 /// The next smaller mipmap level: each pixel the mean of the two by two beneath it, as the driver would make it.
 /// Worked out here, it costs a fraction of what a software driver spends.
 std::vector<Pixel> Halved(std::span<const Pixel> pixels, int width, int height) {
@@ -53,12 +77,12 @@ std::vector<Pixel> Halved(std::span<const Pixel> pixels, int width, int height) 
 }
 
 /// Sends the smaller levels of a picture whose largest is `pixels`.
-void SendMipmaps(std::span<const Pixel> pixels, int width, int height) {
+void SendMipmaps(std::span<const Pixel> pixels, int width, int height, bool alphaOnly) {
     std::vector<Pixel> level;  // the first is halved straight from `pixels`, which are not copied
     for (int index = 1; width > 1 || height > 1; ++index) {
         level = Halved(level.empty() ? pixels : std::span<const Pixel>(level), width, height);
         width = std::max(width / 2, 1), height = std::max(height / 2, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        SendLevel(index, {0, 0, width, height}, level.data(), alphaOnly);
     }
 }
 
@@ -144,6 +168,10 @@ void Texture::SetMipmaps(bool on) {
     if (std::exchange(mipmaps, on) != on) DropUploads();
 }
 
+void Texture::SetWhite(bool on) {
+    if (std::exchange(white, on) != on) DropUploads();
+}
+
 void Texture::DropUploads() {
     for (Upload& upload : uploads) upload.object.Release();
 }
@@ -157,8 +185,10 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
         glBindTexture(GL_TEXTURE_2D, upload.object.Create(GpuObject::Kind::Texture));
         // Storage for every level at once: a driver given one level at a time may keep each apart and then copy
         // them all into one block as well.
-        glTexStorage2D(GL_TEXTURE_2D, mipmaps ? Levels(Width(), Height()) : 1, GL_RGBA8, Width(), Height());
+        glTexStorage2D(GL_TEXTURE_2D, mipmaps ? Levels(Width(), Height()) : 1, white ? GL_R8 : GL_RGBA8, Width(),
+                       Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        if (white) SetSwizzle(alpha);
         upload.stale = {0, 0, width, height};  // the pixels may have been let go
         upload.repeats = true;
     }
@@ -171,12 +201,14 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
 void Texture::Send(Upload& upload, Alpha alpha) const {
     Restore();
     const PixelRect area = std::exchange(upload.stale, {}).Intersection(image.Area());
+    // Only alpha goes to a white picture, premultiplied or not: the driver makes the two forms apart.
+    const Alpha form = white ? Alpha::Straight : alpha;
     std::vector<Pixel> block;
-    const Pixel* staged = Staged(image, area, alpha, block);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, staged);
+    const Pixel* staged = Staged(image, area, form, block);
+    SendLevel(0, area, staged, white);
     if (mipmaps) {
-        if (area != image.Area()) staged = Staged(image, image.Area(), alpha, block);
-        SendMipmaps(std::span(staged, image.Pixels().size()), Width(), Height());
+        if (area != image.Area()) staged = Staged(image, image.Area(), form, block);
+        SendMipmaps(std::span(staged, image.Pixels().size()), Width(), Height(), white);
     }
     if (isFile) image = Image();  // the driver has them now, and the file keeps them for whatever else needs them
 }

@@ -51,6 +51,9 @@ public:
 
     /// Mipmaps keep a picture smooth when it is drawn small. One that changes often, as the glyphs do, goes without.
     void SetMipmaps(bool on);
+    /// For a picture whose every pixel is white, so that only its alpha differs, as the glyphs are: the driver keeps
+    /// one byte of each pixel rather than four.
+    void SetWhite(bool on);
 
     /// How a draw wants the pixels: blending filters premultiplied ones, so that no dark fringe appears.
     enum class Alpha { Straight, Premultiplied };
@@ -78,6 +81,7 @@ private:
     int width = 0, height = 0;
     bool isFile = false;  ///< the pixels are those of the resource file `name`
     bool mipmaps = true;
+    bool white = false;
     mutable std::array<Upload, 2> uploads;
     mutable std::optional<Summary> look;  ///< worked out again after each change of the pixels
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/Engine.h"
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "engine/core/Background.h"
@@ -13,6 +15,15 @@ constexpr int MaxFixedSteps = 5;
 
 Engine* current = nullptr;
 
+/// Blocks from this size up are mapped apart, and go back to the system once freed. The pixels and meshes let go
+/// after loading would otherwise leave holes in the heap that nothing of their size fills again; left to itself,
+/// the allocator also raises this size to that of the largest block freed so far.
+constexpr int SeparateBlocks = 64 * 1024;
+
+void ReturnLargeBlocks() {
+    [[maybe_unused]] static const bool once = mallopt(M_MMAP_THRESHOLD, SeparateBlocks);
+}
+
 template <class Call>
 void TellRunning(Call call) {
     for (const auto& component : Node::SceneRoot().GetComponentsInChildren<Component>())
@@ -22,6 +33,7 @@ void TellRunning(Call call) {
 }  // namespace
 
 Engine::Engine() : world(std::make_unique<World>()) {
+    ReturnLargeBlocks();
     current = this;
     Time::Reset();
 }

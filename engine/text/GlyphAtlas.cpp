@@ -24,6 +24,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 
 GlyphAtlas::GlyphAtlas() : texture(Image(Side, Side, Transparent), "glyphs") {
     texture.SetMipmaps(false);
+    texture.SetWhite(true);
 }
 
 void GlyphAtlas::MakeRoom() {

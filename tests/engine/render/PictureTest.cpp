@@ -89,6 +89,25 @@ TEST_F(PictureTest, BatchesKeepTheirOwnTexturesAndShowEdits) {
     EXPECT_GE(picture.At(16, 2).r, 254) << "no dark fringe towards what is transparent";
 }
 
+TEST_F(PictureTest, AWhitePictureKeptAsAlphaAloneDrawsAsInFullAndShowsEdits) {
+    AddCamera(R"(interface="true" background="#ff0000")");
+    Image ramp(4, 1);
+    for (int x = 0; x < 4; ++x) ramp.Set(x, 0, {255, 255, 255, uint8_t(x * 85)});
+    Texture full(ramp), alphaOnly(ramp);
+    alphaOnly.SetWhite(true);
+    OnDraw([&](DrawList& list) {
+        AddRect(list, {.texture = &full}, {-32, 0, 64, 32});
+        AddRect(list, {.texture = &alphaOnly}, {-32, -32, 64, 32});
+    });
+    Window window;
+    const Image both = window.Capture();
+    for (int x = 4; x < 64; x += 8) EXPECT_EQ(both.At(x, 16), both.At(x, 48)) << x;
+    EXPECT_EQ(both.At(4, 48), Red);
+    EXPECT_EQ(both.At(60, 48), (Pixel{255, 255, 255, 255}));
+    alphaOnly.Edit({0, 0, 1, 1}).Set(0, 0, {255, 255, 255, 255});
+    EXPECT_EQ(window.Capture().At(4, 48), (Pixel{255, 255, 255, 255})) << "edited after it was sent";
+}
+
 TEST_F(PictureTest, AMeshPictureShowsWholeRowsEditedAfterItWasSent) {
     AddCamera();
     const auto quad = Build(R"(<MeshRenderer mesh="Quad" scale="64" shader="Unlit"/>)");
