@@ -44,6 +44,7 @@ Ptr<BagItem> ReadItem(const JsonTable& bag) {
     return item;
 }
 
+/// A dog that was bought or taken back comes home.
 void WelcomePet(const Ptr<PetData>& pet) {
     UserMgr::i().MyUserData()->AddPetData(pet);
     PetDataMgr::i().AddPetData(pet);

@@ -60,7 +60,6 @@ void ShowIcon(const TradeData& trade, const Ref<Picture>& picture) {
     if (trade.petData) GameTool::LoadAndSetIconTexure(BreedItemOf(*trade.petData), picture);
 }
 
-/// A dog that was bought or taken back comes home.
 /// A trade of the market's list.
 class TradeWrapItem final : public TsBaseUI {
 public:
