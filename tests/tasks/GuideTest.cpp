@@ -182,40 +182,50 @@ TEST_P(Masks, CoverTheScreenAroundTheHoleForEveryAttachment) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Masks, testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}));
 
-/// The real steps that point into the bag keep their words clear of the notice that ends a meal, all the while it
-/// slides in, rests and slides out.
-class BagSteps : public testing::TestWithParam<std::pair<int, int>> {};
+/// The real steps that point into the bag or at the bath's buttons, played on a player's screen of each shape.
+class BagSteps : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    BagSteps() : driver(ScreenOf(GetParam())) {}
+
+    static drive::Setup ScreenOf(std::pair<int, int> size) {
+        drive::Setup setup;
+        std::tie(setup.width, setup.height) = size;
+        return setup;
+    }
+
+    static Rect RectOf(Node& root, std::string_view name) {
+        return Widget::Of(*root.FindDescendant(name)).VisibleRect();
+    }
+
+    /// The guide's words stay clear of the notice at the top all the while it slides in, rests and slides out.
+    void ExpectWordsClearOfNotice(const std::string& step) {
+        for (int frame = 0; frame < 50; ++frame) {
+            driver.Wait(0.1);
+            const Rect words = RectOf(UserGuideUI::i()->GetNode(), "smallPanel");
+            const Rect notice = RectOf(NoticeUI::i()->GetNode(), "strip");
+            EXPECT_TRUE(words.Intersection(notice).IsEmpty()) << step << " at " << frame;
+        }
+    }
+
+    drive::Driver driver;
+};
 
 TEST_P(BagSteps, LeaveTheNoticesAtTheTopReadable) {
-    drive::Setup setup;
-    std::tie(setup.width, setup.height) = GetParam();
-    drive::Driver driver(setup);
     driver.Run("include parts/new-player.drive\nroom lobby\nbag 0\nwait 1");
     TaskMgr::i().taskRecord.skipGuide = 0;
     UserGuideMgr& guide = UserGuideMgr::i();
-    const auto rect = [](Node& root, std::string_view name) {
-        return Widget::Of(*root.FindDescendant(name)).VisibleRect();
-    };
     for (const int id : {TaskConst::GUIDE_FEED_FOOD_ID, TaskConst::GUIDE_FEED_WATER_ID, TaskConst::GUIDE_BALL_ID}) {
         guide.RegisteGuideID(id);
         guide.guideRecord.nCurrentGuideStep = 2;
         guide.DoNextStep();
         NoticeUI::INote(LocalLang::BATH::REACH_MAX_EAT);
-        for (int frame = 0; frame < 50; ++frame) {
-            driver.Wait(0.1);
-            const Rect words = rect(UserGuideUI::i()->GetNode(), "smallPanel");
-            const Rect notice = rect(NoticeUI::i()->GetNode(), "strip");
-            EXPECT_TRUE(words.Intersection(notice).IsEmpty()) << id << " at " << frame;
-        }
+        ExpectWordsClearOfNotice(std::to_string(id));
     }
     driver.CheckFaults();
 }
 
 /// The steps that point at the bath's buttons find them, and leave the notices readable too.
 TEST_P(BagSteps, AndSoDoTheBathsSteps) {
-    drive::Setup setup;
-    std::tie(setup.width, setup.height) = GetParam();
-    drive::Driver driver(setup);
     driver.Run("include parts/new-player.drive\nsandbox give 20601001\nsandbox give 20701001");
     const auto bag = GetDto<BagDto>();
     bag->tUserId = UserMgr::i().strMyUserId();
@@ -229,16 +239,10 @@ TEST_P(BagSteps, AndSoDoTheBathsSteps) {
         guide.DoNextStep();
         NoticeUI::INote(LocalLang::BATH::BATH_STEP1_END);
         driver.Wait(0.1);
-        const Rect hole = Widget::Of(*UserGuideUI::i()->GetNode().FindDescendant("holeFrame")).VisibleRect();
-        EXPECT_TRUE(hole.Contains(Widget::Of(*BatheUI::i()->GetNode().FindDescendant(button)).VisibleRect().Center()))
-            << button;
+        const Rect hole = RectOf(UserGuideUI::i()->GetNode(), "holeFrame");
+        EXPECT_TRUE(hole.Contains(RectOf(BatheUI::i()->GetNode(), button).Center())) << button;
         EXPECT_LT(hole.width, Screen::Width() / 4.f) << button;
-        for (int frame = 0; frame < 50; ++frame) {
-            driver.Wait(0.1);
-            const Rect words = Widget::Of(*UserGuideUI::i()->GetNode().FindDescendant("smallPanel")).VisibleRect();
-            const Rect notice = Widget::Of(*NoticeUI::i()->GetNode().FindDescendant("strip")).VisibleRect();
-            EXPECT_TRUE(words.Intersection(notice).IsEmpty()) << button << " at " << frame;
-        }
+        ExpectWordsClearOfNotice(button);
     }
     driver.CheckFaults();
 }
