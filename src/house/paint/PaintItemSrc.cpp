@@ -1,5 +1,7 @@
 #include "house/paint/PaintItemSrc.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "account/user/UserMgr.h"
@@ -167,7 +169,12 @@ bool PaintItemSrc::Reports(const Node& other, bool leaving) const {
     if (!leaving && data->IsMutexPaintItem()) return false;
     if (tag == "floor") return IsWallMounted();
     if (leaving) return true;
-    return tag != "dog" && tag != "exp" && tag != "gold" && tag != "shit" && tag != "widget" && tag != "rug";
+    return !OverlapsFreely(tag);
+}
+
+bool PaintItemSrc::OverlapsFreely(std::string_view tag) {
+    static constexpr std::array<std::string_view, 6> Free{"dog", "exp", "gold", "shit", "widget", "rug"};
+    return std::ranges::find(Free, tag) != Free.end();
 }
 
 void PaintItemSrc::OnTriggerEnter(Collider& other) {

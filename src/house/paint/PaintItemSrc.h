@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "bag/item/BagItem.h"
 #include "engine/physics/ContactListener.h"
@@ -58,6 +59,9 @@ public:
     /// The picture that the frame shows, or null.
     Ptr<Texture> Photo() const;
     void ShowPhoto(const Ptr<Texture>& texture);
+
+    /// Whether a piece may overlap what carries this tag (dogs, pick-ups, rugs) without it counting as a contact.
+    static bool OverlapsFreely(std::string_view tag);
 
     // Yard toys.
     bool IsUsed() const { return static_cast<bool>(petAI); }

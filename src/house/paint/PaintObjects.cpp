@@ -1,7 +1,6 @@
 // Decoration objects: a piece with a model gets its own object, a paper dresses a surface that the house has. Also the
 // door papers, a photo frame's picture, the grey of worn-out pieces, the surfaces' own textures, and destruction.
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 #include "account/platform/TsPlat.h"
@@ -60,11 +59,11 @@ constexpr float NewPieceGap = 12, NewPieceDepth = 0.5f;
 
 /// The front of whatever the editor would show as a contact within a column of the room, or the back wall.
 float FrontOfOthers(const Bounds& column, const Node& piece) {
-    static constexpr std::array<std::string_view, 7> Passable{"floor", "dog", "exp", "gold", "shit", "widget", "rug"};
     float front = House::wallWorldPosZ;
     for (const Ref<Collider>& collider : Physics::CollidersNear(column)) {
         const Node& other = collider->GetNode();
-        if (&other == &piece || other.IsUnder(piece) || std::ranges::find(Passable, other.Tag()) != Passable.end())
+        if (&other == &piece || other.IsUnder(piece) || other.Tag() == "floor" ||
+            PaintItemSrc::OverlapsFreely(other.Tag()))
             continue;
         front = std::max(front, collider->WorldBounds().max.z);
     }
