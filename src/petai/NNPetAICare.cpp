@@ -1,4 +1,6 @@
 // The starts and ends of what a pet does with its bowls, with the player's hand, with yard toys and with another pet.
+#include <type_traits>
+
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
 #include "house/paint/PaintItemSrc.h"
@@ -21,26 +23,30 @@ using namespace NAIStateConst;
 /// From this stage on a need counts as met.
 constexpr int SatedStage = 3;
 
+/// Hands the bowl to the feed command and sends the pet to it. The command tells food from water by the type it
+/// holds, so the bowl goes in as its own type (a `FoodPot` or a `WaterPot`), never as the `Bowl` they share.
+template <class Pot>
+void GoToBowl(NNPetAI& pet, const Ref<Pot>& pot) {
+    static_assert(!std::is_same_v<Pot, Bowl>, "the feed command reads its bowl back as a FoodPot or a WaterPot");
+    NAICmdBase& feed = NAICmdMgr::i().GetAICmd(&pet, BEHAVIOR_FEED);
+    feed.target = pot;
+    feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
+    NAIUtils::SetState(&pet, STATE_HUMER, BEHAVIOR_FEED);
+    if (pot) pot->AddPet(&pet);
+}
+
 }  // namespace
 
 // Eating and drinking
 
 void NNPetAI::StartEat(Ref<FoodPot> pot) {
     foodPot = pot;
-    NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
-    feed.target = pot;
-    feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
-    NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_FEED);
-    if (pot) pot->AddPet(this);
+    GoToBowl(*this, pot);
 }
 
 void NNPetAI::StartDrink(Ref<WaterPot> pot) {
     waterPot = pot;
-    NAICmdBase& feed = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FEED);
-    feed.target = pot;
-    feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
-    NAIUtils::SetState(this, STATE_HUMER, BEHAVIOR_FEED);
-    if (pot) pot->AddPet(this);
+    GoToBowl(*this, pot);
 }
 
 void NNPetAI::DoEat(Ref<Node> pot) {

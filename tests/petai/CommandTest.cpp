@@ -203,6 +203,21 @@ TEST_F(BowlTest, ADogRunsToItsBowlEatsAndATapEndsOnlyItsOwnMeal) {
     EXPECT_EQ(other->BehaviorName(), "feed");
 }
 
+TEST_F(BowlTest, ADogSentToItsWaterRunsToItAndDrinks) {
+    const Ptr<BagItem> water = New<BagItem>("20200101");
+    water->SetStd(ItemMgr::i().GetStdItem(water->sId));
+    water->isMy = true;
+    water->key = BagItem::MakeKey(water->sId, 1);
+    const Ref<WaterPot> pot = Node::Create("water")->AddComponent<WaterPot>();
+    pot->mData = water;
+    pot->GetNode().SetPosition({-150, 0, 60});
+
+    dog->StartDrink(pot);
+    ASSERT_TRUE(Eats(dog));
+    EXPECT_LT(Flat(Position(), pot->GetNode().Position()), 25);
+    EXPECT_EQ(pot->GetPets(), std::vector<Ref<NNPetAI>>{dog});
+}
+
 TEST_F(BowlTest, ABowlDraggedAwayIsChasedAndEatenFromWhereItIsPutDown) {
     dog->StartEat(bowl);
     driver.Wait(0.3);
