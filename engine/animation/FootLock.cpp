@@ -105,7 +105,7 @@ void FootLock::Advance(size_t index, Motion motion, Vec3 clipTip, const std::vec
         leg.phase = Phase::Planted;
         leg.at = clipTip + leg.offset * (1 - SmoothStep(leg.progress));
     }
-    if (leg.phase == Phase::Planted && MustStep(leg, clipTip, clipLocal) && MayStep(index, clipLocals)) {
+    if (leg.phase == Phase::Planted && MustStep(index, clipTip, clipLocals)) {
         leg.phase = Phase::Stepping;
         leg.progress = 0;
     }
@@ -115,7 +115,7 @@ void FootLock::Advance(size_t index, Motion motion, Vec3 clipTip, const std::vec
     }
     if (leg.phase == Phase::Free) leg.progress += Time::Delta() / releaseSeconds;
     Pose(leg, Shown(leg, clipTip, clipLocal), clipTip);
-    // A foot that its leg cannot reach, and that may not step yet, is dragged along.
+    // A foot that its leg cannot reach in this frame is taken along until its step lifts it.
     if (leg.phase == Phase::Planted) leg.at = leg.tip->Position();
 }
 
@@ -137,10 +137,14 @@ FootLock::Motion FootLock::BodyMotion() {
     return motion;
 }
 
-bool FootLock::MustStep(const Leg& leg, Vec3 clipTip, Vec3 clipLocal) const {
+bool FootLock::MustStep(size_t index, Vec3 clipTip, const std::vector<Vec3>& clipLocals) const {
+    const Leg& leg = legs[index];
+    const Vec3 clipLocal = clipLocals[index];
+    // A leg that can no longer reach its foot would drag it along the ground: it steps at once, whatever the others
+    // are doing, as a dog getting up from the floor brings both front paws in.
+    if (!CanReach(leg, GetNode().TransformPoint(Shown(leg, clipTip, clipLocal)), clipTip)) return true;
     const Vec3 standing = GetNode().InverseTransformPoint(leg.at);
-    return glm::length(Flat(clipLocal) - Flat(standing)) > stride ||
-           !CanReach(leg, GetNode().TransformPoint(Shown(leg, clipTip, clipLocal)), clipTip);
+    return glm::length(Flat(clipLocal) - Flat(standing)) > stride && MayStep(index, clipLocals);
 }
 
 bool FootLock::MayStep(size_t index, const std::vector<Vec3>& clipLocals) const {

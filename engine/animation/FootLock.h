@@ -14,8 +14,8 @@ namespace engine {
 /// where the clip would have it, so that a model can turn on the spot with a clip that stands still.
 ///
 /// A foot is named by its tip; the three joints above it (hip, knee and ankle) make its leg. Feet are given in pairs,
-/// left and right, from front to back. A foot steps only while neither the other foot of its pair nor the one beside
-/// it in the next pair is in the air.
+/// left and right, from front to back. A foot that only trails steps while neither the other foot of its pair nor the
+/// one beside it in the next pair is in the air; one that its leg can no longer reach steps at once.
 ///
 /// In a template: `<With.FootLock feet="LeftFrontToe RightFrontToe LeftHindToe RightHindToe"/>`. Lengths are in the
 /// model's own units.
@@ -54,7 +54,8 @@ private:
     /// Moves one foot on by a frame, and poses its leg.
     void Advance(size_t index, Motion motion, Vec3 clipTip, const std::vector<Vec3>& clipLocals);
     // A clip's tip is where the clip puts the foot, in the world; a local point is in the model's space.
-    bool MustStep(const Leg& leg, Vec3 clipTip, Vec3 clipLocal) const;
+    /// Whether a planted foot takes a step now: it trails too far and its neighbours stand, or its leg is stretched.
+    bool MustStep(size_t leg, Vec3 clipTip, const std::vector<Vec3>& clipLocals) const;
     bool MayStep(size_t leg, const std::vector<Vec3>& clipLocals) const;
     Vec3 StepGoal(const Leg& leg, Vec3 clipTip, Vec3 clipLocal) const;
     /// Where the foot goes in this frame.

@@ -125,7 +125,7 @@ TEST_F(MotionTest, PlantedPawsHoldAndNoBoneJumps) {
          "zl_idle", 1},
         {"sit", [this] { NAIUtils::SetState(dog, "ai", "dz_ai"); }, "dz_idle", 0.5f},
         {"lie", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", 0.75f},
-        {"stand", [this] { NAIUtils::SetState(dog, "ai", "zl_ai"); }, "zl_idle", 1.25f},
+        {"stand", [this] { NAIUtils::SetState(dog, "ai", "zl_ai"); }, "zl_idle", 0.3f},
         {"lie-from-standing", [this] { NAIUtils::SetState(dog, "ai", "px_ai"); }, "px_idle", 1},
     };
     for (const auto& move : moves) {
