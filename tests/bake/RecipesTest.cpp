@@ -106,6 +106,13 @@ TEST_F(RecipesTest, LighterFormsStrayNoFurtherThanTheySayAndKeepTheShade) {
         last = form.indices.size() / 3, lastError = form.error;
     }
 
+    // A shade that is the same all over is no change of shape: a grey ball is thinned as a white one.
+    Mesh grey = ball;
+    for (Vertex& vertex : grey.vertices) vertex.color = Vec4(0.3f, 0.3f, 0.3f, 1);
+    const std::vector<LighterForm> greyForms = LighterForms(grey);
+    ASSERT_EQ(greyForms.size(), forms.size());
+    for (size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(greyForms[i].indices, forms[i].indices);
+
     // A flat panel is thinned at once, unless a shade has to be kept.
     Mesh panel = MeshOf("<Panel size='100 100' detail='3'/>");
     const auto firstForm = [](const Mesh& mesh) { return LighterForms(mesh).at(0); };

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <unordered_map>
 
 namespace bake {
@@ -34,15 +35,41 @@ auto Gather(const std::vector<T>& items, auto pick) {
     return picked;
 }
 
-/// Where the thinning sees a mesh's vertices: each is raised along its normal by its brightness, so that a change of
-/// shade (the baked occlusion, above all) counts as a change of shape, a tenth brighter as much as six millimetres.
+float Brightness(const Vertex& vertex) {
+    return glm::dot(Vec3(vertex.color), Vec3(0.3f, 0.59f, 0.11f));
+}
+
+/// For each vertex, the brightest of the surface it lies on: the vertices that its triangles join without a seam.
+std::vector<float> LightestAround(const Mesh& mesh) {
+    std::vector<uint32_t> root(mesh.vertices.size());
+    std::iota(root.begin(), root.end(), 0u);
+    const auto find = [&](uint32_t at) {
+        while (root[at] != at) at = root[at] = root[root[at]];
+        return at;
+    };
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        root[find(mesh.indices[i])] = find(mesh.indices[i + 1]);
+        root[find(mesh.indices[i + 1])] = find(mesh.indices[i + 2]);
+    }
+    std::vector<float> lightest(mesh.vertices.size(), 0);
+    for (uint32_t i = 0; i < root.size(); ++i)
+        lightest[find(i)] = glm::max(lightest[find(i)], Brightness(mesh.vertices[i]));
+    for (uint32_t i = 0; i < root.size(); ++i) lightest[i] = lightest[find(i)];
+    return lightest;
+}
+
+/// Where the thinning sees a mesh's vertices: each is sunk along its normal by how much darker it is than the
+/// brightest of its surface, so that a change of shade (the baked occlusion, above all) counts as a change of shape,
+/// a tenth darker as much as six millimetres. A surface of one shade stays where it is: raised or sunk as a whole, a
+/// rounded shape would seem more or less curved than it is.
 std::vector<Vec3> ShadedPositions(const Mesh& mesh) {
     constexpr float UnitsPerShade = 6;
+    const std::vector<float> lightest = LightestAround(mesh);
     std::vector<Vec3> positions;
     positions.reserve(mesh.vertices.size());
-    for (const Vertex& vertex : mesh.vertices) {
-        const float brightness = glm::dot(Vec3(vertex.color), Vec3(0.3f, 0.59f, 0.11f));
-        positions.push_back(vertex.position + vertex.normal * brightness * UnitsPerShade);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vertex& vertex = mesh.vertices[i];
+        positions.push_back(vertex.position + vertex.normal * (Brightness(vertex) - lightest[i]) * UnitsPerShade);
     }
     return positions;
 }
