@@ -91,12 +91,12 @@ bool MainUI::showMarket() {
 }
 
 void MainUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, userUI, petsUI, m_powerObj, objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, gotoBtnObj,
-                gotoBtn, gotoButton, gotoElementsAttrs, taskBtn, btnTask, spriteTaskNotice, mBtnOption, optionElements,
-                buffNode, buffGrid, buffsBg, rightMenuArrow, mBtnStar5, mBtnAudio, mBtnHunli, mBtnWeiyang, mBtnShouhu,
-                mBtnDoubleExp, mBtnActivity, mBtnMarket, mBtnBinAccount, btnHelp, btnPackage, btnExchange,
-                btnOnlinePackage, btnWater, spOnlinePackage, feedRobotBg, guardRobotBg, lblOnlinePackageTimeLeft,
-                findPetsLeft, findPetsRight);
+    BIND_FIELDS(bind, userUI, petsUI, m_powerObj, objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, RightTopAnchor,
+                gotoBtnObj, gotoBtn, gotoButton, gotoElementsAttrs, taskBtn, btnTask, spriteTaskNotice, mBtnOption,
+                optionElements, buffNode, buffGrid, buffsBg, rightMenuArrow, mBtnStar5, mBtnAudio, mBtnHunli,
+                mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnActivity, mBtnMarket, mBtnBinAccount, btnHelp, btnPackage,
+                btnExchange, btnOnlinePackage, btnWater, spOnlinePackage, feedRobotBg, guardRobotBg,
+                lblOnlinePackageTimeLeft, findPetsLeft, findPetsRight);
     BIND_HANDLERS(bind, OnClickOption, OnClickBuffBg, OnClickTask, OnClickExchange, OnClickPackage, OnClickAchievement,
                   OnClickSetting, OnClickVip, OnClickStorage, OnClickAdoptPet, OnClickShop, OnClickMarket, OnClickBind,
                   OnClickWeiYangJiQiRen, OnClickShouHuJiQiRen, OnPressAudio, OnClickDoubleExp, OnClickHunLi,
@@ -173,6 +173,10 @@ void MainUI::RevealMainUI() {
 
 void MainUI::OnMenuUI(bool isClose) {
     SetActive(hideWhenMenuOpen, isClose);
+}
+
+void MainUI::SetMoneyCovered(bool covered) {
+    SetActive(RightTopAnchor, !covered);
 }
 
 void MainUI::SetTaskNotice(bool isVisible) {

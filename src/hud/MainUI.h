@@ -66,6 +66,8 @@ public:
     void RevealMainUI();
     /// Hides what the open menu ring covers, or shows it again.
     void OnMenuUI(bool isClose);
+    /// Hides the money in the top right corner while a panel stands over it, or shows it again.
+    void SetMoneyCovered(bool covered);
     void SetTaskNotice(bool isVisible);
     void EnterStreet() { SetShowInStreet(false); }
     void ExitStreet() { SetShowInStreet(true); }
@@ -159,7 +161,7 @@ private:
     std::array<RoutineHandle, 3> endTimers;
     bool inTown = false;  ///< In the street, the park or on the travel map.
 
-    Ref<Node> objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor;
+    Ref<Node> objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, RightTopAnchor;
     Ref<Node> gotoBtnObj;
     Ref<Sprite> gotoBtn;
     Ref<Button> gotoButton;

@@ -31,7 +31,7 @@ bool GuideWaitsForBag() {
 REGISTER_COMPONENT(MenuUI);
 
 void MenuUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, btnMain, ring, btnPaint, btnYardPaint, entries);
+    BIND_FIELDS(bind, btnMain, corner, ring, btnPaint, btnYardPaint, entries);
     BIND_HANDLERS(bind, OnClickMainButton, OnReleaseMainButton, OnClickDress, OnClickFeed, OnClickShop, OnClickPaint,
                   OnClickYardPaint, OnClickMarket);
 }
@@ -117,6 +117,10 @@ void MenuUI::Hide() {
 
 void MenuUI::Show() {
     GetNode().SetActive(true);
+}
+
+void MenuUI::SetCovered(bool covered) {
+    corner->SetActive(!covered);
 }
 
 // The entries of the ring.

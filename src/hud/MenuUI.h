@@ -42,6 +42,8 @@ public:
     using TsBaseUI::FreshUI;
     void Hide();
     void Show();
+    /// Hides the button and its ring while a panel stands over them, so that neither peeks out at its edges.
+    void SetCovered(bool covered);
 
     MenuState menuState = MenuState::None;
 
@@ -60,7 +62,7 @@ private:
     static void AdvanceGuide();
 
     Ref<Button> btnMain;
-    Ref<Node> ring, btnPaint, btnYardPaint;
+    Ref<Node> corner, ring, btnPaint, btnYardPaint;
     std::vector<Ref<Node>> entries;
 };
 

@@ -17,6 +17,7 @@
 #include "game/tool/Money.h"
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
@@ -29,6 +30,12 @@ using enum BagUITypeDef;
 
 constexpr float SlideSeconds = 0.25f;
 constexpr float SlideDistance = 720;
+
+/// The bag stands over the right of the head-up display: what it covers there would peek out at its edges.
+void CoverHud(bool covered) {
+    if (const auto menu = MenuUI::i()) menu->SetCovered(covered);
+    if (const auto hud = MainUI::i()) hud->SetMoneyCovered(covered);
+}
 
 bool IsPaintMode(BagUITypeDef mode) {
     return mode == PAINT || mode == PAINT_HOUSE || mode == PAINT_YARD;
@@ -136,6 +143,10 @@ void BagUI::Start() {
     SetAwake(shown);
 }
 
+void BagUI::OnDisable() {
+    CoverHud(false);
+}
+
 void BagUI::OnDestroy() {
     if (BagMgr::Exists()) BagMgr::i().FreshItem.Remove(this);
     GlobalParameters::ChangeLocationEvent.Remove(this);
@@ -161,6 +172,7 @@ void BagUI::SetAwake(bool isShow) {
     if (isShow) {
         FreshBagUI(gNowType == PAINT_YARD ? Location::Yard : GlobalParameters::CurLocation());
         GetNode().SetActive(true);
+        CoverHud(true);
         playMode = true;
         TweenPosition::Begin(panel, SlideSeconds, Vec3(bagUIPanelInitPos, 0) + Offstage(), Vec3(bagUIPanelInitPos, 0),
                              Ease::Out)
@@ -168,6 +180,7 @@ void BagUI::SetAwake(bool isShow) {
         StartRoutine(WaitFreshItems());
     } else {
         if (IsAct()) {
+            CoverHud(false);
             playMode = false;
             TweenPosition::Begin(panel, SlideSeconds, panel.LocalPosition(), Vec3(bagUIPanelInitPos, 0) + Offstage(),
                                  Ease::In)

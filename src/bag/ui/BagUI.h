@@ -74,6 +74,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void LoadConfig();
     void SetAwake(bool isShow);
