@@ -1,5 +1,6 @@
 // The buttons of the location ring: where each one leads, after the checks of level and health.
 #include "account/user/UserMgr.h"
+#include "engine/widgets/Label.h"
 #include "game/GlobalParameters.h"
 #include "game/StateManager.h"
 #include "house/House.h"
@@ -19,18 +20,37 @@ bool InHouse() {
     return House::i() && House::IsInHouse();
 }
 
+/// The caption under a ring button, by its icon: the living room is both "home" and "downstairs".
+const std::string& CaptionOf(std::string_view icon) {
+    static const std::string none;
+    static constexpr std::pair<std::string_view, TextKey> Captions[] = {
+        {"gotoLobby", LocalLang::Hud::HUD_TO_HOME},    {"gotoYard", LocalLang::Hud::HUD_TO_YARD},
+        {"upstair", LocalLang::Hud::HUD_TO_UPSTAIRS},  {"downstair", LocalLang::Hud::HUD_TO_DOWNSTAIRS},
+        {"gotoStreet", LocalLang::Hud::HUD_TO_STREET}, {"gotoPark", LocalLang::Hud::HUD_TO_PARK},
+    };
+    for (const auto& [name, caption] : Captions)
+        if (name == icon) return caption();
+    return none;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(GotoElementAttr);
 
 void GotoElementAttr::Bind(Binder& bind) {
+    BIND_FIELDS(bind, caption);
     BIND_HANDLERS(bind, OnClick);
 }
 
 void GotoElementAttr::SetData(const Ptr<GotoElementData>& data) {
     attrData = data;
-    if (!data) return;
-    hud::SetIcon(GetNode(), data->iconName);
+    FreshLanguage();
+}
+
+void GotoElementAttr::FreshLanguage() {
+    if (!attrData) return;
+    hud::SetIcon(GetNode(), attrData->iconName);
+    if (caption) caption->SetText(CaptionOf(attrData->iconName));
 }
 
 void GotoElementAttr::OnClick() {

@@ -29,12 +29,15 @@ class GotoElementAttr final : public TsBaseUI {
 public:
     void Bind(Binder& bind) override;
     void SetData(const Ptr<GotoElementData>& data);
+    void FreshLanguage() override;
     bool IsNoneAttr() const { return !attrData; }
     void OnClick();
 
     Ptr<GotoElementData> attrData;
 
 private:
+    Ref<Label> caption;
+
     void GoToLobby();
     void GoToRoom(Location room);
     void GoToStreet();
