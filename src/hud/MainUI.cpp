@@ -453,11 +453,22 @@ void MainUI::OnClickOption() {
         }
         AudioFactory::i()->PlaySound(AudioConst::OPEN_BAG);
     } else {
-        for (const Ref<Node>& element : optionElements)
-            if (const auto tween = element->GetComponent<TweenPosition>()) tween->PlayReverse();
+        FoldOptionTweens();
         AudioFactory::i()->PlaySound(AudioConst::CLOSE_BAG);
     }
     Invoke(RingTweenTime, &MainUI::OnOptionTweenFinish);
+}
+
+void MainUI::FoldOptions() {
+    if (!inOptionState) return;
+    inOptionState = false;
+    FoldOptionTweens();
+    Invoke(RingTweenTime, &MainUI::OnOptionTweenFinish);
+}
+
+void MainUI::FoldOptionTweens() {
+    for (const Ref<Node>& element : optionElements)
+        if (const auto tween = element->GetComponent<TweenPosition>()) tween->PlayReverse();
 }
 
 void MainUI::OnOptionTweenFinish() {
@@ -538,11 +549,13 @@ void MainUI::OnClickTask() {
 }
 
 void MainUI::OnClickAchievement() {
+    FoldOptions();
     AchievementUI::OpenUI(false);
     ClickSound();
 }
 
 void MainUI::OnClickSetting() {
+    FoldOptions();
     SettingUI::OpenUI();
     ClickSound();
 }
@@ -566,11 +579,13 @@ void MainUI::OnClickVip() {
 }
 
 void MainUI::OnClickStorage() {
+    FoldOptions();
     StorageUI::OpenUI(false);
     ClickSound();
 }
 
 void MainUI::OnClickAdoptPet() {
+    FoldOptions();
     AdoptUI::OpenUI(false);
     ClickSound();
 }

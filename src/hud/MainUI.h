@@ -129,6 +129,9 @@ private:
     // Buttons.
     void OnClickOption();
     void OnOptionTweenFinish();
+    /// Folds the option ring once one of its entries has opened its window, without the ring's sound.
+    void FoldOptions();
+    void FoldOptionTweens();
     void OnClickBuffBg();
     void OnClickTask();
     void OnClickExchange();
