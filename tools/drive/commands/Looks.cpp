@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -151,6 +153,39 @@ DRIVE_CONDITION(Whole, "whole <target>",
         }
         return Finding{true, node.Path() + " shows its texts whole"};
     });
+}
+
+/// Where it shows on the screen: the visible rectangles of its widgets, or the box that a camera draws it in.
+std::optional<Rect> ScreenRectOf(Node& node) {
+    std::optional<Rect> shown;
+    const auto include = [&](const Rect& rect) {
+        shown = shown ? Rect::Between(glm::min(shown->Min(), rect.Min()), glm::max(shown->Max(), rect.Max())) : rect;
+    };
+    for (const auto& widget : node.GetComponentsInChildren<Widget>())
+        if (const Rect rect = widget->VisibleRect(); !rect.IsEmpty()) include(rect);
+    if (shown || node.GetComponentInParent<Widget>()) return shown;
+    const Ref<Camera> camera = Camera::ForLayer(node.Layer());
+    if (!camera) return std::nullopt;
+    const Bounds box = RenderBounds(node);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                      corner & 4 ? box.max.z : box.min.z};
+        const Vec3 point = camera->WorldToScreen(at);
+        if (point.z <= 0 && !camera->orthographic) return std::nullopt;
+        include(Rect::Between(Vec2(point), Vec2(point)));
+    }
+    return shown;
+}
+
+DRIVE_CONDITION(Apart, "apart <target> <target>", "where the two show on the screen, they do not overlap") {
+    Node& one = Find(args.Word());
+    Node& other = Find(args.Word());
+    const auto first = ScreenRectOf(one), second = ScreenRectOf(other);
+    if (!first || !second) return {true, (first ? other : one).Path() + " is not on the screen"};
+    const Rect common = first->Intersection(*second);
+    return {common.IsEmpty(), common.IsEmpty() ? one.Path() + " and " + other.Path() + " are apart"
+                                               : fmt::format("{} and {} overlap by {:.0f}x{:.0f}", one.Path(),
+                                                             other.Path(), common.width, common.height)};
 }
 
 DRIVE_CONDITION(Sprite, "sprite <target> <name>", "it shows that sprite") {
