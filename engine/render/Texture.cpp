@@ -13,36 +13,45 @@
 namespace engine {
 namespace {
 
-/// The pixels of `area` in one block, as the driver takes them: the picture's own rows where they can go as they
-/// are, else a copy in `block`, which the caller frees once they are sent. A block kept from call to call would hold
-/// as much memory as the largest picture for as long as the program runs.
-const Pixel* Staged(const Image& image, const PixelRect& area, Texture::Alpha alpha, std::vector<Pixel>& block) {
+void Premultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        const int a = pixel.a;
+        pixel = {uint8_t((pixel.r * a + 127) / 255), uint8_t((pixel.g * a + 127) / 255),
+                 uint8_t((pixel.b * a + 127) / 255), pixel.a};
+    }
+}
+
+/// Rows of pixels as the driver reads them, `stride` pixels apart.
+struct Rows {
+    const Pixel* first = nullptr;
+    int stride = 0;
+};
+
+/// The pixels of `area`: the picture's own rows where they can go as they are, else a copy in `block`, which the
+/// caller frees once they are sent. A block kept from call to call would hold as much memory as the largest picture
+/// for as long as the program runs.
+Rows Staged(const Image& image, const PixelRect& area, Texture::Alpha alpha, std::vector<Pixel>& block) {
     const auto rows = [&](int y) { return image.Pixels().subspan(size_t(y) * image.Width() + area.x, area.width); };
-    if (alpha == Texture::Alpha::Straight && area.x == 0 && area.width == image.Width()) return rows(area.y).data();
+    if (alpha == Texture::Alpha::Straight) return {rows(area.y).data(), image.Width()};
     block.clear();
     block.reserve(size_t(area.width) * area.height);
     for (int y = area.y; y < area.y + area.height; ++y) block.insert(block.end(), rows(y).begin(), rows(y).end());
-    if (alpha == Texture::Alpha::Premultiplied)
-        for (Pixel& pixel : block) {
-            const int a = pixel.a;
-            pixel = {uint8_t((pixel.r * a + 127) / 255), uint8_t((pixel.g * a + 127) / 255),
-                     uint8_t((pixel.b * a + 127) / 255), pixel.a};
-        }
-    return block.data();
+    Premultiply(block);
+    return {block.data(), area.width};
 }
 
-/// Sends pixels to a level of the bound picture, as one byte of alpha each if it keeps no more.
-void SendLevel(int level, const PixelRect& area, const Pixel* pixels, bool alphaOnly) {
-    if (!alphaOnly) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels);
-        return;
-    }
-    std::vector<uint8_t> alpha(size_t(area.width) * area.height);
-    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
+/// Sends `area` of a level of the bound picture, from rows `stride` pixels apart: four bytes a pixel, or one of alpha.
+void SendLevel(int level, const PixelRect& area, const Pixel* pixels, int stride) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void SendLevel(int level, const PixelRect& area, const uint8_t* alpha, int stride) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE,
-                    alpha.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE, alpha);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -55,34 +64,39 @@ void SetSwizzle(Texture::Alpha alpha) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
+uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return uint8_t((a + b + c + d + 2) / 4);
+}
+
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    return {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b), Mean(a.a, b.a, c.a, d.a)};
+}
+
 /// The next smaller mipmap level: each pixel the mean of the two by two beneath it, as the driver would make it.
 /// Worked out here, it costs a fraction of what a software driver spends.
-std::vector<Pixel> Halved(std::span<const Pixel> pixels, int width, int height) {
+template <class T>
+std::vector<T> Halved(std::span<const T> pixels, int width, int height) {
     const int newWidth = std::max(width / 2, 1), newHeight = std::max(height / 2, 1);
-    std::vector<Pixel> half(size_t(newWidth) * newHeight);
+    std::vector<T> half(size_t(newWidth) * newHeight);
     for (int y = 0; y < newHeight; ++y) {
-        const Pixel* above = &pixels[size_t(std::min(2 * y, height - 1)) * width];
-        const Pixel* below = &pixels[size_t(std::min(2 * y + 1, height - 1)) * width];
+        const T* above = &pixels[size_t(std::min(2 * y, height - 1)) * width];
+        const T* below = &pixels[size_t(std::min(2 * y + 1, height - 1)) * width];
         for (int x = 0; x < newWidth; ++x) {
             const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
-            const auto mean = [&](uint8_t Pixel::*channel) {
-                return uint8_t(
-                    (above[left].*channel + above[right].*channel + below[left].*channel + below[right].*channel + 2) /
-                    4);
-            };
-            half[size_t(y) * newWidth + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            half[size_t(y) * newWidth + x] = Mean(above[left], above[right], below[left], below[right]);
         }
     }
     return half;
 }
 
 /// Sends the smaller levels of a picture whose largest is `pixels`.
-void SendMipmaps(std::span<const Pixel> pixels, int width, int height, bool alphaOnly) {
-    std::vector<Pixel> level;  // the first is halved straight from `pixels`, which are not copied
+template <class T>
+void SendMipmaps(std::span<const T> pixels, int width, int height) {
+    std::vector<T> level;  // the first is halved straight from `pixels`, which are not copied
     for (int index = 1; width > 1 || height > 1; ++index) {
-        level = Halved(level.empty() ? pixels : std::span<const Pixel>(level), width, height);
+        level = Halved(level.empty() ? pixels : std::span<const T>(level), width, height);
         width = std::max(width / 2, 1), height = std::max(height / 2, 1);
-        SendLevel(index, {0, 0, width, height}, level.data(), alphaOnly);
+        SendLevel(index, {0, 0, width, height}, level.data(), width);
     }
 }
 
@@ -119,25 +133,47 @@ Texture::Texture(Image image, std::string name)
 
 Texture::Texture(int width, int height, const Color& fill) : Texture(Image(width, height, Pixel::From(fill))) {}
 
+Texture Texture::Coverage(int width, int height, std::string name) {
+    Texture texture(Image(), std::move(name));
+    texture.width = width, texture.height = height;
+    texture.white = true;
+    texture.coverage.assign(size_t(width) * height, 0);
+    return texture;
+}
+
 void Texture::SetImage(Image newImage) {
     image = std::move(newImage);
     width = image.Width(), height = image.Height();
-    isFile = false;
+    isFile = white = false;
+    coverage = {};
     look.reset();
     DropUploads();
 }
 
 const Image& Texture::GetImage() const {
+    if (white) throw Error("{} keeps only its alpha", name);
     Restore();
     return image;
 }
 
 Image& Texture::Edit(const PixelRect& area) {
+    if (white) throw Error("{} keeps only its alpha", name);
     Restore();
+    Edited(area);
+    return image;
+}
+
+std::span<uint8_t> Texture::EditAlpha(const PixelRect& area) {
+    if (!white) throw Error("{} keeps all four channels", name);
+    Restore();
+    Edited(area);
+    return coverage;
+}
+
+void Texture::Edited(const PixelRect& area) {
     isFile = false;  // the pixels are no longer the file's
     look.reset();
-    for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(image.Area()));
-    return image;
+    for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(Area()));
 }
 
 void Texture::Restore() const {
@@ -151,11 +187,23 @@ void Texture::Restore() const {
         Warn("a picture cannot be read again: {}", error.what());
         image = Image(width, height);
     }
+    if (white) KeepAlpha();
+}
+
+void Texture::KeepAlpha() const {
+    coverage.resize(image.Pixels().size());
+    std::ranges::transform(image.Pixels(), coverage.begin(), &Pixel::a);
+    image = Image();
 }
 
 const Texture::Summary& Texture::Look() const {
-    if (!look) {
-        const auto pixels = GetImage().Pixels();
+    if (look) return *look;
+    Restore();
+    if (white) {
+        const bool opaque = !coverage.empty() && std::ranges::all_of(coverage, [](uint8_t a) { return a == 255; });
+        look = Summary{.opaque = opaque, .blank = opaque};
+    } else {
+        const auto pixels = image.Pixels();
         constexpr Pixel White{255, 255, 255, 255};
         const bool some = !pixels.empty();
         look = Summary{.opaque = some && std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; }),
@@ -169,7 +217,18 @@ void Texture::SetMipmaps(bool on) {
 }
 
 void Texture::SetWhite(bool on) {
-    if (std::exchange(white, on) != on) DropUploads();
+    if (white == on) return;
+    Restore();
+    if (on) {
+        white = true;
+        KeepAlpha();
+    } else {
+        image = Image(width, height, {255, 255, 255, 0});
+        for (size_t i = 0; i < coverage.size(); ++i) image.Pixels()[i].a = coverage[i];
+        coverage = {};
+        white = false;
+    }
+    DropUploads();
 }
 
 void Texture::DropUploads() {
@@ -200,17 +259,38 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
 
 void Texture::Send(Upload& upload, Alpha alpha) const {
     Restore();
-    const PixelRect area = std::exchange(upload.stale, {}).Intersection(image.Area());
+    const PixelRect area = std::exchange(upload.stale, {}).Intersection(Area());
     // Only alpha goes to a white picture, premultiplied or not: the driver makes the two forms apart.
-    const Alpha form = white ? Alpha::Straight : alpha;
-    std::vector<Pixel> block;
-    const Pixel* staged = Staged(image, area, form, block);
-    SendLevel(0, area, staged, white);
-    if (mipmaps) {
-        if (area != image.Area()) staged = Staged(image, image.Area(), form, block);
-        SendMipmaps(std::span(staged, image.Pixels().size()), Width(), Height(), white);
+    if (area.IsEmpty())
+        return;
+    else if (white)
+        SendAlpha(area);
+    else
+        SendColour(area, alpha);
+    if (isFile) {  // the driver has them now, and the file keeps them for whatever else needs them
+        image = Image();
+        coverage = {};
     }
-    if (isFile) image = Image();  // the driver has them now, and the file keeps them for whatever else needs them
+}
+
+void Texture::SendColour(const PixelRect& area, Alpha alpha) const {
+    if (alpha == Alpha::Premultiplied && isFile) {
+        // The pixels go once they are sent, so they may be changed on the way rather than copied.
+        Premultiply(image.Pixels());
+        alpha = Alpha::Straight;
+    }
+    std::vector<Pixel> block;
+    Rows staged = Staged(image, area, alpha, block);
+    SendLevel(0, area, staged.first, staged.stride);
+    if (mipmaps) {
+        if (area != Area()) staged = Staged(image, Area(), alpha, block);
+        SendMipmaps(std::span(staged.first, image.Pixels().size()), Width(), Height());
+    }
+}
+
+void Texture::SendAlpha(const PixelRect& area) const {
+    SendLevel(0, area, coverage.data() + size_t(area.y) * width + area.x, width);
+    if (mipmaps) SendMipmaps(std::span<const uint8_t>(coverage), Width(), Height());
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ptr.h"
 #include "engine/render/GpuObject.h"
@@ -29,20 +32,27 @@ public:
 
     explicit Texture(Image image, std::string name = {});
     Texture(int width, int height, const Color& fill);
+    /// A white picture, transparent throughout, that keeps only its alpha (see SetWhite).
+    static Texture Coverage(int width, int height, std::string name);
 
     const std::string& Name() const { return name; }
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(Width(), Height()); }
 
-    /// Reads the file again if the pixels were let go.
+    /// Reads the file again if the pixels were let go. Throws for a white picture, which keeps only its alpha.
     const Image& GetImage() const;
     /// Whether the pixels are in memory rather than only in the driver's.
-    bool HoldsPixels() const { return !image.Pixels().empty() || width * height == 0; }
+    bool HoldsPixels() const { return !(white ? coverage.empty() : image.Pixels().empty()) || width * height == 0; }
     void SetImage(Image newImage);
     /// The pixels, for a change that stays within `area` (all of them if none is given); only those are sent again.
+    /// Throws for a white picture.
     Image& Edit(const PixelRect& area);
-    Image& Edit() { return Edit(image.Area()); }
+    Image& Edit() { return Edit(Area()); }
+    /// The alpha of a white picture, a row of Width() bytes after another from the top, for a change that stays
+    /// within `area`; only that is sent again. Throws for any other picture.
+    std::span<uint8_t> EditAlpha(const PixelRect& area);
+    PixelRect Area() const { return {0, 0, width, height}; }
 
     /// Whether every pixel is wholly opaque, so that a cut-out drawn with it has no holes.
     bool IsOpaque() const { return Look().opaque; }
@@ -51,8 +61,8 @@ public:
 
     /// Mipmaps keep a picture smooth when it is drawn small. One that changes often, as the glyphs do, goes without.
     void SetMipmaps(bool on);
-    /// For a picture whose every pixel is white, so that only its alpha differs, as the glyphs are: the driver keeps
-    /// one byte of each pixel rather than four.
+    /// For a picture whose every pixel is white, so that only its alpha differs, as the glyphs are: it keeps one byte
+    /// of each pixel rather than four, here and in the driver, and is changed by EditAlpha.
     void SetWhite(bool on);
 
     /// How a draw wants the pixels: blending filters premultiplied ones, so that no dark fringe appears.
@@ -72,11 +82,17 @@ private:
     };
     const Summary& Look() const;
     void Send(Upload& upload, Alpha alpha) const;
+    void SendColour(const PixelRect& area, Alpha alpha) const;
+    void SendAlpha(const PixelRect& area) const;
     void DropUploads();
     /// Reads the pixels from the file again if they were let go.
     void Restore() const;
+    /// Keeps only the alpha of `image`.
+    void KeepAlpha() const;
+    void Edited(const PixelRect& area);
 
-    mutable Image image;  ///< empty once sent, if `isFile`
+    mutable Image image;                    ///< empty once sent if `isFile`, and always if `white`
+    mutable std::vector<uint8_t> coverage;  ///< the alpha of a white picture, as `image` is otherwise
     std::string name;
     int width = 0, height = 0;
     bool isFile = false;  ///< the pixels are those of the resource file `name`

@@ -8,7 +8,6 @@ namespace {
 /// Every glyph has a clear rim of its own, so that filtering never reaches a neighbour.
 constexpr int Rim = 1;
 constexpr int ShelfStep = 8;
-constexpr Pixel Transparent{255, 255, 255, 0};
 
 uint64_t Pack(const GlyphKey& key) {
     return uint64_t{key.character} << 32 | uint64_t{key.quarterSize} << 16 | key.quarterOutline << 8 |
@@ -22,9 +21,8 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : texture(Image(Side, Side, Transparent), "glyphs") {
+GlyphAtlas::GlyphAtlas() : texture(Texture::Coverage(Side, Side, "glyphs")) {
     texture.SetMipmaps(false);
-    texture.SetWhite(true);
 }
 
 void GlyphAtlas::MakeRoom() {
@@ -60,12 +58,15 @@ GlyphAtlas::Glyph GlyphAtlas::Find(const GlyphKey& key) {
         return glyph;
     }
 
-    Image& image = texture.Edit(glyph.area);
-    image.Fill(glyph.area, Transparent);
-    for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 0; x < bitmap.width; ++x)
-            image.Set(glyph.area.x + Rim + x, glyph.area.y + Rim + y,
-                      {255, 255, 255, bitmap.coverage[y * bitmap.width + x]});
+    const std::span<uint8_t> alpha = texture.EditAlpha(glyph.area);
+    const auto row = [&](int y) {
+        return alpha.subspan(size_t(glyph.area.y + y) * Side + glyph.area.x, glyph.area.width);
+    };
+    for (int y = 0; y < glyph.area.height; ++y) std::ranges::fill(row(y), 0);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto source = std::span(bitmap.coverage).subspan(size_t(y) * bitmap.width, bitmap.width);
+        std::ranges::copy(source, row(Rim + y).begin() + Rim);
+    }
     return glyph;
 }
 

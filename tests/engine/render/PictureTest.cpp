@@ -104,8 +104,12 @@ TEST_F(PictureTest, AWhitePictureKeptAsAlphaAloneDrawsAsInFullAndShowsEdits) {
     for (int x = 4; x < 64; x += 8) EXPECT_EQ(both.At(x, 16), both.At(x, 48)) << x;
     EXPECT_EQ(both.At(4, 48), Red);
     EXPECT_EQ(both.At(60, 48), (Pixel{255, 255, 255, 255}));
-    alphaOnly.Edit({0, 0, 1, 1}).Set(0, 0, {255, 255, 255, 255});
+    alphaOnly.EditAlpha({0, 0, 1, 1})[0] = 255;
     EXPECT_EQ(window.Capture().At(4, 48), (Pixel{255, 255, 255, 255})) << "edited after it was sent";
+    EXPECT_THROW(alphaOnly.Edit(), Error) << "it keeps no colours";
+    alphaOnly.SetWhite(false);
+    EXPECT_EQ(alphaOnly.GetImage().At(0, 0), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(alphaOnly.GetImage().At(1, 0), (Pixel{255, 255, 255, 85}));
 }
 
 TEST_F(PictureTest, AMeshPictureShowsWholeRowsEditedAfterItWasSent) {
