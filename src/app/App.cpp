@@ -4,6 +4,7 @@
 
 #include "account/native/DesktopLayer.h"
 #include "common/Engine.h"
+#include "common/Manager.h"
 #include "common/TsCfgMgr.h"
 #include "engine/device/Device.h"
 #include "engine/resource/Resources.h"
@@ -77,6 +78,8 @@ App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::ma
 
 App::~App() {
     engine->Quit();
+    engine.reset();
+    Managers::DropAll();  // what the player and the tables left, as the end of the process would
 }
 
 }  // namespace tamsel
