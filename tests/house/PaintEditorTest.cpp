@@ -25,7 +25,7 @@ namespace {
 
 constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "40900101", DotsPaper[] = "40900102";
 constexpr char Frame[] = "41b00101", DoorPaper[] = "42000101", LampShade[] = "40d00101";
-constexpr char Pool[] = "42c02001";
+constexpr char Pool[] = "42c02001", Trapeze[] = "42c01001";
 
 class PaintEditor : public testing::Test {
 protected:
@@ -135,6 +135,25 @@ TEST_F(PaintEditor, NewPiecesArriveSmallEnoughToPlaceClearOfTheOthersAndTheCamer
     }
     // The second stands before the first, which it would otherwise hide behind.
     EXPECT_GT(depths[1], depths[0]);
+}
+
+TEST_F(PaintEditor, NewYardPiecesArriveWholeAndClearOfTheOthers) {
+    Give(Trapeze);
+    Give(Pool);
+    driver.Run("room yard\nwait 1");
+    for (const char* id : {Trapeze, Pool}) {
+        SCOPED_TRACE(id);
+        driver.Run(fmt::format(
+            "tap MenuUI/btnMain\ntap MenuUI/btnYardPaint\nuntil visible BagUI\ntap BagUI/toggle[1]\ntap BagUI/item:{}\n"
+            "until visible PaintUI\nwait 1.5",
+            id));
+        const Ref<Node> piece = Editor().TargetTf();
+        ASSERT_TRUE(piece);
+        EXPECT_TRUE(ShowsWhole(*piece));
+        EXPECT_LT(WidthOnScreen(*piece), 0.45f);
+        EXPECT_FALSE(Editor().hasPaintInCollision());
+        driver.Run("tap PaintUI/commit\nuntil no visible PaintUI\ntap BagUI/btnClose\nwait 1.5");
+    }
 }
 
 TEST_F(PaintEditor, UpstairsTakesTheLivingRoomsPiecesButNotItsDoorPapersOrLamps) {

@@ -56,10 +56,20 @@ constexpr float RoomDoorWidth = 78, FrontDoorWidth = 88;
 /// What a new piece keeps between its back and the back wall or what stands there. It comes no further forward than
 /// this share of the room's depth.
 constexpr float NewPieceGap = 12, NewPieceDepth = 0.5f;
+/// The yard has no wall, and its camera stands close: a new piece there stands between these depths, where it shows
+/// whole and at about the size of the yard's toys.
+constexpr float YardPieceBack = -1600, YardPieceFront = -1250;
 
-/// The front of whatever the editor would show as a contact within a column of the room, or the back wall.
+/// The depths between which a new piece stands in a place: the back, and how far forward it may come.
+std::pair<float, float> NewPieceRange(Location here) {
+    if (here == Location::Yard) return {YardPieceBack, YardPieceFront};
+    const Scope& scope = House::GetActScope(here);
+    return {House::wallWorldPosZ, scope[2] + (scope[3] - scope[2]) * NewPieceDepth};
+}
+
+/// The front of whatever the editor would show as a contact within a column of the place, or the column's back.
 float FrontOfOthers(const Bounds& column, const Node& piece) {
-    float front = House::wallWorldPosZ;
+    float front = column.min.z;
     for (const Ref<Collider>& collider : Physics::CollidersNear(column)) {
         const Node& other = collider->GetNode();
         if (&other == &piece || other.IsUnder(piece) || other.Tag() == "floor" ||
@@ -70,19 +80,18 @@ float FrontOfOthers(const Bounds& column, const Node& piece) {
     return front;
 }
 
-/// Where a new piece of free furniture stands in depth: its back to the back wall, or in front of what stands there,
-/// as far from the close camera as the room allows. So it arrives whole, clear of the others and in sight.
+/// Where a new piece of free furniture stands in depth: its back to the back wall (in the yard, to the back of its
+/// range), or in front of what stands there, as far from the close camera as the place allows. So it arrives whole,
+/// clear of the others and in sight.
 float NewPieceZ(Location here, Node& piece, Vec3 at) {
-    if (here == Location::Yard) return -1000;
-    const Scope& scope = House::GetActScope(here);
-    const float limit = scope[2] + (scope[3] - scope[2]) * NewPieceDepth;
+    const auto [backmost, limit] = NewPieceRange(here);
     // Contacts are between colliders, so the piece's own stands for it where it has one.
     const Ref<Collider> own = piece.GetComponentInChildren<Collider>();
     const Bounds box = own ? own->WorldBounds() : RenderBounds(piece);
     if (box.Size().z <= 0) return limit;
     const Vec3 offset = box.Center() - piece.Position(), size = box.Size();
     Bounds column = Bounds::Around(Vec3(at.x, at.y, 0) + offset, size);
-    column.min.z = House::wallWorldPosZ;
+    column.min.z = backmost;
     column.max.z = limit;
     const float back = FrontOfOthers(column, piece) + NewPieceGap;
     return std::min(back + size.z / 2 - offset.z, limit);
