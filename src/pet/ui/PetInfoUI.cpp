@@ -61,7 +61,7 @@ void PetInfoUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, labLevel, labParnterName, labParnterValue, labParentName, labFather, labMother);
     BIND_FIELDS(bind, objTab1, objTab2, objTab1Norm, objTab1Edit, objParents, objFather, objMother, objParnter);
     BIND_FIELDS(bind, sprIcon, sprCare, sexChange, tab2, objMyBtns, objOtherBtns, age, birthday, chunZhong, gen);
-    BIND_FIELDS(bind, xueTong, name);
+    BIND_FIELDS(bind, xueTong, name, btnRecycle);
     BIND_HANDLERS(bind, OnClickTab, Modify, CancelModify, OnSave, OnClickCare, OnClickSend, OnClickBack);
     BIND_HANDLERS(bind, OnClickDonate, OnClickGetToHome, VisitPartner, VisitFather, VisitMother, GC);
 }
@@ -82,6 +82,7 @@ void PetInfoUI::Init() {
     ShowFamily();
     ShowCare();
     objMyBtns->SetActive(pet.IsMy());
+    btnRecycle->SetInteractable(CanRecycle());
     objOtherBtns->SetActive(!pet.IsMy() && !pet.IsAdopted());
     ShowTab1();
 }
@@ -218,9 +219,13 @@ void PetInfoUI::OnClickSend() {
                         Callback([this] { TipMgr::i().Alert(LocalLang::ADOPT_NUM_HINT(petData->sendCode)); }));
 }
 
-void PetInfoUI::OnClickBack() {
+bool PetInfoUI::CanRecycle() const {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (petData->m_UserId() != UserMgr::i().strMyUserId() || me->GetAllVisablePetCnt(false) < 2) return;
+    return me && petData->m_UserId() == UserMgr::i().strMyUserId() && me->GetAllVisablePetCnt(false) >= 2;
+}
+
+void PetInfoUI::OnClickBack() {
+    if (!CanRecycle()) return;
     TipMgr::i().Confirm(LocalLang::RECYCLE_PET_CONFIRM, Callback([pet = petData] {
                             // The dog leaves in the reply's handler, once the server has agreed.
                             const auto dto = GetDto<PetDto>();

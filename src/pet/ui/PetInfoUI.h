@@ -46,6 +46,8 @@ private:
     void OnClickCare();
     void CallBackClickCare(int next);
     void OnClickSend();
+    /// Only the owner of more than one dog may give one back.
+    bool CanRecycle() const;
     void OnClickBack();
     static void RecycleSuccess(BaseDto& dto);
     void OnClickDonate();
@@ -62,6 +64,7 @@ private:
     Ref<SexChange> sexChange;
     Ref<Node> tab2;
     Ref<Node> objMyBtns, objOtherBtns;
+    Ref<Button> btnRecycle;
     Ref<SingleNameValue> age, birthday, chunZhong, gen, xueTong;
     Ref<CommonInputAblePair> name;
 };
