@@ -140,6 +140,13 @@ void SetRgb(int location, const Color& color) {
 
 }  // namespace
 
+void BuildProgram(GpuObject& program, const std::string& vertex, const std::string& fragment) {
+    const GLuint id = program.Create(GpuObject::Kind::Program);
+    Attach(id, GL_VERTEX_SHADER, vertex);
+    Attach(id, GL_FRAGMENT_SHADER, fragment);
+    Link(id);
+}
+
 std::string ShaderProgram::MacroFor(const ShaderParameter& parameter) {
     return "HAS" + parameter.name;
 }
@@ -169,12 +176,11 @@ std::string ShaderProgram::Preamble() const {
 }
 
 void ShaderProgram::Compile() {
-    const GLuint id = program.Create(GpuObject::Kind::Program);
     const std::string preamble = Preamble();
     const std::string_view surface = source.surface.empty() ? PlainSurface : source.surface;
-    Attach(id, GL_VERTEX_SHADER, fmt::format("{}#line 1\n{}{}", preamble, source.vertex, VertexCode));
-    Attach(id, GL_FRAGMENT_SHADER, fmt::format("{}{}#line 1\n{}{}", preamble, FragmentHelpers, surface, FragmentCode));
-    Link(id);
+    BuildProgram(program, fmt::format("{}#line 1\n{}{}", preamble, source.vertex, VertexCode),
+                 fmt::format("{}{}#line 1\n{}{}", preamble, FragmentHelpers, surface, FragmentCode));
+    const GLuint id = program.Id();
 
     const auto at = [id](const char* name) { return glGetUniformLocation(id, name); };
     locations = {at("uWorldToClip"),  at("uToWorld"),  at("uNormalToWorld"), at("uTiling"),   at("uEye"),

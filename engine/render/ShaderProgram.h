@@ -18,6 +18,9 @@ struct ViewValues {
     float time = 0;
 };
 
+/// Compiles and links the two stages into a new program of `program`. Throws an Error with the driver's words.
+void BuildProgram(GpuObject& program, const std::string& vertex, const std::string& fragment);
+
 class ShaderProgram {
 public:
     /// The parameters with which every shader's list begins.
