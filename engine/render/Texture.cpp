@@ -136,7 +136,7 @@ Texture::Texture(int width, int height, const Color& fill) : Texture(Image(width
 Texture Texture::Coverage(int width, int height, std::string name) {
     Texture texture(Image(), std::move(name));
     texture.width = width, texture.height = height;
-    texture.white = true;
+    texture.white = texture.sparse = true;
     texture.coverage.assign(size_t(width) * height, 0);
     return texture;
 }
@@ -144,7 +144,7 @@ Texture Texture::Coverage(int width, int height, std::string name) {
 void Texture::SetImage(Image newImage) {
     image = std::move(newImage);
     width = image.Width(), height = image.Height();
-    isFile = white = false;
+    isFile = white = sparse = false;
     coverage = {};
     look.reset();
     DropUploads();
@@ -173,6 +173,7 @@ std::span<uint8_t> Texture::EditAlpha(const PixelRect& area) {
 void Texture::Edited(const PixelRect& area) {
     isFile = false;  // the pixels are no longer the file's
     look.reset();
+    edited = edited.Union(area.Intersection(Area()));
     for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(Area()));
 }
 
@@ -226,7 +227,7 @@ void Texture::SetWhite(bool on) {
         image = Image(width, height, {255, 255, 255, 0});
         for (size_t i = 0; i < coverage.size(); ++i) image.Pixels()[i].a = coverage[i];
         coverage = {};
-        white = false;
+        white = sparse = false;
     }
     DropUploads();
 }
@@ -248,7 +249,7 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
                        Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         if (white) SetSwizzle(alpha);
-        upload.stale = {0, 0, width, height};  // the pixels may have been let go
+        upload.stale = sparse ? edited : Area();  // the pixels may have been let go
         upload.repeats = true;
     }
     if (!upload.stale.IsEmpty()) Send(upload, alpha);

@@ -32,7 +32,8 @@ public:
 
     explicit Texture(Image image, std::string name = {});
     Texture(int width, int height, const Color& fill);
-    /// A white picture, transparent throughout, that keeps only its alpha (see SetWhite).
+    /// A white picture, transparent throughout, that keeps only its alpha (see SetWhite). Only the parts edited so far
+    /// reach the driver, as the glyphs fill it shelf by shelf, so nothing may draw a part that was never edited.
     static Texture Coverage(int width, int height, std::string name);
 
     const std::string& Name() const { return name; }
@@ -98,6 +99,8 @@ private:
     bool isFile = false;  ///< the pixels are those of the resource file `name`
     bool mipmaps = true;
     bool white = false;
+    bool sparse = false;  ///< made by Coverage: only the `edited` part is ever drawn
+    PixelRect edited;
     mutable std::array<Upload, 2> uploads;
     mutable std::optional<Summary> look;  ///< worked out again after each change of the pixels
 };

@@ -112,6 +112,19 @@ TEST_F(PictureTest, AWhitePictureKeptAsAlphaAloneDrawsAsInFullAndShowsEdits) {
     EXPECT_EQ(alphaOnly.GetImage().At(1, 0), (Pixel{255, 255, 255, 85}));
 }
 
+TEST_F(PictureTest, ACoveragePictureShowsWhatWasEditedBeforeAndAfterItWasFirstSent) {
+    AddCamera(R"(interface="true" background="#ff0000")");
+    Texture glyphs = Texture::Coverage(4, 4, "glyphs");
+    glyphs.EditAlpha({0, 0, 1, 1})[0] = 255;
+    OnDraw([&](DrawList& list) { AddRect(list, {.texture = &glyphs}, {-32, -32, 64, 64}); });
+    Window window;
+    EXPECT_EQ(window.Capture().At(4, 4), (Pixel{255, 255, 255, 255}));
+    glyphs.EditAlpha({3, 3, 1, 1})[15] = 255;
+    const Image later = window.Capture();
+    EXPECT_EQ(later.At(4, 4), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(later.At(60, 60), (Pixel{255, 255, 255, 255})) << "a part edited after the first sending";
+}
+
 TEST_F(PictureTest, AMeshPictureShowsWholeRowsEditedAfterItWasSent) {
     AddCamera();
     const auto quad = Build(R"(<MeshRenderer mesh="Quad" scale="64" shader="Unlit"/>)");
