@@ -40,6 +40,10 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int rate, i
 }
 
 Ptr<AudioClip> AudioClip::FromBytes(std::string_view bytes, const std::string& file) {
+    return FromPrepared(Prepare(bytes, file), file);
+}
+
+AudioClip::Decoded AudioClip::Prepare(std::string_view bytes, const std::string& file) {
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
@@ -49,9 +53,13 @@ Ptr<AudioClip> AudioClip::FromBytes(std::string_view bytes, const std::string& f
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(data, SDL_FreeWAV);
 
     CheckFormat(file, format.freq, format.channels);
+    return {Convert(file, std::as_bytes(std::span(data, size)), format, format.freq, format.channels), format.freq,
+            format.channels};
+}
+
+Ptr<AudioClip> AudioClip::FromPrepared(Decoded decoded, const std::string& file) {
     return New<AudioClip>(file.ends_with(Extensions[0]) ? file.substr(0, file.size() - Extensions[0].size()) : file,
-                          Convert(file, std::as_bytes(std::span(data, size)), format, format.freq, format.channels),
-                          format.freq, format.channels);
+                          std::move(decoded.samples), decoded.rate, decoded.channels);
 }
 
 Ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const float> samples, int rate, int channels) {

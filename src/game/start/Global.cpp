@@ -161,7 +161,7 @@ void Global::StartLogFile() {
 void Global::Start() {
     LoadUI::AddUI();
     InitAudioFactory();
-    AudioFactory::i()->PlayMusic("Audio/Music/loading");
+    AudioFactory::i()->PlayMusic(LoadUI::Music);
     StartRoutine(PetCareMgr::i().UpdateEverySec());
     InvokeRepeating(0, 0.1f, &Global::FixedNetUpdate);
 }

@@ -11,6 +11,7 @@
 #include "client/Protocol.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/render/Texture.h"
@@ -76,6 +77,7 @@ void LoadUI::FreshLanguage() {
 void LoadUI::ReadAhead() {
     Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
     Resources::Prefetch<Texture>("Atlas/UI");  // the login button's, which binds though it is hidden
+    Resources::Prefetch<AudioClip>(Music);
 }
 
 // The steps

@@ -1,6 +1,7 @@
 // The title screen. It walks the steps of the start-up, shows how far they are, and then enters the game.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/device/Files.h"
@@ -15,7 +16,11 @@ public:
     /// Set before a logout that is to lead to another account.
     static inline bool isSwitchAccount = false;
 
-    /// Starts decoding the window's pictures and models on other threads, so that the first frame shows it sooner.
+    /// What plays while it is open.
+    static constexpr std::string_view Music = "Audio/Music/loading";
+
+    /// Starts decoding the window's pictures, models and music on other threads, so that the first frame shows it
+    /// sooner.
     static void ReadAhead();
     /// A call-back that hands a request to FreshUI, if the window is open by then.
     static void Report(BaseDto& dto);
