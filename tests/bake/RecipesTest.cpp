@@ -106,6 +106,26 @@ TEST_F(RecipesTest, LighterFormsStrayNoFurtherThanTheySayAndKeepTheShade) {
         last = form.indices.size() / 3, lastError = form.error;
     }
 
+    // A shade strays no further in a far form than in a near one: here it runs in bands around the ball. (The
+    // lightest forms, for a ball a few pixels wide, are left out.)
+    Mesh banded = ball;
+    const auto band = [](Vec3 at) { return 1 - 0.15f * (1 + glm::sin(at.y / 2)); };
+    for (Vertex& vertex : banded.vertices) vertex.color = Vec4(Vec3(band(vertex.position)), 1);
+    for (const LighterForm& form : LighterForms(banded)) {
+        if (form.error > 1) continue;
+        float worst = 0;
+        for (size_t i = 0; i < form.indices.size(); i += 3) {
+            Vec3 centre(0);
+            float shade = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                centre += banded.vertices[form.indices[i + k]].position / 3.0f;
+                shade += banded.vertices[form.indices[i + k]].color.g / 3.0f;
+            }
+            worst = std::max(worst, glm::abs(shade - band(centre)));
+        }
+        EXPECT_LT(worst, 0.1f) << "the form for " << form.error;
+    }
+
     // A shade that is the same all over is no change of shape: a grey ball is thinned as a white one.
     Mesh grey = ball;
     for (Vertex& vertex : grey.vertices) vertex.color = Vec4(0.3f, 0.3f, 0.3f, 1);
@@ -117,12 +137,29 @@ TEST_F(RecipesTest, LighterFormsStrayNoFurtherThanTheySayAndKeepTheShade) {
     Mesh panel = MeshOf("<Panel size='100 100' detail='3'/>");
     const auto firstForm = [](const Mesh& mesh) { return LighterForms(mesh).at(0); };
     const LighterForm plain = firstForm(panel);
+    // Its edges stay, to meet a neighbour's, unless they lie hidden: then they are thinned too, but for the corners.
+    const auto onEdges = [&](const std::vector<uint32_t>& indices, bool cornersOnly) {
+        std::set<uint32_t> found;
+        for (uint32_t index : indices) {
+            const Vec2 at = glm::abs(Vec2(panel.vertices[index].position));
+            if ((cornersOnly ? glm::min(at.x, at.y) : glm::max(at.x, at.y)) > 49.9f) found.insert(index);
+        }
+        return found.size();
+    };
+    const std::vector<uint32_t> hidden = LighterForms(panel, true).at(0).indices;
+    EXPECT_EQ(onEdges(hidden, true), 4u);
+    EXPECT_LT(onEdges(hidden, false), onEdges(plain.indices, false) / 2);
+    EXPECT_EQ(onEdges(plain.indices, false), onEdges(panel.indices, false));
     const auto dark =
         std::ranges::min_element(panel.vertices, {}, [](const Vertex& v) { return glm::length(v.position); });
-    dark->color = Vec4(0.5f, 0.5f, 0.5f, 1);
-    const LighterForm shaded = firstForm(panel);
-    EXPECT_LT(plain.indices.size(), shaded.indices.size());
-    EXPECT_NE(std::ranges::find(shaded.indices, uint32_t(dark - panel.vertices.begin())), shaded.indices.end());
+    // A faint shade shows as plainly far as near: even the lightest form keeps it.
+    dark->color = Vec4(0.8f, 0.8f, 0.8f, 1);
+    const std::vector<LighterForm> shaded = LighterForms(panel);
+    ASSERT_FALSE(shaded.empty());
+    EXPECT_LT(plain.indices.size(), shaded[0].indices.size());
+    for (const LighterForm& form : shaded)
+        EXPECT_NE(std::ranges::find(form.indices, uint32_t(dark - panel.vertices.begin())), form.indices.end())
+            << "the form for " << form.error;
 }
 
 TEST_F(RecipesTest, CreasesAreShadedAndOpenFacesAreNot) {

@@ -75,12 +75,12 @@ GltfModel BreedModel(const Sources& sources, const Element& breed, const Dog& do
     const int body = model.Add(MaterialAt(BodyMaterialPath(breed)));
     const int eyes = model.Add(MaterialAt(EyeMaterialPath(EyesOf(sources, breed))));
     for (const auto& [name, mesh] : dog.parts)
-        dog.skeleton.AddMesh(model, name, skin, mesh, name == "eyeball" ? eyes : body);
+        dog.skeleton.AddMesh(model, name, skin, mesh, name == "eyeball" ? eyes : body, HasHiddenEdges(name));
 
     std::map<std::string, Mesh> furNodes;
     for (const auto& [name, mesh] : dog.fur) furNodes[sources.Get("Form", name, breed).Text("node", name)].Append(mesh);
     const int fur = furNodes.empty() ? -1 : model.Add(MaterialAt(FurMaterialPath(breed)));
-    for (const auto& [name, mesh] : furNodes) dog.skeleton.AddMesh(model, name, skin, mesh, fur);
+    for (const auto& [name, mesh] : furNodes) dog.skeleton.AddMesh(model, name, skin, mesh, fur, true);
 
     size_t triangles = 0;
     for (const GltfNode& node : model.nodes)

@@ -166,6 +166,10 @@ void Body::Bind(Mesh& mesh, const Skeleton& skeleton) const {
     }
 }
 
+bool HasHiddenEdges(std::string_view part) {
+    return part == "ear" || part == "tail";
+}
+
 const Element& BuildOf(const Sources& sources, const Element& breed) {
     return sources.Get("Build", breed.Text("build"), breed);
 }

@@ -31,6 +31,9 @@ struct Body {
 
 const Element& BuildOf(const Sources& sources, const Element& breed);
 
+/// Whether a part's open edges are sunk into what it grows from, as an ear's are, rather than met by another part's.
+bool HasHiddenEdges(std::string_view part);
+
 /// Simplifies a mesh to triangles that stay short enough to bend.
 void Thin(Mesh& mesh, size_t triangles);
 

@@ -91,7 +91,8 @@ GltfModel Skeleton::Model() const {
     return model;
 }
 
-void Skeleton::AddMesh(GltfModel& model, const std::string& name, int parent, const Mesh& mesh, int material) const {
+void Skeleton::AddMesh(GltfModel& model, const std::string& name, int parent, const Mesh& mesh, int material,
+                       bool hiddenEdges) const {
     Mesh fitted = Fit(mesh);
     GltfSkin skin;
     for (Vertex& vertex : fitted.vertices) {
@@ -107,7 +108,7 @@ void Skeleton::AddMesh(GltfModel& model, const std::string& name, int parent, co
     }
     model.Add({.name = name,
                .parent = parent,
-               .primitives = {{std::move(fitted), material}},
+               .primitives = {{std::move(fitted), material, hiddenEdges}},
                .skin = int(model.skins.size())});
     model.skins.push_back(std::move(skin));
 }

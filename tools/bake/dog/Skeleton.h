@@ -43,7 +43,9 @@ public:
     /// Makes the bones the first nodes of a model, so that their indices hold there too.
     GltfModel Model() const;
     /// Adds a mesh of the standard dog to a model, fitted to this build and bound to the bones that move it.
-    void AddMesh(GltfModel& model, const std::string& name, int parent, const Mesh& mesh, int material) const;
+    /// `hiddenEdges`: see GltfPrimitive.
+    void AddMesh(GltfModel& model, const std::string& name, int parent, const Mesh& mesh, int material,
+                 bool hiddenEdges = false) const;
 
     /// Ties a vertex to one bone, or shares it between two.
     void Bind(Vertex& vertex, std::string_view bone, std::string_view other = {}, float otherShare = 0) const;

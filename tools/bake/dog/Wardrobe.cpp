@@ -43,7 +43,7 @@ public:
         const int body = model.Add(MaterialAt(BodyMaterialPath(breed)));
         const int eyes = model.Add(MaterialAt(EyeMaterialPath(EyesOf(sources, breed))));
         for (const auto& [name, mesh] : parts)
-            skeleton.AddMesh(model, name + suffix, parent, mesh, name == "eyeball" ? eyes : body);
+            skeleton.AddMesh(model, name + suffix, parent, mesh, name == "eyeball" ? eyes : body, HasHiddenEdges(name));
     }
 
     void AddFur(GltfModel& model, int parent) {
@@ -51,7 +51,7 @@ public:
             for (const std::string& name : Split(breed.Text("fur", ""))) {
                 if (name.find("fur") == name.npos || std::ranges::count(model.nodes, name, &GltfNode::name)) continue;
                 skeleton.AddMesh(model, name, parent, Of(breed).fur.at(name),
-                                 model.Add(MaterialAt(FurMaterialPath(breed))));
+                                 model.Add(MaterialAt(FurMaterialPath(breed))), true);
             }
         }
     }
@@ -82,7 +82,7 @@ void WriteGarments(Output& out, const Sources& sources) {
             GltfModel model = skeleton.Model();
             const int parent = model.Add(GltfNode{"dress"}), material = model.Add(GltfMaterial{"cloth"});
             const std::string name = garment.Text("name") + (tailored ? build.Text("name") : "");
-            skeleton.AddMesh(model, name, parent, mesh, material);
+            skeleton.AddMesh(model, name, parent, mesh, material, true);
             out.Write(DogFolder + "FBX/dress/" + name + ".glb", EncodeGlb(model));
             if (!tailored) break;
         }

@@ -59,17 +59,15 @@ std::vector<float> LightestAround(const Mesh& mesh) {
 }
 
 /// Where the thinning sees a mesh's vertices: each is sunk along its normal by how much darker it is than the
-/// brightest of its surface, so that a change of shade (the baked occlusion, above all) counts as a change of shape,
-/// a tenth darker as much as six millimetres. A surface of one shade stays where it is: raised or sunk as a whole, a
-/// rounded shape would seem more or less curved than it is.
-std::vector<Vec3> ShadedPositions(const Mesh& mesh) {
-    constexpr float UnitsPerShade = 6;
-    const std::vector<float> lightest = LightestAround(mesh);
+/// brightest of its surface, `unitsPerShade` for a step from white to black, so that a change of shade (the baked
+/// occlusion, above all) counts as a change of shape. A surface of one shade stays where it is: raised or sunk as a
+/// whole, a rounded shape would seem more or less curved than it is.
+std::vector<Vec3> ShadedPositions(const Mesh& mesh, const std::vector<float>& lightest, float unitsPerShade) {
     std::vector<Vec3> positions;
     positions.reserve(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& vertex = mesh.vertices[i];
-        positions.push_back(vertex.position + vertex.normal * (Brightness(vertex) - lightest[i]) * UnitsPerShade);
+        positions.push_back(vertex.position + vertex.normal * (Brightness(vertex) - lightest[i]) * unitsPerShade);
     }
     return positions;
 }
@@ -168,12 +166,12 @@ private:
 
     Json Primitives(const GltfNode& node) {
         Json primitives = Json::array();
-        for (const auto& [mesh, material] : node.primitives) {
+        for (const auto& [mesh, material, hiddenEdges] : node.primitives) {
             if (mesh.indices.empty()) continue;
             Json& json = primitives.emplace_back();
             json["attributes"] = Attributes(mesh, node.skin >= 0);
             json["indices"] = AddIndices(mesh, mesh.indices);
-            for (const LighterForm& form : LighterForms(mesh)) {
+            for (const LighterForm& form : LighterForms(mesh, hiddenEdges)) {
                 json["extras"]["lods"].push_back(AddIndices(mesh, form.indices));
                 json["extras"]["lodErrors"].push_back(form.error);
             }
@@ -225,19 +223,24 @@ private:
 }  // namespace
 
 // From a third of a millimetre to a few centimetres. Each form is thinned from the full one, so that its error is
-// measured against that, and one that does not save a fifth on the one before is left out.
-std::vector<LighterForm> LighterForms(const Mesh& mesh) {
+// measured against that, and one that does not save a fifth on the one before is left out. A form for an error of so
+// many units is drawn where a pixel spans about as many, however far that is, while a change of shade shows as
+// plainly near as far: so a form may stray by its error in shape, but by no more than one step in shade, and a tenth
+// darker counts as six millimetres at the least.
+std::vector<LighterForm> LighterForms(const Mesh& mesh, bool hiddenEdges) {
     constexpr size_t Fewest = 48;
-    constexpr float FinestError = 0.03f, CoarsestError = 4;
-    const std::vector<Vec3> positions = ShadedPositions(mesh);
-    const float scale = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
+    constexpr float FinestError = 0.03f, CoarsestError = 4, ShadeStep = 1 / 32.0f, LeastUnitsPerShade = 6;
+    const std::vector<float> lightest = LightestAround(mesh);
     std::vector<LighterForm> forms;
     size_t last = mesh.indices.size();
     for (float error = FinestError; error <= CoarsestError && last / 3 > Fewest; error *= 2) {
+        const std::vector<Vec3> positions =
+            ShadedPositions(mesh, lightest, std::max(LeastUnitsPerShade, error / ShadeStep));
+        const float scale = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
         LighterForm form{std::vector<uint32_t>(mesh.indices.size())};
         form.indices.resize(meshopt_simplify(form.indices.data(), mesh.indices.data(), mesh.indices.size(),
                                              &positions[0].x, positions.size(), sizeof(Vec3), Fewest * 3, error / scale,
-                                             meshopt_SimplifyLockBorder, &form.error));
+                                             hiddenEdges ? 0 : meshopt_SimplifyLockBorder, &form.error));
         if (form.indices.empty() || form.indices.size() * 5 > last * 4) continue;
         meshopt_optimizeVertexCache(form.indices.data(), form.indices.data(), form.indices.size(),
                                     mesh.vertices.size());

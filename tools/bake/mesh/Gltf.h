@@ -22,6 +22,9 @@ struct GltfMaterial {
 struct GltfPrimitive {
     Mesh mesh;
     int material = -1;
+    /// Whether the mesh's open edges lie hidden inside another surface, as a garment's or an ear's do, so that its
+    /// lighter forms may thin them too. Otherwise they stay where they are, to meet the edges of the mesh beside.
+    bool hiddenEdges = false;
 };
 
 struct GltfNode {
@@ -75,7 +78,7 @@ struct LighterForm {
 
 /// The forms that a .glb file keeps of each mesh for when it is seen small or far, the lightest last: the fewest
 /// triangles that stray by no more than each of a doubling row of errors, a change of shade counting as one of shape.
-std::vector<LighterForm> LighterForms(const Mesh& mesh);
+std::vector<LighterForm> LighterForms(const Mesh& mesh, bool hiddenEdges = false);
 
 /// The bytes of a .glb file. The same model always gives the same bytes; coordinates are written as they are.
 std::string EncodeGlb(const GltfModel& model);

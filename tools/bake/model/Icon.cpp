@@ -40,7 +40,7 @@ std::vector<Surface> SurfacesInView(const GltfModel& model, const IconView& view
     const Mat4 toCamera = glm::mat4_cast(glm::conjugate(Euler({view.pitch, 180 - view.yaw, view.roll})));
     std::vector<Surface> surfaces;
     for (int node = 0; node < std::ssize(model.nodes); ++node) {
-        for (auto [mesh, material] : model.nodes[node].primitives) {
+        for (auto [mesh, material, hiddenEdges] : model.nodes[node].primitives) {
             mesh.Transform(model.nodes[node].skin < 0 ? toCamera * model.WorldMatrix(node) : toCamera);
             surfaces.push_back(MakeSurface(std::move(mesh), material < 0 ? GltfMaterial() : model.materials[material]));
         }
