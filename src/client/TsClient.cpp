@@ -10,6 +10,7 @@
 #include "client/room/SmartProtocol.h"
 #include "client/room/SocketClientManager.h"
 #include "common/DebugTool.h"
+#include "engine/core/Background.h"
 #include "engine/scene/Node.h"
 
 namespace tamsel {
@@ -42,6 +43,23 @@ void TsClient::Pump() {
     Guarded("room server", [&] { socketManager->Pump(); });
     Guarded("downloads", EngineTools::Update);
     eventManager.ExecuteMainEvents();
+}
+
+bool TsClient::Settle(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + patience;
+    // A reply goes from the transport to a decoding worker, to its handling, to the calls that handling queued.
+    const auto busy = [&] {
+        return httpManager->Outstanding() > 0 || eventManager.HasQueuedEvents() || Background::Pending() > 0;
+    };
+    do {
+        httpManager->SendAllNow();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || !Background::WaitUntilIdle(left)) return false;
+        Background::Deliver();
+        Pump();
+    } while (busy());
+    return true;
 }
 
 void TsClient::GC() {

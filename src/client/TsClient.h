@@ -1,6 +1,7 @@
 // The game's one network client. The root object owns it, pumps it, and makes a new one after a logout.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     void Init(TsCfgData& tsCfgData) { host->Init(tsCfgData); }
     /// Every 0.1 s: at most one request out, one reply in, one download and one queued call.
     void Pump();
+    /// For the quit, after which no frame pumps: sends what waits, and reads every reply and runs what it queued,
+    /// until nothing is left or `patience` has passed. Returns whether nothing is left.
+    bool Settle(std::chrono::milliseconds patience);
     /// For the logout: leaves the game, forgets the cookies and the posts under way, and leaves the room server.
     void GC();
 

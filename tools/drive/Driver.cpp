@@ -86,6 +86,7 @@ sandbox::Sandbox& Driver::Server() {
 
 void Driver::Step() {
     Start();
+    if (app->GetEngine().HasQuit()) return;  // as in the game's own loop, a quit game runs no more frames
     sandbox::Sandbox* server = app->GetSandbox();
     if (!Background::WaitUntilIdle(Patience, [=] { return server ? server->HeldReplies() : 0; }))
         throw Error("a transfer or a worker has not finished in {} s", Patience.count());

@@ -61,7 +61,7 @@ public:
     void Quit();
     sandbox::Sandbox& Server();
 
-    /// Waits for transfers and workers, and runs one frame.
+    /// Waits for transfers and workers, and runs one frame, unless the game has quit.
     void Step();
     void Wait(double seconds);
     /// Runs frames until `test` holds, for at most that long. Returns whether it does.

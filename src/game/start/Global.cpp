@@ -194,9 +194,8 @@ void Global::OnApplicationQuit() {
         }
         if (PetCareMgr::Exists()) PetCareMgr::i().SendAllNow();
     }
-    client->httpManager->SendAllNow();
-    if (!Background::WaitUntilIdle(QuitPatience))
-        DebugTool::LogWarning("[Global.OnApplicationQuit] requests unanswered");
+    // Their replies are read as well, so that the game ends showing what the server confirmed.
+    if (!client->Settle(QuitPatience)) DebugTool::LogWarning("[Global.OnApplicationQuit] requests unanswered");
     client->socketManager->DisConnect();
 }
 

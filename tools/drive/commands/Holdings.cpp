@@ -58,12 +58,13 @@ void NoteHoldings(Driver& driver) {
     if (!file.flush()) throw Error("{} cannot be written", NoteOf(driver).string());
 }
 
-void CompareHoldings(const Driver& driver) {
+void CompareHoldings(const Driver& driver, bool strictly) {
     std::ifstream file(NoteOf(driver));
     std::vector<std::string> noted;
     for (std::string line; std::getline(file, line);) noted.push_back(line);
     if (noted.empty()) throw Error("nothing was noted");
     if (noted[0] == "unsettled") {
+        if (strictly) throw Error("the note was taken while something was still on its way to the server");
         fmt::print("holdings: not compared, since something was still on its way to the server at the quit\n");
         return;
     }
@@ -78,12 +79,13 @@ void CompareHoldings(const Driver& driver) {
 
 namespace {
 
-DRIVE_COMMAND(Holdings, "holdings <note|same>",
-              "notes the money and the bag as the game shows them, or fails unless they are as noted") {
+DRIVE_COMMAND(Holdings, "holdings <note|same> [strictly]",
+              "notes the money and the bag as the game shows them, or fails unless they are as noted; strictly, a "
+              "note taken while something was on its way fails too") {
     driver.Start();
     const std::string verb = args.Word();
     if (verb == "note") return NoteHoldings(driver);
-    if (verb == "same") return CompareHoldings(driver);
+    if (verb == "same") return CompareHoldings(driver, args.Take("strictly"));
     throw Error("holdings takes note or same");
 }
 

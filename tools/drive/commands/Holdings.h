@@ -10,7 +10,8 @@ bool HasHoldings();
 /// Waits for the replies to what was sent, unless the game has quit; a note taken with something still unsent or
 /// unanswered is marked so, since the server may or may not carry it out.
 void NoteHoldings(Driver& driver);
-/// Throws unless the game shows what was noted. A note marked as unsettled is passed over, with a line that says so.
-void CompareHoldings(const Driver& driver);
+/// Throws unless the game shows what was noted. A note marked as unsettled is passed over, with a line that says so,
+/// unless `strictly`.
+void CompareHoldings(const Driver& driver, bool strictly = false);
 
 }  // namespace drive
