@@ -117,6 +117,11 @@ int Pending() {
     return static_cast<int>(TheDesk().open.size());
 }
 
+bool HasResults() {
+    std::lock_guard lock(TheDesk().mutex);
+    return !TheDesk().results.empty();
+}
+
 bool WaitUntilIdle(std::chrono::milliseconds patience, const std::function<int()>& excused) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (int pending = Pending(); pending > 0 && (!excused || pending > excused()); pending = Pending()) {

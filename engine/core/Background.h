@@ -50,6 +50,8 @@ bool IsMainThread();
 
 /// The number of open tickets.
 int Pending();
+/// Whether results of closed tickets wait for Deliver.
+bool HasResults();
 
 /// Blocks until no more tickets are open than `excused` allows. Returns false if `patience` ran out first.
 bool WaitUntilIdle(std::chrono::milliseconds patience, const std::function<int()>& excused = {});

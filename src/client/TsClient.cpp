@@ -50,7 +50,8 @@ bool TsClient::Settle(std::chrono::milliseconds patience) {
     const Clock::time_point deadline = Clock::now() + patience;
     // A reply goes from the transport to a decoding worker, to its handling, to the calls that handling queued.
     const auto busy = [&] {
-        return httpManager->Outstanding() > 0 || eventManager.HasQueuedEvents() || Background::Pending() > 0;
+        return httpManager->Outstanding() > 0 || eventManager.HasQueuedEvents() || Background::Pending() > 0 ||
+               Background::HasResults();
     };
     do {
         httpManager->SendAllNow();

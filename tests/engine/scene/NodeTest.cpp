@@ -120,6 +120,17 @@ TEST_F(NodeTest, CallBacksAreDroppedWithTheirOwner) {
     EXPECT_EQ(story, "w.one w.two w.OnDestroy ");
 }
 
+TEST_F(NodeTest, FinishedWorkWaitsToBeDelivered) {
+    bool delivered = false;
+    Background::Run([] {}, [&] { delivered = true; });
+    ASSERT_TRUE(Background::WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_EQ(Background::Pending(), 0);
+    EXPECT_TRUE(Background::HasResults());
+    Background::Deliver();
+    EXPECT_TRUE(delivered);
+    EXPECT_FALSE(Background::HasResults());
+}
+
 TEST_F(NodeTest, TransformsFollowTheLeftHandedConventions) {
     const Ref<Node> parent = Node::Create("p"), child = Node::Create("c", parent);
     parent->SetLocalPose({10, 0, 0}, FromEuler({0, 90, 0}), Vec3(2));
