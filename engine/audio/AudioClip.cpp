@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/resource/Resources.h"
 
 namespace engine {
 namespace {
@@ -13,6 +15,11 @@ namespace {
 void CheckFormat(const std::string& name, int rate, int channels) {
     if (rate < 4000 || rate > 192000 || channels < 1 || channels > 2)
         throw Error("{}: cannot play {} channels at {} Hz", name, channels, rate);
+}
+
+std::string NameOf(const std::string& file) {
+    const std::string_view extension = AudioClip::Extensions[0];
+    return file.ends_with(extension) ? file.substr(0, file.size() - extension.size()) : file;
 }
 
 std::vector<int16_t> Convert(const std::string& name, std::span<const std::byte> bytes, const SDL_AudioSpec& from,
@@ -31,6 +38,39 @@ std::vector<int16_t> Convert(const std::string& name, std::span<const std::byte>
     return samples;
 }
 
+/// Where the samples of a WAV file of plain 16-bit samples lie, and their format.
+struct PlainWav {
+    int rate = 0, channels = 0;
+    size_t offset = 0, count = 0;  ///< of the first sample in the file, and of whole frames' samples
+};
+
+/// None for a WAV file of any other kind, or a broken one, which SDL then reads or refuses.
+std::optional<PlainWav> FindPlainSamples(std::string_view bytes) {
+    const auto number = [&](size_t at, size_t size) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < size; ++i) value |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
+        return value;
+    };
+    if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return {};
+    std::optional<PlainWav> wav;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const size_t size = number(at + 4, 4), body = at + 8;
+        if (size > bytes.size() - body) return {};
+        if (id == "fmt ") {
+            if (size < 16 || number(body, 2) != 1 || number(body + 14, 2) != 16) return {};
+            wav = PlainWav{.rate = int(number(body + 4, 4)), .channels = int(number(body + 2, 2))};
+        } else if (id == "data") {
+            if (!wav || wav->channels < 1) return {};
+            wav->offset = body;
+            wav->count = size / 2 / wav->channels * wav->channels;
+            return wav;
+        }
+        at = body + size + size % 2;
+    }
+    return {};
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int rate, int channels)
@@ -40,10 +80,10 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int rate, i
 }
 
 Ptr<AudioClip> AudioClip::FromBytes(std::string_view bytes, const std::string& file) {
-    return FromPrepared(Prepare(bytes, file), file);
+    return FromPrepared(Decode(bytes, file), file);
 }
 
-AudioClip::Decoded AudioClip::Prepare(std::string_view bytes, const std::string& file) {
+AudioClip::Decoded AudioClip::Decode(std::string_view bytes, const std::string& file) {
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
@@ -57,9 +97,20 @@ AudioClip::Decoded AudioClip::Prepare(std::string_view bytes, const std::string&
             format.channels};
 }
 
+AudioClip::Decoded AudioClip::Prepare(std::string_view bytes, const std::string& file) {
+    const auto wav = FindPlainSamples(bytes);
+    const auto path = Resources::PathOf(file);
+    if (!wav || wav->count <= MostHeld || !path) return Decode(bytes, file);
+    CheckFormat(file, wav->rate, wav->channels);
+    return {.rate = wav->rate,
+            .channels = wav->channels,
+            .streamed = InFile{.path = *path, .offset = std::streamoff(wav->offset), .count = wav->count}};
+}
+
 Ptr<AudioClip> AudioClip::FromPrepared(Decoded decoded, const std::string& file) {
-    return New<AudioClip>(file.ends_with(Extensions[0]) ? file.substr(0, file.size() - Extensions[0].size()) : file,
-                          std::move(decoded.samples), decoded.rate, decoded.channels);
+    auto clip = New<AudioClip>(NameOf(file), std::move(decoded.samples), decoded.rate, decoded.channels);
+    clip->streamed = std::move(decoded.streamed);
+    return clip;
 }
 
 Ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const float> samples, int rate, int channels) {
@@ -71,14 +122,56 @@ Ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const float> s
 }
 
 float AudioClip::Length() const {
-    return static_cast<float>(samples.size() / channels) / static_cast<float>(rate);
+    return static_cast<float>(Count() / channels) / static_cast<float>(rate);
 }
 
 Ptr<AudioClip> AudioClip::Converted(int toRate, int toChannels) const {
     CheckFormat(name, toRate, toChannels);
     const SDL_AudioSpec format{.freq = rate, .format = AUDIO_S16SYS, .channels = static_cast<Uint8>(channels)};
-    return New<AudioClip>(name, Convert(name, std::as_bytes(Samples()), format, toRate, toChannels), toRate,
+    const std::vector<int16_t> all = AllSamples();
+    return New<AudioClip>(name, Convert(name, std::as_bytes(std::span(all)), format, toRate, toChannels), toRate,
                           toChannels);
+}
+
+std::vector<int16_t> AudioClip::AllSamples() const {
+    if (!streamed) return samples;
+    std::vector<int16_t> all(streamed->count);
+    Reader(*this).Read(all, false);
+    return all;
+}
+
+AudioClip::Reader::Reader(const AudioClip& clip) : clip(clip) {
+    if (!clip.streamed) return;
+    file.open(clip.streamed->path, std::ios::binary);
+    file.seekg(clip.streamed->offset);
+}
+
+bool AudioClip::Reader::Read(std::span<int16_t> into, bool loop) {
+    const size_t count = clip.Count();
+    while (!into.empty()) {
+        if (next == count && loop) {
+            next = 0;
+            if (clip.streamed) file.clear(), file.seekg(clip.streamed->offset);
+        }
+        const size_t taken = next < count ? Take(into.first(std::min(into.size(), count - next))) : 0;
+        if (taken == 0) {
+            std::ranges::fill(into, 0);
+            return false;
+        }
+        into = into.subspan(taken);
+        next += taken;
+    }
+    return true;
+}
+
+size_t AudioClip::Reader::Take(std::span<int16_t> into) {
+    if (!clip.streamed) {
+        std::ranges::copy(clip.samples.begin() + ptrdiff_t(next), clip.samples.begin() + ptrdiff_t(next + into.size()),
+                          into.begin());
+        return into.size();
+    }
+    file.read(reinterpret_cast<char*>(into.data()), std::streamsize(into.size_bytes()));
+    return size_t(file.gcount()) / sizeof(int16_t);
 }
 
 }  // namespace engine

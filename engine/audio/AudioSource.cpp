@@ -17,7 +17,7 @@ void AudioSource::Bind(Binder& bind) {
 
 void AudioSource::Play() {
     Stop();
-    if (!clip || clip->Samples().empty() || !IsRunning()) return;
+    if (!clip || clip->IsEmpty() || !IsRunning()) return;
     Audio& audio = Audio::Current();
     playing = Playing{.start = Time::Real(), .length = clip->Length(), .loops = loop};
     if (audio.speaker) playing->voice = audio.speaker->Play(clip, loop, volume, Pan());

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -17,7 +20,29 @@ Uint8 SideLevel(float pan) {
     return static_cast<Uint8>(RoundToInt(255 * Clamp01(1 + pan)));
 }
 
+/// What a streamed clip's channel plays, over and over, for the stream to write over.
+Mix_Chunk* Silence() {
+    static std::array<int16_t, BufferFrames * Sides> zeros{};
+    static Mix_Chunk* const chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(zeros.data()), sizeof zeros);
+    return chunk;
+}
+
 }  // namespace
+
+struct Speaker::Stream {
+    Stream(const AudioClip& clip, bool loop) : reader(clip), loop(loop) {}
+
+    /// Runs on the mixer's thread, before the channel's volume and side are applied.
+    static void Fill(int, void* buffer, int bytes, void* stream) {
+        auto& self = *static_cast<Stream*>(stream);
+        if (!self.reader.Read({static_cast<int16_t*>(buffer), size_t(bytes) / sizeof(int16_t)}, self.loop))
+            self.ended = true;
+    }
+
+    AudioClip::Reader reader;
+    bool loop;
+    std::atomic<bool> ended = false;
+};
 
 std::unique_ptr<Speaker> Speaker::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -38,19 +63,43 @@ Speaker::~Speaker() {
 }
 
 Speaker::Voice Speaker::Play(const Ptr<AudioClip>& clip, bool loop, float volume, float pan) {
-    int index = 0;
-    while (index < ChannelCount && Mix_Playing(index)) ++index;
-    if (index == ChannelCount) return 0;
+    const int index = IdleChannel();
+    if (index < 0) return 0;
 
     const Ptr<AudioClip> ready =
         clip->Rate() == Rate && clip->Channels() == Sides ? clip : clip->Converted(Rate, Sides);
-    const std::span<const int16_t> samples = ready->Samples();
-    if (samples.empty()) return 0;
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));  // the mixer only reads them
-    channels[index] = {++lastVoice, ready, {Mix_QuickLoad_RAW(bytes, samples.size_bytes()), Mix_FreeChunk}};
+    if (ready->IsEmpty()) return 0;
+    if (ready->IsStreamed()) {
+        if (!StartStream(index, ready, loop)) return 0;
+    } else {
+        const std::span<const int16_t> samples = ready->Samples();
+        auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));  // the mixer only reads them
+        channels[index] = {++lastVoice, ready, {Mix_QuickLoad_RAW(bytes, samples.size_bytes()), Mix_FreeChunk}};
+    }
     Adjust(lastVoice, volume, pan);
-    Mix_PlayChannel(index, channels[index].chunk.get(), loop ? -1 : 0);
+    if (channels[index].stream)
+        Mix_PlayChannel(index, Silence(), -1);  // the stream ends it
+    else
+        Mix_PlayChannel(index, channels[index].chunk.get(), loop ? -1 : 0);
     return lastVoice;
+}
+
+int Speaker::IdleChannel() {
+    for (int index = 0; index < ChannelCount; ++index) {
+        const auto& stream = channels[index].stream;
+        if (Mix_Playing(index) && stream && stream->ended) Mix_HaltChannel(index);  // its silence has no end
+        if (!Mix_Playing(index)) return index;
+    }
+    return -1;
+}
+
+bool Speaker::StartStream(int index, const Ptr<AudioClip>& clip, bool loop) {
+    auto stream = std::make_shared<Stream>(*clip, loop);
+    Mix_UnregisterAllEffects(index);
+    // Registered first, so that the side is applied to what it reads.
+    if (!Mix_RegisterEffect(index, &Stream::Fill, nullptr, stream.get())) return false;
+    channels[index] = {.voice = ++lastVoice, .clip = clip, .stream = std::move(stream)};
+    return true;
 }
 
 void Speaker::Adjust(Voice voice, float volume, float pan) {

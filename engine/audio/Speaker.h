@@ -29,16 +29,24 @@ public:
 private:
     static constexpr int ChannelCount = 32;
 
+    /// A clip read from its file as it plays, into the silence that its channel plays.
+    struct Stream;
+
     /// Keeps alive what the mixer's thread reads, until the channel is used again.
     struct Channel {
         Voice voice = 0;
         Ptr<AudioClip> clip;
         std::shared_ptr<Mix_Chunk> chunk;
+        std::shared_ptr<Stream> stream;
     };
 
     Speaker() = default;
     /// -1 if the voice has lost its channel.
     int ChannelOf(Voice voice) const;
+    /// -1 if all are busy.
+    int IdleChannel();
+    /// Plays what the mixer reads from a clip's file in the channel, which is still idle.
+    bool StartStream(int index, const Ptr<AudioClip>& clip, bool loop);
 
     std::array<Channel, ChannelCount> channels;
     Voice lastVoice = 0;

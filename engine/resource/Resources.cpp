@@ -97,6 +97,12 @@ bool HasFile(std::string_view file) {
     return MountOf(file) != nullptr;
 }
 
+std::optional<fs::path> PathOf(std::string_view file) {
+    const MountPoint* mount = MountOf(file);
+    if (!mount || mount->folder.empty()) return std::nullopt;
+    return mount->folder / file;
+}
+
 std::vector<std::string> List(std::string_view folder) {
     if (!StaysInside(folder)) return {};
     std::set<std::string> found;

@@ -58,6 +58,8 @@ void Reset();
 /// The bytes of a file, by its path with extension. A path that leads out of the mounts names no file.
 std::optional<std::string> ReadFile(std::string_view file);
 bool HasFile(std::string_view file);
+/// Where a file lies on the disk, for one that is read a little at a time; none for one held in memory.
+std::optional<std::filesystem::path> PathOf(std::string_view file);
 /// The files under a folder and its sub-folders, as sorted paths with extension.
 std::vector<std::string> List(std::string_view folder);
 

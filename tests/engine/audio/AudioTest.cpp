@@ -16,6 +16,17 @@ namespace {
 
 class AudioTest : public SceneFixture {
 protected:
+    /// A resource file of `count` samples at 32 kHz in two channels, each its place in the file modulo 1000.
+    Ptr<AudioClip> LongClip(size_t count) {
+        std::vector<int16_t> samples(count);
+        for (size_t i = 0; i < count; ++i) samples[i] = int16_t(i % 1000);
+        const std::filesystem::path folder = Device::DataFolder() / "sounds";
+        std::filesystem::create_directories(folder);
+        WriteFileAtomically(folder / "long.wav", Wav(samples, 32000, 2));
+        Resources::Mount(folder);
+        return Resources::Load<AudioClip>("long");
+    }
+
     Ptr<AudioClip> clip = AudioClip::FromBytes(SteadyWav(1), "Audio/hum.wav");
     Ref<AudioSource> source = Node::Create("source")->AddComponent<AudioSource>();
 };
@@ -71,6 +82,53 @@ TEST_F(AudioTest, ReachesTheDeviceAtItsVolumeAndFromItsSide) {
     source->GetNode().DestroyNow();
     engine.Step();
     EXPECT_TRUE(comesToSound(0, 0));
+}
+
+TEST_F(AudioTest, AStreamedSoundReachesTheDeviceInOrder) {
+    const std::filesystem::path output = Device::DataFolder() / "streamed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    Audio::Current().OpenDevice();
+    source->Play(LongClip(AudioClip::MostHeld + 2000), true);
+    std::vector<int16_t> mixed;
+    for (int tries = 0; tries < 500 && mixed.size() < 20000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string bytes = ReadFile(output).value_or("");
+        mixed.resize(bytes.size() / 2);
+        std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
+    }
+    const auto first = std::ranges::find_if(mixed, [](int16_t sample) { return sample != 0; });
+    ASSERT_GE(mixed.end() - first, 2000);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(first[i], (1 + i) % 1000) << i;
+}
+
+TEST_F(AudioTest, ALongSoundFromTheFilesIsReadFromItsFileAsItIsPlayed) {
+    const size_t count = AudioClip::MostHeld + 2000;
+    const Ptr<AudioClip> streamed = LongClip(count);
+    ASSERT_TRUE(streamed->IsStreamed());
+    EXPECT_TRUE(streamed->Samples().empty());
+    EXPECT_EQ(streamed->Name(), "long");
+    EXPECT_NEAR(streamed->Length(), double(count / 2) / 32000, 1e-6);
+
+    AudioClip::Reader looping(*streamed), once(*streamed);
+    std::vector<int16_t> block(count - 10);
+    EXPECT_TRUE(looping.Read(block, true));
+    EXPECT_EQ(block[999], 999);
+    EXPECT_TRUE(looping.Read(std::span(block).first(20), true));
+    EXPECT_EQ(block[9], int16_t((count - 1) % 1000));
+    EXPECT_EQ(block[10], 0) << "from the start again";
+    EXPECT_EQ(block[19], 9);
+    EXPECT_TRUE(once.Read(block, false));
+    EXPECT_FALSE(once.Read(std::span(block).first(20), false));
+    EXPECT_EQ(block[9], int16_t((count - 1) % 1000));
+    EXPECT_EQ(block[19], 0) << "silence after the end";
+
+    const Ptr<AudioClip> whole = streamed->Converted(32000, 1);
+    EXPECT_FALSE(whole->IsStreamed());
+    EXPECT_EQ(whole->Samples().size(), count / 2);
+
+    Resources::MountFiles({{"held.wav", Wav(std::vector<int16_t>(count), 32000, 2)}});
+    EXPECT_FALSE(Resources::Load<AudioClip>("held")->IsStreamed()) << "there is no file to read it from";
 }
 
 TEST_F(AudioTest, RefusesBrokenFilesByName) {
