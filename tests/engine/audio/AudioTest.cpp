@@ -109,6 +109,9 @@ TEST_F(AudioTest, ALongSoundFromTheFilesIsReadFromItsFileAsItIsPlayed) {
     EXPECT_TRUE(streamed->Samples().empty());
     EXPECT_EQ(streamed->Name(), "long");
     EXPECT_NEAR(streamed->Length(), double(count / 2) / 32000, 1e-6);
+    const std::string bytes = Resources::ReadFile("long.wav").value_or("");
+    EXPECT_TRUE(AudioClip::FromPrepared(AudioClip::Prepare(bytes, "long.wav"), "long.wav")->IsStreamed())
+        << "read ahead";
 
     AudioClip::Reader looping(*streamed), once(*streamed);
     std::vector<int16_t> block(count - 10);
