@@ -1,11 +1,15 @@
 #include "engine/resource/Resources.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <ranges>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace engine::Resources {
 namespace {
@@ -28,20 +32,81 @@ struct Loaded {
     bool keep = false;
 };
 
-/// A resource being read and prepared on another thread.
+/// A few threads that read and prepare files in the order asked. A job not begun yet can be called off.
+class ReadAheadPool {
+public:
+    static constexpr int Threads = 3;
+
+    ~ReadAheadPool() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            queue.clear();
+        }
+        work.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    void Add(std::function<void()> job) {
+        {
+            const std::lock_guard lock(mutex);
+            queue.push_back(std::move(job));
+        }
+        if (threads.size() < Threads) threads.emplace_back([this] { Serve(); });
+        work.notify_one();
+    }
+
+    /// Calls off what has not begun and waits for what has.
+    void Settle() {
+        std::unique_lock lock(mutex);
+        queue.clear();
+        idle.wait(lock, [this] { return busy == 0; });
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            work.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            const std::function<void()> job = std::move(queue.front());
+            queue.pop_front();
+            ++busy;
+            lock.unlock();
+            job();
+            lock.lock();
+            if (--busy == 0) idle.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable work, idle;
+    std::deque<std::function<void()>> queue;
+    int busy = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+/// A resource being read and prepared on another thread. A job that was called off leaves its promise broken.
 struct OnItsWay {
     std::future<detail::Finisher> prepared;
     bool keep = false;
+    uint64_t asked = 0;  ///< the count of read-aheads asked for when this one was
 };
 
 std::vector<MountPoint> mounts;
 std::map<std::type_index, std::map<std::string, Loaded, std::less<>>> cache;
 std::map<std::type_index, std::map<std::string, OnItsWay, std::less<>>> ahead;
+uint64_t askedAhead = 0;
+
+ReadAheadPool& Pool() {
+    static ReadAheadPool pool;
+    return pool;
+}
 
 /// Waits for the other threads and forgets what they made: they read the mounts, which are about to change.
 void ForgetAhead() {
-    for (auto& [type, coming] : ahead)
-        for (auto& [path, resource] : coming) resource.prepared.wait();
+    Pool().Settle();
     ahead.clear();
 }
 
@@ -146,14 +211,30 @@ std::shared_ptr<void> detail::Cached(std::type_index type, std::string_view path
     return made;
 }
 
+uint64_t detail::AskedAhead() {
+    return askedAhead;
+}
+
+void detail::LetGoAhead(uint64_t upTo) {
+    for (auto& [type, coming] : ahead)
+        std::erase_if(coming, [upTo](const auto& entry) { return entry.second.asked <= upTo; });
+}
+
 void detail::Ahead(std::type_index type, std::string_view path, std::span<const std::string_view> extensions,
                    Preparer prepare, bool keep) {
     if (cache[type].contains(path) || ahead[type].contains(path)) return;
     for (const std::string_view extension : extensions) {
         std::string file = std::string(path).append(extension);
         if (!HasFile(file)) continue;
-        auto work = [prepare, file = std::move(file)] { return prepare(ReadFile(file).value_or(""), file); };
-        ahead[type].emplace(path, OnItsWay{std::async(std::launch::async, std::move(work)), keep});
+        auto promise = std::make_shared<std::promise<detail::Finisher>>();
+        ahead[type].emplace(path, OnItsWay{promise->get_future(), keep, ++askedAhead});
+        Pool().Add([prepare, promise, file = std::move(file)] {
+            try {
+                promise->set_value(prepare(ReadFile(file).value_or(""), file));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
         return;
     }
 }

@@ -1,6 +1,7 @@
 // The files that come with the game, by relative path without extension, read once and shared.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -78,6 +79,10 @@ std::shared_ptr<void> Cached(std::type_index type, std::string_view path);
 std::shared_ptr<void> Make(std::type_index type, std::string_view path, std::string_view extension, Maker, bool keep);
 void Ahead(std::type_index type, std::string_view path, std::span<const std::string_view> extensions, Preparer,
            bool keep);
+/// How many read-aheads were asked for so far.
+uint64_t AskedAhead();
+/// Forgets those of the first `upTo` read-aheads that nobody took; one still under way finishes unheard.
+void LetGoAhead(uint64_t upTo);
 }  // namespace detail
 
 /// The resource, or null if there is no such file. Throws if the file is malformed.
@@ -99,6 +104,8 @@ Ptr<T> Find(std::string_view path) {
 
 /// Starts reading and preparing the resource on another thread, unless it is loaded or on its way already; a Find of
 /// it then takes the result, waiting if need be. A missing file is left to Find, and a broken one throws there.
+/// A few threads share the work. What nobody takes stays until LetGoAhead, which a template that read ahead calls
+/// once it is built, or until the next unload.
 template <Preparable T>
 void Prefetch(std::string_view path) {
     constexpr detail::Preparer prepare = [](const std::string& bytes, const std::string& file) -> detail::Finisher {

@@ -285,6 +285,7 @@ void PrefetchNamed(const Element& element) {
 
 void Template::Prefetch() const {
     PrefetchNamed(root);
+    readAhead = true;
 }
 
 Ref<Node> Instantiate(std::string_view path, Ref<Node> parent) {

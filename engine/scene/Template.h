@@ -47,13 +47,16 @@ public:
     Ref<Node> InstantiateInactive(Ref<Node> parent = {}) const;
 
     /// Starts reading the pictures and models that its attributes name on other threads, so that building it
-    /// finds them decoded.
+    /// finds them decoded. What was read ahead before it is built and not taken then is let go.
     void Prefetch() const;
 
     const Element& Root() const { return root; }
 
 private:
+    Ref<Node> Build(Ref<Node> parent, bool wake) const;
+
     Element root;
+    mutable bool readAhead = false;
 };
 
 /// Instantiates the template of that resource path; throws if there is none.

@@ -2,6 +2,7 @@
 #include <deque>
 #include <set>
 
+#include "engine/resource/Resources.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
 
@@ -274,11 +275,21 @@ private:
 };
 
 Ref<Node> Template::Instantiate(Ref<Node> parent) const {
-    return TreeBuilder::Instantiate(root, parent, true);
+    return Build(parent, true);
 }
 
 Ref<Node> Template::InstantiateInactive(Ref<Node> parent) const {
-    return TreeBuilder::Instantiate(root, parent, false);
+    return Build(parent, false);
+}
+
+Ref<Node> Template::Build(Ref<Node> parent, bool wake) const {
+    if (!std::exchange(readAhead, false)) return TreeBuilder::Instantiate(root, parent, wake);
+    const uint64_t asked = Resources::detail::AskedAhead();
+    struct LetGo {
+        uint64_t upTo;
+        ~LetGo() { Resources::detail::LetGoAhead(upTo); }
+    } unclaimed{asked};
+    return TreeBuilder::Instantiate(root, parent, wake);
 }
 
 Ref<Node> Node::Clone(Ref<Node> newParent) const {

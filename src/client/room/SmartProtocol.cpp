@@ -74,8 +74,11 @@ void SmartEventAction::DoFail(BaseDto& dto) {
     }
 }
 
+/// A connection reply says "0" or "1"; any other value is no news of the connection.
 void SmartEventAction::ConnectRet(BaseDto& dto) {
-    Raise(Succeeded(dto) ? SmartEvent::EVENT_CONNECT_SUCCESS : SmartEvent::EVENT_CONNECT_FAIL, dto);
+    const std::string retVal = dto.Recd().Text(BaseConst::RET_VAL);
+    if (retVal == BaseConst::RET_VAL_SUCC) Raise(SmartEvent::EVENT_CONNECT_SUCCESS, dto);
+    if (retVal == BaseConst::RET_VAL_FAIL) Raise(SmartEvent::EVENT_CONNECT_FAIL, dto);
 }
 
 void SmartEventAction::LoginRet(BaseDto& dto) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/ModelData.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
@@ -66,6 +69,51 @@ TEST_F(ReadAheadTest, AMountMadeMeanwhileHidesWhatWasReadAhead) {
     const Image other(1, 1, {0, 0, 255, 255});
     Resources::MountFiles({{"a/pic.png", other.EncodePng()}});
     EXPECT_EQ(Resources::Load<Texture>("a/pic")->GetImage(), other);
+}
+
+/// Pictures in a folder of their own, so that a test can change a file after it was read ahead.
+class ReadAheadFromFolderTest : public ReadAheadTest {
+protected:
+    void SetUp() override {
+        Resources::Mount(folder);
+        Write("b/pic", picture);
+    }
+    void TearDown() override {
+        ReadAheadTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Write(const std::string& name, const Image& image) const {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / (name + ".png"), std::ios::binary) << image.EncodePng();
+    }
+    /// The threads of this process.
+    static int Threads() {
+        return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")));
+    }
+
+    const std::filesystem::path folder = [] {
+        std::string name = std::filesystem::temp_directory_path() / "tamsel-ahead-XXXXXX";
+        return std::filesystem::path(mkdtemp(name.data()));
+    }();
+    const Image other{1, 1, {0, 0, 255, 255}};
+};
+
+TEST_F(ReadAheadFromFolderTest, AFewThreadsReadAheadHoweverMuchIsAsked) {
+    for (int i = 0; i < 40; ++i) Write("many/" + std::to_string(i), Image(16, 16, {uint8_t(i), 0, 0, 255}));
+    const int before = Threads();
+    for (int i = 0; i < 40; ++i) Resources::Prefetch<Texture>("many/" + std::to_string(i));
+    EXPECT_LE(Threads() - before, 3);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(Resources::Load<Texture>("many/" + std::to_string(i))->GetImage().At(0, 0).r, i);
+}
+
+TEST_F(ReadAheadFromFolderTest, WhatATemplateDoesNotTakeAsItIsBuiltIsLetGo) {
+    const auto layout = Template::FromBytes(R"(<Node name="b/pic"/>)", "test.xml");
+    layout->Prefetch();
+    layout->Instantiate();  // names a node after the picture, and does not draw it
+    Write("b/pic", other);
+    EXPECT_EQ(Resources::Load<Texture>("b/pic")->GetImage(), other);
 }
 
 }  // namespace
