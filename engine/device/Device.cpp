@@ -34,7 +34,7 @@ Descriptor LockFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     Descriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (!error && (!lock || access(folder.c_str(), W_OK) != 0)) error = {errno, std::generic_category()};
-    if (error) throw Error("cannot write to the data folder {}: {}", folder.string(), error.message());
+    if (error) throw FileError(TroubleOf(error.value()), folder, "cannot hold the data folder: " + error.message());
     if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw Error("the data folder {} is in use by another running copy", folder.string());
     return lock;

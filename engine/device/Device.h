@@ -28,9 +28,9 @@ namespace Device {
 /// Where a program keeps its data unless told otherwise: $XDG_DATA_HOME/<program> or ~/.local/share/<program>.
 std::filesystem::path DefaultDataFolder(std::string_view program);
 
-/// Makes `folder` the data folder and locks it until Close. Throws an Error if it cannot be written or if another
-/// process holds it. Until this is called, a scratch folder serves that is deleted by Close or at exit, so that no test
-/// can touch a player's data.
+/// Makes `folder` the data folder and locks it until Close. Throws a FileError if it cannot be written, and an Error
+/// if another process holds it. Until this is called, a scratch folder serves that is deleted by Close or at exit, so
+/// that no test can touch a player's data.
 void Open(const std::filesystem::path& folder);
 
 /// Lets go of the data folder and forgets everything that was set below.

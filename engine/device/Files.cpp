@@ -35,6 +35,20 @@ FileError Failure(const fs::path& file, std::string_view done, int errorNumber) 
             fmt::format("cannot be {}: {}", done, std::generic_category().message(errorNumber))};
 }
 
+/// An absent file is no trouble unless something other than a folder stands where one of its folders belongs: then
+/// the file, had it been kept, cannot be reached, and a later save cannot keep it either.
+void CheckFolders(const fs::path& file) {
+    std::error_code error;
+    for (fs::path folder = file.parent_path(); !folder.empty() && folder != folder.parent_path();
+         folder = folder.parent_path()) {
+        const fs::file_type type = fs::status(folder, error).type();
+        if (type == fs::file_type::not_found) continue;
+        if (type != fs::file_type::directory)
+            throw FileError(FileTrouble::InTheWay, folder, "cannot hold the game's files: it is no folder");
+        return;
+    }
+}
+
 }  // namespace
 
 FileTrouble TroubleOf(int errorNumber) {
@@ -91,7 +105,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
 void CheckReadable(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) return;
+    if (status.type() == fs::file_type::not_found) return CheckFolders(file);
     if (error) throw Failure(file, "read", error.value());
     if (status.type() != fs::file_type::regular)
         throw FileError(FileTrouble::InTheWay, file, "cannot be read: it is no file");

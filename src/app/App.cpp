@@ -7,6 +7,7 @@
 #include "common/Manager.h"
 #include "common/TsCfgMgr.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -52,8 +53,17 @@ App::Folders::Folders(const LaunchOptions& options) {
     Resources::Mount(options.resources);
     Resources::Mount(options.resources / "editions" / options.lang);
     for (const fs::path& overlay : options.overlays) Resources::Mount(overlay);
-    Device::Open(options.data);
+    LoadUI::dataFolderTrouble.reset();
+    try {
+        Device::Open(options.data);
+    } catch (const FileError& error) {
+        LoadUI::dataFolderTrouble = error;
+    }
     Device::SetLanguage(options.lang == "zh" ? "zh_CN" : "en_US");
+}
+
+bool App::Folders::HasData() const {
+    return !LoadUI::dataFolderTrouble;
 }
 
 App::Folders::~Folders() {
@@ -67,7 +77,7 @@ App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::ma
     SetUpWidgets();
     if (options.scene == "Preload") LoadUI::ReadAhead();  // while the server and the window start
     NativeToolkit::Init(New<DesktopLayer>());
-    if (options.server.empty()) sandbox = StartSandbox(options);
+    if (options.server.empty() && folders.HasData()) sandbox = StartSandbox(options);
     TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
 
     if (options.scene.empty()) return;

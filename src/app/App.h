@@ -31,7 +31,8 @@ struct LaunchOptions {
 
 class App {
 public:
-    /// Throws one clear line if the game cannot start.
+    /// Throws one clear line if the game cannot start. A data folder that cannot be written is told in the game's
+    /// window instead, which then goes no further.
     explicit App(LaunchOptions options);
     ~App();
 
@@ -44,6 +45,9 @@ private:
     struct Folders {
         explicit Folders(const LaunchOptions& options);
         ~Folders();
+
+        /// Whether the data folder is open: if not, a scratch one stands in for what the start writes.
+        bool HasData() const;
     };
 
     Folders folders;

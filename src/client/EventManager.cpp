@@ -29,7 +29,18 @@ void EventManager::ExecuteMainEvents() {
     if (mainThreadEventsList.empty()) return;
     const MainThreadEvent call = std::move(mainThreadEventsList.front());
     mainThreadEventsList.pop_front();
-    Guarded("queued call", call);
+    Shielded("queued call", call);
+}
+
+void EventManager::Shielded(std::string_view where, const std::function<void()>& call) {
+    Guarded(where, [&] {
+        try {
+            call();
+        } catch (const engine::FileError& error) {
+            if (!onFileTrouble) throw;
+            onFileTrouble(error);
+        }
+    });
 }
 
 }  // namespace tamsel

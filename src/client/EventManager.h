@@ -7,6 +7,7 @@
 
 #include "client/BaseDto.h"
 #include "client/TsEventType.h"
+#include "engine/device/Files.h"
 
 namespace tamsel {
 
@@ -53,6 +54,12 @@ public:
     /// Runs the oldest queued call, and no other.
     void ExecuteMainEvents();
     bool HasQueuedEvents() const { return !mainThreadEventsList.empty(); }
+
+    /// Takes what keeps the game's own files from being read or kept while a reply or a queued call is handled, so
+    /// that the player is told what to mend; without it, that is a caught fault like any other.
+    std::function<void(const engine::FileError&)> onFileTrouble;
+    /// Runs the call, reporting what it throws; a FileError goes to onFileTrouble.
+    void Shielded(std::string_view where, const std::function<void()>& call);
 
 private:
     void Raise(TsEventType type, std::any param);

@@ -126,7 +126,7 @@ RoutineHandle TsClient::StartRoutine(Routine routine) {
 void TsClient::HandleReply(const std::function<void()>& handle) {
     std::optional<EventManager::Deferral> deferral;
     if (!isThreadSafeMode) deferral.emplace(eventManager);
-    Guarded("reply", handle);
+    eventManager.Shielded("reply", handle);
 }
 
 bool TsClient::InterceptReply(const Ptr<JSONObject>& json) {

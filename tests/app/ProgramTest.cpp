@@ -120,7 +120,6 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
         {"tamsel --data " + data + " --resources /no/such", "/no/such"},
         {"tamsel --data " + data + " --scene Nowhere", "Scenes/Nowhere"},
         {"tamsel --data " + data + " --overlay " + broken, "Scenes/Preload.xml:2"},
-        {"tamsel --data /proc/tamsel", "/proc/tamsel"},
         {"tamsel --data " + taken, taken},
         {"env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + data + " tamsel --data " + data, "display"},
     };

@@ -1,6 +1,7 @@
 #include "client/BaseData.h"
 #include "client/http/HTTPClientManager.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "tests/client/ClientTest.h"
 
 namespace tamsel {
@@ -231,6 +232,29 @@ TEST_F(RequestTest, AnActionThatThrowsIsReportedAndLaterDispatchesStillRunAtOnce
     EXPECT_EQ(TakeCaughtErrors().size(), 1u);
     client->DispatchToMainThread([&] { heard.push_back("now"); });
     EXPECT_EQ(heard, Lines{"now"});
+}
+
+TEST_F(RequestTest, TheGamesOwnFilesFailingAReplyAreToldNotCaught) {
+    struct Blocked final : AbstractBaseAction {
+        void DoSuccess(BaseDto& dto) override {
+            Client().DispatchToMainThread([](BaseDto&) { throw FileError(FileTrouble::Full, "queued", "no room"); },
+                                          dto);
+            throw FileError(FileTrouble::InTheWay, "reply", "a folder");
+        }
+    };
+    client->actionMgr.AddAction<Blocked>("echo");
+    std::vector<std::string> told;
+    client->eventManager.onFileTrouble = [&](const FileError& error) { told.push_back(error.File().string()); };
+    client->SendHTTP(Echo());
+    Run(2);
+    EXPECT_EQ(told, (std::vector<std::string>{"reply", "queued"}));
+    EXPECT_EQ(TakeCaughtErrors(), std::vector<std::string>{});
+
+    // Without anybody to tell, they are faults like any other.
+    client->eventManager.onFileTrouble = nullptr;
+    client->SendHTTP(Echo());
+    Run(2);
+    EXPECT_EQ(TakeCaughtErrors().size(), 2u);
 }
 
 }  // namespace

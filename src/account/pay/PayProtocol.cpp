@@ -9,6 +9,7 @@
 #include "common/Coding.h"
 #include "common/DebugTool.h"
 #include "common/FileMgr.h"
+#include "engine/device/Files.h"
 
 namespace tamsel {
 namespace {
@@ -124,7 +125,12 @@ void PayLogic::RemoveContentIPhone(const std::string& content) {
 
 void PayLogic::CheckPayContentIPhone() {
     DebugTool::Log("[PayLogic.CheckPayContentIPhone] CheckPayContentIPhone start...");
-    if (!iphonePayContentList) iphonePayContentList = StoredReceipts();
+    if (!iphonePayContentList) try {
+            iphonePayContentList = StoredReceipts();
+        } catch (const engine::FileError& error) {
+            // The receipts stay where they are, to be judged at a start that can read them.
+            return DebugTool::LogError("[PayLogic.CheckPayContentIPhone] {}", error.what());
+        }
     std::erase(*iphonePayContentList, "");
     if (iphonePayContentList->empty()) return;
     const auto dto = GetDto<PayDto>();

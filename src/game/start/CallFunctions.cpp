@@ -16,6 +16,7 @@
 #include "common/FileMgr.h"
 #include "common/Guards.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
@@ -215,6 +216,7 @@ void UploadFile(const UploadFileParam& upload) {
 
 void CallFunctions::Listen(TsClient& client) {
     using enum TsEventType;
+    client.eventManager.onFileTrouble = FileTrouble;
     client.AddEventListener<STOP_SERVER>(StopServer);
     client.AddEventListener<HAND_SHAKE>(HandShake);
     client.AddEventListener<HAND_SHAKE_NATIVE>(HandShakeNative);
@@ -231,6 +233,12 @@ void CallFunctions::Listen(TsClient& client) {
     client.AddEventListener<PLAT_SWITCH_ACCOUNT_CALLLBACK>(PlatSwitchAccountCallBack);
     client.AddEventListener<WEB_MULT_CLIENT>(WebMultClient);
     client.AddEventListener<UPLOAD_FILE>(UploadFile);
+}
+
+void CallFunctions::FileTrouble(const engine::FileError& error) {
+    if (LoadUI::i()) return LoadUI::i()->FailOn(error);
+    DebugTool::LogError("[CallFunctions.FileTrouble] {}", error.what());
+    TipMgr::i().Alert(LoadUI::FailureText(error));
 }
 
 void CallFunctions::DoProcessEnd(BaseDto& dto) {

@@ -1,6 +1,10 @@
 // The game's reactions to the client's events, the poll (PingPong.cpp) and the play-time limit (PlayTime.cpp).
 #pragma once
 
+namespace engine {
+class FileError;
+}
+
 namespace tamsel {
 
 class BaseDto;
@@ -13,6 +17,9 @@ void Listen(TsClient& client);
 
 /// Runs after the call-backs of every reply, and takes the player's money from it.
 void DoProcessEnd(BaseDto& dto);
+/// Tells the player what keeps the game's own files from being read or kept while a reply is handled; during the
+/// start, the loading window's step fails with it.
+void FileTrouble(const engine::FileError& error);
 
 /// Registers the files of the player who has just logged in.
 void InitFiles(int userId);

@@ -60,10 +60,17 @@ void LoadUI::Awake() {
     FreshLanguage();
     SetActive(btnPlatLogin, false);
     lab->SetText("0%");
+    if (dataFolderTrouble) return SayDataFolderTrouble();
     if (!TsPlat::IsIPhone() || TsPlat::GetLang() == Lang::CN || LanguageUI::HasChosen())
         SendHandShake();
     else
         Invoke(0, [] { LanguageUI::AddUI(); });  // once this window is in its place, to come out in front of it
+}
+
+void LoadUI::SayDataFolderTrouble() {
+    // Nothing can be kept, so nothing starts: the player mends the folder and starts again.
+    TipMgr::i().Alert(LocalLang::HINT, FailureText(dataFolderTrouble), LocalLang::LOAD_QUIT,
+                      Global::i()->Callback(&Global::Exit));
 }
 
 void LoadUI::FreshLanguage() {
@@ -272,13 +279,26 @@ void LoadUI::WatchForStall() {
                         LocalLang::LOAD_QUIT, Global::i()->Callback(&Global::Exit));
 }
 
+void LoadUI::FailOn(const engine::FileError& error) {
+    DebugTool::LogError("[LoadUI.FailOn] {}", error.what());
+    if (!awaited) return TipMgr::i().Alert(FailureText(error));
+    fileTrouble = error;
+    stepFailed = true;
+}
+
 std::string LoadUI::FailureText(const std::optional<engine::FileError>& fileTrouble) {
     if (!fileTrouble) return LocalLang::LOAD_STALLED;
-    const std::string file = fileTrouble->File().string();
+    const std::filesystem::path& path = fileTrouble->File();
+    const std::string file = path.string();
+    const std::filesystem::path folder = dataFolderTrouble ? dataFolderTrouble->File() : Device::DataFolder();
+    std::error_code unknown;
     switch (fileTrouble->Trouble()) {
-        case FileTrouble::Full: return LocalLang::LOAD_DISK_FULL(Device::DataFolder().string());
+        case FileTrouble::Full: return LocalLang::LOAD_DISK_FULL(folder.string());
         case FileTrouble::Locked: return LocalLang::LOAD_DISK_LOCKED(file);
-        case FileTrouble::InTheWay: return LocalLang::LOAD_FILE_IN_WAY(file);
+        case FileTrouble::InTheWay:
+            // A folder where a file belongs, or a file where a folder does.
+            return std::filesystem::is_directory(path, unknown) ? LocalLang::LOAD_FILE_IN_WAY(file)
+                                                                : LocalLang::LOAD_FOLDER_IN_WAY(file);
         case FileTrouble::Broken: return LocalLang::LOAD_DISK_BROKEN(file);
     }
     return LocalLang::LOAD_STALLED;

@@ -1,6 +1,7 @@
 // The title screen. It walks the steps of the start-up, shows how far they are, and then enters the game.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ class LoadUI final : public TsWindow<LoadUI, UILayerDef::TopLayer> {
 public:
     /// Set before a logout that is to lead to another account.
     static inline bool isSwitchAccount = false;
+    /// Why the data folder could not be opened, if it could not: the window then says so and goes no further.
+    static inline std::optional<engine::FileError> dataFolderTrouble;
 
     /// What plays while it is open.
     static constexpr std::string_view Music = "Audio/Music/loading";
@@ -26,6 +29,9 @@ public:
     static void Report(BaseDto& dto);
     /// What to tell the player when a step fails: what is wrong with the game's files, or else with the connection.
     static std::string FailureText(const std::optional<engine::FileError>& fileTrouble);
+    /// A file of the game's own stopped the handling of a reply: the step that waits for one fails with it, so that
+    /// the player is told what to mend and can try again.
+    void FailOn(const engine::FileError& error);
 
     void Bind(Binder& bind) override;
     /// Takes the request of a step, with a LoadProgress as its parameter, and begins the next step.
@@ -41,6 +47,7 @@ private:
     void Awake() override;
     void Update() override;
     void OnClickPlatLogin();
+    void SayDataFolderTrouble();
 
     /// Sends the request of a step and waits for it.
     void Begin(LoadProgress step);

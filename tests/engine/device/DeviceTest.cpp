@@ -92,6 +92,15 @@ TEST_F(DeviceTest, AFileThatCannotBeKeptOrReadSaysWhatIsInTheWay) {
     EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "folder"); }), FileTrouble::InTheWay);
     EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "file"); }), std::nullopt);
     EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "absent"); }), std::nullopt);
+    EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "absent/below"); }), std::nullopt);
+    // A file where a folder belongs: what would be below it cannot be there, and the file is named.
+    EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "file/below"); }), FileTrouble::InTheWay);
+    EXPECT_EQ(troubleOf([&] { CheckReadable(folder / "file/absent/below"); }), FileTrouble::InTheWay);
+    try {
+        CheckReadable(folder / "file/absent/below");
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.File(), folder / "file");
+    }
 
     for (const auto& [number, trouble] : {std::pair{ENOSPC, FileTrouble::Full},
                                           {EDQUOT, FileTrouble::Full},
@@ -121,7 +130,7 @@ TEST_F(DeviceTest, ANewIdIsKeptWhileEitherOfItsFilesCanBeWritten) {
 }
 
 TEST_F(DeviceTest, RefusesAFolderThatIsTakenOrUnwritable) {
-    EXPECT_THROW(Device::Open(folder / "lock/below-a-file"), Error);
+    EXPECT_THROW(Device::Open(folder / "lock/below-a-file"), FileError);
 
     const Descriptor rival(open((folder / "lock").c_str(), O_RDWR));
     ASSERT_EQ(flock(rival.Number(), LOCK_EX | LOCK_NB), 0);

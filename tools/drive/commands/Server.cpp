@@ -106,25 +106,31 @@ DRIVE_CONDITION(Stored, "stored <text>", "some file in the data folder contains 
     return {false, "no such file"};
 }
 
-/// A file of the data folder, by its path there; a path that leads out of it is refused.
+/// A file of the data folder, by its path there, or "." for the folder itself; a path that leads out of it is refused.
 std::filesystem::path DataFile(Driver& driver, const std::string& relative) {
     const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
     if (relative.empty() || path.is_absolute() || *path.begin() == "..")
         throw Error("\"{}\" is no file of the data folder", relative);
-    return driver.setup.launch.data / path;
+    return path == "." ? driver.setup.launch.data : driver.setup.launch.data / path;
 }
 
 std::filesystem::path AsideOf(const std::filesystem::path& file) {
     return file.string() + ".aside";
 }
 
-DRIVE_COMMAND(Block, "block <file>", "puts a folder where that file of the data folder is, which is moved aside") {
+DRIVE_COMMAND(Block, "block <file>",
+              "puts a folder where that file of the data folder is, or a file where that folder is (\".\" for the "
+              "data folder itself), and moves what was there aside") {
     const auto file = DataFile(driver, args.Word());
+    const bool folder = std::filesystem::is_directory(file);
     if (std::filesystem::exists(file)) std::filesystem::rename(file, AsideOf(file));
-    std::filesystem::create_directories(file / "in-the-way");
+    if (folder)
+        WriteFileAtomically(file, "in the way\n");
+    else
+        std::filesystem::create_directories(file / "in-the-way");
 }
 
-DRIVE_COMMAND(Unblock, "unblock <file>", "takes the folder away again and puts the file back") {
+DRIVE_COMMAND(Unblock, "unblock <file>", "takes away what stands in the way and puts back what was there") {
     const auto file = DataFile(driver, args.Word());
     std::filesystem::remove_all(file);
     if (std::filesystem::exists(AsideOf(file))) std::filesystem::rename(AsideOf(file), file);
