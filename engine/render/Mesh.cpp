@@ -150,6 +150,9 @@ const Ptr<Mesh>& Mesh::Sphere() {
 void Mesh::SetData(MeshData newData) {
     Validate(newData);
     data = std::move(newData);
+    reread = nullptr;
+    letGo = false;
+    vertexCount = data.vertices.size(), indexCount = data.indices.size();
     if (data.subMeshes.empty()) data.subMeshes.push_back({0, uint32_t(data.indices.size())});
     indicesStale = true;
     VerticesChanged();
@@ -168,11 +171,12 @@ SubMesh Mesh::PartFor(size_t part, float tolerance) const {
 }
 
 bool Mesh::IsOpaque() const {
-    if (!opaque) opaque = std::ranges::all_of(data.vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+    if (!opaque) opaque = std::ranges::all_of(Vertices(), [](const Vertex& vertex) { return vertex.color.a >= 1; });
     return *opaque;
 }
 
 void Mesh::VerticesChanged() {
+    vertexCount = data.vertices.size();
     bounds = BoundsOf(data.vertices);
     opaque.reset();
     verticesStale = true;
@@ -184,6 +188,28 @@ void Mesh::Bind() const {
     buffers.Bind();
     if (std::exchange(verticesStale, false)) buffers.Send(Vertices());
     if (std::exchange(indicesStale, false)) buffers.Send(Indices());
+    if (reread && !letGo && data.weights.empty()) {  // the driver has them now, and the file keeps them
+        IsOpaque();
+        data.vertices = {};
+        data.indices = {};
+        letGo = true;
+    }
+}
+
+void Mesh::Restore() const {
+    if (!letGo) return;
+    letGo = false;
+    try {
+        MeshData again = reread();
+        if (again.vertices.size() != vertexCount || again.indices.size() != indexCount)
+            throw Error("it has changed its size");
+        data.vertices = std::move(again.vertices);
+        data.indices = std::move(again.indices);
+    } catch (const std::exception& error) {
+        Warn("a mesh cannot be read again: {}", error.what());
+        data.vertices.assign(vertexCount, Vertex{});  // in one point, so that nothing shows
+        data.indices.assign(indexCount, 0);
+    }
 }
 
 }  // namespace engine

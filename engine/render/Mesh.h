@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -75,18 +76,29 @@ public:
     Mesh() = default;
     explicit Mesh(MeshData data) { SetData(std::move(data)); }
 
-    const MeshData& Data() const { return data; }
+    /// These read the vertices and indices again if they were let go.
+    const MeshData& Data() const {
+        Restore();
+        return data;
+    }
     /// Throws if an index, a sub-mesh or a bone is out of range.
     void SetData(MeshData newData);
     /// Lets `edit(std::span<Vertex>)` change the vertices in place.
     template <class Edit>
     void EditVertices(Edit edit) {
+        Restore();
+        reread = nullptr;  // they are no longer the file's
         edit(std::span(data.vertices));
         VerticesChanged();
     }
 
-    std::span<const Vertex> Vertices() const { return data.vertices; }
-    std::span<const uint32_t> Indices() const { return data.indices; }
+    std::span<const Vertex> Vertices() const { return Data().vertices; }
+    std::span<const uint32_t> Indices() const { return Data().indices; }
+    /// For a mesh of the game's files that nothing poses: its vertices and indices are let go once the driver has
+    /// them, and `again` reads them from the file when something needs them (a collider, a merge, a new window).
+    void SetSource(std::function<MeshData()> again) { reread = std::move(again); }
+    /// Whether the vertices and indices are in memory rather than only in the driver's.
+    bool HoldsData() const { return !letGo; }
     std::span<const SubMesh> SubMeshes() const { return data.subMeshes; }
     /// The lightest form of the part that strays from the full one by no more than `tolerance`, in the mesh's units.
     SubMesh PartFor(size_t part, float tolerance) const;
@@ -103,14 +115,18 @@ public:
 
 private:
     void VerticesChanged();
+    void Restore() const;
 
-    MeshData data;
+    mutable MeshData data;  ///< without vertices and indices while `letGo`
     Bounds bounds;
     uint32_t revision = 0;
     mutable std::optional<bool> opaque;
     mutable MeshBuffers buffers;
     mutable bool verticesStale = true;
     mutable bool indicesStale = true;
+    std::function<MeshData()> reread;
+    mutable bool letGo = false;
+    size_t vertexCount = 0, indexCount = 0;  ///< kept while they are let go
 };
 
 }  // namespace engine

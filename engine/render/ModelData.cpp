@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <limits>
 #include <map>
@@ -100,10 +101,14 @@ private:
     int componentSize = 0, components = 0, stride = 0;
 };
 
+std::function<MeshData()> Rereader(std::string file, int mesh);
+
 /// Turns a parsed file into ModelData, sharing what the file shares.
 class Converter {
 public:
-    explicit Converter(const tinygltf::Model& file) : file(file), partOfNode(file.nodes.size(), -1) {}
+    /// With the resource file that it was read from, its rigid meshes can read their vertices from it again.
+    explicit Converter(const tinygltf::Model& file, std::string resource = {})
+        : file(file), resource(std::move(resource)), partOfNode(file.nodes.size(), -1) {}
 
     ModelData Convert() && {
         const std::vector<int> nodes = AddParts();
@@ -155,14 +160,18 @@ private:
         const tinygltf::Mesh& source = Checked(file.meshes, node.mesh, "mesh");
         const tinygltf::Skin* skin = node.skin < 0 ? nullptr : &Checked(file.skins, node.skin, "skin");
         Ptr<Mesh>& mesh = meshes[{node.mesh, node.skin}];
-        if (!mesh) mesh = ReadMesh(source, skin);
+        if (!mesh) {
+            mesh = New<Mesh>(ReadMesh(source, skin));
+            if (!skin && !resource.empty()) mesh->SetSource(Rereader(resource, node.mesh));
+        }
         part.mesh = mesh;
         for (const auto& primitive : source.primitives) part.materials.push_back(MaterialAt(primitive.material));
         if (skin)
             for (int joint : skin->joints) part.bones.push_back(PartOf(joint));
     }
 
-    Ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin) const {
+public:
+    MeshData ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin) const {
         MeshData data;
         if (skin) data.bindPoses.assign(skin->joints.size(), Mat4(1));
         if (skin && skin->inverseBindMatrices >= 0) {
@@ -181,9 +190,10 @@ private:
             hasNormals &= primitive.attributes.contains("NORMAL");
         }
         if (!hasNormals) data.ComputeNormals();
-        return New<Mesh>(std::move(data));
+        return data;
     }
 
+private:
     /// Sizes the lists exactly: grown one element at a time, they would hold up to twice what the mesh needs.
     void Reserve(const tinygltf::Mesh& source, bool skinned, MeshData& data) const {
         size_t vertices = 0, indices = 0;
@@ -359,6 +369,7 @@ private:
     }
 
     const tinygltf::Model& file;
+    std::string resource;
     ModelData model;
     std::vector<int> partOfNode;
     std::map<std::pair<int, int>, Ptr<Mesh>> meshes;
@@ -391,6 +402,17 @@ void Parse(std::string_view bytes, tinygltf::Model& file) {
     if (!parsed) throw Error("not a sound glTF model ({})", error.substr(0, error.find('\n')));
 }
 
+/// Reads a rigid mesh of a resource file again, as it was read first.
+std::function<MeshData()> Rereader(std::string file, int mesh) {
+    return [file = std::move(file), mesh] {
+        const auto bytes = Resources::ReadFile(file);
+        if (!bytes) throw Error("{} is gone", file);
+        tinygltf::Model parsed;
+        Parse(*bytes, parsed);
+        return Converter(parsed).ReadMesh(Checked(parsed.meshes, mesh, "mesh"), nullptr);
+    };
+}
+
 }  // namespace
 
 class ModelData::File {
@@ -400,8 +422,23 @@ public:
     std::optional<ModelData> made;
 };
 
+namespace {
+
+/// Builds what a parsed file holds; with the resource file it was read from, see Converter.
+Ptr<ModelData> Finish(ModelData::File& file, std::string_view name, std::string resource) try {
+    return New<ModelData>(file.made ? std::move(*file.made) : Converter(file.parsed, std::move(resource)).Convert());
+} catch (const std::exception& error) {
+    throw Error("{}: {}", name, error.what());
+}
+
+}  // namespace
+
 Ptr<ModelData> ModelData::FromBytes(std::string_view bytes, std::string_view name) {
-    return FromPrepared(Prepare(bytes, name), name);
+    return Finish(*Prepare(bytes, name), name, {});
+}
+
+Ptr<ModelData> ModelData::FromFile(std::string_view bytes, std::string_view file) {
+    return FromPrepared(Prepare(bytes, file), file);
 }
 
 std::shared_ptr<ModelData::File> ModelData::Prepare(std::string_view bytes, std::string_view name) try {
@@ -416,10 +453,8 @@ std::shared_ptr<ModelData::File> ModelData::Prepare(std::string_view bytes, std:
     throw Error("{}: {}", name, error.what());
 }
 
-Ptr<ModelData> ModelData::FromPrepared(std::shared_ptr<File> file, std::string_view name) try {
-    return New<ModelData>(file->made ? std::move(*file->made) : Converter(file->parsed).Convert());
-} catch (const std::exception& error) {
-    throw Error("{}: {}", name, error.what());
+Ptr<ModelData> ModelData::FromPrepared(std::shared_ptr<File> file, std::string_view name) {
+    return Finish(*file, name, std::string(name));
 }
 
 }  // namespace engine

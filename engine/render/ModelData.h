@@ -17,7 +17,9 @@ class AnimationClip;
 struct ModelData {
     static constexpr std::array<std::string_view, 2> Extensions{".glb", ".gltf"};
     static Ptr<ModelData> FromBytes(std::string_view bytes, std::string_view name);
-    /// The two halves of FromBytes, for reading ahead. The first parses the file on any thread, which is most of the
+    /// From a resource file, whose rigid meshes let their vertices go once they are drawn and read them from it again.
+    static Ptr<ModelData> FromFile(std::string_view bytes, std::string_view file);
+    /// The two halves of FromFile, for reading ahead. The first parses the file on any thread, which is most of the
     /// work; the second builds what the first could not, since a material may load further resources.
     class File;
     static std::shared_ptr<File> Prepare(std::string_view bytes, std::string_view name);

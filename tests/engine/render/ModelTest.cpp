@@ -1,7 +1,9 @@
 #include "engine/render/Model.h"
 
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -139,6 +141,27 @@ TEST_F(ModelTest, AFarMeshDrawsItsLighterFormsAndMergedPartsKeepThem) {
     EXPECT_EQ(Graphics::Measure().triangles, 2);
     Camera::Main()->GetNode().SetPosition({0, 0, -20});
     EXPECT_EQ(Graphics::Measure().triangles, 4);
+}
+
+TEST_F(ModelTest, ARigidMeshLetsItsVerticesGoOnceDrawnAndReadsThemAgainWhenNeeded) {
+    Resources::MountFiles({{"rigid.glb", ModelFile(R"("mesh": 0, "skin": 0)", R"("mesh": 0)")}});
+    Build(R"(<Camera fieldOfView="60" position="0 5 -20" background="#000000"/>)");
+    const Ptr<Mesh> mesh = Build(R"(<Model src="rigid"/>)")->GetComponentInChildren<MeshRenderer>()->GetMesh();
+    const Ref<Node> skinned = Flag();
+    ASSERT_TRUE(mesh->HoldsData());
+    Image first;
+    {
+        Window window;
+        first = window.Capture();
+        EXPECT_FALSE(mesh->HoldsData());
+        EXPECT_TRUE(Skin(skinned)->GetMesh()->HoldsData()) << "a skinned mesh is posed from them every frame";
+    }
+    EXPECT_NE(first, Image(first.Width(), first.Height(), {0, 0, 0, 255})) << "the triangle shows";
+    Window window;  // a new context, to which everything is sent again
+    EXPECT_EQ(window.Capture(), first);
+    EXPECT_FALSE(mesh->HoldsData());
+    EXPECT_EQ(mesh->Vertices()[1].position, Vec3(0, 10, 0)) << "read again for whatever needs them";
+    EXPECT_TRUE(mesh->HoldsData());
 }
 
 TEST_F(ModelTest, TheQualityKeepsTheStrongestBonesOfEachVertex) {
