@@ -59,8 +59,8 @@ void NAICmdFeed::Reached() {
     const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>();
     const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>();
     const Ref<Bowl> bowl = food ? Ref<Bowl>(food) : Ref<Bowl>(water);
+    if (food) Debug("[NAICmdFeed.Reached] reached 11111111111111111111111111111111111111");
     if (bowl && !bowl->isDraged) {
-        Debug("[NAICmdFeed.Reached] {} reached its {} bowl", pet->PetKey(), food ? "food" : "water");
         // Another player's bowl feeds the dog only for show.
         if (bowl->mData && bowl->mData->isMy && pet->basePetScript) {
             if (food)
@@ -71,7 +71,7 @@ void NAICmdFeed::Reached() {
         return NAIUtils::PlayActionNext(pet);
     }
     if (HoldsBowl()) return FollowTheBowl();
-    Debug("[NAICmdFeed.Reached] {} reached something that is no bowl", pet->PetKey());
+    Debug("[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
 }
 
 bool NAICmdFeed::HoldsBowl() const {
@@ -88,7 +88,7 @@ void NAICmdFeed::FollowTheBowl() {
 
 void NAICmdFeed::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_CHISHI_END) return;
-    Log(LogLevel::Debug, "[NAICmdFeed.EndAction] the meal ends for every dog at the bowl");
+    Debug("[NAICmdFeed.EndAction] EndActionEndActionEndActionEndAction ");
     if (const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>()) food->AllEndEat(false);
     if (const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>()) water->AllEndDrink(false);
 }

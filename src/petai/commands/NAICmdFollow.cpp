@@ -73,7 +73,7 @@ void NAICmdFollowBall::Reached() {
     if (!target.has_value() || !targetTf) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     pet->SetTarget(pet->GetNode(), targetTf, StopDistance());
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdFollowBall::Reached));
-    Debug("[NAICmdFollowBall.Reached] {} caught up with the ball and runs on after it", pet->PetKey());
+    Debug("[NAICmdFeed.Reached] reached 33333333333333333333333333333333333333333333333");
 }
 
 Routine NAICmdFollowBall::ResetTarget(Ref<Node> tf, float fDistance) {

@@ -315,7 +315,7 @@ bool NNPetAI::RandParentalAction() {
         if (!UserMgr::i().IsMyRoom() || others.empty()) return false;
         partner = GetRandBagItem(others);
     }
-    Debug("[NPetAI.RandParentalAction] goes to {}", partner->PetKey());
+    Debug("[NPetAI.RandParentalAction] RandParentalAction start 1111111111111  . {}", partner->PetKey());
 
     const int draw = CommonUtils::GetRandomInt(100);
     if (draw >= 20 && draw < 80) Wander(partner);
