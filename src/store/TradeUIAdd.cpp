@@ -236,14 +236,16 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     const auto dto = GetDto<TradeDto>();
     dto->timeLimit = trade->timeLimit;
     dto->id = trade->id;
+    const bool again = trade->id != 0;
     Ptr<BagItem> taken;
     int takenPieces = 0;
     if (trade->item) {
         dto->tradeType = TradeConst::TYPE_ITEM;
         dto->itemId = trade->item->sId;
         dto->itemIdx = std::to_string(trade->item->idx);
-        // One piece of a stack goes on sale and the rest stays in the bag; anything else goes whole, uses and all.
-        if (const auto held = BagMgr::i().GetItemByKey(trade->item->key)) {
+        // One piece of a stack goes on sale and the rest stays in the bag; anything else goes whole, uses and all. A
+        // listing again takes nothing more: its piece left the bag the first time.
+        if (const auto held = again ? nullptr : BagMgr::i().GetItemByKey(trade->item->key)) {
             taken = held;
             takenPieces = held->IsAdditive() && held->Num() > 1 ? 1 : 0;
             if (takenPieces > 0)
@@ -263,7 +265,6 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     dto->pwd = inputPwdInput->Text();
     dto->uiCallbackParam = static_cast<TradeType>(dto->tradeType);
     const Ptr<PetData> dog = trade->item ? nullptr : trade->petData;
-    const bool again = trade->id != 0;
     dto->netResponseCallback = [taken, takenPieces, dog, again](BaseDto& reply) {
         // A refused listing leaves the piece, or the dog, where it was; one listed again never left.
         if (reply.IsSuccess()) return;
