@@ -1,9 +1,11 @@
 #include "house/HouseCamera.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "client/GameBridge.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "house/House.h"
@@ -109,6 +111,25 @@ void HouseCamera::StandBack(bool back) {
     moveZ = back ? z + StandBackDistance : *standingZ;
     standingZ = back ? std::optional(z) : std::nullopt;
     isMoveZ = true;
+}
+
+std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX) {
+    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
+    if (!camera) return std::nullopt;
+    const Vec3 now = GetNode().Position();
+    const float z = standingZ ? *standingZ : isMoveZ ? moveZ : now.z;
+    GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), isMoveY ? moveY : now.y, z});
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    bool seen = true;
+    for (int corner = 0; corner < 8 && seen; ++corner) {
+        const Vec3 at = camera->WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                               corner & 4 ? box.max.z : box.min.z});
+        seen = at.z > camera->nearClip;
+        low = glm::min(low, Vec2(at));
+        high = glm::max(high, Vec2(at));
+    }
+    GetNode().SetPosition(now);
+    return seen ? std::optional(Rect::Between(low, high)) : std::nullopt;
 }
 
 void HouseCamera::Update() {

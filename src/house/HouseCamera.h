@@ -26,6 +26,9 @@ public:
     /// Glides back from the room while the decoration editor is open, so that a piece shows among what stands around
     /// it, and in again afterwards. A room entered meanwhile is seen from as far back.
     void StandBack(bool back);
+    /// Where a box shows on the screen in the room's own view, not stood back, once the camera has turned to an x as
+    /// it turns to a piece being placed; none when part of the box lies behind the camera.
+    std::optional<Rect> RoomViewRect(const Bounds& box, float towardX);
 
     /// How far back the camera stands while the room is decorated.
     static constexpr float StandBackDistance = 100;

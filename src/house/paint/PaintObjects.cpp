@@ -2,6 +2,7 @@
 // door papers, a photo frame's picture, the grey of worn-out pieces, the surfaces' own textures, and destruction.
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
@@ -31,6 +32,7 @@
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
+#include "hud/FreeScreen.h"
 #include "items/ItemFactory.h"
 #include "items/deco/DecoFigures.h"
 #include "items/deco/DecoScripts.h"
@@ -95,6 +97,92 @@ float NewPieceZ(Location here, Node& piece, Vec3 at) {
     column.max.z = limit;
     const float back = FrontOfOthers(column, piece) + NewPieceGap;
     return std::min(back + size.z / 2 - offset.z, limit);
+}
+
+/// The steps by which a wall piece looks for a free spot around where it would hang, and the room that it leaves
+/// around what stands or hangs beside it, on the wall and on the screen.
+constexpr float HangStepX = 4, HangStepY = 2, HangGap = 4, HangGapOnScreen = 6;
+
+/// What stands or hangs in a room in front of its back wall, by the boxes that it touches with.
+std::vector<Bounds> OthersInRoom(const Scope& scope, const Node& piece) {
+    const Bounds room{{scope[0] - 200.f, -1000, House::wallWorldPosZ + 1}, {scope[1] + 200.f, 1000, float(scope[3])}};
+    std::vector<Bounds> others;
+    for (const Ref<Collider>& collider : Physics::CollidersNear(room)) {
+        const Node& other = collider->GetNode();
+        if (&other == &piece || other.IsUnder(piece) || other.Tag() == "floor" ||
+            PaintItemSrc::OverlapsFreely(other.Tag()))
+            continue;
+        if (const Bounds bounds = collider->WorldBounds(); bounds.max.z > room.min.z) others.push_back(bounds);
+    }
+    return others;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return Rect::Between(rect.Min() - Vec2(by), rect.Max() + Vec2(by));
+}
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+bool Within(const Rect& rect, const Rect& outer) {
+    return !glm::any(glm::lessThan(rect.Min(), outer.Min())) && !glm::any(glm::greaterThan(rect.Max(), outer.Max()));
+}
+
+/// Where a new wall piece hangs: where the editor puts it, when the room's view shows it there whole, clear of the
+/// head-up display and of what stands in front; otherwise at the nearest spot no higher on the wall that the display
+/// covers least and, of those, what stands in front. It touches nothing. Where the wall has no spot that shows whole,
+/// where the editor puts it.
+Vec3 HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
+    const auto house = House::i();
+    const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
+    const Ref<Collider> own = piece.GetComponentInChildren<Collider>();
+    if (!camera || !own) return at;
+    // Contacts are between the boxes that pieces touch with; what shows may stand out of them.
+    const Bounds box = own->WorldBounds(), drawn = RenderBounds(piece);
+    const Vec3 touches = box.Center() - piece.Position(), half = box.Size() / 2.f;
+    const Bounds looks{glm::min(box.min, drawn.min) - piece.Position(),
+                       glm::max(box.max, drawn.max) - piece.Position()};
+    const Scope& scope = House::GetActScope(here);
+    const std::vector<Bounds> others = OthersInRoom(scope, piece);
+    const std::vector<Rect> covered = FreeScreen::Covered();
+    const Rect screen = FreeScreen::Whole();
+    // How much of the piece the head-up display covers in the room's view, and how much of it what stands in front
+    // does; none when it would not show whole or would touch something.
+    const auto hidden = [&](Vec3 spot) -> std::optional<std::pair<float, float>> {
+        Bounds there = Bounds::Around(spot + touches, box.Size());
+        there.min -= Vec3(HangGap, HangGap, 0);
+        there.max += Vec3(HangGap, HangGap, 0);
+        there.min.z = std::max(there.min.z, House::wallWorldPosZ + 1);  // against the wall, not in it
+        const float towardX = spot.x + touches.x;
+        const std::optional<Rect> shown = camera->RoomViewRect({spot + looks.min, spot + looks.max}, towardX);
+        if (!shown || !Within(*shown, screen)) return std::nullopt;
+        float behind = 0;
+        for (const Bounds& other : others) {
+            if (other.Intersects(there)) return std::nullopt;
+            if (other.Center().z <= there.max.z) continue;
+            if (const std::optional<Rect> before = camera->RoomViewRect(other, towardX))
+                behind += Area(Grown(*shown, HangGapOnScreen).Intersection(*before));
+        }
+        float under = 0;
+        for (const Rect& cover : covered) under += Area(shown->Intersection(cover));
+        return std::pair(under, behind);
+    };
+    std::vector<Vec3> spots{at};
+    for (float x = scope[0] + half.x - touches.x; x <= scope[1] - half.x - touches.x; x += HangStepX)
+        for (float y = edges.z + half.y - touches.y; y <= at.y; y += HangStepY) spots.push_back({x, y, at.z});
+    std::sort(spots.begin() + 1, spots.end(),
+              [&](Vec3 a, Vec3 b) { return glm::length(Vec2(a - at)) < glm::length(Vec2(b - at)); });
+    std::optional<Vec3> best;
+    std::pair<float, float> least{std::numeric_limits<float>::max(), 0};
+    for (const Vec3 spot : spots) {
+        const auto covers = hidden(spot);
+        if (!covers || *covers >= least) continue;
+        best = spot;
+        least = *covers;
+        if (least == std::pair(0.f, 0.f)) break;
+    }
+    return best.value_or(at);
 }
 
 Ref<Renderer> RendererOf(Node& node) {
@@ -288,6 +376,7 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
         at.y = (edges.z + edges.w) / 2;
         at.z = House::wallWorldPosZ + 3;
         if (const auto box = tf->GetComponent<BoxCollider>()) box->SetSize({box->Size().x, box->Size().y, 10});
+        at = HangingSpot(here, *tf, at, edges);
     }
     if (!IsAmong(sub, {DoorPaper, LobbyDoor})) {
         tf->SetLocalPosition(at);
