@@ -37,7 +37,6 @@ std::string LeftText(const ShopItem& item) {
         const auto hours = static_cast<long>((item.saleEndTime - BaseData::nowServerDateTime).TotalHours());
         return LocalLang::GOODS_TIMES_LEFT(hours / 24, hours % 24);
     }
-    if (item.IsSaleOut()) return LocalLang::SALED_OUT();
     return LocalLang::GOODS_COUNT_LEFT(item.LeftCount());
 }
 
@@ -128,7 +127,9 @@ void GoodsItemAttr::ShowMarks() {
     newAddFlag->SetActive(item.IsNewAdd());
     downShelfFlag->SetActive(item.IsOverdue() || item.IsSaleOut());
     overdueFlag->SetActive(item.IsOverdue());
-    leftLable->GetNode().SetActive(item.IsTimeLimited() || item.IsSaleCountLimited());
+    // A count-limited good that is sold out says so once, on its mark, rather than on the left label too.
+    const bool countLeft = item.IsSaleCountLimited() && !item.IsSaleOut();
+    leftLable->GetNode().SetActive(item.IsTimeLimited() || countLeft);
     leftLable->SetText(LeftText(item));
     priceButton->SetIcon(CurrencySprite(item.currencyType));
     priceButton->SetText(PriceText(item));
