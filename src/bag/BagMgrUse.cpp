@@ -6,8 +6,10 @@
 #include "bag/BagMgr.h"
 #include "bag/PetEngines.h"
 #include "bag/item/ItemMgr.h"
+#include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
 #include "common/audio/AudioFactory.h"
+#include "engine/widgets/Canvas.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "house/paint/PaintMgr.h"
@@ -107,6 +109,14 @@ std::string Obstacle(const BagItem& item, const BagMgr& bag) {
     return {};
 }
 
+/// Things land in the middle of the view, or of the part of it that an open bag leaves free, so that the player sees
+/// a bowl put down from the bag and the dog that comes to it.
+float DropScreenX() {
+    constexpr float Middle = 512;
+    if (!BagUI::IsOpen()) return Middle;
+    return std::min(Middle, (Canvas::ScreenSize().x - BagUI::Width) / 2 * Canvas::PixelsPerUnit());
+}
+
 }  // namespace
 
 bool BagMgr::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Action callback) {
@@ -191,7 +201,7 @@ void BagMgr::DropItemToScene(Ptr<BagItem> item) {
     const auto draw = [](int from, int below) { return static_cast<float>(CommonUtils::GetRandomInt(from, below)); };
     const bool inPark = GlobalParameters::CurLocation() == Location::Park;
     const float distance = inPark ? 800 : 120 + 1.5f * draw(0, 100);
-    const Vec3 ahead = GameUtils::GetWorldPosNearCamera(Vec3(512, 512, distance));
+    const Vec3 ahead = GameUtils::GetWorldPosNearCamera(Vec3(DropScreenX(), 512, distance));
     const float aside = draw(-10, 10) * (inPark ? 1.f : 5.f);
     const float nearer = draw(-10, 0) * 10;
     SwitchItem(item, Vec3(ahead.x + aside, GlobalParameters::CurFloorPositionY() + 50, ahead.z + nearer));

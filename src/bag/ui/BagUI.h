@@ -30,6 +30,8 @@ struct BagUISubInfo {
 /// Stays alive once opened: closing slides it out and hides it, so that its place and rows are kept.
 class BagUI final : public TsWindow<BagUI, UILayerDef::FullScreenLayer> {
 public:
+    /// The panel with its margin at the screen's right edge, in design units: what lies left of it stays in view.
+    static constexpr float Width = 632;
     /// Opens it, or shows it again, on that mode and sub-tab.
     static void OpenUI(BagUITypeDef type, int idx = 0);
     /// Whether it is there and showing.
