@@ -74,8 +74,12 @@ void LoadUI::SayDataFolderTrouble() {
 }
 
 void LoadUI::FreshLanguage() {
-    if (!TsPlat::IsIPhone() || TsPlat::GetLang() != Lang::CN)
-        uittBg->SetTexture(Resources::Load<Texture>(tts.at(LanguageUI::CurrentIndex())));
+    if (!TsPlat::IsIPhone() || TsPlat::GetLang() != Lang::CN) {
+        const Ptr<Texture> backdrop = Resources::Load<Texture>(tts.at(LanguageUI::CurrentIndex()));
+        // As high as the screen, it is drawn near its own size, where mipmaps go unused: sent without, it shows sooner.
+        backdrop->SetMipmaps(false);
+        uittBg->SetTexture(backdrop);
+    }
     const std::vector<std::string> tips = text::Split(LocalLang::LOADING_TIPS, '_');
     lblTips->SetText(tips[CommonUtils::GetRandomInt(static_cast<int>(tips.size()))]);
     lblHealthTip->SetText(HealthAdvisory());
