@@ -1,5 +1,7 @@
 #include "bag/shop/BagIdxMgr.h"
 
+#include "bag/ui/ShopUI.h"
+
 namespace tamsel {
 
 BagIdxData BagIdxMgr::ParseData(const JsonTable& table) {
@@ -24,7 +26,10 @@ void BagIdxMgr::FreshData(const JsonTable& table) {
 }
 
 void BagIdxAction::DoSuccess(BaseDto& dto) {
-    if (dto.cmd == BagIdxConst::CMD_GET) BagIdxMgr::i().ParseALL(dto.Recd().Table(BagIdxConst::DATA));
+    if (dto.cmd != BagIdxConst::CMD_GET) return;
+    BagIdxMgr::i().ParseALL(dto.Recd().Table(BagIdxConst::DATA));
+    // A shop opened before the stock was known showed limited goods as sold out.
+    ShopUI::FreshLeftCounts();
 }
 
 }  // namespace tamsel

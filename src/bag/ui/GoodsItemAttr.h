@@ -12,7 +12,7 @@ public:
     void Bind(Binder& bind) override;
     /// Null hides the cell.
     void SetData(const Ptr<ShopItem>& data);
-    /// The marks and the price again, after a purchase.
+    /// The marks and the price again, after a purchase or once the stock is known.
     void FreshLeftCount();
 
 private:

@@ -272,6 +272,13 @@ void ShopUI::ShowGoods(int type, int sub) {
     itemScroll->ScrollTo(0);
 }
 
+void ShopUI::FreshLeftCounts() {
+    const Ref<ShopUI> shop = i();
+    if (!shop) return;
+    for (const Ref<Node>& node : shop->itemRoot->Children())
+        if (const auto cell = node->GetComponent<GoodsItemAttr>()) cell->FreshLeftCount();
+}
+
 void ShopUI::ShowBanner(bool bIsVisible) {
     SetActive(m_objBanner, bIsVisible);
 }

@@ -53,6 +53,8 @@ public:
     static Ptr<ShopUITypeInfo> GetShopTypeInfo(int type);
     /// The shop type and sub-tab on show; 1 without a window.
     static int CurSelectTypeIndex();
+    /// Shows again what is left of each limited good on the page, once the server has said how much was sold.
+    static void FreshLeftCounts();
     static int CurSelectSubIndex();
 
     void Bind(Binder& bind) override;
