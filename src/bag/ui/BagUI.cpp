@@ -277,6 +277,12 @@ void BagUI::OnClickClose() {
     UISound::PlayClose();
 }
 
+void BagUI::Update() {
+    // A shop opened over the bag is the smaller window: the bag steps aside until it closes, so that neither its title
+    // nor its close button shows above the shop.
+    SetActive(bagUIAnchor, !ShopUI::i());
+}
+
 void BagUI::OnClickBG() {
     OnSaleChanged(false);
 }

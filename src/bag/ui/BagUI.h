@@ -76,6 +76,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     void LoadConfig();
