@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "bag/item/ItemMgr.h"
 #include "bag/ui/BagItemAttr.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Screen.h"
@@ -18,7 +19,7 @@ namespace {
 
 /// Windows slide in and replies take their time; a player would wait that long too.
 constexpr double TouchPatience = 5;
-constexpr std::string_view ItemStep = "item:";
+constexpr std::string_view ItemStep = "item:", NameStep = "name:";
 
 /// A placed piece is named by its entry key, the item id and the entry's number joined by "_"; a bag cell shows an
 /// entry. Scripts name them by the item id alone, since entry numbers change with the starting bag.
@@ -149,7 +150,13 @@ std::string TextOf(const Node& node) {
 }
 
 std::string Wording(std::string_view text) {
-    return text.starts_with('@') ? Widgets::Translate(text) : std::string(text);
+    if (text.starts_with('@')) return Widgets::Translate(text);
+    if (text.starts_with(NameStep)) {
+        const auto item = tamsel::ItemMgr::i().GetStdItem(std::string(text.substr(NameStep.size())));
+        if (!item) throw Error("no item is {}", text.substr(NameStep.size()));
+        return item->Name();
+    }
+    return std::string(text);
 }
 
 bool IsOnScreen(Node& node) {

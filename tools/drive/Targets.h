@@ -17,7 +17,7 @@ Node& Find(std::string_view target);
 
 /// What a label or an input shows, or else the labels below the node, joined by " | ".
 std::string TextOf(const Node& node);
-/// "@KEY" becomes that key's text.
+/// "@KEY" becomes that key's text, and "name:40200101" that item's name, both in the edition being played.
 std::string Wording(std::string_view text);
 
 /// Whether any of it would be in a picture, if nothing covered it.

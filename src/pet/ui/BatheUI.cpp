@@ -100,7 +100,7 @@ void BatheUI::ShowHud(bool bathing) {
 void BatheUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, btnSwitchPet, btnChangeFoam, btnChangeBrush, btnExit, flagWash, flagWater, flagBrush);
     BIND_FIELDS(bind, flagWashEmpty, flagBrushEmpty, sprShampoo, sprHairBrush, sprWater, sprThumb, subSprThumb);
-    BIND_FIELDS(bind, sprStepFlag, subThumb, lblInfo);
+    BIND_FIELDS(bind, sprStepFlag, subThumb, lblInfo, barPanel, toolPanel);
     BIND_HANDLERS(bind, Wash, Water, Brush, OnBtnClick, OnClickOneKeyClean);
 }
 
@@ -383,6 +383,12 @@ void BatheUI::UpdateBathWaterPosition(float x, float y) {
 // Bars and slots
 
 void BatheUI::Update() {
+    // The bag opened in the bath stands over both panels: they step aside until it closes, so that no edge of them
+    // shows beside it.
+    const Ref<BagUI> bag = BagUI::i();
+    const bool covered = bag && bag->IsAct();
+    SetActive(barPanel, !covered);
+    SetActive(toolPanel, !covered);
     timer += Time::Delta();
     if (timer < 1) return;
     timer = 0;

@@ -111,7 +111,7 @@ private:
     Ref<Node> flagWash, flagWater, flagBrush, flagWashEmpty, flagBrushEmpty;
     Ref<Picture> sprShampoo, sprHairBrush;
     Ref<Sprite> sprWater, sprThumb, subSprThumb, sprStepFlag;
-    Ref<Node> subThumb;
+    Ref<Node> subThumb, barPanel, toolPanel;
     Ref<Label> lblInfo;
 
     Ref<Node> partcleParent;
