@@ -74,7 +74,8 @@ void StorageUI::OpenUI(bool bIsOpenSelfUI) {
 }
 
 void StorageUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, labStoreCapacity, labCarryNum, lbTitle, leftWrapContent, rightWrapContent, rightPanel, tab2);
+    BIND_FIELDS(bind, labStoreCapacity, labCarryNum, lbTitle, leftWrapContent, rightWrapContent, rightPanel, tab2,
+                emptyNote);
     BIND_HANDLERS(bind, OnClickTab, OnClickSave, OnClickClose);
 }
 
@@ -110,6 +111,7 @@ void StorageUI::Refresh(bool reset) {
     labStoreCapacity->SetText(LocalLang::FIELD_VALUE(
         LocalLang::STORAGE_CAPACITY(), fmt::format("{}/{}", depot.size(), UserMgr::i().MyUserData()->maxDepotNumber)));
     show(*leftWrapContent, depot);
+    emptyNote->SetActive(depot.empty());
     const auto floor = GetPetDatas(curSelStoreType);
     labCarryNum->SetText(
         LocalLang::FIELD_VALUE(LocalLang::CARRY_NUM(), fmt::format("{}/{}", floor.size(), RoomLeft())));

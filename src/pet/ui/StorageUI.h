@@ -69,7 +69,7 @@ private:
     Ref<Label> labStoreCapacity, labCarryNum, lbTitle;
     Ref<TsUIWrapContent> leftWrapContent, rightWrapContent;
     Ref<ScrollView> rightPanel;
-    Ref<Node> tab2;
+    Ref<Node> tab2, emptyNote;
     int curSelStoreType = 1;
     std::vector<Ptr<StorageData>> dataList;
     static inline bool m_bIsOpenSelfUI = false;
