@@ -330,7 +330,7 @@ private:
         const auto& bytes = Checked(file.images, source, "image").image;
         Ptr<Texture>& texture = textures[source];
         if (!texture)
-            texture = Texture::FromBytes(std::string(bytes.begin(), bytes.end()), fmt::format("image {}", source));
+            texture = Texture::FromEncoded(std::string(bytes.begin(), bytes.end()), fmt::format("image {}", source));
         return texture;
     }
 

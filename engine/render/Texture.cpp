@@ -72,31 +72,42 @@ Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     return {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b), Mean(a.a, b.a, c.a, d.a)};
 }
 
-/// The next smaller mipmap level: each pixel the mean of the two by two beneath it, as the driver would make it.
+/// Writes the next smaller mipmap level into `into`, which may be `pixels` themselves: each pixel is the mean of the
+/// two by two beneath it, as the driver would make it, and none is written before what lies beneath it was read.
 /// Worked out here, it costs a fraction of what a software driver spends.
 template <class T>
-std::vector<T> Halved(std::span<const T> pixels, int width, int height) {
+void Halve(std::span<const T> pixels, int width, int height, T* into) {
     const int newWidth = std::max(width / 2, 1), newHeight = std::max(height / 2, 1);
-    std::vector<T> half(size_t(newWidth) * newHeight);
     for (int y = 0; y < newHeight; ++y) {
         const T* above = &pixels[size_t(std::min(2 * y, height - 1)) * width];
         const T* below = &pixels[size_t(std::min(2 * y + 1, height - 1)) * width];
         for (int x = 0; x < newWidth; ++x) {
             const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
-            half[size_t(y) * newWidth + x] = Mean(above[left], above[right], below[left], below[right]);
+            into[size_t(y) * newWidth + x] = Mean(above[left], above[right], below[left], below[right]);
         }
     }
-    return half;
 }
 
-/// Sends the smaller levels of a picture whose largest is `pixels`.
+/// Sends the smaller levels of a picture whose largest is `pixels`, which are not copied.
 template <class T>
 void SendMipmaps(std::span<const T> pixels, int width, int height) {
-    std::vector<T> level;  // the first is halved straight from `pixels`, which are not copied
+    std::vector<T> level, next;
     for (int index = 1; width > 1 || height > 1; ++index) {
-        level = Halved(level.empty() ? pixels : std::span<const T>(level), width, height);
+        next.resize(size_t(std::max(width / 2, 1)) * std::max(height / 2, 1));
+        Halve(level.empty() ? pixels : std::span<const T>(level), width, height, next.data());
+        std::swap(level, next);
         width = std::max(width / 2, 1), height = std::max(height / 2, 1);
         SendLevel(index, {0, 0, width, height}, level.data(), width);
+    }
+}
+
+/// As SendMipmaps, for pixels that are not needed afterwards: each level is made where the one before it lay.
+template <class T>
+void SendMipmapsInPlace(std::span<T> pixels, int width, int height) {
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        Halve(std::span<const T>(pixels), width, height, pixels.data());
+        width = std::max(width / 2, 1), height = std::max(height / 2, 1);
+        SendLevel(index, {0, 0, width, height}, pixels.data(), width);
     }
 }
 
@@ -111,6 +122,13 @@ int Levels(int width, int height) {
 
 Ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string_view name) {
     return New<Texture>(Image::Decode(bytes, name), std::string(name));
+}
+
+Ptr<Texture> Texture::FromEncoded(std::string bytes, std::string_view name) {
+    auto texture = New<Texture>(Image::Decode(bytes, name), std::string(name));
+    texture->isFile = true;
+    texture->encoded = std::move(bytes);
+    return texture;
 }
 
 Ptr<Texture> Texture::FromFile(std::string_view bytes, std::string_view file) {
@@ -146,6 +164,7 @@ void Texture::SetImage(Image newImage) {
     width = image.Width(), height = image.Height();
     isFile = white = sparse = false;
     coverage = {};
+    encoded = {};
     look.reset();
     DropUploads();
 }
@@ -172,6 +191,7 @@ std::span<uint8_t> Texture::EditAlpha(const PixelRect& area) {
 
 void Texture::Edited(const PixelRect& area) {
     isFile = false;  // the pixels are no longer the file's
+    encoded = {};
     look.reset();
     edited = edited.Union(area.Intersection(Area()));
     for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(Area()));
@@ -180,7 +200,7 @@ void Texture::Edited(const PixelRect& area) {
 void Texture::Restore() const {
     if (HoldsPixels()) return;
     try {
-        const auto bytes = Resources::ReadFile(name);
+        const auto bytes = encoded.empty() ? Resources::ReadFile(name) : encoded;
         if (!bytes) throw Error("{} is gone", name);
         image = Image::Decode(*bytes, name);
         if (image.Width() != width || image.Height() != height) throw Error("{} has changed its size", name);
@@ -283,15 +303,22 @@ void Texture::SendColour(const PixelRect& area, Alpha alpha) const {
     std::vector<Pixel> block;
     Rows staged = Staged(image, area, alpha, block);
     SendLevel(0, area, staged.first, staged.stride);
-    if (mipmaps) {
-        if (area != Area()) staged = Staged(image, Area(), alpha, block);
-        SendMipmaps(std::span(staged.first, image.Pixels().size()), Width(), Height());
+    if (!mipmaps) return;
+    if (isFile) {
+        SendMipmapsInPlace(image.Pixels(), Width(), Height());
+        return;
     }
+    if (area != Area()) staged = Staged(image, Area(), alpha, block);
+    SendMipmaps(std::span(staged.first, image.Pixels().size()), Width(), Height());
 }
 
 void Texture::SendAlpha(const PixelRect& area) const {
     SendLevel(0, area, coverage.data() + size_t(area.y) * width + area.x, width);
-    if (mipmaps) SendMipmaps(std::span<const uint8_t>(coverage), Width(), Height());
+    if (!mipmaps) return;
+    if (isFile)
+        SendMipmapsInPlace(std::span(coverage), Width(), Height());
+    else
+        SendMipmaps(std::span<const uint8_t>(coverage), Width(), Height());
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     static constexpr std::array<std::string_view, 2> Extensions{".png", ".jpg"};
     /// Also for downloaded bytes: see Image::Decode.
     static Ptr<Texture> FromBytes(std::string_view bytes, std::string_view name);
+    /// A picture that came within another file: it keeps its bytes, which are smaller than its pixels, and decodes
+    /// them again when the pixels are needed after they were sent.
+    static Ptr<Texture> FromEncoded(std::string bytes, std::string_view name);
     /// The picture of a resource file, whose pixels can be read from it again.
     static Ptr<Texture> FromFile(std::string_view bytes, std::string_view file);
     /// The two halves of FromFile, for reading ahead: the first on any thread.
@@ -96,7 +99,8 @@ private:
     mutable std::vector<uint8_t> coverage;  ///< the alpha of a white picture, as `image` is otherwise
     std::string name;
     int width = 0, height = 0;
-    bool isFile = false;  ///< the pixels are those of the resource file `name`
+    bool isFile = false;  ///< the pixels are those of the resource file `name`, or of `encoded`
+    std::string encoded;  ///< the bytes of a picture that came within another file
     bool mipmaps = true;
     bool white = false;
     bool sparse = false;  ///< made by Coverage: only the `edited` part is ever drawn

@@ -163,6 +163,27 @@ TEST_F(PictureTest, APictureFromAFileLetsItsPixelsGoOnceSentAndReadsThemAgainWhe
     EXPECT_TRUE(picture->HoldsPixels()) << "an edited picture is no longer its file's";
 }
 
+TEST_F(PictureTest, PicturesFromFilesAndFromOtherFilesDrawSmallAsThoseMadeInMemory) {
+    Image stripes(64, 64, Blue);
+    for (int x = 0; x < 64; x += 4) stripes.Fill({x, 0, 1, 64}, Red);
+    Resources::MountFiles({{"stripes.png", stripes.EncodePng()}});
+    AddCamera(R"(background="#000000")");
+    const auto material = Build(R"(<MeshRenderer mesh="Quad" scale="12" shader="Unlit"/>)")
+                              ->GetComponentInChildren<Renderer>()
+                              ->OwnMaterial();
+    const Ptr<Texture> inside = Texture::FromEncoded(stripes.EncodePng(), "inside");
+    Window window;
+    material->SetMainTexture(New<Texture>(stripes));
+    const Image inMemory = window.Capture();
+    EXPECT_NE(inMemory, Image(inMemory.Width(), inMemory.Height(), {0, 0, 0, 255}));
+    for (const Ptr<Texture>& picture : {inside, Resources::Load<Texture>("stripes")}) {
+        material->SetMainTexture(picture);
+        EXPECT_EQ(window.Capture(), inMemory) << "the levels halved where the pixels lay are the same";
+        EXPECT_FALSE(picture->HoldsPixels());
+    }
+    EXPECT_EQ(inside->GetImage(), stripes) << "decoded again from the bytes it kept";
+}
+
 TEST_F(PictureTest, ASeeThroughPictureFromAFileIsReadAgainForItsBlendedForm) {
     Image stripes(2, 2, Green);
     stripes.Fill({1, 0, 1, 2}, {0, 255, 0, 0});
