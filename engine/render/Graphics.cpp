@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/core/Screen.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Roster.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Engine.h"
 
@@ -70,6 +73,15 @@ FrameStats Graphics::Draw(RenderTarget& target) {
     auto& system = Engine::Get<GraphicsSystem>();
     const auto frame = system.Collect();
     GpuObject::FreeReleased();
+    // Reading files leaves free holes in the heap, and so does the first drawing of what was read, which lets go of
+    // pixels and vertices as it sends them to the driver. Both go back to the system, so that the drawing does not
+    // come on top of the first and the frames after it on top of the second. A steady frame reads nothing.
+    static size_t madeBefore = 0;
+    static bool sentSince = false;
+    if (const size_t made = Resources::MadeSoFar(); std::exchange(madeBefore, made) != made)
+        malloc_trim(0), sentSince = true;
+    else if (std::exchange(sentSince, false))
+        malloc_trim(0);
     target.Resize(Screen::Width(), Screen::Height());
     system.Paint(frame, target);
     return Count(frame);

@@ -95,6 +95,7 @@ struct OnItsWay {
 };
 
 std::vector<MountPoint> mounts;
+size_t made = 0;
 std::map<std::type_index, std::map<std::string, Loaded, std::less<>>> cache;
 std::map<std::type_index, std::map<std::string, OnItsWay, std::less<>>> ahead;
 uint64_t askedAhead = 0;
@@ -189,6 +190,10 @@ std::optional<std::string> FindText(std::string_view path) {
     return std::nullopt;
 }
 
+size_t MadeSoFar() {
+    return made;
+}
+
 void UnloadUnused() {
     ForgetAhead();
     const auto unused = [](const auto& entry) { return !entry.second.keep && entry.second.resource.use_count() == 1; };
@@ -206,9 +211,10 @@ std::shared_ptr<void> detail::Cached(std::type_index type, std::string_view path
     if (found == coming.end()) return nullptr;
     OnItsWay resource = std::move(found->second);
     coming.erase(found);
-    auto made = resource.prepared.get()();  // a broken file throws here, as it would have when read in place
-    loaded.emplace(path, Loaded{made, resource.keep});
-    return made;
+    auto finished = resource.prepared.get()();  // a broken file throws here, as it would have when read in place
+    loaded.emplace(path, Loaded{finished, resource.keep});
+    ++made;
+    return finished;
 }
 
 uint64_t detail::AskedAhead() {
@@ -246,6 +252,7 @@ std::shared_ptr<void> detail::Make(std::type_index type, std::string_view path, 
     if (!bytes) return nullptr;
     auto resource = make(*bytes, file);
     cache[type][std::string(path)] = {resource, keep};
+    ++made;
     return resource;
 }
 

@@ -67,6 +67,9 @@ std::vector<std::string> List(std::string_view folder);
 /// The text of an .xml, .txt or .json file, read afresh; none if there is no such file.
 std::optional<std::string> FindText(std::string_view path);
 
+/// How many resources have been made since the program started.
+size_t MadeSoFar();
+
 /// Forgets the resources that nobody holds.
 void UnloadUnused();
 
