@@ -58,7 +58,15 @@ void ForEachPair(btCollisionDispatcher& dispatcher, Visit visit) {
 }  // namespace
 
 struct Dynamics::Data {
-    btDefaultCollisionConfiguration configuration;
+    /// A room holds a few dozen touching pairs: Bullet's pools of 4,096 would keep 3 MB filled in for nothing, and a
+    /// pool that runs out takes from the heap.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
