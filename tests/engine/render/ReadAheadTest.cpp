@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/render/ModelData.h"
 #include "engine/render/Texture.h"
@@ -101,6 +102,7 @@ protected:
 
 TEST_F(ReadAheadFromFolderTest, AFewThreadsReadAheadHoweverMuchIsAsked) {
     for (int i = 0; i < 40; ++i) Write("many/" + std::to_string(i), Image(16, 16, {uint8_t(i), 0, 0, 255}));
+    std::thread([] {}).join();  // a sanitizer starts a thread of its own with the process's first
     const int before = Threads();
     for (int i = 0; i < 40; ++i) Resources::Prefetch<Texture>("many/" + std::to_string(i));
     EXPECT_LE(Threads() - before, 3);
