@@ -1,5 +1,6 @@
 #include "house/HouseCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -113,12 +114,13 @@ void HouseCamera::StandBack(bool back) {
     isMoveZ = true;
 }
 
-std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX) {
+std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY) {
     const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
     if (!camera) return std::nullopt;
     const Vec3 now = GetNode().Position();
     const float z = standingZ ? *standingZ : isMoveZ ? moveZ : now.z;
-    GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), isMoveY ? moveY : now.y, z});
+    const float y = atY ? std::clamp(*atY, minY, maxY) : isMoveY ? moveY : now.y;
+    GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), y, z});
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     bool seen = true;
     for (int corner = 0; corner < 8 && seen; ++corner) {

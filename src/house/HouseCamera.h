@@ -27,8 +27,9 @@ public:
     /// it, and in again afterwards. A room entered meanwhile is seen from as far back.
     void StandBack(bool back);
     /// Where a box shows on the screen in the room's own view, not stood back, once the camera has turned to an x as
-    /// it turns to a piece being placed; none when part of the box lies behind the camera.
-    std::optional<Rect> RoomViewRect(const Bounds& box, float towardX);
+    /// it turns to a piece being placed (and risen or sunk to a y, if one is given); none when part of the box lies
+    /// behind the camera.
+    std::optional<Rect> RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY = {});
 
     /// How far back the camera stands while the room is decorated.
     static constexpr float StandBackDistance = 100;

@@ -9,6 +9,7 @@
 #include "engine/widgets/WidgetTree.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
+#include "ui/NoticeUI.h"
 #include "ui/UIParent.h"
 
 namespace tamsel::FreeScreen {
@@ -45,12 +46,14 @@ void AddGroup(const Node& window, const char* name, std::vector<Rect>& into) {
     }
 }
 
-/// What is shown on a layer of windows.
+/// What is shown on a layer of windows. A notice passes in a few seconds and finds its own place, so nothing is framed
+/// around it.
 void AddShown(UILayerDef layer, std::vector<Rect>& into) {
     const Ref<Node> root = UIParent::LayerRoot(layer);
     if (!root || !root->IsActive()) return;
+    const Ref<NoticeUI> notice = NoticeUI::i();
     for (const Ref<Widget>& widget : root->GetComponentsInChildren<Widget>()) {
-        if (!Draws(*widget)) continue;
+        if (!Draws(*widget) || (notice && widget->GetNode().IsUnder(notice->GetNode()))) continue;
         if (const Rect rect = widget->VisibleRect(); !rect.IsEmpty()) into.push_back(rect);
     }
 }

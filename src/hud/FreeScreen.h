@@ -11,7 +11,7 @@ namespace tamsel::FreeScreen {
 /// The screen, in pixels from the bottom left.
 Rect Whole();
 /// What covers the scene: the pictures and words of the head-up display as the room view shows them, also while
-/// decorating hides it, and those of every window open above it.
+/// decorating hides it, and those of every window open above it but a notice.
 std::vector<Rect> Covered();
 /// Whether the rectangle lies on the screen and clear of everything that covers the scene.
 bool IsClear(const Rect& rect);

@@ -129,15 +129,23 @@ bool Within(const Rect& rect, const Rect& outer) {
     return !glm::any(glm::lessThan(rect.Min(), outer.Min())) && !glm::any(glm::greaterThan(rect.Max(), outer.Max()));
 }
 
+/// Where a new wall piece hangs, and the height to which the room's camera rises to show it there, if it must.
+struct Hanging {
+    Vec3 at;
+    std::optional<float> cameraY;
+};
+
 /// Where a new wall piece hangs: where the editor puts it, when the room's view shows it there whole, clear of the
-/// head-up display and of what stands in front; otherwise at the nearest spot no higher on the wall that the display
-/// covers least and, of those, what stands in front. It touches nothing. Where the wall has no spot that shows whole,
-/// where the editor puts it.
-Vec3 HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
+/// head-up display and of what stands in front; otherwise at the nearest spot no higher on the wall that what stands
+/// in front hides least and, of those, the display covers least, so that it never hangs behind furniture where the
+/// wall has room beside it. When no spot is clear of both, the camera may rise as far as a drag would take it, which
+/// shows more of the wall below the display. It touches nothing. Where the wall has no spot that shows whole, where
+/// the editor puts it.
+Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
     const auto house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
     const Ref<Collider> own = piece.GetComponentInChildren<Collider>();
-    if (!camera || !own) return at;
+    if (!camera || !own) return {at};
     // Contacts are between the boxes that pieces touch with; what shows may stand out of them.
     const Bounds box = own->WorldBounds(), drawn = RenderBounds(piece);
     const Vec3 touches = box.Center() - piece.Position(), half = box.Size() / 2.f;
@@ -147,42 +155,46 @@ Vec3 HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
     const std::vector<Bounds> others = OthersInRoom(scope, piece);
     const std::vector<Rect> covered = FreeScreen::Covered();
     const Rect screen = FreeScreen::Whole();
-    // How much of the piece the head-up display covers in the room's view, and how much of it what stands in front
-    // does; none when it would not show whole or would touch something.
-    const auto hidden = [&](Vec3 spot) -> std::optional<std::pair<float, float>> {
+    using Hidden = std::pair<float, float>;
+    // How much of the piece what stands in front hides in the room's view, and how much of it the head-up display
+    // covers; none when it would not show whole or would touch something.
+    const auto hidden = [&](Vec3 spot, std::optional<float> cameraY) -> std::optional<Hidden> {
         Bounds there = Bounds::Around(spot + touches, box.Size());
         there.min -= Vec3(HangGap, HangGap, 0);
         there.max += Vec3(HangGap, HangGap, 0);
         there.min.z = std::max(there.min.z, House::wallWorldPosZ + 1);  // against the wall, not in it
         const float towardX = spot.x + touches.x;
-        const std::optional<Rect> shown = camera->RoomViewRect({spot + looks.min, spot + looks.max}, towardX);
+        const std::optional<Rect> shown = camera->RoomViewRect({spot + looks.min, spot + looks.max}, towardX, cameraY);
         if (!shown || !Within(*shown, screen)) return std::nullopt;
+        const Rect roomy = Grown(*shown, HangGapOnScreen);
         float behind = 0;
         for (const Bounds& other : others) {
             if (other.Intersects(there)) return std::nullopt;
             if (other.Center().z <= there.max.z) continue;
-            if (const std::optional<Rect> before = camera->RoomViewRect(other, towardX))
-                behind += Area(Grown(*shown, HangGapOnScreen).Intersection(*before));
+            if (const std::optional<Rect> before = camera->RoomViewRect(other, towardX, cameraY))
+                behind += Area(roomy.Intersection(*before));
         }
         float under = 0;
-        for (const Rect& cover : covered) under += Area(shown->Intersection(cover));
-        return std::pair(under, behind);
+        for (const Rect& cover : covered) under += Area(roomy.Intersection(cover));
+        return Hidden(behind, under);
     };
     std::vector<Vec3> spots{at};
     for (float x = scope[0] + half.x - touches.x; x <= scope[1] - half.x - touches.x; x += HangStepX)
         for (float y = edges.z + half.y - touches.y; y <= at.y; y += HangStepY) spots.push_back({x, y, at.z});
     std::sort(spots.begin() + 1, spots.end(),
               [&](Vec3 a, Vec3 b) { return glm::length(Vec2(a - at)) < glm::length(Vec2(b - at)); });
-    std::optional<Vec3> best;
-    std::pair<float, float> least{std::numeric_limits<float>::max(), 0};
-    for (const Vec3 spot : spots) {
-        const auto covers = hidden(spot);
-        if (!covers || *covers >= least) continue;
-        best = spot;
-        least = *covers;
-        if (least == std::pair(0.f, 0.f)) break;
+    Hanging best{at};
+    Hidden least{std::numeric_limits<float>::max(), 0};
+    for (const std::optional<float> cameraY : {std::optional<float>(), std::optional(camera->maxY)}) {
+        for (const Vec3 spot : spots) {
+            const auto covers = hidden(spot, cameraY);
+            if (!covers || *covers >= least) continue;
+            best = {spot, cameraY};
+            least = *covers;
+            if (least == Hidden(0, 0)) return best;
+        }
     }
-    return best.value_or(at);
+    return best;
 }
 
 Ref<Renderer> RendererOf(Node& node) {
@@ -376,7 +388,9 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
         at.y = (edges.z + edges.w) / 2;
         at.z = House::wallWorldPosZ + 3;
         if (const auto box = tf->GetComponent<BoxCollider>()) box->SetSize({box->Size().x, box->Size().y, 10});
-        at = HangingSpot(here, *tf, at, edges);
+        const Hanging hanging = HangingSpot(here, *tf, at, edges);
+        at = hanging.at;
+        if (hanging.cameraY && focus) house->GetHouseCamera()->MoveY2(*hanging.cameraY);
     }
     if (!IsAmong(sub, {DoorPaper, LobbyDoor})) {
         tf->SetLocalPosition(at);
