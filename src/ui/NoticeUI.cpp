@@ -1,7 +1,17 @@
 #include "ui/NoticeUI.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "common/DebugTool.h"
-#include "engine/tween/Tweener.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextInput.h"
+#include "ui/UIParent.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -9,6 +19,44 @@ namespace {
 
 constexpr float StaySeconds = 4;
 constexpr float FinishSeconds = 0.5f;
+/// The steps, in screen pixels, by which the strip looks for a free height, and the room it keeps from what it spares.
+constexpr float PlaceStep = 8, PlaceGap = 6;
+/// A picture that covers more of the screen than this is a panel that others lie on.
+constexpr float PanelShare = 1.f / 8;
+
+/// Whether a player reads, looks at or touches it: words, buttons, text boxes, and pictures and cells smaller than
+/// the panels that they lie on.
+bool IsNeeded(Widget& widget, const Rect& rect, float panelArea) {
+    if (const auto* label = dynamic_cast<Label*>(&widget)) return !label->Text().empty();
+    if (dynamic_cast<Button*>(&widget) || dynamic_cast<TextInput*>(&widget)) return true;
+    return (dynamic_cast<Sprite*>(&widget) || widget.IsTouchable()) && rect.width * rect.height < panelArea;
+}
+
+/// Where the words, buttons and pictures of the open windows show, the notice's own aside.
+std::vector<Rect> NeededOnScreen(const Node& notice, const Rect& screen) {
+    const float panelArea = screen.width * screen.height * PanelShare;
+    std::vector<Rect> needed;
+    for (const UILayerDef layer : {UILayerDef::BottomLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer}) {
+        const Ref<Node> root = UIParent::LayerRoot(layer);
+        if (!root || !root->IsActive()) continue;
+        for (const Ref<Widget>& widget : root->GetComponentsInChildren<Widget>()) {
+            if (widget->GetNode().IsUnder(notice) || !widget->IsShown()) continue;
+            if (const Rect rect = widget->VisibleRect(); !rect.IsEmpty() && IsNeeded(*widget, rect, panelArea))
+                needed.push_back(rect);
+        }
+    }
+    return needed;
+}
+
+float Hidden(const Rect& strip, const std::vector<Rect>& needed) {
+    const Rect roomy = Rect::Between(strip.Min() - Vec2(PlaceGap), strip.Max() + Vec2(PlaceGap));
+    float area = 0;
+    for (const Rect& rect : needed) {
+        const Rect both = roomy.Intersection(rect);
+        if (!both.IsEmpty()) area += both.width * both.height;
+    }
+    return area;
+}
 
 }  // namespace
 
@@ -59,11 +107,42 @@ void NoticeUI::ShowNext() {
     strip->SetTouchable(stays);
     SetActive(strip, true);
     isReverse = false;
+    PlaceStrip();
     playTween->ResetToBeginning();
     playTween->PlayForward();
 
     if (!stays) Invoke(StaySeconds, &NoticeUI::PlayReverse);
     AudioFactory::i()->PlaySound(AudioConst::NOTICE);
+}
+
+void NoticeUI::PlaceStrip() {
+    const Ref<TweenPosition> slide = strip->GetNode().GetComponent<TweenPosition>();
+    if (!slide) return;
+    if (!slideWay) slideWay = std::pair(slide->from, slide->to);
+    const auto [from, to] = *slideWay;
+    slide->from = from;
+    slide->to = to;
+    strip->GetNode().SetLocalPosition(to);
+    strip->UpdateLayout();
+    const Ref<Camera> camera = UIParent::GetUICamera(UILayerDef::TopLayer);
+    const Rect rest = strip->VisibleRect(), screen = camera ? camera->ScreenRect() : Rect{};
+    const float height = strip->Height();
+    if (rest.IsEmpty() || screen.IsEmpty() || height <= 0) return;
+    const std::vector<Rect> needed = NeededOnScreen(GetNode(), screen);
+    // The nearest height that hides least, from the top of the screen to its foot; below the bar first.
+    float best = 0, least = Hidden(rest, needed);
+    for (float step = PlaceStep; least > 0; step += PlaceStep) {
+        const bool down = rest.y - step >= screen.y, up = rest.Max().y + step <= screen.Max().y;
+        if (!down && !up) break;
+        for (const float shift : {-step, step}) {
+            if ((shift < 0 && !down) || (shift > 0 && !up)) continue;
+            const float hides = Hidden({rest.x, rest.y + shift, rest.width, rest.height}, needed);
+            if (hides < least) std::tie(best, least) = std::pair(shift, hides);
+        }
+    }
+    slide->to.y += best * height / rest.height;
+    // In the lower half it comes up from the foot of the screen instead of all the way down.
+    if (rest.Center().y + best < screen.Center().y) slide->from.y = slide->to.y - (from.y - to.y);
 }
 
 bool NoticeUI::IsResting() const {

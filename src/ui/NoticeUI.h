@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/TsWindow.h"
@@ -46,6 +47,9 @@ private:
 
     void Update() override;
     void ShowNext();
+    /// Where the strip comes to rest: below the top bar, unless that hides the words or buttons of an open window;
+    /// then at the nearest height that hides least of them.
+    void PlaceStrip();
     void OnClose();
     void PlayReverse();
     void OnFinish();
@@ -58,6 +62,7 @@ private:
     Ref<Node> closeMark;
     Ref<Label> labText;
     Ref<Tweener> playTween;
+    std::optional<std::pair<Vec3, Vec3>> slideWay;  ///< Whence and where the template slides the strip.
 };
 
 }  // namespace tamsel
