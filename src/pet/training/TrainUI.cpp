@@ -87,7 +87,7 @@ void TrainUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, sprGesture, sprIcon, lbName, lbFinish, labEnergy, sliderProgress);
     BIND_FIELDS(bind, labCookyNormal, labCookyNormalDesc, labCookySpecial, labCookySpecialDesc);
     BIND_HANDLERS(bind, OnClickBack, OnPressSpeak, OnClickSwitch, OnClickRecord, OnClickCookyNormal,
-                  OnClickCookySpecial, CallFinishTpCooky, OnclickCover);
+                  OnClickCookySpecial, CallFinishTpCooky, OnClickArrow);
 }
 
 void TrainUI::Awake() {
@@ -126,6 +126,8 @@ void TrainUI::Init(Ptr<UserData> user, Ptr<PracticeData> record, Ptr<PetData> pe
         if (!TsPlat::IsWebPlayer() && practiceData->HasTrainSound() && !Exists(Local(practiceData->FilePath())))
             PracticeData::DownLoadRecord(practiceData);
         if (!practiceData->HasTrainSound()) NoticeUI::INote(LocalLang::HINT_RECORD);
+    } else if (!practiceData->IsFinishGesture()) {
+        NoticeUI::INote(LocalLang::HINT_GESTURE);
     }
     ShowGesture();
     DisableCooky();
@@ -260,6 +262,11 @@ bool TrainUI::IsForward() const {
 
 void TrainUI::OnclickCover() {
     if (const auto tween = tpCooky->GetComponent<TweenPosition>()) tween->PlayReverse();
+}
+
+void TrainUI::OnClickArrow() {
+    if (IsForward()) return OnclickCover();
+    if (const auto tween = tpCooky->GetComponent<TweenPosition>()) tween->PlayForward();
 }
 
 void TrainUI::ShowCooky() {

@@ -40,6 +40,8 @@ public:
     // The cookie panel.
     bool IsForward() const;
     void OnclickCover();
+    /// The drawer's own arrow: it slides the drawer out, or back in when it is out.
+    void OnClickArrow();
     void ShowCooky();
     void ActiveCooky();
     void DisableCooky();

@@ -15,8 +15,9 @@ namespace tamsel {
 namespace {
 
 constexpr Color COLOR_NV = Color::Hex(0xe5168a), COLOR_NAN = Color::Hex(0x02a0e8);
-// The frames of a girl's and a boy's row.
-constexpr char SPR_NAME_SEX_BG_NAN[] = "card", SPR_NAME_SEX_BG_NV[] = "card_on";
+// The frames of a girl's and a boy's row: alike, as the sex shows in its sign and colour, so that only a row that is
+// chosen stands out, in the frame of a chosen card.
+constexpr char SPR_NAME_SEX_BG_NAN[] = "card", SPR_NAME_SEX_BG_NV[] = "card", SPR_CHOSEN[] = "card_on";
 
 }  // namespace
 
@@ -31,20 +32,25 @@ void PetChoiceItem::Bind(Binder& bind) {
 void PetChoiceItem::SetData(const Ptr<TsWrapItemData>& data, int) {
     recyclePetData = data.As<RecyclePetData>();
     const Ptr<PetData>& pet = recyclePetData->petData;
-    const bool girl = pet->Sex == SexDef::Female;
-    lbBlood->SetColor(girl ? COLOR_NV : COLOR_NAN);
-    sprBg->SetSprite(girl ? SPR_NAME_SEX_BG_NV : SPR_NAME_SEX_BG_NAN);
+    lbBlood->SetColor(pet->Sex == SexDef::Female ? COLOR_NV : COLOR_NAN);
     sprIcon->SetSprite(GameTool::GetPetIconSpriteName(pet));
     sprSex->SetSprite(GameTool::GetPetSexIconSpriteName(pet));
     lbNickName->SetText(pet->m_NickName);
     GameTool::SetPetBlood(pet, lbBloodTitle, lbBlood);
-    sprDuiHao->SetActive(recyclePetData->isChecked);
+    ShowCheck();
 }
 
 void PetChoiceItem::OnClickChoice() {
     if (!recyclePetData) return;
     recyclePetData->isChecked = !recyclePetData->isChecked;
-    sprDuiHao->SetActive(recyclePetData->isChecked);
+    ShowCheck();
+}
+
+void PetChoiceItem::ShowCheck() {
+    const bool chosen = recyclePetData->isChecked;
+    const bool girl = recyclePetData->petData->Sex == SexDef::Female;
+    sprBg->SetSprite(chosen ? SPR_CHOSEN : girl ? SPR_NAME_SEX_BG_NV : SPR_NAME_SEX_BG_NAN);
+    sprDuiHao->SetActive(chosen);
 }
 
 void RecyclePetUI::Bind(Binder& bind) {

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnClickChoice();
+    void ShowCheck();
 
     Ref<Label> lbNickName, lbBloodTitle, lbBlood;
     Ref<Sprite> sprSex, sprBg, sprIcon;
