@@ -177,7 +177,8 @@ void PetInfoUI::CallConfirmSave() {
 }
 
 void PetInfoUI::FreshPetDtoUI(BaseDto& reply) {
-    if (!reply.IsSuccess()) return;
+    // The care sign changed when the player confirmed; a refused change takes it back.
+    if (!reply.IsSuccess()) return ShowCare();
     const auto& dto = reply.ParseDto<PetDto>();
     if (reply.cmd == PetConst::CMD_CHANGE_PET_INFO) return SaveSuccess(dto.petName, dto.sexChange);
     if (reply.cmd == PetConst::CMD_CHANGE_ADOPT_CARE_TYPE) {
@@ -198,6 +199,8 @@ void PetInfoUI::SaveSuccess(const std::string&, const std::string&) {
 // The owner's buttons
 
 void PetInfoUI::OnClickCare() {
+    // Only the owner decides who may look after a dog; a visitor is told who may.
+    if (!petData->IsMy()) return NoticeUI::INote(CareText(petData->careType));
     const int next = (petData->careType + 1) % CarePermissions;
     TipMgr::i().Confirm(LocalLang::CHANGE_CARE_STATE_HINT(CareText(petData->careType), CareText(next)),
                         Callback([this, next] { CallBackClickCare(next); }));
