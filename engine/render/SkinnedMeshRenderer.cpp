@@ -20,21 +20,35 @@ Vec4 Strongest(Vec4 weights, int count) {
     return sum > 0 ? kept / sum : weights;
 }
 
-void Skin(const MeshData& rest, std::span<const Mat4> palette, int boneCount, std::span<Vertex> posed) {
+/// Blends the poses of a vertex's bones by their weights and moves the vertex, its normal turned with it. Every
+/// vertex takes the same steps, whatever its weights, so that the loop stays straight and the blend vectorises.
+void Skin(std::span<const Vertex> rest, std::span<const BoneWeights> weights, std::span<const BonePose> palette,
+          std::span<Vertex> posed) {
     for (size_t i = 0; i < posed.size(); ++i) {
-        const auto& bones = rest.weights[i].bones;
-        const Vec4 weights = Strongest(rest.weights[i].weights, boneCount);
-        const Vertex& vertex = rest.vertices[i];
-        Vec4 position(0), normal(0);
-        for (int k = 0; k < 4; ++k) {
-            if (weights[k] == 0) continue;
-            const Mat4& bone = palette[bones[k]];
-            position += bone * Vec4(vertex.position, 1) * weights[k];
-            normal += bone * Vec4(vertex.normal, 0) * weights[k];
-        }
-        posed[i].position = position;
-        posed[i].normal = normal;
+        const BoneWeights& vertex = weights[i];
+        const BonePose& a = palette[vertex.bones[0]];
+        const BonePose& b = palette[vertex.bones[1]];
+        const BonePose& c = palette[vertex.bones[2]];
+        const BonePose& d = palette[vertex.bones[3]];
+        const Vec4 w = vertex.weights;
+        BonePose blend;
+        for (size_t k = 0; k < blend.size(); ++k) blend[k] = a[k] * w.x + b[k] * w.y + c[k] * w.z + d[k] * w.w;
+        const Vec3 p = rest[i].position, n = rest[i].normal;
+        posed[i].position = {blend[0] * p.x + blend[1] * p.y + blend[2] * p.z + blend[3],
+                             blend[4] * p.x + blend[5] * p.y + blend[6] * p.z + blend[7],
+                             blend[8] * p.x + blend[9] * p.y + blend[10] * p.z + blend[11]};
+        posed[i].normal = {blend[0] * n.x + blend[1] * n.y + blend[2] * n.z,
+                           blend[4] * n.x + blend[5] * n.y + blend[6] * n.z,
+                           blend[8] * n.x + blend[9] * n.y + blend[10] * n.z};
     }
+}
+
+/// The rows of the affine part of `matrix`, each a row of its turn followed by one of its shift.
+BonePose PoseOf(const Mat4& matrix) {
+    BonePose pose;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) pose[size_t(row * 4 + column)] = matrix[column][row];
+    return pose;
 }
 
 /// Gathers meshes into one. Parts that hang on the same bone in the same way share its entry.
@@ -217,28 +231,40 @@ const Mesh& SkinnedMeshRenderer::Posed() const {
     const Mesh& mesh = *GetMesh();
     const bool isNew = posedFrom != GetMesh() || posedRevision != mesh.Revision();
     if (isNew) {
-        posed.SetData({mesh.Data().vertices, mesh.Data().indices, mesh.Data().subMeshes, mesh.Data().lighter});
+        const MeshData& rest = mesh.Data();
+        posed.SetData({rest.vertices, rest.indices, rest.subMeshes, rest.lighter});
         posedFrom = GetMesh();
         posedRevision = mesh.Revision();
+        CutWeights();
     }
     if (UpdatePalette() || isNew)
         posed.EditVertices([&](std::span<Vertex> vertices) {
-            const int boneCount = quality == SkinQuality::Auto ? 4 : static_cast<int>(quality);
-            Skin(mesh.Data(), palette, boneCount, vertices);
+            const MeshData& rest = mesh.Data();
+            Skin(rest.vertices, cutWeights.empty() ? std::span(rest.weights) : std::span(cutWeights), palette,
+                 vertices);
         });
     return posed;
+}
+
+/// Done once for each mesh and quality rather than in every pose: with all four bones kept, the mesh's own weights.
+void SkinnedMeshRenderer::CutWeights() const {
+    cutWeights.clear();
+    const int count = static_cast<int>(quality);
+    if (quality == SkinQuality::Auto || count >= 4) return cutWeights.shrink_to_fit();
+    cutWeights = GetMesh()->Data().weights;
+    for (BoneWeights& vertex : cutWeights) vertex.weights = Strongest(vertex.weights, count);
 }
 
 /// Returns whether any bone has moved.
 bool SkinnedMeshRenderer::UpdatePalette() const {
     const std::vector<Mat4>& bindPoses = GetMesh()->Data().bindPoses;
-    palette.resize(bindPoses.size(), Mat4(0));
+    palette.resize(bindPoses.size());
     bool moved = false;
     for (size_t i = 0; i < palette.size(); ++i) {
         const Node* bone = i < bones.size() ? bones[i].Get() : nullptr;
-        const Mat4 matrix = bone ? bone->WorldMatrix() * bindPoses[i] : GetNode().WorldMatrix();
-        moved |= matrix != palette[i];
-        palette[i] = matrix;
+        const BonePose pose = PoseOf(bone ? bone->WorldMatrix() * bindPoses[i] : GetNode().WorldMatrix());
+        moved |= pose != palette[i];
+        palette[i] = pose;
     }
     return moved;
 }

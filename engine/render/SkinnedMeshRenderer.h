@@ -1,12 +1,17 @@
 // Draws a mesh whose vertices follow bones.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
+
+/// Where a bone takes the vertices that hang on it: the three rows of an affine matrix, each a row of its turn
+/// followed by one of its shift.
+using BonePose = std::array<float, 12>;
 
 /// The bones alone place the mesh; the renderer's own node only stands in for bones that are missing.
 class SkinnedMeshRenderer final : public MeshRenderer {
@@ -44,6 +49,7 @@ private:
     /// The mesh in the present pose, in world space.
     const Mesh& Posed() const;
     bool UpdatePalette() const;
+    void CutWeights() const;
 
     std::vector<Ref<Node>> bones;
     SkinQuality quality = SkinQuality::Auto;
@@ -51,7 +57,9 @@ private:
     mutable Mesh posed;
     mutable Ptr<Mesh> posedFrom;
     mutable uint32_t posedRevision = 0;
-    mutable std::vector<Mat4> palette;
+    mutable std::vector<BonePose> palette;
+    /// The mesh's weights cut to the quality's bones, or none when it keeps all four.
+    mutable std::vector<BoneWeights> cutWeights;
 };
 
 }  // namespace engine

@@ -186,6 +186,39 @@ TEST_F(ModelTest, TheQualityKeepsTheStrongestBonesOfEachVertex) {
     }
 }
 
+TEST_F(ModelTest, AVertexBetweenTwoBonesFollowsTheirBlendedPose) {
+    Build(R"(<Camera layers="0"/>)");
+    MeshData data;
+    data.vertices = {{.position = {2, 0, 90}, .normal = {1, 0, 0}}, {.position = {0, 0, 90}}, {.position = {0, 1, 90}}};
+    data.indices = {0, 1, 2};
+    data.weights = {{.bones = {0, 1, 0, 0}, .weights = {0.5f, 0.5f, 0, 0}},
+                    {.bones = {1, 0, 0, 0}},
+                    {.bones = {0, 1, 0, 0}, .weights = {0.25f, 0.75f, 0, 0}}};
+    // The second bone is turned a quarter about z and lifted by 4; its bind pose undoes a shift of 1 along x.
+    data.bindPoses = {Mat4(1), Compose({-1, 0, 0}, NoRotation, Vec3(1))};
+    const auto skin = Node::Create("skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->SetMesh(New<Mesh>(std::move(data)));
+    skin->SetMaterial(New<Material>("Unlit"));
+    const std::vector<Ref<Node>> bones{Node::Create("still"), Node::Create("turned")};
+    bones[1]->SetPosition({0, 4, 0});
+    bones[1]->SetRotation(glm::angleAxis(glm::radians(90.f), Vec3(0, 0, 1)));
+    skin->SetBones(bones);
+
+    DrawList list;
+    list.Begin(*Camera::Main());
+    skin->Draw(list);
+    list.Finish();
+    ASSERT_EQ(list.Calls().size(), 1u);
+    const auto posed = list.Calls()[0].mesh->Vertices();
+    // Half of (2, 0) and half of the turned bone's (0, 5); the normal is turned halfway, not normalised.
+    EXPECT_TRUE(IsNear(posed[0].position, {1, 2.5f, 90}));
+    EXPECT_TRUE(IsNear(posed[0].normal, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(IsNear(posed[1].position, {0, 3, 90}));
+    EXPECT_TRUE(IsNear(posed[1].normal, {-1, 0, 0})) << "the turn of its one bone";
+    EXPECT_TRUE(IsNear(posed[2].position, {-0.75f, 2.5f, 90}));
+    EXPECT_TRUE(IsNear(posed[2].normal, {-0.75f, 0.25f, 0}));
+}
+
 TEST_F(ModelTest, RefusesMalformedFilesByName) {
     const std::string files[] = {
         "",
