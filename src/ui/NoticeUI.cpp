@@ -32,11 +32,12 @@ bool IsNeeded(Widget& widget, const Rect& rect, float panelArea) {
     return (dynamic_cast<Sprite*>(&widget) || widget.IsTouchable()) && rect.width * rect.height < panelArea;
 }
 
-/// Where the words, buttons and pictures of the open windows show, the notice's own aside.
+/// Where the words, buttons and pictures of the open windows and of the head-up display show, the notice's own aside.
 std::vector<Rect> NeededOnScreen(const Node& notice, const Rect& screen) {
     const float panelArea = screen.width * screen.height * PanelShare;
     std::vector<Rect> needed;
-    for (const UILayerDef layer : {UILayerDef::BottomLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer}) {
+    for (const UILayerDef layer :
+         {UILayerDef::FullScreenLayer, UILayerDef::BottomLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer}) {
         const Ref<Node> root = UIParent::LayerRoot(layer);
         if (!root || !root->IsActive()) continue;
         for (const Ref<Widget>& widget : root->GetComponentsInChildren<Widget>()) {

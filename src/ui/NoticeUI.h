@@ -47,8 +47,8 @@ private:
 
     void Update() override;
     void ShowNext();
-    /// Where the strip comes to rest: below the top bar, unless that hides the words or buttons of an open window;
-    /// then at the nearest height that hides least of them.
+    /// Where the strip comes to rest: below the top bar, unless that hides the words, buttons or pictures of an open
+    /// window or of the head-up display; then at the nearest height that hides least of them.
     void PlaceStrip();
     void OnClose();
     void PlayReverse();

@@ -3,9 +3,11 @@
 #include "bag/BagMgr.h"
 #include "bag/item/ItemMgr.h"
 #include "common/audio/AudioConst.h"
+#include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LangMgr.h"
+#include "pet/PetData.h"
 #include "store/TradeUI.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/WindowKit.h"
@@ -93,6 +95,15 @@ void BagItemAttr::SetSelected(bool selected) {
 
 void BagItemAttr::SetUsed(bool used) {
     tfUsed->SetActive(used);
+    // The mark of a garment that another of the player's dogs wears is greyed, so that it does not read as worn by
+    // the dog being dressed.
+    Widget::Of(*tfUsed).SetGrey(used && mData && IsWornByAnother(*mData));
+}
+
+bool BagItemAttr::IsWornByAnother(const BagItem& entry) {
+    if (entry.Type() != ItemTypes::Cloth || BagUI::gNowType != BagUITypeDef::DRESS) return false;
+    const Ptr<PetData> selected = GlobalParameters::CurSelectedMyPetData();
+    return selected && selected->m_nPetId != entry.PetsId();
 }
 
 void BagItemAttr::Unlisten() {

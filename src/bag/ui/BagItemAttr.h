@@ -34,6 +34,8 @@ public:
     void SetIsSale(bool sale);
     void SetSelected(bool selected);
     void SetUsed(bool used);
+    /// A garment that a dog other than the one being dressed wears.
+    static bool IsWornByAnother(const BagItem& entry);
     int RealIdx() const { return realIdx; }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/user/UserMgr.h"
+#include "bag/ui/BagUI.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GlobalParameters.h"
 #include "pet/PetData.h"
@@ -111,6 +112,7 @@ void DressModeUI::SwitchDressPet() {
     pets->SetDressPet(dressed);
     pets->FrameDressPet(model);
     UserMgr::i().MyUserData()->SetCurSelPetData(dressed->mPetData());
+    BagUI::FreshBagUI();  // the marks of what the other dogs wear change their look
 }
 
 }  // namespace tamsel

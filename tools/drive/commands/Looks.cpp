@@ -196,6 +196,14 @@ DRIVE_CONDITION(Sprite, "sprite <target> <name>", "it shows that sprite") {
     });
 }
 
+DRIVE_CONDITION(Grey, "grey <target>", "it is drawn greyed, as what cannot be had or is taken elsewhere") {
+    return ForAny(args.Word(), [](Node& node) {
+        const auto widget = node.GetComponent<Widget>();
+        if (!widget) return Finding{false, "no widget"};
+        return Finding{widget->IsGrey(), node.Path() + (widget->IsGrey() ? " is grey" : " is not grey")};
+    });
+}
+
 DRIVE_CONDITION(Value, "value <target> <range>", "a toggle's (0, 1), bar's, scroll view's or sprite's fill") {
     const std::string target = args.Word(), range = args.Word();
     return ForAny(target, [&](Node& node) {
