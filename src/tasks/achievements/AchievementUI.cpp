@@ -70,7 +70,7 @@ void AchievementUI::OpenUI(bool bIsOpenSelfUI) {
 }
 
 void AchievementUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, itemWrap, label_AchievementCount);
+    BIND_FIELDS(bind, itemWrap, label_AchievementCount, btnLeft, btnRight);
     BIND_HANDLERS(bind, FreshItemList, OnClickLeftArrow, OnClickRightArrow, GC);
 }
 
@@ -84,6 +84,11 @@ void AchievementUI::Start() {
 void AchievementUI::Refresh() {
     const AchievementMgr& achievements = AchievementMgr::i();
     itemWrap->SetItemList(achievements.GetTypeWrapItemList(curType));
+    // The arrows turn pages; while every achievement of the kind is in view there is none to turn to.
+    const Ref<ScrollView> view = itemWrap->GetScrollView();
+    const bool pages = view && view->Range() > 0;
+    btnLeft->SetInteractable(pages);
+    btnRight->SetInteractable(pages);
     label_AchievementCount->SetText(fmt::format("{} :   {}/{}", LocalLang::ACHIEVE_HAVE_DONE(),
                                                 achievements.nHaveDoneAchievementNum(),
                                                 achievements.nAchievementTotalCount()));

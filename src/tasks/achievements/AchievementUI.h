@@ -30,6 +30,7 @@ private:
     bool m_bIsOpenSelfUI = false;
     Ref<TsUIWrapContent> itemWrap;
     Ref<Label> label_AchievementCount;
+    Ref<Button> btnLeft, btnRight;
 };
 
 class AchievementNoticeUI final : public TsWindow<AchievementNoticeUI, UILayerDef::TopLayer> {
