@@ -13,13 +13,14 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widgets.h"
+#include "tasks/TaskMgr.h"
 
 namespace drive {
 namespace {
 
 /// Windows slide in and replies take their time; a player would wait that long too.
 constexpr double TouchPatience = 5;
-constexpr std::string_view ItemStep = "item:", NameStep = "name:";
+constexpr std::string_view ItemStep = "item:", NameStep = "name:", TaskStep = "task:";
 
 /// A placed piece is named by its entry key, the item id and the entry's number joined by "_"; a bag cell shows an
 /// entry. Scripts name them by the item id alone, since entry numbers change with the starting bag.
@@ -155,6 +156,14 @@ std::string Wording(std::string_view text) {
         const auto item = tamsel::ItemMgr::i().GetStdItem(std::string(text.substr(NameStep.size())));
         if (!item) throw Error("no item is {}", text.substr(NameStep.size()));
         return item->Name();
+    }
+    if (text.starts_with(TaskStep)) {
+        const std::string_view id = text.substr(TaskStep.size());
+        int taskId = 0;
+        Parse(id, taskId);
+        const auto task = tamsel::TaskMgr::i().GetTaskItem(taskId);
+        if (!task) throw Error("no task is {}", id);
+        return task->strTaskName;
     }
     return std::string(text);
 }
