@@ -1,18 +1,11 @@
-// The thread behind an HttpTransfer, which hides libcurl.
+// The thread behind an HttpTransfer.
 #pragma once
 
-#include <atomic>
 #include <thread>
 
-#include "engine/net/Http.h"
+#include "engine/net/HttpWire.h"
 
 namespace engine {
-
-struct HttpResult {
-    int status = 0;
-    std::string error, bytes;
-    std::vector<std::string> cookies;
-};
 
 /// Destroying it hangs up.
 class HttpExchange {
@@ -20,16 +13,15 @@ public:
     /// Starts at once, as background work; `finished` then runs on the main thread.
     HttpExchange(HttpRequest request, std::vector<std::string> cookies, std::function<void()> finished);
 
-    float Received() const { return received; }
-    float Sent() const { return sent; }
+    float Received() const { return flow.received; }
+    float Sent() const { return flow.sent; }
     /// Only once it has finished.
-    HttpResult TakeResult() { return std::move(result); }
+    HttpResult TakeResult() { return std::move(flow.result); }
 
 private:
-    class Session;
+    void Run(const HttpRequest& request, const std::vector<std::string>& cookies, const std::stop_token& stop);
 
-    std::atomic<float> received = 0, sent = 0;
-    HttpResult result;
+    HttpFlow flow;
     std::jthread thread;
 };
 

@@ -1,12 +1,12 @@
 #include "account/native/SpeechRecognizer.h"
 
-#include <pocketsphinx.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "account/native/SpeechDecoder.h"
 #include "common/Engine.h"
 #include "common/Text.h"
+#include "engine/core/Library.h"
 
 namespace tamsel {
 namespace {
@@ -24,63 +24,27 @@ constexpr const char* PhoneSet[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "C
 constexpr double Midpoint = -5, Spread = 2.5;
 
 std::string PhoneWord(std::string_view phone) {
-    return "phone_" + text::ToLower(phone);
-}
-
-bool IsSpeech(std::string_view word) {
-    return !word.empty() && word.front() != '<' && word.front() != '[' && !word.starts_with("phone_");
+    return std::string(SpeechDecoder::PhonePrefix) + text::ToLower(phone);
 }
 
 }  // namespace
 
-struct SpeechRecognizer::Decoder {
-    explicit Decoder(cmd_ln_t* config) : config(config), ps(config ? ps_init(config) : nullptr) {}
-    ~Decoder() {
-        if (ps) ps_free(ps);
-        if (config) cmd_ln_free_r(config);
-    }
+std::unique_ptr<SpeechDecoder> SpeechDecoder::Open(const std::string& model) {
+    std::unique_ptr<SpeechDecoder> decoder =
+        OpenLibrary<const SpeechDecoders>(SpeechDecoders::File, SpeechDecoders::Entry).Make(model);
+    if (!decoder) throw Error("the speech model at {} cannot be loaded", model);
+    return decoder;
+}
 
-    /// The score of the best path through the search, and its words.
-    int Decode(const char* search, std::span<const int16_t> samples, std::string& words) {
-        ps_set_search(ps, search);
-        ps_start_utt(ps);
-        ps_process_raw(ps, samples.data(), samples.size(), FALSE, TRUE);
-        ps_end_utt(ps);
-        int32 score = 0;
-        const char* hypothesis = ps_get_hyp(ps, &score);
-        words = hypothesis ? hypothesis : "";
-        return score;
-    }
-
-    int SpeechFrames() {
-        int frames = 0;
-        for (ps_seg_t* seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg))
-            if (IsSpeech(ps_seg_word(seg))) {
-                int first = 0, last = 0;
-                ps_seg_frames(seg, &first, &last);
-                frames += last - first + 1;
-            }
-        return frames;
-    }
-
-    cmd_ln_t* config;
-    ps_decoder_t* ps;
-};
-
-SpeechRecognizer::SpeechRecognizer() {
-    const std::string model = SPEECH_MODEL_DIR;
-    decoder =
-        std::make_unique<Decoder>(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (model + "/en-us").c_str(), "-dict",
-                                              (model + "/cmudict-en-us.dict").c_str(), "-logfn", "/dev/null", nullptr));
-    if (!decoder->ps) throw Error("the speech model at {} cannot be loaded", model);
+SpeechRecognizer::SpeechRecognizer() : decoder(SpeechDecoder::Open(SPEECH_MODEL_DIR)) {
     std::vector<std::string> phones;
     for (const char* phone : PhoneSet) {
         phones.push_back(PhoneWord(phone));
-        ps_add_word(decoder->ps, phones.back().c_str(), phone, FALSE);
+        decoder->AddWord(phones.back(), phone);
     }
     const std::string grammar =
         fmt::format("#JSGF V1.0; grammar phones; public <any> = ({})+;", text::Join(phones, " | "));
-    ps_set_jsgf_string(decoder->ps, Phones, grammar.c_str());
+    decoder->SetGrammar(Phones, grammar);
 }
 
 SpeechRecognizer::~SpeechRecognizer() = default;
@@ -88,12 +52,8 @@ SpeechRecognizer::~SpeechRecognizer() = default;
 std::vector<std::string> SpeechRecognizer::Listen(std::span<const std::string> phrases) {
     const auto known = [this](const std::string& phrase) {
         const std::vector<std::string> words = text::Split(phrase, ' ');
-        return !words.empty() && std::ranges::all_of(words, [this](const std::string& word) {
-            char* sounds = ps_lookup_word(decoder->ps, word.c_str());
-            const bool found = sounds != nullptr;
-            ckd_free(sounds);
-            return found;
-        });
+        return !words.empty() &&
+               std::ranges::all_of(words, [this](const std::string& word) { return decoder->Knows(word); });
     };
     std::vector<std::string> kept;
     std::ranges::copy_if(phrases, std::back_inserter(kept), known);
@@ -102,7 +62,7 @@ std::vector<std::string> SpeechRecognizer::Listen(std::span<const std::string> p
     if (kept.empty()) return kept;
     const std::string grammar =
         fmt::format("#JSGF V1.0; grammar phrases; public <said> = {};", text::Join(kept, " | "));
-    if (ps_set_jsgf_string(decoder->ps, Phrases, grammar.c_str()) < 0) throw Error("a grammar of {}", grammar);
+    if (!decoder->SetGrammar(Phrases, grammar)) throw Error("a grammar of {}", grammar);
     return kept;
 }
 

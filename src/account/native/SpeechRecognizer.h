@@ -9,6 +9,8 @@
 
 namespace tamsel {
 
+class SpeechDecoder;
+
 class SpeechRecognizer {
 public:
     /// The rate of the recordings it hears.
@@ -29,8 +31,7 @@ public:
     Heard Recognize(std::span<const int16_t> samples);
 
 private:
-    struct Decoder;
-    std::unique_ptr<Decoder> decoder;
+    std::unique_ptr<SpeechDecoder> decoder;
     std::vector<std::string> listened;
 };
 
