@@ -38,6 +38,17 @@ Ptr<Material> Material::FromBytes(std::string_view bytes, std::string_view name)
     throw Error("{}: {}", name, error.what());
 }
 
+std::vector<std::string> Material::PicturesNamed(std::string_view bytes) {
+    pugi::xml_document document;
+    std::vector<std::string> pictures;
+    if (!document.load_buffer(bytes.data(), bytes.size())) return pictures;
+    for (const pugi::xml_attribute attribute : document.child("Material").attributes())
+        if (const std::string_view text = attribute.value();
+            attribute.name()[0] == '_' && !text.empty() && !IsValue(text))
+            pictures.emplace_back(text);
+    return pictures;
+}
+
 Material::Material(std::string_view shaderName) : shader(Shader::Find(shaderName)) {}
 
 Material::Material(Ptr<Shader> shader) {

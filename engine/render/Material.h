@@ -16,6 +16,8 @@ class Material {
 public:
     static constexpr std::array<std::string_view, 1> Extensions{".xml"};
     static Ptr<Material> FromBytes(std::string_view bytes, std::string_view name);
+    /// The pictures that a material file names, as far as its text tells; none if it is broken. Safe on any thread.
+    static std::vector<std::string> PicturesNamed(std::string_view bytes);
 
     explicit Material(std::string_view shaderName = "Lit");
     explicit Material(Ptr<Shader> shader);

@@ -431,18 +431,8 @@ Ptr<ModelData> Finish(ModelData::File& file, std::string_view name, std::string 
     throw Error("{}: {}", name, error.what());
 }
 
-}  // namespace
-
-Ptr<ModelData> ModelData::FromBytes(std::string_view bytes, std::string_view name) {
-    return Finish(*Prepare(bytes, name), name, {});
-}
-
-Ptr<ModelData> ModelData::FromFile(std::string_view bytes, std::string_view file) {
-    return FromPrepared(Prepare(bytes, file), file);
-}
-
-std::shared_ptr<ModelData::File> ModelData::Prepare(std::string_view bytes, std::string_view name) try {
-    auto file = std::make_shared<File>();
+std::shared_ptr<ModelData::File> ParseFile(std::string_view bytes, std::string_view name) try {
+    auto file = std::make_shared<ModelData::File>();
     Parse(bytes, file->parsed);
     if (file->parsed.meshes.empty() && file->parsed.materials.empty()) {
         file->made = Converter(file->parsed).Convert();
@@ -451,6 +441,36 @@ std::shared_ptr<ModelData::File> ModelData::Prepare(std::string_view bytes, std:
     return file;
 } catch (const std::exception& error) {
     throw Error("{}: {}", name, error.what());
+}
+
+/// Reads ahead the pictures of the material files that the materials name, which would otherwise be decoded when
+/// the model is built.
+void ReadAheadPictures(const tinygltf::Model& parsed) try {
+    for (const tinygltf::Material& material : parsed.materials) {
+        if (!material.extras.Has("material") || !material.extras.Get("material").IsString()) continue;
+        const std::string name = material.extras.Get("material").Get<std::string>();
+        const auto bytes = Resources::ReadFile(name + std::string(Material::Extensions[0]));
+        if (!bytes) continue;
+        for (const std::string& picture : Material::PicturesNamed(*bytes)) Resources::Prefetch<Texture>(picture);
+    }
+} catch (const std::exception&) {
+    // A material that cannot be read fails where the model is built, as it would without reading ahead.
+}
+
+}  // namespace
+
+Ptr<ModelData> ModelData::FromBytes(std::string_view bytes, std::string_view name) {
+    return Finish(*ParseFile(bytes, name), name, {});
+}
+
+Ptr<ModelData> ModelData::FromFile(std::string_view bytes, std::string_view file) {
+    return FromPrepared(ParseFile(bytes, file), file);
+}
+
+std::shared_ptr<ModelData::File> ModelData::Prepare(std::string_view bytes, std::string_view name) {
+    auto file = ParseFile(bytes, name);
+    ReadAheadPictures(file->parsed);
+    return file;
 }
 
 Ptr<ModelData> ModelData::FromPrepared(std::shared_ptr<File> file, std::string_view name) {

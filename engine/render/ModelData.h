@@ -20,7 +20,8 @@ struct ModelData {
     /// From a resource file, whose rigid meshes let their vertices go once they are drawn and read them from it again.
     static Ptr<ModelData> FromFile(std::string_view bytes, std::string_view file);
     /// The two halves of FromFile, for reading ahead. The first parses the file on any thread, which is most of the
-    /// work; the second builds what the first could not, since a material may load further resources.
+    /// work, and reads ahead the pictures of the material files it names; the second builds what the first could not,
+    /// since a material may load further resources.
     class File;
     static std::shared_ptr<File> Prepare(std::string_view bytes, std::string_view name);
     static Ptr<ModelData> FromPrepared(std::shared_ptr<File> file, std::string_view name);

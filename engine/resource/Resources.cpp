@@ -32,7 +32,11 @@ struct Loaded {
     bool keep = false;
 };
 
-/// A few threads that read and prepare files in the order asked. A job not begun yet can be called off.
+/// Whether this thread is one of the pool's, which may ask for more to be read ahead but must not touch the cache.
+thread_local bool inPool = false;
+
+/// A few threads that read and prepare files in the order asked. A job not begun yet can be called off. A job may
+/// add others.
 class ReadAheadPool {
 public:
     static constexpr int Threads = 3;
@@ -51,20 +55,22 @@ public:
         {
             const std::lock_guard lock(mutex);
             queue.push_back(std::move(job));
+            if (threads.size() < Threads) threads.emplace_back([this] { Serve(); });
         }
-        if (threads.size() < Threads) threads.emplace_back([this] { Serve(); });
         work.notify_one();
     }
 
-    /// Calls off what has not begun and waits for what has.
+    /// Calls off what has not begun and waits for what has, and for what that added.
     void Settle() {
         std::unique_lock lock(mutex);
         queue.clear();
         idle.wait(lock, [this] { return busy == 0; });
+        queue.clear();
     }
 
 private:
     void Serve() {
+        inPool = true;
         std::unique_lock lock(mutex);
         while (true) {
             work.wait(lock, [this] { return stopping || !queue.empty(); });
@@ -97,6 +103,8 @@ struct OnItsWay {
 std::vector<MountPoint> mounts;
 size_t made = 0;
 std::map<std::type_index, std::map<std::string, Loaded, std::less<>>> cache;
+/// The pool's jobs add to these too.
+std::mutex aheadMutex;
 std::map<std::type_index, std::map<std::string, OnItsWay, std::less<>>> ahead;
 uint64_t askedAhead = 0;
 
@@ -108,7 +116,19 @@ ReadAheadPool& Pool() {
 /// Waits for the other threads and forgets what they made: they read the mounts, which are about to change.
 void ForgetAhead() {
     Pool().Settle();
+    const std::lock_guard lock(aheadMutex);
     ahead.clear();
+}
+
+/// What was read ahead under that path, taken from the list.
+std::optional<OnItsWay> TakeAhead(std::type_index type, std::string_view path) {
+    const std::lock_guard lock(aheadMutex);
+    auto& coming = ahead[type];
+    const auto found = coming.find(path);
+    if (found == coming.end()) return std::nullopt;
+    OnItsWay resource = std::move(found->second);
+    coming.erase(found);
+    return resource;
 }
 
 bool StaysInside(std::string_view file) {
@@ -206,34 +226,38 @@ void UnloadUnused() {
 std::shared_ptr<void> detail::Cached(std::type_index type, std::string_view path) {
     auto& loaded = cache[type];
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second.resource;
-    auto& coming = ahead[type];
-    const auto found = coming.find(path);
-    if (found == coming.end()) return nullptr;
-    OnItsWay resource = std::move(found->second);
-    coming.erase(found);
-    auto finished = resource.prepared.get()();  // a broken file throws here, as it would have when read in place
-    loaded.emplace(path, Loaded{finished, resource.keep});
+    std::optional<OnItsWay> resource = TakeAhead(type, path);
+    if (!resource) return nullptr;
+    // Waits unlocked, as the job may ask for more. A broken file throws here, as it would have when read in place.
+    auto finished = resource->prepared.get()();
+    loaded.emplace(path, Loaded{finished, resource->keep});
     ++made;
     return finished;
 }
 
 uint64_t detail::AskedAhead() {
+    const std::lock_guard lock(aheadMutex);
     return askedAhead;
 }
 
 void detail::LetGoAhead(uint64_t upTo) {
+    const std::lock_guard lock(aheadMutex);
     for (auto& [type, coming] : ahead)
         std::erase_if(coming, [upTo](const auto& entry) { return entry.second.asked <= upTo; });
 }
 
 void detail::Ahead(std::type_index type, std::string_view path, std::span<const std::string_view> extensions,
                    Preparer prepare, bool keep) {
-    if (cache[type].contains(path) || ahead[type].contains(path)) return;
+    if (!inPool && cache[type].contains(path)) return;
     for (const std::string_view extension : extensions) {
         std::string file = std::string(path).append(extension);
         if (!HasFile(file)) continue;
         auto promise = std::make_shared<std::promise<detail::Finisher>>();
-        ahead[type].emplace(path, OnItsWay{promise->get_future(), keep, ++askedAhead});
+        {
+            const std::lock_guard lock(aheadMutex);
+            if (!ahead[type].try_emplace(std::string(path), promise->get_future(), keep, askedAhead + 1).second) return;
+            ++askedAhead;
+        }
         Pool().Add([prepare, promise, file = std::move(file)] {
             try {
                 promise->set_value(prepare(ReadFile(file).value_or(""), file));

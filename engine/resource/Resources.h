@@ -108,7 +108,8 @@ Ptr<T> Find(std::string_view path) {
 /// Starts reading and preparing the resource on another thread, unless it is loaded or on its way already; a Find of
 /// it then takes the result, waiting if need be. A missing file is left to Find, and a broken one throws there.
 /// A few threads share the work. What nobody takes stays until LetGoAhead, which a template that read ahead calls
-/// once it is built, or until the next unload.
+/// once it is built, or until the next unload. A `Prepare` may call it too, for what its file names: there it cannot
+/// see what is loaded already, so it reads that again.
 template <Preparable T>
 void Prefetch(std::string_view path) {
     constexpr detail::Preparer prepare = [](const std::string& bytes, const std::string& file) -> detail::Finisher {

@@ -16,6 +16,16 @@ constexpr std::string_view Clips = R"({"asset": {"version": "2.0"}, "scenes": [{
 /// One whose single node names a mesh that is not there.
 constexpr std::string_view Dangling = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
     "nodes": [{"name": "tail", "mesh": 0}]})";
+/// A triangle in a material of its own file, "a/coat", which names the picture "a/pic".
+constexpr std::string_view Dressed = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "body", "mesh": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+    "materials": [{"extras": {"material": "a/coat"}}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3,
+                   "min": [0, 0, 0], "max": [10, 10, 0]}],
+    "bufferViews": [{"buffer": 0, "byteLength": 36}],
+    "buffers": [{"byteLength": 36,
+                 "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAAAAAAAAIEEAAAAAAAAgQQAAAAAAAAAA"}]})";
 
 class ReadAheadTest : public RenderFixture {
 protected:
@@ -23,7 +33,10 @@ protected:
         Resources::MountFiles({{"a/pic.png", picture.EncodePng()},
                                {"a/clips.gltf", std::string(Clips)},
                                {"a/dangling.gltf", std::string(Dangling)},
-                               {"a/broken.png", "not a picture"}});
+                               {"a/broken.png", "not a picture"},
+                               {"a/dressed.gltf", std::string(Dressed)},
+                               {"a/worn.gltf", std::string(Dressed)},
+                               {"a/coat.xml", R"(<Material shader="Lit" _Color="#ffffff" _MainTex="a/pic"/>)"}});
     }
 
     /// What loading gives without reading ahead.
@@ -50,6 +63,22 @@ TEST_F(ReadAheadTest, WhatATemplateNamesIsMadeAsInPlace) {
     EXPECT_EQ(model->parts[0].name, "tail");
     ASSERT_EQ(model->clips.size(), 1u);
     EXPECT_EQ(Resources::Find<Texture>("a/missing"), nullptr);
+}
+
+TEST_F(ReadAheadTest, AModelReadAheadReadsThePicturesOfItsMaterialFilesAheadToo) {
+    const auto coat = [](const Ptr<ModelData>& model) {
+        return model->parts.at(0).materials.at(0)->GetTexture("_MainTex");
+    };
+    const uint64_t before = Resources::detail::AskedAhead();
+    EXPECT_EQ(coat(Resources::Load<ModelData>("a/worn"))->GetImage(), picture);
+    EXPECT_EQ(Resources::detail::AskedAhead(), before);
+    Resources::UnloadUnused();
+
+    Resources::Prefetch<ModelData>("a/dressed");
+    const Ptr<ModelData> model = Resources::Load<ModelData>("a/dressed");
+    EXPECT_EQ(Resources::detail::AskedAhead() - before, 2u);  // the model, and then the picture it names
+    EXPECT_EQ(coat(model)->GetImage(), picture);
+    EXPECT_EQ(coat(model), Resources::Find<Texture>("a/pic"));
 }
 
 TEST_F(ReadAheadTest, ABrokenFileFailsWhereItIsAskedFor) {
