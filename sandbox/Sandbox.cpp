@@ -81,9 +81,10 @@ Sandbox::~Sandbox() = default;
 
 void Sandbox::Start() {
     if (IsRunning()) return;
-    const Servers& servers = state->servers.emplace(state->options, state->tap);
+    Servers& servers = state->servers.emplace(state->options, state->tap);
     state->options.port = servers.http.Port();
     state->options.roomPort = servers.rooms.Port();
+    servers.backend.Furnish();  // beside the game's start
 }
 
 void Sandbox::Stop() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 #include "sandbox/core/Accounts.h"
 
 namespace sandbox {
@@ -57,12 +59,25 @@ Backend::Backend(const Options& options)
     // Counting the starts keeps a restart from dealing the same cards again.
     Run(0, {},
         [&](Request& request) { realm.chance.seed(*options.seed ^ (std::uint64_t(request.NextId("start")) << 40)); });
-    Guarded("furnishing the residents", [&] { Run(0, {}, SettleResidents); });
+}
+
+void Backend::Furnish() {
+    std::promise<void> locked;
+    furnishing = std::jthread([this, &locked, now = static_cast<Time>(clock())] {
+        const std::lock_guard lock(mutex);
+        locked.set_value();
+        Guarded("furnishing the residents", [&] { RunAt(now, 0, {}, SettleResidents); });
+    });
+    locked.get_future().wait();  // from here on every request waits for the residents
 }
 
 Json Backend::Run(int callerId, const Incoming& incoming, const Handler& handler) {
+    return RunAt(static_cast<Time>(clock()), callerId, incoming, handler);
+}
+
+Json Backend::RunAt(Time now, int callerId, const Incoming& incoming, const Handler& handler) {
     const std::lock_guard lock(mutex);
-    Request request(realm, static_cast<Time>(clock()), callerId, incoming);
+    Request request(realm, now, callerId, incoming);
     handler(request);
     Complete(request);
     request.Commit();

@@ -3,6 +3,7 @@
 
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sandbox/Sandbox.h"
@@ -16,6 +17,11 @@ class Backend {
 public:
     /// `options.clock` and `options.seed` must be set.
     explicit Backend(const Options& options);
+    ~Backend() = default;  // waits for the residents
+
+    /// Furnishes the residents on a thread of its own; whatever is asked of the backend meanwhile waits for them.
+    /// Call it once the servers are up, which connect to the backend as they start.
+    void Furnish();
 
     /// The reply to an HTTP request, whose caller is who its cookies say.
     Json Answer(const Incoming& incoming);
@@ -44,6 +50,8 @@ public:
 private:
     /// The user whom the cookies name, and whether they prove it.
     std::pair<int, bool> Identify(const Incoming& incoming);
+    /// As Run, at that date.
+    Json RunAt(Time now, int callerId, const Incoming& incoming, const Handler& handler);
     Json Refused(int callerId, const Incoming& incoming, const Refusal& refusal);
 
     const std::function<double()> clock;
@@ -52,6 +60,7 @@ private:
     Realm realm;
     std::function<void(Push)> deliver;
     std::vector<std::string> errors;
+    std::jthread furnishing;  ///< last, so that it ends first
 };
 
 }  // namespace sandbox

@@ -53,6 +53,7 @@ std::shared_ptr<Guest> Admit(RoomHall& hall, Backend& backend, int userId) {
 
 void FeedServer(std::string_view bytes) {
     static Backend backend({.data = "room-data", .seed = 1, .clock = Clock});
+    [[maybe_unused]] static const bool furnished = (backend.Furnish(), true);
     Tap tap(Clock, 1);
     RoomHall hall(backend, tap, Clock);
     backend.ConnectRooms(1, [&](Push push) { hall.Queue(std::move(push)); });
