@@ -136,9 +136,9 @@ struct Hanging {
 };
 
 /// Where a new wall piece hangs: where the editor puts it, when the room's view shows it there whole, clear of the
-/// head-up display and of what stands in front; otherwise at the nearest spot no higher on the wall that what stands
-/// in front hides least and, of those, the display covers least, so that it never hangs behind furniture where the
-/// wall has room beside it. When no spot is clear of both, the camera may rise as far as a drag would take it, which
+/// head-up display and of what stands in front; otherwise at the nearest spot on the wall that what stands in front
+/// hides least and, of those, the display covers least, so that it never hangs behind furniture where the wall has
+/// room above or beside it. When no spot is clear of both, the camera may rise as far as a drag would take it, which
 /// shows more of the wall below the display. It touches nothing. Where the wall has no spot that shows whole, where
 /// the editor puts it.
 Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
@@ -180,7 +180,8 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
     };
     std::vector<Vec3> spots{at};
     for (float x = scope[0] + half.x - touches.x; x <= scope[1] - half.x - touches.x; x += HangStepX)
-        for (float y = edges.z + half.y - touches.y; y <= at.y; y += HangStepY) spots.push_back({x, y, at.z});
+        for (float y = edges.z + half.y - touches.y; y <= edges.w - half.y - touches.y; y += HangStepY)
+            spots.push_back({x, y, at.z});
     std::sort(spots.begin() + 1, spots.end(),
               [&](Vec3 a, Vec3 b) { return glm::length(Vec2(a - at)) < glm::length(Vec2(b - at)); });
     Hanging best{at};
