@@ -38,6 +38,8 @@ std::string WaitText(int minutes) {
     std::string text;
     if (minutes >= 60) text += std::to_string(minutes / 60) + LocalLang::HOUR();
     if (minutes % 60 > 0) text += std::to_string(minutes % 60) + LocalLang::MINITE();
+    // The hours' unit may end in a blank that only stands before the minutes.
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
 
