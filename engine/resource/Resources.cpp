@@ -54,13 +54,14 @@ public:
     void Add(std::function<void()> job) {
         {
             const std::lock_guard lock(mutex);
+            if (stopping) return;  // a job asking for more as the program ends
             queue.push_back(std::move(job));
             if (threads.size() < Threads) threads.emplace_back([this] { Serve(); });
         }
         work.notify_one();
     }
 
-    /// Calls off what has not begun and waits for what has, and for what that added.
+    /// Calls off what has not begun and waits for what has. What a job adds meanwhile is run or called off.
     void Settle() {
         std::unique_lock lock(mutex);
         queue.clear();
