@@ -13,6 +13,11 @@ namespace {
 constexpr std::string_view SharedCode = R"(
 uniform vec3 uKeyDirection, uKeyColor;
 uniform float uTime;
+// Without a picture or a gloss, a lit pixel is its colour plus the rim: both can be added up at the vertices, so
+// that the pixels take one value fewer across the triangle.
+#if defined(LIT) && defined(PLAIN_SURFACE) && !defined(HAS_MainTex) && !defined(HAS_Gloss)
+#define RIM_IN_COLOR
+#endif
 )";
 
 // Light is worked out per vertex: the models are finely meshed, and a software rasteriser pays dearly per pixel.
@@ -48,6 +53,9 @@ void main() {
     // Floors are always seen at a grazing angle, so what faces straight up gets no rim.
     float edge = 1.0 - abs(dot(vNormal, vToEye));
     vRim = uRimColor * _MainColor.rgb * _Rim * edge * edge * edge * (1.0 - smoothstep(0.8, 1.0, vNormal.y));
+#ifdef RIM_IN_COLOR
+    vColor.rgb += vRim;
+#endif
 #endif
 }
 )";
@@ -85,12 +93,12 @@ void main() {
 #ifdef CUTOUT
     if (color.a < _Cutoff) discard;
 #endif
-#ifdef LIT
+#if defined(LIT) && !defined(RIM_IN_COLOR)
     color.rgb += vRim;
-#ifdef HAS_Gloss
+#endif
+#if defined(LIT) && defined(HAS_Gloss)
     float facing = max(dot(normalize(vNormal), normalize(uKeyDirection + vToEye)), 0.0);
     color.rgb += uKeyColor * _MainColor.rgb * _Gloss * pow(facing, mix(12.0, 90.0, _Gloss));
-#endif
 #endif
 #ifdef BLENDED
     color = clamp(color, 0.0, 1.0);
@@ -167,6 +175,7 @@ std::string ShaderProgram::Preamble() const {
     define(source.blend != Blend::Off, "BLENDED");
     define(IsTranslucent(), "TRANSLUCENT");
     define(!source.vertex.empty(), "DISPLACED");
+    define(source.surface.empty(), "PLAIN_SURFACE");
     for (size_t i = 0; i < source.parameters.size(); ++i) {
         const ShaderParameter& parameter = source.parameters[i];
         define(setParameters >> i & 1, MacroFor(parameter));

@@ -1,4 +1,6 @@
 // What really reaches the pixels, drawn without a display.
+#include <ranges>
+
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,6 +53,28 @@ TEST_F(PictureTest, LightRunsFromWarmToLilacAndEdgesAreSmooth) {
     EXPECT_LT(CaptureScreen().At(42, 16).r, lit.r - 40);
     night->DestroyNow();
     EXPECT_EQ(CaptureScreen(), day) << "the same scene gives the same pixels, in any context";
+}
+
+TEST_F(PictureTest, AnUntexturedLitSurfaceGetsItsRimOnceWhereverItIsAdded) {
+    // A surface of its own adds the rim at each pixel; the engine's own, without a picture, at the vertices.
+    Resources::MountFiles(
+        {{"Shaders/White.xml", "<Shader><Surface>vec4 Surface(vec2 uv) { return vec4(1.0); }</Surface></Shader>"}});
+    AddCamera(R"(background="#00000000")");
+    const auto sphere = Build(R"(<MeshRenderer mesh="Sphere" scale="60" color="#8090a0"/>)");
+    const Image engines = CaptureScreen();
+    sphere->GetComponentInChildren<Renderer>()->OwnMaterial()->SetShader("White");
+    const Image own = CaptureScreen();
+    for (size_t i = 0; i < own.Pixels().size(); ++i) {
+        const Pixel a = engines.Pixels()[i], b = own.Pixels()[i];
+        ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}), 1)
+            << "pixel " << i;
+    }
+    sphere->GetComponentInChildren<Renderer>()->OwnMaterial()->SetFloat("_Rim", 0);
+    const Image rimless = CaptureScreen();
+    EXPECT_GT(std::ranges::count_if(std::views::iota(size_t{0}, own.Pixels().size()),
+                                    [&](size_t i) { return rimless.Pixels()[i].b + 8 < own.Pixels()[i].b; }),
+              20)
+        << "the rim brightens the edge";
 }
 
 TEST_F(PictureTest, InAWindowOrderBeatsDistance) {
