@@ -108,6 +108,7 @@ void MeshBuffers::Bind() {
     }
     glBindVertexArray(layout.Create(GpuObject::Kind::VertexArray));
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Create(GpuObject::Kind::Buffer));
+    vertexBytes = 0;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Create(GpuObject::Kind::Buffer));
     const auto declare = [](GLuint location, GLint floats, size_t offset) {
         glEnableVertexAttribArray(location);
@@ -120,7 +121,10 @@ void MeshBuffers::Bind() {
 }
 
 void MeshBuffers::Send(std::span<const Vertex> vertices) {
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
+    const auto bytes = GLsizeiptr(vertices.size_bytes());
+    if (size_t(bytes) == vertexBytes && bytes > 0) return glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), GL_DYNAMIC_DRAW);
+    vertexBytes = size_t(bytes);
 }
 
 void MeshBuffers::Send(std::span<const uint32_t> indices) {

@@ -57,12 +57,14 @@ class MeshBuffers {
 public:
     explicit operator bool() const { return bool(layout); }
     void Bind();
-    /// Both need Bind first.
+    /// Both need Bind first. Vertices as many as the last are written over them, as a posed mesh's are in every
+    /// frame, rather than into new storage that the driver would have to find and fill in.
     void Send(std::span<const Vertex> vertices);
     void Send(std::span<const uint32_t> indices);
 
 private:
     GpuObject layout, vertexBuffer, indexBuffer;
+    size_t vertexBytes = 0;  ///< in the vertex buffer
 };
 
 class Mesh {
