@@ -257,6 +257,13 @@ void Texture::DropUploads() {
 }
 
 void Texture::Bind(Alpha alpha, bool repeat) const {
+    Upload& upload = Sent(alpha);
+    if (std::exchange(upload.repeats, repeat) != repeat)
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+Texture::Upload& Texture::Sent(Alpha alpha) const {
     if (IsOpaque()) alpha = Alpha::Straight;
     Upload& upload = uploads[size_t(alpha)];
     if (upload.object) {
@@ -273,9 +280,7 @@ void Texture::Bind(Alpha alpha, bool repeat) const {
         upload.repeats = true;
     }
     if (!upload.stale.IsEmpty()) Send(upload, alpha);
-    if (std::exchange(upload.repeats, repeat) != repeat)
-        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return upload;
 }
 
 void Texture::Send(Upload& upload, Alpha alpha) const {

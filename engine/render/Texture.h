@@ -74,6 +74,10 @@ public:
     /// Binds the picture to the active texture unit, sending what has changed. Meshes repeat it, widgets clamp it.
     /// An opaque picture is the same in both forms, and is sent once.
     void Bind(Alpha alpha, bool repeat) const;
+    /// Sends the picture in that form now rather than in the frame that first draws it, and binds it: a large picture
+    /// costs that frame its time, and its pixels, which a picture from the game's files lets go once they are sent,
+    /// would add to that frame's memory. Needs a GL context.
+    void SendAhead(Alpha alpha) const { Sent(alpha); }
 
 private:
     struct Upload {
@@ -85,6 +89,8 @@ private:
         bool opaque = false, blank = false;
     };
     const Summary& Look() const;
+    /// Binds the upload of that form, sending what has changed.
+    Upload& Sent(Alpha alpha) const;
     void Send(Upload& upload, Alpha alpha) const;
     void SendColour(const PixelRect& area, Alpha alpha) const;
     void SendAlpha(const PixelRect& area) const;

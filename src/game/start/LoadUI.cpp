@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
@@ -33,6 +34,9 @@ using enum LoadProgress;
 
 constexpr float loadAllPer = 1000;
 constexpr std::array<float, 9> loadStepPerArr = {10, 100, 300, 400, 500, 700, 800, 900, 1000};
+
+/// When the interface's atlas goes to the driver: a few frames in, once this window has been drawn.
+constexpr float AtlasAheadSeconds = 0.1f;
 
 /// How long a step may be silent before the player is asked. It leaves room for the client's own second attempt.
 constexpr float PatienceSeconds = 75;
@@ -60,6 +64,7 @@ void LoadUI::Awake() {
     FreshLanguage();
     SetActive(btnPlatLogin, false);
     lab->SetText("0%");
+    Invoke(AtlasAheadSeconds, [] { SendAtlasAhead(); });
     if (dataFolderTrouble) return SayDataFolderTrouble();
     if (!TsPlat::IsIPhone() || TsPlat::GetLang() == Lang::CN || LanguageUI::HasChosen())
         SendHandShake();
@@ -89,6 +94,13 @@ void LoadUI::ReadAhead() {
     Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
     Resources::Prefetch<Texture>("Atlas/UI");  // the login button's, which binds though it is hidden
     Resources::Prefetch<AudioClip>(Music);
+}
+
+void LoadUI::SendAtlasAhead() {
+    // The largest picture, drawn by every window after this one. Sent in the room's first drawing, its pixels would
+    // still be held there, on top of the driver's copy and all that the room sends; here it costs a frame of loading.
+    if (!engine::Window::Current()) return;  // nothing draws, so nothing can be sent
+    Resources::Load<Texture>("Atlas/UI")->SendAhead(Texture::Alpha::Premultiplied);
 }
 
 // The steps

@@ -48,6 +48,8 @@ private:
     void Update() override;
     void OnClickPlatLogin();
     void SayDataFolderTrouble();
+    /// Sends the interface's atlas to the driver while this window shows, so that its pixels can go.
+    static void SendAtlasAhead();
 
     /// Sends the request of a step and waits for it.
     void Begin(LoadProgress step);

@@ -227,6 +227,24 @@ TEST_F(PictureTest, ASeeThroughPictureFromAFileIsReadAgainForItsBlendedForm) {
     EXPECT_FALSE(picture->HoldsPixels());
 }
 
+TEST_F(PictureTest, APictureSentAheadLetsItsPixelsGoAndIsDrawnFromWhatWasSent) {
+    Image stripes(2, 2, Green);
+    stripes.Fill({1, 0, 1, 2}, {0, 255, 0, 0});
+    Resources::MountFiles({{"stripes.png", stripes.EncodePng()}});
+    AddCamera(R"(interface="true" background="#ffffff")");
+    const Ptr<Texture> picture = Resources::Load<Texture>("stripes");
+    Window window;
+    picture->SendAhead(Texture::Alpha::Premultiplied);
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_FALSE(picture->IsOpaque()) << "worked out before they went";
+    Resources::MountFiles({{"stripes.png", Image(2, 2, Red).EncodePng()}});  // were it read again, it would show
+    OnDraw([&](DrawList& list) { AddRect(list, {.texture = picture.get()}, {-32, -32, 64, 64}); });
+    const Image drawn = window.Capture();
+    EXPECT_EQ(drawn.At(8, 32), Green);
+    EXPECT_EQ(drawn.At(56, 32), (Pixel{255, 255, 255, 255})) << "blended over the background";
+    EXPECT_FALSE(picture->HoldsPixels());
+}
+
 TEST_F(PictureTest, ACutoutHasHolesWherePictureOrTintAllowAndAWhitePictureFollowsEdits) {
     Resources::MountFiles({{"Shaders/Cut.xml", R"(<Shader base="Cutout" lit="false"/>)"}});
     AddCamera();
