@@ -194,8 +194,9 @@ void Mesh::Bind() const {
     if (std::exchange(indicesStale, false)) buffers.Send(Indices());
     if (reread && !letGo && data.weights.empty()) {  // the driver has them now, and the file keeps them
         IsOpaque();
-        data.vertices = {};
-        data.indices = {};
+        // Swapped with empty lists, which free their room; assigning {} would only empty them.
+        std::vector<Vertex>().swap(data.vertices);
+        std::vector<uint32_t>().swap(data.indices);
         letGo = true;
     }
 }

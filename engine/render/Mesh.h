@@ -99,8 +99,8 @@ public:
     /// For a mesh of the game's files that nothing poses: its vertices and indices are let go once the driver has
     /// them, and `again` reads them from the file when something needs them (a collider, a merge, a new window).
     void SetSource(std::function<MeshData()> again) { reread = std::move(again); }
-    /// Whether the vertices and indices are in memory rather than only in the driver's.
-    bool HoldsData() const { return !letGo; }
+    /// Whether the vertices and indices take room in memory rather than only in the driver's.
+    bool HoldsData() const { return data.vertices.capacity() + data.indices.capacity() > 0; }
     std::span<const SubMesh> SubMeshes() const { return data.subMeshes; }
     /// The lightest form of the part that strays from the full one by no more than `tolerance`, in the mesh's units.
     SubMesh PartFor(size_t part, float tolerance) const;

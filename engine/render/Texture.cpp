@@ -163,8 +163,9 @@ void Texture::SetImage(Image newImage) {
     image = std::move(newImage);
     width = image.Width(), height = image.Height();
     isFile = white = sparse = false;
-    coverage = {};
-    encoded = {};
+    // Swapped with empty ones, which free their room; assigning {} would only empty them.
+    std::vector<uint8_t>().swap(coverage);
+    std::string().swap(encoded);
     look.reset();
     DropUploads();
 }
@@ -191,7 +192,7 @@ std::span<uint8_t> Texture::EditAlpha(const PixelRect& area) {
 
 void Texture::Edited(const PixelRect& area) {
     isFile = false;  // the pixels are no longer the file's
-    encoded = {};
+    std::string().swap(encoded);
     look.reset();
     edited = edited.Union(area.Intersection(Area()));
     for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(Area()));
@@ -246,7 +247,7 @@ void Texture::SetWhite(bool on) {
     } else {
         image = Image(width, height, {255, 255, 255, 0});
         for (size_t i = 0; i < coverage.size(); ++i) image.Pixels()[i].a = coverage[i];
-        coverage = {};
+        std::vector<uint8_t>().swap(coverage);
         white = sparse = false;
     }
     DropUploads();
@@ -295,7 +296,7 @@ void Texture::Send(Upload& upload, Alpha alpha) const {
         SendColour(area, alpha);
     if (isFile) {  // the driver has them now, and the file keeps them for whatever else needs them
         image = Image();
-        coverage = {};
+        std::vector<uint8_t>().swap(coverage);
     }
 }
 
