@@ -21,30 +21,50 @@ Quat Between(const Quat& a, const Quat& b, float t) {
 }
 
 template <class T>
-bool IsWellFormed(const Keys<T>& keys) {
+bool AreWellFormed(const std::vector<float>& times, const std::vector<T>& values) {
     const auto isFinite = [](const auto& value) { return std::isfinite(glm::dot(value, value)); };
-    return keys.times.size() == keys.values.size() && std::ranges::all_of(keys.times, isFinite) &&
-           std::ranges::all_of(keys.values, isFinite) && std::ranges::is_sorted(keys.times);
+    return times.size() == values.size() && std::ranges::all_of(times, isFinite) &&
+           std::ranges::all_of(values, isFinite) && std::ranges::is_sorted(times);
 }
 
 template <class T>
 float EndOf(const Keys<T>& keys) {
-    return keys.IsEmpty() ? 0 : keys.times.back();
+    return keys.IsEmpty() ? 0 : keys.LastTime();
 }
+
+constexpr float FractionScale = 32767;
 
 }  // namespace
 
-template <class T>
-T Keys<T>::At(float time) const {
-    const float* first = times.data();
-    const size_t next = std::upper_bound(first, first + times.size(), time) - first;
-    if (next == 0) return values.front();
-    if (next == times.size() || stepped) return values[next - 1];
-    return Between(values[next - 1], values[next], (time - first[next - 1]) / (first[next] - first[next - 1]));
+KeyValue<Quat>::Stored KeyValue<Quat>::Pack(const Quat& value) {
+    const auto fraction = [](float part) { return int16_t(std::lround(std::clamp(part, -1.f, 1.f) * FractionScale)); };
+    return {fraction(value.w), fraction(value.x), fraction(value.y), fraction(value.z)};
 }
 
-template struct Keys<Vec3>;
-template struct Keys<Quat>;
+Quat KeyValue<Quat>::Unpack(const Stored& stored) {
+    return glm::normalize(Quat(float(stored[0]), float(stored[1]), float(stored[2]), float(stored[3])));
+}
+
+template <class T>
+Keys<T>::Keys(const std::vector<float>& times, const std::vector<T>& values, bool stepped)
+    : stepped(stepped), wellFormed(AreWellFormed(times, values)) {
+    if (!wellFormed) return;
+    keys.reserve(times.size());
+    for (size_t i = 0; i < times.size(); ++i) keys.push_back({times[i], KeyValue<T>::Pack(values[i])});
+}
+
+template <class T>
+T Keys<T>::At(float time) const {
+    const size_t next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    const auto value = [&](size_t index) { return KeyValue<T>::Unpack(keys[index].value); };
+    if (next == 0) return value(0);
+    if (next == keys.size() || stepped) return value(next - 1);
+    const float from = keys[next - 1].time, to = keys[next].time;
+    return Between(value(next - 1), value(next), (time - from) / (to - from));
+}
+
+template class Keys<Vec3>;
+template class Keys<Quat>;
 
 BoneTrack& AnimationClip::Track(const std::string& bone) {
     const auto found = std::ranges::find(tracks, bone, &BoneTrack::bone);
@@ -53,7 +73,7 @@ BoneTrack& AnimationClip::Track(const std::string& bone) {
 
 void AnimationClip::Finish() {
     for (const BoneTrack& track : tracks) {
-        if (!IsWellFormed(track.position) || !IsWellFormed(track.rotation) || !IsWellFormed(track.scale))
+        if (!track.position.IsWellFormed() || !track.rotation.IsWellFormed() || !track.scale.IsWellFormed())
             throw Error("clip '{}' has malformed keys for '{}'", name, track.bone);
         length = std::max({length, EndOf(track.position), EndOf(track.rotation), EndOf(track.scale)});
     }

@@ -1,6 +1,8 @@
 // Keyed motion of named bones. A clip holds no playing state, so all models of a kind share it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,17 +18,49 @@ enum class WrapMode {
     PingPong = 4,
 };
 
-/// The keys of one property: as many values as times, the times ascending. Without keys the property is not animated.
+/// How keys keep a value: as it is, but a turn as four 16-bit fractions, half the room of four floats. A bone then
+/// strays from its keyed turn by a few hundred-thousandths of a radian.
 template <class T>
-struct Keys {
-    std::vector<float> times;
-    std::vector<T> values;
-    bool stepped = false;  ///< hold each value until the next key instead of interpolating
+struct KeyValue {
+    using Stored = T;
+    static Stored Pack(const T& value) { return value; }
+    static T Unpack(const Stored& stored) { return stored; }
+};
 
-    bool IsEmpty() const { return times.empty(); }
+template <>
+struct KeyValue<Quat> {
+    using Stored = std::array<int16_t, 4>;
+    static Stored Pack(const Quat& value);
+    static Quat Unpack(const Stored& stored);
+};
+
+/// The keys of one property: as many values as times, the times ascending. Without keys the property is not animated.
+/// Each time lies beside its value, in one block: the clips of a game hold many thousands of them.
+template <class T>
+class Keys {
+public:
+    Keys() = default;
+    /// Malformed keys are kept as none, for AnimationClip::Finish to refuse.
+    Keys(const std::vector<float>& times, const std::vector<T>& values, bool stepped = false);
+
+    bool IsEmpty() const { return keys.empty(); }
+    size_t Count() const { return keys.size(); }
+    float LastTime() const { return keys.back().time; }
+    bool IsWellFormed() const { return wellFormed; }
+    /// Whether each value is held until the next key instead of interpolated.
+    bool IsStepped() const { return stepped; }
 
     /// The value at a time; before the first key and after the last, that key's. There must be a key.
     T At(float time) const;
+
+private:
+    struct Key {
+        float time;
+        typename KeyValue<T>::Stored value;
+    };
+    std::vector<Key> keys;
+    bool stepped = false;
+    bool wellFormed = true;
 };
 
 /// The local motion of the first node named `bone` at or below the animated node.

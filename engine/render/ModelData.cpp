@@ -354,18 +354,18 @@ private:
     Keys<T> ReadKeys(const tinygltf::AnimationSampler& sampler) const {
         const Elements times(file, sampler.input), values(file, sampler.output);
         const bool hasTangents = sampler.interpolation == "CUBICSPLINE";  // which are skipped
-        Keys<T> keys{.stepped = sampler.interpolation == "STEP"};
-        keys.times.reserve(times.Count());
-        keys.values.reserve(times.Count());
+        std::vector<float> keyTimes(times.Count());
+        std::vector<T> keyValues;
+        keyValues.reserve(times.Count());
         for (size_t i = 0; i < times.Count(); ++i) {
-            keys.times.push_back(float(times.Number(i)));
+            keyTimes[i] = float(times.Number(i));
             const Vec4 value = values.Vector(hasTangents ? 3 * i + 1 : i);
             if constexpr (std::is_same_v<T, Quat>)
-                keys.values.push_back(ToQuat(value));
+                keyValues.push_back(ToQuat(value));
             else
-                keys.values.emplace_back(value);
+                keyValues.emplace_back(value);
         }
-        return keys;
+        return Keys<T>(keyTimes, keyValues, sampler.interpolation == "STEP");
     }
 
     const tinygltf::Model& file;

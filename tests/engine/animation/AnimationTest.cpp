@@ -214,5 +214,13 @@ TEST(AnimationClip, MalformedKeysAreRefused) {
     }
 }
 
+TEST(AnimationClip, KeptTurnsComeBackAsKeyed) {
+    for (const Quat turn : {NoRotation, FromEuler({0, 10, 0}), -FromEuler({30, -170, 45}), FromEuler({89.9f, 0, 0})}) {
+        const Quat kept = Keys<Quat>({0, 1}, {turn, turn}).At(0.5f);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(kept[i], turn[i], 1e-4f) << i;
+    }
+    EXPECT_EQ(Keys<Quat>({0}, {NoRotation}).At(0), NoRotation) << "exactly";
+}
+
 }  // namespace
 }  // namespace engine
