@@ -21,13 +21,14 @@ Bounds BoundsOf(std::span<const Vertex> vertices) {
     return {low, high};
 }
 
-void Validate(const MeshData& data) {
-    if (data.indices.size() % 3 != 0) throw Error("a mesh's indices are no whole triangles");
-    if (!data.indices.empty() && std::ranges::max(data.indices) >= data.vertices.size())
+/// With the indices that the mesh draws, its own or another's.
+void Validate(const MeshData& data, std::span<const uint32_t> indices) {
+    if (indices.size() % 3 != 0) throw Error("a mesh's indices are no whole triangles");
+    if (!indices.empty() && std::ranges::max(indices) >= data.vertices.size())
         throw Error("a mesh's index is out of range");
     const auto checkRanges = [&](std::span<const SubMesh> parts) {
         for (SubMesh part : parts)
-            if (size_t{part.first} + part.count > data.indices.size()) throw Error("a sub-mesh is out of range");
+            if (size_t{part.first} + part.count > indices.size()) throw Error("a sub-mesh is out of range");
     };
     checkRanges(data.subMeshes);
     for (const auto& level : data.lighter) {
@@ -152,12 +153,23 @@ const Ptr<Mesh>& Mesh::Sphere() {
 }
 
 void Mesh::SetData(MeshData newData) {
-    Validate(newData);
+    Validate(newData, newData.indices);
+    Take(std::move(newData), nullptr);
+}
+
+void Mesh::SetData(MeshData newData, Ptr<const Mesh> owner) {
+    std::vector<uint32_t>().swap(newData.indices);
+    Validate(newData, owner->Indices());
+    Take(std::move(newData), std::move(owner));
+}
+
+void Mesh::Take(MeshData newData, Ptr<const Mesh> owner) {
     data = std::move(newData);
+    indicesOf = std::move(owner);
     reread = nullptr;
     letGo = false;
-    vertexCount = data.vertices.size(), indexCount = data.indices.size();
-    if (data.subMeshes.empty()) data.subMeshes.push_back({0, uint32_t(data.indices.size())});
+    vertexCount = data.vertices.size(), indexCount = Indices().size();
+    if (data.subMeshes.empty()) data.subMeshes.push_back({0, uint32_t(indexCount)});
     indicesStale = true;
     VerticesChanged();
 }

@@ -85,6 +85,9 @@ public:
     }
     /// Throws if an index, a sub-mesh or a bone is out of range.
     void SetData(MeshData newData);
+    /// Takes the vertices, parts and forms of `newData` with the indices of `owner`, which are not copied: for the
+    /// posed copy of a skinned mesh, whose triangles are those of the mesh it poses. Throws as SetData does.
+    void SetData(MeshData newData, Ptr<const Mesh> owner);
     /// Lets `edit(std::span<Vertex>)` change the vertices in place.
     template <class Edit>
     void EditVertices(Edit edit) {
@@ -95,7 +98,7 @@ public:
     }
 
     std::span<const Vertex> Vertices() const { return Data().vertices; }
-    std::span<const uint32_t> Indices() const { return Data().indices; }
+    std::span<const uint32_t> Indices() const { return indicesOf ? indicesOf->Indices() : Data().indices; }
     /// For a mesh of the game's files that nothing poses: its vertices and indices are let go once the driver has
     /// them, and `again` reads them from the file when something needs them (a collider, a merge, a new window).
     void SetSource(std::function<MeshData()> again) { reread = std::move(again); }
@@ -116,6 +119,7 @@ public:
     void Bind() const;
 
 private:
+    void Take(MeshData newData, Ptr<const Mesh> owner);
     void VerticesChanged();
     void Restore() const;
 
@@ -127,6 +131,7 @@ private:
     mutable bool verticesStale = true;
     mutable bool indicesStale = true;
     std::function<MeshData()> reread;
+    Ptr<const Mesh> indicesOf;  ///< whose indices these are, if not this mesh's own
     mutable bool letGo = false;
     size_t vertexCount = 0, indexCount = 0;  ///< kept while they are let go
 };

@@ -232,7 +232,7 @@ const Mesh& SkinnedMeshRenderer::Posed() const {
     const bool isNew = posedFrom != GetMesh() || posedRevision != mesh.Revision();
     if (isNew) {
         const MeshData& rest = mesh.Data();
-        posed.SetData({rest.vertices, rest.indices, rest.subMeshes, rest.lighter});
+        posed.SetData({rest.vertices, {}, rest.subMeshes, rest.lighter}, GetMesh());
         posedFrom = GetMesh();
         posedRevision = mesh.Revision();
         CutWeights();
