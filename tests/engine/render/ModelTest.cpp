@@ -219,6 +219,33 @@ TEST_F(ModelTest, AVertexBetweenTwoBonesFollowsTheirBlendedPose) {
     EXPECT_TRUE(IsNear(posed[2].normal, {-0.75f, 0.25f, 0}));
 }
 
+TEST_F(ModelTest, APosedCopyDrawsWithTheIndicesOfTheMeshItPoses) {
+    Build(R"(<Camera layers="0"/>)");
+    MeshData data;
+    data.vertices = {{.position = {0, 0, 90}}, {.position = {1, 0, 90}}, {.position = {0, 1, 90}}};
+    data.indices = {0, 1, 2};
+    data.weights.assign(3, {});
+    data.bindPoses = {Mat4(1)};
+    const auto owner = New<Mesh>(data);
+    const auto skin = Node::Create("skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->SetMesh(owner);
+    skin->SetMaterial(New<Material>("Unlit"));
+    skin->SetBones({Node::Create("bone")});
+    DrawList list;
+    list.Begin(*Camera::Main());
+    skin->Draw(list);
+    list.Finish();
+    ASSERT_EQ(list.Calls().size(), 1u);
+    const Mesh& posed = *list.Calls()[0].mesh;
+    EXPECT_EQ(posed.Indices().data(), owner->Indices().data()) << "not copied";
+    EXPECT_EQ(posed.Data().indices.capacity(), 0u);
+
+    Mesh copy;
+    EXPECT_THROW(copy.SetData({.vertices = {data.vertices[0]}}, owner), Error) << "an index beyond its vertices";
+    EXPECT_THROW(copy.SetData({.vertices = data.vertices, .subMeshes = {{0, 6}}}, owner), Error)
+        << "a part beyond the indices";
+}
+
 TEST_F(ModelTest, RefusesMalformedFilesByName) {
     const std::string files[] = {
         "",
