@@ -13,6 +13,8 @@ constexpr int Failed = 1;
 constexpr int LoggedInElsewhere = 97;
 constexpr int LoggedOut = 98;
 constexpr std::size_t MaxErrors = 100;
+/// Marks a wallet that a control changed behind the game's back, until a reply has carried it.
+constexpr const char* UntoldMoney = "untold_money";
 
 std::string Cookie(const Incoming& incoming, std::string_view name) {
     const auto found = std::ranges::find(incoming.cookies, name, &Fields::value_type::first);
@@ -27,6 +29,11 @@ int ParseUserId(const std::string& text) {
 /// Adds what every reply carries.
 void Complete(Request& request) {
     Json& reply = request.reply;
+    const auto me = request.CallerId() != 0 ? request.FindUser(request.CallerId()) : std::nullopt;
+    if (Json* untold = me && !request.Sent().module.empty() ? me->FindDoc(UntoldMoney) : nullptr) {
+        me->Wallet();
+        *untold = Json::object();
+    }
     if (request.UsedWallet(request.CallerId())) reply["money_data"].update(request.Me().Wallet());
     reply["ret_val"] = std::to_string(Int(reply, "ret_val"));
     reply["ret_type"] = std::to_string(Int(reply, "ret_type"));
@@ -155,7 +162,12 @@ Json Backend::Control(std::vector<std::string> words) {
         Incoming incoming;
         incoming.fields = NameArguments(found->first, found->second.parameters, {nameEnd, words.end()});
         try {
-            return Run(userId, incoming, found->second.handler);
+            return Run(userId, incoming, [&](Request& request) {
+                found->second.handler(request);
+                // The game hears of it with its next request, the minute poll at the latest, as of a change made
+                // elsewhere.
+                if (request.UsedWallet(request.CallerId())) request.Me().Doc(UntoldMoney)["since"] = request.Now();
+            });
         } catch (const Refusal& refusal) {
             const bool nobody = refusal.retType == NoSuchUser && userId == 0;
             throw std::runtime_error(fmt::format("\"{}\" was refused with {} {}", Join(words, " "), refusal.retType,

@@ -85,6 +85,15 @@ TEST_F(Frame, BoundBonesAreSpentFirst) {
     EXPECT_FALSE(Call("probe", 2).contains("money_data"));
 }
 
+TEST_F(Frame, MoneyThatAControlChangedComesWithTheNextReply) {
+    Control("set bones 7");
+    Control("show user");  // what a control answers tells the game nothing
+    const Json money = Call("probe", 2)["money_data"];
+    EXPECT_EQ(Int(money, "rmb_money"), 7);
+    EXPECT_EQ(Int(money, "bind_money"), 0);
+    EXPECT_FALSE(Call("probe", 2).contains("money_data"));
+}
+
 TEST_F(Frame, DocumentsKeepTheirOrderAndOwnerAcrossARestart) {
     for (const char* key : {"9", "10", "b", "a"}) Note(key);
     Note("9", {{"count", "2"}});
