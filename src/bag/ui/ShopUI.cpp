@@ -136,7 +136,7 @@ int ShopUI::CurSelectSubIndex() {
 
 void ShopUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, typeRoot, subRoot, itemRoot, itemScroll, emptyNote, gold, bone, bindBone, vipLevel, goBindBone,
-                m_objBanner);
+                m_objBanner, btnLeft, btnRight);
     BIND_OPTIONAL_FIELDS(bind, spMycard, goFreeBone);
     BIND_HANDLERS(bind, OnClickClose, OnClickLeftArrow, OnClickRightArrow, OnClickCloseBanner);
 }
@@ -270,6 +270,14 @@ void ShopUI::ShowGoods(int type, int sub) {
     for (size_t k = 0; k < cells.size(); ++k) cells[k]->SetData(k < goods.size() ? goods[k] : nullptr);
     emptyNote->SetActive(goods.empty());
     itemScroll->ScrollTo(0);
+}
+
+void ShopUI::Update() {
+    // The arrows turn pages; while all the goods are in view there is none to turn to. The view knows that only once
+    // it has been laid out, and the screen may change its size.
+    const bool pages = itemScroll->Range() > 0;
+    btnLeft->SetInteractable(pages);
+    btnRight->SetInteractable(pages);
 }
 
 void ShopUI::FreshLeftCounts() {

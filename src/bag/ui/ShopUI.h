@@ -65,6 +65,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnXmlLoaded(const std::string& xml);
     void ShowTabs();
@@ -88,6 +89,7 @@ private:
 
     Ref<Node> typeRoot, subRoot, itemRoot;
     Ref<ScrollView> itemScroll;
+    Ref<Button> btnLeft, btnRight;
     Ref<Node> emptyNote;
     Ref<Label> gold, bone, bindBone;
     Ref<Sprite> vipLevel;
