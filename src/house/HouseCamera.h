@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/BaseCam.h"
 
@@ -30,6 +31,9 @@ public:
     /// it turns to a piece being placed (and risen or sunk to a y, if one is given); none when part of the box lies
     /// behind the camera.
     std::optional<Rect> RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY = {});
+    /// Glides the least way along the room that shows the box clear of what covers the screen there, or, if no place
+    /// is clear, covered least. Stays where it is while the box already shows clear.
+    void ShowClearOf(const Bounds& box, const std::vector<Rect>& covered);
 
     /// How far back the camera stands while the room is decorated.
     static constexpr float StandBackDistance = 100;

@@ -48,12 +48,16 @@ void AddGroup(const Node& window, const char* name, std::vector<Rect>& into) {
 
 /// What is shown on a layer of windows. A notice passes in a few seconds and finds its own place, so nothing is framed
 /// around it.
-void AddShown(UILayerDef layer, std::vector<Rect>& into) {
+void AddShown(UILayerDef layer, const Node* besides, std::vector<Rect>& into) {
     const Ref<Node> root = UIParent::LayerRoot(layer);
     if (!root || !root->IsActive()) return;
     const Ref<NoticeUI> notice = NoticeUI::i();
+    const auto under = [](const Widget& widget, const Node* window) {
+        return window && widget.GetNode().IsUnder(*window);
+    };
     for (const Ref<Widget>& widget : root->GetComponentsInChildren<Widget>()) {
-        if (!Draws(*widget) || (notice && widget->GetNode().IsUnder(notice->GetNode()))) continue;
+        if (!Draws(*widget) || under(*widget, notice ? &notice->GetNode() : nullptr) || under(*widget, besides))
+            continue;
         if (const Rect rect = widget->VisibleRect(); !rect.IsEmpty()) into.push_back(rect);
     }
 }
@@ -65,12 +69,12 @@ Rect Whole() {
     return camera ? camera->ScreenRect() : Rect{};
 }
 
-std::vector<Rect> Covered() {
+std::vector<Rect> Covered(const Node* besides) {
     std::vector<Rect> covered;
     if (const auto hud = MainUI::i())
         for (const char* group : HudGroups) AddGroup(hud->GetNode(), group, covered);
     if (const auto menu = MenuUI::i()) AddGroup(menu->GetNode(), MenuGroup, covered);
-    for (const UILayerDef layer : {UILayerDef::MiddleLayer, UILayerDef::TopLayer}) AddShown(layer, covered);
+    for (const UILayerDef layer : {UILayerDef::MiddleLayer, UILayerDef::TopLayer}) AddShown(layer, besides, covered);
     return covered;
 }
 

@@ -3,11 +3,17 @@
 #include "account/user/UserMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
+#include "hud/FreeScreen.h"
 #include "pet/PetData.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "ui/UIConst.h"
@@ -72,6 +78,10 @@ Vec3 MiddleOf(Node& thing) {
     return looks ? looks->WorldBounds().Center() : thing.Position();
 }
 
+/// Steps whose target lies in the bag, and the time the bag takes to open.
+constexpr std::string_view BagTargets = "BagUI/";
+constexpr double BagOpening = 0.5;
+
 void Cover(Widget& widget, Vec2 min, Vec2 max) {
     widget.SetSize(glm::max(max - min, Vec2(0)));
     widget.GetNode().SetLocalPosition(Vec3((min + max) / 2.f, 0));
@@ -128,6 +138,21 @@ void UserGuideUI::ShowStep(const GuideStepData& data) {
     spriteFinger->SetSprite(data.nArrowType == E_GUIDE_ARROW_TYPE::E_FINGER ? "finger" : "arrow");
     SetNoticeLabel(data.strNoticeText, data.nNoticeType);
     LateUpdate();
+    if (data.strClickobject.starts_with(BagTargets)) StartRoutine(FrameDogSoon());
+}
+
+// What the bag gives is put down before the dog: the dog shows beside the open bag and the words, not behind them.
+Routine UserGuideUI::FrameDogSoon() {
+    co_await Seconds(BagOpening);
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Ref<NNPetAI> dog = pets ? pets->CurrPetAI() : nullptr;
+    const Ref<House> house = House::i();
+    const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
+    if (!dog || !camera) co_return;
+    std::vector<Rect> covered = FreeScreen::Covered(&GetNode());  // but for the overlay's own dimming
+    for (const Ref<Widget>& words : {noticePanel, smallPanel})
+        if (words && words->GetNode().IsActive()) covered.push_back(words->VisibleRect());
+    camera->ShowClearOf(RenderBounds(dog->GetNode()), covered);
 }
 
 void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {

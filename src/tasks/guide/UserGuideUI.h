@@ -36,6 +36,7 @@ private:
     void PlaceFinger(const Rect& hole);
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
     void ResetNoticeLabelPos(const Rect& hole);
+    Routine FrameDogSoon();
 
     std::optional<GuideStepData> step;
     Ref<Node> followed;
