@@ -6,6 +6,8 @@
 #include "bag/item/BagItem.h"
 #include "client/BaseData.h"
 #include "common/JSONObject.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -194,6 +196,22 @@ TEST_F(HouseTest, TwoDoorsOpenedTogetherBothSwing) {
     EXPECT_GT(front->GetNode().LocalEuler().y, 10);
     EXPECT_TRUE(bedroom->bedRoomDoorTweenRot->IsPlaying());
     EXPECT_TRUE(front->yardRoomDoorTweenRot->IsPlaying());
+}
+
+TEST_F(HouseTest, DogsWalkRoundThePlantOfEveryRoom) {
+    // Each room's plant has a touch box in front of the wall; the ground under it is no way for a dog.
+    std::vector<Bounds> plants;
+    house->GetNode().ForEachNode(Search::All, [&](const Node& node) {
+        if (!node.Name().starts_with("plant") || node.Name().ends_with("Block")) return;
+        if (const auto box = node.GetComponent<Collider>(); box && box->IsTrigger())
+            plants.push_back(box->WorldBounds());
+    });
+    ASSERT_EQ(plants.size(), 3u) << "the living room's, the bedroom's and the bathroom's";
+    for (const Bounds& plant : plants) {
+        const Vec3 foot{plant.Center().x, 5, plant.Center().z};
+        SCOPED_TRACE(fmt::format("{} {}", foot.x, foot.z));
+        EXPECT_FALSE(Navigation::IsWalkable(foot));
+    }
 }
 
 TEST_F(HouseTest, ATapSwitchesTheBedroomLampOnAndASecondOneOffAgain) {
