@@ -23,6 +23,16 @@ bool IsBlank(char32_t c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
+/// Han and kana: the scripts that break between any two characters.
+bool IsIdeograph(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool IsAsciiWord(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 /// The colour of a `[RRGGBB]` at the start of the text.
 std::optional<uint32_t> ColorTag(std::u32string_view text) {
     if (text.size() < 8 || text[0] != '[' || text[7] != ']') return {};
@@ -105,7 +115,7 @@ private:
         splitsWord = false;
         for (PlacedCharacter& placed : layout.characters) placed.advance = Advance(placed.character);
         size_t begin = 0;
-        while (begin < layout.characters.size()) begin = AddLine(begin, EndOfLine(begin));
+        while (begin < layout.characters.size()) begin = AddLine(begin, KeepCompany(begin, EndOfLine(begin)));
         if (layout.characters.empty() || layout.characters.back().character == '\n') AddLine(begin, begin);
     }
 
@@ -123,6 +133,34 @@ private:
             if (breaks[i]) lastBreak = i + 1;
         }
         return layout.characters.size();
+    }
+
+    /// A paragraph of Chinese or Japanese does not end in one character alone on its line (with at most its
+    /// punctuation): the line before it gives up its last characters when the rest then fits on the last line.
+    size_t KeepCompany(size_t begin, size_t end) const {
+        const Characters& characters = layout.characters;
+        if (end == begin || characters[end - 1].character == '\n') return end;
+        size_t paragraphEnd = end;
+        while (paragraphEnd < characters.size() && characters[paragraphEnd].character != '\n') ++paragraphEnd;
+        if (end == paragraphEnd || !IsLone(end, paragraphEnd)) return end;
+        float rest = 0;
+        for (size_t i = end; i < paragraphEnd; ++i) rest += characters[i].advance;
+        for (size_t earlier = end - 1; earlier > begin; --earlier) {
+            rest += characters[earlier].advance;
+            if (rest > room.x) break;
+            if (breaks[earlier - 1]) return IsLone(begin, earlier) ? end : earlier;
+        }
+        return end;
+    }
+
+    /// Whether the characters from one place to another are a single ideograph and what may follow it.
+    bool IsLone(size_t from, size_t to) const {
+        int ideographs = 0;
+        for (size_t i = from; i < to; ++i) {
+            const char32_t c = layout.characters[i].character;
+            if (IsAsciiWord(c) || (IsIdeograph(c) && ++ideographs > 1)) return false;
+        }
+        return ideographs == 1 && IsIdeograph(layout.characters[from].character);
     }
 
     size_t AddLine(size_t begin, size_t end) {
