@@ -9,6 +9,7 @@
 #include "client/resource/EngineTools.h"
 #include "common/JSONObject.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
@@ -135,6 +136,24 @@ TEST_F(PaintEditor, NewPiecesArriveSmallEnoughToPlaceClearOfTheOthersAndTheCamer
     }
     // The second stands before the first, which it would otherwise hide behind.
     EXPECT_GT(depths[1], depths[0]);
+}
+
+TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideTheFrontDoorAndTheStairs) {
+    const Ref<House> house = House::i();
+    const auto boxOf = [](const Ref<Node>& node) { return node->GetComponentInChildren<Collider>()->WorldBounds(); };
+    const Bounds door = boxOf(house->lobbyDoor), stairs = boxOf(house->GetNode().FindDescendant("stairsBlock"));
+    for (const float towards : {door.Center().x, stairs.Center().x}) {
+        SCOPED_TRACE(towards);
+        house->GetHouseCamera()->MoveX2(towards);
+        driver.Wait(1);
+        const Ref<Node> tf = Place(Give(Sofa));
+        ASSERT_TRUE(tf);
+        const Bounds sofa = boxOf(tf);
+        EXPECT_TRUE(sofa.max.x < door.min.x || sofa.min.x > stairs.max.x);
+        EXPECT_TRUE(ShowsWhole(*tf));
+        EXPECT_TRUE(Editor().BackCurPaintItem());
+        Settle();
+    }
 }
 
 TEST_F(PaintEditor, NewYardPiecesArriveWholeAndClearOfTheOthers) {

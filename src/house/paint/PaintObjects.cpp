@@ -58,6 +58,9 @@ constexpr float RoomDoorWidth = 78, FrontDoorWidth = 88;
 /// What a new piece keeps between its back and the back wall or what stands there. It comes no further forward than
 /// this share of the room's depth.
 constexpr float NewPieceGap = 12, NewPieceDepth = 0.5f;
+/// The stretch of the lobbies' back wall, from x to x, that dogs and players go through: the front door (upstairs,
+/// the balcony door above it), bought or built-in, and the stairs beside it. A new piece arrives clear of it.
+constexpr float WaysFromX = 196, WaysToX = 547;
 /// The yard has no wall, and its camera stands close: a new piece there stands between these depths, where it shows
 /// whole and at about the size of the yard's toys.
 constexpr float YardPieceBack = -1600, YardPieceFront = -1250;
@@ -82,14 +85,33 @@ float FrontOfOthers(const Bounds& column, const Node& piece) {
     return front;
 }
 
+/// The box that a piece touches others with: its own collider where it has one.
+Bounds TouchBox(Node& piece) {
+    const Ref<Collider> own = piece.GetComponentInChildren<Collider>();
+    return own ? own->WorldBounds() : RenderBounds(piece);
+}
+
+/// Where a new piece of free furniture stands across the room: under the screen's centre, unless it would stand
+/// before the doors and the stairs; then beside them, on the nearer side where the room has space for it.
+float NewPieceX(Location here, Node& piece, float x) {
+    if (here != Location::Lobby && here != Location::Lobby2) return x;
+    const Bounds box = TouchBox(piece);
+    const float offset = box.Center().x - piece.Position().x, reach = box.Size().x / 2 + NewPieceGap;
+    const float below = WaysFromX - reach - offset, above = WaysToX + reach - offset;
+    if (x <= below || x >= above) return x;
+    const Scope& scope = House::GetActScope(here);
+    const bool belowFits = below >= scope[0], aboveFits = above <= scope[1];
+    if (belowFits && (!aboveFits || x - below <= above - x)) return below;
+    return aboveFits ? above : x;
+}
+
 /// Where a new piece of free furniture stands in depth: its back to the back wall (in the yard, to the back of its
 /// range), or in front of what stands there, as far from the close camera as the place allows. So it arrives whole,
 /// clear of the others and in sight.
 float NewPieceZ(Location here, Node& piece, Vec3 at) {
     const auto [backmost, limit] = NewPieceRange(here);
     // Contacts are between colliders, so the piece's own stands for it where it has one.
-    const Ref<Collider> own = piece.GetComponentInChildren<Collider>();
-    const Bounds box = own ? own->WorldBounds() : RenderBounds(piece);
+    const Bounds box = TouchBox(piece);
     if (box.Size().z <= 0) return limit;
     const Vec3 offset = box.Center() - piece.Position(), size = box.Size();
     Bounds column = Bounds::Around(Vec3(at.x, at.y, 0) + offset, size);
@@ -381,6 +403,7 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
     const bool isFree = !item->IsMutexPaintItem() && !item->IsHousePaintItem();
     if (isFree && !IsWallHung(sub)) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
+        if (sub != Rug) at.x = NewPieceX(here, *tf, at.x);
         at.y = floorY + (IsAmong(sub, {Flower, Rug, Sofa}) ? 0.5f : 0);
         at.z = NewPieceZ(here, *tf, at);
     } else if (IsWallHung(sub) && here != Location::Yard) {
