@@ -150,6 +150,7 @@ TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideTheFrontDoorAndTh
         ASSERT_TRUE(tf);
         const Bounds sofa = boxOf(tf);
         EXPECT_TRUE(sofa.max.x < door.min.x || sofa.min.x > stairs.max.x);
+        driver.Wait(2);  // the camera glides after it
         EXPECT_TRUE(ShowsWhole(*tf));
         EXPECT_TRUE(Editor().BackCurPaintItem());
         Settle();

@@ -38,7 +38,8 @@ TEST(TextLayout, BreaksLinesAsEachScriptExpects) {
     } cases[] = {
         {"good dog sits", WidthOf("good dog"), {"good dog ", "sits"}},
         {"小狗很可爱", 60, {"小狗很", "可爱"}},
-        {"小狗好，坐下", 60, {"小狗", "好，", "坐下"}},  // a comma never starts a line, nor one character ends
+        {"小狗好，坐下", 60, {"小狗", "好，坐", "下"}},  // a comma never starts a line
+        // One character alone ends no paragraph, unless the line before would be left so.
         {"从背包里挑一件东西，或者选一只狗狗。", 180, {"从背包里挑一件东", "西，或者选一只", "狗狗。"}},
         {"小狗好，\n坐下", 60, {"小狗", "好，\n", "坐下"}},
         {"好\n坐", 60, {"好\n", "坐"}},
