@@ -128,6 +128,27 @@ TEST_F(HouseTest, TheCameraOvershootsTheRoomWhileDraggedAndComesBackInside) {
     EXPECT_EQ(camera->moveX, 300);
 }
 
+TEST_F(HouseTest, TheCameraGlidesTheLeastWayThatShowsABoxClearOfWhatCoversTheScreen) {
+    const Ref<HouseCamera> camera = house->GetHouseCamera();
+    const float from = camera->GetNode().Position().x;
+    const Bounds box = Bounds::Around({from, 40, -160}, {60, 80, 60});
+    const std::optional<Rect> shown = camera->RoomViewRect(box, from);
+    ASSERT_TRUE(shown);
+    const std::vector<Rect> clear{Rect::Between(shown->Max() + Vec2(10), shown->Max() + Vec2(400))};
+    camera->ShowClearOf(box, clear);
+    driver.Wait(1);
+    EXPECT_EQ(camera->GetNode().Position().x, from);  // already clear: stays
+
+    // A window over the right half of the box: the camera turns so that the box shows beside it, and no further.
+    const Rect bag = Rect::Between({shown->Center().x, 0}, {100000, 100000});
+    camera->ShowClearOf(box, {bag});
+    driver.Wait(1);
+    const float to = camera->GetNode().Position().x;
+    ASSERT_NE(to, from);
+    EXPECT_TRUE(camera->RoomViewRect(box, to)->Intersection(bag).IsEmpty());
+    EXPECT_FALSE(camera->RoomViewRect(box, to + (from > to ? 10 : -10))->Intersection(bag).IsEmpty());
+}
+
 TEST(HouseFurniture, OnlyRecordsInARoomAreGroupedAndAnEmptyListChangesNothing) {
     std::map<Location, std::vector<Ptr<BagItem>>> rooms{{Yard, {}}};
     House::SelectPaintItemToDic({}, rooms);
