@@ -21,6 +21,29 @@ size_t CountAllocations(const std::function<void()>& work);
 /// game that a measurement plays needs one. Throws if the work fails there.
 std::string Apart(const std::function<std::string()>& work);
 
+/// A process of its own that stays alive and answers questions one at a time, so that several games can be measured
+/// in turns: whatever else the machine is doing then weighs on each alike. With BENCH_IN_PROCESS set it is this
+/// process, and only one can be made.
+class Subprocess {
+public:
+    using Answer = std::function<std::string(std::string_view question)>;
+
+    /// `start` runs there and gives what answers the questions.
+    explicit Subprocess(const std::function<Answer()>& start);
+    Subprocess(const Subprocess&) = delete;
+    /// Lets it end and waits for it.
+    ~Subprocess();
+
+    /// Throws if the process has failed.
+    std::string Ask(std::string_view question);
+
+private:
+    void Close();
+
+    Answer here;  ///< in process
+    int child = -1, toChild = -1, fromChild = -1;
+};
+
 bool Add(std::string_view name, void (*measure)());
 
 /// Starts the game with its data in that folder, and says so on the file descriptor in BENCH_READY_FD once its loading

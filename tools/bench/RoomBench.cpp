@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -121,9 +123,6 @@ public:
         window.Finish();
     }
 
-    /// The median cost of the game's own work in a frame, without drawing.
-    double UpdateMs(int frames) { return Percentile(UpdateTimings(frames), 0.5); }
-
     /// The median of whole frames, and that of the plain draw, each right after a frame, in turns: whatever else the
     /// machine is doing weighs on both alike.
     double FrameMs(int rounds) {
@@ -183,12 +182,43 @@ BENCH(LivingRoom) {
     Report("peak_mb", PeakMegabytes(), 320, "peak memory in megabytes");
 }
 
-BENCH(DogScaling) {
-    // A player always has a dog: what the first eight add is taken as 8/7 of what dogs 2 to 8 add.
-    const auto update = [](size_t extraDogs) {
-        return std::stod(Apart([=] { return fmt::format("{:.17g}", Room(extraDogs).UpdateMs(301)); }));
+/// The game's own work in a room, sampled over minutes of game time: a few frames are timed, then the dogs play on
+/// unmeasured for a while, so that the median takes in their whole round of behaviours and not just the seconds that
+/// one stretch of frames happens to catch. Asked to "settle", it only plays on; asked for the "median", it gives it.
+Subprocess::Answer WorkSamples(size_t dogs) {
+    constexpr double Unmeasured = 1;  // seconds of game time between samples
+    constexpr int Timed = 2;          // frames in a sample
+    auto room = std::make_shared<Room>(dogs - 1);
+    auto timings = std::make_shared<std::vector<double>>();
+    return [room, timings](std::string_view question) {
+        if (question == "median") return fmt::format("{:.17g}", Percentile(*timings, 0.5));
+        Engine::Current().StepFor(Unmeasured);
+        if (question == "sample") std::ranges::copy(UpdateTimings(Timed), std::back_inserter(*timings));
+        return std::string();
     };
-    const double one = update(0), eight = update(7), all = update(31);
+}
+
+BENCH(DogScaling) {
+    constexpr int Rounds = 300;
+    // Each room is a game in a process of its own. All three stay alive and are sampled in turns, so that whatever
+    // else the machine is doing weighs on each alike. A profiler that does not follow a fork (BENCH_IN_PROCESS) sees
+    // one room only, that of BENCH_DOGS dogs (32 if unset).
+    std::vector<size_t> dogs{1, 8, 32};
+    if (std::getenv("BENCH_IN_PROCESS")) dogs = {std::stoul(std::getenv("BENCH_DOGS") ?: "32")};
+    std::vector<std::unique_ptr<Subprocess>> rooms;
+    for (size_t count : dogs) {
+        rooms.push_back(std::make_unique<Subprocess>([=] { return WorkSamples(count); }));
+        rooms.back()->Ask("settle");  // so that one room is made at a time
+    }
+    for (int round = 0; round < Rounds; ++round)
+        for (size_t i = 0; i < rooms.size(); ++i) rooms[(round + i) % rooms.size()]->Ask("sample");
+    std::vector<double> medians;
+    for (const auto& room : rooms) medians.push_back(std::stod(room->Ask("median")));
+    Log(LogLevel::Info, fmt::format("the game's own work, median ms, in rooms of {} dogs: {:.4f}",
+                                    fmt::join(dogs, ", "), fmt::join(medians, ", ")));
+    if (medians.size() < 3) return;
+    // A player always has a dog: what the first eight add is taken as 8/7 of what dogs 2 to 8 add.
+    const double one = medians[0], eight = medians[1], all = medians[2];
     Report("dog_scaling", (all - eight) / std::max((eight - one) * 8 / 7, 1e-6), 3.5,
            "what dogs 9 to 32 add to a frame's work over what the first 8 add");
 }

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -65,7 +67,89 @@ void PrintJson() {
     fmt::print("{{{}}}\n", fmt::join(members, ", "));
 }
 
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes.remove_prefix(size_t(written));
+    }
+    return true;
+}
+
+bool ReadAll(int file, char* into, size_t size) {
+    for (ssize_t got = 0; size > 0; into += got, size -= size_t(got))
+        if ((got = read(file, into, size)) <= 0) return false;
+    return true;
+}
+
+/// A message goes as its length and its bytes.
+bool Send(int file, std::string_view message) {
+    const auto size = static_cast<uint32_t>(message.size());
+    return WriteAll(file, {reinterpret_cast<const char*>(&size), sizeof size}) && WriteAll(file, message);
+}
+
+std::optional<std::string> Receive(int file) {
+    uint32_t size = 0;
+    if (!ReadAll(file, reinterpret_cast<char*>(&size), sizeof size)) return std::nullopt;
+    std::string message(size, '\0');
+    if (!ReadAll(file, message.data(), size)) return std::nullopt;
+    return message;
+}
+
+/// This process's ends of the pipes to its subprocesses. A new one closes those it was given by the fork, so that
+/// each sees the end of its questions when its own Subprocess ends.
+std::vector<int> pipeEnds;
+
 }  // namespace
+
+Subprocess::Subprocess(const std::function<Answer()>& start) {
+    if (std::getenv("BENCH_IN_PROCESS")) {
+        here = start();
+        return;
+    }
+    std::signal(SIGPIPE, SIG_IGN);  // a process that failed shows as a failed write, not as the end of this one
+    int questions[2], answers[2];
+    if (pipe(questions) != 0 || pipe(answers) != 0) throw engine::Error("there is no pipe");
+    std::fflush(stdout);
+    if ((child = fork()) == 0) {
+        pipeEnds.insert(pipeEnds.end(), {questions[1], answers[0]});
+        for (int end : std::exchange(pipeEnds, {})) close(end);
+        const bool sound = engine::Guarded("a measurement", [&] {
+            const Answer answer = start();
+            while (const auto question = Receive(questions[0]))
+                if (!Send(answers[1], answer(*question))) break;
+        });
+        std::fflush(stdout);
+        _exit(sound && engine::TakeCaughtErrors().empty() ? 0 : 1);
+    }
+    close(questions[0]);
+    close(answers[1]);
+    toChild = questions[1], fromChild = answers[0];
+    pipeEnds.insert(pipeEnds.end(), {toChild, fromChild});
+    if (child < 0) {
+        Close();
+        throw engine::Error("there is no process to measure in");
+    }
+}
+
+Subprocess::~Subprocess() {
+    if (child <= 0) return;
+    Close();
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+void Subprocess::Close() {
+    for (int end : {toChild, fromChild}) close(end), std::erase(pipeEnds, end);
+}
+
+std::string Subprocess::Ask(std::string_view question) {
+    if (here) return here(question);
+    std::optional<std::string> answer;
+    if (Send(toChild, question)) answer = Receive(fromChild);
+    if (!answer) throw engine::Error("the measurement failed");
+    return *answer;
+}
 
 std::string Apart(const std::function<std::string()>& work) {
     if (std::getenv("BENCH_IN_PROCESS")) return work();  // for a profiler that does not follow a fork
