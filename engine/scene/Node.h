@@ -244,6 +244,7 @@ private:
     std::optional<Vec3> localEuler = Vec3(0);
     mutable Mat4 world{1};
     mutable Quat worldRotation = NoRotation;
+    mutable Vec3 worldScale{1};
     mutable uint32_t poseVersion = 0;
     mutable bool moved = true;  // if set, it is set on the whole subtree
 };

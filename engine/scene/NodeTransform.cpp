@@ -58,7 +58,8 @@ Vec3 Node::Euler() const {
 }
 
 Vec3 Node::WorldScale() const {
-    return parent ? parent->WorldScale() * localScale : localScale;
+    if (moved) UpdateWorld();
+    return worldScale;
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -100,9 +101,11 @@ void Node::MarkMoved() {
 void Node::UpdateWorld() const {
     world = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
+    worldScale = localScale;
     if (parent) {
         world = parent->WorldMatrix() * world;
         worldRotation = parent->worldRotation * worldRotation;
+        worldScale = parent->worldScale * worldScale;
     }
     moved = false;
     ++poseVersion;
