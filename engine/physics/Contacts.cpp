@@ -31,8 +31,10 @@ void Contacts::Update(std::span<ColliderState* const> all, std::span<ColliderSta
         if (first.isHeard || second.isHeard) Add(first, second, touch.where, false);
     }
     KeepUnchanged();
+    heardNow.clear();
+    for (const ColliderState* state : heard) heardNow.push_back({state->WorldBounds(), state});
     for (const ColliderState* state : all)
-        if (state->isChanged) TestAgainst(*state, state->isHeard ? all : heard);
+        if (state->isChanged) state->isHeard ? TestAgainst(*state, all) : TestAgainstHeard(*state);
     for (ColliderState* state : all) state->isChanged = false;
 
     std::ranges::sort(present, {}, &Contact::Key);
@@ -48,13 +50,23 @@ void Contacts::KeepUnchanged() {
 }
 
 void Contacts::TestAgainst(const ColliderState& state, std::span<ColliderState* const> others) {
-    for (const ColliderState* other : others) {
-        if (other->isChanged && other->id <= state.id) continue;  // it has had its own turn
-        if (!state.IsNear(*other) || AreOneThing(state, *other)) continue;
-        if (!IsTriggerPair(state, *other) && (state.isCarried || other->isCarried)) continue;
-        if (const auto where = state.Overlap(*other, state.collider.IsTrigger(), other->collider.IsTrigger()))
-            Add(state, *other, *where, true);
-    }
+    for (const ColliderState* other : others)
+        if (state.IsNear(*other)) Test(state, *other);
+}
+
+void Contacts::TestAgainstHeard(const ColliderState& state) {
+    const Bounds& bounds = state.WorldBounds();
+    for (const Heard& other : heardNow)
+        if (bullet::Solid::Meet(bounds, other.bounds)) Test(state, *other.state);
+}
+
+/// Two colliders whose bounds meet.
+void Contacts::Test(const ColliderState& state, const ColliderState& other) {
+    if (other.isChanged && other.id <= state.id) return;  // it has had its own turn
+    if (AreOneThing(state, other)) return;
+    if (!IsTriggerPair(state, other) && (state.isCarried || other.isCarried)) return;
+    if (const auto where = state.Overlap(other, state.collider.IsTrigger(), other.collider.IsTrigger()))
+        Add(state, other, *where, true);
 }
 
 void Contacts::Add(const ColliderState& first, const ColliderState& second, SurfacePoint where, bool isOverlap) {

@@ -41,13 +41,23 @@ private:
     };
     enum class Stage { Enter, Stay, Exit };
 
+    /// A collider that is listened to, with its bounds at hand: every moved collider is tested against all of them,
+    /// and in a room full of dogs that is hundreds of colliders a step.
+    struct Heard {
+        Bounds bounds;
+        const ColliderState* state;
+    };
+
     void KeepUnchanged();
     void TestAgainst(const ColliderState& state, std::span<ColliderState* const> others);
+    void TestAgainstHeard(const ColliderState& state);
+    void Test(const ColliderState& state, const ColliderState& other);
     void Add(const ColliderState& first, const ColliderState& second, SurfacePoint where, bool isOverlap);
     static void Tell(const Contact& contact, Stage stage);
     static void Tell(const Ref<Node>& node, const Contact& contact, bool isOlder, Stage stage);
 
     std::vector<Contact> present, previous;  ///< sorted by key
+    std::vector<Heard> heardNow;
 };
 
 }  // namespace engine

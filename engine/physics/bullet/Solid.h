@@ -24,8 +24,8 @@ public:
 
     const Bounds& WorldBounds() const { return bounds; }
     /// Whether the bounds meet. Inline, as it is asked of every moved collider against every one that is listened to.
-    bool IsNear(const Solid& other) const {
-        const Bounds &a = bounds, &b = other.bounds;
+    bool IsNear(const Solid& other) const { return Meet(bounds, other.bounds); }
+    static bool Meet(const Bounds& a, const Bounds& b) {
         return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
                a.min.y <= b.max.y && b.min.y <= a.max.y;
     }
