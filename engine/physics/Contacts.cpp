@@ -88,29 +88,43 @@ void Contacts::Report() const {
 }
 
 void Contacts::Tell(const Contact& contact, Stage stage) {
-    for (const Side* side : {&contact.older, &contact.younger}) {
-        if (!side->collider || !side->state->isHeard) continue;
-        Tell(side->collider->GetNode(), contact, side == &contact.older, stage);
-        Tell(side->bodyNode, contact, side == &contact.older, stage);
+    for (const bool isOlder : {true, false}) {
+        const Side& side = isOlder ? contact.older : contact.younger;
+        if (side.collider && side.state->isHeard) Tell(contact, isOlder, stage);
     }
 }
 
-void Contacts::Tell(const Ref<Node>& node, const Contact& contact, bool isOlder, Stage stage) {
+void Contacts::Tell(const Contact& contact, bool isOlder, Stage stage) {
+    const Side& side = isOlder ? contact.older : contact.younger;
+    const Ref<Collider>& own = side.collider;
+    const Ref<Collider>& other = (isOlder ? contact.younger : contact.older).collider;
+    // An earlier listener may have destroyed either side; the lists last as long as the collider.
+    const auto tellAll = [&](const auto& listeners) {
+        for (size_t i = 0; own && other && i < listeners.size(); ++i)
+            if (const auto& [component, listener] = listeners[i]; component && component->IsRunning())
+                component->Guard([&] { Tell(contact, isOlder, stage, *listener); });
+    };
+    tellAll(side.state->listeners);
+    if (!side.bodyNode || !own) return;
+    // The body that the collider belonged to when they met hears of it, be it the one it belongs to now or not.
+    const Ref<Rigidbody>& body = side.state->body;
+    if (body && &body->GetNode() == side.bodyNode.Get()) return tellAll(side.state->bodyListeners);
+    side.bodyNode->Notify<ContactListener>([&](ContactListener& listener) {
+        if (own && other && dynamic_cast<Component&>(listener).IsRunning()) Tell(contact, isOlder, stage, listener);
+    });
+}
+
+void Contacts::Tell(const Contact& contact, bool isOlder, Stage stage, ContactListener& listener) {
     using Listener = ContactListener;
     static constexpr std::array TriggerCalls{&Listener::OnTriggerEnter, &Listener::OnTriggerStay,
                                              &Listener::OnTriggerExit};
     static constexpr std::array CollisionCalls{&Listener::OnCollisionEnter, &Listener::OnCollisionStay,
                                                &Listener::OnCollisionExit};
-    if (!node) return;
     const Ref<Collider>& own = (isOlder ? contact.older : contact.younger).collider;
     const Ref<Collider>& other = (isOlder ? contact.younger : contact.older).collider;
-    node->Notify<Listener>([&](Listener& listener) {
-        // An earlier listener may have destroyed either side.
-        if (!own || !other || !dynamic_cast<Component&>(listener).IsRunning()) return;
-        if (contact.isTrigger) return (listener.*TriggerCalls[size_t(stage)])(*other);
-        const Vec3 normal = isOlder ? contact.where.normal : -contact.where.normal;
-        (listener.*CollisionCalls[size_t(stage)])({*other, *own, contact.where.point, normal});
-    });
+    if (contact.isTrigger) return (listener.*TriggerCalls[size_t(stage)])(*other);
+    const Vec3 normal = isOlder ? contact.where.normal : -contact.where.normal;
+    (listener.*CollisionCalls[size_t(stage)])({*other, *own, contact.where.point, normal});
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Collider;
+class ContactListener;
 class Node;
 struct ColliderState;
 
@@ -29,7 +30,7 @@ private:
         uint32_t id;
         Ref<Collider> collider;
         const ColliderState* state;  ///< valid while the collider is
-        Ref<Node> bodyNode;          ///< of its Rigidbody, if that is on another node
+        Ref<Node> bodyNode;          ///< of its Rigidbody when they met, if that is on another node
     };
     struct Contact {
         Side older, younger;
@@ -54,7 +55,8 @@ private:
     void Test(const ColliderState& state, const ColliderState& other);
     void Add(const ColliderState& first, const ColliderState& second, SurfacePoint where, bool isOverlap);
     static void Tell(const Contact& contact, Stage stage);
-    static void Tell(const Ref<Node>& node, const Contact& contact, bool isOlder, Stage stage);
+    static void Tell(const Contact& contact, bool isOlder, Stage stage);
+    static void Tell(const Contact& contact, bool isOlder, Stage stage, ContactListener& listener);
 
     std::vector<Contact> present, previous;  ///< sorted by key
     std::vector<Heard> heardNow;

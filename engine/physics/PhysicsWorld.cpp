@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-bool HasListener(const Node& node) {
-    return std::ranges::any_of(node.ComponentSpan(), [](const auto& component) {
-        return dynamic_cast<const ContactListener*>(component.get()) != nullptr;
-    });
+void FindListeners(const Node& node, std::vector<std::pair<Ref<Component>, ContactListener*>>& listeners) {
+    for (const auto& component : node.ComponentSpan())
+        if (auto* listener = dynamic_cast<ContactListener*>(component.get()))
+            listeners.emplace_back(component.get(), listener);
 }
 
 }  // namespace
@@ -84,7 +84,11 @@ void PhysicsWorld::Group(ColliderState& state) {
     Ref<Rigidbody> body = state.collider.GetRigidbody();
     if (body && !body->IsRunning()) body = nullptr;
     const bool isCarried = body && !body->IsKinematic();
-    const bool isHeard = HasListener(state.collider.GetNode()) || (body && HasListener(body->GetNode()));
+    state.listeners.clear();
+    state.bodyListeners.clear();
+    FindListeners(state.collider.GetNode(), state.listeners);
+    if (body && &body->GetNode() != &state.collider.GetNode()) FindListeners(body->GetNode(), state.bodyListeners);
+    const bool isHeard = !state.listeners.empty() || !state.bodyListeners.empty();
 
     if (body != state.body || isCarried != state.isCarried) {
         Unmount(state);

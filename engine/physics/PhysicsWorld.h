@@ -7,12 +7,14 @@
 
 #include "engine/physics/Contacts.h"
 #include "engine/physics/bullet/Dynamics.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
 
 class Collider;
+class ContactListener;
 class Node;
 class Rigidbody;
 
@@ -28,6 +30,8 @@ struct ColliderState : bullet::Solid {
     Ref<Rigidbody> body;     ///< the running body that it belongs to
     bool isCarried = false;  ///< that body is not kinematic
     bool isHeard = false;    ///< some component listens to it
+    /// Those components on its node, and on its body's node if that is another, found when colliders are grouped.
+    std::vector<std::pair<Ref<Component>, ContactListener*>> listeners, bodyListeners;
 };
 
 /// What the world keeps about a Rigidbody.
