@@ -95,7 +95,7 @@ TEST_F(AudioTest, AStreamedSoundReachesTheDeviceInOrder) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const std::string bytes = ReadFile(output).value_or("");
         mixed.resize(bytes.size() / 2);
-        std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
+        if (!mixed.empty()) std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);  // nothing written yet
     }
     const auto first = std::ranges::find_if(mixed, [](int16_t sample) { return sample != 0; });
     ASSERT_GE(mixed.end() - first, 2000);
