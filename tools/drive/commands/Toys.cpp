@@ -193,6 +193,13 @@ DRIVE_COMMAND(Reward, "reward <coins|exp|hearts> <amount>", "the player's dog gi
         throw Error("coins, exp or hearts");
 }
 
+/// Whether a reward waits to be picked: it has settled, or, like a heart in a room, lies still on the floor.
+bool AtRest(const Node& pickup) {
+    if (pickup.GetComponent<Pickup>()->isOnGround) return true;
+    const Ref<Rigidbody> body = pickup.GetComponent<Rigidbody>();
+    return body && (body->IsAsleep() || glm::length(body->Velocity()) < 1);
+}
+
 DRIVE_COMMAND(Collect, "collect [time]", "taps every reward that lies on the floor until none is left [30 s]") {
     driver.Start();
     const double patience = args.Duration(30);
@@ -206,7 +213,7 @@ DRIVE_COMMAND(Collect, "collect [time]", "taps every reward that lies on the flo
     const bool done = driver.WaitUntil(
         [&] {
             for (const Ref<Node>& pickup : resting())
-                if (pickup && pickup->GetComponent<Pickup>()->isOnGround) Tap(driver, Locate(pickup->Path()));
+                if (pickup && AtRest(*pickup)) Tap(driver, Locate(pickup->Path()));
             return resting().empty();
         },
         patience);
