@@ -36,7 +36,7 @@ Descriptor LockFolder(const fs::path& folder) {
     if (!error && (!lock || access(folder.c_str(), W_OK) != 0)) error = {errno, std::generic_category()};
     if (error) throw FileError(TroubleOf(error.value()), folder, "cannot hold the data folder: " + error.message());
     if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw Error("the data folder {} is in use by another running copy", folder.string());
+        throw FileError(FileTrouble::InUse, folder, "is in use by another running copy");
     return lock;
 }
 

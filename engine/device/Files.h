@@ -18,6 +18,7 @@ enum class FileTrouble {
     Locked,    ///< the folder or the file is read-only, or not the player's
     InTheWay,  ///< a folder stands where the file belongs, or a file where a folder does
     Broken,    ///< the disk failed
+    InUse,     ///< another running copy of the program holds the data folder
 };
 
 /// The trouble that an error number from a file call stands for.

@@ -53,6 +53,10 @@ App::Folders::Folders(const LaunchOptions& options) {
     Resources::Mount(options.resources);
     Resources::Mount(options.resources / "editions" / options.lang);
     for (const fs::path& overlay : options.overlays) Resources::Mount(overlay);
+    Open(options);
+}
+
+void App::Folders::Open(const LaunchOptions& options) {
     LoadUI::dataFolderTrouble.reset();
     try {
         Device::Open(options.data);
@@ -67,6 +71,7 @@ bool App::Folders::HasData() const {
 }
 
 App::Folders::~Folders() {
+    LoadUI::reopenDataFolder = nullptr;
     Resources::Reset();
     Device::Close();
 }
@@ -77,13 +82,25 @@ App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::ma
     SetUpWidgets();
     if (options.scene == "Preload") LoadUI::ReadAhead();  // while the server and the window start
     NativeToolkit::Init(New<DesktopLayer>());
-    if (options.server.empty() && folders.HasData()) sandbox = StartSandbox(options);
-    TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
+    StartServer(options);
+    // The title screen offers to try again, once the player has closed another copy or mended the folder.
+    if (!folders.HasData())
+        LoadUI::reopenDataFolder = [this, options] {
+            if (folders.HasData()) return;
+            folders.Open(options);
+            StartServer(options);
+            CheckChannel();  // its addresses name the server
+        };
 
     if (options.scene.empty()) return;
     Resources::Load<Template>("Scenes/" + options.scene);  // a wrong name fails here, not in the first frame
     if (options.scene == "Preload") CheckChannel();
     Scenes::Load(options.scene);
+}
+
+void App::StartServer(const LaunchOptions& options) {
+    if (options.server.empty() && folders.HasData()) sandbox = StartSandbox(options);
+    TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
 }
 
 App::~App() {

@@ -41,10 +41,16 @@ public:
     sandbox::Sandbox* GetSandbox() { return sandbox.get(); }
 
 private:
+    /// The sandbox, once the data folder is open, unless the game talks to another server.
+    void StartServer(const LaunchOptions& options);
+
     /// Releases the data folder and the resources last, also if the constructor fails.
     struct Folders {
         explicit Folders(const LaunchOptions& options);
         ~Folders();
+
+        /// Opens the data folder, or keeps why it cannot be opened for the title screen to tell.
+        void Open(const LaunchOptions& options);
 
         /// Whether the data folder is open: if not, a scratch one stands in for what the start writes.
         bool HasData() const;

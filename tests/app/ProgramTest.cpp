@@ -109,10 +109,9 @@ TEST(Program, AnswersARealMouseAndKeyboard) {
 TEST(Program, SaysInOneLineWhyItCannotStart) {
     const Display display;
     const ScratchFolder folder;
-    const std::string data = folder.path / "data", broken = folder.path / "broken", taken = folder.path / "taken";
+    const std::string data = folder.path / "data", broken = folder.path / "broken";
     fs::create_directories(broken + "/Scenes");
     WriteFileAtomically(broken + "/Scenes/Preload.xml", "<Scene>\n<Nonsense/></Scene>");
-    Device::Open(taken);
     const std::pair<std::string, std::string> cases[] = {
         {"tamsel --frobnicate", "--frobnicate"},
         {"tamsel --lang fr", "--lang"},
@@ -120,7 +119,6 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
         {"tamsel --data " + data + " --resources /no/such", "/no/such"},
         {"tamsel --data " + data + " --scene Nowhere", "Scenes/Nowhere"},
         {"tamsel --data " + data + " --overlay " + broken, "Scenes/Preload.xml:2"},
-        {"tamsel --data " + taken, taken},
         {"env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + data + " tamsel --data " + data, "display"},
     };
     for (const auto& [command, cause] : cases) {
@@ -129,7 +127,6 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
         EXPECT_TRUE(output.starts_with("tamsel: ") && output.find(cause) != std::string::npos) << output;
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
-    Device::Close();
 }
 
 TEST(Program, TheSameSeedGivesTheSamePictures) {

@@ -66,6 +66,10 @@ void LoadUI::Awake() {
     lab->SetText("0%");
     Invoke(AtlasAheadSeconds, [] { SendAtlasAhead(); });
     if (dataFolderTrouble) return SayDataFolderTrouble();
+    BeginStart();
+}
+
+void LoadUI::BeginStart() {
     if (!TsPlat::IsIPhone() || TsPlat::GetLang() == Lang::CN || LanguageUI::HasChosen())
         SendHandShake();
     else
@@ -73,9 +77,15 @@ void LoadUI::Awake() {
 }
 
 void LoadUI::SayDataFolderTrouble() {
-    // Nothing can be kept, so nothing starts: the player mends the folder and starts again.
-    TipMgr::i().Alert(LocalLang::HINT, FailureText(dataFolderTrouble), LocalLang::LOAD_QUIT,
-                      Global::i()->Callback(&Global::Exit));
+    // Nothing can be kept, so nothing starts until the player has mended the folder or closed the other copy.
+    TipMgr::i().Confirm(LocalLang::HINT, FailureText(dataFolderTrouble), LocalLang::LOAD_TRY_AGAIN,
+                        Callback(&LoadUI::RetryDataFolder), LocalLang::LOAD_QUIT, Global::i()->Callback(&Global::Exit));
+}
+
+void LoadUI::RetryDataFolder() {
+    if (reopenDataFolder) reopenDataFolder();
+    if (dataFolderTrouble) return SayDataFolderTrouble();
+    BeginStart();
 }
 
 void LoadUI::FreshLanguage() {
@@ -316,6 +326,7 @@ std::string LoadUI::FailureText(const std::optional<engine::FileError>& fileTrou
             return std::filesystem::is_directory(path, unknown) ? LocalLang::LOAD_FILE_IN_WAY(file)
                                                                 : LocalLang::LOAD_FOLDER_IN_WAY(file);
         case FileTrouble::Broken: return LocalLang::LOAD_DISK_BROKEN(file);
+        case FileTrouble::InUse: return LocalLang::LOAD_FOLDER_IN_USE(file);
     }
     return LocalLang::LOAD_STALLED;
 }

@@ -1,6 +1,7 @@
 // The title screen. It walks the steps of the start-up, shows how far they are, and then enters the game.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     static inline bool isSwitchAccount = false;
     /// Why the data folder could not be opened, if it could not: the window then says so and goes no further.
     static inline std::optional<engine::FileError> dataFolderTrouble;
+    /// Set by the program while the data folder is not open: tries again, and sets or clears `dataFolderTrouble`.
+    static inline std::function<void()> reopenDataFolder;
 
     /// What plays while it is open.
     static constexpr std::string_view Music = "Audio/Music/loading";
@@ -48,6 +51,9 @@ private:
     void Update() override;
     void OnClickPlatLogin();
     void SayDataFolderTrouble();
+    void RetryDataFolder();
+    /// Asks for the language where the device wants that first, else shakes hands with the server.
+    void BeginStart();
     /// Sends the interface's atlas to the driver while this window shows, so that its pixels can go.
     static void SendAtlasAhead();
 

@@ -134,7 +134,12 @@ TEST_F(DeviceTest, RefusesAFolderThatIsTakenOrUnwritable) {
 
     const Descriptor rival(open((folder / "lock").c_str(), O_RDWR));
     ASSERT_EQ(flock(rival.Number(), LOCK_EX | LOCK_NB), 0);
-    EXPECT_THROW(Device::Open(folder), Error);
+    try {
+        Device::Open(folder);
+        ADD_FAILURE() << "a folder that another copy holds was opened";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Trouble(), FileTrouble::InUse);
+    }
 }
 
 TEST_F(DeviceTest, SecretsOpenOnlyUnalteredAndUnderTheirOwnKey) {

@@ -1,4 +1,8 @@
 // Steering the sandbox, and looking at what reached it and what was written to disk.
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "engine/device/Descriptor.h"
 #include "engine/device/Files.h"
 #include "tools/drive/Commands.h"
 
@@ -134,6 +138,23 @@ DRIVE_COMMAND(Unblock, "unblock <file>", "takes away what stands in the way and 
     const auto file = DataFile(driver, args.Word());
     std::filesystem::remove_all(file);
     if (std::filesystem::exists(AsideOf(file))) std::filesystem::rename(AsideOf(file), file);
+}
+
+/// The data folder's lock, as another running copy of the game holds it.
+Descriptor rivalCopy;
+
+DRIVE_COMMAND(AnotherCopy, "another-copy <on|off>",
+              "holds the data folder as another running copy of the game would, or lets it go") {
+    const bool on = args.Word() == "on";
+    rivalCopy = Descriptor();
+    if (!on) return;
+    const std::filesystem::path folder = driver.setup.launch.data;
+    std::filesystem::create_directories(folder);
+    rivalCopy = Descriptor(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!rivalCopy || flock(rivalCopy.Number(), LOCK_EX | LOCK_NB) != 0) {
+        rivalCopy = Descriptor();
+        throw Error("the data folder is held already");
+    }
 }
 
 }  // namespace
