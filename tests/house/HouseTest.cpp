@@ -8,8 +8,10 @@
 #include "common/JSONObject.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -25,6 +27,8 @@
 #include "items/bowls/Bowl.h"
 #include "items/deco/DoorGift.h"
 #include "pet/ui/BatheUI.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tools/drive/Driver.h"
 
 namespace tamsel {
@@ -147,6 +151,27 @@ TEST_F(HouseTest, TheCameraGlidesTheLeastWayThatShowsABoxClearOfWhatCoversTheScr
     ASSERT_NE(to, from);
     EXPECT_TRUE(camera->RoomViewRect(box, to)->Intersection(bag).IsEmpty());
     EXPECT_FALSE(camera->RoomViewRect(box, to + (from > to ? 10 : -10))->Intersection(bag).IsEmpty());
+}
+
+TEST_F(HouseTest, AVisitedPlayersGrownDogsComeNoCloserThanShowsThemWholeWithTheRoomAroundThem) {
+    driver.Run("visit 10000");
+    const Ref<Camera> lens = Camera::Main();
+    ASSERT_TRUE(lens);
+    float top = 0, tallest = 0;
+    for (int frame = 0; frame < 40; ++frame) {  // running up, pawing at the screen, and after
+        driver.Wait(0.2);
+        for (const std::string& key : PetAICtrl::i()->mPetList()) {
+            const Ref<NNPetAI> dog = PetAICtrl::i()->GetBind(key);
+            if (!dog) continue;
+            const Bounds body = RenderBounds(dog->GetNode());
+            const float high = lens->WorldToViewport({body.Center().x, body.max.y, body.min.z}).y;
+            const float low = lens->WorldToViewport({body.Center().x, body.min.y, body.min.z}).y;
+            top = std::max(top, high);
+            tallest = std::max(tallest, high - low);
+        }
+    }
+    EXPECT_LT(top, 0.9f);
+    EXPECT_LT(tallest, 0.6f);
 }
 
 TEST(HouseFurniture, OnlyRecordsInARoomAreGroupedAndAnEmptyListChangesNothing) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/CommonUtils.h"
+#include "engine/render/Model.h"
 #include "house/House.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -23,9 +24,9 @@ constexpr double LeftAlone = 30;  ///< seconds in which it chooses nothing by it
 constexpr float OnItsSlot = 10;   ///< nearer than this, it only steps aside to arrive
 constexpr float FaceTurnTime = 0.5f;
 
-Vec3 SlotPoint(int total, int slot) {
+Vec3 SlotPoint(float tall, int total, int slot) {
     const Ref<PetAICtrl> scene = PetAICtrl::i();
-    return scene ? scene->GetScreenPos(total, slot, scene->GetSceenCenterPos()) : Vec3(0);
+    return scene ? scene->ScreenPosFor(tall, total, slot) : Vec3(0);
 }
 
 int PetCount() {
@@ -46,14 +47,15 @@ void NAICmdGotoScreen::StartAction(NAICallbackDelegateParam& param) {
         const int slot = wanted ? wanted->slot : pet->petsModIdx();
         const bool bFirst = wanted && wanted->bFirst;
         const int total = PetCount();
-        const Vec3 point = SlotPoint(total, slot);
+        const float tall = RenderBounds(pet->GetNode()).Size().y;  // running, so on four legs
+        const Vec3 point = SlotPoint(tall, total, slot);
         if (Distance(pet->GetNode().Position(), point) < OnItsSlot) {
             // A walk of a few steps, so that it still arrives and turns to the player.
             const float aside = 8 + 12 * CommonUtils::GetRandomInt(0, 100) / 100.f;
             pet->GotoScreen(point + Vec3(aside, 0, 0), bFirst);
         } else {
             pet->GotoScreen(point, bFirst);
-            pet->StartRoutine(ResetTarget(param.behaviorParam, total, pet->petsModIdx()));
+            pet->StartRoutine(ResetTarget(param.behaviorParam, total, pet->petsModIdx(), tall));
         }
     }
     pet->freshAITime = Time::Real() + LeftAlone;
@@ -64,13 +66,13 @@ void NAICmdGotoScreen::EndAction(NAICallbackDelegateParam& param) {
     if (pet) pet->freshAITime = Time::Real() + LeftAlone;
 }
 
-Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot) {
+Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot, float tall) {
     for (;;) {
         co_await Seconds(Reaim);
         const Ptr<NPetAIParam>& playing = pet->curPetAIParam();
         if (behavior && playing && (playing->curPlayBehavior != behavior || RowName(behavior) != BEHAVIOR_GOTO_SCREEN))
             co_return;
-        pet->SetTarget(SlotPoint(total, slot));
+        pet->SetTarget(SlotPoint(tall, total, slot));
     }
 }
 

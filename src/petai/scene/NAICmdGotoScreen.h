@@ -19,7 +19,7 @@ public:
     void EndAction(NAICallbackDelegateParam& param) override;
 
 private:
-    Routine ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot);
+    Routine ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot, float tall);
 };
 
 /// Jogs to the centre of the view, paws at the screen, and hands the gift over.

@@ -5,6 +5,7 @@
 
 #include "common/DebugTool.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "pet/PetData.h"
@@ -95,6 +96,30 @@ Vec3 PetAICtrl::GetScreenPos(int /*total*/, int index, Vec3 centre) const {
 Vec3 PetAICtrl::GetScenePos(Vec3 pos) {
     const float width = static_cast<float>(Screen::Width());
     return {pos.x * width, AboveTheFloor, pos.z * width};
+}
+
+namespace {
+
+/// On its hind legs a dog stands this much taller than on four. The view keeps a margin at its top, where the head-up
+/// display's bars are, and at its bottom, and a dog takes no more than a share of the view's height, so that the room
+/// still shows around it; a dog that would not fit so goes back by steps.
+constexpr float Rising = 1.45f, ViewTop = 0.82f, ViewBottom = 0.04f, MostOfTheView = 0.55f, BackStep = 5;
+
+}  // namespace
+
+Vec3 PetAICtrl::ScreenPosFor(float tall, int total, int index) const {
+    const Vec3 slot = GetScreenPos(total, index, GetSceenCenterPos());
+    const auto view = ViewCamera();
+    const Ref<Camera> lens = view ? view->first->GetComponentInChildren<Camera>() : nullptr;
+    if (!lens) return slot;
+    const auto fits = [&](Vec3 feet) {
+        const float top = lens->WorldToViewport(feet + Vec3(0, tall * Rising, 0)).y;
+        const float bottom = lens->WorldToViewport(feet).y;
+        return top <= ViewTop && bottom >= ViewBottom && top - bottom <= MostOfTheView;
+    };
+    Vec3 at = slot;
+    while (!fits(at) && at.z - BackStep >= _zmin) at.z -= BackStep;
+    return at == slot ? slot : GetNodePos(at);
 }
 
 void PetAICtrl::AllPetGotoScreen(bool bFirst) {
