@@ -1,6 +1,8 @@
 // The decoration editor in the player's own house, against the sandbox.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/AstarTool.h"
 
 #include "account/user/UserMgr.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "40900101", DotsPaper[] = "40900102";
 constexpr char Frame[] = "41b00101", DoorPaper[] = "42000101", LampShade[] = "40d00101";
 constexpr char Pool[] = "42c02001", Trapeze[] = "42c01001";
+constexpr char RoundClock[] = "42900101", WallClock[] = "42901001", CrystalLamp[] = "40501203";
 
 class PaintEditor : public testing::Test {
 protected:
@@ -155,6 +158,21 @@ TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideTheFrontDoorAndTh
         EXPECT_TRUE(Editor().BackCurPaintItem());
         Settle();
     }
+}
+
+TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideTheTubAgainstTheWallInsteadOfBeforeIt) {
+    House::i()->EnterFloor1BathRoom();
+    driver.Wait(1);
+    const Ref<HouseCamera> camera = House::i()->GetHouseCamera();
+    camera->MoveX2(std::numeric_limits<float>::max());  // towards the tub
+    driver.Wait(1);
+    const Ref<Node> tf = Place(Give(CrystalLamp));
+    ASSERT_TRUE(tf);
+    const Bounds lamp = tf->GetComponentInChildren<Collider>()->WorldBounds();
+    EXPECT_LT(lamp.min.z, House::wallWorldPosZ + 20) << "its back to the wall, with nothing between";
+    driver.Wait(2);  // the camera glides after it
+    EXPECT_TRUE(ShowsWhole(*tf));
+    EXPECT_FALSE(Editor().hasPaintInCollision());
 }
 
 TEST_F(PaintEditor, NewYardPiecesArriveWholeAndClearOfTheOthers) {
@@ -303,6 +321,22 @@ TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
     EXPECT_TRUE(Editor().MovePaintItem(MoveDirection::Forward, 10));
     EXPECT_FLOAT_EQ(tf->LocalPosition().z, z) << "a hung piece moves up and down instead";
     EXPECT_FALSE(Editor().CanRotate(RotateType::Left));
+}
+
+TEST_F(PaintEditor, ASecondClockInTheCrowdedBathroomFindsTheWallsFreeSpotInsteadOfArrivingRed) {
+    const auto first = Give(RoundClock), second = Give(WallClock);
+    House::i()->EnterFloor1BathRoom();
+    driver.Wait(1);
+    Editor().SetInPaintState(true);
+    for (const auto& clock : {first, second}) {
+        SCOPED_TRACE(clock->sId);
+        const Ref<Node> tf = Place(clock);
+        ASSERT_TRUE(tf);
+        Settle();
+        EXPECT_FALSE(Editor().hasPaintInCollision());
+        EXPECT_TRUE(Editor().CommitPlace());
+        Settle();
+    }
 }
 
 TEST_F(PaintEditor, ThePoolsWaterHasAPictureOfItsOwn) {

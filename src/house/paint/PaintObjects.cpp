@@ -1,8 +1,10 @@
 // Decoration objects: a piece with a model gets its own object, a paper dresses a surface that the house has. Also the
 // door papers, a photo frame's picture, the grey of worn-out pieces, the surfaces' own textures, and destruction.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
+#include <tuple>
 
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
@@ -61,6 +63,10 @@ constexpr float NewPieceGap = 12, NewPieceDepth = 0.5f;
 /// The stretch of the lobbies' back wall, from x to x, that dogs and players go through: the front door (upstairs,
 /// the balcony door above it), bought or built-in, and the stairs beside it. A new piece arrives clear of it.
 constexpr float WaysFromX = 196, WaysToX = 547;
+/// The step by which a new piece looks along the room for a free place.
+constexpr float NewPieceStep = 4;
+/// What stands out of the back wall less than this, such as a window, lies flat against it.
+constexpr float FlatOnTheWall = 4;
 /// The yard has no wall, and its camera stands close: a new piece there stands between these depths, where it shows
 /// whole and at about the size of the yard's toys.
 constexpr float YardPieceBack = -1600, YardPieceFront = -1250;
@@ -91,9 +97,15 @@ Bounds TouchBox(Node& piece) {
     return own ? own->WorldBounds() : RenderBounds(piece);
 }
 
-/// Where a new piece of free furniture stands across the room: under the screen's centre, unless it would stand
-/// before the doors and the stairs; then beside them, on the nearer side where the room has space for it.
-float NewPieceX(Location here, Node& piece, float x) {
+/// Whether a new piece that stands at an x would stand before the doors and the stairs of a lobby.
+bool BeforeTheWays(Location here, const Bounds& box) {
+    if (here != Location::Lobby && here != Location::Lobby2) return false;
+    return box.max.x + NewPieceGap > WaysFromX && box.min.x - NewPieceGap < WaysToX;
+}
+
+/// An x under which a new piece does not stand before the doors and the stairs of a lobby: the x itself, or beside
+/// them, on the nearer side where the room has space for it.
+float BesideTheWays(Location here, Node& piece, float x) {
     if (here != Location::Lobby && here != Location::Lobby2) return x;
     const Bounds box = TouchBox(piece);
     const float offset = box.Center().x - piece.Position().x, reach = box.Size().x / 2 + NewPieceGap;
@@ -103,6 +115,39 @@ float NewPieceX(Location here, Node& piece, float x) {
     const bool belowFits = below >= scope[0], aboveFits = above <= scope[1];
     if (belowFits && (!aboveFits || x - below <= above - x)) return below;
     return aboveFits ? above : x;
+}
+
+/// Where a new piece of free furniture stands across the room: under the screen's centre, where nothing stands
+/// between it and the back wall (neither the room's own pieces, such as the tub, nor furniture placed before) and it
+/// is not before the doors and the stairs of a lobby; otherwise at the nearest x where that holds and the room's
+/// view, turned to the piece, shows it whole. Where the room has no such place, it stands before what stands there,
+/// under the centre or beside the doors and the stairs. The yard has no wall: there a piece stands under the centre.
+float NewPieceX(Location here, Node& piece, float x, float y) {
+    const auto house = House::i();
+    const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
+    if (here == Location::Yard || !camera) return x;
+    const auto [backmost, limit] = NewPieceRange(here);
+    const Bounds box = TouchBox(piece), drawn = RenderBounds(piece);
+    const Vec3 size = box.Size(), offset = box.Center() - piece.Position();
+    const Vec3 drawnLow = drawn.min - piece.Position(), drawnHigh = drawn.max - piece.Position();
+    const Rect screen = FreeScreen::Whole();
+    const auto free = [&](float at) {
+        Bounds column = Bounds::Around(Vec3(at, y, 0) + offset, size + Vec3(2 * NewPieceGap, 0, 0));
+        column.min.z = backmost;
+        column.max.z = limit;
+        // What lies flat against the wall, such as a window, leaves room before it.
+        if (BeforeTheWays(here, column) || FrontOfOthers(column, piece) > backmost + FlatOnTheWall) return false;
+        const Vec3 spot{at, y, backmost + NewPieceGap + size.z / 2 - offset.z};
+        const std::optional<Rect> shown = camera->RoomViewRect({spot + drawnLow, spot + drawnHigh}, at + offset.x);
+        return shown && shown->Intersection(screen) == *shown;
+    };
+    const Scope& scope = House::GetActScope(here);
+    std::vector<float> places{x};
+    for (float at = scope[0] + size.x / 2 - offset.x; at <= scope[1] - size.x / 2 - offset.x; at += NewPieceStep)
+        places.push_back(at);
+    std::sort(places.begin() + 1, places.end(), [x](float a, float b) { return std::abs(a - x) < std::abs(b - x); });
+    const auto found = std::ranges::find_if(places, free);
+    return found != places.end() ? *found : BesideTheWays(here, piece, x);
 }
 
 /// Where a new piece of free furniture stands in depth: its back to the back wall (in the yard, to the back of its
@@ -147,10 +192,6 @@ float Area(const Rect& rect) {
     return rect.width * rect.height;
 }
 
-bool Within(const Rect& rect, const Rect& outer) {
-    return !glm::any(glm::lessThan(rect.Min(), outer.Min())) && !glm::any(glm::greaterThan(rect.Max(), outer.Max()));
-}
-
 /// Where a new wall piece hangs, and the height to which the room's camera rises to show it there, if it must.
 struct Hanging {
     Vec3 at;
@@ -158,11 +199,11 @@ struct Hanging {
 };
 
 /// Where a new wall piece hangs: where the editor puts it, when the room's view shows it there whole, clear of the
-/// head-up display and of what stands in front; otherwise at the nearest spot on the wall that what stands in front
-/// hides least and, of those, the display covers least, so that it never hangs behind furniture where the wall has
-/// room above or beside it. When no spot is clear of both, the camera may rise as far as a drag would take it, which
-/// shows more of the wall below the display. It touches nothing. Where the wall has no spot that shows whole, where
-/// the editor puts it.
+/// head-up display and of what stands in front; otherwise at the nearest spot on the wall that the room's view shows
+/// most of, that what stands in front hides least and, of those, the display covers least, so that it never hangs
+/// behind furniture where the wall has room above or beside it. When no spot is clear of all three, the camera may
+/// rise as far as a drag would take it, which shows more of the wall below the display. It touches nothing: only
+/// where the wall has no free spot at all, where the editor puts it, and it shows red there.
 Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
     const auto house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
@@ -177,9 +218,9 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
     const std::vector<Bounds> others = OthersInRoom(scope, piece);
     const std::vector<Rect> covered = FreeScreen::Covered();
     const Rect screen = FreeScreen::Whole();
-    using Hidden = std::pair<float, float>;
-    // How much of the piece what stands in front hides in the room's view, and how much of it the head-up display
-    // covers; none when it would not show whole or would touch something.
+    using Hidden = std::tuple<float, float, float>;
+    // How much of the piece lies off the screen in the room's view, how much what stands in front hides, and how much
+    // the head-up display covers; none when part of it would lie behind the camera or it would touch something.
     const auto hidden = [&](Vec3 spot, std::optional<float> cameraY) -> std::optional<Hidden> {
         Bounds there = Bounds::Around(spot + touches, box.Size());
         there.min -= Vec3(HangGap, HangGap, 0);
@@ -187,7 +228,8 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
         there.min.z = std::max(there.min.z, House::wallWorldPosZ + 1);  // against the wall, not in it
         const float towardX = spot.x + touches.x;
         const std::optional<Rect> shown = camera->RoomViewRect({spot + looks.min, spot + looks.max}, towardX, cameraY);
-        if (!shown || !Within(*shown, screen)) return std::nullopt;
+        if (!shown) return std::nullopt;
+        const float off = Area(*shown) - Area(shown->Intersection(screen));
         const Rect roomy = Grown(*shown, HangGapOnScreen);
         float behind = 0;
         for (const Bounds& other : others) {
@@ -198,7 +240,7 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
         }
         float under = 0;
         for (const Rect& cover : covered) under += Area(roomy.Intersection(cover));
-        return Hidden(behind, under);
+        return Hidden(off, behind, under);
     };
     std::vector<Vec3> spots{at};
     for (float x = scope[0] + half.x - touches.x; x <= scope[1] - half.x - touches.x; x += HangStepX)
@@ -207,14 +249,14 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
     std::sort(spots.begin() + 1, spots.end(),
               [&](Vec3 a, Vec3 b) { return glm::length(Vec2(a - at)) < glm::length(Vec2(b - at)); });
     Hanging best{at};
-    Hidden least{std::numeric_limits<float>::max(), 0};
+    Hidden least{std::numeric_limits<float>::max(), 0, 0};
     for (const std::optional<float> cameraY : {std::optional<float>(), std::optional(camera->maxY)}) {
         for (const Vec3 spot : spots) {
             const auto covers = hidden(spot, cameraY);
             if (!covers || *covers >= least) continue;
             best = {spot, cameraY};
             least = *covers;
-            if (least == Hidden(0, 0)) return best;
+            if (least == Hidden(0, 0, 0)) return best;
         }
     }
     return best;
@@ -403,8 +445,8 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
     const bool isFree = !item->IsMutexPaintItem() && !item->IsHousePaintItem();
     if (isFree && !IsWallHung(sub)) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
-        if (sub != Rug) at.x = NewPieceX(here, *tf, at.x);
         at.y = floorY + (IsAmong(sub, {Flower, Rug, Sofa}) ? 0.5f : 0);
+        if (sub != Rug) at.x = NewPieceX(here, *tf, at.x, at.y);
         at.z = NewPieceZ(here, *tf, at);
     } else if (IsWallHung(sub) && here != Location::Yard) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
