@@ -104,6 +104,10 @@ void MenuUI::ReverseEnd() {
 
 void MenuUI::ChangeMainSprite(const std::string& spriteName) {
     hud::SetIcon(btnMain->GetNode(), spriteName);
+    // While a dropping is carried to it, the bag button is a bin and says so.
+    const Ref<Node> caption = btnMain->GetNode().FindDescendant("caption");
+    if (const Ref<Label> label = caption ? caption->GetComponent<Label>() : nullptr)
+        label->SetText(spriteName.starts_with(SPRITE_NAME_DUST) ? LocalLang::DROPPING_BIN : LocalLang::Hud::HUD_BAG);
 }
 
 void MenuUI::FreshUI(Location loc) {
