@@ -202,7 +202,9 @@ void BagMgr::DropItemToScene(Ptr<BagItem> item) {
     const bool inPark = GlobalParameters::CurLocation() == Location::Park;
     const float distance = inPark ? 800 : 120 + 1.5f * draw(0, 100);
     const Vec3 ahead = GameUtils::GetWorldPosNearCamera(Vec3(DropScreenX(), 512, distance));
-    const float aside = draw(-10, 10) * (inPark ? 1.f : 5.f);
+    // Beside an open bag the free part of the view is narrow, and what lands keeps to it.
+    const float spread = inPark ? 1.f : BagUI::IsOpen() ? 1.5f : 5.f;
+    const float aside = draw(-10, 10) * spread;
     const float nearer = draw(-10, 0) * 10;
     SwitchItem(item, Vec3(ahead.x + aside, GlobalParameters::CurFloorPositionY() + 50, ahead.z + nearer));
 }

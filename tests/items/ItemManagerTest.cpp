@@ -158,5 +158,18 @@ TEST_F(SceneItems, ABowlDroppedOnTheBagButtonGoesBackIntoTheBag) {
     EXPECT_FALSE(ItemManager::i().itemsDic.contains(bowl->key));
 }
 
+TEST(BagDrop, WhatTheOpenBagPutsDownLandsInTheViewItLeavesFree) {
+    for (const unsigned seed : {2u, 4u, 8u, 10u}) {
+        SCOPED_TRACE(seed);
+        drive::Driver driver;
+        driver.setup.launch.seed = seed;
+        driver.Run(
+            "include parts/register.drive\nsandbox task finish-all\nsandbox give 20100101\n"
+            "include parts/adopt.drive\nroom lobby\nwait 2\nbag 0 0\ntap item:20100101\nwait 1\n"
+            "expect reachable 20100101");
+        driver.CheckFaults();
+    }
+}
+
 }  // namespace
 }  // namespace tamsel
