@@ -55,3 +55,15 @@ function(tamsel_precompile target)
         <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
         <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
+
+# A program: an executable that needs nothing but the C library and opens its library, `<name>_program`, made of the
+# further arguments, after `main` (engine/platform/launcher/). Link that library to what the program uses.
+function(tamsel_program name)
+    add_library(${name}_program SHARED ${ARGN})
+    tamsel_flags(${name}_program ${TAMSEL_GAME_FLAGS})
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/engine/platform/launcher/Launcher.cpp)
+    tamsel_flags(${name} ${TAMSEL_GAME_FLAGS})
+    target_compile_definitions(${name} PRIVATE PROGRAM_LIBRARY="lib${name}_program.so")
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    add_dependencies(${name} ${name}_program)
+endfunction()

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/Program.h"
 #include "engine/platform/Window.h"
 #include "engine/resource/Resources.h"
 
@@ -23,7 +24,7 @@ void Play(tamsel::App& app, engine::Window& window) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int ProgramMain(int argc, char** argv) {
     tamsel::LaunchOptions options;
     std::pair size{1024, 768};
 

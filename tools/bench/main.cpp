@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Program.h"
 #include "tools/bench/Bench.h"
 
 namespace bench {
@@ -219,7 +220,7 @@ size_t CountAllocations(const std::function<void()>& work) {
     std::free(memory);
 }
 
-int main(int argc, char** argv) {
+int ProgramMain(int argc, char** argv) {
     std::vector<std::string> known, chosen;
     for (const auto& [name, measure] : bench::Measurements()) known.emplace_back(name);
     bool json = false;

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/Program.h"
 #include "tools/drive/Commands.h"
 
 using namespace drive;
@@ -149,7 +150,7 @@ int Play(const Setup& setup, const Script& script, bool thenInput) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int ProgramMain(int argc, char** argv) {
     Setup setup;
     std::vector<std::string> files;
     std::pair size{setup.width, setup.height};

@@ -1,0 +1,43 @@
+// Every program's executable: it needs nothing but the C library, and opens the program's own library after `main`
+// (`bin/<program>` opens `lib/lib<program>_program.so`, engine/platform/Program.h), with a scope of its own. So what
+// that library links, the window and GL included, stays out of the global scope, which the dynamic linker searches
+// first for every symbol that a library opened later binds, as the GL driver does for about 19,000 of them when the
+// window opens. It uses nothing from the C++ library, so that the program's library may replace `operator new`.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+/// The executable's folder's sibling `lib`, or false if the executable cannot be found.
+bool LibraryPath(char (&path)[PATH_MAX]) {
+    constexpr char Library[] = "/../lib/" PROGRAM_LIBRARY;
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || size_t(length) >= sizeof path) return false;
+    path[length] = '\0';
+    char* folder = std::strrchr(path, '/');
+    if (!folder || size_t(folder - path) + sizeof Library > sizeof path) return false;
+    std::memcpy(folder, Library, sizeof Library);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char path[PATH_MAX];
+    if (!LibraryPath(path)) {
+        std::fprintf(stderr, "%s: cannot find where this program lies\n", argv[0]);
+        return 127;
+    }
+    void* library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
+    using Main = int (*)(int, char**);
+    const auto programMain = library ? reinterpret_cast<Main>(dlsym(library, "ProgramMain")) : nullptr;
+    if (!programMain) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], dlerror());
+        return 127;
+    }
+    return programMain(argc, argv);
+}
