@@ -65,8 +65,8 @@ void TryAgain(Dto dto) {
 
 void HandShakeNative(Dto dto) {
     TipMgr::i().Confirm(
-        LocalLang::HINT, LocalLang::NET_UNABLE, LocalLang::OKBTN, [dto] { TryAgain(dto); }, LocalLang::CANCEL,
-        ExitGame);
+        LocalLang::HINT, LocalLang::NET_UNABLE, LocalLang::LOAD_TRY_AGAIN, [dto] { TryAgain(dto); },
+        LocalLang::LOAD_QUIT, ExitGame);
 }
 
 std::string UpdateNotes(Dto dto) {
