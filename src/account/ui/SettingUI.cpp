@@ -78,6 +78,8 @@ void SettingUI::OnClickEffectBtn() {
     AudioFactory::SetSoundPlay(!AudioFactory::m_bSoundPlay());
     EngineTools::SetPrefsInt(UserConst::IS_PLAY_EFFECT, AudioFactory::m_bSoundPlay());
     ShowSwitches();
+    // The touch came while the sounds were off: the player hears that they are on again.
+    if (AudioFactory::m_bSoundPlay()) AudioFactory::i()->PlaySound(AudioConst::MSG_BTN_CLICK);
 }
 
 void SettingUI::OnClickChgEmail() {
