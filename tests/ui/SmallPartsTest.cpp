@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
+#include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Atlas.h"
 #include "ui/FarmSpriteAnimation.h"
 #include "ui/TSTweenTool.h"
 #include "ui/TsButtons.h"
@@ -107,6 +109,34 @@ TEST_F(SmallPartsTest, ATextIsCutToItsLabel) {
     label->EditStyle().maxLines = 2;
     EXPECT_EQ(GameTool::GetDisplayTxt(label, text::Encode(std::u32string(30, U'狗'))),
               text::Encode(std::u32string(17, U'狗')) + "...");
+}
+
+/// How far the bright pixels of a sprite lie from the middle of its shape: towards the light.
+Vec2 LitSide(const Image& sheet, std::string_view name) {
+    const SpriteFrame* frame = SpriteName(name).Frame();
+    if (!frame) throw Error("no sprite {}", name);
+    const Vec2 from = frame->uv.Min() * Vec2(sheet.Width(), sheet.Height());
+    const Vec2 to = frame->uv.Max() * Vec2(sheet.Width(), sheet.Height());
+    Vec2 middle(0), lit(0);
+    float shape = 0, light = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+            const Pixel pixel = sheet.At(x, y);
+            if (pixel.a < 128) continue;
+            const float brightness = pixel.r + pixel.g + pixel.b;
+            middle += Vec2(x, y), shape += 1;
+            lit += Vec2(x, y) * brightness, light += brightness;
+        }
+    return lit / light - middle / shape;
+}
+
+/// Arrows stand in pairs (the market's turning arrows, the kennel's stairs), and each pair is one shape mirrored: lit
+/// from the same side, the bright pixels of one lie nearer that side than those of the other's mirror image, which
+/// would be no nearer if the art were mirrored too.
+TEST_F(SmallPartsTest, BothArrowsOfAPairAreLitFromTheTopLeft) {
+    const Image sheet = Image::Decode(Resources::ReadFile("Atlas/UI.png").value(), "Atlas/UI.png");
+    EXPECT_LT(LitSide(sheet, "arrow_left").x + LitSide(sheet, "arrow_right").x, -0.1f);
+    EXPECT_LT(LitSide(sheet, "arrow_down").y + LitSide(sheet, "arrow_up").y, -0.1f);
 }
 
 }  // namespace
