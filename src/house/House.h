@@ -175,7 +175,9 @@ public:
     /// Clamps a camera target to the room, `delta` outside its edges.
     static float ValidScopeX(float tar, float delta);
     void ResetCamera();
-    void CamEnterBathMode(float x, float y, float z);
+    /// Turns the camera to the bathed pet, at `x`, or as near it as shows the pet's body clear of what covers the
+    /// screen, and keeps it there.
+    void CamEnterBathMode(float x, float y, float z, std::optional<Bounds> body = {});
     void CamExitBathMode();
     void EnableCameraDrag(bool enable) { mAbleDragCamera = enable; }
     Ref<HouseCamera> GetHouseCamera() const;

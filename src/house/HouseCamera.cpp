@@ -10,6 +10,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "house/House.h"
+#include "hud/FreeScreen.h"
 
 namespace tamsel {
 namespace {
@@ -134,39 +135,17 @@ std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX, 
     return seen ? std::optional(Rect::Between(low, high)) : std::nullopt;
 }
 
-namespace {
-
-/// How much of the rectangle lies off the screen or under the others, counting overlaps of the others twice; a box
-/// partly behind the camera counts as hidden.
-float CoveredArea(const std::optional<Rect>& rect, const Rect& screen, const std::vector<Rect>& covered) {
-    if (!rect) return std::numeric_limits<float>::max();
-    const auto area = [](const Rect& r) { return r.IsEmpty() ? 0.f : r.width * r.height; };
-    float hidden = area(*rect) - area(rect->Intersection(screen));
-    for (const Rect& cover : covered) hidden += area(rect->Intersection(cover));
-    return hidden;
-}
-
-}  // namespace
-
-void HouseCamera::ShowClearOf(const Bounds& box, const std::vector<Rect>& covered) {
-    constexpr float Step = 10;
-    const float from = isMoveX ? moveX : GetNode().Position().x;
+float HouseCamera::ClearX(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from) {
+    const float start = from ? *from : isMoveX ? moveX : GetNode().Position().x;
     const float low = House::ValidScopeX(std::numeric_limits<float>::lowest(), RestInside);
     const float high = House::ValidScopeX(std::numeric_limits<float>::max(), RestInside);
-    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
-    if (!camera) return;
-    const Rect screen = camera->ScreenRect();
-    const auto hidden = [&](float x) { return CoveredArea(RoomViewRect(box, x), screen, covered); };
-    float best = from, least = hidden(from);
-    for (float shift = Step; least > 0 && (from - shift >= low || from + shift <= high); shift += Step)
-        for (const float x : {from - shift, from + shift}) {
-            if (x < low || x > high) continue;
-            if (const float area = hidden(x); area < least) {
-                best = x;
-                least = area;
-            }
-        }
-    if (best != from) MoveX2(best);
+    return FreeScreen::ClearestPlace(
+        start, low, high, [&](float x) { return RoomViewRect(box, x); }, covered);
+}
+
+void HouseCamera::ShowClearOf(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from) {
+    const float to = ClearX(box, covered, from);
+    if (to != (isMoveX ? moveX : GetNode().Position().x)) MoveX2(to);
 }
 
 void HouseCamera::Update() {

@@ -31,9 +31,12 @@ public:
     /// it turns to a piece being placed (and risen or sunk to a y, if one is given); none when part of the box lies
     /// behind the camera.
     std::optional<Rect> RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY = {});
-    /// Glides the least way along the room that shows the box clear of what covers the screen there, or, if no place
-    /// is clear, covered least. Stays where it is while the box already shows clear.
-    void ShowClearOf(const Bounds& box, const std::vector<Rect>& covered);
+    /// The x along the room nearest `from` (where the camera is going, if none is given) at which the room's view shows
+    /// the box clear of what covers the screen, or, if no place is clear, covered least; `from` itself while the box
+    /// shows clear from there.
+    float ClearX(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from = {});
+    /// Glides to that x.
+    void ShowClearOf(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from = {});
 
     /// How far back the camera stands while the room is decorated.
     static constexpr float StandBackDistance = 100;

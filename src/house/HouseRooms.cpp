@@ -10,6 +10,7 @@
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/FreeScreen.h"
 #include "items/ItemManager.h"
 #include "pet/care/PetCareMgr.h"
 #include "petai/scene/PetAICtrl.h"
@@ -331,8 +332,10 @@ void House::ResetCamera() {
         if (const auto camera = GetHouseCamera()) camera->InitPosi();
 }
 
-void House::CamEnterBathMode(float x, float, float) {
+void House::CamEnterBathMode(float x, float, float, std::optional<Bounds> body) {
     ResetCamera();
+    const Ref<HouseCamera> camera = GetHouseCamera();
+    if (body && camera) x = camera->ClearX(*body, FreeScreen::Covered({FreeScreen::OpenBag()}), x);
     const Vec3 at = roomCamera->LocalPosition();
     roomCamera->SetLocalPosition({x, at.y, at.z});
     mAbleDragCamera = false;

@@ -1,7 +1,11 @@
 #include "hud/FreeScreen.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
+#include "bag/ui/BagUI.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Containers.h"
 #include "engine/widgets/Label.h"
@@ -46,9 +50,10 @@ void AddGroup(const Node& window, const char* name, std::vector<Rect>& into) {
     }
 }
 
-/// What is shown on a layer of windows. A notice passes in a few seconds and finds its own place, so nothing is framed
-/// around it.
-void AddShown(UILayerDef layer, const Node* besides, std::vector<Rect>& into) {
+/// What is shown on a layer of windows but those given. A notice passes in a few seconds and finds its own place, so
+/// nothing is framed around it.
+void AddShown(UILayerDef layer, std::initializer_list<const Node*> besides, const Node* hud, const Node* menu,
+              std::vector<Rect>& into) {
     const Ref<Node> root = UIParent::LayerRoot(layer);
     if (!root || !root->IsActive()) return;
     const Ref<NoticeUI> notice = NoticeUI::i();
@@ -56,7 +61,9 @@ void AddShown(UILayerDef layer, const Node* besides, std::vector<Rect>& into) {
         return window && widget.GetNode().IsUnder(*window);
     };
     for (const Ref<Widget>& widget : root->GetComponentsInChildren<Widget>()) {
-        if (!Draws(*widget) || under(*widget, notice ? &notice->GetNode() : nullptr) || under(*widget, besides))
+        if (!Draws(*widget) || under(*widget, notice ? &notice->GetNode() : nullptr) || under(*widget, hud) ||
+            under(*widget, menu) ||
+            std::ranges::any_of(besides, [&](const Node* window) { return under(*widget, window); }))
             continue;
         if (const Rect rect = widget->VisibleRect(); !rect.IsEmpty()) into.push_back(rect);
     }
@@ -69,13 +76,22 @@ Rect Whole() {
     return camera ? camera->ScreenRect() : Rect{};
 }
 
-std::vector<Rect> Covered(const Node* besides) {
+std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {
     std::vector<Rect> covered;
-    if (const auto hud = MainUI::i())
+    const Ref<MainUI> hud = MainUI::i();
+    const Ref<MenuUI> menu = MenuUI::i();
+    if (hud)
         for (const char* group : HudGroups) AddGroup(hud->GetNode(), group, covered);
-    if (const auto menu = MenuUI::i()) AddGroup(menu->GetNode(), MenuGroup, covered);
-    for (const UILayerDef layer : {UILayerDef::MiddleLayer, UILayerDef::TopLayer}) AddShown(layer, besides, covered);
+    if (menu) AddGroup(menu->GetNode(), MenuGroup, covered);
+    // The full-screen layer holds the head-up display, counted above, and the windows as wide as the bag.
+    for (const UILayerDef layer : {UILayerDef::FullScreenLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer})
+        AddShown(layer, besides, hud ? &hud->GetNode() : nullptr, menu ? &menu->GetNode() : nullptr, covered);
     return covered;
+}
+
+const Node* OpenBag() {
+    const Ref<BagUI> bag = BagUI::i();
+    return bag ? &bag->GetNode() : nullptr;
 }
 
 bool IsClear(const Rect& rect) {
@@ -85,6 +101,40 @@ bool IsClear(const Rect& rect) {
     for (const Rect& cover : Covered())
         if (!rect.Intersection(cover).IsEmpty()) return false;
     return true;
+}
+
+float HiddenArea(const std::optional<Rect>& shown, const std::vector<Rect>& covered) {
+    if (!shown) return std::numeric_limits<float>::max();
+    const auto area = [](const Rect& r) { return r.IsEmpty() ? 0.f : r.width * r.height; };
+    float hidden = area(*shown) - area(shown->Intersection(Whole()));
+    for (const Rect& cover : covered) hidden += area(shown->Intersection(cover));
+    return hidden;
+}
+
+float ClearestPlace(float from, float low, float high, const std::function<std::optional<Rect>(float)>& shownFrom,
+                    const std::vector<Rect>& covered) {
+    constexpr float Step = 10;
+    const auto hidden = [&](float at) { return HiddenArea(shownFrom(at), covered); };
+    float best = from, least = hidden(from);
+    for (float shift = Step; least > 0 && (from - shift >= low || from + shift <= high); shift += Step)
+        for (const float at : {from - shift, from + shift}) {
+            if (at < low || at > high) continue;
+            if (const float area = hidden(at); area < least) {
+                best = at;
+                least = area;
+            }
+        }
+    return best;
+}
+
+Vec3 CloseUp(const Camera& lens, const Bounds& box, const Rect& stage, Vec2 fill, float nearest) {
+    const Vec3 size = box.Size();
+    const float across = std::max(size.x, size.z);
+    const float tall = 2 * std::tan(glm::radians(lens.fieldOfView) / 2);  // the view's height a unit ahead
+    const float ahead = std::max(
+        {across / (fill.x * stage.width * tall * lens.Aspect()), size.y / (fill.y * stage.height * tall), nearest});
+    const Ray ray = lens.ViewportRay(stage.Center());
+    return box.Center() - ray.direction * (ahead / glm::dot(ray.direction, lens.GetNode().Forward()));
 }
 
 }  // namespace tamsel::FreeScreen

@@ -1,10 +1,15 @@
 // The part of the screen that the scene shows through: the view less the head-up display's bars and buttons and any
-// open window. Whatever frames something in the scene for the player asks here instead of keeping its own margins.
+// open window, and how a camera frames something clear of the rest. Whatever frames something in the scene for the
+// player asks here instead of keeping its own margins.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "common/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace tamsel::FreeScreen {
@@ -12,10 +17,25 @@ namespace tamsel::FreeScreen {
 /// The screen, in pixels from the bottom left.
 Rect Whole();
 /// What covers the scene: the pictures and words of the head-up display as the room view shows them, also while
-/// decorating hides it, and those of every window open above it but a notice and, if one is given, the window `besides`
-/// (an overlay that asks what else covers the scene).
-std::vector<Rect> Covered(const Node* besides = nullptr);
+/// decorating hides it, and those of every window open beside or above it, such as the bag, but a notice and the
+/// windows `besides` (an overlay that asks what else covers the scene, a window that is closing).
+std::vector<Rect> Covered(std::initializer_list<const Node*> besides = {});
+/// The bag's window, while it is open: it closes as the decoration editor or the bath opens from it.
+const Node* OpenBag();
 /// Whether the rectangle lies on the screen and clear of everything that covers the scene.
 bool IsClear(const Rect& rect);
+
+// Framing.
+
+/// How much of a picture on the screen lies off it or under the rectangles that cover it, counting overlaps of those
+/// twice; more than any picture could when it is none (the thing lies partly behind the camera).
+float HiddenArea(const std::optional<Rect>& shown, const std::vector<Rect>& covered);
+/// Of the places between `low` and `high` along which a camera slides, the nearest to `from` at which a thing shows
+/// least hidden, given where it shows on the screen from each place; `from` itself while nothing hides it there.
+float ClearestPlace(float from, float low, float high, const std::function<std::optional<Rect>(float)>& shownFrom,
+                    const std::vector<Rect>& covered);
+/// Where a camera that keeps its angles stands to show a box whole in the middle of a part of its view (in viewport
+/// shares), as large as the given shares of that part's width and height allow, and no nearer to it than `nearest`.
+Vec3 CloseUp(const Camera& lens, const Bounds& box, const Rect& stage, Vec2 fill, float nearest);
 
 }  // namespace tamsel::FreeScreen

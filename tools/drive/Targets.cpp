@@ -13,6 +13,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widgets.h"
+#include "pet/PetData.h"
+#include "petai/NNPetAI.h"
 #include "tasks/TaskMgr.h"
 
 namespace drive {
@@ -20,7 +22,7 @@ namespace {
 
 /// Windows slide in and replies take their time; a player would wait that long too.
 constexpr double TouchPatience = 5;
-constexpr std::string_view ItemStep = "item:", NameStep = "name:", TaskStep = "task:";
+constexpr std::string_view ItemStep = "item:", NameStep = "name:", TaskStep = "task:", DogStep = "dog:";
 
 /// A placed piece is named by its entry key, the item id and the entry's number joined by "_"; a bag cell shows an
 /// entry. Scripts name them by the item id alone, since entry numbers change with the starting bag.
@@ -31,8 +33,16 @@ bool HoldsItem(const Node& node, std::string_view itemId) {
     return cell && cell->Item() && cell->Item()->sId == itemId;
 }
 
+/// A dog in the scene is named by its pet's key, which a script does not know; it names the dog by its name instead.
+bool IsDogNamed(const Node& node, std::string_view name) {
+    const auto dog = node.GetComponent<tamsel::NNPetAI>();
+    const Ptr<tamsel::PetData> data = dog ? dog->mPetData() : nullptr;
+    return data && data->m_NickName == name;
+}
+
 bool Fits(const Node& node, std::string_view step) {
     if (step.starts_with(ItemStep)) return HoldsItem(node, step.substr(ItemStep.size()));
+    if (step.starts_with(DogStep)) return IsDogNamed(node, step.substr(DogStep.size()));
     if (!step.starts_with('=') && !step.starts_with('~') && !step.starts_with('@')) return node.Name() == step;
     const auto label = node.GetComponent<Label>();
     if (!label) return false;

@@ -13,6 +13,7 @@
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/ItemPaths.h"
@@ -21,6 +22,7 @@
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintSubTypes.h"
 #include "house/paint/PaintUI.h"
+#include "hud/FreeScreen.h"
 #include "lang/LocalLang.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
@@ -184,15 +186,32 @@ void PaintMgr::OpenPaintUI() {
         pets->AllPetGoToDoor();
 }
 
-void PaintMgr::CameraToTarget() const {
+namespace {
+
+/// Turns the room's camera to a piece: to its x, or as near it as shows the piece clear of the head-up display and
+/// of what else covers the room's view but the editor's own controls. A piece that shows clear nowhere, such as a
+/// sofa that the room's close view shows larger than the space between the display's buttons, is looked at straight.
+void FramePiece(Node& piece) {
     const auto house = House::i();
-    if (tarTf && house && house->GetHouseCamera()) house->GetHouseCamera()->MoveX2(tarTf->LocalPosition().x);
+    const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
+    if (!camera) return;
+    const Ref<PaintUI> editor = PaintUI::i();
+    const std::vector<Rect> covered =
+        FreeScreen::Covered({editor ? &editor->GetNode() : nullptr, FreeScreen::OpenBag()});
+    const Bounds box = RenderBounds(piece);
+    const float straight = piece.LocalPosition().x, clear = camera->ClearX(box, covered, straight);
+    const bool shows = FreeScreen::HiddenArea(camera->RoomViewRect(box, clear), covered) == 0;
+    camera->MoveX2(shows ? clear : straight);
+}
+
+}  // namespace
+
+void PaintMgr::CameraToTarget() const {
+    if (tarTf) FramePiece(*tarTf);
 }
 
 void PaintMgr::CameraToTarget(const Ptr<BagItem>& item) const {
-    const auto house = House::i();
-    if (const Tf tf = GetPaintItemTransform(item); tf && house && house->GetHouseCamera())
-        house->GetHouseCamera()->MoveX2(tf->LocalPosition().x);
+    if (const Tf tf = GetPaintItemTransform(item)) FramePiece(*tf);
 }
 
 PaintMgr::Tf PaintMgr::GetPaintItemTransform(const Ptr<BagItem>& item) const {

@@ -216,7 +216,7 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
                        glm::max(box.max, drawn.max) - piece.Position()};
     const Scope& scope = House::GetActScope(here);
     const std::vector<Bounds> others = OthersInRoom(scope, piece);
-    const std::vector<Rect> covered = FreeScreen::Covered();
+    const std::vector<Rect> covered = FreeScreen::Covered({FreeScreen::OpenBag()});
     const Rect screen = FreeScreen::Whole();
     using Hidden = std::tuple<float, float, float>;
     // How much of the piece lies off the screen in the room's view, how much what stands in front hides, and how much

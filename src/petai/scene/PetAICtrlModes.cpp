@@ -1,12 +1,11 @@
 // What all pets do when one is bathed, dressed or trained, when food or water is put down, and when an item is dragged.
-#include <cmath>
-
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "hud/FreeScreen.h"
 #include "items/ItemBase.h"
 #include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
@@ -34,19 +33,8 @@ bool IsLobby(Location location) {
 }
 
 // Of the stage's width and height, the most that the dressed pet fills, so that it may turn, stretch and jump.
-constexpr float DressFillAcross = 0.62f, DressFillTall = 0.72f;
+constexpr Vec2 DressFill{0.62f, 0.72f};
 constexpr float NearestDressCamera = 40;
-
-/// Where a camera that keeps its angles sees the body whole, as large as the stage allows and in the stage's middle.
-Vec3 DressCameraSpot(const Camera& lens, const Bounds& body, const Rect& stage) {
-    const Vec3 size = body.Size();
-    const float across = std::max(size.x, size.z);
-    const float tall = 2 * std::tan(glm::radians(lens.fieldOfView) / 2);  // the view's height a unit ahead
-    const float ahead = std::max({across / (DressFillAcross * stage.width * tall * lens.Aspect()),
-                                  size.y / (DressFillTall * stage.height * tall), NearestDressCamera});
-    const Ray ray = lens.ViewportRay(stage.Center());
-    return body.Center() - ray.direction * (ahead / glm::dot(ray.direction, lens.GetNode().Forward()));
-}
 
 void StopIfMoving(NNPetAI& pet) {
     if (pet.isMoving()) pet.ForceStop(STATE_STAND);
@@ -119,7 +107,7 @@ void PetAICtrl::EnterBathMode() {
     pet->SetAI(NAIConst::KEY_BATH, true);
     LineUpWatchers(pet, 30);
     const Vec3 at = model.Position();
-    if (const Ref<House> house = House::i()) house->CamEnterBathMode(at.x, at.y, at.z);
+    if (const Ref<House> house = House::i()) house->CamEnterBathMode(at.x, at.y, at.z, RenderBounds(model));
 }
 
 void PetAICtrl::ExitBathMode() {
@@ -184,8 +172,9 @@ void PetAICtrl::FrameDressPet(Node& model) {
     const Vec3 from = camera->LocalPosition();
     if (!dressCameraHome) dressCameraHome = from;
     // The lens may sit below the node that moves.
-    const Vec3 spot = DressCameraSpot(*lens, RenderBounds(model), DressModeUI::Stage()) -
-                      (lens->GetNode().Position() - camera->Position());
+    const Vec3 spot =
+        FreeScreen::CloseUp(*lens, RenderBounds(model), DressModeUI::Stage(), DressFill, NearestDressCamera) -
+        (lens->GetNode().Position() - camera->Position());
     const Ref<Node> parent = camera->Parent();
     TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, parent ? parent->InverseTransformPoint(spot) : spot);
 }

@@ -80,7 +80,7 @@ Vec3 MiddleOf(Node& thing) {
 
 /// Steps whose target lies in the bag, and the time the bag takes to open.
 constexpr std::string_view BagTargets = "BagUI/";
-constexpr double BagOpening = 0.5;
+constexpr double BagOpening = 0.5, Reframe = 0.5;
 
 void Cover(Widget& widget, Vec2 min, Vec2 max) {
     widget.SetSize(glm::max(max - min, Vec2(0)));
@@ -141,15 +141,24 @@ void UserGuideUI::ShowStep(const GuideStepData& data) {
     if (data.strClickobject.starts_with(BagTargets)) StartRoutine(FrameDogSoon());
 }
 
-// What the bag gives is put down before the dog: the dog shows beside the open bag and the words, not behind them.
+// What the bag gives is put down before the dog: the dog shows beside the open bag and the words, not behind them,
+// also when it walks on while the step lasts.
 Routine UserGuideUI::FrameDogSoon() {
+    const double shown = shownAt;
     co_await Seconds(BagOpening);
+    while (shownAt == shown && guidePanel && guidePanel->GetNode().IsActive()) {
+        FrameDog();
+        co_await Seconds(Reframe);
+    }
+}
+
+void UserGuideUI::FrameDog() {
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     const Ref<NNPetAI> dog = pets ? pets->CurrPetAI() : nullptr;
     const Ref<House> house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
-    if (!dog || !camera) co_return;
-    std::vector<Rect> covered = FreeScreen::Covered(&GetNode());  // but for the overlay's own dimming
+    if (!dog || !camera) return;
+    std::vector<Rect> covered = FreeScreen::Covered({&GetNode()});  // but for the overlay's own dimming
     for (const Ref<Widget>& words : {noticePanel, smallPanel})
         if (words && words->GetNode().IsActive()) covered.push_back(words->VisibleRect());
     camera->ShowClearOf(RenderBounds(dog->GetNode()), covered);

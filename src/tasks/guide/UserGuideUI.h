@@ -37,6 +37,7 @@ private:
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
     void ResetNoticeLabelPos(const Rect& hole);
     Routine FrameDogSoon();
+    void FrameDog();
 
     std::optional<GuideStepData> step;
     Ref<Node> followed;
