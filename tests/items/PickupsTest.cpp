@@ -4,7 +4,10 @@
 
 #include "account/user/MoneyData.h"
 #include "account/user/UserMgr.h"
+#include "engine/render/Camera.h"
+#include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "items/pickup/Pickups.h"
 #include "items/pickup/PropManager.h"
 #include "pet/PetData.h"
@@ -121,6 +124,24 @@ TEST_F(Rewards, APickedCoinArrivesEvenAfterALongFrame) {
     driver.Step();
     EXPECT_FALSE(coin) << "it stopped at its corner instead of flying past it";
     EXPECT_EQ(Me().moneyData->Gold(), gold + 10);
+}
+
+TEST(RewardsOnAWideScreen, WhatWaitsOnTheFloorLiesAboveTheDisplaysBottomRow) {
+    drive::Driver driver({.width = 1920, .height = 1080});
+    driver.Run("include parts/register.drive\nsandbox task finish-all\ninclude parts/adopt.drive\nroom lobby\nwait 2");
+    // The dog stands at the front of the room, and what pops out of it falls nearer still.
+    Node& dog = PetAICtrl::i()->MyPetAI()->GetNode();
+    const Vec3 at = dog.LocalPosition();
+    dog.SetLocalPosition({at.x, at.y, static_cast<float>(House::GetActScope(Location::Lobby)[3]) - 10});
+    driver.Run("reward exp 37\nreward coins 30\nwait 4");
+    const Ref<Camera> camera = GameUtils::ActiveCamera();
+    ASSERT_TRUE(camera);
+    const auto waiting = GlobalParameters::Instance()->itemTier->GetComponentsInChildren<Pickup>();
+    ASSERT_GE(waiting.size(), 4u);
+    // The row of buttons takes the bottom seventh of the screen, and a reward stands a little above its middle.
+    for (const Ref<Pickup>& pickup : waiting)
+        EXPECT_GT(camera->WorldToScreen(pickup->GetNode().Position()).y, 0.15f * 1080) << pickup->GetNode().Path();
+    driver.CheckFaults();
 }
 
 }  // namespace

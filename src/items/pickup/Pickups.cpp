@@ -17,6 +17,7 @@
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
 #include "pet/care/PetCareMgr.h"
+#include "pet/ui/BatheUI.h"
 
 namespace tamsel {
 namespace {
@@ -25,6 +26,9 @@ constexpr float BounceImpulse = 15;
 constexpr float FlightPace = 3;
 constexpr float ArrivalRadius = 25;
 constexpr float RoomDepthMargin = 30;
+/// The share of the screen's height, from its bottom, that the head-up display's bottom row takes, with room for the
+/// pick-up itself: a reward that waits on the floor lies above it.
+constexpr float HudBottomShare = 0.17f;
 
 float Draw(int from, int to) {
     return static_cast<float>(CommonUtils::GetRandomInt(from, to + 1));
@@ -47,6 +51,21 @@ Vec3 ScreenTarget(const Node& self, Vec2 screen) {
     const Ref<Camera> camera = GameUtils::ActiveCamera();
     if (!camera) return self.Position();
     return camera->ScreenToWorld(Vec3(screen, camera->WorldToScreen(self.Position()).z));
+}
+
+/// Where a pick-up has to lie, along its room's depth, to show above the bottom row of the head-up display; none
+/// while it shows there already.
+std::optional<float> LocalZAboveHud(const Node& self) {
+    const Ref<Camera> camera = GameUtils::ActiveCamera();
+    const Ref<Node> parent = self.Parent();
+    if (!camera || !parent) return std::nullopt;
+    const Vec3 world = self.Position();
+    const Vec3 screen = camera->WorldToScreen(world);
+    const float line = HudBottomShare * static_cast<float>(Screen::Height());
+    if (screen.z <= 0 || screen.y >= line) return std::nullopt;
+    const std::optional<Vec3> above = camera->ScreenRay({screen.x, line}).HitPlane(world, {0, 1, 0});
+    if (!above) return std::nullopt;
+    return parent->InverseTransformPoint(*above).z;
 }
 
 Vec2 ScreenSize() {
@@ -144,8 +163,13 @@ float Pickup::DepthLimit() const {
 
 void Pickup::Update() {
     if (ItemScene::InHouse()) {
-        const Vec3 at = GetNode().LocalPosition();
-        if (const float limit = DepthLimit(); at.z > limit) GetNode().SetLocalPosition({at.x, at.y, limit});
+        Vec3 at = GetNode().LocalPosition();
+        at.z = std::min(at.z, DepthLimit());
+        // On a wide screen the room's near edge lies low, where the display's buttons would hide what waits there.
+        // The bath's panel stands there instead, and what lies in front of the dog would catch the scrubbing finger.
+        if (!isMove && !BatheUI::i())
+            if (const std::optional<float> z = LocalZAboveHud(GetNode())) at.z = *z;
+        if (at != GetNode().LocalPosition()) GetNode().SetLocalPosition(at);
     }
     if (!isMove) return;
     const Vec3 here = GetNode().Position();
