@@ -7,9 +7,12 @@
 
 #include "client/GameBridge.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "house/House.h"
+#include "house/paint/PaintItemSrc.h"
+#include "house/paint/PaintSubTypes.h"
 #include "hud/FreeScreen.h"
 
 namespace tamsel {
@@ -19,6 +22,11 @@ namespace {
 constexpr float Arrived = 1;
 /// Drags may pull the camera this far past the room's edge; let go, it comes back this far inside it.
 constexpr float DragOvershoot = 15, RestInside = -10;
+/// The steps by which it rises to show the wall pieces clear, and the pixels it leaves between them and the bars.
+constexpr float RiseStep = 1, Margin = 4;
+/// A drag that moved it up or down by more than this, and by more than half as much as along the room, chose its
+/// height.
+constexpr float ChosenHeight = 3;
 
 /// Critically damped: fast at first, and no overshoot.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -81,6 +89,7 @@ void HouseCamera::InitPosi() {
 }
 
 void HouseCamera::MoveX(float delta) {
+    draggedX += std::abs(delta);
     MoveX2(moveX + delta);
     moveTimeX = DragTime;
 }
@@ -96,7 +105,50 @@ void HouseCamera::RevertX() {
     if (inside != moveX) MoveX2(inside);
 }
 
+namespace {
+
+/// The boxes of the wall pieces of the room's floor.
+std::vector<Bounds> WallPieces(const House& house) {
+    std::vector<Bounds> pieces;
+    const Ref<Node> tier = house.paintTier();
+    if (!tier) return pieces;
+    for (const Ref<PaintItemSrc>& piece : tier->GetComponentsInChildren<PaintItemSrc>())
+        if (piece->Data() && PaintSubTypes::IsWallHung(piece->Data()->Sub()))
+            pieces.push_back(RenderBounds(piece->GetNode()));
+    return pieces;
+}
+
+}  // namespace
+
+void HouseCamera::RevertY() {
+    // A player who chose a height by the drag keeps it.
+    const float across = std::exchange(draggedX, 0.f), upDown = std::exchange(draggedY, 0.f);
+    if (upDown > ChosenHeight && upDown > across / 2) return;
+    const Ref<House> house = House::i();
+    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
+    if (!house || !camera) return;
+    const std::vector<Bounds> pieces = WallPieces(*house);
+    if (pieces.empty()) return;
+    const std::vector<Rect> covered = FreeScreen::Covered();
+    const Rect screen = camera->ScreenRect();
+    const float x = isMoveX ? moveX : GetNode().Position().x, from = isMoveY ? moveY : GetNode().Position().y;
+    // Only what shows across its whole width: a piece at the screen's side waits for the drag that brings it in.
+    const auto hidden = [&](float y) {
+        float area = 0;
+        for (const Bounds& piece : pieces)
+            if (const std::optional<Rect> shown = RoomViewRect(piece, x, y);
+                shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x)
+                area += FreeScreen::HiddenArea(Rect::Between(shown->Min() - Vec2(Margin), shown->Max() + Vec2(Margin)),
+                                               covered);
+        return area;
+    };
+    if (hidden(from) == 0) return;
+    for (float y = from + RiseStep; y <= maxY; y += RiseStep)
+        if (hidden(y) == 0) return MoveY2(y);
+}
+
 void HouseCamera::MoveY(float delta) {
+    draggedY += std::abs(delta);
     MoveY2(moveY + delta);
     moveTimeY = DragTime;
 }

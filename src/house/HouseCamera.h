@@ -23,7 +23,11 @@ public:
     void MoveY2(float tar) override;
     /// Pulls an x target that lies past the room's edge back 10 units inside it.
     void RevertX() override;
-    void RevertY() override {}
+    /// As a drag ends: rises, no further than a drag would take it, as far as shows the wall pieces in view clear of
+    /// what covers the screen, when that covers some of one there, since a drag along the room may end where the head-
+    /// up display's bars stand over a picture hung for a view from a little higher. A drag that moved it mostly up or
+    /// down leaves it at that height.
+    void RevertY() override;
     /// Glides back from the room while the decoration editor is open, so that a piece shows among what stands around
     /// it, and in again afterwards. A room entered meanwhile is seen from as far back.
     void StandBack(bool back);
@@ -63,7 +67,8 @@ private:
     /// Takes the current place as the start.
     void TakeStart();
 
-    std::optional<float> standingZ;  ///< Where it stood before it stood back.
+    std::optional<float> standingZ;    ///< Where it stood before it stood back.
+    float draggedX = 0, draggedY = 0;  ///< How far the drag that goes on has moved it along and up and down.
 };
 
 }  // namespace tamsel
