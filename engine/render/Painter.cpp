@@ -205,7 +205,8 @@ bool Painter::UseMaterial(const Material& material, const DrawList::Call& call) 
             const bool isFiltered = program.IsTranslucent() && i <= ShaderProgram::SecondTexture;
             glActiveTexture(GL_TEXTURE0 + unit);
             (texture ? *texture : *Texture::White())
-                .Bind(isFiltered ? Texture::Alpha::Premultiplied : Texture::Alpha::Straight, call.material != nullptr);
+                .Bind(isFiltered ? Texture::Alpha::Premultiplied : Texture::Alpha::Straight,
+                      call.material ? Texture::Sampling::Material : Texture::Sampling::Widget);
             glUniform1i(location, unit++);
         } else {
             const Vec4 value = material.GetVector(parameter.name);

@@ -64,6 +64,15 @@ void SetSwizzle(Texture::Alpha alpha) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
+/// Sets how the bound picture is read: see Texture::Sampling.
+void SetSampling(Texture::Sampling sampling, bool mipmaps) {
+    const bool isWidget = sampling == Texture::Sampling::Widget;
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, isWidget ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    const GLint levels = isWidget ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? levels : GL_LINEAR);
+}
+
 uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
     return uint8_t((a + b + c + d + 2) / 4);
 }
@@ -257,11 +266,9 @@ void Texture::DropUploads() {
     for (Upload& upload : uploads) upload.object.Release();
 }
 
-void Texture::Bind(Alpha alpha, bool repeat) const {
+void Texture::Bind(Alpha alpha, Sampling sampling) const {
     Upload& upload = Sent(alpha);
-    if (std::exchange(upload.repeats, repeat) != repeat)
-        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (std::exchange(upload.sampling, sampling) != sampling) SetSampling(sampling, mipmaps);
 }
 
 Texture::Upload& Texture::Sent(Alpha alpha) const {
@@ -275,10 +282,9 @@ Texture::Upload& Texture::Sent(Alpha alpha) const {
         // them all into one block as well.
         glTexStorage2D(GL_TEXTURE_2D, mipmaps ? Levels(Width(), Height()) : 1, white ? GL_R8 : GL_RGBA8, Width(),
                        Height());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         if (white) SetSwizzle(alpha);
+        SetSampling(upload.sampling, mipmaps);
         upload.stale = sparse ? edited : Area();  // the pixels may have been let go
-        upload.repeats = true;
     }
     if (!upload.stale.IsEmpty()) Send(upload, alpha);
     return upload;

@@ -71,9 +71,14 @@ public:
 
     /// How a draw wants the pixels: blending filters premultiplied ones, so that no dark fringe appears.
     enum class Alpha { Straight, Premultiplied };
-    /// Binds the picture to the active texture unit, sending what has changed. Meshes repeat it, widgets clamp it.
-    /// An opaque picture is the same in both forms, and is sent once.
-    void Bind(Alpha alpha, bool repeat) const;
+    /// How a draw reads the pixels. Things with a material repeat the picture and read the one mipmap level nearest
+    /// their size: on a surface whose size on the screen changes slowly, nobody can tell it from a blend of two,
+    /// which costs a software renderer twice the reads on every pixel. Widgets clamp it and blend two levels, since an
+    /// icon that grows or shrinks would step from one level to the next.
+    enum class Sampling { Material, Widget };
+    /// Binds the picture to the active texture unit, sending what has changed. An opaque picture is the same in both
+    /// forms, and is sent once.
+    void Bind(Alpha alpha, Sampling sampling) const;
     /// Sends the picture in that form now rather than in the frame that first draws it, and binds it: a large picture
     /// costs that frame its time, and its pixels, which a picture from the game's files lets go once they are sent,
     /// would add to that frame's memory. Needs a GL context.
@@ -83,7 +88,7 @@ private:
     struct Upload {
         GpuObject object;
         PixelRect stale;
-        bool repeats = true;
+        Sampling sampling = Sampling::Material;
     };
     struct Summary {
         bool opaque = false, blank = false;

@@ -17,11 +17,17 @@ Engine* current = nullptr;
 
 /// Blocks from this size up are mapped apart, and go back to the system once freed. The pixels and meshes let go
 /// after loading would otherwise leave holes in the heap that nothing of their size fills again; left to itself,
-/// the allocator also raises this size to that of the largest block freed so far.
-constexpr int SeparateBlocks = 64 * 1024;
+/// the allocator also raises this size to that of the largest block freed so far. It lies above the blocks of
+/// 64 KB and a little that a software driver takes for each frame's triangles, over a hundred a frame: mapped apart,
+/// each was mapped, filled by the kernel page by page and unmapped again in every frame.
+constexpr int SeparateBlocks = 256 * 1024;
+/// Free memory at the top of the heap goes back to the system only from this size up, so that what one frame lets
+/// go serves the next. What loading lets go is given back all the same, when the drawing trims the heap after it.
+constexpr int KeptOnTop = 64 * 1024 * 1024;
 
 void ReturnLargeBlocks() {
-    [[maybe_unused]] static const bool once = mallopt(M_MMAP_THRESHOLD, SeparateBlocks);
+    [[maybe_unused]] static const bool once =
+        mallopt(M_MMAP_THRESHOLD, SeparateBlocks) && mallopt(M_TRIM_THRESHOLD, KeptOnTop);
 }
 
 template <class Call>
