@@ -239,7 +239,7 @@ void Animation::Sample() {
     std::ranges::sort(running, {}, &AnimationState::layer);
     pose.Reset();
     for (size_t i = 0; i < running.size(); ++i) {
-        const AnimationState& state = *running[i];
+        AnimationState& state = *running[i];
         if (state.enabled) pose.Mix(*state.clip, state.links, state.SampleTime(), state.weight.value);
         pose.Mix(*state.clip, state.links, state.heldTime, state.heldWeight.value);
         if (i + 1 == running.size() || running[i + 1]->layer != state.layer) pose.CloseLayer();
@@ -248,7 +248,7 @@ void Animation::Sample() {
 }
 
 bool Animation::SampleClip(std::string_view name, float seconds) {
-    const AnimationState* state = State(name);
+    AnimationState* state = State(name);
     if (!state) return false;
     LinkClips();
     pose.Reset();

@@ -55,7 +55,23 @@ Keys<T>::Keys(const std::vector<float>& times, const std::vector<T>& values, boo
 
 template <class T>
 T Keys<T>::At(float time) const {
-    const size_t next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    return Blend(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin(), time);
+}
+
+template <class T>
+T Keys<T>::At(float time, uint32_t& cursor) const {
+    const auto isNext = [&](size_t next) {
+        return next <= keys.size() && (next == 0 || keys[next - 1].time <= time) &&
+               (next == keys.size() || keys[next].time > time);
+    };
+    size_t next = cursor;
+    if (!isNext(next) && !isNext(++next)) next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    cursor = uint32_t(next);
+    return Blend(next, time);
+}
+
+template <class T>
+T Keys<T>::Blend(size_t next, float time) const {
     const auto value = [&](size_t index) { return KeyValue<T>::Unpack(keys[index].value); };
     if (next == 0) return value(0);
     if (next == keys.size() || stepped) return value(next - 1);

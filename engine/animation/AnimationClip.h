@@ -52,12 +52,18 @@ public:
 
     /// The value at a time; before the first key and after the last, that key's. There must be a key.
     T At(float time) const;
+    /// The same, found from where the last call with this cursor stood. A clip that plays on stays between the same
+    /// two keys from frame to frame, or moves on to the next two, so that this reads those instead of searching.
+    T At(float time, uint32_t& cursor) const;
 
 private:
     struct Key {
         float time;
         typename KeyValue<T>::Stored value;
     };
+    /// The first key after the time, and its forerunner's value blended towards it.
+    T Blend(size_t next, float time) const;
+
     std::vector<Key> keys;
     bool stepped = false;
     bool wellFormed = true;

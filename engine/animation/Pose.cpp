@@ -25,9 +25,9 @@ Vec3 Settled(const Vec3& value) {
 }  // namespace
 
 template <class T>
-void Pose::Channel<T>::Mix(const Keys<T>& keys, float time, float share) {
+void Pose::Channel<T>::Mix(const Keys<T>& keys, float time, float share, uint32_t& cursor) {
     if (keys.IsEmpty()) return;
-    const T sample = keys.At(time) * share;
+    const T sample = keys.At(time, cursor) * share;
     sum = weight == 0 ? sample : sum + Alongside(sample, sum);
     weight += share;
 }
@@ -59,7 +59,7 @@ std::vector<Pose::Link> Pose::Attach(const AnimationClip& clip, Node& root) {
         bones[index].position.keyed |= !track.position.IsEmpty();
         bones[index].rotation.keyed |= !track.rotation.IsEmpty();
         bones[index].scale.keyed |= !track.scale.IsEmpty();
-        links.push_back({uint16_t(i), uint16_t(index)});
+        links.push_back({.track = uint16_t(i), .bone = uint16_t(index)});
     }
     return links;
 }
@@ -76,14 +76,14 @@ void Pose::Reset() {
     }
 }
 
-void Pose::Mix(const AnimationClip& clip, std::span<const Link> links, float time, float weight) {
+void Pose::Mix(const AnimationClip& clip, std::span<Link> links, float time, float weight) {
     if (!(weight > 0)) return;
-    for (const Link& link : links) {
+    for (Link& link : links) {
         const BoneTrack& track = clip.tracks[link.track];
         Bone& bone = bones[link.bone];
-        bone.position.Mix(track.position, time, weight);
-        bone.rotation.Mix(track.rotation, time, weight);
-        bone.scale.Mix(track.scale, time, weight);
+        bone.position.Mix(track.position, time, weight, link.position);
+        bone.rotation.Mix(track.rotation, time, weight, link.rotation);
+        bone.scale.Mix(track.scale, time, weight, link.scale);
     }
 }
 

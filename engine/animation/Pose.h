@@ -20,10 +20,11 @@ class Node;
 /// Only properties that some clip keys are ever written, so code is free to set the others.
 class Pose {
 public:
-    /// Ties a track of a clip to one of the pose's bones.
+    /// Ties a track of a clip to one of the pose's bones, and keeps where its keys were last read.
     struct Link {
         uint16_t track;
         uint16_t bone;
+        uint32_t position = 0, rotation = 0, scale = 0;  ///< cursors into the track's keys
     };
 
     /// Finds the clip's bones at or below `root`, leaving out those that are missing. How a bone stands when it is
@@ -34,7 +35,7 @@ public:
     void MoveToCopies(const CloneMap& copies);
 
     void Reset();
-    void Mix(const AnimationClip& clip, std::span<const Link> links, float time, float weight);
+    void Mix(const AnimationClip& clip, std::span<Link> links, float time, float weight);
     /// Lays the clips mixed so far over the lower layers, which show through where the weights add up to less than 1.
     void CloseLayer();
     void Apply() const;
@@ -46,7 +47,7 @@ private:
         float weight = 0;
         bool keyed = false;
 
-        void Mix(const Keys<T>& keys, float time, float share);
+        void Mix(const Keys<T>& keys, float time, float share, uint32_t& cursor);
         void CloseLayer();
         bool Changes(const T& present) const { return keyed && value != present; }
     };
