@@ -229,24 +229,26 @@ private:
     void MarkMoved();
     void UpdateWorld() const;
 
-    std::string name, tag;
+    // What bones and their followers read and write in every frame comes first, so that it shares as few cache lines
+    // as it can: a room of dogs brings some thousands of nodes up to date in each frame.
     Node* parent = nullptr;
+    mutable bool moved = true;  // if set, it is set on the whole subtree
+    mutable uint32_t poseVersion = 0;
+    Vec3 localPosition{0}, localScale{1};
+    Quat localRotation = NoRotation;
+    mutable Quat worldRotation = NoRotation;
+    mutable Vec3 worldScale{1};
+    mutable Mat4 world{1};
     std::vector<std::unique_ptr<Node>> children;
-    std::vector<std::unique_ptr<Component>> components;
+    std::optional<Vec3> localEuler = Vec3(0);
     int layer = Layers::Default;
     int walks = 0;
     bool activeSelf = true, active = false;
     bool building = false;  // a template or a clone is still being put together here, so nothing may wake yet
     bool doomed = false, dying = false, survives = false, removedComponents = false;
 
-    Vec3 localPosition{0}, localScale{1};
-    Quat localRotation = NoRotation;
-    std::optional<Vec3> localEuler = Vec3(0);
-    mutable Mat4 world{1};
-    mutable Quat worldRotation = NoRotation;
-    mutable Vec3 worldScale{1};
-    mutable uint32_t poseVersion = 0;
-    mutable bool moved = true;  // if set, it is set on the whole subtree
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name, tag;
 };
 
 /// Shows or hides a node, or a component's node. A null handle is passed over.
