@@ -45,8 +45,15 @@ int Pose::FindBone(const std::string& name, Node& root) {
     if (!isNew && entry->second >= 0 && bones[entry->second].node) return entry->second;
     const Ref<Node> node = root.FindDescendant(name);
     if (!node) return -1;
-    bones.push_back({node, {node->LocalPosition()}, {node->LocalScale()}, {node->LocalRotation()}});
+    bones.push_back({.node = node, .rotation = {node->LocalRotation()}});
+    rests.push_back({node->LocalPosition(), node->LocalScale()});
     return entry->second = int(bones.size()) - 1;
+}
+
+void Pose::Key(int16_t& channel, Vec3 rest) {
+    if (channel >= 0) return;
+    channel = int16_t(moves.size());
+    moves.push_back({rest});
 }
 
 std::vector<Pose::Link> Pose::Attach(const AnimationClip& clip, Node& root) {
@@ -56,9 +63,10 @@ std::vector<Pose::Link> Pose::Attach(const AnimationClip& clip, Node& root) {
         const BoneTrack& track = clip.tracks[i];
         const int index = FindBone(track.bone, root);
         if (index < 0) continue;
-        bones[index].position.keyed |= !track.position.IsEmpty();
-        bones[index].rotation.keyed |= !track.rotation.IsEmpty();
-        bones[index].scale.keyed |= !track.scale.IsEmpty();
+        Bone& bone = bones[index];
+        if (!track.position.IsEmpty()) Key(bone.position, rests[index].position);
+        if (!track.scale.IsEmpty()) Key(bone.scale, rests[index].scale);
+        bone.isTurned |= !track.rotation.IsEmpty();
         links.push_back({.track = uint16_t(i), .bone = uint16_t(index)});
     }
     return links;
@@ -69,11 +77,8 @@ void Pose::MoveToCopies(const CloneMap& copies) {
 }
 
 void Pose::Reset() {
-    for (Bone& bone : bones) {
-        bone.position.value = bone.position.rest;
-        bone.rotation.value = bone.rotation.rest;
-        bone.scale.value = bone.scale.rest;
-    }
+    for (Bone& bone : bones) bone.rotation.value = bone.rotation.rest;
+    for (Channel<Vec3>& move : moves) move.value = move.rest;
 }
 
 void Pose::Mix(const AnimationClip& clip, std::span<Link> links, float time, float weight) {
@@ -81,18 +86,15 @@ void Pose::Mix(const AnimationClip& clip, std::span<Link> links, float time, flo
     for (Link& link : links) {
         const BoneTrack& track = clip.tracks[link.track];
         Bone& bone = bones[link.bone];
-        bone.position.Mix(track.position, time, weight, link.position);
+        if (bone.position >= 0) moves[bone.position].Mix(track.position, time, weight, link.position);
         bone.rotation.Mix(track.rotation, time, weight, link.rotation);
-        bone.scale.Mix(track.scale, time, weight, link.scale);
+        if (bone.scale >= 0) moves[bone.scale].Mix(track.scale, time, weight, link.scale);
     }
 }
 
 void Pose::CloseLayer() {
-    for (Bone& bone : bones) {
-        bone.position.CloseLayer();
-        bone.rotation.CloseLayer();
-        bone.scale.CloseLayer();
-    }
+    for (Bone& bone : bones) bone.rotation.CloseLayer();
+    for (Channel<Vec3>& move : moves) move.CloseLayer();
 }
 
 void Pose::Apply() const {
@@ -100,9 +102,11 @@ void Pose::Apply() const {
         Node* node = bone.node.Get();
         if (!node) continue;
         // A bone that stands still is left alone, and so is whatever follows its moves.
-        if (bone.position.Changes(node->LocalPosition())) node->SetLocalPosition(bone.position.value);
-        if (bone.rotation.Changes(node->LocalRotation())) node->SetLocalRotation(bone.rotation.value);
-        if (bone.scale.Changes(node->LocalScale())) node->SetLocalScale(bone.scale.value);
+        if (bone.position >= 0 && moves[bone.position].value != node->LocalPosition())
+            node->SetLocalPosition(moves[bone.position].value);
+        if (bone.isTurned && bone.rotation.value != node->LocalRotation()) node->SetLocalRotation(bone.rotation.value);
+        if (bone.scale >= 0 && moves[bone.scale].value != node->LocalScale())
+            node->SetLocalScale(moves[bone.scale].value);
     }
 }
 

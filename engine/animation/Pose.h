@@ -45,21 +45,29 @@ private:
     struct Channel {
         T rest, value, sum;
         float weight = 0;
-        bool keyed = false;
 
         void Mix(const Keys<T>& keys, float time, float share, uint32_t& cursor);
         void CloseLayer();
-        bool Changes(const T& present) const { return keyed && value != present; }
     };
+    /// A bone's turn, and its place and scale where some clip keys them: few clips key more than turns, and a room of
+    /// dogs poses thousands of bones in every frame, so what each frame reads is kept small.
     struct Bone {
         Ref<Node> node;
-        Channel<Vec3> position, scale;
         Channel<Quat> rotation;
+        int16_t position = -1, scale = -1;  ///< into `moves`, if keyed
+        bool isTurned = false;              ///< whether a clip keys the turn
+    };
+    /// How a bone stood when it was first found, for channels that a clip linked later begins to key.
+    struct Rest {
+        Vec3 position, scale;
     };
 
     int FindBone(const std::string& name, Node& root);
+    void Key(int16_t& channel, Vec3 rest);
 
     std::vector<Bone> bones;
+    std::vector<Rest> rests;
+    std::vector<Channel<Vec3>> moves;
     std::unordered_map<std::string, int> boneByName;
 };
 

@@ -226,8 +226,8 @@ TEST(AnimationClip, ACursorFindsTheSameKeysAsASearchWhereverTheTimeGoes) {
     // Uneven keys, one time given twice (a jump), as clips come from the bake.
     const Keys<Vec3> keys({0, 0.1f, 0.25f, 0.25f, 0.7f, 2}, {Vec3(0), Vec3(1), Vec3(3), Vec3(-2), Vec3(5), Vec3(9)});
     // On by frames, round again, back, far ahead, before and after the keys, and exactly on them.
-    const float times[] = {0,    0.016f, 0.032f, 0.1f, 0.11f, 0.25f, 0.26f, 0.69f, 0.7f, 1.9f, 2,  2.5f,
-                           0.05f, 0.04f, 1.5f,   0.3f, -1,    0,     0.25f, 0.2f,  3,    0.1f, NAN, 0.5f};
+    const float times[] = {0,     0.016f, 0.032f, 0.1f, 0.11f, 0.25f, 0.26f, 0.69f, 0.7f, 1.9f, 2,   2.5f,
+                           0.05f, 0.04f,  1.5f,   0.3f, -1,    0,     0.25f, 0.2f,  3,    0.1f, NAN, 0.5f};
     uint32_t cursor = 0;
     for (const float time : times) EXPECT_EQ(keys.At(time, cursor), keys.At(time)) << time;
     uint32_t stale = 1000;  // as from a longer clip
