@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
@@ -30,6 +31,7 @@ constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "4
 constexpr char Frame[] = "41b00101", DoorPaper[] = "42000101", LampShade[] = "40d00101";
 constexpr char Pool[] = "42c02001", Trapeze[] = "42c01001";
 constexpr char RoundClock[] = "42900101", WallClock[] = "42901001", CrystalLamp[] = "40501203";
+constexpr char Armchair[] = "40200104";
 
 class PaintEditor : public testing::Test {
 protected:
@@ -160,19 +162,33 @@ TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideTheFrontDoorAndTh
     }
 }
 
-TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideTheTubAgainstTheWallInsteadOfBeforeIt) {
-    House::i()->EnterFloor1BathRoom();
-    driver.Wait(1);
-    const Ref<HouseCamera> camera = House::i()->GetHouseCamera();
-    camera->MoveX2(std::numeric_limits<float>::max());  // towards the tub
-    driver.Wait(1);
-    const Ref<Node> tf = Place(Give(CrystalLamp));
-    ASSERT_TRUE(tf);
-    const Bounds lamp = tf->GetComponentInChildren<Collider>()->WorldBounds();
-    EXPECT_LT(lamp.min.z, House::wallWorldPosZ + 20) << "its back to the wall, with nothing between";
-    driver.Wait(2);  // the camera glides after it
-    EXPECT_TRUE(ShowsWhole(*tf));
-    EXPECT_FALSE(Editor().hasPaintInCollision());
+TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideWhatStandsOutOfTheWallInsteadOfBeforeIt) {
+    struct Case {
+        const char* what;
+        void (House::*enter)();
+        float x, reach;  // the middle and half the width of what stands out of the wall
+        const char* piece;
+    };
+    for (const Case& at : {Case{"the tub", &House::EnterFloor1BathRoom, 965, 75, CrystalLamp},
+                           Case{"the bedroom's sconce", &House::EnterFloor1BedRoom, -530, 20, Armchair}}) {
+        SCOPED_TRACE(at.what);
+        (*House::i().*at.enter)();
+        driver.Wait(1);
+        const Ref<HouseCamera> camera = House::i()->GetHouseCamera();
+        for (int step = 0; step < 3; ++step) {  // the view's centre to it, as far as the room lets the camera go
+            camera->MoveX(at.x - GameUtils::GetWorldPosNearScreenCenter().x);
+            driver.Wait(1);
+        }
+        const Ref<Node> tf = Place(Give(at.piece));
+        ASSERT_TRUE(tf);
+        const Bounds box = tf->GetComponentInChildren<Collider>()->WorldBounds();
+        EXPECT_TRUE(box.max.x <= at.x - at.reach || box.min.x >= at.x + at.reach) << "beside it";
+        EXPECT_LT(box.min.z, House::wallWorldPosZ + 20) << "its back to the wall, with nothing between";
+        driver.Wait(2);  // the camera glides after it
+        EXPECT_TRUE(ShowsWhole(*tf));
+        EXPECT_FALSE(Editor().hasPaintInCollision());
+        EXPECT_TRUE(Editor().BackCurPaintItem());
+    }
 }
 
 TEST_F(PaintEditor, NewYardPiecesArriveWholeAndClearOfTheOthers) {
