@@ -247,8 +247,9 @@ void Ball::OnCollisionEnter(const Collision& collision) {
     if (other.Tag() != "floor") return;
     const int count = playCount;
     EndPlay();
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PLAY_BALL, count);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CATCH_BALLS, count);
+    // The tasks and achievements of balls ask for so many returns in one game.
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PLAY_BALL, count, false);
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CATCH_BALLS, count, false);
 }
 
 void Ball::Header(Node& head) {

@@ -322,8 +322,8 @@ void TrainUI::FreshUI(BaseDto& reply) {
 void TrainUI::ReportPracticeTasks() {
     using enum ETaskActionType;
     TaskMgr::i().UpdateTaskProgress(E_PRACTICE_LEARN_NUM);
-    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_SIDE_LAY, 1, true, practiceData->cfgData->id);
-    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_FALL_DOWN, 1, true, practiceData->cfgData->id);
+    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_SIDE_LAY, 1, true, practiceData->cfgData->id, true);
+    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_FALL_DOWN, 1, true, practiceData->cfgData->id, true);
 }
 
 /// The cookie comes from the player's side, low and in front of the dog, and flies up into its mouth.
