@@ -21,6 +21,7 @@
 #include "house/HouseCamera.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/FreeScreen.h"
 #include "sandbox/Sandbox.h"
 #include "tools/drive/Driver.h"
 
@@ -339,18 +340,29 @@ TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
     EXPECT_FALSE(Editor().CanRotate(RotateType::Left));
 }
 
-TEST_F(PaintEditor, ASecondClockInTheCrowdedBathroomFindsTheWallsFreeSpotInsteadOfArrivingRed) {
+TEST_F(PaintEditor, ClocksInTheCrowdedBathroomHangWhereTheRoomsOwnViewShowsThem) {
     const auto first = Give(RoundClock), second = Give(WallClock);
     House::i()->EnterFloor1BathRoom();
     driver.Wait(1);
     Editor().SetInPaintState(true);
+    const Ref<HouseCamera> camera = House::i()->GetHouseCamera();
     for (const auto& clock : {first, second}) {
         SCOPED_TRACE(clock->sId);
         const Ref<Node> tf = Place(clock);
         ASSERT_TRUE(tf);
         Settle();
-        EXPECT_FALSE(Editor().hasPaintInCollision());
-        EXPECT_TRUE(Editor().CommitPlace());
+        const Bounds drawn = RenderBounds(*tf);
+        const std::optional<Rect> shown = camera->RoomViewRect(drawn, drawn.Center().x);
+        ASSERT_TRUE(shown);
+        EXPECT_LE(FreeScreen::HiddenArea(shown, FreeScreen::Covered()), shown->width * shown->height / 4)
+            << "the room's view shows most of it, clear of the top bars";
+        // The wall has a free spot in view for the first; the second arrives where the player sees it, to move it.
+        if (clock == first) {
+            EXPECT_FALSE(Editor().hasPaintInCollision());
+        }
+        if (!Editor().CommitPlace()) {
+            EXPECT_TRUE(Editor().BackCurPaintItem());
+        }
         Settle();
     }
 }

@@ -34,6 +34,7 @@
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
+#include "house/paint/PaintUI.h"
 #include "hud/FreeScreen.h"
 #include "items/ItemFactory.h"
 #include "items/deco/DecoFigures.h"
@@ -169,10 +170,27 @@ float NewPieceZ(Location here, Node& piece, Vec3 at) {
 /// The steps by which a wall piece looks for a free spot around where it would hang, and the room that it leaves
 /// around what stands or hangs beside it, on the wall and on the screen.
 constexpr float HangStepX = 4, HangStepY = 2, HangGap = 4, HangGapOnScreen = 6;
+/// The share of a wall piece that the room's view may leave off the screen or under the display where it hangs.
+constexpr float MostlyHidden = 0.25f;
+
+/// From where to where along the room a wall piece may hang: as far as the room's floor, and so its back wall, runs,
+/// which in a small room reaches past where the dogs go.
+std::pair<float, float> WallStretch(const Scope& scope) {
+    std::pair<float, float> stretch{scope[0], scope[1]};
+    const float floorY = House::GetPosY();
+    const Bounds under{{scope[0], floorY - 15, float(scope[2])}, {scope[1], floorY - 5, float(scope[3])}};
+    for (const Ref<Collider>& collider : Physics::CollidersNear(under)) {
+        if (collider->IsTrigger() || collider->GetNode().Tag() != "floor") continue;
+        const Bounds floor = collider->WorldBounds();
+        stretch = {std::min(stretch.first, floor.min.x), std::max(stretch.second, floor.max.x)};
+    }
+    return stretch;
+}
 
 /// What stands or hangs in a room in front of its back wall, by the boxes that it touches with.
 std::vector<Bounds> OthersInRoom(const Scope& scope, const Node& piece) {
-    const Bounds room{{scope[0] - 200.f, -1000, House::wallWorldPosZ + 1}, {scope[1] + 200.f, 1000, float(scope[3])}};
+    const auto [from, to] = WallStretch(scope);
+    const Bounds room{{from - 200, -1000, House::wallWorldPosZ + 1}, {to + 200, 1000, float(scope[3])}};
     std::vector<Bounds> others;
     for (const Ref<Collider>& collider : Physics::CollidersNear(room)) {
         const Node& other = collider->GetNode();
@@ -203,7 +221,8 @@ struct Hanging {
 /// most of, that what stands in front hides least and, of those, the display covers least, so that it never hangs
 /// behind furniture where the wall has room above or beside it. When no spot is clear of all three, the camera may
 /// rise as far as a drag would take it, which shows more of the wall below the display. It touches nothing: only
-/// where the wall has no free spot at all, where the editor puts it, and it shows red there.
+/// where the wall has no free spot that the room's view shows most of, where the editor puts it, and it shows red
+/// there, in sight, for the player to move.
 Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
     const auto house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
@@ -216,7 +235,10 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
                        glm::max(box.max, drawn.max) - piece.Position()};
     const Scope& scope = House::GetActScope(here);
     const std::vector<Bounds> others = OthersInRoom(scope, piece);
-    const std::vector<Rect> covered = FreeScreen::Covered({FreeScreen::OpenBag()});
+    // The room's own view: the bag and the editor close once the piece is put.
+    const Ref<PaintUI> editor = PaintUI::i();
+    const std::vector<Rect> covered =
+        FreeScreen::Covered({FreeScreen::OpenBag(), editor ? &editor->GetNode() : nullptr});
     const Rect screen = FreeScreen::Whole();
     using Hidden = std::tuple<float, float, float>;
     // How much of the piece lies off the screen in the room's view, how much what stands in front hides, and how much
@@ -240,10 +262,13 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
         }
         float under = 0;
         for (const Rect& cover : covered) under += Area(roomy.Intersection(cover));
+        // A spot that the room's view leaves mostly off the screen or under the display is no place to find it.
+        if (off + under > MostlyHidden * Area(roomy)) return std::nullopt;
         return Hidden(off, behind, under);
     };
     std::vector<Vec3> spots{at};
-    for (float x = scope[0] + half.x - touches.x; x <= scope[1] - half.x - touches.x; x += HangStepX)
+    const auto [wallFrom, wallTo] = WallStretch(scope);
+    for (float x = wallFrom + half.x - touches.x; x <= wallTo - half.x - touches.x; x += HangStepX)
         for (float y = edges.z + half.y - touches.y; y <= edges.w - half.y - touches.y; y += HangStepY)
             spots.push_back({x, y, at.z});
     std::sort(spots.begin() + 1, spots.end(),
