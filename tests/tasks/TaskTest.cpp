@@ -80,6 +80,36 @@ TEST_F(Tasks, EachDailyTaskDoneCountsOnceTowardsGoodHabits) {
     driver.Run("expect no request task 2 val=200007_2");
 }
 
+TEST_F(Tasks, KindsThatNameATargetCountOnlyTheTasksOfThatTarget) {
+    tasks.SetXml(R"(<tasks>
+        <task id="900001" type="2" action="1" action_target="20100101" val="9"/>
+        <task id="900002" type="2" action="103" action_target="20100101" val="9"/>
+        <task id="900003" type="2" action="10" val="9"/>
+        <task id="900004" type="2" action="82" action_target="10002" val="9"/>
+    </tasks>)");
+    tasks.BuildLists();
+    const auto progress = [&](int id) {
+        const Ptr<TaskData> data = tasks.taskRecord.GetTaskData(id);
+        return data ? data->nTaskProgress : 0;
+    };
+    struct Report {
+        ETaskActionType kind;
+        std::string target;
+        bool training;
+        int task, after;
+    };
+    for (const auto& [kind, target, training, task, after] : {Report{E_BUY_GOODS, "20100101", false, 900001, 1},
+                                                              {E_BUY_GOODS, "20100102", false, 900001, 1},
+                                                              {E_PAINT_HOUSE_WITH_GRASS, "20100102", false, 900002, 0},
+                                                              {E_PAINT_HOUSE_WITH_GRASS, "20100101", false, 900002, 1},
+                                                              {E_LAYOUT_FURNITURE, "", false, 900003, 1},
+                                                              {E_TRAIN_PET_FALL_DOWN, "10003", true, 900004, 0},
+                                                              {E_TRAIN_PET_FALL_DOWN, "10002", true, 900004, 1}}) {
+        tasks.UpdateTaskProgress(kind, 1, true, target, training);
+        EXPECT_EQ(progress(task), after) << static_cast<int>(kind) << " " << target;
+    }
+}
+
 TEST(NewTasks, WaitForTheTaskBeforeThem) {
     drive::Driver driver;
     driver.Run("include parts/register.drive\n sandbox task skip-guide\n include parts/adopt.drive\n wait 2\n forget");
