@@ -232,6 +232,7 @@ private:
     // What bones and their followers read and write in every frame comes first, so that it shares as few cache lines
     // as it can: a room of dogs brings some thousands of nodes up to date in each frame.
     Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
     mutable bool moved = true;  // if set, it is set on the whole subtree
     mutable uint32_t poseVersion = 0;
     Vec3 localPosition{0}, localScale{1};
@@ -239,7 +240,6 @@ private:
     mutable Quat worldRotation = NoRotation;
     mutable Vec3 worldScale{1};
     mutable Mat4 world{1};
-    std::vector<std::unique_ptr<Node>> children;
     std::optional<Vec3> localEuler = Vec3(0);
     int layer = Layers::Default;
     int walks = 0;
