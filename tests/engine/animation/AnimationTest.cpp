@@ -204,6 +204,30 @@ TEST_F(AnimationTest, ACloneMovesItsOwnBonesAndKnowsTheirRestPose) {
     EXPECT_EQ(X(copy->Find("body/tail")), -7);
 }
 
+TEST_F(AnimationTest, APlaceThatALaterClipKeysRestsWhereTheBoneFirstStood) {
+    const Ref<Node> paw = Node::Create("paw", body);
+    paw->SetLocalPosition({3, 0, 0});
+    const auto wag = New<AnimationClip>(AnimationClip{.name = "wag", .wrap = WrapMode::Loop});
+    wag->Track("paw").rotation = {{0, 1}, {FromEuler({0, 30, 0}), FromEuler({0, 30, 0})}};
+    wag->Finish();
+    animation->AddClip(wag);
+    animation->Play("wag");
+    engine.StepFor(0.1);
+    paw->SetLocalPosition({-20, 0, 0});
+    paw->SetLocalScale(Vec3(2));
+    engine.StepFor(0.1);
+    EXPECT_EQ(X(paw), -20) << "no clip keys its place yet";
+
+    Add("lift", WrapMode::Loop, 5, 5, {"paw"});
+    animation->Play("lift");
+    engine.StepFor(0.1);
+    EXPECT_EQ(X(paw), 5);
+    animation->CrossFade("wag", 0.2f);
+    engine.StepFor(0.5);
+    EXPECT_EQ(X(paw), 3) << "as it stood when a clip first found it";
+    EXPECT_EQ(paw->LocalScale(), Vec3(2)) << "no clip keys it";
+}
+
 TEST(AnimationClip, MalformedKeysAreRefused) {
     const Keys<Vec3> cases[] = {
         {{0, 1}, {Vec3(0)}}, {{1, 0}, {Vec3(0), Vec3(0)}}, {{NAN}, {Vec3(0)}}, {{0}, {Vec3(NAN)}}};
