@@ -1,5 +1,6 @@
 #include "tools/drive/Commands.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -108,6 +109,7 @@ std::string DescribeCommands() {
 }
 
 double ResidentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;

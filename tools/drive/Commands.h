@@ -53,7 +53,8 @@ bool AddCondition(std::string_view usage, std::string_view help, Condition condi
 void RunCommand(Driver& driver, Args args);
 Finding TestCondition(Driver& driver, Args args);
 
-/// The resident memory of the process, in megabytes.
+/// The resident memory of the process, in megabytes, once the heap has given back what it keeps free at its top for
+/// the next frames: so that memory the game has let go does not count as held.
 double ResidentMegabytes();
 
 /// The list for --help.
