@@ -103,11 +103,14 @@ bool IsClear(const Rect& rect) {
     return true;
 }
 
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0.f : rect.width * rect.height;
+}
+
 float HiddenArea(const std::optional<Rect>& shown, const std::vector<Rect>& covered) {
     if (!shown) return std::numeric_limits<float>::max();
-    const auto area = [](const Rect& r) { return r.IsEmpty() ? 0.f : r.width * r.height; };
-    float hidden = area(*shown) - area(shown->Intersection(Whole()));
-    for (const Rect& cover : covered) hidden += area(shown->Intersection(cover));
+    float hidden = Area(*shown) - Area(shown->Intersection(Whole()));
+    for (const Rect& cover : covered) hidden += Area(shown->Intersection(cover));
     return hidden;
 }
 

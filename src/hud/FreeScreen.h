@@ -27,6 +27,8 @@ bool IsClear(const Rect& rect);
 
 // Framing.
 
+/// The area of a rectangle on the screen; none when it is empty.
+float Area(const Rect& rect);
 /// How much of a picture on the screen lies off it or under the rectangles that cover it, counting overlaps of those
 /// twice; more than any picture could when it is none (the thing lies partly behind the camera).
 float HiddenArea(const std::optional<Rect>& shown, const std::vector<Rect>& covered);

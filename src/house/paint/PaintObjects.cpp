@@ -206,10 +206,6 @@ Rect Grown(const Rect& rect, float by) {
     return Rect::Between(rect.Min() - Vec2(by), rect.Max() + Vec2(by));
 }
 
-float Area(const Rect& rect) {
-    return rect.width * rect.height;
-}
-
 /// Where a new wall piece hangs, and the height to which the room's camera rises to show it there, if it must.
 struct Hanging {
     Vec3 at;
@@ -251,19 +247,19 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
         const float towardX = spot.x + touches.x;
         const std::optional<Rect> shown = camera->RoomViewRect({spot + looks.min, spot + looks.max}, towardX, cameraY);
         if (!shown) return std::nullopt;
-        const float off = Area(*shown) - Area(shown->Intersection(screen));
+        const float off = FreeScreen::Area(*shown) - FreeScreen::Area(shown->Intersection(screen));
         const Rect roomy = Grown(*shown, HangGapOnScreen);
         float behind = 0;
         for (const Bounds& other : others) {
             if (other.Intersects(there)) return std::nullopt;
             if (other.Center().z <= there.max.z) continue;
             if (const std::optional<Rect> before = camera->RoomViewRect(other, towardX, cameraY))
-                behind += Area(roomy.Intersection(*before));
+                behind += FreeScreen::Area(roomy.Intersection(*before));
         }
         float under = 0;
-        for (const Rect& cover : covered) under += Area(roomy.Intersection(cover));
+        for (const Rect& cover : covered) under += FreeScreen::Area(roomy.Intersection(cover));
         // A spot that the room's view leaves mostly off the screen or under the display is no place to find it.
-        if (off + under > MostlyHidden * Area(roomy)) return std::nullopt;
+        if (off + under > MostlyHidden * FreeScreen::Area(roomy)) return std::nullopt;
         return Hidden(off, behind, under);
     };
     std::vector<Vec3> spots{at};
