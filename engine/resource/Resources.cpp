@@ -34,6 +34,8 @@ struct Loaded {
 
 /// Whether this thread is one of the pool's, which may ask for more to be read ahead but must not touch the cache.
 thread_local bool inPool = false;
+/// On a pool thread, the origin of the read-ahead being prepared.
+thread_local uint64_t preparing = 0;
 
 /// A few threads that read and prepare files in the order asked. A job not begun yet can be called off. A job may
 /// add others.
@@ -98,7 +100,9 @@ private:
 struct OnItsWay {
     std::future<detail::Finisher> prepared;
     bool keep = false;
-    uint64_t asked = 0;  ///< the count of read-aheads asked for when this one was
+    /// The number of the read-ahead that the main thread asked for and that led to this one: its own, or that of
+    /// the one whose preparing asked for it.
+    uint64_t origin = 0;
 };
 
 std::vector<MountPoint> mounts;
@@ -224,6 +228,13 @@ void UnloadUnused() {
     }
 }
 
+void RunAhead(std::function<void()> job) {
+    Pool().Add([job = std::move(job)] {
+        preparing = 0;
+        job();
+    });
+}
+
 std::shared_ptr<void> detail::Cached(std::type_index type, std::string_view path) {
     auto& loaded = cache[type];
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second.resource;
@@ -236,15 +247,22 @@ std::shared_ptr<void> detail::Cached(std::type_index type, std::string_view path
     return finished;
 }
 
+bool detail::IsAhead(std::type_index type, std::string_view path) {
+    const std::lock_guard lock(aheadMutex);
+    const auto& coming = ahead[type];
+    return coming.find(path) != coming.end();
+}
+
 uint64_t detail::AskedAhead() {
     const std::lock_guard lock(aheadMutex);
     return askedAhead;
 }
 
-void detail::LetGoAhead(uint64_t upTo) {
+void detail::LetGoAhead(uint64_t from, uint64_t to) {
     const std::lock_guard lock(aheadMutex);
     for (auto& [type, coming] : ahead)
-        std::erase_if(coming, [upTo](const auto& entry) { return entry.second.asked <= upTo; });
+        std::erase_if(coming,
+                      [=](const auto& entry) { return entry.second.origin >= from && entry.second.origin <= to; });
 }
 
 void detail::Ahead(std::type_index type, std::string_view path, std::span<const std::string_view> extensions,
@@ -254,12 +272,15 @@ void detail::Ahead(std::type_index type, std::string_view path, std::span<const 
         std::string file = std::string(path).append(extension);
         if (!HasFile(file)) continue;
         auto promise = std::make_shared<std::promise<detail::Finisher>>();
+        uint64_t origin = preparing;
         {
             const std::lock_guard lock(aheadMutex);
-            if (!ahead[type].try_emplace(std::string(path), promise->get_future(), keep, askedAhead + 1).second) return;
+            if (!inPool) origin = askedAhead + 1;
+            if (!ahead[type].try_emplace(std::string(path), promise->get_future(), keep, origin).second) return;
             ++askedAhead;
         }
-        Pool().Add([prepare, promise, file = std::move(file)] {
+        Pool().Add([prepare, promise, origin, file = std::move(file)] {
+            preparing = origin;
             try {
                 promise->set_value(prepare(ReadFile(file).value_or(""), file));
             } catch (...) {

@@ -73,6 +73,10 @@ size_t MadeSoFar();
 /// Forgets the resources that nobody holds.
 void UnloadUnused();
 
+/// Runs `job` on one of the threads that read ahead, after what was asked for before it: work that a coming frame
+/// needs and that touches nothing of the main thread's. It must not throw.
+void RunAhead(std::function<void()> job);
+
 namespace detail {
 using Maker = std::shared_ptr<void> (*)(const std::string& bytes, const std::string& file);
 /// Made on another thread from a file's bytes; finishes the resource on the main thread.
@@ -82,10 +86,13 @@ std::shared_ptr<void> Cached(std::type_index type, std::string_view path);
 std::shared_ptr<void> Make(std::type_index type, std::string_view path, std::string_view extension, Maker, bool keep);
 void Ahead(std::type_index type, std::string_view path, std::span<const std::string_view> extensions, Preparer,
            bool keep);
-/// How many read-aheads were asked for so far.
+/// Whether a read-ahead of that resource waits to be taken.
+bool IsAhead(std::type_index type, std::string_view path);
+/// How many read-aheads were asked for so far; the next is numbered one more.
 uint64_t AskedAhead();
-/// Forgets those of the first `upTo` read-aheads that nobody took; one still under way finishes unheard.
-void LetGoAhead(uint64_t upTo);
+/// Forgets what nobody took of the read-aheads numbered `from` to `to` that the main thread asked for, and of what
+/// their preparing asked for in turn; one still under way finishes unheard.
+void LetGoAhead(uint64_t from, uint64_t to);
 }  // namespace detail
 
 /// The resource, or null if there is no such file. Throws if the file is malformed.
@@ -108,8 +115,8 @@ Ptr<T> Find(std::string_view path) {
 /// Starts reading and preparing the resource on another thread, unless it is loaded or on its way already; a Find of
 /// it then takes the result, waiting if need be. A missing file is left to Find, and a broken one throws there.
 /// A few threads share the work. What nobody takes stays until LetGoAhead, which a template that read ahead calls
-/// once it is built, or until the next unload. A `Prepare` may call it too, for what its file names: there it cannot
-/// see what is loaded already, so it reads that again.
+/// once it is built for what it asked, or until the next unload. A `Prepare` may call it too, for what its file names:
+/// there it cannot see what is loaded already, so it reads that again.
 template <Preparable T>
 void Prefetch(std::string_view path) {
     constexpr detail::Preparer prepare = [](const std::string& bytes, const std::string& file) -> detail::Finisher {

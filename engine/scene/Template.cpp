@@ -284,8 +284,9 @@ void PrefetchNamed(const Element& element) {
 }  // namespace
 
 void Template::Prefetch() const {
+    const uint64_t from = Resources::detail::AskedAhead() + 1;
     PrefetchNamed(root);
-    readAhead = true;
+    readAhead.emplace(from, Resources::detail::AskedAhead());
 }
 
 Ref<Node> Instantiate(std::string_view path, Ref<Node> parent) {

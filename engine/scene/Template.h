@@ -1,6 +1,8 @@
 // A scene, a window or an object as described by an XML file. docs/templates.md has the format.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +58,8 @@ private:
     Ref<Node> Build(Ref<Node> parent, bool wake) const;
 
     Element root;
-    mutable bool readAhead = false;
+    /// The read-aheads that Prefetch asked for, which the next build lets go of if it did not take them.
+    mutable std::optional<std::pair<uint64_t, uint64_t>> readAhead;
 };
 
 /// Instantiates the template of that resource path; throws if there is none.

@@ -283,12 +283,12 @@ Ref<Node> Template::InstantiateInactive(Ref<Node> parent) const {
 }
 
 Ref<Node> Template::Build(Ref<Node> parent, bool wake) const {
-    if (!std::exchange(readAhead, false)) return TreeBuilder::Instantiate(root, parent, wake);
-    const uint64_t asked = Resources::detail::AskedAhead();
+    const auto asked = std::exchange(readAhead, std::nullopt);
+    if (!asked) return TreeBuilder::Instantiate(root, parent, wake);
     struct LetGo {
-        uint64_t upTo;
-        ~LetGo() { Resources::detail::LetGoAhead(upTo); }
-    } unclaimed{asked};
+        std::pair<uint64_t, uint64_t> asked;
+        ~LetGo() { Resources::detail::LetGoAhead(asked.first, asked.second); }
+    } unclaimed{*asked};
     return TreeBuilder::Instantiate(root, parent, wake);
 }
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/resource/Resources.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,12 @@ using Pattern = Owned<FcPattern, FcPatternDestroy>;
 /// Tried in order for every character. The Latin face's medium weight is installed as a family of its own.
 std::array<const char*, 2> Families(FontWeight weight) {
     return {weight == FontWeight::Bold ? "Quicksand" : "Quicksand Medium", "Noto Sans CJK SC"};
+}
+
+/// The machine's font configuration, which both weights read: building it reads every font folder's list.
+FcConfig* Configuration() {
+    static const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    return config.get();
 }
 
 Face OpenFace(FT_Library library, FcConfig* config, const char* family, FontWeight weight) {
@@ -119,12 +126,23 @@ Font& Font::Get(FontWeight weight) {
     return medium;
 }
 
+void Font::ReadAhead() {
+    Resources::RunAhead([] {
+        try {
+            Get(FontWeight::Medium);
+            Get(FontWeight::Bold);
+        } catch (const std::exception&) {
+            // Get throws again where the text is first measured.
+        }
+    });
+}
+
 Font::Font(FontWeight weight) : faces(std::make_unique<Faces>()) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw Error("the font library does not start");
     faces->library.reset(library);
-    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    for (const char* family : Families(weight)) faces->list.push_back(OpenFace(library, config.get(), family, weight));
+    for (const char* family : Families(weight))
+        faces->list.push_back(OpenFace(library, Configuration(), family, weight));
 }
 
 Font::~Font() = default;

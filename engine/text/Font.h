@@ -34,6 +34,8 @@ public:
 
     /// Opens the faces on first use; throws if the machine has no font at all.
     static Font& Get(FontWeight weight);
+    /// Opens both weights' faces on another thread, for text that is about to be shown.
+    static void ReadAhead();
     ~Font();
 
     float Advance(char32_t character);

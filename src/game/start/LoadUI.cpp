@@ -18,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Font.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
 #include "game/start/LanguageUI.h"
@@ -101,6 +102,7 @@ void LoadUI::FreshLanguage() {
 }
 
 void LoadUI::ReadAhead() {
+    Font::ReadAhead();
     Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
     Resources::Prefetch<Texture>("Atlas/UI");  // the login button's, which binds though it is hidden
     Resources::Prefetch<AudioClip>(Music);

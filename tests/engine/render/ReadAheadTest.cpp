@@ -147,5 +147,16 @@ TEST_F(ReadAheadFromFolderTest, WhatATemplateDoesNotTakeAsItIsBuiltIsLetGo) {
     EXPECT_EQ(Resources::Load<Texture>("b/pic")->GetImage(), other);
 }
 
+TEST_F(ReadAheadFromFolderTest, WhatOthersReadAheadOutlivesATemplatesBuild) {
+    Write("b/later", picture);
+    const auto layout = Template::FromBytes(R"(<Node name="b/pic"/>)", "test.xml");
+    layout->Prefetch();
+    Resources::Prefetch<Texture>("b/later");  // for what comes after the template, as the loading music does
+    layout->Instantiate();
+    EXPECT_FALSE(Resources::detail::IsAhead(typeid(Texture), "b/pic"));
+    EXPECT_TRUE(Resources::detail::IsAhead(typeid(Texture), "b/later"));
+    EXPECT_EQ(Resources::Load<Texture>("b/later")->GetImage(), picture);
+}
+
 }  // namespace
 }  // namespace engine
