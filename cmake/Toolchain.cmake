@@ -66,4 +66,7 @@ function(tamsel_program name)
     target_compile_definitions(${name} PRIVATE PROGRAM_LIBRARY="lib${name}_program.so")
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
     add_dependencies(${name} ${name}_program)
+    add_custom_command(TARGET ${name}_program POST_BUILD VERBATIM
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/load-order $<TARGET_FILE:${name}_program>
+                $<TARGET_FILE:${name}_program>.order)
 endfunction()
