@@ -157,5 +157,15 @@ TEST_F(GameTest, ThePickerDeliversTheMiddleOfAPictureInTheSizeAskedFor) {
     EXPECT_EQ(Image::Decode(*ReadFile(delivered), delivered), Image(40, 40, blue));
 }
 
+TEST(DataFolder, TryingAgainOnceTheOtherCopyHasClosedKeepsTheGamesFilesInTheDataFolder) {
+    drive::Driver driver;
+    driver.Run(
+        "another-copy on\nuntil visible LoadUI\nuntil within 10 text TipUI @LOAD_FOLDER_IN_USE\nanother-copy off\n"
+        "tap TipUI/@LOAD_TRY_AGAIN\nwait 1");
+    const std::string data = Device::DataFolder().string();
+    EXPECT_TRUE(TsPlat::rwPath.starts_with(data)) << TsPlat::rwPath << " lies outside " << data;
+    driver.CheckFaults();
+}
+
 }  // namespace
 }  // namespace tamsel

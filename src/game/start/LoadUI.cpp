@@ -86,6 +86,7 @@ void LoadUI::SayDataFolderTrouble() {
 void LoadUI::RetryDataFolder() {
     if (reopenDataFolder) reopenDataFolder();
     if (dataFolderTrouble) return SayDataFolderTrouble();
+    Global::InitFolders();  // the game's own folders lay in the scratch folder that stood in until now
     BeginStart();
 }
 
