@@ -1,5 +1,7 @@
 #include "engine/physics/Contacts.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,6 +14,10 @@ namespace {
 bool IsTriggerPair(const ColliderState& a, const ColliderState& b) {
     return a.collider.IsTrigger() || b.collider.IsTrigger();
 }
+
+/// Listened colliders wider than this along x, a room's floor or the like, are not sorted among the others, whose
+/// search would otherwise reach back as far.
+constexpr float WideHeard = 300;
 
 bool AreOneThing(const ColliderState& a, const ColliderState& b) {
     return &a.collider.GetNode() == &b.collider.GetNode() || (a.body && a.body == b.body);
@@ -31,8 +37,7 @@ void Contacts::Update(std::span<ColliderState* const> all, std::span<ColliderSta
         if (first.isHeard || second.isHeard) Add(first, second, touch.where, false);
     }
     KeepUnchanged();
-    heardNow.clear();
-    for (const ColliderState* state : heard) heardNow.push_back({state->WorldBounds(), state});
+    SortHeard(heard);
     for (const ColliderState* state : all)
         if (state->isChanged) state->isHeard ? TestAgainst(*state, all) : TestAgainstHeard(*state);
     for (ColliderState* state : all) state->isChanged = false;
@@ -54,10 +59,29 @@ void Contacts::TestAgainst(const ColliderState& state, std::span<ColliderState* 
         if (state.IsNear(*other)) Test(state, *other);
 }
 
+void Contacts::SortHeard(std::span<ColliderState* const> heard) {
+    heardNow.clear();
+    heardWide.clear();
+    heardReach = 0;
+    for (const ColliderState* state : heard) {
+        const Bounds& bounds = state->WorldBounds();
+        const float width = bounds.max.x - bounds.min.x;
+        (width > WideHeard ? heardWide : heardNow).push_back({bounds, state});
+        if (width <= WideHeard) heardReach = std::max(heardReach, width);
+    }
+    std::ranges::sort(heardNow, {}, [](const Heard& heard) { return heard.bounds.min.x; });
+}
+
 void Contacts::TestAgainstHeard(const ColliderState& state) {
     const Bounds& bounds = state.WorldBounds();
-    for (const Heard& other : heardNow)
+    const auto test = [&](const Heard& other) {
         if (bullet::Solid::Meet(bounds, other.bounds)) Test(state, *other.state);
+    };
+    std::ranges::for_each(heardWide, test);
+    // What meets the bounds begins before they end, and no further before they begin than the widest is wide.
+    auto other = std::ranges::lower_bound(heardNow, bounds.min.x - heardReach, {},
+                                          [](const Heard& heard) { return heard.bounds.min.x; });
+    for (; other != heardNow.end() && other->bounds.min.x <= bounds.max.x; ++other) test(*other);
 }
 
 /// Two colliders whose bounds meet.

@@ -42,8 +42,8 @@ private:
     };
     enum class Stage { Enter, Stay, Exit };
 
-    /// A collider that is listened to, with its bounds at hand: every moved collider is tested against all of them,
-    /// and in a room full of dogs that is hundreds of colliders a step.
+    /// A collider that is listened to, with its bounds at hand: every moved collider is tested against those whose
+    /// bounds may meet its own, and in a room full of dogs that is hundreds of colliders a step.
     struct Heard {
         Bounds bounds;
         const ColliderState* state;
@@ -52,6 +52,7 @@ private:
     void KeepUnchanged();
     void TestAgainst(const ColliderState& state, std::span<ColliderState* const> others);
     void TestAgainstHeard(const ColliderState& state);
+    void SortHeard(std::span<ColliderState* const> heard);
     void Test(const ColliderState& state, const ColliderState& other);
     void Add(const ColliderState& first, const ColliderState& second, SurfacePoint where, bool isOverlap);
     static void Tell(const Contact& contact, Stage stage);
@@ -59,7 +60,10 @@ private:
     static void Tell(const Contact& contact, bool isOlder, Stage stage, ContactListener& listener);
 
     std::vector<Contact> present, previous;  ///< sorted by key
-    std::vector<Heard> heardNow;
+    /// Those listened to in this step, by where their bounds begin along x, none wider than `heardReach`; the wider
+    /// ones (a room's floor) are in `heardWide`, and are tested against every moved collider.
+    std::vector<Heard> heardNow, heardWide;
+    float heardReach = 0;
 };
 
 }  // namespace engine
