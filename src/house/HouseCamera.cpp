@@ -10,8 +10,10 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
+#include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/paint/PaintItemSrc.h"
+#include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
 #include "hud/FreeScreen.h"
 
@@ -27,6 +29,9 @@ constexpr float RiseStep = 1, Margin = 4;
 /// A drag that moved it up or down by more than this, and by more than half as much as along the room, chose its
 /// height.
 constexpr float ChosenHeight = 3;
+/// After a room is entered, the view rises for its wall pieces within this many seconds of their being there with
+/// the head-up display, which may come later, and waits for that no longer than the second figure.
+constexpr float EntryRiseTime = 1, EntryWaitTime = 5;
 
 /// Critically damped: fast at first, and no overshoot.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -70,6 +75,9 @@ void HouseCamera::OnEnable() {
 
 void HouseCamera::TakeStart() {
     isInit = true;
+    entryRise = EntryRiseTime;
+    entryWait = EntryWaitTime;
+    draggedX = draggedY = 0;
     const Vec3 at = GetNode().Position();
     initX = at.x;
     initY = at.y;
@@ -121,30 +129,52 @@ std::vector<Bounds> WallPieces(const House& house) {
 }  // namespace
 
 void HouseCamera::RevertY() {
+    entryWait = 0;
     // A player who chose a height by the drag keeps it.
     const float across = std::exchange(draggedX, 0.f), upDown = std::exchange(draggedY, 0.f);
     if (upDown > ChosenHeight && upDown > across / 2) return;
+    RiseForWallPieces();
+}
+
+void HouseCamera::RiseToShow(const Bounds& box, const std::vector<Rect>& covered) {
+    if (const std::optional<float> y = RiseFor({box}, covered, false)) MoveY2(*y);
+}
+
+void HouseCamera::RiseForWallPieces() {
     const Ref<House> house = House::i();
-    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
-    if (!house || !camera) return;
+    if (!house) return;
     const std::vector<Bounds> pieces = WallPieces(*house);
     if (pieces.empty()) return;
-    const std::vector<Rect> covered = FreeScreen::Covered();
+    if (const std::optional<float> y = RiseFor(pieces, FreeScreen::Covered(), true)) MoveY2(*y);
+}
+
+std::optional<float> HouseCamera::RiseFor(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered,
+                                          bool clearOnly) {
+    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
+    if (!camera || boxes.empty()) return std::nullopt;
     const Rect screen = camera->ScreenRect();
     const float x = isMoveX ? moveX : GetNode().Position().x, from = isMoveY ? moveY : GetNode().Position().y;
     // Only what shows across its whole width: a piece at the screen's side waits for the drag that brings it in.
     const auto hidden = [&](float y) {
         float area = 0;
-        for (const Bounds& piece : pieces)
-            if (const std::optional<Rect> shown = RoomViewRect(piece, x, y);
+        for (const Bounds& box : boxes)
+            if (const std::optional<Rect> shown = RoomViewRect(box, x, y);
                 shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x)
                 area += FreeScreen::HiddenArea(Rect::Between(shown->Min() - Vec2(Margin), shown->Max() + Vec2(Margin)),
                                                covered);
         return area;
     };
-    if (hidden(from) == 0) return;
-    for (float y = from + RiseStep; y <= maxY; y += RiseStep)
-        if (hidden(y) == 0) return MoveY2(y);
+    float least = hidden(from);
+    std::optional<float> best;
+    for (float y = from + RiseStep; least > 0 && y <= maxY; y += RiseStep) {
+        const float area = hidden(y);
+        if (area == 0) return y;
+        if (!clearOnly && area < least) {
+            best = y;
+            least = area;
+        }
+    }
+    return best;
 }
 
 void HouseCamera::MoveY(float delta) {
@@ -201,6 +231,7 @@ void HouseCamera::ShowClearOf(const Bounds& box, const std::vector<Rect>& covere
 }
 
 void HouseCamera::Update() {
+    if (entryWait > 0) RiseOnEntry();
     if (!isMoveX && !isMoveY && !isMoveZ) return;
     Vec3 at = GetNode().Position();
     const float dt = Time::Delta();
@@ -212,6 +243,27 @@ void HouseCamera::Update() {
         if (!isMoveZ) at.z = moveZ = target;
     }
     GetNode().SetPosition(at);
+}
+
+void HouseCamera::RiseOnEntry() {
+    const float dt = Time::Delta();
+    entryWait -= dt;
+    // A drag, the bath, dressing and decorating place the view themselves.
+    const Ref<House> house = House::i();
+    if (entryWait <= 0 || entryRise <= 0 || draggedX > 0 || draggedY > 0 || !house || !house->mAbleDragCamera ||
+        GlobalParameters::isDressMode || standingZ || (PaintMgr::Exists() && PaintMgr::i().IsInPaintState()))
+        return void(entryWait = 0);
+    // The room's view as it shows once its pieces and the head-up display are there, and any window that came up
+    // with it is closed.
+    const std::vector<Bounds> pieces = WallPieces(*house);
+    if (pieces.empty()) return;
+    const std::vector<Rect> covered = FreeScreen::HudCovered();
+    if (covered.empty()) return;
+    entryRise -= dt;
+    if (const std::optional<float> y = RiseFor(pieces, covered, true)) {
+        MoveY2(*y);
+        entryWait = 0;
+    }
 }
 
 REGISTER_COMPONENT(HouseCamera);

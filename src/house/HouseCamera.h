@@ -28,6 +28,9 @@ public:
     /// up display's bars stand over a picture hung for a view from a little higher. A drag that moved it mostly up or
     /// down leaves it at that height.
     void RevertY() override;
+    /// Rises, no further than a drag would take it, as far as shows the box least hidden by what covers the screen,
+    /// when that covers some of it: as the decoration editor closes on a tall piece just put, for instance.
+    void RiseToShow(const Bounds& box, const std::vector<Rect>& covered);
     /// Glides back from the room while the decoration editor is open, so that a piece shows among what stands around
     /// it, and in again afterwards. A room entered meanwhile is seen from as far back.
     void StandBack(bool back);
@@ -66,9 +69,18 @@ private:
     void Update() override;
     /// Takes the current place as the start.
     void TakeStart();
+    /// For a while after a room is entered: rises for its wall pieces, once, unless something else places the view.
+    void RiseOnEntry();
+    /// Rises as RevertY does, for the wall pieces in view.
+    void RiseForWallPieces();
+    /// The height, above where it is going and no higher than a drag could take it, at which the room's view shows the
+    /// boxes in view least hidden by what covers the screen, or, with `clearOnly`, wholly clear of it; none where no
+    /// height shows them better.
+    std::optional<float> RiseFor(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered, bool clearOnly);
 
-    std::optional<float> standingZ;    ///< Where it stood before it stood back.
-    float draggedX = 0, draggedY = 0;  ///< How far the drag that goes on has moved it along and up and down.
+    std::optional<float> standingZ;      ///< Where it stood before it stood back.
+    float draggedX = 0, draggedY = 0;    ///< How far the drag that goes on has moved it along and up and down.
+    float entryRise = 0, entryWait = 0;  ///< Seconds left to rise for the wall pieces of the room just entered.
 };
 
 }  // namespace tamsel

@@ -76,13 +76,18 @@ Rect Whole() {
     return camera ? camera->ScreenRect() : Rect{};
 }
 
-std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {
+std::vector<Rect> HudCovered() {
     std::vector<Rect> covered;
+    if (const Ref<MainUI> hud = MainUI::i())
+        for (const char* group : HudGroups) AddGroup(hud->GetNode(), group, covered);
+    if (const Ref<MenuUI> menu = MenuUI::i()) AddGroup(menu->GetNode(), MenuGroup, covered);
+    return covered;
+}
+
+std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {
+    std::vector<Rect> covered = HudCovered();
     const Ref<MainUI> hud = MainUI::i();
     const Ref<MenuUI> menu = MenuUI::i();
-    if (hud)
-        for (const char* group : HudGroups) AddGroup(hud->GetNode(), group, covered);
-    if (menu) AddGroup(menu->GetNode(), MenuGroup, covered);
     // The full-screen layer holds the head-up display, counted above, and the windows as wide as the bag.
     for (const UILayerDef layer : {UILayerDef::FullScreenLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer})
         AddShown(layer, besides, hud ? &hud->GetNode() : nullptr, menu ? &menu->GetNode() : nullptr, covered);

@@ -20,6 +20,8 @@ Rect Whole();
 /// decorating hides it, and those of every window open beside or above it, such as the bag, but a notice and the
 /// windows `besides` (an overlay that asks what else covers the scene, a window that is closing).
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides = {});
+/// What the head-up display covers of the room view, as above, without any window.
+std::vector<Rect> HudCovered();
 /// The bag's window, while it is open: it closes as the decoration editor or the bath opens from it.
 const Node* OpenBag();
 /// Whether the rectangle lies on the screen and clear of everything that covers the scene.

@@ -32,7 +32,7 @@ constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "4
 constexpr char Frame[] = "41b00101", DoorPaper[] = "42000101", LampShade[] = "40d00101";
 constexpr char Pool[] = "42c02001", Trapeze[] = "42c01001";
 constexpr char RoundClock[] = "42900101", WallClock[] = "42901001", CrystalLamp[] = "40501203";
-constexpr char Armchair[] = "40200104";
+constexpr char Armchair[] = "40200104", FloorLamp[] = "41e00101";
 
 class PaintEditor : public testing::Test {
 protected:
@@ -364,6 +364,43 @@ TEST_F(PaintEditor, ClocksInTheCrowdedBathroomHangWhereTheRoomsOwnViewShowsThem)
             EXPECT_TRUE(Editor().BackCurPaintItem());
         }
         Settle();
+    }
+}
+
+TEST_F(PaintEditor, ATallLampPutInTheBedroomShowsWholeBelowTheTopBarsAsTheEditorCloses) {
+    const auto lamp = Give(FloorLamp);
+    driver.Run(fmt::format(R"(room bedroom
+tap MenuUI/btnMain
+tap MenuUI/btnPaint
+until visible BagUI
+tap BagUI/toggle[2]
+tap BagUI/item:{}
+until visible PaintUI
+tap PaintUI/commit
+until no visible PaintUI
+tap BagUI/btnClose
+wait 2
+)",
+                           FloorLamp));
+    const Ref<Node> tf = Editor().GetPaintItemTransform(lamp);
+    ASSERT_TRUE(tf);
+    const Ref<Camera> camera = Camera::Main();
+    const Bounds box = RenderBounds(*tf);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 to = camera->WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                               corner & 4 ? box.max.z : box.min.z});
+        low = glm::min(low, Vec2(to));
+        high = glm::max(high, Vec2(to));
+    }
+    const Rect shown = Rect::Between(low, high);
+    EXPECT_LE(shown.Max().y, FreeScreen::Whole().Max().y) << "its shade on the screen";
+    // As high as a drag could take the view: at this size a sliver of the shade's box, which stands out above the
+    // round shade, stays under a bar (before, the shade went off the screen and twice as deep under the bars).
+    for (const Rect& bar : FreeScreen::HudCovered()) {
+        const Rect under = shown.Intersection(bar);
+        EXPECT_TRUE(under.IsEmpty() || under.height <= 30)
+            << "its shade " << under.height << " pixels deep under the top bars";
     }
 }
 

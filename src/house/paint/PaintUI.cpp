@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "common/DebugTool.h"
+#include "engine/render/Model.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/FreeScreen.h"
 #include "ui/UIParent.h"
 #include "ui/WindowKit.h"
 
@@ -18,6 +22,22 @@ namespace {
 /// A press becomes a hold after this long, in seconds.
 constexpr double MoveHoldDelay = 0.5, TurnHoldDelay = 1;
 constexpr float ClickMove = 10, HoldMove = 1;
+
+/// Shows again the windows and the head-up display that decorating hid.
+void RevealTheRoom() {
+    for (const auto layer : {UILayerDef::MiddleLayer, UILayerDef::BottomLayer, UILayerDef::FullScreenLayer})
+        UIParent::RevealLayer(layer);
+}
+
+/// As the room's view comes back, it rises, as far as a drag could, where the top bars would cover the piece just put,
+/// such as a tall lamp's shade. The bag that reopens meanwhile is closed before the room is seen.
+void ShowPut(const Node& editor) {
+    const Ref<Node> piece = PaintMgr::i().TargetTf();
+    const Ref<House> house = House::i();
+    const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
+    if (piece && camera)
+        camera->RiseToShow(RenderBounds(*piece), FreeScreen::Covered({FreeScreen::OpenBag(), &editor}));
+}
 
 }  // namespace
 
@@ -170,7 +190,11 @@ void PaintUI::OnClickRotate() {
 
 void PaintUI::OnClickCommit() {
     commit->SetInteractable(false);
-    if (PaintMgr::i().CommitPlace()) return Close();
+    if (PaintMgr::i().CommitPlace()) {
+        RevealTheRoom();
+        ShowPut(GetNode());
+        return Close();
+    }
     commit->SetInteractable(true);
     TipMgr::i().Alert(LocalLang::CANT_PLACE_HERE);
 }
@@ -192,8 +216,7 @@ void PaintUI::OnClickReset() {
 
 void PaintUI::Close() {
     rotateui->Act(false);
-    for (const auto layer : {UILayerDef::MiddleLayer, UILayerDef::BottomLayer, UILayerDef::FullScreenLayer})
-        UIParent::RevealLayer(layer);
+    RevealTheRoom();
     RemoveUI();
 }
 
