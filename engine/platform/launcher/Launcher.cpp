@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     using Main = int (*)(int, char**);
     const auto programMain = library ? reinterpret_cast<Main>(dlsym(library, "ProgramMain")) : nullptr;
     if (!programMain) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], dlerror());
+        const char* why = dlerror();  // none if the entry point was there but null
+        std::fprintf(stderr, "%s: %s\n", argv[0], why ? why : "its library has no ProgramMain");
         return 127;
     }
     return programMain(argc, argv);
