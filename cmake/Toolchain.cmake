@@ -64,7 +64,9 @@ function(tamsel_program name)
     add_executable(${name} ${PROJECT_SOURCE_DIR}/engine/platform/launcher/Launcher.cpp)
     tamsel_flags(${name} ${TAMSEL_GAME_FLAGS})
     target_compile_definitions(${name} PRIVATE PROGRAM_LIBRARY="lib${name}_program.so")
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    # It needs no C++ library, and so links none: a C++ library of its own, linked in statically, would put its
+    # `operator delete` ahead of the sanitizers' in the global scope.
+    target_link_options(${name} PRIVATE -Wl,--as-needed -static-libgcc)
     add_dependencies(${name} ${name}_program)
     add_custom_command(TARGET ${name}_program POST_BUILD VERBATIM
         COMMAND ${PROJECT_SOURCE_DIR}/cmake/load-order $<TARGET_FILE:${name}_program>
