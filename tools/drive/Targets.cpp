@@ -126,6 +126,13 @@ Vec2 TouchPointOfAny(std::string_view target) {
     return TouchPointOf(Find(target));
 }
 
+/// Of several nodes of one name, the middle of the first that is on the screen, or else of the first.
+std::optional<Vec2> CenterOfShown(const std::string& target) {
+    for (const Ref<Node>& node : FindAll(target))
+        if (IsOnScreen(*node)) return CenterOf(*node);
+    return CenterOf(Find(target));
+}
+
 void Inject(Driver& driver, PointerEvent event) {
     driver.Start();
     Input::Inject(event);
@@ -226,7 +233,7 @@ Vec2 Reach(Driver& driver, std::string_view place) {
 Vec2 Locate(std::string_view place) {
     if (const auto point = ReadPoint(std::string(place))) return *point;
     const auto [target, offset] = SplitOffset(std::string(place));
-    const auto center = CenterOf(Find(target));
+    const auto center = CenterOfShown(target);
     if (!center) throw Error("no camera shows {}", target);
     return *center + offset.value_or(Vec2(0));
 }
