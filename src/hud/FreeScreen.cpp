@@ -29,6 +29,9 @@ bool Draws(Widget& widget) {
 constexpr std::array<const char*, 5> HudGroups{"LeftTopAnchor", "RightTopAnchor", "buffNode", "hideWhenMenuOpen",
                                                "placeCorner"};
 constexpr const char* MenuGroup = "corner";
+/// Of those, the bars along the screen's top and the buttons along its bottom.
+constexpr std::array<const char*, 3> TopBars{"LeftTopAnchor", "RightTopAnchor", "buffNode"};
+constexpr const char* BottomRow = "placeCorner";
 
 /// Whether the widget draws something, counting from its group down.
 bool DrawsWithin(Widget& widget, const Node& group) {
@@ -82,6 +85,20 @@ std::vector<Rect> HudCovered() {
         for (const char* group : HudGroups) AddGroup(hud->GetNode(), group, covered);
     if (const Ref<MenuUI> menu = MenuUI::i()) AddGroup(menu->GetNode(), MenuGroup, covered);
     return covered;
+}
+
+Band OpenBand() {
+    const Rect screen = Whole();
+    Band band{screen.Min().y, screen.Max().y};
+    std::vector<Rect> top, bottom;
+    if (const Ref<MainUI> hud = MainUI::i()) {
+        for (const char* group : TopBars) AddGroup(hud->GetNode(), group, top);
+        AddGroup(hud->GetNode(), BottomRow, bottom);
+    }
+    if (const Ref<MenuUI> menu = MenuUI::i()) AddGroup(menu->GetNode(), MenuGroup, bottom);
+    for (const Rect& bar : top) band.high = std::min(band.high, bar.Min().y);
+    for (const Rect& button : bottom) band.low = std::max(band.low, button.Max().y);
+    return band;
 }
 
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {

@@ -22,6 +22,15 @@ Rect Whole();
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides = {});
 /// What the head-up display covers of the room view, as above, without any window.
 std::vector<Rect> HudCovered();
+/// The stretch of the screen's height, in pixels from the bottom, that the head-up display leaves open across the
+/// whole width: from the top of its buttons along the bottom to the lowest edge of its bars along the top. What shows
+/// within it shows whole wherever it comes across the screen, but under the buttons down the side.
+struct Band {
+    float low = 0, high = 0;
+};
+Band OpenBand();
+/// What something framed keeps between itself and what covers the screen, in pixels.
+constexpr float Gap = 4;
 /// The bag's window, while it is open: it closes as the decoration editor or the bath opens from it.
 const Node* OpenBag();
 /// Whether the rectangle lies on the screen and clear of everything that covers the scene.

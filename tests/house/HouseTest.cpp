@@ -27,6 +27,8 @@
 #include "items/bowls/Bowl.h"
 #include "items/deco/DoorGift.h"
 #include "pet/ui/BatheUI.h"
+#include "petai/NAIConst.h"
+#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tools/drive/Driver.h"
@@ -153,25 +155,63 @@ TEST_F(HouseTest, TheCameraGlidesTheLeastWayThatShowsABoxClearOfWhatCoversTheScr
     EXPECT_FALSE(camera->RoomViewRect(box, to + (from > to ? 10 : -10))->Intersection(bag).IsEmpty());
 }
 
+/// How high on the view the dogs' heads came, and the most of its height that one took, while they ran up to it.
+struct Reach {
+    float top = 0, tallest = 0;
+
+    void Add(Node& dog) {
+        const Ref<Camera> lens = Camera::Main();
+        const Bounds body = RenderBounds(dog);
+        const float high = lens->WorldToViewport({body.Center().x, body.max.y, body.min.z}).y;
+        const float low = lens->WorldToViewport({body.Center().x, body.min.y, body.min.z}).y;
+        top = std::max(top, high);
+        tallest = std::max(tallest, high - low);
+    }
+    void ExpectWholeWithTheRoomAround() const {
+        EXPECT_LT(top, 0.9f) << "below the top bars";
+        EXPECT_LT(tallest, 0.6f);
+    }
+};
+
 TEST_F(HouseTest, AVisitedPlayersGrownDogsComeNoCloserThanShowsThemWholeWithTheRoomAroundThem) {
     driver.Run("visit 10000");
-    const Ref<Camera> lens = Camera::Main();
-    ASSERT_TRUE(lens);
-    float top = 0, tallest = 0;
+    ASSERT_TRUE(Camera::Main());
+    Reach reach;
     for (int frame = 0; frame < 40; ++frame) {  // running up, pawing at the screen, and after
         driver.Wait(0.2);
-        for (const std::string& key : PetAICtrl::i()->mPetList()) {
-            const Ref<NNPetAI> dog = PetAICtrl::i()->GetBind(key);
-            if (!dog) continue;
-            const Bounds body = RenderBounds(dog->GetNode());
-            const float high = lens->WorldToViewport({body.Center().x, body.max.y, body.min.z}).y;
-            const float low = lens->WorldToViewport({body.Center().x, body.min.y, body.min.z}).y;
-            top = std::max(top, high);
-            tallest = std::max(tallest, high - low);
-        }
+        for (const std::string& key : PetAICtrl::i()->mPetList())
+            if (const Ref<NNPetAI> dog = PetAICtrl::i()->GetBind(key)) reach.Add(dog->GetNode());
     }
-    EXPECT_LT(top, 0.9f);
-    EXPECT_LT(tallest, 0.6f);
+    reach.ExpectWholeWithTheRoomAround();
+}
+
+TEST_F(HouseTest, AGrownDogBringingAGiftStopsWhereItShowsWholeBelowTheTopBars) {
+    driver.Run("visit 10000");
+    Ptr<PetData> grown;
+    float tallest = 0;
+    for (const std::string& key : PetAICtrl::i()->mPetList())
+        if (const Ref<NNPetAI> dog = PetAICtrl::i()->GetBind(key)) {
+            if (const float tall = RenderBounds(dog->GetNode()).Size().y; tall > tallest) {
+                tallest = tall;
+                grown = dog->mPetData();
+            }
+        }
+    ASSERT_TRUE(grown);
+    driver.Run("home");
+    house = House::i();
+    const Ref<Node> messenger = PetAICtrl::i()->GenerateGiftPet(grown, Ref<Node>(&house->GetNode()), {250, 0, -270});
+    ASSERT_TRUE(messenger);
+    const Ref<NNPetAI> dog = messenger->GetComponent<NNPetAI>();
+    dog->GiftDog = true;
+    NAIUtils::SetAI(dog, NAIConst::KEY_SPECIAL);
+    NAIUtils::SetState(dog, NAIStateConst::STATE_HUMER, NAIBehaviorConst::BEHAVIOR_GIFT_GOTO_SCREEN);
+    Reach reach;
+    for (int frame = 0; frame < 60 && messenger; ++frame) {
+        reach.Add(*messenger);
+        driver.Wait(0.2);
+    }
+    EXPECT_FALSE(messenger) << "it hands the gift over and goes";
+    reach.ExpectWholeWithTheRoomAround();
 }
 
 TEST(HouseFurniture, OnlyRecordsInARoomAreGroupedAndAnEmptyListChangesNothing) {

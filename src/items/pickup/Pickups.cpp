@@ -8,11 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "house/RoomFG.h"
 #include "house/robot/RobotMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
+#include "hud/FreeScreen.h"
 #include "items/ItemScene.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
@@ -26,9 +28,6 @@ constexpr float BounceImpulse = 15;
 constexpr float FlightPace = 3;
 constexpr float ArrivalRadius = 25;
 constexpr float RoomDepthMargin = 30;
-/// The share of the screen's height, from its bottom, that the head-up display's bottom row takes, with room for the
-/// pick-up itself: a reward that waits on the floor lies above it.
-constexpr float HudBottomShare = 0.17f;
 
 float Draw(int from, int to) {
     return static_cast<float>(CommonUtils::GetRandomInt(from, to + 1));
@@ -53,16 +52,22 @@ Vec3 ScreenTarget(const Node& self, Vec2 screen) {
     return camera->ScreenToWorld(Vec3(screen, camera->WorldToScreen(self.Position()).z));
 }
 
-/// Where a pick-up has to lie, along its room's depth, to show above the bottom row of the head-up display; none
-/// while it shows there already.
-std::optional<float> LocalZAboveHud(const Node& self) {
+/// Where a pick-up has to lie, along its room's depth, to show whole above the head-up display's buttons along the
+/// bottom of the screen; none while it shows there already.
+std::optional<float> LocalZAboveHud(Node& self) {
     const Ref<Camera> camera = GameUtils::ActiveCamera();
     const Ref<Node> parent = self.Parent();
     if (!camera || !parent) return std::nullopt;
     const Vec3 world = self.Position();
     const Vec3 screen = camera->WorldToScreen(world);
-    const float line = HudBottomShare * static_cast<float>(Screen::Height());
-    if (screen.z <= 0 || screen.y >= line) return std::nullopt;
+    // The buttons stand in the screen's bottom half.
+    if (screen.z <= 0 || screen.y >= FreeScreen::Whole().Center().y) return std::nullopt;
+    const Bounds body = RenderBounds(self);
+    const float half = (camera->WorldToScreen({world.x, body.max.y, world.z}).y -
+                        camera->WorldToScreen({world.x, body.min.y, world.z}).y) /
+                       2;
+    const float line = FreeScreen::OpenBand().low + FreeScreen::Gap + std::max(half, 0.f);
+    if (screen.y >= line) return std::nullopt;
     const std::optional<Vec3> above = camera->ScreenRay({screen.x, line}).HitPlane(world, {0, 1, 0});
     if (!above) return std::nullopt;
     return parent->InverseTransformPoint(*above).z;

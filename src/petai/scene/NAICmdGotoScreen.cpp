@@ -29,6 +29,11 @@ Vec3 SlotPoint(float tall, int total, int slot) {
     return scene ? scene->ScreenPosFor(tall, total, slot) : Vec3(0);
 }
 
+/// How tall a pet stands on four legs, as it sets off.
+float Height(const NNPetAI& pet) {
+    return RenderBounds(pet.GetNode()).Size().y;
+}
+
 int PetCount() {
     const Ref<PetAICtrl> scene = PetAICtrl::i();
     return scene ? static_cast<int>(scene->mPetList().size()) : 0;
@@ -47,7 +52,7 @@ void NAICmdGotoScreen::StartAction(NAICallbackDelegateParam& param) {
         const int slot = wanted ? wanted->slot : pet->petsModIdx();
         const bool bFirst = wanted && wanted->bFirst;
         const int total = PetCount();
-        const float tall = RenderBounds(pet->GetNode()).Size().y;  // running, so on four legs
+        const float tall = Height(*pet);  // running, so on four legs
         const Vec3 point = SlotPoint(tall, total, slot);
         if (Distance(pet->GetNode().Position(), point) < OnItsSlot) {
             // A walk of a few steps, so that it still arrives and turns to the player.
@@ -79,11 +84,11 @@ Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total,
 // The messenger of a gift
 
 void NAICmdGiftGotoScreen::StartAction(NAICallbackDelegateParam& param) {
-    const Ref<PetAICtrl> scene = PetAICtrl::i();
     if (param.ActionName() == ACTION_YD_WALK) {
-        pet->SetTarget(scene ? scene->GetSceenCenterPos() : Vec3(0));
+        const float tall = Height(*pet);
+        pet->SetTarget(SlotPoint(tall, 1, 0));
         pet->DoMove(PetMoveType::Jog);
-        pet->StartRoutine(ResetTarget(param.actionParam));
+        pet->StartRoutine(ResetTarget(param.actionParam, tall));
     } else if (param.ActionName() == ACTION_ZL_PAPINGMU) {
         Node& model = pet->GetNode();
         const Vec3 angles = model.LocalEuler();
@@ -96,12 +101,11 @@ void NAICmdGiftGotoScreen::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() == ACTION_ZL_PAPINGMU) CallBackEndMove(pet->curPetAIParam()->param);
 }
 
-Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk) {
+Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk, float tall) {
     for (;;) {
         co_await Seconds(Reaim);
         if (pet->curPetAIParam()->curPlayAction != walk) co_return;
-        const Ref<PetAICtrl> scene = PetAICtrl::i();
-        pet->SetTarget(scene ? scene->GetSceenCenterPos() : Vec3(0));
+        pet->SetTarget(SlotPoint(tall, 1, 0));
     }
 }
 

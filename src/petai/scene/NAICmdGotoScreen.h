@@ -22,7 +22,8 @@ private:
     Routine ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot, float tall);
 };
 
-/// Jogs to the centre of the view, paws at the screen, and hands the gift over.
+/// Jogs to the centre of the view, as far back as shows it whole there like a pet called to the view, paws at the
+/// screen, and hands the gift over.
 class NAICmdGiftGotoScreen final : public NAICmdBase {
 public:
     void StartAction(NAICallbackDelegateParam& param) override;
@@ -32,7 +33,7 @@ public:
     void CallBackEndMove(const std::any& gift);
 
 private:
-    Routine ResetTarget(Ptr<NAIActionParam> walk);
+    Routine ResetTarget(Ptr<NAIActionParam> walk, float tall);
 };
 
 }  // namespace tamsel

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "hud/FreeScreen.h"
 #include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -15,6 +16,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/NAICmdGotoScreen.h"
 #include "petai/scene/PetAICtrl.h"
+
 #include "tasks/guide/UserGuideMgr.h"
 
 namespace tamsel {
@@ -100,10 +102,10 @@ Vec3 PetAICtrl::GetScenePos(Vec3 pos) {
 
 namespace {
 
-/// On its hind legs a dog stands this much taller than on four. The view keeps a margin at its top, where the head-up
-/// display's bars are, and at its bottom, and a dog takes no more than a share of the view's height, so that the room
-/// still shows around it; a dog that would not fit so goes back by steps.
-constexpr float Rising = 1.45f, ViewTop = 0.82f, ViewBottom = 0.04f, MostOfTheView = 0.55f, BackStep = 5;
+/// On its hind legs a dog stands this much taller than on four. It shows whole below the head-up display's bars, and on
+/// the screen between the buttons in its bottom corners, and it takes no more than a share of the view's height, so
+/// that the room still shows around it; a dog that would not fit so goes back by steps.
+constexpr float Rising = 1.45f, MostOfTheView = 0.55f, BackStep = 5;
 
 }  // namespace
 
@@ -112,10 +114,13 @@ Vec3 PetAICtrl::ScreenPosFor(float tall, int total, int index) const {
     const auto view = ViewCamera();
     const Ref<Camera> lens = view ? view->first->GetComponentInChildren<Camera>() : nullptr;
     if (!lens) return slot;
+    const Rect screen = lens->ScreenRect();
+    const float high = (FreeScreen::OpenBand().high - FreeScreen::Gap - screen.Min().y) / screen.height;
+    const float low = FreeScreen::Gap / screen.height;
     const auto fits = [&](Vec3 feet) {
         const float top = lens->WorldToViewport(feet + Vec3(0, tall * Rising, 0)).y;
         const float bottom = lens->WorldToViewport(feet).y;
-        return top <= ViewTop && bottom >= ViewBottom && top - bottom <= MostOfTheView;
+        return top <= high && bottom >= low && top - bottom <= MostOfTheView;
     };
     Vec3 at = slot;
     while (!fits(at) && at.z - BackStep >= _zmin) at.z -= BackStep;
