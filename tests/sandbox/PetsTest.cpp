@@ -21,6 +21,17 @@ TEST_F(Pets, TheFirstDogIsChosenOnce) {
     EXPECT_NE(RetType(Call("pets", 2, choice)), 0);
 }
 
+TEST_F(Pets, ANameTakesWhatTheEnglishEditionLetsAPlayerType) {
+    const std::string dog = AddDog();
+    const auto rename = [&](const std::string& name) {
+        return RetType(Call("pets", 4, {{"pets_id", dog}, {"pets_name", ToBase64(name)}}));
+    };
+    EXPECT_EQ(rename("Biscuit the Great Do"), 0);
+    EXPECT_EQ(Text(Record(dog), "pets_name"), ToBase64("Biscuit the Great Do"));
+    EXPECT_EQ(rename("\u997c\u5e72\u997c\u5e72\u997c\u5e72\u997c\u5e72\u997c\u5e72"), 0);
+    EXPECT_NE(rename("Biscuit the Great Dog"), 0);
+}
+
 TEST_F(Pets, NeedsFallHoweverOftenTheyAreRead) {
     const std::string dog = AddDog();
     for (int i = 0; i < 12; ++i) {

@@ -5,7 +5,8 @@
 namespace sandbox {
 namespace {
 
-constexpr int LongestName = 10;
+// A dog's name takes ten characters, or twenty in the English edition, whose letters are half as wide.
+constexpr int LongestName = 20;
 constexpr int SexChangeBones = 50, FosterBones = 5, RespiteBones = 100;
 constexpr int SecondFloorLevel = 45;
 constexpr Time FosterTime = 12 * Hour, TransferPause = Day, RespiteTime = 3 * Day;
