@@ -99,7 +99,7 @@ Routine SelfInfoUI::UploadSoon(std::string imgPath) {
 }
 
 void SelfInfoUI::UploadOk(BaseDto& dto) {
-    if (!dto.IsSuccess()) return TipMgr::i().Alert("Upload Fail. Please try again.");
+    if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::HEAD_UPLOAD_FAIL);
     UserData& me = *UserMgr::i().MyUserData();
     // A record that arrived meanwhile has the new version already.
     if (dto.Sent().Text(FileConst::FILE_PATH) != me.DftHeadImgPath()) ++me.m_nHeadImgVer;

@@ -191,7 +191,7 @@ void SmartEventCall(const SmartEventParam& step) {
             return;
         case SmartEvent::EVENT_LOGIN_SUCCESS: return logic.JoinRoom();
         case SmartEvent::EVENT_LOGIN_FAIL:
-            if (step.errorCode == SocketLoginConst::ERR_BAD_PASSWORD) TipMgr::i().Alert("bad password.");
+            if (step.errorCode == SocketLoginConst::ERR_BAD_PASSWORD) TipMgr::i().Alert(LocalLang::ROOM_BAD_PASSWORD);
             return;
         case SmartEvent::EVENT_JOIN_ROOM:
             // TODO(park): Park::Enter(logic.smartDto->roomId);
