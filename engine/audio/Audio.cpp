@@ -5,10 +5,23 @@
 namespace engine {
 
 Audio::Audio() = default;
-Audio::~Audio() = default;
+
+Audio::~Audio() {
+    if (opener.joinable()) opener.join();  // the device is closed here, once its thread is done
+}
 
 void Audio::OpenDevice() {
-    if (!speaker) speaker = Speaker::Open();
+    if (speaker || opener.joinable()) return;
+    std::promise<std::unique_ptr<Speaker>> opened;
+    opening = opened.get_future();
+    opener = std::thread([opened = std::move(opened)]() mutable {
+        Speaker::Open([&](std::unique_ptr<Speaker> speaker) { opened.set_value(std::move(speaker)); });
+    });
+}
+
+Speaker* Audio::Device() {
+    if (opening.valid()) speaker = opening.get();
+    return speaker.get();
 }
 
 void Audio::Record(StartedSound sound) {

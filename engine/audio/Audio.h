@@ -2,8 +2,10 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/scene/Engine.h"
 
@@ -24,10 +26,11 @@ public:
     Audio();
     ~Audio() override;
 
-    /// Makes sounds audible and the microphone usable. Until then, and on a machine without a device, everything
-    /// plays just the same in silence.
+    /// Makes sounds audible and the microphone usable. The device opens on a thread of its own as the first frames
+    /// run, and what needs it first waits for it. Until then, and on a machine without a device, everything plays
+    /// just the same in silence.
     void OpenDevice();
-    bool HasDevice() const { return speaker != nullptr; }
+    bool HasDevice() { return Device() != nullptr; }
 
     /// The latest few hundred sounds, oldest first.
     const std::deque<StartedSound>& Started() const { return started; }
@@ -38,8 +41,12 @@ private:
     friend class AudioSource;
 
     void Record(StartedSound sound);
+    /// Null without a device; waits for it while it opens.
+    Speaker* Device();
 
     std::unique_ptr<Speaker> speaker;
+    std::future<std::unique_ptr<Speaker>> opening;
+    std::thread opener;
     Ref<AudioListener> listener;
     std::deque<StartedSound> started;
 };

@@ -20,7 +20,7 @@ void AudioSource::Play() {
     if (!clip || clip->IsEmpty() || !IsRunning()) return;
     Audio& audio = Audio::Current();
     playing = Playing{.start = Time::Real(), .length = clip->Length(), .loops = loop};
-    if (audio.speaker) playing->voice = audio.speaker->Play(clip, loop, volume, Pan());
+    if (Speaker* speaker = audio.Device()) playing->voice = speaker->Play(clip, loop, volume, Pan());
     audio.Record({clip->Name(), Time::Real(), loop});
 }
 
@@ -31,20 +31,20 @@ void AudioSource::Play(Ptr<AudioClip> newClip, bool looping) {
 }
 
 void AudioSource::Stop() {
-    if (playing && playing->voice) Audio::Current().speaker->Stop(playing->voice);
+    if (playing && playing->voice) Audio::Current().Device()->Stop(playing->voice);
     playing.reset();
 }
 
 void AudioSource::Pause() {
     if (!IsPlaying()) return;
     playing->pausedAt = Time::Real();
-    if (playing->voice) Audio::Current().speaker->SetPaused(playing->voice, true);
+    if (playing->voice) Audio::Current().Device()->SetPaused(playing->voice, true);
 }
 
 void AudioSource::Resume() {
     if (!playing || !playing->pausedAt) return;
     playing->start += Time::Real() - *std::exchange(playing->pausedAt, std::nullopt);
-    if (playing->voice) Audio::Current().speaker->SetPaused(playing->voice, false);
+    if (playing->voice) Audio::Current().Device()->SetPaused(playing->voice, false);
 }
 
 bool AudioSource::IsPlaying() const {
@@ -82,7 +82,7 @@ float AudioSource::Pan() const {
 }
 
 void AudioSource::Adjust() const {
-    if (playing && playing->voice) Audio::Current().speaker->Adjust(playing->voice, volume, Pan());
+    if (playing && playing->voice) Audio::Current().Device()->Adjust(playing->voice, volume, Pan());
 }
 
 void AudioListener::OnEnable() {

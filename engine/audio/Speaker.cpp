@@ -44,16 +44,18 @@ struct Speaker::Stream {
     std::atomic<bool> ended = false;
 };
 
-std::unique_ptr<Speaker> Speaker::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Sides, BufferFrames, nullptr, 0) == 0) {
-            Mix_AllocateChannels(ChannelCount);
-            return std::unique_ptr<Speaker>(new Speaker);
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void Speaker::Open(const std::function<void(std::unique_ptr<Speaker>)>& opened) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log(LogLevel::Info, fmt::format("no sound: {}", SDL_GetError()));
+        return opened(nullptr);
+    }
+    if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Sides, BufferFrames, nullptr, 0) == 0) {
+        Mix_AllocateChannels(ChannelCount);
+        return opened(std::unique_ptr<Speaker>(new Speaker));
     }
     Log(LogLevel::Info, fmt::format("no sound: {}", SDL_GetError()));
-    return nullptr;
+    opened(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // which waits for the threads that watch for new devices
 }
 
 Speaker::~Speaker() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -16,8 +17,9 @@ public:
     /// Names one playing of a clip; it is harmless once that has ended. 0 names none.
     using Voice = uint64_t;
 
-    /// Null on a machine without a sound device.
-    static std::unique_ptr<Speaker> Open();
+    /// Hands the device to `opened`, or null on a machine without one. On any thread: after a failure it goes on to
+    /// let go of the system's sound, which can take a tenth of a second.
+    static void Open(const std::function<void(std::unique_ptr<Speaker>)>& opened);
     ~Speaker();
 
     /// `pan` runs from -1 (left) to 1 (right). With all channels busy the sound is dropped.

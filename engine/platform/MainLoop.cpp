@@ -10,7 +10,7 @@
 
 namespace engine {
 
-void RunMainLoop(Engine& engine, Window& window) {
+void RunMainLoop(Engine& engine, Window& window, const FrameDrawn& drawn) {
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
 
@@ -23,7 +23,9 @@ void RunMainLoop(Engine& engine, Window& window) {
         const double length = 1.0 / engine.FrameRate();
         const int frames = pacer.FramesDue(Duration(Clock::now() - start).count(), length);
         for (int i = 0; i < frames && !engine.HasQuit(); ++i) engine.Step(length);
-        if (frames > 0 && !events.IsMinimised()) window.Draw();
+        if (frames == 0 || events.IsMinimised()) continue;
+        window.Draw();
+        if (drawn) drawn();
     }
 }
 

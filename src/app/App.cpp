@@ -6,8 +6,10 @@
 #include "common/Engine.h"
 #include "common/Manager.h"
 #include "common/TsCfgMgr.h"
+#include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/platform/Window.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -96,6 +98,18 @@ App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::ma
     Resources::Load<Template>("Scenes/" + options.scene);  // a wrong name fails here, not in the first frame
     if (options.scene == "Preload") CheckChannel();
     Scenes::Load(options.scene);
+}
+
+void App::Play(engine::Window& window, const engine::FrameDrawn& drawn) {
+    Audio::Current().OpenDevice();
+    bool drawnOnce = false;
+    RunMainLoop(*engine, window, [&] {
+        // Set once the first picture is up, which it need not wait for.
+        if (!std::exchange(drawnOnce, true))
+            if (const auto icon = Resources::ReadFile("Texture/icon.png"))
+                window.SetIcon(Image::Decode(*icon, "Texture/icon.png"));
+        if (drawn) drawn();
+    });
 }
 
 void App::StartServer(const LaunchOptions& options) {

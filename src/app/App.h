@@ -1,4 +1,4 @@
-// One run of the game: its data folder, its resources, its server and its engine. The frame loop is the caller's.
+// One run of the game: its data folder, its resources, its server and its engine, and how it plays in a window.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/MainLoop.h"
 #include "sandbox/Sandbox.h"
 
 namespace engine {
 class Engine;
-}
+class Window;
+}  // namespace engine
 
 namespace tamsel {
 
@@ -37,6 +39,10 @@ public:
     ~App();
 
     engine::Engine& GetEngine() { return *engine; }
+
+    /// Plays in `window` until the game quits, as a player's start does: the sound device opens beside the first
+    /// frames and the window's icon is set once the first picture is up. `drawn` is called after every frame drawn.
+    void Play(engine::Window& window, const engine::FrameDrawn& drawn = {});
     /// Null if the game talks to another server.
     sandbox::Sandbox* GetSandbox() { return sandbox.get(); }
 

@@ -3,24 +3,14 @@
 #include <optional>
 
 #include "app/App.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/platform/MainLoop.h"
 #include "engine/platform/Program.h"
 #include "engine/platform/Window.h"
-#include "engine/resource/Resources.h"
 
 namespace {
 
 /// The exit code for a window that cannot open, by which ./play knows to play offscreen instead.
 constexpr int NoWindow = 3;
-
-void Play(tamsel::App& app, engine::Window& window) {
-    engine::Audio::Current().OpenDevice();
-    if (const auto icon = engine::Resources::ReadFile("Texture/icon.png"))
-        window.SetIcon(engine::Image::Decode(*icon, "Texture/icon.png"));
-    engine::RunMainLoop(app.GetEngine(), window);
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ int ProgramMain(int argc, char** argv) {
         return NoWindow;
     }
     try {
-        Play(*app, *window);
+        app->Play(*window);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamsel: {}\n", error.what());

@@ -1,5 +1,5 @@
 // How long the game takes to show its loading window, from the moment its program starts, against an empty GL window:
-// each a new program, run in turns with warm caches.
+// each a new program, run in turns with warm caches. The game starts as a player's does, but in a hidden window.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "tools/bench/Bench.h"
 #include "tools/drive/Targets.h"
 
@@ -71,15 +72,15 @@ int ShowFirstFrame(const std::string& data) {
     std::optional<Window> window;
     tamsel::App app({.data = data, .lang = "en"});  // first, as in the game: its pictures decode while the window opens
     window.emplace();
-    for (int frame = 0; frame < 3000; ++frame) {
-        app.GetEngine().Step();
+    const int ready = std::atoi(std::getenv(ReadyVariable) ?: "-1");
+    int frames = 0;
+    app.Play(*window, [&] {
+        if (++frames == 3000) return app.GetEngine().Quit();  // it never came
         const Ref<Node> loading = Node::FindInScene("LoadUI");
-        const bool shown = loading && drive::IsOnScreen(*loading);
-        window->Draw();
+        if (!loading || !drive::IsOnScreen(*loading)) return;
         window->Finish();
-        const char* ready = std::getenv(ReadyVariable);
-        if (shown && ready && write(std::atoi(ready), "!", 1) == 1) _exit(0);  // what follows is not measured
-    }
+        if (write(ready, "!", 1) == 1) _exit(0);  // what follows is not measured
+    });
     return 1;
 }
 
