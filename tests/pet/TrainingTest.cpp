@@ -11,6 +11,7 @@
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tests/pet/PetFixture.h"
+#include "tools/drive/Targets.h"
 
 namespace tamsel {
 
@@ -101,6 +102,18 @@ TEST_F(Training, ACookieIsPaidOnlyWhenItCanBeFedAndComesBackWhenNoAnswerComes) {
     EXPECT_EQ(money.Gold(), gold - 15);
     driver.Run("wait 60");
     EXPECT_EQ(money.Gold(), gold);  // no answer came: the price is given back
+}
+
+TEST_F(Training, TheCookieDrawerLeftOutStartsInAgainWithItsArrowTurnedBack) {
+    const auto arrowTurn = [] { return drive::Find("PracticeUI/sprArr").LocalEuler().z; };
+    panel->OpenTrainUI(sit);
+    driver.Run("tap PracticeUI/btnArrow\nwait 1\nexpect visible PracticeUI/btnCookyNormal");
+    EXPECT_NEAR(std::abs(arrowTurn()), 180, 0.1);
+    panel->Close();
+    panel->OpenTrainUI(sit);
+    driver.Run("wait 1\nexpect hidden PracticeUI/btnCookyNormal");
+    EXPECT_NEAR(arrowTurn(), 0, 0.1);
+    driver.Run("tap PracticeUI/btnArrow\nwait 1\nexpect visible PracticeUI/btnCookyNormal");
 }
 
 TEST_F(Training, AFedCookieFliesIntoTheDogsMouthAndIsCaught) {

@@ -115,7 +115,7 @@ void TrainUI::Init(Ptr<UserData> user, Ptr<PracticeData> record, Ptr<PetData> pe
     const PracticeCfgData& command = *practiceData->cfgData;
     sprIcon->SetSprite("practice_" + command.id);
     lbName->SetText(command.name);
-    tpCooky->SetLocalPosition(CookyHome);
+    ShutCooky();
     goBoxCollider->SetActive(false);
     UpdateWhenChange();
     const bool gesture = practiceData->IsTrainGesture();
@@ -283,6 +283,13 @@ void TrainUI::ActiveCooky() {
 void TrainUI::DisableCooky() {
     SetClickable(btnCookyNormal, false);
     SetClickable(btnCookySpecial, false);
+}
+
+void TrainUI::ShutCooky() {
+    // Left while it was out or on its way, the drawer starts in again, and its arrow points the way it will slide.
+    if (const auto tween = tpCooky->GetComponent<TweenPosition>()) tween->Stop();
+    tpCooky->SetLocalPosition(CookyHome);
+    sprArr->SetLocalEuler({0, 0, 0});
 }
 
 void TrainUI::CallFinishTpCooky() {

@@ -66,6 +66,7 @@ private:
     void ShowBuyCookyHint(const std::string& itemId);
     void CallBackBuyCooky(const Ptr<ShopItem>& row);
     void CallFinishTpCooky();
+    void ShutCooky();
     void ReportPracticeTasks();
     void FlyCooky(const std::string& itemId);
     void CreateItemCallback(Ref<Node> cookie, const std::any& param);
