@@ -101,6 +101,15 @@ Band OpenBand() {
     return band;
 }
 
+float ClearBelow(float fromX, float toX, const std::vector<Rect>& covered) {
+    const Rect screen = Whole();
+    float line = screen.Max().y;
+    for (const Rect& cover : covered)
+        if (cover.Min().y > screen.Center().y && cover.Max().x > fromX && cover.Min().x < toX)
+            line = std::min(line, cover.Min().y);
+    return line;
+}
+
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {
     std::vector<Rect> covered = HudCovered();
     const Ref<MainUI> hud = MainUI::i();

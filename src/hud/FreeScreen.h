@@ -29,6 +29,9 @@ struct Band {
     float low = 0, high = 0;
 };
 Band OpenBand();
+/// How high something that stands over a stretch of the screen's width shows clear of those of the rectangles that
+/// stand over it from the screen's top half, in pixels from the bottom.
+float ClearBelow(float fromX, float toX, const std::vector<Rect>& covered);
 /// What something framed keeps between itself and what covers the screen, in pixels.
 constexpr float Gap = 4;
 /// The bag's window, while it is open: it closes as the decoration editor or the bath opens from it.

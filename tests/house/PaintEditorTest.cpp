@@ -192,6 +192,24 @@ TEST_F(PaintEditor, ANewPieceUnderTheScreensCentreArrivesBesideWhatStandsOutOfTh
     }
 }
 
+TEST_F(PaintEditor, TallLampsArriveAgainstTheWallBesideTheShelfUnderTheViewAndBesideEachOther) {
+    // The living room's first view looks at the shelf; no place lets the room's close view show a lamp this tall
+    // whole, but one beside the shelf shows it across its width.
+    std::vector<Bounds> standing;
+    for (int lamp = 0; lamp < 2; ++lamp) {
+        SCOPED_TRACE(lamp);
+        const Ref<Node> tf = Place(Give(FloorLamp));
+        ASSERT_TRUE(tf);
+        const Bounds box = tf->GetComponentInChildren<Collider>()->WorldBounds();
+        EXPECT_LT(box.min.z, House::wallWorldPosZ + 20) << "its back to the wall, with nothing between";
+        for (const Bounds& other : standing) EXPECT_TRUE(box.max.x < other.min.x || box.min.x > other.max.x);
+        EXPECT_FALSE(Editor().hasPaintInCollision());
+        ASSERT_TRUE(Editor().CommitPlace());
+        standing.push_back(box);
+        Settle();
+    }
+}
+
 TEST_F(PaintEditor, NewYardPiecesArriveWholeAndClearOfTheOthers) {
     Give(Trapeze);
     Give(Pool);
@@ -401,6 +419,34 @@ wait 2
         const Rect under = shown.Intersection(bar);
         EXPECT_TRUE(under.IsEmpty() || under.height <= 30)
             << "its shade " << under.height << " pixels deep under the top bars";
+    }
+}
+
+TEST_F(PaintEditor, AFramePushedUpOrDownTheWallStopsWhereTheRoomsViewShowsItBelowTheTopBars) {
+    constexpr char OpenEditor[] = "tap MenuUI/btnMain\ntap MenuUI/btnPaint\nuntil visible BagUI\ntap BagUI/toggle[2]\n";
+    constexpr char Put[] = "tap PaintUI/commit\nuntil no visible PaintUI\ntap BagUI/btnClose\nwait 2\n";
+    const Vec4& wall = House::Wall1LobbyEdges;
+    const auto frame = Give(Frame);
+    for (const char* size : {"1024 768", "1920 1080"}) {
+        SCOPED_TRACE(size);
+        driver.Run(fmt::format("size {}\n{}tap BagUI/item:{}\nuntil visible PaintUI", size, OpenEditor, Frame));
+        const Ref<Node> tf = Editor().GetPaintItemTransform(frame);
+        ASSERT_TRUE(tf);
+        for (int push = 0; push < 30; ++push) Editor().MovePaintItem(MoveDirection::Forward, 10);
+        const float highest = tf->LocalPosition().y;
+        Editor().MovePaintItem(MoveDirection::Forward, 10);
+        EXPECT_NEAR(tf->LocalPosition().y, highest, 0.5f) << "it stops";
+        EXPECT_LT(RenderBounds(*tf).max.y, wall.w) << "on the wall";
+        driver.Run(
+            fmt::format("{0}expect apart item:{1} LeftTopAnchor\nexpect apart item:{1} RightTopAnchor\n"
+                        "expect apart item:{1} buffNode",
+                        Put, Frame));
+
+        driver.Run(OpenEditor);
+        Editor().GotoPaintEditor(*tf->GetComponent<PaintItemSrc>());
+        for (int push = 0; push < 30; ++push) Editor().MovePaintItem(MoveDirection::Back, 10);
+        EXPECT_GE(RenderBounds(*tf).min.y, wall.z - 0.01f) << "above the wall's foot, not in the floor";
+        driver.Run("tap PaintUI/@PAINT_BACK\nuntil no visible PaintUI\ntap BagUI/btnClose");
     }
 }
 

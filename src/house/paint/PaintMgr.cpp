@@ -178,6 +178,7 @@ void PaintMgr::GotoPaintEditor(PaintItemSrc& piece) {
 }
 
 void PaintMgr::OpenPaintUI() {
+    roomCovered = FreeScreen::HudCovered();
     for (const auto layer : {UILayerDef::MiddleLayer, UILayerDef::BottomLayer, UILayerDef::FullScreenLayer})
         UIParent::HideLayer(layer);
     PaintUI::AddUI();

@@ -207,6 +207,9 @@ private:
     std::map<std::string, Ptr<BagItem>> cachedBagItems;       ///< Copies.
     bool cached = false;
     OperationType lastOperation = OperationType::None;
+    /// What the head-up display covers of the room's view, taken as the editor opens and hides the display: a wall
+    /// piece hangs no higher than the room's view shows below its bars.
+    std::vector<Rect> roomCovered;
     OrderedMap<std::string, std::map<std::string, CollisionInfo>> paintCollisionDict;
     std::map<const Node*, std::pair<Tf, std::vector<Materials>>> paintItemNormalMat;
     std::map<const Node*, std::pair<Tf, Ptr<Texture>>> onlyReplaceTextureDefault;

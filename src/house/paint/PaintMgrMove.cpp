@@ -5,11 +5,14 @@
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "game/AstarTool.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
+#include "hud/FreeScreen.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 
@@ -28,6 +31,30 @@ std::optional<float> FrontLimit(Location at) {
         case Location::Yard: return PaintMgr::YardPaintMaxZ;
         default: return std::nullopt;
     }
+}
+
+/// The heights at which a wall piece may hang, by its local y: on the room's wall, and no higher than shows it below
+/// the head-up display's bars when the room's view is turned to it and risen as far as a drag could take it, so that
+/// the player finds it whole once the editor closes.
+std::pair<float, float> HangingHeights(Node& piece, Location here, const std::vector<Rect>& covered) {
+    const Vec4& wall = here == Location::Lobby2 ? House::Wall2LobbyEdges : House::Wall1LobbyEdges;
+    const Bounds drawn = RenderBounds(piece);
+    const float y = piece.LocalPosition().y, world = piece.Position().y;
+    const float low = wall.z - (drawn.min.y - world);
+    float high = std::max(low, wall.w - (drawn.max.y - world));
+    const auto house = House::i();
+    const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
+    if (!camera) return {low, high};
+    // Along the wall the top of its picture on the screen moves in step with its height.
+    const auto shown = [&](float rise) {
+        const Bounds at{drawn.min + Vec3(0, rise, 0), drawn.max + Vec3(0, rise, 0)};
+        return camera->RoomViewRect(at, drawn.Center().x, camera->maxY);
+    };
+    const std::optional<Rect> now = shown(0), above = shown(1);
+    if (!now || !above || above->Max().y <= now->Max().y) return {low, high};
+    const float line = FreeScreen::ClearBelow(now->Min().x, now->Max().x, covered) - FreeScreen::Gap;
+    high = std::clamp(y + (line - now->Max().y) / (above->Max().y - now->Max().y), low, high);
+    return {low, high};
 }
 
 std::string NameOf(const Collider& collider) {
@@ -71,6 +98,12 @@ bool PaintMgr::MovePaintItem(MoveDirection dir, float speed) {
         if (sub == YardRug) at.y = 0.1f;
     }
     at.x = std::clamp(at.x, float(scope[0]), float(scope[1]));
+    if (hung && tarItem->GetLocation() != Location::Yard) {
+        // A step goes no further than that, but never the other way, from where the piece hangs already.
+        const float was = tarTf->LocalPosition().y;
+        const auto [low, high] = HangingHeights(*tarTf, tarItem->GetLocation(), roomCovered);
+        at.y = std::clamp(at.y, std::min(low, was), std::max(high, was));
+    }
     tarTf->SetLocalPosition(at);
     CameraToTarget();
     tarItem->paintItemLocalPosition = at;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -121,8 +122,9 @@ float BesideTheWays(Location here, Node& piece, float x) {
 /// Where a new piece of free furniture stands across the room: under the screen's centre, where nothing stands
 /// between it and the back wall (neither the room's own pieces, such as the tub, nor furniture placed before) and it
 /// is not before the doors and the stairs of a lobby; otherwise at the nearest x where that holds and the room's
-/// view, turned to the piece, shows it whole. Where the room has no such place, it stands before what stands there,
-/// under the centre or beside the doors and the stairs. The yard has no wall: there a piece stands under the centre.
+/// view, turned to the piece, shows it whole, or, for a piece too tall for the view, whole across its width. Where the
+/// room has no such place, it stands before what stands there, under the centre or beside the doors and the stairs.
+/// The yard has no wall: there a piece stands under the centre.
 float NewPieceX(Location here, Node& piece, float x, float y) {
     const auto house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
@@ -132,23 +134,32 @@ float NewPieceX(Location here, Node& piece, float x, float y) {
     const Vec3 size = box.Size(), offset = box.Center() - piece.Position();
     const Vec3 drawnLow = drawn.min - piece.Position(), drawnHigh = drawn.max - piece.Position();
     const Rect screen = FreeScreen::Whole();
-    const auto free = [&](float at) {
+    // How the room's view shows it there, or none where something stands behind it.
+    const auto shown = [&](float at) -> std::optional<Rect> {
         Bounds column = Bounds::Around(Vec3(at, y, 0) + offset, size + Vec3(2 * NewPieceGap, 0, 0));
         column.min.z = backmost;
         column.max.z = limit;
         // What lies flat against the wall, such as a window, leaves room before it.
-        if (BeforeTheWays(here, column) || FrontOfOthers(column, piece) > backmost + FlatOnTheWall) return false;
+        if (BeforeTheWays(here, column) || FrontOfOthers(column, piece) > backmost + FlatOnTheWall) return std::nullopt;
         const Vec3 spot{at, y, backmost + NewPieceGap + size.z / 2 - offset.z};
-        const std::optional<Rect> shown = camera->RoomViewRect({spot + drawnLow, spot + drawnHigh}, at + offset.x);
-        return shown && shown->Intersection(screen) == *shown;
+        return camera->RoomViewRect({spot + drawnLow, spot + drawnHigh}, at + offset.x);
+    };
+    const auto whole = [&](float at) {
+        const std::optional<Rect> rect = shown(at);
+        return rect && rect->Intersection(screen) == *rect;
+    };
+    const auto across = [&](float at) {
+        const std::optional<Rect> rect = shown(at);
+        return rect && rect->Min().x >= screen.Min().x && rect->Max().x <= screen.Max().x;
     };
     const Scope& scope = House::GetActScope(here);
     std::vector<float> places{x};
     for (float at = scope[0] + size.x / 2 - offset.x; at <= scope[1] - size.x / 2 - offset.x; at += NewPieceStep)
         places.push_back(at);
     std::sort(places.begin() + 1, places.end(), [x](float a, float b) { return std::abs(a - x) < std::abs(b - x); });
-    const auto found = std::ranges::find_if(places, free);
-    return found != places.end() ? *found : BesideTheWays(here, piece, x);
+    for (const auto& fits : {std::function<bool(float)>(whole), std::function<bool(float)>(across)})
+        if (const auto found = std::ranges::find_if(places, fits); found != places.end()) return *found;
+    return BesideTheWays(here, piece, x);
 }
 
 /// Where a new piece of free furniture stands in depth: its back to the back wall (in the yard, to the back of its
