@@ -357,7 +357,7 @@ void TradeUI::SendBuyItemMsg(const Ptr<TradeData>& trade) {
 void TradeUI::TradeUICallBack(BaseDto& dto) {
     if (dto.retType == TradeConst::RET_TYPE_PWD_ERR) {
         NoticeUI::INote(LocalLang::PWD_ERR);
-        return inputPwdPanel->SetActive(true);
+        return ShowPwdPanel(inputPwdPanel, true);
     }
     if (!dto.IsSuccess()) return;
     const auto* asked = std::any_cast<TradeType>(&dto.uiCallbackParam);

@@ -150,8 +150,9 @@ private:
     void OnClickInputPwdBtnFogotPwd();
     void OnClickChgPwdBtnOK();
     void OnClickFogotPwdBtnOK();
-    void OnClickCloseChgPwd() { chgPwdPanel->SetActive(false); }
-    void OnClickCloseFogotPwd() { fogotPwdPanel->SetActive(false); }
+    void OnClickCloseChgPwd() { ShowPwdPanel(chgPwdPanel, false); }
+    void OnClickCloseFogotPwd() { ShowPwdPanel(fogotPwdPanel, false); }
+    void ShowPwdPanel(const Ref<Node>& panel, bool on);
     void ChgPwdCallback(BaseDto& dto);
     void FindCallback(BaseDto& dto);
 

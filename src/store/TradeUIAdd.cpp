@@ -1,4 +1,7 @@
 // The market window's selling half: the add panel, the player's own trades, and the trade password.
+#include <algorithm>
+#include <array>
+
 #include "account/login/LoginProtocol.h"
 #include "account/user/UserMgr.h"
 #include "account/user/UserProtocol.h"
@@ -316,44 +319,60 @@ void TradeUI::OnClickChoosePet() {
 
 // The trade password.
 
+void TradeUI::ShowPwdPanel(const Ref<Node>& panel, bool on) {
+    panel->SetActive(on);
+    // The bag beside the add panel stands on the market's layer, in front of it: a password asked for meanwhile comes
+    // in front of the bag, and the bag comes forward again once no password is asked for.
+    const Ref<BagUI> bag = BagUI::i();
+    if (!bag) return;
+    const Ref<Node> layer = bag->GetNode().Parent();
+    Ref<Node> market = GetNode();
+    while (market && market->Parent() != layer) market = market->Parent();
+    if (!market) return;
+    const bool asking = std::ranges::any_of(std::array{inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel},
+                                            [](const Ref<Node>& shown) { return shown->IsActive(); });
+    Node& front = asking ? *market : bag->GetNode();
+    front.SetSiblingIndex(front.Parent()->ChildCount() - 1);
+}
+
 void TradeUI::ShowInputPwdPanel(bool visible, Ptr<TradeData> trade, int purpose) {
     from = purpose;
     tradeData = std::move(trade);
     inputPwdInput->SetText("");
     // Without a password there is nothing to ask, and the request goes at once.
     if (visible && UserMgr::i().MyUserData()->tradePwd.empty()) return InputCorrectPwd();
-    inputPwdPanel->SetActive(visible);
+    ShowPwdPanel(inputPwdPanel, visible);
 }
 
 void TradeUI::InputCorrectPwd() {
-    inputPwdPanel->SetActive(false);
+    ShowPwdPanel(inputPwdPanel, false);
     if (from == FROM_BUY && tradeData) return GetLogic<TradeLogic>().BuyItem(tradeData);
     if (from == FROM_SALE && tradeData) ListSoldItem(tradeData);
 }
 
 void TradeUI::OnClickCloseInputPwd() {
-    inputPwdPanel->SetActive(false);
+    ShowPwdPanel(inputPwdPanel, false);
 }
 
 void TradeUI::OnClickSetTradePwd() {
     // One that is set already can only be changed.
     if (!UserMgr::i().MyUserData()->tradePwd.empty()) return OnClickInputPwdBtnChgPwd();
     setPwdInput->SetText("");
-    setPwdPanel->SetActive(true);
+    ShowPwdPanel(setPwdPanel, true);
 }
 
 void TradeUI::OnClickInputPwdBtnChgPwd() {
-    inputPwdPanel->SetActive(false);
+    ShowPwdPanel(inputPwdPanel, false);
     chgPwdOldInput->SetText("");
     chgPwdNewInput->SetText("");
-    chgPwdPanel->SetActive(true);
+    ShowPwdPanel(chgPwdPanel, true);
 }
 
 void TradeUI::OnClickInputPwdBtnFogotPwd() {
-    inputPwdPanel->SetActive(false);
-    chgPwdPanel->SetActive(false);
+    ShowPwdPanel(inputPwdPanel, false);
+    ShowPwdPanel(chgPwdPanel, false);
     fogotPwdInput->SetText("");
-    fogotPwdPanel->SetActive(true);
+    ShowPwdPanel(fogotPwdPanel, true);
 }
 
 void TradeUI::OnClickChgPwdBtnOK() {
@@ -371,7 +390,7 @@ void TradeUI::OnClickChgPwdBtnOK() {
 
 void TradeUI::ChgPwdCallback(BaseDto& dto) {
     if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::SET_FAILED);
-    chgPwdPanel->SetActive(false);
+    ShowPwdPanel(chgPwdPanel, false);
     TipMgr::i().Alert(LocalLang::MODIFY_SUCC);
 }
 
@@ -388,12 +407,12 @@ void TradeUI::OnClickFogotPwdBtnOK() {
 void TradeUI::FindCallback(BaseDto& dto) {
     isFinding = false;
     if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::SEND_MAIL_FAIL);
-    fogotPwdPanel->SetActive(false);
+    ShowPwdPanel(fogotPwdPanel, false);
     TipMgr::i().Alert(LocalLang::FIND_SUCCESS_HINT);
 }
 
 void TradeUI::OnClickCloseSetPwd() {
-    setPwdPanel->SetActive(false);
+    ShowPwdPanel(setPwdPanel, false);
 }
 
 void TradeUI::OnClickSetPwdBtnOK() {
@@ -407,7 +426,7 @@ void TradeUI::OnClickSetPwdBtnOK() {
 
 void TradeUI::SetPwdCallback(BaseDto& dto) {
     if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::SET_FAILED);
-    setPwdPanel->SetActive(false);
+    ShowPwdPanel(setPwdPanel, false);
     TipMgr::i().Alert(LocalLang::SET_SUCCESS);
 }
 

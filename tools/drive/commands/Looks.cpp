@@ -111,6 +111,18 @@ DRIVE_CONDITION(Touchable, "touchable <target>", "a finger can reach it") {
     });
 }
 
+DRIVE_CONDITION(Uncovered, "uncovered <target>", "nothing stands in front of its middle, as a window beside it might") {
+    return ForAny(args.Word(), [](Node& node) {
+        const auto center = CenterOf(node);
+        if (!center || !IsOnScreen(node)) return Finding{false, node.Path() + " is not on the screen"};
+        const Ref<Widget> front = Widgets::At(*center);
+        if (front && (front->GetNode().IsUnder(node) || node.IsUnder(front->GetNode())))
+            return Finding{true, node.Path() + " is in front"};
+        if (!front) return Finding{false, node.Path() + " takes no touches at its middle"};
+        return Finding{false, node.Path() + " is covered by " + front->GetNode().Path()};
+    });
+}
+
 DRIVE_CONDITION(Count, "count <target> <range>", "so many active nodes fit; a range is 3, 2..5, 2.., ..5 or *") {
     const size_t count = FindAll(args.Word()).size();
     return {InRange(static_cast<float>(count), args.Word()), std::to_string(count)};
