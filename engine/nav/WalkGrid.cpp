@@ -26,10 +26,19 @@ float SquaredDistance(Point a, Point b) {
 }
 
 /// The length of the best way by straight and diagonal steps over open ground, in cells.
-float StepsBetween(Cell a, Cell b) {
+constexpr float StepsBetween(Cell a, Cell b) {
     const Cell span = glm::abs(a - b);
     return float(std::max(span.x, span.y)) + 0.41421356f * float(std::min(span.x, span.y));
 }
+
+constexpr float StepLength[] = {1,
+                                1,
+                                1,
+                                1,
+                                StepsBetween({0, 0}, {1, 1}),
+                                StepsBetween({0, 0}, {1, 1}),
+                                StepsBetween({0, 0}, {1, 1}),
+                                StepsBetween({0, 0}, {1, 1})};
 
 }  // namespace
 
@@ -41,6 +50,7 @@ WalkGrid::WalkGrid(Point corner, Point size, float maxCellSize) : corner(corner)
     cellSize = size / cells;
     walkable.assign(count.x * count.y, true);
     visits.resize(walkable.size());
+    cameFrom.resize(walkable.size());
 }
 
 Cell WalkGrid::CellAt(Point point) const {
@@ -114,7 +124,10 @@ WalkGrid::Outcome WalkGrid::FindPath(Point from, Point to, std::vector<Point>& c
     const auto start = Nearest(from), wanted = Nearest(to);
     if (!start || !wanted) return Outcome::None;
 
-    if (regions.empty()) LabelRegions();
+    if (regions.empty()) {
+        LabelRegions();
+        FindSteps();
+    }
     const Cell startCell = CellAt(*start);
     const auto isReachable = [&](Cell cell) { return regions[IndexOf(cell)] == regions[IndexOf(startCell)]; };
     const bool isWhole = isReachable(CellAt(*wanted));
@@ -123,8 +136,9 @@ WalkGrid::Outcome WalkGrid::FindPath(Point from, Point to, std::vector<Point>& c
     corners.push_back(goal);
     if (!IsClear(*start, goal)) {
         Search(startCell, CellAt(goal));
-        for (int index = IndexOf(CellAt(goal)); index >= 0; index = visits[index].cameFrom)
-            corners.push_back(CenterOf(CellOf(index)));
+        for (Cell cell = CellAt(goal); cell != startCell; cell -= Neighbours[cameFrom[IndexOf(cell)]])
+            corners.push_back(CenterOf(cell));
+        corners.push_back(CenterOf(startCell));
     }
     corners.push_back(*start);
     std::ranges::reverse(corners);
@@ -152,16 +166,38 @@ void WalkGrid::LabelRegions() {
     }
 }
 
-/// A* between two connected cells. It leaves the way in `visits`, to be read backwards from the goal.
+/// A diagonal step needs both cells beside it free, or a walker would cut the corner between two blocked ones.
+void WalkGrid::FindSteps() {
+    steps.assign(walkable.size(), 0);
+    for (int index = 0; index < std::ssize(walkable); ++index) {
+        const Cell cell = CellOf(index);
+        if (!walkable[index]) continue;
+        for (size_t i = 0; i < std::size(Neighbours); ++i) {
+            const Cell next = cell + Neighbours[i];
+            if (IsWalkable(next) && IsWalkable({next.x, cell.y}) && IsWalkable({cell.x, next.y}))
+                steps[index] |= 1 << i;
+        }
+    }
+}
+
+/// A* between two connected cells. It leaves the way in `cameFrom`, to be read backwards from the goal.
 void WalkGrid::Search(Cell start, Cell goal) {
-    visits[IndexOf(start)] = {.search = ++search, .cameFrom = -1};
+    // Numbers run out after two billion searches: then every visit is forgotten.
+    if (++search == 1u << 31) {
+        std::ranges::fill(visits, Visit{});
+        search = 1;
+    }
+    visits[IndexOf(start)] = {.search = search};
     open.assign(1, {0, IndexOf(start)});
     while (!open.empty()) {
         std::ranges::pop_heap(open, std::greater{});
         const int index = open.back().index;
         open.pop_back();
         if (index == IndexOf(goal)) return;
-        if (!std::exchange(visits[index].closed, true)) Expand(index, goal);
+        if (!visits[index].closed) {
+            visits[index].closed = true;
+            Expand(index, goal);
+        }
     }
 }
 
@@ -169,14 +205,17 @@ void WalkGrid::Expand(int index, Cell goal) {
     // Overrating the rest a little settles ties towards the goal, which spares most of an open floor.
     constexpr float Eagerness = 1.01f;
     const Cell cell = CellOf(index);
-    for (Cell step : Neighbours) {
-        const Cell next = cell + step;
-        if (!IsWalkable(next) || !IsWalkable({next.x, cell.y}) || !IsWalkable({cell.x, next.y})) continue;
-        const float cost = visits[index].cost + StepsBetween(cell, next);
-        Visit& visit = visits[IndexOf(next)];
+    const float here = visits[index].cost;
+    for (uint8_t i = 0, ways = steps[index]; ways != 0; ++i, ways >>= 1) {
+        if (!(ways & 1)) continue;
+        const Cell next = cell + Neighbours[i];
+        const int nextIndex = IndexOf(next);
+        const float cost = here + StepLength[i];
+        Visit& visit = visits[nextIndex];
         if (visit.search == search && (visit.closed || visit.cost <= cost)) continue;
-        visit = {.search = search, .cameFrom = index, .cost = cost};
-        open.push_back({cost + StepsBetween(next, goal) * Eagerness, IndexOf(next)});
+        visit = {.search = search, .cost = cost};
+        cameFrom[nextIndex] = i;
+        open.push_back({cost + StepsBetween(next, goal) * Eagerness, nextIndex});
         std::ranges::push_heap(open, std::greater{});
     }
 }

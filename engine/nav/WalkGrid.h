@@ -40,11 +40,11 @@ public:
     Outcome FindPath(Point from, Point to, std::vector<Point>& corners);
 
 private:
+    /// Eight bytes, so that a search over a crowded room reads as few cache lines as it can.
     struct Visit {
-        uint32_t search = 0;  ///< the rest is valid only during the search with this number
-        int cameFrom = 0;
+        uint32_t search : 31 = 0;  ///< the rest is valid only during the search with this number
+        uint32_t closed : 1 = 0;
         float cost = 0;
-        bool closed = false;
     };
     struct Candidate {
         float estimate;
@@ -58,6 +58,7 @@ private:
     template <class Accept>
     std::optional<Point> NearestWhere(Point point, Accept accept) const;
     void LabelRegions();
+    void FindSteps();
     void Search(Cell start, Cell goal);
     void Expand(int index, Cell goal);
     void Straighten(std::vector<Point>& points) const;
@@ -66,8 +67,11 @@ private:
     Cell count{};
     std::vector<uint8_t> walkable;
     std::vector<int> regions;  ///< equal for cells that are connected, 0 for blocked ones; empty when out of date
+    /// For each cell, a bit for each of the Neighbours that can be stepped to from it; out of date with `regions`.
+    std::vector<uint8_t> steps;
 
     std::vector<Visit> visits;
+    std::vector<uint8_t> cameFrom;  ///< the step by which a visited cell was reached
     std::vector<Candidate> open;
     uint32_t search = 0;
 };

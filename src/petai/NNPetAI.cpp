@@ -254,10 +254,8 @@ void NNPetAI::Update() {
 }
 
 void NNPetAI::MatchGaitToPace() {
-    if (!_isMoving || gaitAnim.empty() || AnimName() != gaitAnim) return;
-    const Ref<Animation> animation = GetAnimation();
-    if (AnimationState* state = animation ? animation->State(gaitAnim) : nullptr)
-        state->speed = gaitPlaySpeed * m_petAIPath->SpeedUp();
+    if (!_isMoving || !gaitState || !animation || AnimName() != gaitAnim) return;
+    gaitState->speed = gaitPlaySpeed * m_petAIPath->SpeedUp();
 }
 
 void NNPetAI::FaceCameraWhileSitting() {

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Animation;
+class AnimationState;
 class AudioSource;
 }  // namespace engine
 
@@ -308,7 +309,8 @@ private:
     mutable std::string petKey;
     int _idx = 0, _petType = 0;
     bool _isMoving = false, _isPlayHumerAction = false;
-    std::string_view gaitAnim;  ///< of the present move
+    std::string_view gaitAnim;                    ///< of the present move
+    engine::AnimationState* gaitState = nullptr;  ///< its clip on `animation`, which keeps it as long as it lives
     float gaitPlaySpeed = 1;
 
     std::map<AnimLayer, std::string> nowFace;  ///< the clip that each layer shows

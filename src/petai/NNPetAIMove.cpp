@@ -117,6 +117,7 @@ void NNPetAI::DoMove(Ref<Node> target, PetMoveType type, VoidVoidDelegate callba
 
     if (!gait.anim.empty()) StartGait(*this, gait);
     gaitAnim = gait.anim;
+    gaitState = animation && !gait.anim.empty() ? animation->State(gait.anim) : nullptr;
     gaitPlaySpeed = gait.playSpeed;
     if (!target) return Log(LogLevel::Error, "mTargetTf is null");
     if (const std::string_view sound = RunSoundAt(location); type == PetMoveType::Run && !sound.empty())

@@ -25,10 +25,6 @@ Bounds Grown(const Bounds& bounds, float margin) {
     return {bounds.min - margin, bounds.max + margin};
 }
 
-bool IsAdmitted(const Solid& solid) {
-    return solid.Object().getBroadphaseHandle() != nullptr;
-}
-
 btVector3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
     const btRigidBody* body = btRigidBody::upcast(&object);
     return body ? body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()) : btVector3(0, 0, 0);
@@ -186,9 +182,9 @@ Dynamics::Dynamics() : data(std::make_unique<Data>()) {
 Dynamics::~Dynamics() = default;
 
 void Dynamics::Release(const Solid& obstacle) {
-    if (!IsAdmitted(obstacle)) return;
+    if (!obstacle.isAdmitted) return;
     Wake(obstacle.WorldBounds());
-    data->world.removeCollisionObject(&obstacle.Object());
+    Admit(obstacle, false);
 }
 
 void Dynamics::Wake(const Bounds& area) {
@@ -208,17 +204,19 @@ void Dynamics::AdmitNear(std::span<const Solid* const> obstacles, float reach) {
     for (const Solid* obstacle : obstacles) {
         const Bounds& bounds = obstacle->WorldBounds();
         const bool isNear = std::ranges::any_of(reaches, [&](const Bounds& area) { return area.Intersects(bounds); });
-        if (isNear == IsAdmitted(*obstacle)) continue;
-        btCollisionObject& object = obstacle->Object();
-        if (!isNear) {
-            data->world.removeCollisionObject(&object);
-            continue;
-        }
-        object.setUserPointer(const_cast<Solid*>(obstacle));
-        object.forceActivationState(ISLAND_SLEEPING);
-        data->world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);
-        Wake(bounds);
+        if (isNear == obstacle->isAdmitted) continue;
+        Admit(*obstacle, isNear);
+        if (isNear) Wake(bounds);
     }
+}
+
+void Dynamics::Admit(const Solid& obstacle, bool on) {
+    btCollisionObject& object = obstacle.Object();
+    obstacle.isAdmitted = on;
+    if (!on) return data->world.removeCollisionObject(&object);
+    object.setUserPointer(const_cast<Solid*>(&obstacle));
+    object.forceActivationState(ISLAND_SLEEPING);
+    data->world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);
 }
 
 void Dynamics::Step(float seconds, float maxSlice, Vec3 gravity, std::span<const Solid* const> obstacles,

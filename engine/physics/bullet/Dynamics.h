@@ -66,6 +66,7 @@ private:
 
     void Wake(const Bounds& area);
     void AdmitNear(std::span<const Solid* const> obstacles, float reach);
+    void Admit(const Solid& obstacle, bool on);
     static const Solid* SolidOf(const btCollisionObject& object, int part);
     void NoteTakeOffs();
     void CollectTouches(std::vector<Touch>& touches) const;

@@ -82,6 +82,15 @@ Vec3 HalfSize(const Shape& shape) {
     return glm::max(shape.size, MinSize) / 2.0f;
 }
 
+bool IsMesh(Shape::Kind kind) {
+    return kind == Shape::Kind::Triangles || kind == Shape::Kind::Hull;
+}
+
+/// Whether its bounds turn with it, as those of a box do and those of a ball do not.
+bool IsTurning(Shape::Kind kind) {
+    return kind != Shape::Kind::Sphere && !IsMesh(kind);
+}
+
 }  // namespace
 
 struct Solid::Data {
@@ -155,14 +164,38 @@ bool Solid::HasShape(const Shape& other) const {
 
 void Solid::SetShape(const Shape& newShape) {
     shape = newShape;
-    data->object.setCollisionShape(&data->Build(shape));
+    btCollisionShape& built = data->Build(shape);
+    data->object.setCollisionShape(&built);
+    btVector3 low, high;
+    built.getAabb(btTransform::getIdentity(), low, high);
+    reach = FromBulletUnscaled(high);
+    Place(position, rotation);
 }
 
-void Solid::Place(Vec3 position, Quat rotation) {
+void Solid::Place(Vec3 newPosition, Quat newRotation) {
+    position = newPosition;
+    rotation = newRotation;
+    isSettled = false;
+    if (IsMesh(shape.kind)) {
+        Settle();
+        btVector3 low, high;
+        data->object.getCollisionShape()->getAabb(data->object.getWorldTransform(), low, high);
+        bounds = {FromBullet(low), FromBullet(high)};
+        return;
+    }
+    // The primitives' own bounds, worked out as Bullet would but without reading its objects.
+    const btTransform place = ToBullet(position, rotation);
+    btVector3 extent = ToBulletUnscaled(reach);
+    if (IsTurning(shape.kind)) {
+        const btMatrix3x3 turn = place.getBasis().absolute();
+        extent = extent.dot3(turn[0], turn[1], turn[2]);
+    }
+    bounds = {FromBullet(place.getOrigin() - extent), FromBullet(place.getOrigin() + extent)};
+}
+
+void Solid::Settle() const {
+    if (std::exchange(isSettled, true)) return;
     data->object.setWorldTransform(ToBullet(position, rotation));
-    btVector3 low, high;
-    data->object.getCollisionShape()->getAabb(data->object.getWorldTransform(), low, high);
-    bounds = {FromBullet(low), FromBullet(high)};
 }
 
 void Solid::SetSurface(float friction, float bounciness) {
@@ -174,6 +207,7 @@ std::optional<SurfacePoint> Solid::Raycast(Vec3 origin, Vec3 direction, float ma
     // Cutting the ray down to the bounds spares most exact tests, and keeps the others precise.
     const auto [enter, leave] = Crossing(bounds.min - 1.0f, bounds.max + 1.0f, origin, direction, maxDistance);
     if (!(enter < leave)) return std::nullopt;
+    Settle();
     if (shape.kind == Shape::Kind::Box)
         return RaycastBox(data->object.getWorldTransform(), HalfSize(shape), origin, direction, maxDistance);
 
@@ -205,6 +239,7 @@ std::optional<SurfacePoint> Solid::Overlap(const Solid& other, bool fill, bool f
 }
 
 btCollisionObject& Solid::Object() const {
+    Settle();
     return data->object;
 }
 

@@ -19,6 +19,8 @@ public:
     /// Whether it has this shape, but for rounding.
     bool HasShape(const Shape& other) const;
     void SetShape(const Shape& newShape);
+    /// The bounds follow at once. Bullet hears of the place only when it is asked about the solid: a dog's touch areas
+    /// move in every frame but are seldom tested, and their Bullet objects then stay out of the cache.
     void Place(Vec3 position, Quat rotation);
     void SetSurface(float friction, float bounciness);
 
@@ -37,15 +39,25 @@ public:
     /// unless it is to be filled or is the smaller of two meshes: then as its convex hull.
     std::optional<SurfacePoint> Overlap(const Solid& other, bool fill = false, bool fillOther = false) const;
 
+    /// Placed where it was last put.
     btCollisionObject& Object() const;
     /// The shape, or for a mesh its hull.
     btCollisionShape& ConvexShape() const;
 
 private:
+    friend class Dynamics;
     struct Data;
+
+    void Settle() const;
 
     Shape shape;
     Bounds bounds;
+    /// Of a primitive: half its bounds while unturned, in Bullet's units, as Bullet works them out.
+    Vec3 reach{0};
+    Vec3 position{0};
+    Quat rotation = NoRotation;
+    mutable bool isSettled = true;    ///< Bullet's object stands where it was last put
+    mutable bool isAdmitted = false;  ///< in the world of a Dynamics
     std::unique_ptr<Data> data;
 };
 

@@ -74,5 +74,34 @@ TEST_F(PhysicsQuery, AColliderOnABoneFollowsItWithoutAStep) {
     EXPECT_CLOSE(bounds.max, Vec3(50, 10, 10), 0.01f);
 }
 
+TEST_F(PhysicsQuery, TurnedCollidersAreBoundedTightlyAndFoundWhereTheyWent) {
+    struct Case {
+        const char* xml;
+        Vec3 reach;  // half the bounds' size
+    };
+    const Case cases[] = {{R"(<BoxCollider size="40 10 10" rotation="0 90 0"/>)", {5, 5, 20}},
+                          {R"(<BoxCollider size="20 20 20" rotation="0 45 0"/>)", {14.14f, 10, 14.14f}},
+                          {R"(<BoxCollider size="20 10 20" rotation="90 0 0" scale="2 1 1"/>)", {20, 10, 5}},
+                          {R"(<SphereCollider radius="5" rotation="30 60 10"/>)", {5, 5, 5}},
+                          {R"(<CapsuleCollider radius="4" height="30" rotation="0 0 90"/>)", {15, 4, 4}},
+                          {R"(<CapsuleCollider radius="4" height="30" axis="x" rotation="0 90 0"/>)", {4, 4, 15}}};
+    for (const auto& [xml, reach] : cases) {
+        SCOPED_TRACE(xml);
+        const Ref<Node> node = Template::FromBytes(xml, "test")->Instantiate();
+        const Ref<Collider> collider = node->GetComponent<Collider>();
+        for (const Vec3 place : {Vec3(0), Vec3(100, 20, -50)}) {
+            node->SetPosition(place);
+            const Bounds bounds = collider->WorldBounds();
+            // Bullet keeps a box a hair larger than its size.
+            EXPECT_CLOSE(bounds.min, place - reach, 0.5f);
+            EXPECT_CLOSE(bounds.max, place + reach, 0.5f);
+            const auto hit = Physics::Raycast({place + Vec3(0, 100, 0), -Axis::Up});
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->point.y, place.y + reach.y, 0.5f);
+        }
+        node->DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace engine
