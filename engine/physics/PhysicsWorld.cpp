@@ -107,11 +107,16 @@ const bullet::Solid& PhysicsWorld::SolidOf(Collider& collider) {
     const Node& node = collider.GetNode();
     if (!state.isEdited && state.poseVersion == node.PoseVersion()) return state;
 
-    const Shape shape = collider.ShapeAt(node.WorldScale());
-    if (state.isEdited || !state.HasShape(shape)) {
-        Unmount(state);
-        if (!state.HasShape(shape)) state.SetShape(shape);
-        state.SetSurface(collider.Friction(), collider.Bounciness());
+    // A primitive keeps its shape while its scale does; a mesh may have been swapped.
+    if (const Vec3 scale = node.WorldScale(); state.isEdited || scale != state.scale) {
+        const Shape shape = collider.ShapeAt(scale);
+        if (state.isEdited || !state.HasShape(shape)) {
+            Unmount(state);
+            if (!state.HasShape(shape)) state.SetShape(shape);
+            state.SetSurface(collider.Friction(), collider.Bounciness());
+        }
+        const bool isMesh = shape.kind == Shape::Kind::Triangles || shape.kind == Shape::Kind::Hull;
+        state.scale = isMesh ? Vec3(NAN) : scale;
     }
     dynamics.Release(state);
     state.Place(node.TransformPoint(collider.Center()), node.Rotation());

@@ -27,6 +27,7 @@ struct ColliderState : bullet::Solid {
     uint32_t poseVersion = 0;
     bool isEdited = true;    ///< a property has changed since the solid was last brought up to date
     bool isChanged = true;   ///< its overlaps may differ from those of the last step
+    Vec3 scale{NAN};         ///< the world scale of its primitive's shape; not a number for a mesh
     Ref<Rigidbody> body;     ///< the running body that it belongs to
     bool isCarried = false;  ///< that body is not kinematic
     bool isHeard = false;    ///< some component listens to it

@@ -50,14 +50,15 @@ private:
 
     void Settle() const;
 
-    Shape shape;
+    // What a moving collider writes in every step comes first, within one cache line.
     Bounds bounds;
-    /// Of a primitive: half its bounds while unturned, in Bullet's units, as Bullet works them out.
-    Vec3 reach{0};
     Vec3 position{0};
     Quat rotation = NoRotation;
     mutable bool isSettled = true;    ///< Bullet's object stands where it was last put
     mutable bool isAdmitted = false;  ///< in the world of a Dynamics
+    Shape shape;
+    /// Of a primitive: half its bounds while unturned, in Bullet's units, as Bullet works them out.
+    Vec3 reach{0};
     std::unique_ptr<Data> data;
 };
 
