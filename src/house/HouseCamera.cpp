@@ -26,6 +26,8 @@ constexpr float Arrived = 1;
 constexpr float DragOvershoot = 15, RestInside = -10;
 /// The steps by which it rises to show the wall pieces clear, and the pixels it leaves between them and the bars.
 constexpr float RiseStep = 1, Margin = 4;
+/// The steps by which it settles back to show a piece whole.
+constexpr float SettleStep = 1;
 /// A drag that moved it up or down by more than this, and by more than half as much as along the room, chose its
 /// height.
 constexpr float ChosenHeight = 3;
@@ -137,7 +139,24 @@ void HouseCamera::RevertY() {
 }
 
 void HouseCamera::RiseToShow(const Bounds& box, const std::vector<Rect>& covered) {
-    if (const std::optional<float> y = RiseFor({box}, covered, false)) MoveY2(*y);
+    const std::optional<float> y = RiseFor({box}, covered, false);
+    if (y) MoveY2(*y);
+    const float at = y ? *y : isMoveY ? moveY : GetNode().Position().y;
+    if (HiddenFrom({box}, covered, at, 0) > 0) SettleBackFor(box, covered, at);
+}
+
+void HouseCamera::SettleBackFor(const Bounds& box, const std::vector<Rect>& covered, float y) {
+    for (float back = SettleStep; back <= SettleBackDistance; back += SettleStep) {
+        if (HiddenFrom({box}, covered, y, back) > 0) continue;
+        // While the editor stands the view back, it comes in only so far.
+        if (standingZ) {
+            *standingZ += back;
+        } else {
+            moveZ = (isMoveZ ? moveZ : GetNode().Position().z) + back;
+            isMoveZ = true;
+        }
+        return;
+    }
 }
 
 void HouseCamera::RiseForWallPieces() {
@@ -148,22 +167,26 @@ void HouseCamera::RiseForWallPieces() {
     if (const std::optional<float> y = RiseFor(pieces, FreeScreen::Covered(), true)) MoveY2(*y);
 }
 
+float HouseCamera::HiddenFrom(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered, float y, float back) {
+    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
+    if (!camera) return 0;
+    const Rect screen = camera->ScreenRect();
+    const float x = isMoveX ? moveX : GetNode().Position().x;
+    // Only what shows across its whole width: a piece at the screen's side waits for the drag that brings it in.
+    float area = 0;
+    for (const Bounds& box : boxes)
+        if (const std::optional<Rect> shown = RoomViewRect(box, x, y, back);
+            shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x)
+            area += FreeScreen::HiddenArea(Rect::Between(shown->Min() - Vec2(Margin), shown->Max() + Vec2(Margin)),
+                                           covered);
+    return area;
+}
+
 std::optional<float> HouseCamera::RiseFor(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered,
                                           bool clearOnly) {
-    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
-    if (!camera || boxes.empty()) return std::nullopt;
-    const Rect screen = camera->ScreenRect();
-    const float x = isMoveX ? moveX : GetNode().Position().x, from = isMoveY ? moveY : GetNode().Position().y;
-    // Only what shows across its whole width: a piece at the screen's side waits for the drag that brings it in.
-    const auto hidden = [&](float y) {
-        float area = 0;
-        for (const Bounds& box : boxes)
-            if (const std::optional<Rect> shown = RoomViewRect(box, x, y);
-                shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x)
-                area += FreeScreen::HiddenArea(Rect::Between(shown->Min() - Vec2(Margin), shown->Max() + Vec2(Margin)),
-                                               covered);
-        return area;
-    };
+    if (boxes.empty() || !GetNode().GetComponentInChildren<Camera>()) return std::nullopt;
+    const float from = isMoveY ? moveY : GetNode().Position().y;
+    const auto hidden = [&](float y) { return HiddenFrom(boxes, covered, y, 0); };
     float least = hidden(from);
     std::optional<float> best;
     for (float y = from + RiseStep; least > 0 && y <= maxY; y += RiseStep) {
@@ -197,11 +220,11 @@ void HouseCamera::StandBack(bool back) {
     isMoveZ = true;
 }
 
-std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY) {
+std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY, float back) {
     const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
     if (!camera) return std::nullopt;
     const Vec3 now = GetNode().Position();
-    const float z = standingZ ? *standingZ : isMoveZ ? moveZ : now.z;
+    const float z = (standingZ ? *standingZ : isMoveZ ? moveZ : now.z) + back;
     const float y = atY ? std::clamp(*atY, minY, maxY) : isMoveY ? moveY : now.y;
     GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), y, z});
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());

@@ -413,12 +413,10 @@ wait 2
     }
     const Rect shown = Rect::Between(low, high);
     EXPECT_LE(shown.Max().y, FreeScreen::Whole().Max().y) << "its shade on the screen";
-    // As high as a drag could take the view: at this size a sliver of the shade's box, which stands out above the
-    // round shade, stays under a bar (before, the shade went off the screen and twice as deep under the bars).
+    // No height that a drag could reach clears the shade at this size: the view also settles back a little.
     for (const Rect& bar : FreeScreen::HudCovered()) {
         const Rect under = shown.Intersection(bar);
-        EXPECT_TRUE(under.IsEmpty() || under.height <= 30)
-            << "its shade " << under.height << " pixels deep under the top bars";
+        EXPECT_TRUE(under.IsEmpty()) << "its shade " << under.height << " pixels deep under the top bars";
     }
 }
 
