@@ -111,6 +111,11 @@ void AnimationState::Hold() {
     Rewind();
 }
 
+std::vector<Pose::Link>& AnimationState::HeldLinks() {
+    if (heldLinks.empty()) heldLinks = links;
+    return heldLinks;
+}
+
 void AnimationState::Rewind() {
     enabled = false;
     weight = {};
@@ -241,7 +246,8 @@ void Animation::Sample() {
     for (size_t i = 0; i < running.size(); ++i) {
         AnimationState& state = *running[i];
         if (state.enabled) pose.Mix(*state.clip, state.links, state.SampleTime(), state.weight.value);
-        pose.Mix(*state.clip, state.links, state.heldTime, state.heldWeight.value);
+        if (state.heldWeight.value > 0)
+            pose.Mix(*state.clip, state.HeldLinks(), state.heldTime, state.heldWeight.value);
         if (i + 1 == running.size() || running[i + 1]->layer != state.layer) pose.CloseLayer();
     }
     pose.Apply();
@@ -288,6 +294,7 @@ void Animation::LinkClips() {
         if (std::exchange(state.isLinked, true)) continue;
         state.links = pose.Attach(*state.clip, GetNode());
         std::erase_if(state.links, [&](const Pose::Link& link) { return !state.MaskAllows(pose.BoneNode(link)); });
+        state.heldLinks.clear();
     }
 }
 

@@ -67,6 +67,7 @@ private:
     void Advance(float seconds);
     void Hold();
     void Rewind();
+    std::vector<Pose::Link>& HeldLinks();
 
     AnimationState& operator=(const AnimationState&) = default;
 
@@ -82,6 +83,9 @@ private:
 
     std::vector<MaskEntry> mask;
     std::vector<Pose::Link> links;
+    /// The same links with cursors of their own, made when the held pose is first sampled: reading the held time
+    /// and the playing time through one cursor would send it back and forth between the two in every frame.
+    std::vector<Pose::Link> heldLinks;
     bool isLinked = false;
 };
 

@@ -102,6 +102,21 @@ TEST_F(AnimationTest, AClipCanFollowItselfOrTurnBack) {
     EXPECT_NEAR(X(body), 200, 0.01f);
 }
 
+TEST_F(AnimationTest, AMaskAddedWhileAClipHoldsItsPoseLimitsTheHeldPoseToo) {
+    Add("reach", WrapMode::Once, 200, 300, {"body", "head"});
+    animation->Play("reach");
+    engine.StepFor(1.5);
+    animation->CrossFade("stand", 1);
+    engine.StepFor(0.5);
+    EXPECT_NEAR(X(body), (300 + 50) / 2.0f, 2);
+    EXPECT_NEAR(X(head), 300 / 2.0f, 2);
+    animation->State("reach")->AddMask(head, false);
+    engine.Step();
+    const float held = 0.5f - Time::Step;
+    EXPECT_NEAR(X(body), 50 * (1 - held), 0.1f);
+    EXPECT_NEAR(X(head), 300 * held, 0.1f);
+}
+
 TEST_F(AnimationTest, InterruptedAndRepeatedFadesKeepTheWeightsWhole) {
     for (const char* name : {"a", "b", "c"})
         Add(name, name[0] == 'b' ? WrapMode::Once : WrapMode::Loop, 80, 80, {"body"});
