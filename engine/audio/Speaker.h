@@ -1,14 +1,11 @@
 // The sound device and its mixing channels. The game plays through AudioSource.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -16,42 +13,31 @@ class Speaker {
 public:
     /// Names one playing of a clip; it is harmless once that has ended. 0 names none.
     using Voice = uint64_t;
+    using Opened = std::function<void(std::unique_ptr<Speaker>)>;
 
     /// Hands the device to `opened`, or null on a machine without one. On any thread: after a failure it goes on to
-    /// let go of the system's sound, which can take a tenth of a second.
-    static void Open(const std::function<void(std::unique_ptr<Speaker>)>& opened);
-    ~Speaker();
+    /// let go of the system's sound, which can take a tenth of a second. The mixer's library is opened here.
+    static void Open(const Opened& opened);
+    virtual ~Speaker() = default;
 
     /// `pan` runs from -1 (left) to 1 (right). With all channels busy the sound is dropped.
-    Voice Play(const Ptr<AudioClip>& clip, bool loop, float volume, float pan);
-    void Adjust(Voice voice, float volume, float pan);
-    void SetPaused(Voice voice, bool paused);
-    void Stop(Voice voice);
+    virtual Voice Play(const Ptr<AudioClip>& clip, bool loop, float volume, float pan) = 0;
+    virtual void Adjust(Voice voice, float volume, float pan) = 0;
+    virtual void SetPaused(Voice voice, bool paused) = 0;
+    virtual void Stop(Voice voice) = 0;
+};
 
-private:
-    static constexpr int ChannelCount = 32;
+/// The library of the one Speaker there is (engine/audio/mixer/), opened with the device (engine/core/Library.h), so
+/// that the decoders which the mixer links are loaded only then, not before the first frame.
+class SpeakerLibrary {
+public:
+    static constexpr const char* File = "libtamsel_mixer.so";
+    static constexpr const char* Entry = "TamselMixer";
 
-    /// A clip read from its file as it plays, into the silence that its channel plays.
-    struct Stream;
+    virtual void Open(const Speaker::Opened& opened) const = 0;
 
-    /// Keeps alive what the mixer's thread reads, until the channel is used again.
-    struct Channel {
-        Voice voice = 0;
-        Ptr<AudioClip> clip;
-        std::shared_ptr<Mix_Chunk> chunk;
-        std::shared_ptr<Stream> stream;
-    };
-
-    Speaker() = default;
-    /// -1 if the voice has lost its channel.
-    int ChannelOf(Voice voice) const;
-    /// -1 if all are busy.
-    int IdleChannel();
-    /// Plays what the mixer reads from a clip's file in the channel, which is still idle.
-    bool StartStream(int index, const Ptr<AudioClip>& clip, bool loop);
-
-    std::array<Channel, ChannelCount> channels;
-    Voice lastVoice = 0;
+protected:
+    ~SpeakerLibrary() = default;
 };
 
 }  // namespace engine
