@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <future>
 #include <random>
 
 #include "account/native/DesktopLayer.h"
@@ -78,13 +79,14 @@ App::Folders::~Folders() {
     Device::Close();
 }
 
-App::App(LaunchOptions options) : folders(FillDefaults(options)), engine(std::make_unique<Engine>()) {
+App::App(LaunchOptions options, const std::function<void()>& meanwhile)
+    : folders(FillDefaults(options)), engine(std::make_unique<Engine>()) {
     if (options.dateMs) Time::UseVirtualDate(*options.dateMs);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     SetUpWidgets();
     if (options.scene == "Preload") LoadUI::ReadAhead();  // while the server and the window start
     NativeToolkit::Init(New<DesktopLayer>());
-    StartServer(options);
+    StartServer(options, meanwhile);
     // The title screen offers to try again, once the player has closed another copy or mended the folder.
     if (!folders.HasData())
         LoadUI::reopenDataFolder = [this, options] {
@@ -112,8 +114,17 @@ void App::Play(engine::Window& window, const engine::FrameDrawn& drawn) {
     });
 }
 
-void App::StartServer(const LaunchOptions& options) {
-    if (options.server.empty() && folders.HasData()) sandbox = StartSandbox(options);
+void App::StartServer(const LaunchOptions& options, const std::function<void()>& meanwhile) {
+    if (!options.server.empty() || !folders.HasData()) {
+        if (meanwhile) meanwhile();
+    } else if (meanwhile) {
+        // The server's own threads serve it, so it may as well be set up on another.
+        auto starting = std::async(std::launch::async, StartSandbox, std::cref(options));
+        meanwhile();  // should this throw, the future waits for the thread as it goes
+        sandbox = starting.get();
+    } else {
+        sandbox = StartSandbox(options);
+    }
     TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,9 @@ struct LaunchOptions {
 class App {
 public:
     /// Throws one clear line if the game cannot start. A data folder that cannot be written is told in the game's
-    /// window instead, which then goes no further.
-    explicit App(LaunchOptions options);
+    /// window instead, which then goes no further. `meanwhile`, if given, runs once on this thread, while the server
+    /// starts on another if there is one to start: that is where the game's window opens.
+    explicit App(LaunchOptions options, const std::function<void()>& meanwhile = {});
     ~App();
 
     engine::Engine& GetEngine() { return *engine; }
@@ -48,7 +50,7 @@ public:
 
 private:
     /// The sandbox, once the data folder is open, unless the game talks to another server.
-    void StartServer(const LaunchOptions& options);
+    void StartServer(const LaunchOptions& options, const std::function<void()>& meanwhile = {});
 
     /// Releases the data folder and the resources last, also if the constructor fails.
     struct Folders {

@@ -34,19 +34,26 @@ int ProgramMain(int argc, char** argv) {
     });
     CLI11_PARSE(flags, argc, argv);
 
-    // The game comes first, so that the first pictures decode on other threads while the window opens.
+    // The game comes first, so that the first pictures decode on other threads while the window opens, and the
+    // window opens while the server starts.
     std::optional<engine::Window> window;  // which outlives the game
+    std::optional<std::string> noWindow;
+    const auto openWindow = [&] {
+        try {
+            window.emplace(engine::WindowOptions{"Tamsel", size.first, size.second});
+        } catch (const std::exception& error) {
+            noWindow = error.what();
+        }
+    };
     std::optional<tamsel::App> app;
     try {
-        app.emplace(options);
+        app.emplace(options, openWindow);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tamsel: {}\n", error.what());
         return 1;
     }
-    try {
-        window.emplace(engine::WindowOptions{"Tamsel", size.first, size.second});
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "tamsel: {}\n", error.what());
+    if (noWindow) {
+        fmt::print(stderr, "tamsel: {}\n", *noWindow);
         return NoWindow;
     }
     try {

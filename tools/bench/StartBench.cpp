@@ -70,8 +70,8 @@ int ShowFirstFrame(const std::string& data) {
     using namespace engine;
     Screen::SetSize(1024, 768);
     std::optional<Window> window;
-    tamsel::App app({.data = data, .lang = "en"});  // first, as in the game: its pictures decode while the window opens
-    window.emplace();
+    // As in the game: its pictures decode while the window opens, which it does while the server starts.
+    tamsel::App app({.data = data, .lang = "en"}, [&] { window.emplace(); });
     const int ready = std::atoi(std::getenv(ReadyVariable) ?: "-1");
     int frames = 0;
     app.Play(*window, [&] {
