@@ -146,9 +146,13 @@ void SkipGuide(Request& r) {
     Tasks(r.Me()).Lasting()["skip_guide"] = 1;
 }
 
+/// The main task and every one that leads to it.
 void CompleteUpTo(Request& r, int lastId) {
-    for (const Row& task : TaskTable(r.Me()))
-        if (task.Int("type") == MainTask && task.Int("id") <= lastId) Tasks(r.Me()).Complete(task);
+    const Tasks tasks(r.Me());
+    for (const Row* task = &TaskTable(r.Me()).Get("id", lastId);
+         task && task->Int("type") == MainTask && !tasks.IsComplete(*task);
+         task = TaskTable(r.Me()).Find("id", task->Int("pre_task_id")))
+        tasks.Complete(*task);
 }
 
 /// Spares a journey that is about something else the guide and every congratulation.

@@ -109,11 +109,13 @@ bool BathRoomDoorSrc::OnDrag(SwipeDirection direction) {
         return true;
     }
     if (!InLobby() || !IsRightward(direction)) return false;
-    if (IsGuideGoing()) {
-        if (!UserGuideMgr::i().IsDoingBath()) return false;
+    if (UserGuideMgr::i().IsDoingBath()) {
+        // The bath guide's way in: the one time this door opens from the lobby.
         UserGuideUI::CloseUI();
+        DoOpenLobby();
+        return true;
     }
-    if (IsPaintState()) return false;
+    if (IsGuideGoing() || IsPaintState()) return false;
     DoOpenBathRoom();
     return true;
 }

@@ -234,7 +234,7 @@ TEST_P(BagSteps, AndSoDoTheBathsSteps) {
     TaskMgr::i().taskRecord.skipGuide = 0;
     UserGuideMgr& guide = UserGuideMgr::i();
     guide.RegisteGuideID(TaskConst::GUIDE_WASH_ID);
-    for (const auto& [shownLast, button] : {std::pair{1, "btnWash"}, {3, "btnWater"}, {5, "btnBrush"}}) {
+    for (const auto& [shownLast, button] : {std::pair{3, "btnWater"}, {5, "btnBrush"}}) {
         guide.guideRecord.nCurrentGuideStep = shownLast;
         guide.DoNextStep();
         NoticeUI::INote(LocalLang::BATH::BATH_STEP1_END);

@@ -138,27 +138,27 @@ void GoodsItemAttr::ShowMarks() {
 void GoodsItemAttr::OnClick() {
     if (!mData) return;
     UISound::Play(AudioConst::MSG_BTN_CLICK);  // the card is no button, and its price button keeps quiet
-    ShopMgr::i().OpenItemDetailUI(mData, Callback(&GoodsItemAttr::OkCallBack));
+    // The purchase outlives the card: the bath guide closes the shop while its confirmation is open.
+    ShopMgr::i().OpenItemDetailUI(
+        mData, [item = mData, card = Ref<GoodsItemAttr>(this)](int count) { Buy(item, count, card); });
     if (UserGuideMgr::i().IsDoingBath()) UserGuideMgr::i().DoNextStep();
 }
 
-void GoodsItemAttr::OkCallBack(int count) {
-    if (!mData) return;
-    if (mData->currencyType == CurrencyType::Cash) return TsPlat::GetCurrentPlatform().DoPay(mData->GenPayParam());
+void GoodsItemAttr::Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr> card) {
+    if (item->currencyType == CurrencyType::Cash) return TsPlat::GetCurrentPlatform().DoPay(item->GenPayParam());
     const UserData& player = *UserMgr::i().MyUserData();
-    const auto verdict = ShopMgr::i().BuyItem(mData, player.VipLevel(), player.ExtremeVIP(), count);
+    const auto verdict = ShopMgr::i().BuyItem(item, player.VipLevel(), player.ExtremeVIP(), count);
     if (verdict != Sucess) {
-        if (const std::string why = Refusal(verdict, *mData); !why.empty()) NoticeUI::INote(why);
+        if (const std::string why = Refusal(verdict, *item); !why.empty()) NoticeUI::INote(why);
         return;
     }
-    const Payment paid = Payment::Take(*mData, count);
-    mData->curBuyCount += count;
+    const Payment paid = Payment::Take(*item, count);
+    item->curBuyCount += count;
 
     const auto dto = GetDto<ShopDto>();
-    dto->itemId = mData->sId;
+    dto->itemId = item->sId;
     dto->count = count;
-    const Ptr<ShopItem> item = mData;
-    const bool isPet = mData->Is(ItemTypes::Other, OtherSubs::Dog);
+    const bool isPet = item->Is(ItemTypes::Other, OtherSubs::Dog);
     dto->netResponseCallback = [paid, item, count](BaseDto& reply) {
         if (reply.IsSuccess()) return;
         // The server kept the money and the goods, so the client gives back what it took.
@@ -167,17 +167,17 @@ void GoodsItemAttr::OkCallBack(int count) {
         NoticeUI::INote(FailureText(reply));
     };
     if (isPet) {
-        dto->uiCallback = Callback(&GoodsItemAttr::BuyPetCallBack);
+        dto->uiCallback = &GoodsItemAttr::BuyPetCallBack;
         return GetLogic<ShopLogic>().DoBuyPets(dto);
     }
-    if (mData->Is(ItemTypes::Other, OtherSubs::BoneToCoin)) return GetLogic<ShopLogic>().DoBoneToCoin(dto);
-    dto->uiCallback = Callback(&GoodsItemAttr::BuyItemCallBack);
+    if (item->Is(ItemTypes::Other, OtherSubs::BoneToCoin)) return GetLogic<ShopLogic>().DoBoneToCoin(dto);
+    dto->uiCallback = [card](BaseDto& reply) { BuyItemCallBack(reply, card); };
     GetLogic<ShopLogic>().DoBuyShopItem(dto);
 }
 
-void GoodsItemAttr::BuyItemCallBack(BaseDto& dto) {
+void GoodsItemAttr::BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card) {
     if (BagUI::IsOpen()) BagUI::FreshBagUI();
-    FreshLeftCount();
+    if (card) card->FreshLeftCount();
     if (!dto.IsSuccess() || !ShopMgr::i().isAutoUse) return;
     const BagItems bought = BagMgr::i().GetDataListByItemId(dto.ParseDto<ShopDto>().itemId);
     if (bought.empty() || bought.front()->Sub() != ConsumablesSubs::Power) return;

@@ -17,9 +17,9 @@ public:
 
 private:
     void OnClick();
-    void OkCallBack(int count);
-    void BuyItemCallBack(BaseDto& dto);
-    void BuyPetCallBack(BaseDto& dto);
+    static void Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr> card);
+    static void BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card);
+    static void BuyPetCallBack(BaseDto& dto);
     void ShowMarks();
 
     Ptr<ShopItem> mData;

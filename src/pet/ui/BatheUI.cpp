@@ -31,6 +31,7 @@
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "tasks/guide/UserGuideUI.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -40,6 +41,8 @@ constexpr float MinBar = 20, MaxBar = 424, BarHeight = 23;
 constexpr float WaterWorldZ = 5, MinWaterX = -52, MaxWaterX = 52, MinWaterY = 70, MaxWaterY = 100;
 constexpr Color ForbidColor{150 / 255.f, 150 / 255.f, 150 / 255.f, 1};
 constexpr int BathGuide = 6;
+/// The bath guide's step that points at the water, once the foam is rubbed in.
+constexpr int WaterButtonStep = 4;
 constexpr int OneKeyBones = 3;
 constexpr float OneKeyFoamSeconds = 5;
 constexpr int MostFoam = 200;
@@ -66,8 +69,18 @@ void OpenShop() {
     ShopUI::OpenUI(0, 0, 2);
 }
 
-void AdvanceGuide() {
-    if (UserGuideMgr::i().IsDoing(BathGuide)) UserGuideMgr::i().DoNextStep();
+/// The bath guide moves on as each tool is taken and each part of the bath is done.
+void AdvanceGuide(int from, int to) {
+    UserGuideMgr::i().DoStepFrom(BathGuide, from, to);
+}
+
+/// A step that asks to rub the dog shows the dog, wherever the view has it.
+void AdvanceGuideToDog(int from, int to) {
+    const UserGuideMgr& guide = UserGuideMgr::i();
+    if (!guide.IsDoing(BathGuide) || guide.guideRecord.nCurrentGuideStep != from) return;
+    AdvanceGuide(from, to);
+    if (const Ref<UserGuideUI> overlay = UserGuideUI::i(); overlay && BatheUI::bathPet)
+        overlay->SetFingerPosition(BatheUI::bathPet, E_FINGER_DIRECTION::E_UP);
 }
 
 Ref<PetAICtrl> Pets() {
@@ -146,8 +159,9 @@ float BatheUI::Missing() const {
 }
 
 bool BatheUI::CheckStepCondition(int step) const {
-    if (step == 2) return Missing() <= 0.5f * static_cast<float>(reducedClean);
-    if (step == 3) return Missing() <= 0.3f * static_cast<float>(reducedClean);
+    // A step done opens the next one, even if the dog has got a little dirtier since, as dogs do by the minute.
+    if (step == 2) return isWashDone || Missing() <= 0.5f * static_cast<float>(reducedClean);
+    if (step == 3) return isWaterDone || Missing() <= 0.3f * static_cast<float>(reducedClean);
     return true;
 }
 
@@ -179,10 +193,10 @@ void BatheUI::OnSelectBathItem(const Ptr<BagItem>& item) {
                                        : LocalLang::BATH::CANNOT_SELECT_EMPTY_BRUSH);
     if (!(shampoo ? isAddShampoo : isAddHairBrush)) return;
     Take(item, shampoo);
-    if (UserGuideMgr::i().IsDoing(BathGuide)) {
-        UserGuideMgr::i().DoNextStep();
-        BagUI::RemoveUI();
-    }
+    if (shampoo)
+        AdvanceGuideToDog(UserGuideMgr::BathBagStep, UserGuideMgr::BathBagStep + 1);
+    else
+        AdvanceGuideToDog(UserGuideMgr::BathBoughtStep, UserGuideMgr::BathBrushStep);
 }
 
 void BatheUI::Take(const Ptr<BagItem>& item, bool shampoo) {
@@ -260,7 +274,7 @@ void BatheUI::Water() {
     isWaterDone = false;
     currentItem = nullptr;
     ChooseStep(2);
-    AdvanceGuide();
+    AdvanceGuideToDog(WaterButtonStep, WaterButtonStep + 1);
 }
 
 void BatheUI::Brush() {
@@ -268,9 +282,11 @@ void BatheUI::Brush() {
     if (!brushItem) {
         if (!Tools(ConsumablesSubs::HairBrush).empty()) return ChangeBrush();
         if (!UserGuideMgr::i().IsGuideGoing()) return OfferShop(LocalLang::BATH::HAVE_NO_BRUSH);
-        return AdvanceGuide();
+        return AdvanceGuide(UserGuideMgr::BathBrushButtonStep, UserGuideMgr::BathOpenShopStep);
     }
     if (!CheckStepCondition(3)) return TipMgr::i().Alert(LocalLang::BATH::BATH_TIPS_STEP3);
+    // A brush of one's own needs no shopping.
+    AdvanceGuideToDog(UserGuideMgr::BathBrushButtonStep, UserGuideMgr::BathBrushStep);
     isBrushDone = false;
     currentItem = brushItem;
     AudioFactory::i()->StopSound();
@@ -304,12 +320,14 @@ void BatheUI::SetWashDone() {
     isWashDone = true;
     if (petScript) UpdateWaterState(*petScript);
     ChangeLabel();
+    AdvanceGuide(WaterButtonStep - 1, WaterButtonStep);
 }
 
 void BatheUI::SetWaterDone() {
     isWaterDone = true;
     if (petScript) UpdateBrushState(*petScript);
     ChangeLabel();
+    AdvanceGuide(UserGuideMgr::BathBrushButtonStep - 1, UserGuideMgr::BathBrushButtonStep);
 }
 
 void BatheUI::SetBrushDone() {

@@ -27,6 +27,8 @@ using namespace NAIBehaviorConst;
 using namespace NAIStateConst;
 
 constexpr float DressCameraTime = 1;
+/// How far from the room's side walls a dog is bathed.
+constexpr float BathWallGap = 60;
 
 bool IsLobby(Location location) {
     return location == Location::Lobby || location == Location::Lobby2;
@@ -100,7 +102,10 @@ void PetAICtrl::EnterBathMode() {
     if (!pet) return;
     Node& model = pet->GetNode();
     const Vec3 bath = mBathPos1();
-    model.SetLocalPosition({model.LocalPosition().x, bath.y, bath.z});
+    // A dog by the room's wall is bathed a step into the room, where the view can frame it.
+    const float low = static_cast<float>(_xmin) + BathWallGap;
+    const float x = std::clamp(model.LocalPosition().x, low, std::max(low, static_cast<float>(_xmax) - BathWallGap));
+    model.SetLocalPosition({x, bath.y, bath.z});
     model.SetLocalEuler(mBathRot1);
     StopIfMoving(*pet);
     EndCare(*pet);

@@ -1,5 +1,6 @@
 #include "tasks/guide/UserGuideMgr.h"
 
+#include "bag/ui/BagUI.h"
 #include "bag/ui/ShopUI.h"
 #include "common/Xml.h"
 #include "house/House.h"
@@ -15,8 +16,10 @@ namespace {
 constexpr int BallFlightStep = 6, BathScrubStep = 9;
 /// The bath guide sends the player to the shop's bath goods for a brush, and brushes once it is bought.
 constexpr ShopPlace BathGoods{0, 0, 2};
+/// The bag's page of shampoos and brushes.
+constexpr int BathGoodsPage = 1;
 /// Where the room camera shows the bathroom's door.
-constexpr float BathroomDoorX = 500;
+constexpr float BathroomDoorX = 515;
 
 GuideStepData ReadStep(const XmlRow& row) {
     return {.width = row.Float("width"),
@@ -39,6 +42,7 @@ void ShowBathroomDoor() {
 
 void PrepareBathStep(int step) {
     if (step == 1) ShowBathroomDoor();
+    if (step == UserGuideMgr::BathBagStep) BagUI::OpenUI(BagUITypeDef::FEED, BathGoodsPage);
     if (step == UserGuideMgr::BathOpenShopStep) ShopUI::OpenUI(BathGoods);
     if (step == UserGuideMgr::BathCloseShopStep && ShopUI::i()) ShopUI::i()->OnClickClose();
 }
@@ -67,6 +71,12 @@ void UserGuideMgr::DoNextStep() {
     if (guide == TaskConst::GUIDE_WASH_ID) PrepareBathStep(step);
     if (!UserGuideUI::i()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE);
     DoGuide(guide, step);
+}
+
+void UserGuideMgr::DoStepFrom(int nGuideId, int from, int to) {
+    if (!IsDoing(nGuideId) || guideRecord.nCurrentGuideStep != from) return;
+    guideRecord.nCurrentGuideStep = to - 1;
+    DoNextStep();
 }
 
 void UserGuideMgr::DoGuide(int nGuideId, int nStep) {

@@ -16,7 +16,10 @@ struct GuideRecord {
 
 class UserGuideMgr : public Manager<UserGuideMgr> {
 public:
-    static constexpr int BathOpenShopStep = 7, BathCloseShopStep = 8;
+    /// The bath guide: in the bathroom the bag opens at its bath goods, the brush is bought in the shop, and once
+    /// it is bought the guide points at the dog to brush.
+    static constexpr int BathBagStep = 2, BathBrushButtonStep = 6, BathOpenShopStep = 7, BathCloseShopStep = 8,
+                         BathBoughtStep = 9, BathBrushStep = 10;
 
     static void GC() { Drop(); }
     void SetXml(std::string_view xml);
@@ -25,6 +28,9 @@ public:
     void RegisteGuideID(int nGuideId);
     void DoNextStep();
     void DoGuide(int nGuideId, int nStep);
+    /// Shows step `to` of a guide that stands at step `from`, and does nothing otherwise, so that a tool the player
+    /// owns already, or a second report of the same action, cannot lead a guide astray.
+    void DoStepFrom(int nGuideId, int from, int to);
     /// The guide stays current, and its next step opens the overlay again.
     void CloseGuideUI();
     void EndGuide();

@@ -1,5 +1,7 @@
 #include "tasks/guide/UserGuideUI.h"
 
+#include <limits>
+
 #include "account/user/UserMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -72,6 +74,25 @@ Ref<Node> FindShown(const std::string& path) {
     return at;
 }
 
+/// Where a thing of the scene shows, such as a door: the screen's box around the corners of its looks.
+Rect ScreenRectOfThing(Node& thing) {
+    const Ref<Camera> camera = Camera::ForLayer(thing.Layer());
+    const auto looks = thing.GetComponentsInChildren<Renderer>();
+    if (!camera || looks.empty()) return {};
+    Bounds box = looks.front()->WorldBounds();
+    for (const auto& part : looks) box.Include(part->WorldBounds());
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z};
+        const Vec2 shown = camera->WorldToScreen(point);
+        low = glm::min(low, shown);
+        high = glm::max(high, shown);
+    }
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    return Rect::Between(glm::clamp(low, screen.Min(), screen.Max()), glm::clamp(high, screen.Min(), screen.Max()));
+}
+
 /// A thing's origin lies on the floor under it; its looks are around its middle.
 Vec3 MiddleOf(Node& thing) {
     const Ref<Renderer> looks = thing.GetComponentInChildren<Renderer>();
@@ -92,7 +113,13 @@ void Cover(Widget& widget, Vec2 min, Vec2 max) {
 REGISTER_COMPONENT(UserGuideUI);
 
 void UserGuideUI::OpenUI(E_GUIDE_UI_TYPE eType) {
-    if (!i()) UIParent::AddUIToLayer<UserGuideUI>(UILayerDef::TopLayer, *Instantiate(UIConst::GetUIPath("GuideUI")));
+    if (!i()) {
+        const auto overlay =
+            UIParent::AddUIToLayer<UserGuideUI>(UILayerDef::TopLayer, *Instantiate(UIConst::GetUIPath("GuideUI")));
+        // Beneath what stands open on the top layer already, such as the notice of the task just done, so that it
+        // can be read and closed.
+        if (overlay) overlay->GetNode().SetSiblingIndex(0);
+    }
     if (i() && eType == E_GUIDE_UI_TYPE::E_GUIDE_FIRST_NOTICE) i()->ShowWelcome();
 }
 
@@ -138,30 +165,38 @@ void UserGuideUI::ShowStep(const GuideStepData& data) {
     spriteFinger->SetSprite(data.nArrowType == E_GUIDE_ARROW_TYPE::E_FINGER ? "finger" : "arrow");
     SetNoticeLabel(data.strNoticeText, data.nNoticeType);
     LateUpdate();
-    if (data.strClickobject.starts_with(BagTargets)) StartRoutine(FrameDogSoon());
+    // The bath sets its own view of the dog, which a glide begun here would pull away.
+    if (data.strClickobject.starts_with(BagTargets) && UserGuideMgr::i().IsInBagGuide())
+        StartRoutine(FrameSoon(BagOpening, [] {
+            const Ref<PetAICtrl> pets = PetAICtrl::i();
+            const Ref<NNPetAI> dog = pets ? pets->CurrPetAI() : nullptr;
+            return dog ? Ref<Node>(dog->GetNode()) : nullptr;
+        }));
+    // A thing of the scene, such as a door, comes into view, wherever the view stood when the step began.
+    if (const Ref<Node> thing = data.strClickobject.empty() ? nullptr : FindShown(data.strClickobject);
+        thing && !thing->GetComponentInChildren<Widget>())
+        StartRoutine(FrameSoon(0, [thing] { return thing; }));
 }
 
 // What the bag gives is put down before the dog: the dog shows beside the open bag and the words, not behind them,
 // also when it walks on while the step lasts.
-Routine UserGuideUI::FrameDogSoon() {
+Routine UserGuideUI::FrameSoon(float delay, std::function<Ref<Node>()> thing) {
     const double shown = shownAt;
-    co_await Seconds(BagOpening);
+    co_await Seconds(delay);
     while (shownAt == shown && guidePanel && guidePanel->GetNode().IsActive()) {
-        FrameDog();
+        if (const Ref<Node> framed = thing()) Frame(*framed);
         co_await Seconds(Reframe);
     }
 }
 
-void UserGuideUI::FrameDog() {
-    const Ref<PetAICtrl> pets = PetAICtrl::i();
-    const Ref<NNPetAI> dog = pets ? pets->CurrPetAI() : nullptr;
+void UserGuideUI::Frame(Node& thing) {
     const Ref<House> house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
-    if (!dog || !camera) return;
+    if (!camera) return;
     std::vector<Rect> covered = FreeScreen::Covered({&GetNode()});  // but for the overlay's own dimming
     for (const Ref<Widget>& words : {noticePanel, smallPanel})
         if (words && words->GetNode().IsActive()) covered.push_back(words->VisibleRect());
-    camera->ShowClearOf(RenderBounds(dog->GetNode()), covered);
+    camera->ShowClearOf(RenderBounds(thing), covered);
 }
 
 void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
@@ -199,7 +234,7 @@ std::optional<Rect> UserGuideUI::ScreenRectOfTarget() const {
     }
     const Ref<Node> node = step->strClickobject.empty() ? nullptr : FindShown(step->strClickobject);
     const Ref<Widget> widget = node ? node->GetComponentInChildren<Widget>() : nullptr;
-    const Rect rect = widget ? widget->VisibleRect() : Rect{};
+    const Rect rect = widget ? widget->VisibleRect() : node ? ScreenRectOfThing(*node) : Rect{};
     return rect.IsEmpty() ? std::nullopt : std::optional(rect);
 }
 

@@ -1,6 +1,8 @@
 // The guide's overlay: a welcome, and then four masks around a hole through which alone the player can touch.
 #pragma once
 
+#include <functional>
+
 #include <optional>
 
 #include "tasks/guide/GuideStepData.h"
@@ -36,8 +38,9 @@ private:
     void PlaceFinger(const Rect& hole);
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
     void ResetNoticeLabelPos(const Rect& hole);
-    Routine FrameDogSoon();
-    void FrameDog();
+    /// Keeps a thing in view beside the overlay's words while the step lasts.
+    Routine FrameSoon(float delay, std::function<Ref<Node>()> thing);
+    void Frame(Node& thing);
 
     std::optional<GuideStepData> step;
     Ref<Node> followed;
