@@ -385,6 +385,17 @@ TEST_F(PaintEditor, ClocksInTheCrowdedBathroomHangWhereTheRoomsOwnViewShowsThem)
     }
 }
 
+TEST_F(PaintEditor, AClockInTheBedroomHangsClearOfTheCurtainsDrapes) {
+    const auto clock = Give(RoundClock);
+    House::i()->EnterFloor1BedRoom();
+    driver.Wait(1);
+    const Ref<Node> tf = Place(clock);
+    ASSERT_TRUE(tf);
+    const Bounds drapes = RenderBounds(*House::i()->GetCurtain(Location::BedRoom));
+    const Bounds hung = RenderBounds(*tf);
+    EXPECT_TRUE(hung.max.x < drapes.min.x || hung.min.x > drapes.max.x || hung.min.y > drapes.max.y) << "beside them";
+}
+
 TEST_F(PaintEditor, ATallLampPutInTheBedroomShowsWholeBelowTheTopBarsAsTheEditorCloses) {
     const auto lamp = Give(FloorLamp);
     driver.Run(fmt::format(R"(room bedroom
