@@ -39,6 +39,15 @@ src/a.cpp:3: there is no item "20100102"
 src/a.cpp:4: there is no sprite "gem")");
 }
 
+TEST_F(ChecksTest, FindsTwoThingsForSaleUnderOneName) {
+    Source("items/b.xml",
+           R"(<I><Item id="20200101" icon="coin" price="5" name.en="Clock" name.zh="钟" des.en="a" des.zh="a"/>
+        <Item id="20200102" icon="coin" price="6" name.en="Clock" name.zh="挂钟" des.en="a" des.zh="a"/>
+        <Item id="20200103" icon="coin" name.en="Clock" name.zh="钟" des.en="a" des.zh="a"/></I>)");
+    EXPECT_EQ(Findings(), R"(
+content/items/b.xml:2: Clock is also the name.en of 20200101)");
+}
+
 TEST_F(ChecksTest, FindsWhatLayoutsAndTablesNameInVain) {
     GltfModel dog{.nodes = {{.name = "root"}}, .clips = {{"sit", {{.times = {0}, .values = {Vec4(0, 0, 0, 1)}}}}}};
     Source("overrides/Dog.glb", EncodeGlb(dog));
