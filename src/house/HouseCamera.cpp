@@ -24,8 +24,8 @@ namespace {
 constexpr float Arrived = 1;
 /// Drags may pull the camera this far past the room's edge; let go, it comes back this far inside it.
 constexpr float DragOvershoot = 15, RestInside = -10;
-/// The steps by which it rises to show the wall pieces clear, and the pixels it leaves between them and the bars.
-constexpr float RiseStep = 1, Margin = 4;
+/// The steps by which it rises to show the wall pieces clear.
+constexpr float RiseStep = 1;
 /// The steps by which it settles back to show a piece whole.
 constexpr float SettleStep = 1;
 /// A drag that moved it up or down by more than this, and by more than half as much as along the room, chose its
@@ -177,8 +177,8 @@ float HouseCamera::HiddenFrom(const std::vector<Bounds>& boxes, const std::vecto
     for (const Bounds& box : boxes)
         if (const std::optional<Rect> shown = RoomViewRect(box, x, y, back);
             shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x)
-            area += FreeScreen::HiddenArea(Rect::Between(shown->Min() - Vec2(Margin), shown->Max() + Vec2(Margin)),
-                                           covered);
+            area += FreeScreen::HiddenArea(
+                Rect::Between(shown->Min() - Vec2(FreeScreen::Gap), shown->Max() + Vec2(FreeScreen::Gap)), covered);
     return area;
 }
 
