@@ -82,6 +82,8 @@ inline constexpr int PETS_CHGED_SEX_NO = 0, PETS_CHGED_SEX_YES = 1;
 /// The minutes of a pregnancy, and the count of a pet that is not pregnant.
 inline constexpr int BABY_TIME_VAL = 4320, BABY_TIME_NONE = 100000;
 inline constexpr int PET_DONATE_LEVEL = 15;
+/// The characters of a dog's name, twice as many in the English edition (GameTool::GetLimitWordLength).
+inline constexpr int PET_NAME_LIMIT = 10;
 inline constexpr int CHUNZHONG_FOR_USE_SPECIAL_BLESSING = 12;
 
 }  // namespace PetConst

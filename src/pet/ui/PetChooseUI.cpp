@@ -12,6 +12,7 @@
 #include "pet/PetProtocol.h"
 #include "pet/ui/PetsChooseWrapItemAttr.h"
 #include "petai/NNPetAI.h"
+#include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -40,6 +41,8 @@ void PetChooseUI::FreshLanguage() {
     lblBtnBack->SetText(LocalLang::BACK());
     lblBtnOK->SetText(LocalLang::OKBTN());
     inputPetsName->SetHint(LocalLang::INPUT_HERE());
+    // A first name may be as long as a new one given later from the dog's own window.
+    inputPetsName->SetLimit(GameTool::GetLimitWordLength(PetConst::PET_NAME_LIMIT));
 }
 
 void PetChooseUI::ListenToCarousel() {

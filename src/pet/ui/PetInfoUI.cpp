@@ -17,7 +17,6 @@
 namespace tamsel {
 namespace {
 
-constexpr int LongestName = 10;
 constexpr int DayMinutes = 1440;
 constexpr int CarePermissions = 3;
 
@@ -77,7 +76,7 @@ void PetInfoUI::Init() {
     const PetData& pet = *petData;
     FreshLanguage();
     labLevel->SetText(std::to_string(pet.level()));
-    name->Init(pet.m_NickName, LongestName, "");
+    name->Init(pet.m_NickName, PetConst::PET_NAME_LIMIT, "");
     ShowRows();
     sexChange->Init(pet.m_Gender());
     sprIcon->SetSprite(GameTool::GetPetIconSpriteName(petData));
