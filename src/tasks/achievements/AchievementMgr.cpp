@@ -12,7 +12,8 @@
 namespace tamsel {
 namespace {
 
-/// The order of a tab's rows.
+/// The order of a tab's rows: what can be claimed, whether at its target or above it, then what has progress, then
+/// what has none, then what was claimed.
 int AchievementSort(const Ptr<AchieveUIItemWrapData>& row) {
     const AchievementData& data = *row->data;
     if (data.IsClaimed()) return 3;
