@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "tasks/Reward.h"
+#include "ui/PopUps.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -24,7 +25,9 @@ private:
     };
 
     static void GenerateUI(TaskNoticeParam notice);
+    void Awake() override { PopUps::Join(*this); }
     void Start() override { ShowNext(); }
+    void OnDestroy() override { PopUps::Leave(*this); }
     void FixedUpdate() override;
     void ShowNext();
     void CloseUI();

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
+#include "ui/PopUps.h"
 #include "ui/TipMgr.h"
 #include "ui/UIConst.h"
 
@@ -45,7 +46,7 @@ Ref<Node> UIParent::Open(const std::string& key, UILayerDef layer, Calls calls) 
     const Ref<Node> root = CheckedRoot(layer, bool(instance));
     if (!root) return {};
     if (const Ref<Node> open = Recorded(key)) {
-        open->SetActive(true);
+        open->SetActive(!PopUps::IsWaiting(*open));
         if (calls.opened) calls.opened();
         return open;
     }

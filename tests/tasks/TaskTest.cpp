@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "account/ui/UserUpgradeUI.h"
 #include "tasks/TaskMgr.h"
+#include "tasks/TaskNoticeUI.h"
 #include "tasks/achievements/AchievementMgr.h"
+#include "tasks/achievements/AchievementUI.h"
 #include "tools/drive/Driver.h"
 
 namespace tamsel {
@@ -140,6 +143,27 @@ TEST(RepeatTasks, StartBehindTheirTaskAndHaveATabOfTheirOwn) {
     driver.Wait(1);
     driver.Run("expect request task 2 val=400001_1");
     driver.CheckFaults();
+}
+
+TEST_F(Tasks, WindowsThatComeUpOnTheirOwnShowOneAtATimeInTheOrderTheyCame) {
+    TaskNoticeUI::PopDoneNotice(100010);
+    UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr, "Level 5!", 0);
+    AchievementNoticeUI::PopDoneNotice(4001);
+    driver.Run(R"(until visible TaskNoticeUI
+                  wait 1
+                  expect no visible UserUpgradeUI
+                  expect no visible AchievementNoticeUI
+                  tap TaskNoticeUI/btnOK
+                  until visible UserUpgradeUI
+                  expect no visible AchievementNoticeUI
+                  tap UserUpgradeUI/=@CONFIRM
+                  until visible AchievementNoticeUI
+                  expect no visible UserUpgradeUI
+                  tap AchievementNoticeUI/btnOK
+                  until no visible AchievementNoticeUI)");
+    // One that comes while none shows shows at once.
+    TaskNoticeUI::PopDoneNotice(100010);
+    driver.Run("until visible TaskNoticeUI");
 }
 
 using Achievements = Tasks;

@@ -30,7 +30,13 @@ void UserUpgradeUI::Bind(Binder& bind) {
 }
 
 void UserUpgradeUI::Awake() {
+    PopUps::Join(*this);
+}
+
+void UserUpgradeUI::Start() {
+    // Once its turn comes.
     AudioFactory::i()->PlaySound(AudioConst::UP_LEVEL);
+    InitUI();
 }
 
 void UserUpgradeUI::InitUI() {

@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "ui/PopUps.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -30,7 +31,8 @@ public:
 
 private:
     void Awake() override;
-    void Start() override { InitUI(); }
+    void Start() override;
+    void OnDestroy() override { PopUps::Leave(*this); }
     void InitUI();
     void ShowPrize(const UpgradeItem& prize);
     void OnConfirmBtnClick();

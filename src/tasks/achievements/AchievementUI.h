@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "ui/PopUps.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -39,7 +40,9 @@ public:
     void Bind(Binder& bind) override;
 
 private:
+    void Awake() override { PopUps::Join(*this); }
     void Start() override { ShowNext(); }
+    void OnDestroy() override { PopUps::Leave(*this); }
     void ShowNext();
     void CloseUI();
 
