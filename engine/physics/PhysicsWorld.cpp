@@ -34,13 +34,14 @@ void PhysicsWorld::Run(Phase phase) {
     touches.clear();
     if (!movingBodies.empty()) MoveBodies();
     if (!heard.empty())
-        for (ColliderState* state : colliders) SolidOf(state->collider);
+        for (ColliderState* state : colliders) SolidOf(*state);
     contacts.Update(colliders, heard, touches);
     contacts.Report();
 }
 
 void PhysicsWorld::Add(ColliderState& state) {
     if (state.id == 0) state.id = ++lastId;
+    state.node = &state.collider.GetNode();
     state.isEdited = true;
     colliders.insert(std::ranges::lower_bound(colliders, state.id, {}, &ColliderState::id), &state);
     isGrouped = false;
@@ -103,13 +104,19 @@ void PhysicsWorld::Group(ColliderState& state) {
 }
 
 const bullet::Solid& PhysicsWorld::SolidOf(Collider& collider) {
-    ColliderState& state = *collider.state;
-    const Node& node = collider.GetNode();
+    collider.state->node = &collider.GetNode();
+    return SolidOf(*collider.state);
+}
+
+const bullet::Solid& PhysicsWorld::SolidOf(ColliderState& state) {
+    const Node& node = *state.node;
     if (!state.isEdited && state.poseVersion == node.PoseVersion()) return state;
 
     // A primitive keeps its shape while its scale does; a mesh may have been swapped.
     if (const Vec3 scale = node.WorldScale(); state.isEdited || scale != state.scale) {
+        Collider& collider = state.collider;
         const Shape shape = collider.ShapeAt(scale);
+        state.center = collider.Center();
         if (state.isEdited || !state.HasShape(shape)) {
             Unmount(state);
             if (!state.HasShape(shape)) state.SetShape(shape);
@@ -119,7 +126,7 @@ const bullet::Solid& PhysicsWorld::SolidOf(Collider& collider) {
         state.scale = isMesh ? Vec3(NAN) : scale;
     }
     dynamics.Release(state);
-    state.Place(node.TransformPoint(collider.Center()), node.Rotation());
+    state.Place(node.TransformPoint(state.center), node.Rotation());
     state.poseVersion = node.PoseVersion();
     state.isEdited = false;
     state.isChanged = true;
@@ -134,7 +141,7 @@ void PhysicsWorld::Assemble(BodyState& state, const BodySettings& settings, cons
 }
 
 void PhysicsWorld::MoveBodies() {
-    for (ColliderState* state : colliders) SolidOf(state->collider);
+    for (ColliderState* state : colliders) SolidOf(*state);
     for (Rigidbody* body : movingBodies) body->BeforeStep(*this);
 
     solids.clear();

@@ -18,19 +18,23 @@ class ContactListener;
 class Node;
 class Rigidbody;
 
-/// What the world keeps about a collider.
-struct ColliderState : bullet::Solid {
+/// What the world keeps about a collider. It begins a cache line, so that a step reads two: the solid's place and
+/// bounds, and the fields from `node` on.
+struct alignas(64) ColliderState : bullet::Solid {
     explicit ColliderState(Collider& collider) : collider(collider) {}
 
+    // A moved collider is brought up to date from these, without reading its component.
     Collider& collider;
-    uint32_t id = 0;  ///< the order in which colliders were first switched on, and thus of their events
+    const Node* node = nullptr;  ///< the collider's, once it has been switched on or asked about
+    uint32_t id = 0;             ///< the order in which colliders were first switched on, and thus of their events
     uint32_t poseVersion = 0;
+    Vec3 scale{NAN};         ///< the world scale of its primitive's shape; not a number for a mesh
+    Vec3 center{0};          ///< the collider's, as it was then
     bool isEdited = true;    ///< a property has changed since the solid was last brought up to date
     bool isChanged = true;   ///< its overlaps may differ from those of the last step
-    Vec3 scale{NAN};         ///< the world scale of its primitive's shape; not a number for a mesh
-    Ref<Rigidbody> body;     ///< the running body that it belongs to
-    bool isCarried = false;  ///< that body is not kinematic
     bool isHeard = false;    ///< some component listens to it
+    bool isCarried = false;  ///< its body is not kinematic
+    Ref<Rigidbody> body;     ///< the running body that it belongs to
     /// Those components on its node, and on its body's node if that is another, found when colliders are grouped.
     std::vector<std::pair<Ref<Component>, ContactListener*>> listeners, bodyListeners;
 };
@@ -58,6 +62,7 @@ public:
     std::span<ColliderState* const> Colliders() const { return colliders; }
     /// Brought up to date with the collider and its node, which costs little if neither has changed.
     const bullet::Solid& SolidOf(Collider& collider);
+    const bullet::Solid& SolidOf(ColliderState& state);
     void Assemble(BodyState& state, const BodySettings& settings, const Motion& motion);
 
     Vec3 Gravity() const { return gravity; }
