@@ -182,7 +182,7 @@ Dynamics::Dynamics() : data(std::make_unique<Data>()) {
 Dynamics::~Dynamics() = default;
 
 void Dynamics::Release(const Solid& obstacle) {
-    if (!obstacle.isAdmitted) return;
+    if (admitted == 0 || !obstacle.isAdmitted) return;
     Wake(obstacle.WorldBounds());
     Admit(obstacle, false);
 }
@@ -213,6 +213,7 @@ void Dynamics::AdmitNear(std::span<const Solid* const> obstacles, float reach) {
 void Dynamics::Admit(const Solid& obstacle, bool on) {
     btCollisionObject& object = obstacle.Object();
     obstacle.isAdmitted = on;
+    on ? ++admitted : --admitted;
     if (!on) return data->world.removeCollisionObject(&object);
     object.setUserPointer(const_cast<Solid*>(&obstacle));
     object.forceActivationState(ISLAND_SLEEPING);

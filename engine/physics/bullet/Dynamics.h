@@ -72,6 +72,7 @@ private:
     void CollectTouches(std::vector<Touch>& touches) const;
 
     std::vector<Body*> bodies;
+    size_t admitted = 0;  ///< obstacles in Bullet's world; while there are none, nothing need be released
     std::vector<Bounds> reaches;
     std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> takeOffs;
     std::unique_ptr<Data> data;

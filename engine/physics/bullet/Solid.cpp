@@ -175,7 +175,6 @@ void Solid::SetShape(const Shape& newShape) {
 void Solid::Place(Vec3 newPosition, Quat newRotation) {
     position = newPosition;
     rotation = newRotation;
-    isSettled = false;
     if (IsMesh(shape.kind)) {
         Settle();
         btVector3 low, high;
@@ -193,8 +192,8 @@ void Solid::Place(Vec3 newPosition, Quat newRotation) {
     bounds = {FromBullet(place.getOrigin() - extent), FromBullet(place.getOrigin() + extent)};
 }
 
+/// Asked far less often than a solid moves, and cheaper done again than kept track of.
 void Solid::Settle() const {
-    if (std::exchange(isSettled, true)) return;
     data->object.setWorldTransform(ToBullet(position, rotation));
 }
 

@@ -50,15 +50,15 @@ private:
 
     void Settle() const;
 
-    // What a moving collider writes in every step comes first, within one cache line.
+    // What placing a primitive reads and writes fills the first cache line.
+    /// Of a primitive: half its bounds while unturned, in Bullet's units, as Bullet works them out.
+    Vec3 reach{0};
     Bounds bounds;
     Vec3 position{0};
     Quat rotation = NoRotation;
-    mutable bool isSettled = true;    ///< Bullet's object stands where it was last put
+
     mutable bool isAdmitted = false;  ///< in the world of a Dynamics
     Shape shape;
-    /// Of a primitive: half its bounds while unturned, in Bullet's units, as Bullet works them out.
-    Vec3 reach{0};
     std::unique_ptr<Data> data;
 };
 
