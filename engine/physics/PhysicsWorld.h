@@ -23,8 +23,8 @@ class Rigidbody;
 struct alignas(64) ColliderState : bullet::Solid {
     explicit ColliderState(Collider& collider) : collider(collider) {}
 
-    // A moved collider is brought up to date from these, without reading its component.
     Collider& collider;
+    // A moved collider is brought up to date from these, without reading its component.
     const Node* node = nullptr;  ///< the collider's, once it has been switched on or asked about
     uint32_t id = 0;             ///< the order in which colliders were first switched on, and thus of their events
     uint32_t poseVersion = 0;
