@@ -215,7 +215,10 @@ void AskForWords(const std::string& stamp) {
 void OpenListener(const NativeCall& call) {
     listening = Listening{call.args.Text(REQ_TIME), call.args.Text(SAVE_PATH)};
     if (!said && HearsVoices()) listening->recording = Recorder::i().Start();
-    TellVolume(0);
+    if (listening->recording || said)
+        TellVolume(0);
+    else
+        DesktopLayer::Post({{"plat", PLAT_IFLYTECK}, {"cmd", CMD_IFLY_TYPE_WORDS}});
 }
 
 void CloseSpeeck(const NativeCall&) {

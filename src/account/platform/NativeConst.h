@@ -173,6 +173,8 @@ inline constexpr char CMD_IFLY_SPEEK[] = "speek";
 inline constexpr char CMD_IFLY_CHECK[] = "check";
 inline constexpr char CMD_IFLY_WEATHER[] = "weather";
 inline constexpr char CMD_IFLY_VOLUME_CHANGE[] = "volumeChange";
+/// Nothing will be heard: the words are to be typed when the speak button is let go.
+inline constexpr char CMD_IFLY_TYPE_WORDS[] = "typeWords";
 inline constexpr char IFLY_STATUS[] = "status";
 inline constexpr char IFLY_TEXT[] = "text";
 inline constexpr char IFLY_ARG_VOLUME[] = "avgVolume";

@@ -13,12 +13,15 @@ public:
     void Bind(Binder& bind) override;
     /// 30 is full.
     void OnVolumeChange(int volume);
+    /// Nothing is listening: the words will be asked for when the button is let go, so no meter shows.
+    void ShowTyping();
     void OnClose() { RemoveUI(); }
 
 private:
     void Awake() override { OnVolumeChange(0); }
 
-    Ref<Sprite> sprLeftPercent, sprRightPercent;
+    Ref<Sprite> sprLeftPercent, sprRightPercent, sprMic;
+    Ref<Label> lbSpeak;
 };
 
 }  // namespace tamsel

@@ -27,6 +27,8 @@ void AndroidIFlyTekPlatform::DoNativeCallback(const Ptr<JSONObject>& json) {
         if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->OnSoundResult(result);
     } else if (cmd == CMD_IFLY_VOLUME_CHANGE) {
         if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->OnVolumeChange(answer.Int(IFLY_VOLUME));
+    } else if (cmd == CMD_IFLY_TYPE_WORDS) {
+        if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->ShowTyping();
     } else if (cmd == CMD_IFLY_CHECK && GameBridge::tsClient) {
         GameBridge::tsClient->StartRoutine(LogCheck());
     }
