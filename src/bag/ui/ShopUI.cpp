@@ -81,8 +81,9 @@ void ShopUI::OpenUI() {
     AddUI();
 }
 
-void ShopUI::OpenUI(ShopPlace place) {
-    UIParent::AddUIToLayer<ShopUI>(UILayerDef::MiddleLayer, [place] { OpenTo(place); }, {});
+void ShopUI::OpenUI(ShopPlace place, CloseCallBack closed) {
+    UIParent::AddUIToLayer<ShopUI>(
+        UILayerDef::MiddleLayer, [place] { OpenTo(place); }, std::move(closed));
 }
 
 void ShopUI::OpenPayPage() {

@@ -42,7 +42,8 @@ public:
 
     /// Opens it on shop type 0 and its hot goods.
     static void OpenUI();
-    static void OpenUI(ShopPlace place);
+    /// `closed` runs when the window that this call opens is closed.
+    static void OpenUI(ShopPlace place, CloseCallBack closed = {});
     static void OpenUI(int index, int shopType, int sub) { OpenUI(ShopPlace{index, shopType, sub}); }
     /// The pay page alone, until the window closes.
     static void OpenPayPage();

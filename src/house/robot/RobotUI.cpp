@@ -25,6 +25,7 @@ namespace {
 
 constexpr int RowBits[] = {1, 2, 4};
 constexpr char SelectedBg[] = "selBg", FreeBg[] = "funcBox";
+constexpr ShopPlace BatteryShelf{0, 0, 4};
 
 bool HasBatteries() {
     return !BagMgr::i()
@@ -93,8 +94,12 @@ void RobotUI::OnClicknBatterySlot() {
         if (const auto hud = MainUI::i()) hud->OnMenuUI(false);
         return;
     }
+    // The shop takes the robot's place; when it closes, the player is back at the robot, where a battery just bought
+    // can go in.
     TipMgr::i().Confirm(LocalLang::DONT_HAVE_BATTERY, LocalLang::CONFIRM, Callback([this] {
-                            ShopUI::OpenUI(0, 0, 4);
+                            ShopUI::OpenUI(BatteryShelf, [kind = robotType] {
+                                if (MainUI::i()) OpenUI(kind);
+                            });
                             CloseUI();
                         }));
 }
