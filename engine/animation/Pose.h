@@ -17,7 +17,9 @@ class CloneMap;
 class Node;
 
 /// A pose is built from the bottom up: Reset, then Mix for each clip of a layer and CloseLayer, and at last Apply.
-/// Only properties that some clip keys are ever written, so code is free to set the others.
+/// Only properties that some clip keys are ever written, so code is free to set the others. Poses are built one at a
+/// time, so that all of them add up their clips in one place, which stays in the cache from one model to the next:
+/// a pose keeps only its bones and their rest, and building a second one before the first is applied is an error.
 class Pose {
 public:
     /// Ties a track of a clip to one of the pose's bones, and keeps where its keys were last read.
@@ -41,33 +43,28 @@ public:
     void Apply() const;
 
 private:
-    template <class T>
-    struct Channel {
-        T rest, value, sum;
-        float weight = 0;
-
-        void Mix(const Keys<T>& keys, float time, float share, uint32_t& cursor);
-        void CloseLayer();
-    };
     /// A bone's turn, and its place and scale where some clip keys them: few clips key more than turns, and a room of
     /// dogs poses thousands of bones in every frame, so what each frame reads is kept small.
     struct Bone {
         Ref<Node> node;
-        Channel<Quat> rotation;
-        int16_t position = -1, scale = -1;  ///< into `moves`, if keyed
+        Quat rest;
+        int16_t position = -1, scale = -1;  ///< into `moveRests`, if keyed
         bool isTurned = false;              ///< whether a clip keys the turn
     };
     /// How a bone stood when it was first found, for channels that a clip linked later begins to key.
     struct Rest {
         Vec3 position, scale;
     };
+    struct Sums;
 
     int FindBone(const std::string& name, Node& root);
     void Key(int16_t& channel, Vec3 rest);
+    /// The sums of the pose being built, which must be this one.
+    Sums& Building() const;
 
     std::vector<Bone> bones;
     std::vector<Rest> rests;
-    std::vector<Channel<Vec3>> moves;
+    std::vector<Vec3> moveRests;
     std::unordered_map<std::string, int> boneByName;
 };
 

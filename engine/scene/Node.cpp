@@ -142,13 +142,13 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
     if (above.IsUnder(*this)) throw Error("{} cannot be put under itself", Path());
     const Vec3 position = Position(), scale = WorldScale(), euler = Euler();
     const Quat rotation = Rotation();
-    const bool keptEuler = localEuler && parent->Rotation() == NoRotation;
+    const bool isEulerKept = keptEuler && parent->Rotation() == NoRotation;
     Node& former = *parent;
     above.Adopt(Detach());
     MarkMoved();
     if (keep == Keep::WorldPose) {
         SetPosition(position);
-        keptEuler ? SetEuler(euler) : SetRotation(rotation);
+        isEulerKept ? SetEuler(euler) : SetRotation(rotation);
         const Vec3 outer = above.WorldScale();
         if (outer.x != 0 && outer.y != 0 && outer.z != 0) SetLocalScale(scale / outer);
     }

@@ -234,13 +234,14 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     mutable bool moved = true;  // if set, it is set on the whole subtree
+    bool keptEuler = true;      // whether `localEuler` holds the angles last set; turning a bone clears it
     mutable uint32_t poseVersion = 0;
     Vec3 localPosition{0}, localScale{1};
     Quat localRotation = NoRotation;
     mutable Quat worldRotation = NoRotation;
     mutable Vec3 worldScale{1};
     mutable Mat4 world{1};
-    std::optional<Vec3> localEuler = Vec3(0);
+    Vec3 localEuler{0};
     int layer = Layers::Default;
     int walks = 0;
     bool activeSelf = true, active = false;

@@ -13,7 +13,7 @@ bool IsFinite(Vec3 v) {
 }  // namespace
 
 Vec3 Node::LocalEuler() const {
-    return localEuler ? *localEuler : ToEuler(localRotation);
+    return keptEuler ? localEuler : ToEuler(localRotation);
 }
 
 void Node::SetLocalPosition(Vec3 position) {
@@ -25,7 +25,7 @@ void Node::SetLocalPosition(Vec3 position) {
 void Node::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation || !std::isfinite(glm::dot(rotation, rotation))) return;
     localRotation = glm::normalize(rotation);
-    localEuler.reset();
+    keptEuler = false;
     MarkMoved();
 }
 
@@ -40,6 +40,7 @@ void Node::SetLocalEuler(Vec3 degrees) {
     const Vec3 wrapped(WrapAngle(degrees.x), WrapAngle(degrees.y), WrapAngle(degrees.z));
     SetLocalRotation(FromEuler(wrapped));
     localEuler = wrapped;
+    keptEuler = true;
 }
 
 void Node::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {

@@ -246,6 +246,7 @@ private:
         to.activeSelf = from.activeSelf;
         to.SetLocalPose(from.localPosition, from.localRotation, from.localScale);
         to.localEuler = from.localEuler;
+        to.keptEuler = from.keptEuler;
         for (const auto& component : from.GetComponents<Component>()) {
             pairs.emplace_back(component.Get(), &to.Attach(component->maker));
             map.copies[component.Get()] = pairs.back().second;

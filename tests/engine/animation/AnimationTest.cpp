@@ -243,6 +243,20 @@ TEST_F(AnimationTest, APlaceThatALaterClipKeysRestsWhereTheBoneFirstStood) {
     EXPECT_EQ(paw->LocalScale(), Vec3(2)) << "no clip keys it";
 }
 
+TEST_F(AnimationTest, PosesAreBuiltOneAtATime) {
+    AnimationClip clip;
+    clip.Track("body").position = {{0}, {Vec3(4)}};
+    Pose first, second;
+    std::vector<Pose::Link> firstLinks = first.Attach(clip, *root), secondLinks = second.Attach(clip, *root);
+    first.Reset();
+    second.Reset();
+    EXPECT_THROW(first.Mix(clip, firstLinks, 0, 1), Error);
+    second.Mix(clip, secondLinks, 0, 1);
+    second.CloseLayer();
+    second.Apply();
+    EXPECT_EQ(X(body), 4);
+}
+
 TEST(AnimationClip, MalformedKeysAreRefused) {
     const Keys<Vec3> cases[] = {
         {{0, 1}, {Vec3(0)}}, {{1, 0}, {Vec3(0), Vec3(0)}}, {{NAN}, {Vec3(0)}}, {{0}, {Vec3(NAN)}}};
