@@ -20,7 +20,9 @@ namespace {
 constexpr float StaySeconds = 4;
 constexpr float FinishSeconds = 0.5f;
 /// The steps, in screen pixels, by which the strip looks for a free height, and the room it keeps from what it spares.
-constexpr float PlaceStep = 8, PlaceGap = 6;
+constexpr float PlaceStep = 8, PlaceGap = 6, AsideStep = 16;
+/// How often a resting notice looks whether a window has opened under it.
+constexpr float LookSeconds = 0.25f;
 /// A picture that covers more of the screen than this is a panel that others lie on.
 constexpr float PanelShare = 1.f / 8;
 
@@ -57,6 +59,20 @@ float Hidden(const Rect& strip, const std::vector<Rect>& needed) {
         if (!both.IsEmpty()) area += both.width * both.height;
     }
     return area;
+}
+
+/// The shift aside, with the height that goes with it, at which the strip hides least, and of those the nearest;
+/// `height` and `least` become those of the place found.
+float BestAside(const Rect& rest, const Rect& screen, const std::vector<Rect>& needed, float& height, float& least) {
+    float best = 0, nearest = std::abs(height);
+    for (float x = screen.x - rest.x; rest.x + x + rest.width <= screen.Max().x; x += AsideStep)
+        for (float y = screen.y - rest.y; rest.y + y + rest.height <= screen.Max().y; y += AsideStep) {
+            const float hides = Hidden({rest.x + x, rest.y + y, rest.width, rest.height}, needed);
+            const float distance = std::abs(x) + std::abs(y);
+            if (hides < least || (hides == least && distance < nearest))
+                std::tie(best, height, least, nearest) = std::tuple(x, y, hides, distance);
+        }
+    return best;
 }
 
 }  // namespace
@@ -96,6 +112,18 @@ void NoticeUI::AddNoticeParam(NoticeParam noticeParam) {
 
 void NoticeUI::Update() {
     if (!curParam && !noticeQue.empty()) ShowNext();
+    if (!IsResting() || (sinceLook += Time::Delta()) < LookSeconds) return;
+    sinceLook = 0;
+    PlaceAgain();
+}
+
+void NoticeUI::PlaceAgain() {
+    const Ref<Camera> camera = UIParent::GetUICamera(UILayerDef::TopLayer);
+    const Rect rest = strip->VisibleRect(), screen = camera ? camera->ScreenRect() : Rect{};
+    if (rest.IsEmpty() || screen.IsEmpty() || Hidden(rest, NeededOnScreen(GetNode(), screen)) <= 0) return;
+    PlaceStrip();
+    if (const Ref<TweenPosition> slide = strip->GetNode().GetComponent<TweenPosition>())
+        strip->GetNode().SetLocalPosition(slide->to);
 }
 
 void NoticeUI::ShowNext() {
@@ -141,6 +169,10 @@ void NoticeUI::PlaceStrip() {
             if (hides < least) std::tie(best, least) = std::pair(shift, hides);
         }
     }
+    // Where every height hides something, as beside a window that fills most of a narrow screen, it moves aside too.
+    const float aside = least > 0 ? BestAside(rest, screen, needed, best, least) : 0;
+    slide->to.x += aside * strip->Width() / rest.width;
+    slide->from.x += aside * strip->Width() / rest.width;
     slide->to.y += best * height / rest.height;
     // In the lower half it comes up from the foot of the screen instead of all the way down.
     if (rest.Center().y + best < screen.Center().y) slide->from.y = slide->to.y - (from.y - to.y);

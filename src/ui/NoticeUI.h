@@ -50,6 +50,8 @@ private:
     /// Where the strip comes to rest: below the top bar, unless that hides the words, buttons or pictures of an open
     /// window or of the head-up display; then at the nearest height that hides least of them.
     void PlaceStrip();
+    /// A window that opens under a resting notice moves it aside.
+    void PlaceAgain();
     void OnClose();
     void PlayReverse();
     void OnFinish();
@@ -63,6 +65,7 @@ private:
     Ref<Label> labText;
     Ref<Tweener> playTween;
     std::optional<std::pair<Vec3, Vec3>> slideWay;  ///< Whence and where the template slides the strip.
+    float sinceLook = 0;                            ///< Since a resting notice last looked at what it hides.
 };
 
 }  // namespace tamsel

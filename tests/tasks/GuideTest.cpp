@@ -2,6 +2,7 @@
 
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
+#include "bag/ui/BagUI.h"
 #include "bag/ui/ShopUI.h"
 #include "engine/core/Screen.h"
 #include "engine/widgets/Widget.h"
@@ -221,6 +222,31 @@ TEST_P(BagSteps, LeaveTheNoticesAtTheTopReadable) {
         NoticeUI::INote(LocalLang::BATH::REACH_MAX_EAT);
         ExpectWordsClearOfNotice(std::to_string(id));
     }
+    driver.CheckFaults();
+}
+
+/// A notice that came before the bag opened under it moves clear of the bag's tabs and cells, and of the guide's
+/// hole and words.
+TEST_P(BagSteps, AndANoticeThatCameFirstMovesClearOfTheBag) {
+    driver.Run("include parts/new-player.drive\nroom lobby\nwait 1");
+    TaskMgr::i().taskRecord.skipGuide = 0;
+    UserGuideMgr& guide = UserGuideMgr::i();
+    guide.RegisteGuideID(TaskConst::GUIDE_FEED_WATER_ID);
+    guide.guideRecord.nCurrentGuideStep = 2;
+    NoticeUI::INote(LocalLang::BATH::REACH_MAX_EAT);
+    driver.Wait(1);
+    driver.Run("bag 0\nwait 0.5");
+    guide.DoNextStep();
+    driver.Wait(0.5);
+    const Rect notice = RectOf(NoticeUI::i()->GetNode(), "strip");
+    EXPECT_TRUE(RectOf(BagUI::i()->GetNode(), "subRoot").Intersection(notice).IsEmpty());
+    BagUI::i()->GetNode().ForEachNode(Search::Active, [&](Node& node) {
+        if (node.Name() == "bagBg") {
+            EXPECT_TRUE(Widget::Of(node).VisibleRect().Intersection(notice).IsEmpty());
+        }
+    });
+    for (const char* part : {"holeFrame", "smallPanel", "btnSkip"})
+        EXPECT_TRUE(RectOf(UserGuideUI::i()->GetNode(), part).Intersection(notice).IsEmpty()) << part;
     driver.CheckFaults();
 }
 
