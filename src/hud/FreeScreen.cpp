@@ -120,6 +120,14 @@ std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {
     return covered;
 }
 
+std::vector<Rect> Drawn(std::initializer_list<const Node*> besides) {
+    std::vector<Rect> drawn;
+    for (const UILayerDef layer :
+         {UILayerDef::BottomLayer, UILayerDef::FullScreenLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer})
+        AddShown(layer, besides, nullptr, nullptr, drawn);
+    return drawn;
+}
+
 const Node* OpenBag() {
     const Ref<BagUI> bag = BagUI::i();
     return bag ? &bag->GetNode() : nullptr;

@@ -20,6 +20,10 @@ Rect Whole();
 /// decorating hides it, and those of every window open beside or above it, such as the bag, but a notice and the
 /// windows `besides` (an overlay that asks what else covers the scene, a window that is closing).
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides = {});
+/// What is drawn on the screen now: the head-up display as it shows at the moment, and every window but a notice and
+/// those `besides`. For something that must not lie over what the player can see and touch, such as a button of
+/// an overlay.
+std::vector<Rect> Drawn(std::initializer_list<const Node*> besides = {});
 /// What the head-up display covers of the room view, as above, without any window.
 std::vector<Rect> HudCovered();
 /// The stretch of the screen's height, in pixels from the bottom, that the head-up display leaves open across the

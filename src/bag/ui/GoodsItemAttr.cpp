@@ -106,6 +106,7 @@ void GoodsItemAttr::SetData(const Ptr<ShopItem>& data) {
     mData = data && data->Std() ? data : nullptr;
     GetNode().SetActive(mData != nullptr);
     if (!mData) return;
+    GetNode().SetName(mData->sId);  // as the bag names its cells, so that a cell can be found by what it sells
     GameTool::LoadAndSetIconTexure(mData->Std()->iconId.empty() ? mData->sId : mData->Std()->iconId, icon);
     const float scale = mData->Std()->scaleAlbumIcon;
     icon->GetNode().SetLocalScale(Vec3(scale, scale, 1));

@@ -1,5 +1,6 @@
 #include "tasks/guide/UserGuideUI.h"
 
+#include <array>
 #include <limits>
 
 #include "account/user/UserMgr.h"
@@ -103,6 +104,20 @@ Vec3 MiddleOf(Node& thing) {
 constexpr std::string_view BagTargets = "BagUI/";
 constexpr double BagOpening = 0.5, Reframe = 0.5;
 
+/// Where the skip button may stand, the template's own place first: below the player's profile, and the screen's
+/// corners for when a window fills the middle.
+struct Corner {
+    Align anchor;
+    Vec2 offset;
+};
+constexpr std::array<Corner, 6> SkipCorners{{{Align::TopLeft, {16, -146}},
+                                             {Align::TopLeft, {16, -12}},
+                                             {Align::BottomLeft, {16, 12}},
+                                             {Align::TopRight, {-16, -146}},
+                                             {Align::BottomRight, {-16, 12}},
+                                             {Align::TopRight, {-16, -12}}}};
+constexpr double SkipReplace = 0.25;
+
 void Cover(Widget& widget, Vec2 min, Vec2 max) {
     widget.SetSize(glm::max(max - min, Vec2(0)));
     widget.GetNode().SetLocalPosition(Vec3((min + max) / 2.f, 0));
@@ -126,7 +141,8 @@ void UserGuideUI::OpenUI(E_GUIDE_UI_TYPE eType) {
 void UserGuideUI::Bind(Binder& bind) {
     BIND_PROPERTIES(bind, fDelay, fDuration, IsNeedDisplayBg);
     BIND_FIELDS(bind, guidePanel, topSprite, leftSprite, rightSprite, bottomSprite, holeFrame, enterNoticePanel,
-                fingerTrans, spriteFinger, noticePanel, smallPanel, enterNoticeContent, notciLabel, smallNoticeLabel);
+                fingerTrans, spriteFinger, noticePanel, smallPanel, btnSkip, enterNoticeContent, notciLabel,
+                smallNoticeLabel);
     BIND_HANDLERS(bind, OnClickBtnInEnterNotice, SkipGuide);
 }
 
@@ -211,6 +227,30 @@ void UserGuideUI::LateUpdate() {
     SetColliderSize(hole);
     PlaceFinger(hole);
     ResetNoticeLabelPos(hole);
+    if (Time::Real() - skipPlacedAt >= SkipReplace) PlaceSkipButton();
+}
+
+void UserGuideUI::PlaceSkipButton() {
+    skipPlacedAt = Time::Real();
+    if (!btnSkip || !btnSkip->GetNode().IsActive()) return;
+    std::vector<Rect> shown = FreeScreen::Drawn({&GetNode()});
+    for (const Ref<Widget>& own : {holeFrame, noticePanel, smallPanel})
+        if (own && own->GetNode().IsActive()) shown.push_back(own->VisibleRect());
+    const auto hiddenAt = [&](const Corner& corner) {
+        LayoutStyle& layout = btnSkip->EditLayout();
+        layout.anchor = corner.anchor;
+        layout.offset = corner.offset;
+        btnSkip->UpdateLayout();
+        return FreeScreen::HiddenArea(btnSkip->VisibleRect(), shown);
+    };
+    // The first clear place, so that the button comes home once the window that moved it closes.
+    const Corner* best = &SkipCorners.front();
+    float least = std::numeric_limits<float>::max();
+    for (const Corner& corner : SkipCorners) {
+        if (const float hidden = hiddenAt(corner); hidden < least) least = hidden, best = &corner;
+        if (least <= 0) break;
+    }
+    hiddenAt(*best);
 }
 
 Rect UserGuideUI::Hole() {

@@ -38,20 +38,22 @@ private:
     void PlaceFinger(const Rect& hole);
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
     void ResetNoticeLabelPos(const Rect& hole);
+    /// Puts the skip button in a corner where it covers nothing that shows, neither a window's controls nor the hole.
+    void PlaceSkipButton();
     /// Keeps a thing in view beside the overlay's words while the step lasts.
     Routine FrameSoon(float delay, std::function<Ref<Node>()> thing);
     void Frame(Node& thing);
 
     std::optional<GuideStepData> step;
     Ref<Node> followed;
-    double shownAt = 0;
+    double shownAt = 0, skipPlacedAt = 0;
 
     float fDelay = 0.2f, fDuration = 1;  ///< Before the pointer first bobs, and of each of its ways.
     bool IsNeedDisplayBg = true;
     Ref<Widget> guidePanel, topSprite, leftSprite, rightSprite, bottomSprite, holeFrame;
     Ref<Node> enterNoticePanel, fingerTrans;
     Ref<Sprite> spriteFinger;
-    Ref<Widget> noticePanel, smallPanel;
+    Ref<Widget> noticePanel, smallPanel, btnSkip;
     Ref<Label> enterNoticeContent, notciLabel, smallNoticeLabel;
 };
 
