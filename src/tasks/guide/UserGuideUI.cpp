@@ -75,7 +75,8 @@ Ref<Node> FindShown(const std::string& path) {
     return at;
 }
 
-/// Where a thing of the scene shows, such as a door: the screen's box around the corners of its looks.
+/// Where a thing of the scene shows, such as a door: the screen's box around the corners of its looks, within the
+/// height that the head-up display leaves open, so that the hole and its frame never cross the bars.
 Rect ScreenRectOfThing(Node& thing) {
     const Ref<Camera> camera = Camera::ForLayer(thing.Layer());
     const auto looks = thing.GetComponentsInChildren<Renderer>();
@@ -90,8 +91,11 @@ Rect ScreenRectOfThing(Node& thing) {
         low = glm::min(low, shown);
         high = glm::max(high, shown);
     }
-    const Rect screen = Rect::Between({0, 0}, Screen::Size());
-    return Rect::Between(glm::clamp(low, screen.Min(), screen.Max()), glm::clamp(high, screen.Min(), screen.Max()));
+    // The hole and then its frame reach beyond the target by a margin each, in the overlay's units.
+    const float margin = 2 * TargetMargin * Screen::Height() / Screen::DesignHeight + 1;
+    const FreeScreen::Band band = FreeScreen::OpenBand();
+    const Vec2 min{0, band.low + margin}, max{Screen::Size().x, band.high - margin};
+    return Rect::Between(glm::clamp(low, min, max), glm::clamp(high, min, max));
 }
 
 /// A thing's origin lies on the floor under it; its looks are around its middle.
