@@ -385,15 +385,24 @@ TEST_F(PaintEditor, ClocksInTheCrowdedBathroomHangWhereTheRoomsOwnViewShowsThem)
     }
 }
 
-TEST_F(PaintEditor, AClockInTheBedroomHangsClearOfTheCurtainsDrapes) {
+TEST_F(PaintEditor, AClockMovedAlongTheBedroomWallPassesTheWindow) {
     const auto clock = Give(RoundClock);
     House::i()->EnterFloor1BedRoom();
     driver.Wait(1);
     const Ref<Node> tf = Place(clock);
     ASSERT_TRUE(tf);
-    const Bounds drapes = RenderBounds(*House::i()->GetCurtain(Location::BedRoom));
-    const Bounds hung = RenderBounds(*tf);
-    EXPECT_TRUE(hung.max.x < drapes.min.x || hung.min.x > drapes.max.x || hung.min.y > drapes.max.y) << "beside them";
+    const Bounds window = RenderBounds(*House::i()->GetCurtain(Location::BedRoom));
+    std::vector<Bounds> ends;
+    for (const MoveDirection way : {MoveDirection::Left, MoveDirection::Right}) {
+        for (int step = 0; step < 150; ++step) {
+            Editor().MovePaintItem(way, 10);
+            driver.Step();  // so that what it touches is known before the next step
+        }
+        ends.push_back(RenderBounds(*tf));
+    }
+    const auto [low, high] = std::minmax(ends[0].min.x, ends[1].min.x);
+    EXPECT_LT(low + (ends[0].max.x - ends[0].min.x), window.min.x) << "it reaches the wall beside the window's left";
+    EXPECT_GT(high, window.max.x) << "and beside its right";
 }
 
 TEST_F(PaintEditor, ATallLampPutInTheBedroomShowsWholeBelowTheTopBarsAsTheEditorCloses) {
