@@ -40,6 +40,7 @@ public:
     void Stop(Voice voice) override;
 
 private:
+    static void OpenDevice(const Opened& opened);
     static constexpr int ChannelCount = 32;
 
     /// A clip read from its file as it plays, into the silence that its channel plays.
@@ -80,6 +81,11 @@ struct Mixer::Stream {
 };
 
 void Mixer::Open(const Opened& opened) {
+    OpenDevice(opened);
+    SDL_TLSCleanup();  // what SDL keeps for a thread it did not start it gives back only when asked
+}
+
+void Mixer::OpenDevice(const Opened& opened) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(LogLevel::Info, fmt::format("no sound: {}", SDL_GetError()));
         return opened(nullptr);
