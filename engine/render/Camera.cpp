@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Roster.h"
@@ -93,6 +94,18 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
 Vec3 Camera::ViewportToScreen(Vec3 point) const {
     const Rect area = ScreenRect();
     return {area.Min() + Vec2(point) * area.Size(), point.z};
+}
+
+std::optional<Rect> Camera::ScreenRectOf(const Bounds& box) const {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = WorldToScreen(Vec3{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                           corner & 4 ? box.max.z : box.min.z});
+        if (!orthographic && at.z <= nearClip) return std::nullopt;
+        low = glm::min(low, Vec2(at));
+        high = glm::max(high, Vec2(at));
+    }
+    return Rect::Between(low, high);
 }
 
 Vec3 Camera::ScreenToViewport(Vec3 point) const {

@@ -39,6 +39,9 @@ public:
     Vec3 ScreenToViewport(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const { return ViewportToScreen(WorldToViewport(point)); }
     Vec3 ScreenToWorld(Vec3 point) const { return ViewportToWorld(ScreenToViewport(point)); }
+    /// Where a box shows on the screen: the rectangle around its corners; none when a corner lies nearer than the near
+    /// plane of a perspective view, where it would show turned inside out.
+    std::optional<Rect> ScreenRectOf(const Bounds& box) const;
     /// Rays start on the near plane.
     Ray ViewportRay(Vec2 point) const;
     Ray ScreenRay(Vec2 point) const { return ViewportRay(ScreenToViewport(Vec3(point, 0))); }

@@ -67,6 +67,10 @@ public:
     /// ceiling. A new piece is hung halfway up.
     static constexpr Vec4 Wall1LobbyEdges{-355, 550, 62, 200};
     static constexpr Vec4 Wall2LobbyEdges{-355, 550, 62 + floor2WorldPosY, 200 + floor2WorldPosY};
+    /// The wall on which pieces hang in a room: the upper floor's, or else the ground floor's.
+    static constexpr const Vec4& WallEdges(Location at) {
+        return at == Location::Lobby2 ? Wall2LobbyEdges : Wall1LobbyEdges;
+    }
     /// The camera and scopes of a room; the living room's for a location that is not a room.
     static const RoomPose& PoseOf(Location location);
 

@@ -227,17 +227,9 @@ std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX, 
     const float z = (standingZ ? *standingZ : isMoveZ ? moveZ : now.z) + back;
     const float y = atY ? std::clamp(*atY, minY, maxY) : isMoveY ? moveY : now.y;
     GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), y, z});
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    bool seen = true;
-    for (int corner = 0; corner < 8 && seen; ++corner) {
-        const Vec3 at = camera->WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                               corner & 4 ? box.max.z : box.min.z});
-        seen = at.z > camera->nearClip;
-        low = glm::min(low, Vec2(at));
-        high = glm::max(high, Vec2(at));
-    }
+    const std::optional<Rect> shown = camera->ScreenRectOf(box);
     GetNode().SetPosition(now);
-    return seen ? std::optional(Rect::Between(low, high)) : std::nullopt;
+    return shown;
 }
 
 float HouseCamera::ClearX(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from) {

@@ -37,7 +37,7 @@ std::optional<float> FrontLimit(Location at) {
 /// the head-up display's bars when the room's view is turned to it and risen as far as a drag could take it, so that
 /// the player finds it whole once the editor closes.
 std::pair<float, float> HangingHeights(Node& piece, Location here, const std::vector<Rect>& covered) {
-    const Vec4& wall = here == Location::Lobby2 ? House::Wall2LobbyEdges : House::Wall1LobbyEdges;
+    const Vec4& wall = House::WallEdges(here);
     const Bounds drawn = RenderBounds(piece);
     const float y = piece.LocalPosition().y, world = piece.Position().y;
     const float low = wall.z - (drawn.min.y - world);

@@ -482,7 +482,7 @@ void PaintMgr::PlaceNew(const Tf& tf, const Ptr<BagItem>& item, bool focus) {
         at.z = NewPieceZ(here, *tf, at);
     } else if (IsWallHung(sub) && here != Location::Yard) {
         at.x = house->paintTier()->InverseTransformPoint(GameUtils::GetWorldPosNearScreenCenter()).x;
-        const Vec4& edges = here == Location::Lobby2 ? House::Wall2LobbyEdges : House::Wall1LobbyEdges;
+        const Vec4& edges = House::WallEdges(here);
         at.y = (edges.z + edges.w) / 2;
         at.z = House::wallWorldPosZ + 3;
         if (const auto box = tf->GetComponent<BoxCollider>()) box->SetSize({box->Size().x, box->Size().y, 10});

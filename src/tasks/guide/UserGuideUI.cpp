@@ -83,19 +83,13 @@ Rect ScreenRectOfThing(Node& thing) {
     if (!camera || looks.empty()) return {};
     Bounds box = looks.front()->WorldBounds();
     for (const auto& part : looks) box.Include(part->WorldBounds());
-    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                            corner & 4 ? box.max.z : box.min.z};
-        const Vec2 shown = camera->WorldToScreen(point);
-        low = glm::min(low, shown);
-        high = glm::max(high, shown);
-    }
+    const std::optional<Rect> shown = camera->ScreenRectOf(box);
+    if (!shown) return {};
     // The hole and then its frame reach beyond the target by a margin each, in the overlay's units.
     const float margin = 2 * TargetMargin * Screen::Height() / Screen::DesignHeight + 1;
     const FreeScreen::Band band = FreeScreen::OpenBand();
     const Vec2 min{0, band.low + margin}, max{Screen::Size().x, band.high - margin};
-    return Rect::Between(glm::clamp(low, min, max), glm::clamp(high, min, max));
+    return Rect::Between(glm::clamp(shown->Min(), min, max), glm::clamp(shown->Max(), min, max));
 }
 
 /// A thing's origin lies on the floor under it; its looks are around its middle.

@@ -33,6 +33,21 @@ TEST_F(CameraTest, TheScreenStartsAtTheBottomLeft) {
                        {Screen::Width() / 2 + Screen::Height() / 4, Screen::Height(), 100}));
 }
 
+TEST_F(CameraTest, ABoxShowsWithinTheRectangleAroundItsCornersUnlessItReachesBehindAPerspectiveView) {
+    const auto camera = Build(R"(<Camera fieldOfView="90" rotation="0 90 0"/>)")->GetComponentInChildren<Camera>();
+    const Bounds box{{100, -20, -30}, {140, 20, 30}};
+    const std::optional<Rect> shown = camera->ScreenRectOf(box);
+    ASSERT_TRUE(shown);
+    // The near face is the larger: it spans the rectangle.
+    EXPECT_TRUE(IsNear(camera->WorldToScreen(box.min), Vec3(shown->Max().x, shown->Min().y, 100)));
+    EXPECT_TRUE(IsNear(camera->WorldToScreen({100, 20, 30}), Vec3(shown->Min().x, shown->Max().y, 100)));
+    EXPECT_TRUE(shown->Contains(Vec2(camera->WorldToScreen(box.Center()))));
+    EXPECT_FALSE(camera->ScreenRectOf({{5, -20, -30}, {140, 20, 30}}));
+    EXPECT_FALSE(camera->ScreenRectOf({{-50, -20, -30}, {140, 20, 30}}));
+    camera->orthographic = true;
+    EXPECT_TRUE(camera->ScreenRectOf({{-50, -20, -30}, {140, 20, 30}}));
+}
+
 TEST_F(CameraTest, FindsCamerasByDepthAndLayer) {
     const auto scene = Build(R"(<Camera name="ui" depth="-1" interface="true" layers="5"/>
                                 <Camera name="late" depth="2"/> <Camera name="early" depth="1"/>)");

@@ -178,15 +178,7 @@ std::optional<Rect> ScreenRectOf(Node& node) {
     if (shown || node.GetComponentInParent<Widget>()) return shown;
     const Ref<Camera> camera = Camera::ForLayer(node.Layer());
     if (!camera) return std::nullopt;
-    const Bounds box = RenderBounds(node);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                      corner & 4 ? box.max.z : box.min.z};
-        const Vec3 point = camera->WorldToScreen(at);
-        if (point.z <= 0 && !camera->orthographic) return std::nullopt;
-        include(Rect::Between(Vec2(point), Vec2(point)));
-    }
-    return shown;
+    return camera->ScreenRectOf(RenderBounds(node));
 }
 
 DRIVE_CONDITION(Apart, "apart <target> <target>", "where the two show on the screen, they do not overlap") {
