@@ -9,6 +9,7 @@ endmacro()
 
 tamsel_library(FMT fmt)
 tamsel_library(SDL sdl2 SDL2_image)
+tamsel_library(WINDOW sdl2)  # the window alone, as the empty window links it
 tamsel_library(MIXER SDL2_mixer)
 tamsel_library(GLES glesv2)
 tamsel_library(TEXT freetype2 fontconfig libunibreak)
