@@ -87,13 +87,10 @@ Vec3 MiddleOf(Node& node) {
 }
 
 [[noreturn]] void ThrowUnreachable(Node& node) {
-    const auto center = CenterOf(node);
-    if (!center || !IsOnScreen(node)) throw Error("{} is not on the screen", node.Path());
-    const Ref<Widget> top = Widgets::At(*center);
-    if (!top) throw Error("{} takes no touches", node.Path());
-    if (top->GetNode().IsUnder(node) || node.IsUnder(top->GetNode()))
-        throw Error("{} is {}", node.Path(), top->IsInteractable() ? "deaf to touches" : "disabled");
-    throw Error("{} is covered by {}", node.Path(), top->GetNode().Path());
+    const Front front = FrontOf(node);
+    if (front.obstacle) throw Error("{}", *front.obstacle);
+    throw Error("{} is {}", node.Path(),
+                front.widget && front.widget->IsInteractable() ? "deaf to touches" : "disabled");
 }
 
 /// "512,384" or "50%,50%".
@@ -206,8 +203,20 @@ Vec2 TouchPointOf(Node& node) {
     const auto widgets = WidgetsOf(node);
     for (const auto& widget : widgets)
         if (const auto point = Widgets::FindTouchPoint(*widget)) return *point;
-    if (widgets.empty() && IsOnScreen(node) && !Widgets::At(*CenterOf(node))) return *CenterOf(node);
+    if (widgets.empty() && !FrontOf(node).obstacle) return *CenterOf(node);
     ThrowUnreachable(node);
+}
+
+Front FrontOf(Node& node) {
+    const auto center = CenterOf(node);
+    if (!center || !IsOnScreen(node)) return {nullptr, node.Path() + " is not on the screen"};
+    Front front{Widgets::At(*center), std::nullopt};
+    if (!front.widget) {
+        if (!WidgetsOf(node).empty()) front.obstacle = node.Path() + " takes no touches";
+    } else if (!front.widget->GetNode().IsUnder(node) && !node.IsUnder(front.widget->GetNode())) {
+        front.obstacle = node.Path() + " is covered by " + front.widget->GetNode().Path();
+    }
+    return front;
 }
 
 Vec2 Reach(Driver& driver, std::string_view place) {

@@ -113,13 +113,8 @@ DRIVE_CONDITION(Touchable, "touchable <target>", "a finger can reach it") {
 
 DRIVE_CONDITION(Uncovered, "uncovered <target>", "nothing stands in front of its middle, as a window beside it might") {
     return ForAny(args.Word(), [](Node& node) {
-        const auto center = CenterOf(node);
-        if (!center || !IsOnScreen(node)) return Finding{false, node.Path() + " is not on the screen"};
-        const Ref<Widget> front = Widgets::At(*center);
-        if (front && (front->GetNode().IsUnder(node) || node.IsUnder(front->GetNode())))
-            return Finding{true, node.Path() + " is in front"};
-        if (!front) return Finding{false, node.Path() + " takes no touches at its middle"};
-        return Finding{false, node.Path() + " is covered by " + front->GetNode().Path()};
+        const auto obstacle = FrontOf(node).obstacle;
+        return obstacle ? Finding{false, *obstacle} : Finding{true, node.Path() + " is in front"};
     });
 }
 
