@@ -130,13 +130,17 @@ WalkGrid::Outcome WalkGrid::FindPath(Point from, Point to, std::vector<Point>& c
     }
     const Cell startCell = CellAt(*start);
     const auto isReachable = [&](Cell cell) { return regions[IndexOf(cell)] == regions[IndexOf(startCell)]; };
-    const bool isWhole = isReachable(CellAt(*wanted));
+    bool isWhole = isReachable(CellAt(*wanted));
     const Point goal = isWhole ? *wanted : NearestWhere(to, isReachable).value_or(*start);
 
     corners.push_back(goal);
     if (!IsClear(*start, goal)) {
-        Search(startCell, CellAt(goal));
-        for (Cell cell = CellAt(goal); cell != startCell; cell -= Neighbours[cameFrom[IndexOf(cell)]])
+        const Cell reached = Search(startCell, CellAt(goal));
+        if (reached != CellAt(goal)) {  // rounding put the goal's point into a cell that the search cannot reach
+            corners.back() = CenterOf(reached);
+            isWhole = false;
+        }
+        for (Cell cell = reached; cell != startCell; cell -= Neighbours[cameFrom[IndexOf(cell)]])
             corners.push_back(CenterOf(cell));
         corners.push_back(CenterOf(startCell));
     }
@@ -180,8 +184,10 @@ void WalkGrid::FindSteps() {
     }
 }
 
-/// A* between two connected cells. It leaves the way in `cameFrom`, to be read backwards from the goal.
-void WalkGrid::Search(Cell start, Cell goal) {
+/// A* from a cell to another. It leaves the way in `cameFrom`, to be read backwards from the cell it returns: the
+/// goal, or the visited cell closest to it if the goal cannot be reached. Each cell on that way was visited by this
+/// search and was reached from one of lower cost, so the reading ends at the start.
+Cell WalkGrid::Search(Cell start, Cell goal) {
     // Numbers run out after two billion searches: then every visit is forgotten.
     if (++search == 1u << 31) {
         std::ranges::fill(visits, Visit{});
@@ -193,12 +199,25 @@ void WalkGrid::Search(Cell start, Cell goal) {
         std::ranges::pop_heap(open, std::greater{});
         const int index = open.back().index;
         open.pop_back();
-        if (index == IndexOf(goal)) return;
+        if (index == IndexOf(goal)) return goal;
         if (!visits[index].closed) {
             visits[index].closed = true;
             Expand(index, goal);
         }
     }
+    return ClosestVisited(goal);
+}
+
+Cell WalkGrid::ClosestVisited(Cell goal) const {
+    int closest = 0;
+    float best = Never;
+    for (int index = 0; index < std::ssize(visits); ++index)
+        if (const float distance = StepsBetween(CellOf(index), goal);
+            visits[index].search == search && distance < best) {
+            closest = index;
+            best = distance;
+        }
+    return CellOf(closest);
 }
 
 void WalkGrid::Expand(int index, Cell goal) {

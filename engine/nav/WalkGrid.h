@@ -59,7 +59,8 @@ private:
     std::optional<Point> NearestWhere(Point point, Accept accept) const;
     void LabelRegions();
     void FindSteps();
-    void Search(Cell start, Cell goal);
+    Cell Search(Cell start, Cell goal);
+    Cell ClosestVisited(Cell goal) const;
     void Expand(int index, Cell goal);
     void Straighten(std::vector<Point>& points) const;
 

@@ -58,6 +58,30 @@ TEST(WalkGrid, BadInputFindsNothing) {
     EXPECT_THROW(WalkGrid({0, 0}, {100, 100}, 0), Error);
 }
 
+/// Far from the origin a point kept just inside a cell's edge can round into the cell beyond it: there a way to a
+/// walled-in goal ended in the wall, and was read back through it from what an earlier search had left.
+TEST(WalkGrid, AWayToAWalledInGoalStopsOutsideTheWallEvenFarFromTheOrigin) {
+    const auto isInPocket = [](WalkGrid::Cell cell) {
+        return glm::all(glm::greaterThanEqual(cell, WalkGrid::Cell(19))) &&
+               glm::all(glm::lessThanEqual(cell, WalkGrid::Cell(25)));
+    };
+    for (int round = 0; round < 40; ++round) {
+        WalkGrid grid({32768 + round * 13.7f, round * 3.1f}, {3, 3}, 0.1f);
+        for (int i = 19; i <= 25; ++i)
+            for (int side : {19, 25}) {
+                grid.SetWalkable({i, side}, false);
+                grid.SetWalkable({side, i}, false);
+            }
+        for (int y = 0; y < 30; ++y) grid.SetWalkable({10, y}, y == 5);
+        std::vector<Point> way;
+        for (WalkGrid::Cell goal : {WalkGrid::Cell(22, 22), WalkGrid::Cell(21, 23), WalkGrid::Cell(23, 20)}) {
+            ASSERT_EQ(grid.FindPath(grid.CenterOf({2, 22}), grid.CenterOf(goal), way), Outcome::Partial);
+            for (Point corner : way) ASSERT_FALSE(isInPocket(grid.CellAt(corner))) << "round " << round;
+            EXPECT_LT(glm::distance(way.back(), grid.CenterOf(goal)), 0.45f);
+        }
+    }
+}
+
 TEST(WalkGrid, OnClutteredFloorsNearestIsNearestAndWaysStayOnWalkableGround) {
     std::mt19937 random(7);
     const auto anywhere = [&] { return Point{float(random() % 4000), float(random() % 3000)} / 10.0f - 50.0f; };
