@@ -142,10 +142,7 @@ void TestNewAIScript::Bind(Binder& bind) {
 
 void TestNewAIScript::Awake() {
     i = this;
-    AIAnimCfgMgr::i().Init();
-    AIActionCfgMgr::i().Init();
-    AIStateCfgMgr::i().Init();
-    NewAICfgMgr::i().Init();
+    LoadAITables();
     DogAssembly::LoadGameTables();
 }
 

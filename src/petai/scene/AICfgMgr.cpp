@@ -85,6 +85,13 @@ template class AICfgTable<AIActionCfgMgr>;
 template class AICfgTable<AIStateCfgMgr>;
 template class AICfgTable<NewAICfgMgr>;
 
+void LoadAITables() {
+    AIAnimCfgMgr::i().Init();
+    AIActionCfgMgr::i().Init();
+    AIStateCfgMgr::i().Init();
+    NewAICfgMgr::i().Init();
+}
+
 // Animations
 
 void AIAnimCfgMgr::Load(std::string_view text) {

@@ -194,4 +194,7 @@ private:
     std::map<std::string, AIProp, std::less<>> mAIDict;
 };
 
+/// Loads the four tables, each after those that it needs; a table loaded already is kept.
+void LoadAITables();
+
 }  // namespace tamsel

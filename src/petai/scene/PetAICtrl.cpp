@@ -28,10 +28,7 @@ REGISTER_COMPONENT(PetAICtrl);
 
 void PetAICtrl::Awake() {
     instance = this;
-    AIAnimCfgMgr::i().Init();
-    AIActionCfgMgr::i().Init();
-    AIStateCfgMgr::i().Init();
-    NewAICfgMgr::i().Init();
+    LoadAITables();
     texShadowNormal = EngineTools::GetResources<Texture>("Texture/shadow");
     texShadowChooseB = EngineTools::GetResources<Texture>("Texture/shadow_b");
     texShadowChooseG = EngineTools::GetResources<Texture>("Texture/shadow_g");
