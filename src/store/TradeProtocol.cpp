@@ -137,6 +137,10 @@ void TradeAction::DoSuccess(BaseDto& dto) {
     if (dto.cmd == TradeConst::CMD_GET_MY) market.ParseGetMyDataMsg(json);
 }
 
+bool TradeAction::ToldWhy(const BaseDto& reply) {
+    return reply.IsFail() && !RefusalText(reply.retType).empty();
+}
+
 void TradeAction::DoFail(BaseDto& dto) {
     DebugTool::LogError("[TradeAction].DoFail 收到错误码: {}", dto.retType);
     if (const std::string text = RefusalText(dto.retType); !text.empty()) NoticeUI::INote(text);

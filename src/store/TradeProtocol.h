@@ -106,6 +106,11 @@ private:
 };
 
 class TradeAction final : public AbstractBaseAction {
+public:
+    /// The refusal is one whose reason this Action has told the player.
+    static bool ToldWhy(const BaseDto& reply);
+
+private:
     void DoSuccess(BaseDto& dto) override;
     void DoFail(BaseDto& dto) override;
 };

@@ -17,6 +17,7 @@
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
 #include "tasks/TaskMgr.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -24,6 +25,13 @@ namespace {
 
 constexpr int AddPanelDepth = 4;
 constexpr float TurnSpeed = 100;  ///< Degrees a second.
+
+/// A listing, a purchase or a withdrawal that did not happen is told, unless the Action has said why.
+void TellFailure(const BaseDto& reply) {
+    const bool asked =
+        reply.cmd == TradeConst::CMD_ADD || reply.cmd == TradeConst::CMD_TRADE || reply.cmd == TradeConst::CMD_OFF;
+    if (asked && !TradeAction::ToldWhy(reply)) Refusals::Tell(reply);
+}
 
 std::string FlagOf(const TradeData& trade) {
     return trade.priceType == TradeConst::PRICE_TYPE_BONE ? "bone" : "coin";
@@ -359,7 +367,7 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
         NoticeUI::INote(LocalLang::PWD_ERR);
         return ShowPwdPanel(inputPwdPanel, true);
     }
-    if (!dto.IsSuccess()) return;
+    if (!dto.IsSuccess()) return TellFailure(dto);
     const auto* asked = std::any_cast<TradeType>(&dto.uiCallbackParam);
     if (dto.cmd == TradeConst::CMD_GET_NEW && asked) return OnTab(*asked, false);
     // Older trades extend the kind's pages; the arrows say so, while the page shown stays.

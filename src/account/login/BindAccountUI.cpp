@@ -5,6 +5,7 @@
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
 #include "hud/MainUI.h"
+#include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
 
@@ -59,9 +60,12 @@ void BindAccountUI::Send() {
 
 void BindAccountUI::FreshUI(BaseDto& dto) {
     bIsHaveSend = false;
-    if (dto.IsFail() && dto.retType == LoginConst::RET_TYPE_USER_NAME_EXIST)
-        TipMgr::i().Alert(LocalLang::ACCOUNT_EXITS);
-    if (!dto.IsSuccess()) return;
+    if (Refusals::RefusedFor(dto, {LoginConst::RET_TYPE_USER_NAME_EXIST}))
+        return TipMgr::i().Alert(LocalLang::ACCOUNT_EXITS);
+    if (!dto.IsSuccess()) {
+        if (!LoginAction::ToldWhy(dto)) Refusals::Tell(dto);
+        return;
+    }
     const ParamDtoDelegate then = std::move(bindCallFunc);
     GC();
     if (then) then(dto);

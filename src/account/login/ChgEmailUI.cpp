@@ -3,6 +3,7 @@
 #include "account/login/FormChecks.h"
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -32,6 +33,11 @@ void ChgEmailUI::OnClickBtnOk() {
     dto->email = email;
     dto->uiCallback = Callback(&ChgEmailUI::ChgEmailCallback);
     GetLogic<LoginLogic>().ChgFindPwdEmail(dto);
+}
+
+void ChgEmailUI::ChgEmailCallback(BaseDto& reply) {
+    preTime.reset();
+    if (!LoginAction::ToldWhy(reply)) Refusals::Tell(reply);
 }
 
 }  // namespace tamsel

@@ -15,7 +15,7 @@ public:
 
 private:
     void OnClickBtnOk();
-    void ChgEmailCallback(BaseDto&) { preTime.reset(); }
+    void ChgEmailCallback(BaseDto& reply);
 
     std::optional<double> preTime;  ///< When the request that is under way was sent.
     Ref<TextInput> inputEmail, inputEmailConfirm;

@@ -13,6 +13,7 @@
 #include "game/start/LoadProgress.h"
 #include "game/tool/Flow.h"
 #include "lang/LocalLang.h"
+#include "ui/Refusals.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel {
@@ -154,6 +155,11 @@ void LoginAction::DoFail(BaseDto& dto) {
         case RET_TYPE_NOT_BIND: TipMgr::i().Alert(LocalLang::NOT_BIND); break;
         case RET_TYPE_DIRTY_WORD: TipMgr::i().Alert(LocalLang::DIRTY_WORD); break;
     }
+}
+
+bool LoginAction::ToldWhy(const BaseDto& reply) {
+    return Refusals::RefusedFor(reply, {RET_TYPE_SYSTEM_BLOCK, RET_TYPE_REGISTER_TOO_MORE, RET_TYPE_INVALID_EMAIL,
+                                        RET_TYPE_BINDED, RET_TYPE_NOT_BIND, RET_TYPE_DIRTY_WORD});
 }
 
 void LoginAction::AlertSystemLock(const Ptr<JSONObject>& reply) {

@@ -56,6 +56,8 @@ class LoginAction final : public AbstractBaseAction {
 public:
     /// Tells the player that the account is blocked, forgets it, and quits.
     static void AlertSystemLock(const Ptr<JSONObject>& reply);
+    /// The refusal is one whose reason this Action has told the player.
+    static bool ToldWhy(const BaseDto& reply);
 
 private:
     void DoSuccess(BaseDto& dto) override;

@@ -12,6 +12,7 @@
 #include "pet/ui/StorageUI.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "ui/ProfileParts.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -134,7 +135,7 @@ void SelfInfoUI::CallConfirmSave() {
 }
 
 void SelfInfoUI::FreshUI(BaseDto& dto) {
-    if (!dto.IsSuccess()) return;
+    if (!dto.IsSuccess()) return Refusals::TellUnless(dto, {Refusals::DirtyWord});
     // What was sent counts: the player may have typed on since.
     const auto& saved = dto.ParseDto<UserDto>();
     if (saved.sexChange) userData->SetIsBoy(saved.sexChange == Constants::STR_GENDER_BOY);

@@ -15,6 +15,7 @@
 #include "hud/IntroduceUI.h"
 #include "hud/MainUI.h"
 #include "pet/PetData.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -138,7 +139,10 @@ void RobotUI::OnClickOk() {
     dto->batteryIndx = batteryItem ? batteryItem->idx : 0;
     // The battery leaves the bag at once; a refusal, or no answer, gives it back even if the window has closed.
     dto->uiCallback = [window = Ref<RobotUI>(this), battery = batteryItem](BaseDto& reply) {
-        if (battery && !reply.IsSuccess()) BagMgr::i().GiveBack(battery);
+        if (!reply.IsSuccess()) {
+            if (battery) BagMgr::i().GiveBack(battery);
+            Refusals::Tell(reply);
+        }
         if (window) window->SettingCallBack(reply);
     };
     GetLogic<UserLogic>().SendRobotMsg(dto);

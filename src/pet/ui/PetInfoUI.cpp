@@ -12,6 +12,7 @@
 #include "petai/scene/PetAICtrl.h"
 #include "ui/CommonInputAblePair.h"
 #include "ui/ProfileParts.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -179,7 +180,10 @@ void PetInfoUI::CallConfirmSave() {
 
 void PetInfoUI::FreshPetDtoUI(BaseDto& reply) {
     // The care sign changed when the player confirmed; a refused change takes it back.
-    if (!reply.IsSuccess()) return ShowCare();
+    if (!reply.IsSuccess()) {
+        Refusals::TellUnless(reply, {Refusals::DirtyWord});
+        return ShowCare();
+    }
     const auto& dto = reply.ParseDto<PetDto>();
     if (reply.cmd == PetConst::CMD_CHANGE_PET_INFO) return SaveSuccess(dto.petName, dto.sexChange);
     if (reply.cmd == PetConst::CMD_CHANGE_ADOPT_CARE_TYPE) {
@@ -240,6 +244,7 @@ void PetInfoUI::OnClickBack() {
 }
 
 void PetInfoUI::RecycleSuccess(BaseDto& dto) {
+    Refusals::Tell(dto);
     if (dto.IsSuccess()) Close();
 }
 

@@ -14,6 +14,7 @@
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "petai/scene/PetAICtrl.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -161,7 +162,7 @@ void StorageUI::OnSave() {
 }
 
 void StorageUI::FreshUI(BaseDto& dto) {
-    if (!dto.IsSuccess()) return;
+    if (!dto.IsSuccess()) return Refusals::Tell(dto);
     TipMgr::i().Alert(LocalLang::SAVE_SUCC);
     SaveChange();
     Refresh(true);
