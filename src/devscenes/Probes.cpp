@@ -40,10 +40,10 @@ void LoadPetTables() {
     PetPartCfgMgr::i().SetXml(EngineTools::GetResources<std::string>(PetPartCfgMgr::XML_PATH));
 }
 
-/// The first of these digit keys that was let go in this frame.
-std::optional<char> DigitReleased(std::string_view digits) {
+/// The first of these digit keys that went down, or was let go, in this frame.
+std::optional<char> FirstDigit(std::string_view digits, bool (*happened)(Key)) {
     for (const char digit : digits)
-        if (Input::KeyUp(KeyOf(digit))) return digit;
+        if (happened(KeyOf(digit))) return digit;
     return std::nullopt;
 }
 
@@ -120,7 +120,7 @@ void TestAudioScript::Start() {
 }
 
 void TestAudioScript::Update() {
-    const std::optional<char> digit = DigitReleased("3456789");
+    const std::optional<char> digit = FirstDigit("3456789", Input::KeyUp);
     if (!digit) return;
     const Ref<AudioFactory> audio = AudioFactory::i();
     switch (*digit) {
@@ -198,7 +198,9 @@ void TestFG::Start() {
     const Node& node = GetNode();
     const bool complete = node.GetComponent<ScreenRaycaster>() && node.GetComponent<FingerDetector>() &&
                           node.GetComponent<DragRecognizer>() && node.GetComponent<TapRecognizer>();
-    if (!complete) Disable();
+    if (complete) return;
+    DebugTool::LogWarning("缺少必须组件，无法启动");
+    Disable();
 }
 
 Ref<ItemBaseFG> TestFG::Handler(const Gesture& gesture) {
@@ -257,12 +259,6 @@ void TestFG::OnDragImpl(const DragGesture& gesture) {
     if (dragFg) dragFg->CallOnDrag(gesture, GetWorldPos(gesture.position.x, gesture.position.y));
 }
 
-void TestFG::ForgetDrag() {
-    dragFingerIndex = -1;
-    dragObject = nullptr;
-    dragFg = nullptr;
-}
-
 Vec3 TestFG::GetWorldPos(float x, float y) const {
     if (!m_MainCamera) return Vec3(0);
     const Ray ray = m_MainCamera->ScreenRay({x, y});
@@ -291,7 +287,7 @@ void TestTip::Start() {
 }
 
 void TestTip::Update() {
-    if (const std::optional<char> digit = DigitReleased("1234")) Queue(*digit - '0');
+    if (const std::optional<char> digit = FirstDigit("1234", Input::KeyDown)) Queue(*digit - '0');
 }
 
 void TestTip::Queue(int number) {

@@ -138,7 +138,6 @@ private:
     void OnDragImpl(const DragGesture& gesture) override;
     void OnSwipeImpl(const SwipeGesture& gesture) override;
     static Ref<ItemBaseFG> Handler(const Gesture& gesture);
-    void ForgetDrag();
 
     Ref<Node> dragObject;
     Ref<ItemBaseFG> dragFg;

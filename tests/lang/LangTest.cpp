@@ -20,7 +20,7 @@ TEST(LangMgr, LoadsAddAndReplaceButNeverRemove) {
 }
 
 TEST(LangMgr, ALoadStopsAtTheFirstNodeThatIsNoEntry) {
-    for (const std::string bad : {"<a/>", "<!-- note -->", "loose"}) {
+    for (const std::string bad : {"<a/>", "<!-- note -->", "loose", "<![CDATA[x]]>", "<?note x?>"}) {
         const std::string before = std::to_string(bad.size());
         EXPECT_THROW(LangMgr::SetXml("<t><a id='BEFORE' content='" + before + "'/>" + bad + "<a id='AFTER'/></t>"),
                      engine::Error);
