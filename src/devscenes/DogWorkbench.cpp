@@ -240,7 +240,9 @@ void GenerateDogScript3::Start() {
         pet->m_nPetId = 222;
         pet->FbxScale = Random::Range(0.6f, 1.5f);
         pet->SetPetType(type);
-        pet->FillCareValues();  // healthy and content, so that no bubble hides the dogs
+        // Healthy and content, so that no bubble hides the dogs. The needs have no room until a level gives them some.
+        pet->SetLevel(1);
+        pet->FillCareValues();
         const Ref<Node> model = PetFactory::GeneratePetByData(pet, nullptr, 1, true, true);
         if (!model) continue;
         model->SetParent(GetNode(), Keep::LocalPose);

@@ -4,6 +4,7 @@
 #include "devscenes/Probes.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/widgets/Label.h"
+#include "petai/NNPetAI.h"
 #include "tools/drive/Driver.h"
 
 namespace tamsel {
@@ -101,6 +102,13 @@ TEST_F(Engine, TheFrameRateIsMeasuredEveryHalfSecond) {
     EXPECT_EQ(fps->GetComponent<Label>()->Text(), "FPS:0.00");
     driver.Wait(1);
     EXPECT_EQ(fps->GetComponent<Label>()->Text(), "FPS:50.00");
+}
+
+TEST_F(Engine, TheLineOfBreedsStandsHealthyWithNoBubbleOverIt) {
+    driver.Run("scene PetLineup\n wait 1.5");
+    const auto dogs = Node::FindInScene("lineup")->GetComponentsInChildren<NNPetAI>();
+    ASSERT_EQ(dogs.size(), 21u);
+    for (const auto& dog : dogs) EXPECT_FALSE(dog->thinkUI) << dog->GetNode().Name();
 }
 
 TEST_F(Engine, TheWorkbenchStepsFromTheLastBreedToTheFirst) {
