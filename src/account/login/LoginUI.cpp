@@ -9,6 +9,7 @@
 #include "game/start/LoadProgress.h"
 #include "game/start/LoadUI.h"
 #include "game/tool/Flow.h"
+#include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
 
@@ -96,7 +97,10 @@ void LoginUI::OnClickNewConfirm() {
 }
 
 void LoginUI::OnRegisterSuccessCallback(BaseDto& dto) {
-    if (!dto.IsSuccess()) return Show(tfNewAcount);
+    if (!dto.IsSuccess()) {
+        if (!LoginAction::ToldWhy(dto)) Refusals::Tell(dto);
+        return Show(tfNewAcount);
+    }
     lblPlateVal->SetText(std::to_string(dto.ParseDto<LoginDto>().plate));
     Show(tfRegisterEnd);
     GameTool::Pause();
