@@ -12,6 +12,7 @@
 #include "pet/PetProtocol.h"
 #include "pet/ui/PetsChooseWrapItemAttr.h"
 #include "petai/NNPetAI.h"
+#include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
 
@@ -95,7 +96,7 @@ void PetChooseUI::OnClickPetsBtnOK() {
 
 void PetChooseUI::OnAdoptPetsCallBack(BaseDto& dto) {
     isClickedOk = false;
-    if (!dto.IsSuccess()) return;
+    if (!dto.IsSuccess()) return Refusals::TellUnless(dto, {Refusals::DirtyWord});
     RemoveUI();
     GetLogic<LoadLogic>().ChoosePetsCallBack();
     UIParent::RevealUI<MainUI>();
