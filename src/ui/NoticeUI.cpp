@@ -7,10 +7,8 @@
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
-#include "engine/widgets/TextInput.h"
+#include "ui/ScreenWords.h"
 #include "ui/UIParent.h"
 #include "ui/WindowKit.h"
 
@@ -23,43 +21,6 @@ constexpr float FinishSeconds = 0.5f;
 constexpr float PlaceStep = 8, PlaceGap = 6, AsideStep = 16;
 /// How often a resting notice looks whether a window has opened under it.
 constexpr float LookSeconds = 0.25f;
-/// A picture that covers more of the screen than this is a panel that others lie on.
-constexpr float PanelShare = 1.f / 8;
-
-/// Whether a player reads, looks at or touches it: words, buttons, text boxes, and pictures and cells smaller than
-/// the panels that they lie on.
-bool IsNeeded(Widget& widget, const Rect& rect, float panelArea) {
-    if (const auto* label = dynamic_cast<Label*>(&widget)) return !label->Text().empty();
-    if (dynamic_cast<Button*>(&widget) || dynamic_cast<TextInput*>(&widget)) return true;
-    return (dynamic_cast<Sprite*>(&widget) || widget.IsTouchable()) && rect.width * rect.height < panelArea;
-}
-
-/// Where the words, buttons and pictures of the open windows and of the head-up display show, the notice's own aside.
-std::vector<Rect> NeededOnScreen(const Node& notice, const Rect& screen) {
-    const float panelArea = screen.width * screen.height * PanelShare;
-    std::vector<Rect> needed;
-    for (const UILayerDef layer :
-         {UILayerDef::FullScreenLayer, UILayerDef::BottomLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer}) {
-        const Ref<Node> root = UIParent::LayerRoot(layer);
-        if (!root || !root->IsActive()) continue;
-        for (const Ref<Widget>& widget : root->GetComponentsInChildren<Widget>()) {
-            if (widget->GetNode().IsUnder(notice) || !widget->IsShown()) continue;
-            if (const Rect rect = widget->VisibleRect(); !rect.IsEmpty() && IsNeeded(*widget, rect, panelArea))
-                needed.push_back(rect);
-        }
-    }
-    return needed;
-}
-
-float Hidden(const Rect& strip, const std::vector<Rect>& needed) {
-    const Rect roomy = Rect::Between(strip.Min() - Vec2(PlaceGap), strip.Max() + Vec2(PlaceGap));
-    float area = 0;
-    for (const Rect& rect : needed) {
-        const Rect both = roomy.Intersection(rect);
-        if (!both.IsEmpty()) area += both.width * both.height;
-    }
-    return area;
-}
 
 /// The shift aside, with the height that goes with it, at which the strip hides least, and of those the nearest;
 /// `height` and `least` become those of the place found.
@@ -67,7 +28,8 @@ float BestAside(const Rect& rest, const Rect& screen, const std::vector<Rect>& n
     float best = 0, nearest = std::abs(height);
     for (float x = screen.x - rest.x; rest.x + x + rest.width <= screen.Max().x; x += AsideStep)
         for (float y = screen.y - rest.y; rest.y + y + rest.height <= screen.Max().y; y += AsideStep) {
-            const float hides = Hidden({rest.x + x, rest.y + y, rest.width, rest.height}, needed);
+            const float hides =
+                ScreenWords::Hidden({rest.x + x, rest.y + y, rest.width, rest.height}, needed, PlaceGap);
             const float distance = std::abs(x) + std::abs(y);
             if (hides < least || (hides == least && distance < nearest))
                 std::tie(best, height, least, nearest) = std::tuple(x, y, hides, distance);
@@ -120,7 +82,9 @@ void NoticeUI::Update() {
 void NoticeUI::PlaceAgain() {
     const Ref<Camera> camera = UIParent::GetUICamera(UILayerDef::TopLayer);
     const Rect rest = strip->VisibleRect(), screen = camera ? camera->ScreenRect() : Rect{};
-    if (rest.IsEmpty() || screen.IsEmpty() || Hidden(rest, NeededOnScreen(GetNode(), screen)) <= 0) return;
+    if (rest.IsEmpty() || screen.IsEmpty() ||
+        ScreenWords::Hidden(rest, ScreenWords::Needed({&GetNode()}), PlaceGap) <= 0)
+        return;
     PlaceStrip();
     if (const Ref<TweenPosition> slide = strip->GetNode().GetComponent<TweenPosition>())
         strip->GetNode().SetLocalPosition(slide->to);
@@ -157,15 +121,16 @@ void NoticeUI::PlaceStrip() {
     const Rect rest = strip->VisibleRect(), screen = camera ? camera->ScreenRect() : Rect{};
     const float height = strip->Height();
     if (rest.IsEmpty() || screen.IsEmpty() || height <= 0) return;
-    const std::vector<Rect> needed = NeededOnScreen(GetNode(), screen);
+    const std::vector<Rect> needed = ScreenWords::Needed({&GetNode()});
     // The nearest height that hides least, from the top of the screen to its foot; below the bar first.
-    float best = 0, least = Hidden(rest, needed);
+    float best = 0, least = ScreenWords::Hidden(rest, needed, PlaceGap);
     for (float step = PlaceStep; least > 0; step += PlaceStep) {
         const bool down = rest.y - step >= screen.y, up = rest.Max().y + step <= screen.Max().y;
         if (!down && !up) break;
         for (const float shift : {-step, step}) {
             if ((shift < 0 && !down) || (shift > 0 && !up)) continue;
-            const float hides = Hidden({rest.x, rest.y + shift, rest.width, rest.height}, needed);
+            const float hides =
+                ScreenWords::Hidden({rest.x, rest.y + shift, rest.width, rest.height}, needed, PlaceGap);
             if (hides < least) std::tie(best, least) = std::pair(shift, hides);
         }
     }

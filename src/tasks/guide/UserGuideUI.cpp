@@ -19,6 +19,7 @@
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "ui/ScreenWords.h"
 #include "ui/UIConst.h"
 #include "ui/WindowKit.h"
 
@@ -26,6 +27,8 @@ namespace tamsel {
 namespace {
 
 constexpr float BobDistance = 50, TargetMargin = 4, ScreenMargin = 12, NoticeGap = 130;
+/// The steps, in screen pixels, by which the bubble looks for a place, and the room it keeps from what it spares.
+constexpr float BubbleStep = 12, BubbleGap = 6;
 
 /// The point that a hole is placed from, from (-1, -1) at the bottom left to (1, 1).
 Vec2 AttachPoint(E_GUIDE_ATTACH attach) {
@@ -98,6 +101,12 @@ Vec3 MiddleOf(Node& thing) {
     return looks ? looks->WorldBounds().Center() : thing.Position();
 }
 
+Ref<Node> CurrentDog() {
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Ref<NNPetAI> dog = pets ? pets->CurrPetAI() : nullptr;
+    return dog ? Ref<Node>(dog->GetNode()) : nullptr;
+}
+
 /// Steps whose target lies in the bag, and the time the bag takes to open.
 constexpr std::string_view BagTargets = "BagUI/";
 constexpr double BagOpening = 0.5, Reframe = 0.5;
@@ -115,6 +124,9 @@ constexpr std::array<Corner, 6> SkipCorners{{{Align::TopLeft, {16, -146}},
                                              {Align::BottomRight, {-16, 12}},
                                              {Align::TopRight, {-16, -12}}}};
 constexpr double SkipReplace = 0.25;
+/// Where the words of a step stand, the template's own place first: at the foot of the screen, or at its head when
+/// that hides less, as the bath's bars at its foot.
+constexpr std::array<Corner, 2> NoticePlaces{{{Align::Bottom, {0, 18}}, {Align::Top, {0, -18}}}};
 
 void Cover(Widget& widget, Vec2 min, Vec2 max) {
     widget.SetSize(glm::max(max - min, Vec2(0)));
@@ -174,6 +186,8 @@ void UserGuideUI::ShowStep(const GuideStepData& data) {
     step = data;
     followed = nullptr;
     shownAt = Time::Real();
+    skipPlacedAt = 0;
+    bubbleShift = Vec2(0);
     enterNoticePanel->SetActive(false);
     SetActive(guidePanel, true);
     spriteFinger->SetSprite(data.nArrowType == E_GUIDE_ARROW_TYPE::E_FINGER ? "finger" : "arrow");
@@ -181,36 +195,36 @@ void UserGuideUI::ShowStep(const GuideStepData& data) {
     LateUpdate();
     // The bath sets its own view of the dog, which a glide begun here would pull away.
     if (data.strClickobject.starts_with(BagTargets) && UserGuideMgr::i().IsInBagGuide())
-        StartRoutine(FrameSoon(BagOpening, [] {
-            const Ref<PetAICtrl> pets = PetAICtrl::i();
-            const Ref<NNPetAI> dog = pets ? pets->CurrPetAI() : nullptr;
-            return dog ? Ref<Node>(dog->GetNode()) : nullptr;
-        }));
+        StartRoutine(FrameSoon(BagOpening, CurrentDog, false));
     // A thing of the scene, such as a door, comes into view, wherever the view stood when the step began.
     if (const Ref<Node> thing = data.strClickobject.empty() ? nullptr : FindShown(data.strClickobject);
         thing && !thing->GetComponentInChildren<Widget>())
-        StartRoutine(FrameSoon(0, [thing] { return thing; }));
+        StartRoutine(FrameSoon(
+            0, [thing] { return thing; }, true));
 }
 
 // What the bag gives is put down before the dog: the dog shows beside the open bag and the words, not behind them,
 // also when it walks on while the step lasts.
-Routine UserGuideUI::FrameSoon(float delay, std::function<Ref<Node>()> thing) {
+Routine UserGuideUI::FrameSoon(float delay, std::function<Ref<Node>()> thing, bool rise) {
     const double shown = shownAt;
     co_await Seconds(delay);
     while (shownAt == shown && guidePanel && guidePanel->GetNode().IsActive()) {
-        if (const Ref<Node> framed = thing()) Frame(*framed);
+        if (const Ref<Node> framed = thing()) Frame(*framed, rise);
         co_await Seconds(Reframe);
     }
 }
 
-void UserGuideUI::Frame(Node& thing) {
+void UserGuideUI::Frame(Node& thing, bool rise) {
     const Ref<House> house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
     if (!camera) return;
     std::vector<Rect> covered = FreeScreen::Covered({&GetNode()});  // but for the overlay's own dimming
     for (const Ref<Widget>& words : {noticePanel, smallPanel})
         if (words && words->GetNode().IsActive()) covered.push_back(words->VisibleRect());
-    camera->ShowClearOf(RenderBounds(thing), covered);
+    const Bounds box = RenderBounds(thing);
+    camera->ShowClearOf(box, covered);
+    // A door in the room's corner shows lower, and so more of it below the bars, from a little higher.
+    if (rise) camera->RiseToShow(box, covered);
 }
 
 void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
@@ -221,11 +235,30 @@ void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
 // Targets slide in and screens change their shape, so everything is placed anew each frame.
 void UserGuideUI::LateUpdate() {
     if (!step) return;
-    const Rect hole = Hole();
+    const Ref<Node> target = followed ? nullptr : Target();
+    if (target) StandBefore(*target);
+    const Rect hole = Hole(target);
     SetColliderSize(hole);
     PlaceFinger(hole);
     ResetNoticeLabelPos(hole);
-    if (Time::Real() - skipPlacedAt >= SkipReplace) PlaceSkipButton();
+    if (Time::Real() - skipPlacedAt < SkipReplace) return;
+    PlaceSkipButton();
+    PlaceNoticePanel();
+    PlaceBubble(hole);
+    ResetNoticeLabelPos(hole);
+}
+
+Ref<Node> UserGuideUI::Target() const {
+    return step->strClickobject.empty() ? nullptr : FindShown(step->strClickobject);
+}
+
+void UserGuideUI::StandBefore(const Node& target) {
+    Node& own = GetNode();
+    for (const Node* at = &target; at; at = at->Parent().Get()) {
+        if (at->Parent().Get() != own.Parent().Get()) continue;
+        if (at->SiblingIndex() > own.SiblingIndex()) own.SetSiblingIndex(at->SiblingIndex());
+        return;
+    }
 }
 
 void UserGuideUI::PlaceSkipButton() {
@@ -251,13 +284,57 @@ void UserGuideUI::PlaceSkipButton() {
     hiddenAt(*best);
 }
 
-Rect UserGuideUI::Hole() {
-    const std::optional<Rect> target = ScreenRectOfTarget();
-    if (!target) return AttachedHole();
+void UserGuideUI::PlaceNoticePanel() {
+    if (!noticePanel || !noticePanel->GetNode().IsActive()) return;
+    std::vector<Rect> needed = ScreenWords::Needed({&GetNode()});
+    needed.push_back(holeFrame->VisibleRect());
+    const auto hiddenAt = [&](const Corner& place) {
+        LayoutStyle& layout = noticePanel->EditLayout();
+        layout.anchor = place.anchor;
+        layout.offset = place.offset;
+        noticePanel->UpdateLayout();
+        return ScreenWords::Hidden(noticePanel->VisibleRect(), needed, BubbleGap);
+    };
+    const Corner* best = &NoticePlaces.front();
+    float least = hiddenAt(*best);
+    for (const Corner& place : NoticePlaces)
+        if (const float hidden = least > 0 ? hiddenAt(place) : least; hidden < least) least = hidden, best = &place;
+    hiddenAt(*best);
+}
+
+Rect UserGuideUI::Hole(const Ref<Node>& target) {
+    const std::optional<Rect> shown = ScreenRectOfTarget(target);
+    if (!shown) return AttachedHole();
     const float unitsPerPixel = guidePanel->Height() / Screen::Height();
-    const Vec2 center = (target->Center() - Screen::Size() / 2.f) * unitsPerPixel;
-    const Vec2 size = followed ? Vec2(step->width, step->height) : target->Size() * unitsPerPixel + 2 * TargetMargin;
-    return Rect::Between(center - size / 2.f, center + size / 2.f);
+    const Vec2 center = (shown->Center() - Screen::Size() / 2.f) * unitsPerPixel;
+    const Vec2 size = followed ? Vec2(step->width, step->height) : shown->Size() * unitsPerPixel + 2 * TargetMargin;
+    const Rect hole = Rect::Between(center - size / 2.f, center + size / 2.f);
+    return followed ? ClearOfControls(hole, center) : hole;
+}
+
+Rect UserGuideUI::ClearOfControls(const Rect& hole, Vec2 thing) const {
+    const float unitsPerPixel = guidePanel->Height() / Screen::Height();
+    // What stands over the dogs on the bottom layer, such as a care icon, moves with them and rises away.
+    const Ref<Node> overDogs = UIParent::LayerRoot(UILayerDef::BottomLayer);
+    std::vector<Rect> controls = ScreenWords::Needed({&GetNode(), overDogs.Get()});
+    if (noticePanel && noticePanel->GetNode().IsActive()) controls.push_back(noticePanel->VisibleRect());
+    // The frame lies outside the hole, and keeps the same room again from what it spares.
+    const float room = 2 * TargetMargin;
+    Vec2 min = hole.Min(), max = hole.Max();
+    for (const Rect& pixels : controls) {
+        const Rect control = Rect::Between((pixels.Min() - Screen::Size() / 2.f) * unitsPerPixel - room,
+                                           (pixels.Max() - Screen::Size() / 2.f) * unitsPerPixel + room);
+        if (control.Contains(thing) || Rect::Between(min, max).Intersection(control).IsEmpty()) continue;
+        // Of the cuts that leave the thing inside, the one that keeps most of the hole.
+        const std::array<Rect, 4> cuts{
+            Rect::Between({control.Max().x, min.y}, max), Rect::Between(min, {control.Min().x, max.y}),
+            Rect::Between({min.x, control.Max().y}, max), Rect::Between(min, {max.x, control.Min().y})};
+        const Rect* kept = nullptr;
+        for (const Rect& cut : cuts)
+            if (cut.Contains(thing) && (!kept || FreeScreen::Area(cut) > FreeScreen::Area(*kept))) kept = &cut;
+        if (kept) std::tie(min, max) = std::pair(kept->Min(), kept->Max());
+    }
+    return Rect::Between(min, max);
 }
 
 Rect UserGuideUI::AttachedHole() {
@@ -265,14 +342,13 @@ Rect UserGuideUI::AttachedHole() {
     return {corner.x, corner.y - step->height, step->width, step->height};
 }
 
-std::optional<Rect> UserGuideUI::ScreenRectOfTarget() const {
+std::optional<Rect> UserGuideUI::ScreenRectOfTarget(const Ref<Node>& target) const {
     if (const Ref<Camera> camera = followed ? Camera::ForLayer(followed->Layer()) : nullptr) {
         const Vec2 point = camera->WorldToScreen(MiddleOf(*followed));
         return Rect::Between(point, point);
     }
-    const Ref<Node> node = step->strClickobject.empty() ? nullptr : FindShown(step->strClickobject);
-    const Ref<Widget> widget = node ? node->GetComponentInChildren<Widget>() : nullptr;
-    const Rect rect = widget ? widget->VisibleRect() : node ? ScreenRectOfThing(*node) : Rect{};
+    const Ref<Widget> widget = target ? target->GetComponentInChildren<Widget>() : nullptr;
+    const Rect rect = widget ? widget->VisibleRect() : target ? ScreenRectOfThing(*target) : Rect{};
     return rect.IsEmpty() ? std::nullopt : std::optional(rect);
 }
 
@@ -304,13 +380,44 @@ void UserGuideUI::SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE
     (eType == E_FOLLOW_FINGER ? smallNoticeLabel : notciLabel)->SetText(strText);
 }
 
-/// Beyond the pointer, and wholly on the screen.
+/// Beyond the pointer, unless it would hide something there, and wholly on the screen.
 void UserGuideUI::ResetNoticeLabelPos(const Rect& hole) {
     const Vec2 half = smallPanel->Size() / 2.f;
     const Vec2 reach = glm::max(guidePanel->Size() / 2.f - half - ScreenMargin, Vec2(0));
-    const Vec2 place =
+    const Vec2 beyond =
         hole.Center() + PointingFor(step->strArrowDirection).side * (hole.Size() / 2.f + half + NoticeGap);
-    smallPanel->GetNode().SetLocalPosition(Vec3(glm::clamp(place, -reach, reach), 0));
+    const Vec2 place = glm::clamp(glm::clamp(beyond, -reach, reach) + bubbleShift, -reach, reach);
+    smallPanel->GetNode().SetLocalPosition(Vec3(place, 0));
+}
+
+void UserGuideUI::PlaceBubble(const Rect& hole) {
+    bubbleShift = Vec2(0);
+    if (!smallPanel || !smallPanel->GetNode().IsActive()) return;
+    ResetNoticeLabelPos(hole);
+    const float pixelsPerUnit = Screen::Height() / guidePanel->Height();
+    const Vec2 side = PointingFor(step->strArrowDirection).side, across{std::abs(side.y), std::abs(side.x)};
+    std::vector<Rect> needed = ScreenWords::Words({&GetNode()});
+    needed.push_back(holeFrame->VisibleRect());
+    // The pointer, all the way that it bobs.
+    const Rect finger = spriteFinger->VisibleRect();
+    const Vec2 bob = -side * BobDistance * pixelsPerUnit;
+    needed.push_back(
+        Rect::Between(glm::min(finger.Min(), finger.Min() + bob), glm::max(finger.Max(), finger.Max() + bob)));
+    const Rect rest = smallPanel->VisibleRect(), screen = FreeScreen::Whole();
+    float least = ScreenWords::Hidden(rest, needed, BubbleGap), nearest = 0;
+    Vec2 best{0};
+    // Nearer the pointer, and to either side of where it points.
+    for (float back = 0; least > 0 && back <= NoticeGap * pixelsPerUnit; back += BubbleStep)
+        for (float aside = -screen.width; aside <= screen.width; aside += BubbleStep) {
+            const Vec2 shift = -side * back + across * aside;
+            const Rect at{rest.x + shift.x, rest.y + shift.y, rest.width, rest.height};
+            if (glm::any(glm::lessThan(at.Min(), screen.Min())) || glm::any(glm::greaterThan(at.Max(), screen.Max())))
+                continue;
+            const float hides = ScreenWords::Hidden(at, needed, BubbleGap), distance = back + std::abs(aside);
+            if (hides < least || (hides == least && distance < nearest))
+                std::tie(best, least, nearest) = std::tuple(shift, hides, distance);
+        }
+    bubbleShift = best / pixelsPerUnit;
 }
 
 }  // namespace tamsel

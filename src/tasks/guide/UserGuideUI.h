@@ -30,23 +30,37 @@ private:
     void OnClickBtnInEnterNotice();
     void SkipGuide();
 
+    /// What the step points at among the windows and the scene, if it names one and it shows.
+    Ref<Node> Target() const;
+    /// A window that opens over the overlay for the step, such as the purchase's, would dim the pointer and the words:
+    /// the overlay stands in front of the window that holds the target.
+    void StandBefore(const Node& target);
     /// In the overlay's own units, from the screen's centre.
-    Rect Hole();
+    Rect Hole(const Ref<Node>& target);
     Rect AttachedHole();
-    std::optional<Rect> ScreenRectOfTarget() const;
+    std::optional<Rect> ScreenRectOfTarget(const Ref<Node>& target) const;
+    /// A hole of the table's size around a thing in the scene ends short of the controls beside the thing.
+    Rect ClearOfControls(const Rect& hole, Vec2 thing) const;
     void SetColliderSize(const Rect& hole);
     void PlaceFinger(const Rect& hole);
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
     void ResetNoticeLabelPos(const Rect& hole);
+    /// Moves the bubble from beyond the pointer, along it or across it, to the nearest place where it hides least of
+    /// the words of the windows, the target and the pointer.
+    void PlaceBubble(const Rect& hole);
     /// Puts the skip button in a corner where it covers nothing that shows, neither a window's controls nor the hole.
     void PlaceSkipButton();
-    /// Keeps a thing in view beside the overlay's words while the step lasts.
-    Routine FrameSoon(float delay, std::function<Ref<Node>()> thing);
-    void Frame(Node& thing);
+    /// Puts the words of a step at the foot of the screen, or at its head where they hide less of the windows there.
+    void PlaceNoticePanel();
+    /// Keeps a thing in view beside the overlay's words while the step lasts, and, for a thing that stands in the
+    /// room, not a dog that walks about, as clear of the bars as the view can rise.
+    Routine FrameSoon(float delay, std::function<Ref<Node>()> thing, bool rise);
+    void Frame(Node& thing, bool rise);
 
     std::optional<GuideStepData> step;
     Ref<Node> followed;
     double shownAt = 0, skipPlacedAt = 0;
+    Vec2 bubbleShift{0};  ///< From the bubble's place beyond the pointer, in the overlay's units.
 
     float fDelay = 0.2f, fDuration = 1;  ///< Before the pointer first bobs, and of each of its ways.
     bool IsNeedDisplayBg = true;
