@@ -1,6 +1,7 @@
 // What is new in this version. It opens on entering the game until the player asks it not to.
 #pragma once
 
+#include "ui/PopUps.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -15,7 +16,9 @@ public:
     void FreshLanguage() override;
 
 private:
+    void Awake() override { PopUps::Join(*this); }
     void Start() override { FreshLanguage(); }
+    void OnDestroy() override { PopUps::Leave(*this); }
     void OnClickOk();
 
     Ref<TextList> textList;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/ui/UserUpgradeUI.h"
+#include "game/CommonTextAreaUI.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/TaskNoticeUI.h"
 #include "tasks/achievements/AchievementMgr.h"
@@ -163,7 +164,17 @@ TEST_F(Tasks, WindowsThatComeUpOnTheirOwnShowOneAtATimeInTheOrderTheyCame) {
                   until no visible AchievementNoticeUI)");
     // One that comes while none shows shows at once.
     TaskNoticeUI::PopDoneNotice(100010);
-    driver.Run("until visible TaskNoticeUI");
+    driver.Run(R"(until visible TaskNoticeUI
+                  tap TaskNoticeUI/btnOK
+                  until no visible TaskNoticeUI)");
+    // The notes on what is new, which a returning player finds on entering the game, hold the others back too.
+    CommonTextAreaUI::OpenUI();
+    TaskNoticeUI::PopDoneNotice(100010);
+    driver.Run(R"(until visible CommonTextAreaUI
+                  wait 1
+                  expect no visible TaskNoticeUI
+                  tap CommonTextAreaUI/btnOk
+                  until visible TaskNoticeUI)");
 }
 
 using Achievements = Tasks;

@@ -1,6 +1,7 @@
 // For a player who keeps more pets than the adoption cards allow: give some back, or pay for a respite.
 #pragma once
 
+#include "ui/PopUps.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -40,7 +41,9 @@ public:
     void Bind(Binder& bind) override;
 
 private:
+    void Awake() override { PopUps::Join(*this); }
     void Start() override;
+    void OnDestroy() override { PopUps::Leave(*this); }
     void OnClickRecycle();
     void OnClickRespite();
     void OnClose() { GC(); }
