@@ -17,8 +17,6 @@ using namespace PetConst;
 
 namespace {
 
-constexpr int NotEnoughEnergy = 10005;
-
 Ptr<JSONObject> WithCookie(const PracticeDto& dto, Ptr<JSONObject> json) {
     if (dto.useCooky) json->Add("item_id", dto.itemId);
     return json;

@@ -48,6 +48,9 @@ private:
 /// Also reached through the "pets" Action, which passes the training commands on.
 class PracticeAction final : public AbstractBaseAction {
 public:
+    /// The refusal of a lesson for the player's lack of energy, which this Action tells.
+    static constexpr int NotEnoughEnergy = 10005;
+
     static void ParsePracticeDataForTask(const JSONObject& json);
 
 private:

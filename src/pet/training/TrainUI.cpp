@@ -37,6 +37,7 @@
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
+#include "ui/Refusals.h"
 #include "ui/TsButtons.h"
 #include "ui/WindowKit.h"
 
@@ -300,7 +301,9 @@ void TrainUI::CallFinishTpCooky() {
 
 void TrainUI::FreshUI(BaseDto& reply) {
     const auto dto = reply.Shared<PracticeDto>();
-    if (!dto || !reply.IsSuccess()) return;
+    if (!dto) return;
+    // A word or a lesson that the server did not keep has not been learned, whatever the dog showed.
+    if (!reply.IsSuccess()) return Refusals::TellUnless(reply, {PracticeAction::NotEnoughEnergy});
     DebugTool::Log("[TrainUI.FreshUI] {}", reply.resposeJSON->ToString());
     if (dto->cmd == PetConst::CMD_PRACTICE_RECODE_SOUND_KEY) {
         if (practiceData && dto->practiceId == practiceData->cfgData->id) SaveRecord2();
