@@ -169,7 +169,11 @@ Ptr<JSONObject> BagDto::GetSendJSONObject() {
 void BagLogic::ChangeCloth(std::string msg) {
     const auto dto = GetDto<BagDto>();
     dto->clothMsg = std::move(msg);
-    dto->uiCallback = [](BaseDto&) { FreshBagWindow(); };
+    dto->uiCallback = [](BaseDto& reply) {
+        FreshBagWindow();
+        // The dog shows the clothes already; the player learns that they will not stay on.
+        if (!reply.IsSuccess()) TellFailure(reply);
+    };
     Send(dto, BagConst::CMD_CHANGE_CLOTH);
 }
 
