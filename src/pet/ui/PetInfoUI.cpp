@@ -20,6 +20,8 @@ namespace {
 
 constexpr int DayMinutes = 1440;
 constexpr int CarePermissions = 3;
+/// A refusal for want of bones (`BaseConst::RET_TYPE_NO_RMB_MONEY`).
+constexpr int NoBones = 10003;
 
 std::string CareSprite(int careType) {
     if (careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return PetInfoUI::SPR_LIMIT_ALL;
@@ -270,8 +272,14 @@ void PetInfoUI::OnClickGetToHome() {
                             const auto dto = GetDto<PetDto>();
                             dto->tUserId = pet->userId;
                             dto->tPetId = pet->m_nPetId;
+                            dto->uiCallback = &PetInfoUI::TellRefusedStay;
                             GetLogic<PetLogic>().AdoptUserPets(dto);
                         }));
+}
+
+void PetInfoUI::TellRefusedStay(BaseDto& reply) {
+    if (Refusals::RefusedFor(reply, {NoBones})) return NoticeUI::INote(LocalLang::POOR_BONE);
+    Refusals::Tell(reply);
 }
 
 void PetInfoUI::Visit(const Ptr<PetData>& pet) {

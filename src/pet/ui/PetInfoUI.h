@@ -50,6 +50,8 @@ private:
     bool CanRecycle() const;
     void OnClickBack();
     static void RecycleSuccess(BaseDto& dto);
+    /// A neighbour's dog that may not come to stay: the player is told why, as far as the server said.
+    static void TellRefusedStay(BaseDto& reply);
     void OnClickDonate();
     void OnClickGetToHome();
     void VisitPartner();
