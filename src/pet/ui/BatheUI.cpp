@@ -32,6 +32,7 @@
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideMgr.h"
 #include "tasks/guide/UserGuideUI.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -538,13 +539,23 @@ void BatheUI::OneKeyClean() {
 }
 
 void BatheUI::OneKeyCleaned(BaseDto& dto) {
-    if (dto.IsSuccess()) StartRoutine(EndOneKeyClean(dto.Recd().Int("exp")));
+    if (dto.IsSuccess()) {
+        StartRoutine(EndOneKeyClean(dto.Recd().Int("exp")));
+        return;
+    }
+    // The dog stays as dirty as it was, and the foam that the wash began goes.
+    StopFoam();
+    Refusals::Tell(dto);
+}
+
+void BatheUI::StopFoam() {
+    for (const Ref<ParticleSystem>& effect : {partcle, partclePao, particleFog, particleSpark})
+        if (effect) effect->Stop();
 }
 
 Routine BatheUI::EndOneKeyClean(int exp) {
     co_await Seconds(OneKeyFoamSeconds);
-    for (const Ref<ParticleSystem>& effect : {partcle, partclePao, particleFog, particleSpark})
-        if (effect) effect->Stop();
+    StopFoam();
     if (petScript) {
         if (const Ptr<Material> body = petScript->CleanMat()) body->SetFloat("_DirtyAlpha", 0);
         NoticeUI::INote(LocalLang::ONE_KEY_CLEAN_SUCCESS);

@@ -92,6 +92,7 @@ private:
     void OneKeyClean();
     void OneKeyCleaned(BaseDto& dto);
     Routine EndOneKeyClean(int exp);
+    void StopFoam();
     void SetStepBar(float progress, const std::string& text, const std::string& flag);
     void ShowTool(const Ref<Picture>& icon, const Ref<Node>& emptyMark, const Ptr<BagItem>& item);
     void DropEffects();
