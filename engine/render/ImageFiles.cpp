@@ -1,5 +1,9 @@
-// Image's file formats, on SDL_image.
+// Image's file formats, on SDL_image, and the common kind of PNG on libpng itself.
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
 
 #include <cstring>
 #include <memory>
@@ -52,6 +56,82 @@ std::optional<Header> JpegHeader(std::string_view bytes) {
     return {};
 }
 
+/// One PNG being read straight into a picture's pixels. libpng reports a broken file by a jump back into the function
+/// that armed it, so those functions hold nothing that needs destroying.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes) : bytes(bytes) {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
+        if (png) info = png_create_info_struct(png);
+        if (info) png_set_read_fn(png, this, OnRead);
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    /// Reads the header. False if the picture is not of the kind read here: 8 bits a channel, in colour, with or
+    /// without alpha, neither interlaced nor with a transparent colour; SDL_image reads the rest.
+    bool IsPlain() {
+        if (!info) return false;
+        if (setjmp(png_jmpbuf(png))) return false;
+        png_read_info(png, info);
+        const int type = png_get_color_type(png, info);
+        if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGBA) ||
+            png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS))
+            return false;
+        if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);  // opaque, as SDL_image has it
+        png_read_update_info(png, info);
+        return true;
+    }
+    int Width() const { return int(png_get_image_width(png, info)); }
+    int Height() const { return int(png_get_image_height(png, info)); }
+
+    /// Reads the rows into `pixels`, which hold the whole picture. False, with Message() set, if the file is broken.
+    bool ReadInto(Pixel* pixels) {
+        if (setjmp(png_jmpbuf(png))) return false;
+        for (int y = 0, width = Width(), height = Height(); y < height; ++y)
+            png_read_row(png, reinterpret_cast<png_bytep>(pixels + size_t(y) * width), nullptr);
+        png_read_end(png, nullptr);
+        return true;
+    }
+    const char* Message() const { return message; }
+
+private:
+    static PngReader& Of(png_structp png) { return *static_cast<PngReader*>(png_get_io_ptr(png)); }
+    static void OnRead(png_structp png, png_bytep into, size_t count) {
+        PngReader& reader = Of(png);
+        if (count > reader.bytes.size() - reader.at) png_error(png, "the file ends too soon");
+        std::memcpy(into, reader.bytes.data() + reader.at, count);
+        reader.at += count;
+    }
+    static void OnError(png_structp png, png_const_charp text) {
+        auto& reader = *static_cast<PngReader*>(png_get_error_ptr(png));
+        std::snprintf(reader.message, sizeof reader.message, "%s", text);
+        png_longjmp(png, 1);
+    }
+    static void OnWarning(png_structp, png_const_charp) {}
+
+    std::string_view bytes;
+    size_t at = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    char message[200] = "";
+};
+
+/// SDL_image's picture in our pixels, or the error that it reports.
+Image DecodeBySdl(std::string_view bytes, std::string_view name, const char* format) {
+    LoadCodecs();
+    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, format), SDL_FreeSurface);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) throw Error("{}: broken picture ({})", name, SDL_GetError());
+
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.Height(); ++y)
+        std::memcpy(image.Pixels().data() + size_t(y) * image.Width(),
+                    static_cast<char*>(surface->pixels) + y * surface->pitch, image.Width() * sizeof(Pixel));
+    return image;
+}
+
 /// Runs an encoder and gathers what it writes.
 template <class Save>
 std::string Encode(const Image& image, Save save) {
@@ -84,17 +164,16 @@ Image Image::Decode(std::string_view bytes, std::string_view name) {
     if (header->width > MaxSide || header->height > MaxSide)
         throw Error("{0}: the picture is {1}x{2}, larger than {3}x{3}", name, header->width, header->height, MaxSide);
 
-    LoadCodecs();
-    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, header->format),
-                    SDL_FreeSurface);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw Error("{}: broken picture ({})", name, SDL_GetError());
-
-    Image image(surface->w, surface->h);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.pixels[size_t(y) * image.width], static_cast<char*>(surface->pixels) + y * surface->pitch,
-                    image.width * sizeof(Pixel));
-    return image;
+    if (header->format == std::string_view("PNG")) {
+        // Read in place: through SDL_image the pixels were copied twice more, a third of the time for a large one.
+        PngReader png(bytes);
+        if (png.IsPlain()) {
+            Image image(png.Width(), png.Height());
+            if (!png.ReadInto(image.Pixels().data())) throw Error("{}: broken picture ({})", name, png.Message());
+            return image;
+        }
+    }
+    return DecodeBySdl(bytes, name, header->format);
 }
 
 std::string Image::EncodePng() const {
