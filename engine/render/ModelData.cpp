@@ -103,12 +103,16 @@ private:
 
 std::function<MeshData()> Rereader(std::string file, int mesh);
 
+/// The vertices of a file's meshes, read on a reading thread, by mesh and skin.
+using ReadMeshes = std::map<std::pair<int, int>, MeshData>;
+
 /// Turns a parsed file into ModelData, sharing what the file shares.
 class Converter {
 public:
-    /// With the resource file that it was read from, its rigid meshes can read their vertices from it again.
-    explicit Converter(const tinygltf::Model& file, std::string resource = {})
-        : file(file), resource(std::move(resource)), partOfNode(file.nodes.size(), -1) {}
+    /// With the resource file that it was read from, its rigid meshes can read their vertices from it again. What
+    /// `ready` holds is taken from it rather than read again.
+    explicit Converter(const tinygltf::Model& file, std::string resource = {}, ReadMeshes* ready = nullptr)
+        : file(file), resource(std::move(resource)), ready(ready), partOfNode(file.nodes.size(), -1) {}
 
     ModelData Convert() && {
         const std::vector<int> nodes = AddParts();
@@ -161,7 +165,7 @@ private:
         const tinygltf::Skin* skin = node.skin < 0 ? nullptr : &Checked(file.skins, node.skin, "skin");
         Ptr<Mesh>& mesh = meshes[{node.mesh, node.skin}];
         if (!mesh) {
-            mesh = New<Mesh>(ReadMesh(source, skin));
+            mesh = New<Mesh>(TakeOrRead({node.mesh, node.skin}, source, skin));
             if (!skin && !resource.empty()) mesh->SetSource(Rereader(resource, node.mesh));
         }
         part.mesh = mesh;
@@ -170,7 +174,24 @@ private:
             for (int joint : skin->joints) part.bones.push_back(PartOf(joint));
     }
 
+    MeshData TakeOrRead(std::pair<int, int> key, const tinygltf::Mesh& source, const tinygltf::Skin* skin) const {
+        if (ready)
+            if (const auto found = ready->find(key); found != ready->end()) return std::move(found->second);
+        return ReadMesh(source, skin);
+    }
+
 public:
+    /// Every mesh that a node places, as AddMesh would read it.
+    ReadMeshes ReadAll() const {
+        ReadMeshes read;
+        for (const tinygltf::Node& node : file.nodes) {
+            if (node.mesh < 0 || read.contains({node.mesh, node.skin})) continue;
+            const tinygltf::Skin* skin = node.skin < 0 ? nullptr : &Checked(file.skins, node.skin, "skin");
+            read.emplace(std::pair(node.mesh, node.skin), ReadMesh(Checked(file.meshes, node.mesh, "mesh"), skin));
+        }
+        return read;
+    }
+
     MeshData ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin) const {
         MeshData data;
         if (skin) data.bindPoses.assign(skin->joints.size(), Mat4(1));
@@ -370,6 +391,7 @@ private:
 
     const tinygltf::Model& file;
     std::string resource;
+    ReadMeshes* ready;
     ModelData model;
     std::vector<int> partOfNode;
     std::map<std::pair<int, int>, Ptr<Mesh>> meshes;
@@ -420,13 +442,16 @@ public:
     tinygltf::Model parsed;
     /// A file without meshes (clips, a skeleton) loads nothing more, so it is finished where it was parsed.
     std::optional<ModelData> made;
+    /// Of one with meshes, their vertices, when it was read ahead.
+    ReadMeshes meshes;
 };
 
 namespace {
 
 /// Builds what a parsed file holds; with the resource file it was read from, see Converter.
 Ptr<ModelData> Finish(ModelData::File& file, std::string_view name, std::string resource) try {
-    return New<ModelData>(file.made ? std::move(*file.made) : Converter(file.parsed, std::move(resource)).Convert());
+    return New<ModelData>(file.made ? std::move(*file.made)
+                                    : Converter(file.parsed, std::move(resource), &file.meshes).Convert());
 } catch (const std::exception& error) {
     throw Error("{}: {}", name, error.what());
 }
@@ -470,6 +495,11 @@ Ptr<ModelData> ModelData::FromFile(std::string_view bytes, std::string_view file
 std::shared_ptr<ModelData::File> ModelData::Prepare(std::string_view bytes, std::string_view name) {
     auto file = ParseFile(bytes, name);
     ReadAheadPictures(file->parsed);
+    try {
+        if (!file->made) file->meshes = Converter(file->parsed).ReadAll();
+    } catch (const std::exception&) {
+        // A broken mesh fails where the model is built, as it would without reading ahead.
+    }
     return file;
 }
 

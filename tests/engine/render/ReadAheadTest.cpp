@@ -79,6 +79,13 @@ TEST_F(ReadAheadTest, AModelReadAheadReadsThePicturesOfItsMaterialFilesAheadToo)
     EXPECT_EQ(Resources::detail::AskedAhead() - before, 2u);  // the model, and then the picture it names
     EXPECT_EQ(coat(model)->GetImage(), picture);
     EXPECT_EQ(coat(model), Resources::Find<Texture>("a/pic"));
+    // Its vertices were read on that thread too, as they are read in place.
+    const Mesh& read = *model->parts.at(0).mesh;
+    const Mesh& inPlace = *Resources::Load<ModelData>("a/worn")->parts.at(0).mesh;
+    ASSERT_EQ(read.Vertices().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(read.Vertices()[i].position, inPlace.Vertices()[i].position);
+    EXPECT_EQ(std::vector(read.Indices().begin(), read.Indices().end()),
+              std::vector(inPlace.Indices().begin(), inPlace.Indices().end()));
 }
 
 TEST_F(ReadAheadTest, ABrokenFileFailsWhereItIsAskedFor) {
