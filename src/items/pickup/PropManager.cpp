@@ -16,6 +16,9 @@ namespace tamsel {
 namespace {
 
 constexpr float BatchPause = 0.5f;
+/// When the templates are built, unless something is given out before: after the first frames, which they would
+/// only have delayed.
+constexpr float PrototypesAfterSeconds = 0.2f;
 constexpr char PlayTimeLimitedPlat[] = "2301";
 
 enum CoinTemplate { Coin10, Coin3, Coin1 };
@@ -79,6 +82,12 @@ Ref<PropManager> PropManager::i() {
 
 void PropManager::Awake() {
     instance = this;
+    Invoke(PrototypesAfterSeconds, [this] { LoadPrototypes(); });
+}
+
+void PropManager::LoadPrototypes() {
+    if (prototypesLoaded) return;
+    prototypesLoaded = true;
     const auto load = [](const std::string& name) {
         const Ref<Node> copy = EngineTools::GetResources<Node>("ItemRes/Other/" + name);
         if (copy) copy->SetActive(false);
@@ -99,11 +108,13 @@ void PropManager::OnDestroy() {
 // Coins
 
 void PropManager::CreatPickedCoin(int coinNum, Ref<Node> fromTf, CoinSource source) {
+    LoadPrototypes();
     SpawnCoins(coinNum % MAX_EXP_NUM, fromTf, source);
     if (coinNum >= MAX_EXP_NUM) StartRoutine(SpawnCoinBatches(coinNum / MAX_EXP_NUM, fromTf, source));
 }
 
 void PropManager::CreatPickedCoin(int coin3Num, int coin2Num, int coin1Num, Ref<Node> fromTf, CoinSource source) {
+    LoadPrototypes();
     CreatCoin(coin3Num, Coin10, PickedCoin::COIN_VAL_10, fromTf, source);
     CreatCoin(coin2Num, Coin3, PickedCoin::COIN_VAL_3, fromTf, source);
     CreatCoin(coin1Num, Coin1, PickedCoin::COIN_VAL_1, fromTf, source);
@@ -172,6 +183,7 @@ Ref<PickedCoin> PropManager::SpawnAside(int templateIndex, Ref<Node> fromTf, Coi
 // Experience
 
 void PropManager::CreatPickedExp(int expNum, Ref<Node> tfPet, int petId) {
+    LoadPrototypes();
     SpawnExp(expNum % MAX_EXP_NUM, tfPet, petId);
     if (expNum >= MAX_EXP_NUM) StartRoutine(SpawnExpBatches(expNum / MAX_EXP_NUM, tfPet, petId));
 }
@@ -195,6 +207,7 @@ void PropManager::SpawnExp(int n, Ref<Node> tfPet, int petId) {
 }
 
 void PropManager::CreatPickedExp(int exp3Num, int exp2Num, int exp1Num, Ref<Node> tfPet, int petId) {
+    LoadPrototypes();
     CreatExp(exp3Num, Exp10, PickedExp::EXP_VAL_10, tfPet, petId, false);
     CreatExp(exp2Num, Exp5, PickedExp::EXP_VAL_5, tfPet, petId, false);
     CreatExp(exp1Num, Exp1, PickedExp::EXP_VAL_1, tfPet, petId, false);
@@ -225,6 +238,7 @@ void PropManager::SpawnBubble(const Ref<Node>& prototype, const Ref<Node>& tfPet
 // Hearts and tokens
 
 void PropManager::CreatPickedCare(int num, Ref<Node> fromTf) {
+    LoadPrototypes();
     DebugTool::Log("CreatCare");
     num = AfterPlayTime(num);
     const Ptr<UserData> me = UserMgr::i().MyUserData();
