@@ -107,6 +107,9 @@ void LoadUI::ReadAhead() {
     Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
     Resources::Prefetch<Texture>("Atlas/UI");  // the login button's, which binds though it is hidden
     Resources::Prefetch<AudioClip>(Music);
+    Resources::Prefetch<Texture>("Atlas/Title");  // the progress bar's and the shadows', named by sprite
+    for (const char* shadow : {"Texture/shadow", "Texture/shadow_b", "Texture/shadow_g"})
+        Resources::Prefetch<Texture>(shadow);  // the pets' controller's, which the first scene builds
 }
 
 void LoadUI::SendAtlasAhead() {
