@@ -95,12 +95,18 @@ DateTime DateTime::operator+(TimeSpan span) const {
 
 std::string DateTime::ToString(std::string_view pattern) const {
     constexpr std::string_view Letters = "yMdHms";
+    constexpr int TickDigits = 7;  ///< A second has 10^7 ticks.
     const int parts[] = {Year(), Month(), Day(), Hour(), Minute(), Second()};
     std::string written;
     while (!pattern.empty()) {
         const char letter = pattern.front();
         const size_t width = std::min(pattern.find_first_not_of(letter), pattern.size());
-        if (const size_t part = Letters.find(letter); part == Letters.npos)
+        if (letter == 'f' && width <= TickDigits) {
+            // The first digits of the fraction of the second, cut rather than rounded.
+            std::int64_t cut = 1;
+            for (size_t digit = width; digit < TickDigits; ++digit) cut *= 10;
+            written += fmt::format("{:0{}}", ticks % TimeSpan::Second / cut, width);
+        } else if (const size_t part = Letters.find(letter); part == Letters.npos)
             written.append(width, letter);
         else
             written += fmt::format("{:0{}}", letter == 'y' && width <= 2 ? Year() % 100 : parts[part], width);

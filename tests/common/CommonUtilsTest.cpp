@@ -52,6 +52,7 @@ TEST(Dates, AreReadLenientlyAndFallBackToTheLeast) {
 
     EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
     EXPECT_EQ(leap.AddDays(1).ToString("yy/MM/dd H:mm"), "24/03/01 8:05");
+    EXPECT_EQ(leap.AddSeconds(7.25).ToString("ss_fff f"), "07_250 2");  // a photo's name tells seconds apart
     EXPECT_EQ(leap.DayOfWeek(), 4);
     EXPECT_EQ(leap.DayOfYear(), 60);
     EXPECT_EQ((leap.AddHours(26.5) - leap).Hours(), 2);
