@@ -82,7 +82,10 @@ Mat4 Camera::Projection() const {
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
-    const Vec3 seen = WorldToView() * Vec4(point, 1);
+    return ViewToViewport(WorldToView() * Vec4(point, 1));
+}
+
+Vec3 Camera::ViewToViewport(Vec3 seen) const {
     return {Vec2(seen) / HalfSizeAt(seen.z) * 0.5f + 0.5f, seen.z};
 }
 
@@ -97,13 +100,15 @@ Vec3 Camera::ViewportToScreen(Vec3 point) const {
 }
 
 std::optional<Rect> Camera::ScreenRectOf(const Bounds& box) const {
+    const Mat4 toView = WorldToView();
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at = WorldToScreen(Vec3{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                           corner & 4 ? box.max.z : box.min.z});
-        if (!orthographic && at.z <= nearClip) return std::nullopt;
-        low = glm::min(low, Vec2(at));
-        high = glm::max(high, Vec2(at));
+        const Vec3 seen = toView * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                        corner & 4 ? box.max.z : box.min.z, 1);
+        if (!orthographic && seen.z <= nearClip) return std::nullopt;
+        const Vec2 at(ViewportToScreen(ViewToViewport(seen)));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
     }
     return Rect::Between(low, high);
 }

@@ -62,6 +62,8 @@ public:
 private:
     /// Half the width and height of what is seen at a distance.
     Vec2 HalfSizeAt(float distance) const;
+    /// From the camera's own space, in which it looks along +z.
+    Vec3 ViewToViewport(Vec3 seen) const;
 };
 
 }  // namespace engine

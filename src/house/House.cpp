@@ -62,6 +62,7 @@ void House::Bind(Binder& bind) {
     BIND_FIELDS(bind, lobbyPaintTier, lobby2PaintTier, yardPaintTier);
     BIND_OPTIONAL_FIELDS(bind, lobbyCurtain, lobby2Curtain, bedRoomCurtain, bathRoomCurtain);
     BIND_OPTIONAL_FIELDS(bind, lobbyWallLamp, bedRoomWallLamp, bathRoomWallLamp, bedRoomWallPot);
+    BIND_OPTIONAL_FIELDS(bind, lobbyWallPieces, lobby2WallPieces, bedRoomWallPieces, bathRoomWallPieces);
     BIND_OPTIONAL_FIELDS(bind, lobbyDoor, BathDoor, BedDoor, newLobbyDoor, newBathDoor, newBedDoor);
     BIND_OPTIONAL_FIELDS(bind, lobby2Door, floor2StaircaseWallpaper, floor2Balcony);
     BIND_OPTIONAL_FIELDS(bind, msgBoard, yardFenceTf, bedRoomLampGlow, bedRoomLampLit);

@@ -149,6 +149,9 @@ public:
     Ref<Node> GetWindow(Location location) const;
     Ref<Node> GetCurtain(Location location) const;
     Ref<Node> GetWallLamp(Location location) const;
+    /// What hangs on a room's wall from the first day for the player to look at, its pictures, clock and mirror: the
+    /// boxes that mark them.
+    std::vector<Bounds> HungDecor(Location location) const;
     void SetWindow(Location location, Ref<Node> tf);
     void SetCurtain(Location location, Ref<Node> tf);
     void SetDefaultDoor(Location location, Ref<Node> tf);
@@ -208,6 +211,8 @@ public:
     Ref<Node> lobbyWindow, lobby2Window, bedRoomWindow, bathRoomWindow;
     Ref<Node> lobbyCurtain, lobby2Curtain, bedRoomCurtain, bathRoomCurtain;
     Ref<Node> lobbyWallLamp, bedRoomWallLamp, bathRoomWallLamp, bedRoomWallPot;
+    /// The boxes of what stands on or before each room's wall from the first day.
+    Ref<Node> lobbyWallPieces, lobby2WallPieces, bedRoomWallPieces, bathRoomWallPieces;
     /// The warm light of the lit bedroom lamp, and the bedroom's pieces that it lights.
     Ref<Node> bedRoomLampGlow;
     std::vector<Ref<Node>> bedRoomLampLit;

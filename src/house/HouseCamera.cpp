@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "client/GameBridge.h"
@@ -26,8 +27,8 @@ constexpr float Arrived = 1;
 constexpr float DragOvershoot = 15, RestInside = -10;
 /// The steps by which it rises to show the wall pieces clear.
 constexpr float RiseStep = 1;
-/// The steps by which it settles back to show a piece whole.
-constexpr float SettleStep = 1;
+/// The steps by which it settles back, and glides along the room, to show a piece whole.
+constexpr float SettleStep = 1, AsideStep = 10;
 /// A drag that moved it up or down by more than this, and by more than half as much as along the room, chose its
 /// height.
 constexpr float ChosenHeight = 3;
@@ -79,7 +80,7 @@ void HouseCamera::TakeStart() {
     isInit = true;
     entryRise = EntryRiseTime;
     entryWait = EntryWaitTime;
-    draggedX = draggedY = 0;
+    draggedX = draggedY = settledBack = 0;
     const Vec3 at = GetNode().Position();
     initX = at.x;
     initY = at.y;
@@ -117,15 +118,22 @@ void HouseCamera::RevertX() {
 
 namespace {
 
-/// The boxes of the wall pieces of the room's floor.
+/// The boxes of what hangs on the wall of the room the player is in: the wall pieces put there and those it came with.
 std::vector<Bounds> WallPieces(const House& house) {
-    std::vector<Bounds> pieces;
+    std::vector<Bounds> pieces = house.HungDecor(GlobalParameters::CurLocation());
     const Ref<Node> tier = house.paintTier();
     if (!tier) return pieces;
     for (const Ref<PaintItemSrc>& piece : tier->GetComponentsInChildren<PaintItemSrc>())
         if (piece->Data() && PaintSubTypes::IsWallHung(piece->Data()->Sub()))
             pieces.push_back(RenderBounds(piece->GetNode()));
     return pieces;
+}
+
+/// How much of what shows on the screen lies off it or under the rectangles, with a margin.
+float HiddenWithGap(const std::optional<Rect>& shown, const std::vector<Rect>& covered) {
+    if (!shown) return FreeScreen::HiddenArea(shown, covered);
+    return FreeScreen::HiddenArea(
+        Rect::Between(shown->Min() - Vec2(FreeScreen::Gap), shown->Max() + Vec2(FreeScreen::Gap)), covered);
 }
 
 }  // namespace
@@ -135,69 +143,118 @@ void HouseCamera::RevertY() {
     // A player who chose a height by the drag keeps it.
     const float across = std::exchange(draggedX, 0.f), upDown = std::exchange(draggedY, 0.f);
     if (upDown > ChosenHeight && upDown > across / 2) return;
-    RiseForWallPieces();
+    RiseForWallPieces(FreeScreen::Covered());
 }
 
-void HouseCamera::RiseToShow(const Bounds& box, const std::vector<Rect>& covered) {
-    const std::optional<float> y = RiseFor({box}, covered, false);
-    if (y) MoveY2(*y);
-    const float at = y ? *y : isMoveY ? moveY : GetNode().Position().y;
-    if (HiddenFrom({box}, covered, at, 0) > 0) SettleBackFor(box, covered, at);
+void HouseCamera::RiseToShow(const Bounds& box, const std::vector<Bounds>& others, const std::vector<Rect>& covered) {
+    const View from = Heading();
+    const View view = Framing(box, others, covered, SettleBackDistance - settledBack, AsideDistance);
+    if (view.x != from.x) MoveX2(view.x);
+    if (view.y != from.y) MoveY2(view.y);
+    if (view.back > 0) SettleBack(view.back);
 }
 
-void HouseCamera::SettleBackFor(const Bounds& box, const std::vector<Rect>& covered, float y) {
-    for (float back = SettleStep; back <= SettleBackDistance; back += SettleStep) {
-        if (HiddenFrom({box}, covered, y, back) > 0) continue;
-        // While the editor stands the view back, it comes in only so far.
-        if (standingZ) {
-            *standingZ += back;
-        } else {
-            moveZ = (isMoveZ ? moveZ : GetNode().Position().z) + back;
-            isMoveZ = true;
-        }
-        return;
+HouseCamera::View HouseCamera::Heading() const {
+    const Vec3 at = GetNode().Position();
+    return {isMoveX ? moveX : at.x, isMoveY ? moveY : at.y, 0};
+}
+
+void HouseCamera::SettleBack(float back) {
+    settledBack += back;
+    if (standingZ) {
+        *standingZ += back;
+    } else {
+        moveZ = (isMoveZ ? moveZ : GetNode().Position().z) + back;
+        isMoveZ = true;
     }
 }
 
-void HouseCamera::RiseForWallPieces() {
+void HouseCamera::RiseForWallPieces(const std::vector<Rect>& covered) {
     const Ref<House> house = House::i();
     if (!house) return;
-    const std::vector<Bounds> pieces = WallPieces(*house);
-    if (pieces.empty()) return;
-    if (const std::optional<float> y = RiseFor(pieces, FreeScreen::Covered(), true)) MoveY2(*y);
+    if (const View view = Framing(std::nullopt, WallPieces(*house), covered, 0, 0, true); view.y != Heading().y)
+        MoveY2(view.y);
 }
 
-float HouseCamera::HiddenFrom(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered, float y, float back) {
+std::vector<std::optional<Rect>> HouseCamera::RoomViewRects(const std::vector<Bounds>& boxes, float towardX,
+                                                            std::optional<float> atY, float back) {
     const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
-    if (!camera) return 0;
-    const Rect screen = camera->ScreenRect();
-    const float x = isMoveX ? moveX : GetNode().Position().x;
-    // Only what shows across its whole width: a piece at the screen's side waits for the drag that brings it in.
-    float area = 0;
-    for (const Bounds& box : boxes)
-        if (const std::optional<Rect> shown = RoomViewRect(box, x, y, back);
-            shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x)
-            area += FreeScreen::HiddenArea(
-                Rect::Between(shown->Min() - Vec2(FreeScreen::Gap), shown->Max() + Vec2(FreeScreen::Gap)), covered);
-    return area;
+    if (!camera) return std::vector<std::optional<Rect>>(boxes.size());
+    const Vec3 now = GetNode().Position();
+    const float z = (standingZ ? *standingZ : isMoveZ ? moveZ : now.z) + back;
+    const float y = atY ? std::clamp(*atY, minY, maxY) : isMoveY ? moveY : now.y;
+    GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), y, z});
+    std::vector<std::optional<Rect>> shown;
+    shown.reserve(boxes.size());
+    for (const Bounds& box : boxes) shown.push_back(camera->ScreenRectOf(box));
+    GetNode().SetPosition(now);
+    return shown;
 }
 
-std::optional<float> HouseCamera::RiseFor(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered,
-                                          bool clearOnly) {
-    if (boxes.empty() || !GetNode().GetComponentInChildren<Camera>()) return std::nullopt;
-    const float from = isMoveY ? moveY : GetNode().Position().y;
-    const auto hidden = [&](float y) { return HiddenFrom(boxes, covered, y, 0); };
-    float least = hidden(from);
-    std::optional<float> best;
-    for (float y = from + RiseStep; least > 0 && y <= maxY; y += RiseStep) {
-        const float area = hidden(y);
-        if (area == 0) return y;
-        if (!clearOnly && area < least) {
-            best = y;
-            least = area;
+HouseCamera::View HouseCamera::Framing(const std::optional<Bounds>& box, const std::vector<Bounds>& others,
+                                       const std::vector<Rect>& covered, float mostBack, float mostAside, bool fewer) {
+    const View from = Heading();
+    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
+    if (!camera || (!box && others.empty())) return from;
+    const Rect screen = camera->ScreenRect();
+    std::vector<Rect> above;
+    for (const Rect& cover : covered)
+        if (cover.Min().y > screen.Center().y) above.push_back(cover);
+    // What counts shows across the screen's whole width from where the view is going, as the box does where it fits
+    // between the screen's sides: a piece at the side waits for the drag that brings it in. Of the others, only those
+    // in the screen's upper half count: what shows lower stays there as the view rises or settles back.
+    const auto across = [&](const std::optional<Rect>& shown) {
+        return shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x;
+    };
+    const bool framed = box && across(RoomViewRect(*box, from.x, from.y));
+    std::vector<Bounds> boxes;
+    if (framed) boxes.push_back(*box);
+    const std::vector<std::optional<Rect>> now = RoomViewRects(others, from.x, from.y, 0);
+    for (size_t index = 0; index < others.size(); ++index)
+        if (across(now[index]) && now[index]->Max().y >= screen.Center().y) boxes.push_back(others[index]);
+    if (boxes.empty()) return from;
+    // How much is hidden of the box, and then how many of the others and how much of them.
+    using Hidden = std::tuple<float, int, float>;
+    const auto hidden = [&](const View& view) {
+        const std::vector<std::optional<Rect>> shown = RoomViewRects(boxes, view.x, view.y, view.back);
+        Hidden area{0, 0, 0};
+        for (size_t index = 0; index < shown.size(); ++index)
+            if (framed && index == 0) {
+                std::get<0>(area) = HiddenWithGap(shown[index], covered);
+            } else if (const float under = HiddenWithGap(shown[index], above); under > 0) {
+                ++std::get<1>(area);
+                std::get<2>(area) += under;
+            }
+        return area;
+    };
+    // Nearest first: rising, then gliding a little along the room within it, then settling back.
+    std::vector<float> alongs{from.x};
+    const float low = House::ValidScopeX(std::numeric_limits<float>::lowest(), RestInside);
+    const float high = House::ValidScopeX(std::numeric_limits<float>::max(), RestInside);
+    for (float aside = AsideStep; aside <= mostAside; aside += AsideStep)
+        for (const float along : {from.x - aside, from.x + aside})
+            if (along >= low && along <= high) alongs.push_back(along);
+    const Hidden there = hidden(from);
+    const auto search = [&] {
+        std::pair<View, Hidden> best{from, there};
+        for (float back = 0; back <= mostBack; back += SettleStep) {
+            // It settles back only where the box would show no better otherwise.
+            if (back > 0 && std::get<0>(best.second) == 0) break;
+            for (const float along : alongs)
+                for (float y = from.y; y <= maxY; y += RiseStep) {
+                    if (best.second == Hidden(0, 0, 0)) return best;
+                    if (const View view{along, y, back}; back > 0 || along != from.x || y != from.y)
+                        // Settled back, it must show the box whole.
+                        if (const Hidden area = hidden(view);
+                            area < best.second && (back == 0 || std::get<0>(area) == 0))
+                            best = {view, area};
+                }
         }
-    }
-    return best;
+        return best;
+    };
+    const auto [best, least] = search();
+    // With `fewer`, only a view that shows more of the others whole is worth the move.
+    return fewer && std::get<1>(least) >= std::get<1>(there) ? from : best;
 }
 
 void HouseCamera::MoveY(float delta) {
@@ -221,15 +278,7 @@ void HouseCamera::StandBack(bool back) {
 }
 
 std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY, float back) {
-    const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
-    if (!camera) return std::nullopt;
-    const Vec3 now = GetNode().Position();
-    const float z = (standingZ ? *standingZ : isMoveZ ? moveZ : now.z) + back;
-    const float y = atY ? std::clamp(*atY, minY, maxY) : isMoveY ? moveY : now.y;
-    GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), y, z});
-    const std::optional<Rect> shown = camera->ScreenRectOf(box);
-    GetNode().SetPosition(now);
-    return shown;
+    return RoomViewRects({box}, towardX, atY, back).front();
 }
 
 float HouseCamera::ClearX(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from) {
@@ -270,15 +319,11 @@ void HouseCamera::RiseOnEntry() {
         return void(entryWait = 0);
     // The room's view as it shows once its pieces and the head-up display are there, and any window that came up
     // with it is closed.
-    const std::vector<Bounds> pieces = WallPieces(*house);
-    if (pieces.empty()) return;
+    if (WallPieces(*house).empty()) return;
     const std::vector<Rect> covered = FreeScreen::HudCovered();
     if (covered.empty()) return;
     entryRise -= dt;
-    if (const std::optional<float> y = RiseFor(pieces, covered, true)) {
-        MoveY2(*y);
-        entryWait = 0;
-    }
+    RiseForWallPieces(covered);
 }
 
 REGISTER_COMPONENT(HouseCamera);

@@ -23,16 +23,17 @@ public:
     void MoveY2(float tar) override;
     /// Pulls an x target that lies past the room's edge back 10 units inside it.
     void RevertX() override;
-    /// As a drag ends: rises, no further than a drag would take it, as far as shows the wall pieces in view clear of
-    /// what covers the screen, when that covers some of one there, since a drag along the room may end where the head-
+    /// As a drag ends: rises, no further than a drag would take it, as far as shows more of the wall pieces in view
+    /// whole, when what covers the screen hides some of one there, since a drag along the room may end where the head-
     /// up display's bars stand over a picture hung for a view from a little higher. A drag that moved it mostly up or
     /// down leaves it at that height.
     void RevertY() override;
-    /// Rises, no further than a drag would take it, as far as shows the box least hidden by what covers the screen,
-    /// when that covers some of it: as the decoration editor closes on a tall piece just put, for instance. Where no
-    /// height shows it clear, such as a tall lamp's shade below the bars of a small screen, the view also settles back
-    /// a little, as far as shows it whole, until the room is entered again.
-    void RiseToShow(const Bounds& box, const std::vector<Rect>& covered);
+    /// Rises, no further than a drag would take it, and glides a little along the room, as far as shows the box least
+    /// hidden by what covers the screen, and then the others least hidden by the bars and buttons over the screen's
+    /// upper half: as the decoration editor closes on a piece just put, for instance, among those already there. Where
+    /// that does not show the box clear, such as a tall lamp's shade below the bars of a small screen, the view also
+    /// settles back a little, as far as shows them best, until the room is entered again.
+    void RiseToShow(const Bounds& box, const std::vector<Bounds>& others, const std::vector<Rect>& covered);
     /// Glides back from the room while the decoration editor is open, so that a piece shows among what stands around
     /// it, and in again afterwards. A room entered meanwhile is seen from as far back.
     void StandBack(bool back);
@@ -49,8 +50,9 @@ public:
 
     /// How far back the camera stands while the room is decorated.
     static constexpr float StandBackDistance = 100;
-    /// How far back the room's view may settle to show a piece whole.
-    static constexpr float SettleBackDistance = 40;
+    /// How far back the room's view may settle, and how far along the room it may glide from the piece it turned to,
+    /// to show a piece whole.
+    static constexpr float SettleBackDistance = 40, AsideDistance = 60;
 
     /// Seconds of smoothing for a drag's steps, and for a target set directly.
     static constexpr float DragTime = 0.2f, GlideTime = 0.3f;
@@ -75,22 +77,34 @@ private:
     void TakeStart();
     /// For a while after a room is entered: rises for its wall pieces, once, unless something else places the view.
     void RiseOnEntry();
-    /// Rises as RevertY does, for the wall pieces in view.
-    void RiseForWallPieces();
-    /// The height, above where it is going and no higher than a drag could take it, at which the room's view shows the
-    /// boxes in view least hidden by what covers the screen, or, with `clearOnly`, wholly clear of it; none where no
-    /// height shows them better.
-    std::optional<float> RiseFor(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered, bool clearOnly);
-    /// How much of the boxes that the room's view shows across their whole width, from a height and settled back so
-    /// far, lies under what covers the screen, with a margin.
-    float HiddenFrom(const std::vector<Bounds>& boxes, const std::vector<Rect>& covered, float y, float back);
-    /// Settles back, no further than SettleBackDistance, as far as shows the box clear from a height; none where that
-    /// does not.
-    void SettleBackFor(const Bounds& box, const std::vector<Rect>& covered, float y);
+    /// Rises as RevertY does, for the wall pieces in view, where that shows more of them whole.
+    void RiseForWallPieces(const std::vector<Rect>& covered);
+
+    /// Where the room's view stands along the room and how high, and how far back it settles.
+    struct View {
+        float x = 0, y = 0, back = 0;
+    };
+    /// Where it is going.
+    View Heading() const;
+    /// The view, from where it is going up to the highest that a drag could take it, gliding along the room no further
+    /// than `mostAside` and settled back no further than `mostBack`, that shows the box, if any, least hidden by what
+    /// covers the screen, and then the fewest of the others, and the least of them, hidden by what covers the screen's
+    /// upper half, where rising and settling back help: the nearest such, settled back only where that shows the box
+    /// whole and nothing else does. Of the others, only those that the view shows across its whole width from where it
+    /// is going count. With `fewer`, it keeps where it is going unless another view shows more of the others whole.
+    View Framing(const std::optional<Bounds>& box, const std::vector<Bounds>& others, const std::vector<Rect>& covered,
+                 float mostBack, float mostAside, bool fewer = false);
+    /// Where the room's view, turned to an x, from a height and settled back so far, shows each box.
+    std::vector<std::optional<Rect>> RoomViewRects(const std::vector<Bounds>& boxes, float towardX,
+                                                   std::optional<float> atY, float back);
+    /// Settles back so much further, until the room is entered again; while the editor stands the view back, it
+    /// comes in only so far.
+    void SettleBack(float back);
 
     std::optional<float> standingZ;      ///< Where it stood before it stood back.
     float draggedX = 0, draggedY = 0;    ///< How far the drag that goes on has moved it along and up and down.
     float entryRise = 0, entryWait = 0;  ///< Seconds left to rise for the wall pieces of the room just entered.
+    float settledBack = 0;               ///< How far it has settled back since the room was entered.
 };
 
 }  // namespace tamsel

@@ -4,6 +4,7 @@
 #include "client/resource/EngineTools.h"
 #include "common/DateTime.h"
 #include "common/DebugTool.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/GlobalParameters.h"
@@ -191,6 +192,20 @@ Ref<Node> House::GetWallLamp(Location location) const {
         case BathRoom: return bathRoomWallLamp;
         default: return nullptr;
     }
+}
+
+std::vector<Bounds> House::HungDecor(Location location) const {
+    const Ref<Node> wall = location == Lobby      ? lobbyWallPieces
+                           : location == Lobby2   ? lobby2WallPieces
+                           : location == BedRoom  ? bedRoomWallPieces
+                           : location == BathRoom ? bathRoomWallPieces
+                                                  : nullptr;
+    std::vector<Bounds> decor;
+    if (!wall || !wall->IsActive()) return decor;
+    for (const char* name : {"picture", "clock", "mirror"})
+        if (const Ref<Node> piece = wall->Find(name))
+            if (const Ref<Collider> box = piece->GetComponent<Collider>()) decor.push_back(box->WorldBounds());
+    return decor;
 }
 
 void House::SetWindow(Location location, Ref<Node> tf) {

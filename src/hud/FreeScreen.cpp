@@ -43,11 +43,11 @@ bool DrawsWithin(Widget& widget, const Node& group) {
     return true;
 }
 
-void AddGroup(const Node& window, const char* name, std::vector<Rect>& into) {
+void AddGroup(const Node& window, const char* name, std::vector<Rect>& into, const Node* besides = nullptr) {
     const Ref<Node> group = window.FindDescendant(name);
     if (!group) return;
     for (const Ref<Widget>& widget : group->GetComponentsInChildren<Widget>(Search::All)) {
-        if (!DrawsWithin(*widget, *group)) continue;
+        if (!DrawsWithin(*widget, *group) || (besides && widget->GetNode().IsUnder(*besides))) continue;
         widget->UpdateLayout();
         if (const Rect rect = WidgetTree::VisibleRect(*widget); !rect.IsEmpty()) into.push_back(rect);
     }
@@ -79,12 +79,22 @@ Rect Whole() {
     return camera ? camera->ScreenRect() : Rect{};
 }
 
-std::vector<Rect> HudCovered() {
+namespace {
+
+/// The head-up display's part of what covers the scene. The bag's ring of entries folds as the bag closes.
+std::vector<Rect> HudCovered(bool bagCloses) {
     std::vector<Rect> covered;
     if (const Ref<MainUI> hud = MainUI::i())
         for (const char* group : HudGroups) AddGroup(hud->GetNode(), group, covered);
-    if (const Ref<MenuUI> menu = MenuUI::i()) AddGroup(menu->GetNode(), MenuGroup, covered);
+    if (const Ref<MenuUI> menu = MenuUI::i())
+        AddGroup(menu->GetNode(), MenuGroup, covered, bagCloses ? menu->Ring().Get() : nullptr);
     return covered;
+}
+
+}  // namespace
+
+std::vector<Rect> HudCovered() {
+    return HudCovered(false);
 }
 
 Band OpenBand() {
@@ -111,7 +121,8 @@ float ClearBelow(float fromX, float toX, const std::vector<Rect>& covered) {
 }
 
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {
-    std::vector<Rect> covered = HudCovered();
+    const Node* bag = OpenBag();
+    std::vector<Rect> covered = HudCovered(bag && std::ranges::find(besides, bag) != besides.end());
     const Ref<MainUI> hud = MainUI::i();
     const Ref<MenuUI> menu = MenuUI::i();
     // The full-screen layer holds the head-up display, counted above, and the windows as wide as the bag.

@@ -18,7 +18,8 @@ namespace tamsel::FreeScreen {
 Rect Whole();
 /// What covers the scene: the pictures and words of the head-up display as the room view shows them, also while
 /// decorating hides it, and those of every window open beside or above it, such as the bag, but a notice and the
-/// windows `besides` (an overlay that asks what else covers the scene, a window that is closing).
+/// windows `besides` (an overlay that asks what else covers the scene, a window that is closing). Where the bag is
+/// among those, so is the ring of entries that folds with it.
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides = {});
 /// What is drawn on the screen now: the head-up display as it shows at the moment, and every window but a notice and
 /// those `besides`. For something that must not lie over what the player can see and touch, such as a button of

@@ -37,6 +37,8 @@ public:
     void ChangeMainSpriteToDustOn() { ChangeMainSprite(SPRITE_NAME_DUST_ON); }
     /// The node that things are dropped on.
     Ref<Node> mainBtnTf() const;
+    /// The ring of entries, open or folded.
+    const Ref<Node>& Ring() const { return ring; }
 
     void FreshUI(Location loc);
     using TsBaseUI::FreshUI;

@@ -83,7 +83,10 @@ TEST_F(HouseTest, EachRoomMovesTheCameraAndAnswersWhereThePlayerIs) {
         driver.Wait(0.1);
         SCOPED_TRACE(NameOf(room.at));
         EXPECT_EQ(GlobalParameters::CurLocation(), room.at);
-        EXPECT_EQ(house->roomCamera->LocalPosition(), room.camera);
+        // The view may rise a little to show what hangs on the wall below the head-up display's bars.
+        const Vec3 camera = house->roomCamera->LocalPosition();
+        EXPECT_EQ(Vec3(camera.x, house->GetHouseCamera()->initY, camera.z), room.camera);
+        EXPECT_GE(camera.y, room.camera.y);
         EXPECT_EQ(House::IsInRoom(), room.inRoom);
         EXPECT_EQ(House::IsFirstFloor(), room.firstFloor);
         EXPECT_EQ(House::IsSecondFloor(), room.secondFloor);

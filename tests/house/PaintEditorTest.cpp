@@ -138,7 +138,10 @@ TEST_F(PaintEditor, NewPiecesArriveSmallEnoughToPlaceClearOfTheOthersAndTheCamer
         EXPECT_GT(House::i()->GetHouseCamera()->GetNode().Position().z, home + 50);
         depths.push_back(piece->LocalPosition().z);
         driver.Run("tap PaintUI/commit\nuntil no visible PaintUI\ntap BagUI/btnClose\nwait 1.5");
-        EXPECT_EQ(House::i()->GetHouseCamera()->GetNode().Position().z, home);
+        // It comes in again, but where a piece just put shows whole only from a little further back.
+        const float z = House::i()->GetHouseCamera()->GetNode().Position().z;
+        EXPECT_GE(z, home);
+        EXPECT_LE(z, home + HouseCamera::SettleBackDistance);
     }
     // The second stands before the first, which it would otherwise hide behind.
     EXPECT_GT(depths[1], depths[0]);
@@ -385,13 +388,16 @@ TEST_F(PaintEditor, ClocksInTheCrowdedBathroomHangWhereTheRoomsOwnViewShowsThem)
     }
 }
 
-TEST_F(PaintEditor, AClockMovedAlongTheBedroomWallPassesTheWindow) {
+TEST_F(PaintEditor, AClockInTheBedroomHangsClearOfTheCurtainsDrapesAndMovesPastThemAlongTheWall) {
     const auto clock = Give(RoundClock);
     House::i()->EnterFloor1BedRoom();
     driver.Wait(1);
     const Ref<Node> tf = Place(clock);
     ASSERT_TRUE(tf);
     const Bounds window = RenderBounds(*House::i()->GetCurtain(Location::BedRoom));
+    const Bounds hung = RenderBounds(*tf);
+    EXPECT_TRUE(hung.max.x < window.min.x || hung.min.x > window.max.x || hung.min.y > window.max.y)
+        << "it hangs beside the drapes";
     std::vector<Bounds> ends;
     for (const MoveDirection way : {MoveDirection::Left, MoveDirection::Right}) {
         for (int step = 0; step < 150; ++step) {

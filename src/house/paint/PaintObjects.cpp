@@ -242,6 +242,11 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
                        glm::max(box.max, drawn.max) - piece.Position()};
     const Scope& scope = House::GetActScope(here);
     const std::vector<Bounds> others = OthersInRoom(scope, piece);
+    // A curtain's drapes hang before the wall beside its window: nothing hangs behind them, though a piece moved along
+    // the wall passes them, so they are no contact.
+    std::vector<Bounds> before;
+    if (const Ref<Node> curtain = house->GetCurtain(here); curtain && curtain->IsActive())
+        before.push_back(RenderBounds(*curtain));
     // The room's own view: the bag and the editor close once the piece is put.
     const Ref<PaintUI> editor = PaintUI::i();
     const std::vector<Rect> covered =
@@ -261,12 +266,15 @@ Hanging HangingSpot(Location here, Node& piece, Vec3 at, const Vec4& edges) {
         const float off = FreeScreen::Area(*shown) - FreeScreen::Area(shown->Intersection(screen));
         const Rect roomy = Grown(*shown, HangGapOnScreen);
         float behind = 0;
+        const auto hiddenBy = [&](const Bounds& other) {
+            const std::optional<Rect> shownBefore = camera->RoomViewRect(other, towardX, cameraY);
+            return shownBefore ? FreeScreen::Area(roomy.Intersection(*shownBefore)) : 0.f;
+        };
         for (const Bounds& other : others) {
             if (other.Intersects(there)) return std::nullopt;
-            if (other.Center().z <= there.max.z) continue;
-            if (const std::optional<Rect> before = camera->RoomViewRect(other, towardX, cameraY))
-                behind += FreeScreen::Area(roomy.Intersection(*before));
+            if (other.Center().z > there.max.z) behind += hiddenBy(other);
         }
+        for (const Bounds& drapes : before) behind += hiddenBy(drapes);
         float under = 0;
         for (const Rect& cover : covered) under += FreeScreen::Area(roomy.Intersection(cover));
         // A spot that the room's view leaves mostly off the screen or under the display is no place to find it.

@@ -4,8 +4,10 @@
 
 #include "common/DebugTool.h"
 #include "engine/render/Model.h"
+#include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
+#include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/FreeScreen.h"
 #include "ui/UIParent.h"
@@ -30,13 +32,18 @@ void RevealTheRoom() {
 }
 
 /// As the room's view comes back, it rises, as far as a drag could, where the top bars would cover the piece just put,
-/// such as a tall lamp's shade. The bag that reopens meanwhile is closed before the room is seen.
+/// such as a tall lamp's shade, or what else stands or hangs in the room. The bag that reopens meanwhile is closed
+/// before the room is seen.
 void ShowPut(const Node& editor) {
     const Ref<Node> piece = PaintMgr::i().TargetTf();
     const Ref<House> house = House::i();
     const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr;
-    if (piece && camera)
-        camera->RiseToShow(RenderBounds(*piece), FreeScreen::Covered({FreeScreen::OpenBag(), &editor}));
+    if (!piece || !camera) return;
+    std::vector<Bounds> others = house->HungDecor(GlobalParameters::CurLocation());
+    if (const Ref<Node> tier = house->paintTier())
+        for (const Ref<PaintItemSrc>& other : tier->GetComponentsInChildren<PaintItemSrc>())
+            if (other->Data() && &other->GetNode() != piece.Get()) others.push_back(RenderBounds(other->GetNode()));
+    camera->RiseToShow(RenderBounds(*piece), others, FreeScreen::Covered({FreeScreen::OpenBag(), &editor}));
 }
 
 }  // namespace

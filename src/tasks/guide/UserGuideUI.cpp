@@ -224,7 +224,7 @@ void UserGuideUI::Frame(Node& thing, bool rise) {
     const Bounds box = RenderBounds(thing);
     camera->ShowClearOf(box, covered);
     // A door in the room's corner shows lower, and so more of it below the bars, from a little higher.
-    if (rise) camera->RiseToShow(box, covered);
+    if (rise) camera->RiseToShow(box, {}, covered);
 }
 
 void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
