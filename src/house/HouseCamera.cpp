@@ -28,7 +28,7 @@ constexpr float DragOvershoot = 15, RestInside = -10;
 /// The steps by which it rises to show the wall pieces clear.
 constexpr float RiseStep = 1;
 /// The steps by which it settles back, and glides along the room, to show a piece whole.
-constexpr float SettleStep = 1, AsideStep = 10;
+constexpr float SettleStep = 2, AsideStep = 10;
 /// A drag that moved it up or down by more than this, and by more than half as much as along the room, chose its
 /// height.
 constexpr float ChosenHeight = 3;
@@ -129,6 +129,15 @@ std::vector<Bounds> WallPieces(const House& house) {
     return pieces;
 }
 
+/// How much is hidden of the box the view frames, and then how many of the others and how much of them.
+using Hidden = std::tuple<float, int, float>;
+
+/// Whether settling back is worth the view that it gives: one that shows the box whole, where the nearer views do
+/// not, or more of the others whole.
+bool Worth(const Hidden& settled, const Hidden& nearer) {
+    return std::get<0>(settled) == 0 && (std::get<0>(nearer) > 0 || std::get<1>(settled) < std::get<1>(nearer));
+}
+
 /// How much of what shows on the screen lies off it or under the rectangles, with a margin.
 float HiddenWithGap(const std::optional<Rect>& shown, const std::vector<Rect>& covered) {
     if (!shown) return FreeScreen::HiddenArea(shown, covered);
@@ -213,8 +222,6 @@ HouseCamera::View HouseCamera::Framing(const std::optional<Bounds>& box, const s
     for (size_t index = 0; index < others.size(); ++index)
         if (across(now[index]) && now[index]->Max().y >= screen.Center().y) boxes.push_back(others[index]);
     if (boxes.empty()) return from;
-    // How much is hidden of the box, and then how many of the others and how much of them.
-    using Hidden = std::tuple<float, int, float>;
     const auto hidden = [&](const View& view) {
         const std::vector<std::optional<Rect>> shown = RoomViewRects(boxes, view.x, view.y, view.back);
         Hidden area{0, 0, 0};
@@ -237,19 +244,15 @@ HouseCamera::View HouseCamera::Framing(const std::optional<Bounds>& box, const s
     const Hidden there = hidden(from);
     const auto search = [&] {
         std::pair<View, Hidden> best{from, there};
-        for (float back = 0; back <= mostBack; back += SettleStep) {
-            // It settles back only where the box would show no better otherwise.
-            if (back > 0 && std::get<0>(best.second) == 0) break;
+        for (float back = 0; back <= mostBack; back += SettleStep)
             for (const float along : alongs)
                 for (float y = from.y; y <= maxY; y += RiseStep) {
                     if (best.second == Hidden(0, 0, 0)) return best;
                     if (const View view{along, y, back}; back > 0 || along != from.x || y != from.y)
-                        // Settled back, it must show the box whole.
                         if (const Hidden area = hidden(view);
-                            area < best.second && (back == 0 || std::get<0>(area) == 0))
+                            area < best.second && (back == 0 || Worth(area, best.second)))
                             best = {view, area};
                 }
-        }
         return best;
     };
     const auto [best, least] = search();

@@ -52,7 +52,7 @@ public:
     static constexpr float StandBackDistance = 100;
     /// How far back the room's view may settle, and how far along the room it may glide from the piece it turned to,
     /// to show a piece whole.
-    static constexpr float SettleBackDistance = 40, AsideDistance = 60;
+    static constexpr float SettleBackDistance = 50, AsideDistance = 60;
 
     /// Seconds of smoothing for a drag's steps, and for a target set directly.
     static constexpr float DragTime = 0.2f, GlideTime = 0.3f;
@@ -90,8 +90,9 @@ private:
     /// than `mostAside` and settled back no further than `mostBack`, that shows the box, if any, least hidden by what
     /// covers the screen, and then the fewest of the others, and the least of them, hidden by what covers the screen's
     /// upper half, where rising and settling back help: the nearest such, settled back only where that shows the box
-    /// whole and nothing else does. Of the others, only those that the view shows across its whole width from where it
-    /// is going count. With `fewer`, it keeps where it is going unless another view shows more of the others whole.
+    /// whole and a nearer view does not, or more of the others whole. Of the others, only those that the view shows
+    /// across its whole width from where it is going count. With `fewer`, it keeps where it is going unless another
+    /// view shows more of the others whole.
     View Framing(const std::optional<Bounds>& box, const std::vector<Bounds>& others, const std::vector<Rect>& covered,
                  float mostBack, float mostAside, bool fewer = false);
     /// Where the room's view, turned to an x, from a height and settled back so far, shows each box.

@@ -24,6 +24,7 @@
 #include "house/WeatherMgr.h"
 #include "house/WeatherProtocol.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/FreeScreen.h"
 #include "items/bowls/Bowl.h"
 #include "items/deco/DoorGift.h"
 #include "pet/ui/BatheUI.h"
@@ -156,6 +157,33 @@ TEST_F(HouseTest, TheCameraGlidesTheLeastWayThatShowsABoxClearOfWhatCoversTheScr
     ASSERT_NE(to, from);
     EXPECT_TRUE(camera->RoomViewRect(box, to)->Intersection(bag).IsEmpty());
     EXPECT_FALSE(camera->RoomViewRect(box, to + (from > to ? 10 : -10))->Intersection(bag).IsEmpty());
+}
+
+TEST_F(HouseTest, AfterAPutTheViewRisesAsFarAsShowsWhatElseHangsThereBelowTheTopBars) {
+    const Ref<HouseCamera> camera = house->GetHouseCamera();
+    const Vec3 start = camera->GetNode().Position();
+    const Bounds piece = Bounds::Around({start.x, 60, -200}, {60, 80, 20});
+    const Bounds picture = Bounds::Around({start.x + 80, 150, -300}, {50, 40, 4});
+    const std::optional<Rect> shown = camera->RoomViewRect(picture, start.x);
+    ASSERT_TRUE(shown);
+    // A bar over the picture's top ten pixels, clear of the piece.
+    const Rect bar = Rect::Between({shown->Min().x - 20, shown->Max().y - 10}, {shown->Max().x + 20, 100000});
+    ASSERT_GT(bar.Min().y, FreeScreen::Whole().Center().y);
+    ASSERT_TRUE(camera->RoomViewRect(piece, start.x)->Intersection(bar).IsEmpty());
+
+    camera->RiseToShow(piece, {}, {bar});
+    driver.Wait(1);
+    EXPECT_EQ(camera->GetNode().Position(), start) << "the piece shows whole: the view stays";
+
+    camera->RiseToShow(piece, {picture}, {bar});
+    driver.Wait(1);
+    const Vec3 now = camera->GetNode().Position();
+    EXPECT_GT(now.y, start.y);
+    EXPECT_LE(now.y, camera->maxY);
+    EXPECT_EQ(now.z, start.z) << "rising is enough: it does not settle back";
+    const std::optional<Rect> after = camera->RoomViewRect(picture, now.x);
+    EXPECT_LE(after->Max().y + FreeScreen::Gap, bar.Min().y);
+    EXPECT_TRUE(camera->RoomViewRect(piece, now.x)->Intersection(bar).IsEmpty());
 }
 
 /// How high on the view the dogs' heads came, and the most of its height that one took, while they ran up to it.
