@@ -5,6 +5,7 @@
 #include "account/platform/NativeDto.h"
 #include "account/user/UserMgr.h"
 #include "client/BaseData.h"
+#include "common/DateTime.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/render/Image.h"
@@ -50,13 +51,18 @@ TEST_F(GameTest, PowerRisesEveryFiveMinutesAndANewDayResetsTheCounters) {
 
 TEST_F(GameTest, MinorsAreWarnedOnceAtEachThreshold) {
     EnterGame();
-    const auto playFor = [](int minutes) {
-        BaseData::nowServerDateTime = BaseData::nowServerDateTime.AddMinutes(minutes);
+    const auto check = [](int minutesLater) {
+        BaseData::nowServerDateTime = BaseData::nowServerDateTime.AddMinutes(minutesLater);
         CallFunctions::CmCheck();
         return CallFunctions::OffRate();
     };
+    const auto playFor = [&](int minutes) {
+        for (int minute = 0; minute < minutes; ++minute) check(1);
+        return CallFunctions::OffRate();
+    };
     GlobalParameters::cmFlag = true;
-    playFor(0);
+    BaseData::nowServerDateTime = CommonUtils::DateParse("2026-12-05 08:00:00");
+    check(0);
     EXPECT_EQ(playFor(61), 1);
     playFor(1);
     driver.Run("expect text TipUI @ONLINE_MORE_5_HOUR\ntap TipUI/btnOK\nexpect hidden TipUI");
@@ -64,7 +70,14 @@ TEST_F(GameTest, MinorsAreWarnedOnceAtEachThreshold) {
     driver.Run("expect text TipUI @ONLINE_MORE_3_HOUR\ntap TipUI/btnOK");
     EXPECT_EQ(playFor(120), 0);
     driver.Run("expect text TipUI @ONLINE_MORE_1_HOUR");
-    EXPECT_EQ(playFor(24 * 60), 1);
+    EXPECT_EQ(check(24 * 60), 1);
+
+    // Time with the game closed is no play: a short break pauses the count, a long rest begins it anew.
+    playFor(100);
+    check(120);
+    EXPECT_FLOAT_EQ(CallFunctions::GetOnlineTime(), 100);
+    check(6 * 60);
+    EXPECT_FLOAT_EQ(CallFunctions::GetOnlineTime(), 0);
 }
 
 TEST_F(GameTest, LogoutsLeakNeitherNodesNorMemory) {

@@ -1,4 +1,6 @@
 // The play-time limit for minors. The count is kept in the preferences, so a restart does not reset it.
+#include <algorithm>
+
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "client/BaseData.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr float TIP_60_MIN = 60, TIP_180_MIN = 180, TIP_300_MIN = 300;
 constexpr float OFF_LINE_MIN = 300;  ///< A rest as long as this begins a new count.
+/// Checks come every minute, or every ten in the background: a longer gap is time away from the game.
+constexpr float LONGEST_CHECK_GAP = 15;
 
 constexpr char StartTime[] = "cmStartTime", LastTime[] = "cmLastTime";
 constexpr char OnlineMin[] = "cmOnlineMin", OfflineMin[] = "cmOfflineMin";
@@ -49,9 +53,13 @@ void CallFunctions::CmCheck() {
     Preferences& prefs = Device::Prefs();
     const DateTime now = BaseData::nowServerDateTime;
     const DateTime start = StoredTime(StartTime), last = StoredTime(LastTime);
-    const bool counting = !start.IsLeast() && !last.IsLeast() && start.Day() == now.Day();
-    if (counting && prefs.GetFloat(Own(OfflineMin)) < OFF_LINE_MIN) {
-        onlineTime = prefs.GetFloat(Own(OnlineMin)) + MinutesSince(last);
+    // The whole date: the same day of another month is another day.
+    const bool today = !start.IsLeast() && !last.IsLeast() && start.Date() == now.Date();
+    const float played = today ? std::max(0.f, MinutesSince(last)) : 0;
+    const bool away = played > LONGEST_CHECK_GAP;  // the game was closed, which is no play
+    if (away) CalcOfflineTime();
+    if (today && prefs.GetFloat(Own(OfflineMin)) < OFF_LINE_MIN) {
+        onlineTime = prefs.GetFloat(Own(OnlineMin)) + (away ? 0 : played);
     } else {
         onlineTime = 0;
         prefs.SetString(Own(StartTime), now.ToString());
