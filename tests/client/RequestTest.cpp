@@ -133,6 +133,15 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredExactlyOnce) {
     }
 }
 
+TEST_F(RequestTest, ARequestBeyondAFullQueueIsAnsweredAsUnsent) {
+    for (int queued = 0; queued < 500; ++queued) client->SendHTTP(Echo());
+    EXPECT_TRUE(heard.empty());
+    const auto dto = Echo();
+    client->SendHTTP(dto);
+    EXPECT_EQ(heard, Lines{"ui 2"});
+    EXPECT_FALSE(client->eventManager.GetDto(dto->RequestId()));
+}
+
 TEST_F(RequestTest, SilenceAndAClosedPortEndAsNoNetwork) {
     EnterGame();
     Run(1);

@@ -63,8 +63,11 @@ void HTTPClientManager::SendMsg(const Ptr<JSONObject>& json) {
 }
 
 void HTTPClientManager::AddSend(const Ptr<JSONObject>& json) {
-    if (requestList.size() >= MaxRequests)
-        return DebugTool::LogWarning("[HTTPClientManager.AddSend] Too many requests !");
+    if (requestList.size() >= MaxRequests) {
+        // Answered as unsent, so that the window that asked is not left waiting.
+        DebugTool::LogWarning("[HTTPClientManager.AddSend] Too many requests !");
+        return GiveUp(json);
+    }
     const int sends = SendCount(*json);
     const int allowedInGame = json->Sent().Int(BaseConst::TRY_TOTAL_CNT, 1);
     if (sends >= MaxSends || (client.isEnterGame && sends >= allowedInGame)) return GiveUp(json);
