@@ -1,6 +1,7 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
 #include "bag/shop/ShopMgr.h"
 #include "client/resource/EngineTools.h"
+#include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
 #include "pet/care/PetCareMgr.h"
@@ -13,6 +14,7 @@ namespace tamsel {
 
 void Wiring::ClearPlayerData() {
     PetCareMgr::Drop();  // or the next player would report this one's meals and pick-ups
+    GlobalParameters::LeaveModes();
     TaskMgr::GC();
     AchievementMgr::GC();
     UserGuideMgr::GC();

@@ -54,6 +54,11 @@ public:
     static inline bool isTrainMode = false, isDressMode = false, isInterMode = false, isInterActionMode = false;
     static inline bool isPlayingBall = false, isInMagicalMirror = false;
     static void RsetStateWhenLeaveRoom() { isInterMode = isInterActionMode = false; }
+    /// For the logout, which may come in the middle of any of them: the next game starts in none.
+    static void LeaveModes() {
+        isTrainMode = isDressMode = isPlayingBall = isInMagicalMirror = false;
+        RsetStateWhenLeaveRoom();
+    }
 
     /// The dropping that the player is dragging.
     static inline Ptr<ShitData> curDragShit;

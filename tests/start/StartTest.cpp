@@ -47,6 +47,10 @@ TEST_F(GameTest, PowerRisesEveryFiveMinutesAndANewDayResetsTheCounters) {
     driver.Run("skip 1d\nwait 60\nforget\nfocus off\nwait 600\nexpect requests 1 ping_pong");
     EXPECT_EQ(Engine::Current().FrameRate(), 1);
     EXPECT_EQ(me->treasureCaseCnt, 0);
+
+    me->treasureCaseCnt = 3;
+    driver.Run("focus on\nskip 365d\nwait 300");
+    EXPECT_EQ(me->treasureCaseCnt, 0);
 }
 
 TEST_F(GameTest, MinorsAreWarnedOnceAtEachThreshold) {
@@ -96,6 +100,15 @@ TEST_F(GameTest, LogoutsLeakNeitherNodesNorMemory) {
     const auto [nodesAfter, bytesAfter] = restart(6);
     EXPECT_LE(nodesAfter, nodesBefore + 10);  // a bubble or a coin may have appeared
     EXPECT_LT(bytesAfter - bytesBefore, 1 << 20);
+}
+
+TEST_F(GameTest, ALogoutInTheMiddleOfDressingStartsTheNextGameInNoMode) {
+    EnterGame();
+    driver.Run("tap MenuUI/btnMain\ntap MenuUI/btnDress\nuntil visible BagUI");
+    ASSERT_TRUE(GlobalParameters::isDressMode);
+    Global::i()->GC();
+    driver.Run("include parts/enter.drive\nforget\nhush");
+    EXPECT_FALSE(GlobalParameters::isDressMode);
 }
 
 TEST_F(GameTest, TheGooglePlayEditionWaitsForItsExpansionFile) {

@@ -73,7 +73,7 @@ void OfferLogUpload(const std::string& path, const std::string& fileName) {
 
 void ResetDailyValues(UserData& me) {
     const DateTime now = BaseData::nowServerDateTime, before = BaseData::preChkDayServerDateTime;
-    if (now.DayOfYear() == before.DayOfYear()) return;
+    if (now.Date() == before.Date()) return;  // the same day of another year is another day
     me.strokeCoins = DailyStrokeCoins;
     me.nIsOpenedVipPackage = me.nIsGotVipEnergy = me.vipDailyMLXC = me.vipDailyYGDF = 0;
     me.loginAwardsTimes = me.questionMarkCnt = me.treasureCaseCnt = 0;
