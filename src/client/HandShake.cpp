@@ -134,7 +134,13 @@ void HandShakeAction::SetFolders(const JsonTable& data) {
     client.imgFolder = data.Text(Key::IMG_FOLDER);
     client.fileFolder = CommonUtils::URLDecode(data.Text(Key::FILE_FOLDER));
     if (ConfinedPath(host.RwPath(), client.fileFolder)) host.ResetFileFolder(client.fileFolder);
-    if (const auto folder = ConfinedPath(host.RwPath(), BaseData::clientRwPathVer + "/")) host.SetRwPath(*folder);
+    // A second answer, to a handshake sent again while the first was slow, must not move the files a level deeper.
+    const std::string base = !movedTo.empty() && host.RwPath() == movedTo ? movedFrom : host.RwPath();
+    if (const auto folder = ConfinedPath(base, BaseData::clientRwPathVer + "/")) {
+        host.SetRwPath(*folder);
+        movedFrom = base;
+        movedTo = *folder;
+    }
 }
 
 void HandShakeAction::CompareVersions(BaseDto& dto, const std::string& serverVer) {

@@ -87,6 +87,9 @@ class HandShakeAction final : public AbstractBaseAction {
     void SetCookies(const JsonTable& sent);
     void SetFolders(const JsonTable& data);
     void CompareVersions(BaseDto& dto, const std::string& serverVer);
+
+    /// The read-write folder before and after the first answer moved it into its version's folder.
+    std::string movedFrom, movedTo;
 };
 
 }  // namespace tamsel

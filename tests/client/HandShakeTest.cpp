@@ -51,6 +51,8 @@ TEST_F(HandShakeTest, ItSetsTheCookiesTheSwitchesAndTheFolder) {
     EXPECT_EQ(client->rootMgr->serverUpdResVer, 1);
     EXPECT_EQ(Host().rwPath, folder + "20150403/");
     EXPECT_EQ(Host().fileFolder, "/Library/");
+    Shake();  // as when the player asks again while the first was slow
+    EXPECT_EQ(Host().rwPath, folder + "20150403/");
 
     client->SendHTTP(Echo());
     Run(1);
