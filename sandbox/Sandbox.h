@@ -41,6 +41,7 @@ struct Fault {
         Delay,   ///< Carried out; answered after `seconds` on the clock.
         Garble,  ///< Carried out; answered with nonsense.
         CutOff,  ///< Carried out; the connection closes halfway through the answer.
+        Stall,   ///< Carried out; half the answer comes, and then nothing, with the connection left open.
         Mangle,  ///< Carried out; answered with members missing, of the wrong type, huge or negative.
     };
     Kind kind = Kind::Fail;

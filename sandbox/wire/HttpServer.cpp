@@ -158,9 +158,12 @@ private:
                      {[connection] { connection->Flush(); }, [connection] { return connection->IsOpen(); }});
             return;
         }
-        if (std::string& output = connection->output; is(Fault::Kind::CutOff))
+        std::string& output = connection->output;
+        if (is(Fault::Kind::CutOff) || is(Fault::Kind::Stall))
             output.resize((output.find("\r\n\r\n") + 4 + output.size()) / 2);
         connection->Flush();
+        if (is(Fault::Kind::Stall))
+            tap.Hold(std::numeric_limits<double>::infinity(), {[] {}, [connection] { return connection->IsOpen(); }});
     }
 
     /// Fills the response with what `produce` gives, or with what a fault puts in its place.

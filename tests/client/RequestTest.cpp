@@ -108,6 +108,7 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredExactlyOnce) {
         {"too slow", true, "echo", {.kind = Delay, .seconds = 34}, 0, 1, "ui 2"},
         {"cut off in the game", true, "echo", {.kind = CutOff}, 5, 1, "ui 2"},
         {"cut off at the start", false, "echo", {.kind = CutOff, .times = 2}, 0, 3, "ui 0"},
+        {"stalled halfway", true, "echo", {.kind = Stall}, 0, 1, "ui 2"},
         {"broken at the start", false, "echo", {.kind = Status, .code = 500, .times = 9}, 0, 6, "ui 2"},
         {"a payment", true, "pay", {.kind = Status, .code = 500, .times = 9}, 10, 6, "ui 2"},
         {"a login in the game", true, "login", {.kind = Status, .code = 500, .times = 9}, 0, 1, "ui 2"},
@@ -123,7 +124,7 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredExactlyOnce) {
         dto->totalTries = c.totalTries;
         int ends = 0;
         dto->netResponseCallback = [&](BaseDto&) { ++ends; };
-        Exchange(dto, 40);
+        Exchange(dto, 130);
         Run(5);
         EXPECT_EQ(heard, Lines{c.result});
         EXPECT_EQ(ends, 1);

@@ -19,6 +19,8 @@ constexpr char UserAgent[] = "TamselPlayer";
 // In real seconds.
 constexpr double CheckInterval = 3;
 constexpr double AnswerTimeout = 30;
+/// A reply that has begun is given time, but not for ever: one that stops halfway would leave its window waiting.
+constexpr float StalledReplyTimeout = 120;
 constexpr float FallbackTimeout = 50;
 constexpr float FallbackFileTimeout = 100;
 
@@ -64,7 +66,7 @@ void HTTPBase::PostDataThread(const std::string& url, const Ptr<JSONObject>& jso
     DebugTool::Log("[HTTPBase.PostDataThread] json : {}", *json);
     if (IsFallback()) return PostData(url, json, std::move(responseExecute));
 
-    HttpRequest request{.url = url, .body = json->PostData()};
+    HttpRequest request{.url = url, .body = json->PostData(), .timeout = StalledReplyTimeout};
     AddCookies(request);
     responseList.push_back({.www = HttpTransfer::Start(std::move(request), Callback(&HTTPBase::FinishPost)),
                             .sendJson = json,

@@ -8,7 +8,7 @@ namespace tamsel {
 namespace {
 
 constexpr int FriendListPeriod = 10;  // in polls
-/// Longer than all attempts at one poll can take. It frees the poll if a full queue has silently dropped it.
+/// Longer than all attempts at one poll can take. It frees the poll should its answer never come.
 constexpr double LongestFlightSeconds = 240;
 
 const Ptr<PingPongDto> pingPongDto = New<PingPongDto>();
