@@ -82,9 +82,10 @@ void NoticeUI::Update() {
 void NoticeUI::PlaceAgain() {
     const Ref<Camera> camera = UIParent::GetUICamera(UILayerDef::TopLayer);
     const Rect rest = strip->VisibleRect(), screen = camera ? camera->ScreenRect() : Rect{};
-    if (rest.IsEmpty() || screen.IsEmpty() ||
-        ScreenWords::Hidden(rest, ScreenWords::Needed({&GetNode()}), PlaceGap) <= 0)
-        return;
+    if (rest.IsEmpty() || screen.IsEmpty()) return;
+    // Where no place is free, it rests where it hides least, until what it spares changes.
+    const std::vector<Rect> needed = ScreenWords::Needed({&GetNode()});
+    if (ScreenWords::Hidden(rest, needed, PlaceGap) <= 0 || needed == spared) return;
     PlaceStrip();
     if (const Ref<TweenPosition> slide = strip->GetNode().GetComponent<TweenPosition>())
         strip->GetNode().SetLocalPosition(slide->to);
@@ -121,7 +122,7 @@ void NoticeUI::PlaceStrip() {
     const Rect rest = strip->VisibleRect(), screen = camera ? camera->ScreenRect() : Rect{};
     const float height = strip->Height();
     if (rest.IsEmpty() || screen.IsEmpty() || height <= 0) return;
-    const std::vector<Rect> needed = ScreenWords::Needed({&GetNode()});
+    const std::vector<Rect>& needed = spared = ScreenWords::Needed({&GetNode()});
     // The nearest height that hides least, from the top of the screen to its foot; below the bar first.
     float best = 0, least = ScreenWords::Hidden(rest, needed, PlaceGap);
     for (float step = PlaceStep; least > 0; step += PlaceStep) {

@@ -66,6 +66,7 @@ private:
     Ref<Tweener> playTween;
     std::optional<std::pair<Vec3, Vec3>> slideWay;  ///< Whence and where the template slides the strip.
     float sinceLook = 0;                            ///< Since a resting notice last looked at what it hides.
+    std::vector<Rect> spared;                       ///< What the strip's place was chosen to spare.
 };
 
 }  // namespace tamsel
