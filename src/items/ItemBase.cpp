@@ -104,12 +104,17 @@ Vec3 ItemBase::PlaceUnderFinger(Vec2 screen, float depthSpan, bool clampNear) {
 
     const Scope& scope = ItemScene::ActScope();
     const float nearZ = static_cast<float>(scope[3]), farZ = static_cast<float>(scope[2]);
-    const float towardsFar = farZ < nearZ ? -1.f : 1.f;
-    local.z = nearZ + towardsFar * depthSpan * screen.y / static_cast<float>(Screen::Height());
-    local.z = std::max(local.z, farZ);
+    local.z = std::max(DepthUnderFinger(screen.y, depthSpan), farZ);
     if (clampNear) local.z = std::min(local.z, nearZ);
     local.y = std::max(local.y, FloorLimitY());
     return local;
+}
+
+float ItemBase::DepthUnderFinger(float screenY, float depthSpan) {
+    const Scope& scope = ItemScene::ActScope();
+    const float nearZ = static_cast<float>(scope[3]), farZ = static_cast<float>(scope[2]);
+    const float towardsFar = farZ < nearZ ? -1.f : 1.f;
+    return nearZ + towardsFar * depthSpan * screenY / static_cast<float>(Screen::Height());
 }
 
 float ItemBase::FloorLimitY() {

@@ -55,6 +55,9 @@ public:
 protected:
     /// Where the finger's screen point lies at the item's own depth, corrected for the room.
     Vec3 PlaceUnderFinger(Vec2 screen, float depthSpan, bool clampNear);
+    /// The room's depth under a finger at this screen height: its near bound at the bottom of the screen, and
+    /// `depthSpan` further towards its far bound at the top.
+    static float DepthUnderFinger(float screenY, float depthSpan);
     /// The lowest local height that an item may have in the current location.
     static float FloorLimitY();
     /// Falls from where it was let go.

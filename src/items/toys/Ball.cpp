@@ -8,10 +8,8 @@
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
-#include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemMenu.h"
@@ -45,6 +43,8 @@ constexpr float HeaderLift = 70;
 constexpr float MinFlightTime = 0.2f;
 constexpr float GuideFreezeDistance = 80;
 constexpr float YardDepth = 500;
+/// Held, the ball moves over the room's depth as far as other items do, a little higher above the floor.
+constexpr float DragDepthSpan = 480, HeldClearance = 15;
 
 bool IsBallGuide() {
     return UserGuideMgr::i().IsDoing(TaskConst::GUIDE_BALL_ID);
@@ -150,19 +150,9 @@ bool Ball::CallOnDragEnd() {
 }
 
 void Ball::UpdatePosition(const DragGesture& gesture) {
-    if (const Ref<Camera> camera = GameUtils::ActiveCamera()) {
-        const float depth = camera->WorldToScreen(GetNode().Position()).z;
-        GetNode().SetPosition(camera->ScreenToWorld(Vec3(gesture.position, depth)));
-    }
-    if (ItemScene::InHouse()) {
-        Vec3 at = GetNode().LocalPosition();
-        const Scope& scope = ItemScene::ActScope();
-        const float s2 = static_cast<float>(scope[2]), s3 = static_cast<float>(scope[3]);
-        const float share = gesture.position.y / static_cast<float>(Screen::Height());
-        at.z = std::max(s3 + share * (s2 - s3) * 480 / std::abs(s2 - s3), s2);
-        at.y = std::max(at.y, ToyParts::FloorY() + 15);
-        GetNode().SetLocalPosition(at);
-    }
+    Vec3 at = PlaceUnderFinger(gesture.position, DragDepthSpan, false);
+    if (ItemScene::InHouse()) at.y = std::max(at.y, ToyParts::FloorY() + HeldClearance);
+    GetNode().SetLocalPosition(at);
     KeepShadow();
 }
 

@@ -37,6 +37,9 @@ constexpr float CatchReach = 20;
 constexpr float WhirrPeriod = 2;
 constexpr int Wear = 20, MoodGain = 20;
 constexpr float RestHeight = 0.1f;
+/// How far into the room a held frisbee goes from the near bound as the finger rises to the top of the screen; unlike
+/// other items it is not stopped at the far bound.
+constexpr float DragDepthSpan = 400;
 const Vec3 HeldTilt{30, 0, 0};
 
 Ref<NNPetAI> CurrentPet() {
@@ -120,10 +123,7 @@ void Frisbee::UpdatePosition(const DragGesture& gesture) {
     }
     if (ItemScene::InHouse()) {
         Vec3 at = GetNode().LocalPosition();
-        const Scope& scope = ItemScene::ActScope();
-        const float s2 = static_cast<float>(scope[2]), s3 = static_cast<float>(scope[3]);
-        const float share = gesture.position.y / static_cast<float>(Screen::Height());
-        at.z = s3 + share * (s2 - s3) * 400 / std::abs(s2 - s3);
+        at.z = DepthUnderFinger(gesture.position.y, DragDepthSpan);
         const Ref<Node> floor = ItemScene::CurrentFloor();
         const float floorY = ItemScene::IsInYard() || !floor ? ItemScene::PlayFloorY() : floor->LocalPosition().y;
         at.y = std::max(at.y, floorY + 2);
