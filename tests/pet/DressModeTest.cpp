@@ -6,6 +6,7 @@
 #include "engine/render/Model.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GlobalParameters.h"
+#include "pet/ui/BatheUI.h"
 #include "pet/ui/DressModeUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -113,6 +114,34 @@ TEST_F(DressMode, TheArrowsTurnTheDogWhileHeldAndTheSwitchBringsEachDogInTurn) {
         driver.Wait(1);
     }
     EXPECT_EQ(dressed, first);
+}
+
+using Bath = DressMode;
+
+TEST_F(Bath, TheSwitchBringsEachDogInTurnIntoTheTubWhereTheFormerOneStood) {
+    for (const char* breed : {"husky", "beagle"}) PetAICtrl::i()->GenPetAtMySittingRoom(AddDog(breed));
+    driver.Run("room bathroom\nwait 2");
+    BatheUI::OpenUI();
+    driver.Run("until visible BatheUI\nwait 1");
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Ref<NNPetAI> first = pets->CurBathPet;
+    ASSERT_TRUE(first);
+    const Vec3 tub = first->GetNode().Position();
+    Ref<NNPetAI> bathed = first;
+    for (int turn = 0; turn < 3; ++turn) {
+        const auto& keys = pets->mMyPetList();
+        const auto at = std::ranges::find(keys, bathed->mPetData()->PetKey());
+        const Ref<NNPetAI> next = pets->GetBind(at + 1 == keys.end() ? keys.front() : *(at + 1));
+        const Vec3 place = next->GetNode().Position();
+        driver.Run("tap BatheUI/btnSwitchPet 0");
+        EXPECT_EQ(pets->CurBathPet, next) << turn;
+        EXPECT_EQ(BatheUI::bathPet, Ref<Node>(next->GetNode())) << turn;
+        EXPECT_EQ(next->GetNode().Position(), tub) << turn;
+        EXPECT_EQ(bathed->GetNode().Position(), place) << turn;
+        bathed = next;
+        driver.Wait(1);
+    }
+    EXPECT_EQ(bathed, first);
 }
 
 }  // namespace

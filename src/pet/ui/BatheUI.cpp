@@ -25,7 +25,6 @@
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
-#include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -485,31 +484,15 @@ void BatheUI::DoSwitchPet() {
     const Ref<NNPetAI> former = pets ? pets->CurBathPet : nullptr;
     if (!former || !former->mPetData() || !petScript) return;
     petScript->EndBathing(0, true);
-    const auto& keys = pets->PetListInCurScene(former->mPetData()->m_UserId());
-    const auto at = std::ranges::find(keys, former->mPetData()->PetKey());
-    const auto next = at == keys.end() || at + 1 == keys.end() ? keys.begin() : at + 1;
-    const Ref<NNPetAI> bathed = next == keys.end() ? nullptr : pets->GetBind(*next);
+    const PetData& record = *former->mPetData();
+    const Ref<NNPetAI> bathed = pets->NextInList(pets->PetListInCurScene(record.m_UserId()), record.PetKey());
     if (!bathed || bathed == former) return;
-
-    Node& model = bathed->GetNode();
-    const Vec3 place = model.Position(), euler = model.LocalEuler();
-    bathed->ResetAI();
-    if (bathed->isMoving()) bathed->ForceStop("stand");
-    model.SetPosition(former->GetNode().Position());
-    model.SetLocalEuler({0, -45, 0});
-    bathed->SetAI("bath", true);
-
-    former->ResetAI();
-    NAICmdBase& watch = NAICmdMgr::i().GetAICmd(former, NAIBehaviorConst::BEHAVIOR_VIEW_BATH);
-    watch.targetTf = &model;
-    watch.PlayBehvior();
-    former->GetNode().SetPosition(place);
-    former->GetNode().SetLocalEuler(euler);
+    PetAICtrl::SwapIntoMiddle(*former, *bathed, NAIConst::KEY_BATH);
 
     DropEffects();
     petScript->RecoverClean();
     pets->CurBathPet = bathed;
-    bathPet = &model;
+    bathPet = &bathed->GetNode();
     InitBathPet(bathPet);
     if (petScript) UpdateCleanState(*petScript);
     isWashDone = isWaterDone = isBrushDone = false;

@@ -7,7 +7,6 @@
 #include "engine/widgets/Canvas.h"
 #include "game/GlobalParameters.h"
 #include "pet/PetData.h"
-#include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr float SwitchX = 30, SwitchY = 50;
 // In the yard the button rises with the dog: 50 at the least scale, 130 at full size.
 constexpr float YardSmall = 0.6f, YardRise = 80;
-const Vec3 DressedEuler{0, -45, 0};
 // Design units at the bottom kept for the buttons, and at the top for the player's card.
 constexpr float ButtonsRoom = 215, CardRoom = 140;
 // A stage wider than this share of its height would leave empty floor between the dog and the bag, so a wide screen
@@ -86,31 +84,14 @@ void DressModeUI::Update() {
 void DressModeUI::SwitchDressPet() {
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     if (!pets || !pets->DressPet()) return;
-    const auto& keys = pets->mMyPetList();
-    if (keys.empty()) return;
     const Ref<NNPetAI> former = pets->DressPet();
-    const auto at = std::ranges::find(keys, former->mPetData() ? former->mPetData()->PetKey() : std::string());
-    const auto next = at == keys.end() || at + 1 == keys.end() ? keys.begin() : at + 1;
-    const Ref<NNPetAI> dressed = pets->GetBind(*next);
+    const Ref<NNPetAI> dressed =
+        pets->NextInList(pets->mMyPetList(), former->mPetData() ? former->mPetData()->PetKey() : std::string());
     if (!dressed || dressed == former) return;
-
-    Node& model = dressed->GetNode();
-    const Vec3 place = model.Position(), euler = model.LocalEuler();
-    dressed->ResetAI();
-    if (dressed->isMoving()) dressed->ForceStop("stand");
-    model.SetPosition(former->GetNode().Position());
-    model.SetLocalEuler(DressedEuler);
-    dressed->SetAI(NAIConst::KEY_DRESS, true);
-
-    former->ResetAI();
-    NAICmdBase& watch = NAICmdMgr::i().GetAICmd(former, NAIBehaviorConst::BEHAVIOR_VIEW_BATH);
-    watch.targetTf = &model;
-    watch.PlayBehvior();
-    former->GetNode().SetPosition(place);
-    former->GetNode().SetLocalEuler(euler);
+    PetAICtrl::SwapIntoMiddle(*former, *dressed, NAIConst::KEY_DRESS);
 
     pets->SetDressPet(dressed);
-    pets->FrameDressPet(model);
+    pets->FrameDressPet(dressed->GetNode());
     UserMgr::i().MyUserData()->SetCurSelPetData(dressed->mPetData());
     BagUI::FreshBagUI();  // the marks of what the other dogs wear change their look
 }

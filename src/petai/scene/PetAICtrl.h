@@ -154,6 +154,12 @@ public:
 
     void EnterBathMode();
     void ExitBathMode();
+    /// The pet after `current` among `keys`, or the first one after the last or when `current` is not among them;
+    /// none when there are no keys or that pet is not bound.
+    Ref<NNPetAI> NextInList(const Keys& keys, std::string_view current) const;
+    /// In the bath or the dressing room, `next` takes the place of `former` in the middle, turned as the pet there is,
+    /// with the mode's AI; `former` goes where `next` stood, turned as it was, and watches it as the other pets do.
+    static void SwapIntoMiddle(NNPetAI& former, NNPetAI& next, std::string_view aiKey);
     void EnterDressMode();
     void ExitDressMode();
     /// Brings the camera close, until the dressed pet stands whole and large beside the bag.

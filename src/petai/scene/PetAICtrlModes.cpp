@@ -93,6 +93,29 @@ void PetAICtrl::LineUpWatchers(Ref<NNPetAI> centre, float xOffset) {
     }
 }
 
+Ref<NNPetAI> PetAICtrl::NextInList(const Keys& keys, std::string_view current) const {
+    if (keys.empty()) return nullptr;
+    const auto at = std::ranges::find(keys, current);
+    return GetBind(at == keys.end() || at + 1 == keys.end() ? keys.front() : *(at + 1));
+}
+
+void PetAICtrl::SwapIntoMiddle(NNPetAI& former, NNPetAI& next, std::string_view aiKey) {
+    Node& model = next.GetNode();
+    const Vec3 place = model.Position(), euler = model.LocalEuler();
+    next.ResetAI();
+    StopIfMoving(next);
+    model.SetPosition(former.GetNode().Position());
+    model.SetLocalEuler(mBathRot1);
+    next.SetAI(aiKey, true);
+
+    former.ResetAI();
+    NAICmdBase& watch = NAICmdMgr::i().GetAICmd(&former, BEHAVIOR_VIEW_BATH);
+    watch.targetTf = &model;
+    watch.PlayBehvior();
+    former.GetNode().SetPosition(place);
+    former.GetNode().SetLocalEuler(euler);
+}
+
 // Bath
 
 void PetAICtrl::EnterBathMode() {
