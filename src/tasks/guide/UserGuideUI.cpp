@@ -288,18 +288,23 @@ void UserGuideUI::PlaceNoticePanel() {
     if (!noticePanel || !noticePanel->GetNode().IsActive()) return;
     std::vector<Rect> needed = ScreenWords::Needed({&GetNode()});
     needed.push_back(holeFrame->VisibleRect());
-    const auto hiddenAt = [&](const Corner& place) {
+    const auto hiddenAt = [&](const Corner& place, float aside) {
         LayoutStyle& layout = noticePanel->EditLayout();
         layout.anchor = place.anchor;
-        layout.offset = place.offset;
+        layout.offset = place.offset + Vec2(aside, 0);
         noticePanel->UpdateLayout();
         return ScreenWords::Hidden(noticePanel->VisibleRect(), needed, BubbleGap);
     };
-    const Corner* best = &NoticePlaces.front();
-    float least = hiddenAt(*best);
+    // Along the foot, then along the head, the nearest place to the middle that hides least.
+    const float reach = std::max(0.f, (guidePanel->Width() - noticePanel->Width()) / 2 - ScreenMargin);
+    std::pair<const Corner*, float> best{&NoticePlaces.front(), 0};
+    float least = hiddenAt(NoticePlaces.front(), 0);
     for (const Corner& place : NoticePlaces)
-        if (const float hidden = least > 0 ? hiddenAt(place) : least; hidden < least) least = hidden, best = &place;
-    hiddenAt(*best);
+        for (float aside = 0; least > 0 && aside <= reach; aside += BubbleStep)
+            for (const float shift : {aside, -aside})
+                if (const float hidden = hiddenAt(place, shift); hidden < least)
+                    std::tie(best, least) = std::pair(std::pair(&place, shift), hidden);
+    hiddenAt(*best.first, best.second);
 }
 
 Rect UserGuideUI::Hole(const Ref<Node>& target) {
