@@ -16,7 +16,7 @@ public:
     void Run(Phase phase) override {
         if (phase != Phase::Input) return;
         for (const Ptr<HttpTransfer>& transfer : std::vector(transfers)) {
-            if (transfer->IsDone() || !transfer->deadline || Time::Real() < *transfer->deadline) continue;
+            if (!transfer->IsOverdue()) continue;
             transfer->GiveUp("timed out");
             Guarded("transfer", [&] { Report(transfer); });
         }
@@ -50,6 +50,8 @@ Ptr<HttpTransfer> HttpTransfer::Start(HttpRequest request, Done done) {
     transfer->done = std::move(done);
     transfer->jar = std::exchange(request.cookies, nullptr);
     if (request.timeout > 0) transfer->deadline = Time::Real() + request.timeout;
+    transfer->stallTimeout = request.stallTimeout;
+    transfer->movedAt = Time::Real();
 
     auto finish = [weak = std::weak_ptr<HttpTransfer>(transfer)] {
         const Ptr<HttpTransfer> finished = weak.lock();
@@ -77,6 +79,17 @@ void HttpTransfer::TakeResult() {
 void HttpTransfer::GiveUp(std::string why) {
     exchange.reset();
     error = std::move(why);
+}
+
+bool HttpTransfer::IsOverdue() {
+    if (IsDone()) return false;
+    if (deadline && Time::Real() >= *deadline) return true;
+    if (stallTimeout <= 0) return false;
+    if (const std::int64_t now = exchange->Moved(); now != moved) {
+        moved = now;
+        movedAt = Time::Real();
+    }
+    return Time::Real() - movedAt >= stallTimeout;
 }
 
 void HttpTransfer::Abort() {

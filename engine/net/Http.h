@@ -1,6 +1,7 @@
 // HTTP transfers. Each runs on a thread of its own, and starts and ends on the main thread.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,7 @@ struct HttpRequest {
     Ptr<CookieJar> cookies;  ///< Sent beside those of a "Cookie" header.
     std::string proxy;       ///< Never used for this machine's own addresses.
     float timeout = 0;       ///< Real seconds on the engine's clock for the whole transfer; 0 is no limit.
+    float stallTimeout = 0;  ///< Real seconds in which not a byte moves either way; 0 is no limit.
     std::size_t maxBytes = 32 << 20;
     /// The reply is also written here, but only when all of it has arrived with status 200. Folders are made.
     std::filesystem::path saveAs;
@@ -79,11 +81,15 @@ private:
     HttpTransfer() = default;
     void TakeResult();
     void GiveUp(std::string why);
+    bool IsOverdue();
 
     std::unique_ptr<HttpExchange> exchange;
     Done done;
     Ptr<CookieJar> jar;
     std::optional<double> deadline;
+    float stallTimeout = 0;
+    std::int64_t moved = 0;  ///< Bytes sent and received when last looked at,
+    double movedAt = 0;      ///< and when that count last changed.
     std::string url, error, bytes;
     int status = 0;
 };

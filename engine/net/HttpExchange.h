@@ -15,6 +15,7 @@ public:
 
     float Received() const { return flow.received; }
     float Sent() const { return flow.sent; }
+    std::int64_t Moved() const { return flow.moved; }
     /// Only once it has finished.
     HttpResult TakeResult() { return std::move(flow.result); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct HttpResult {
 /// What the wire reports while it works, read from the main thread.
 struct HttpFlow {
     std::atomic<float> received = 0, sent = 0;
+    std::atomic<std::int64_t> moved = 0;  ///< Bytes, both ways together.
     HttpResult result;
     bool oversized = false;  ///< The reply outgrew the request's `maxBytes`; what came is kept.
 };

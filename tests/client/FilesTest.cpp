@@ -29,10 +29,10 @@ protected:
             heard.push_back(texture ? std::to_string(texture->Width()) : "none");
         };
     }
-    Lines Fetch(const std::string& path, int ver = 0, bool absolute = false) {
+    Lines Fetch(const std::string& path, int ver = 0, bool absolute = false, double limit = 10) {
         server->ClearRequests();
         EngineTools::GetWWW<Texture>(path, ver, NoteWidth(), absolute);
-        RunUntil([&] { return !heard.empty(); });
+        RunUntil([&] { return !heard.empty(); }, limit);
         return TakeHeard();
     }
     size_t Downloads() const { return Requests("download").size(); }
@@ -76,8 +76,10 @@ TEST_P(TransferTest, OnlyAWholeSoundFileIsKept) {
         Fault fault;
         size_t downloads;
         const char* result;
+        double limit = 10;
     } cases[] = {
         {{.kind = CutOff, .times = 2}, 3, "3"},
+        {{.kind = Stall}, 2, "3", 70},  // a reply that stops halfway gives its place in the queue back
         {{.kind = CutOff, .times = 3}, 3, "none"},
         {{.kind = Status, .code = 500, .times = 3}, 3, "none"},
         {{.kind = Status, .code = 204, .times = 3}, 3, "none"},
@@ -87,7 +89,7 @@ TEST_P(TransferTest, OnlyAWholeSoundFileIsKept) {
     for (const auto& c : cases) {
         SCOPED_TRACE(++ver);
         server->Inject(c.fault);
-        EXPECT_EQ(Fetch("a.png", ver), Lines{c.result});
+        EXPECT_EQ(Fetch("a.png", ver, false, c.limit), Lines{c.result});
         EXPECT_EQ(Downloads(), c.downloads);
         EXPECT_EQ(Stored(fmt::format("a.png_{}", ver)).has_value(), c.result != std::string("none"));
     }

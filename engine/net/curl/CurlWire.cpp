@@ -111,6 +111,7 @@ private:
         };
         self->flow.received = share(received, toReceive);
         self->flow.sent = share(sent, toSend);
+        self->flow.moved = received + sent;
         return 0;
     }
 

@@ -23,6 +23,8 @@ constexpr double AnswerTimeout = 30;
 constexpr float StalledReplyTimeout = 120;
 constexpr float FallbackTimeout = 50;
 constexpr float FallbackFileTimeout = 100;
+/// A file may take long, but a reply that stops halfway would hold its place in the download queue for ever.
+constexpr float StalledFileTimeout = 30;
 
 constexpr float UploadDelay = 1;
 
@@ -177,7 +179,9 @@ void HTTPBase::LogoutGC() {
 void HTTPBase::DownloadFileThread(const std::string& url, const std::string& fileName, DownLoadCallBack callback,
                                   const Ptr<DownLoadData>& data) {
     // Nothing here refers to the transport: a download may outlast the client that started it.
-    data->www = HttpTransfer::Start(GetRequest(url, FallbackFileTimeout), [=](Ptr<HttpTransfer> www) {
+    HttpRequest request = GetRequest(url, FallbackFileTimeout);
+    request.stallTimeout = StalledFileTimeout;
+    data->www = HttpTransfer::Start(std::move(request), [=](Ptr<HttpTransfer> www) {
         const auto finish = [=](std::string failure) {
             if (!failure.empty()) DebugTool::Log("[HTTPBase.DownloadFileThread] url : {}, error : {}", url, failure);
             data->Finish(www->Bytes(), std::move(failure));
