@@ -109,10 +109,10 @@ TEST_P(TransferTest, AnUploadArrivesWholeAndAFailedOneStillCallsBack) {
     dto->cmd = FileConst::CMD_UPLOAD;
     dto->userId = account.id;
     dto->file = fmt::format("record/{}/voice.spx", account.id);
-    const auto upload = [&](const std::string& path) {
+    const auto upload = [&](const std::string& path, double limit = 10) {
         dto->uiCallback = [this](BaseDto& reply) { heard.push_back(reply.IsSuccess() ? "sent" : "failed"); };
         client->httpManager->UploadFile(server->Url(), FileConst::FILE_KEY, path, "application/octet-stream", dto);
-        RunUntil([&] { return !heard.empty(); });
+        RunUntil([&] { return !heard.empty(); }, limit);
         return TakeHeard();
     };
 
@@ -127,9 +127,11 @@ TEST_P(TransferTest, AnUploadArrivesWholeAndAFailedOneStillCallsBack) {
     EXPECT_EQ(TakeHeard(), Lines{voice});
 
     EXPECT_EQ(upload(file + ".missing"), Lines{"failed"});
+    server->Inject({.kind = Fault::Kind::Stall, .module = "file"});
+    EXPECT_EQ(upload(file, 40), Lines{"failed"});
     Control("cut file");
     EXPECT_EQ(upload(file), Lines{"failed"});
-    EXPECT_EQ(Requests("file").size(), 2u);
+    EXPECT_EQ(Requests("file").size(), 3u);
 }
 
 TEST_F(FilesTest, PathsFromOutsideStayInTheFolderAndAddressesAreWebLinks) {

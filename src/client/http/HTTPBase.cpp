@@ -23,7 +23,8 @@ constexpr double AnswerTimeout = 30;
 constexpr float StalledReplyTimeout = 120;
 constexpr float FallbackTimeout = 50;
 constexpr float FallbackFileTimeout = 100;
-/// A file may take long, but a reply that stops halfway would hold its place in the download queue for ever.
+/// A file may take long, but one that stops halfway would hold its place in the download queue, or keep its uploader
+/// waiting, for ever.
 constexpr float StalledFileTimeout = 30;
 
 constexpr float UploadDelay = 1;
@@ -220,7 +221,9 @@ void HTTPBase::UploadFile(const Upload& job, bool fallback) {
             DebugTool::LogError("[HTTPBase.UploadFile] cannot read {}", job.file);
             return FinishUpload(*job.dto);
         }
-        upload = HttpTransfer::Start(UploadRequest(job, *bytes, fallback), Callback(takeReply));
+        HttpRequest request = UploadRequest(job, *bytes, fallback);
+        request.stallTimeout = StalledFileTimeout;
+        upload = HttpTransfer::Start(std::move(request), Callback(takeReply));
     };
     Background::Compute([file = job.file] { return ReadFile(file); }, Callback(send));
 }
