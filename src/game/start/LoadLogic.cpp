@@ -72,12 +72,14 @@ void LoadLogic::HandShake(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::LoadRoot(ParamDtoDelegate callback) {
+    DebugTool::Log("[LoadService.LoadRoot]");
     const auto dto = StepDto<LoadDto>(std::move(callback));
     Client().rootMgr->DownLoadRoot(RootMgr::RootNativePath(), RootMgr::RootNetPath(), dto,
                                    [dto] { dto->ExecuteUICallback(); });
 }
 
 void LoadLogic::Login(ParamDtoDelegate callback) {
+    DebugTool::Log("[LoadService.Login]");
     std::string userName, pwd;
     LoadMgr::i().TryGetAccount(userName, pwd);
     Login(std::move(callback), userName, pwd);
@@ -96,6 +98,7 @@ void LoadLogic::LoginSuccess(BaseDto& dto) {
 }
 
 void LoadLogic::UpdRes(ParamDtoDelegate callback) {
+    DebugTool::Log("[LoadService.UpdRes]");
     Client().rootMgr->DownUpdRes(StepDto<LoadDto>(std::move(callback)));
 }
 
@@ -105,6 +108,7 @@ void LoadLogic::GetAchieve(ParamDtoDelegate callback) {
 }
 
 void LoadLogic::GetUserData(ParamDtoDelegate callback) {
+    DebugTool::Log("[LoadService.GetUserData]");
     const auto dto = StepDto<UserDto>(std::move(callback));
     dto->latitude = Global::i()->locationInfo.latitude;
     dto->longitude = Global::i()->locationInfo.longitude;
@@ -169,6 +173,7 @@ void LoadLogic::ChoosePetsCallBack() {
 }
 
 void LoadLogic::ShowLoginContent() {
+    DebugTool::Log("[LoadLogic.LoginSuccess] content : {}", loginShowContent);
     if (!loginShowContent.empty()) NoticeUI::INoteForever(loginShowContent);
 }
 
