@@ -33,10 +33,7 @@ void TaskNoticeUI::FixedUpdate() {
     effectSprite->Rotate({0, 0, speed * Time::FixedDelta()});
 }
 
-void TaskNoticeUI::ShowNext() {
-    if (noticeIdQueue.empty()) return;
-    const TaskNoticeParam notice = std::move(noticeIdQueue.front());
-    noticeIdQueue.pop_front();
+void TaskNoticeUI::Show(const TaskNoticeParam& notice) {
     label_Title->SetText(notice.title);
     label_Content->SetText(notice.content);
     label_Des->SetText(notice.description);
@@ -44,12 +41,6 @@ void TaskNoticeUI::ShowNext() {
     SetActive(label_Des, !notice.description.empty());
     rewards->Show(notice.rewards);
     AudioFactory::i()->PlaySound("Audio/Sound/task");
-}
-
-void TaskNoticeUI::CloseUI() {
-    if (noticeIdQueue.empty()) return GC();
-    ShowNext();
-    UISound::PlayClose();
 }
 
 }  // namespace tamsel

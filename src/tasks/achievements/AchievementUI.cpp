@@ -123,19 +123,11 @@ void AchievementNoticeUI::Bind(Binder& bind) {
     BIND_HANDLERS(bind, CloseUI);
 }
 
-void AchievementNoticeUI::ShowNext() {
-    if (noticeIdQueue.empty()) return;
-    const Ptr<AchievementItem> item = AchievementMgr::i().GetAchieveItem(noticeIdQueue.front());
-    noticeIdQueue.pop_front();
+void AchievementNoticeUI::Show(const int& nId) {
+    const Ptr<AchievementItem> item = AchievementMgr::i().GetAchieveItem(nId);
     if (!item) return;
     label_Title->SetText(item->strName);
     label_Content->SetText(LocalLang::ACHIEVE_DONE_NOTICE(item->strName));
-}
-
-void AchievementNoticeUI::CloseUI() {
-    if (noticeIdQueue.empty()) return GC();
-    ShowNext();
-    UISound::PlayClose();
 }
 
 }  // namespace tamsel

@@ -1,9 +1,7 @@
 // The achievement window, and the notice that announces each one as it is completed.
 #pragma once
 
-#include <deque>
-
-#include "ui/PopUps.h"
+#include "tasks/QueuedNoticeUI.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -34,19 +32,14 @@ private:
     Ref<Button> btnLeft, btnRight;
 };
 
-class AchievementNoticeUI final : public TsWindow<AchievementNoticeUI, UILayerDef::TopLayer> {
+class AchievementNoticeUI final : public QueuedNoticeUI<AchievementNoticeUI, int> {
 public:
     static void PopDoneNotice(int nId);
     void Bind(Binder& bind) override;
 
 private:
-    void Awake() override { PopUps::Join(*this); }
-    void Start() override { ShowNext(); }
-    void OnDestroy() override { PopUps::Leave(*this); }
-    void ShowNext();
-    void CloseUI();
+    void Show(const int& nId) override;
 
-    std::deque<int> noticeIdQueue;
     Ref<Label> label_Title, label_Content;
 };
 
