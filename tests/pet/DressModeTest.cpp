@@ -19,6 +19,14 @@ class DressMode : public PetFixture {
 protected:
     static Ref<Node> CameraNode() { return GlobalParameters::Instance()->ActCamera(); }
 
+    /// The player's dog after this one in the controller's list, the first after the last, read from the list itself.
+    static Ref<NNPetAI> NextOfMine(const NNPetAI& dog) {
+        const Ref<PetAICtrl> pets = PetAICtrl::i();
+        const auto& keys = pets->mMyPetList();
+        const auto at = std::ranges::find(keys, dog.mPetData()->PetKey());
+        return pets->GetBind(at + 1 == keys.end() ? keys.front() : *(at + 1));
+    }
+
     /// The dog's box as the camera sees it, in viewport fractions.
     static Rect OnScreen(Node& dog) {
         const Ref<Camera> lens = CameraNode()->GetComponentInChildren<Camera>();
@@ -101,9 +109,7 @@ TEST_F(DressMode, TheArrowsTurnTheDogWhileHeldAndTheSwitchBringsEachDogInTurn) {
     const Vec3 stage = first->GetNode().Position();
     Ref<NNPetAI> dressed = first;
     for (int turn = 0; turn < 3; ++turn) {
-        const auto& keys = pets->mMyPetList();
-        const auto at = std::ranges::find(keys, dressed->mPetData()->PetKey());
-        const Ref<NNPetAI> next = pets->GetBind(at + 1 == keys.end() ? keys.front() : *(at + 1));
+        const Ref<NNPetAI> next = NextOfMine(*dressed);
         const Vec3 place = next->GetNode().Position();
         driver.Run("tap DressModeUI/switchBtn 0");
         EXPECT_EQ(pets->DressPet(), next) << turn;
@@ -129,9 +135,7 @@ TEST_F(Bath, TheSwitchBringsEachDogInTurnIntoTheTubWhereTheFormerOneStood) {
     const Vec3 tub = first->GetNode().Position();
     Ref<NNPetAI> bathed = first;
     for (int turn = 0; turn < 3; ++turn) {
-        const auto& keys = pets->mMyPetList();
-        const auto at = std::ranges::find(keys, bathed->mPetData()->PetKey());
-        const Ref<NNPetAI> next = pets->GetBind(at + 1 == keys.end() ? keys.front() : *(at + 1));
+        const Ref<NNPetAI> next = NextOfMine(*bathed);
         const Vec3 place = next->GetNode().Position();
         driver.Run("tap BatheUI/btnSwitchPet 0");
         EXPECT_EQ(pets->CurBathPet, next) << turn;
