@@ -11,7 +11,7 @@ tamsel_library(FMT fmt)
 tamsel_library(SDL sdl2 SDL2_image)
 tamsel_library(WINDOW sdl2)  # the window alone, as the empty window links it
 tamsel_library(MIXER SDL2_mixer)
-tamsel_library(GLES glesv2 egl)
+tamsel_library(GLES glesv2)
 tamsel_library(TEXT freetype2 fontconfig libunibreak)
 tamsel_library(BULLET bullet)
 tamsel_library(XML pugixml)

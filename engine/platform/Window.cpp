@@ -1,13 +1,10 @@
 #include "engine/platform/Window.h"
 
-#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 
-#include <future>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,48 +55,10 @@ bool HasDisplay() {
     return driver != "offscreen" && driver != "dummy";
 }
 
-/// The config of the current context, if it is EGL's and EGL can make a context current without a surface.
-std::optional<EGLConfig> SharableConfig(EGLDisplay display, EGLContext context) {
-    if (context == EGL_NO_CONTEXT) return std::nullopt;
-    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
-    if (!extensions || std::string_view(extensions).find("EGL_KHR_surfaceless_context") == std::string_view::npos)
-        return std::nullopt;
-    EGLint id = 0, found = 0;
-    EGLConfig config = nullptr;
-    if (!eglQueryContext(display, context, EGL_CONFIG_ID, &id)) return std::nullopt;
-    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
-    if (!eglChooseConfig(display, wanted, &config, 1, &found) || found != 1) return std::nullopt;
-    return config;
-}
-
-/// Makes the storage of a frame of that size on a thread of its own, in a context that shares objects with the
-/// current one, so that the driver clears its memory there while the first frame has the driver build its routines
-/// (see Painter::Prepare). Nothing where that cannot be done.
-std::future<std::unique_ptr<RenderTarget::Storage>> MakeStorageAhead(int width, int height) {
-    const EGLDisplay display = eglGetCurrentDisplay();
-    const EGLContext shared = eglGetCurrentContext();
-    const std::optional<EGLConfig> config = SharableConfig(display, shared);
-    if (!config) return {};
-    return std::async(std::launch::async, [=] {
-        std::unique_ptr<RenderTarget::Storage> storage;
-        eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
-        const EGLContext context = eglCreateContext(display, *config, shared, version);
-        if (context == EGL_NO_CONTEXT) return storage;
-        if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-            storage = std::make_unique<RenderTarget::Storage>(width, height, true);
-            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        }
-        eglDestroyContext(display, context);
-        return storage;
-    });
-}
-
 }  // namespace
 
 Window::Window() {
     Open({.width = 16, .height = 16});
-    target.Expect(MakeStorageAhead(Screen::Width(), Screen::Height()));
 }
 
 Window::Window(const WindowOptions& options) : visible(true) {
@@ -107,7 +66,6 @@ Window::Window(const WindowOptions& options) : visible(true) {
     SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
     SDL_GL_SetSwapInterval(0);  // the loop keeps its own pace, whatever the display's rate
     SyncScreenSize();
-    target.Expect(MakeStorageAhead(Screen::Width(), Screen::Height()));
 }
 
 Window::~Window() {
@@ -145,7 +103,6 @@ void Window::Open(const WindowOptions& options) {
 }
 
 void Window::Close() {
-    target.ForgetExpected();
     GpuObject::ForgetAll();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);

@@ -47,15 +47,6 @@ public:
         return std::span(lists).first(cameras.size());
     }
 
-    /// Once for each context, before its first drawing (see Painter::Prepare), on surfaces of one pixel, which the
-    /// driver makes at once while the screen's own may still be being made elsewhere (see Window).
-    void Prepare() {
-        if (!rehearsal.Resize(1, 1)) return;
-        rehearsal.BindSmooth();
-        painter.Prepare();
-        rehearsal.Prepare();
-    }
-
     void Paint(std::span<const DrawList> frame, RenderTarget& target, const Material* plain = nullptr) {
         size_t smooth = frame.size();
         while (smooth > 0 && !HasMeshes(frame[smooth - 1])) --smooth;
@@ -74,7 +65,6 @@ private:
     std::vector<Camera*> cameras;
     std::vector<DrawList> lists;
     Painter painter;
-    RenderTarget rehearsal;
 };
 
 }  // namespace
@@ -92,7 +82,6 @@ FrameStats Graphics::Draw(RenderTarget& target) {
         malloc_trim(0), sentSince = true;
     else if (std::exchange(sentSince, false))
         malloc_trim(0);
-    system.Prepare();
     target.Resize(Screen::Width(), Screen::Height());
     system.Paint(frame, target);
     return Count(frame);
@@ -101,7 +90,6 @@ FrameStats Graphics::Draw(RenderTarget& target) {
 FrameStats Graphics::DrawPlain(RenderTarget& target) {
     auto& system = Engine::Get<GraphicsSystem>();
     const auto frame = system.Collect();
-    system.Prepare();
     target.Resize(Screen::Width(), Screen::Height());
     system.Paint(frame, target, &system.plain);
     return Count(frame);

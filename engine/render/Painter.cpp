@@ -116,23 +116,6 @@ ViewValues ViewOf(const DrawList& list) {
 
 Painter::Painter() : batchMaterial(Shader::FromBytes(BatchShader, "Batch")) {}
 
-void Painter::Prepare() {
-    const uint32_t plain = SetParameters(batchMaterial, DrawList::Call{});
-    for (uint32_t pictures :
-         {1u << ShaderProgram::MainTexture, 1u << ShaderProgram::MainTexture | 1u << ShaderProgram::SecondTexture}) {
-        ShaderProgram& program = batchMaterial.GetShader()->Program(plain | pictures);
-        if (!program.Use()) continue;
-        // As a batch is drawn, but onto one pixel and with its corners all in one place.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 1, 1);
-        for (GLenum feature : {GL_DEPTH_TEST, GL_POLYGON_OFFSET_FILL, GL_CULL_FACE}) glDisable(feature);
-        SetBlend(Blend::Alpha);
-        glBindVertexArray(0);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
-    programInUse = nullptr;
-}
-
 void Painter::Clear(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     ClearColor(color);

@@ -12,11 +12,6 @@ class Painter {
 public:
     Painter();
 
-    /// Has the driver build what it needs to draw batches of one picture and of two onto the bound surface. A software
-    /// driver builds routines of its own the first time it meets each way of drawing, and keeps them for the run: this
-    /// lets a frame with time to spare pay for those that every window needs, rather than the first to show one. It
-    /// draws nothing.
-    void Prepare();
     /// Fills the whole bound surface.
     static void Clear(const Color& color);
     /// Draws a finished list onto the bound surface; with `plain`, every call in that one material instead of its own.

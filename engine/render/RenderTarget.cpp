@@ -3,7 +3,6 @@
 #include <GLES3/gl31.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/ShaderProgram.h"
@@ -48,108 +47,61 @@ void Unpremultiply(Pixel& pixel) {
 
 }  // namespace
 
-RenderTarget::Storage::Storage(int width, int height, bool elsewhere)
-    : Storage(width, height, elsewhere, CanReadSamples()) {}
-
-RenderTarget::Storage::Storage(int width, int height, bool elsewhere, bool smoothIsReadable)
-    : width(width), height(height), smoothIsReadable(smoothIsReadable) {
-    const auto store = [&](GpuObject& buffer, int samples, GLenum format) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(GpuObject::Kind::Renderbuffer));
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-    };
-    if (smoothIsReadable) {
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, smooth.color.Create(GpuObject::Kind::Texture));
-        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, Samples, GL_RGBA8, width, height, GL_TRUE);
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
-    } else {
-        store(smooth.color, Samples, GL_RGBA8);
-    }
-    store(smooth.depth, Samples, GL_DEPTH_COMPONENT24);
-    store(plain.color, 0, GL_RGBA8);
-    store(plain.depth, 0, GL_DEPTH_COMPONENT24);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    if (!elsewhere) return;
-    made = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
-}
-
-RenderTarget::Storage::~Storage() {
-    if (made) glDeleteSync(static_cast<GLsync>(made));
-}
-
-void RenderTarget::Expect(std::future<std::unique_ptr<Storage>> ahead) {
-    expected = std::move(ahead);
-}
-
-void RenderTarget::ForgetExpected() {
-    if (expected.valid()) Guarded("making the surfaces", [&] { expected.get(); });
-}
-
-bool RenderTarget::Resize(int newWidth, int newHeight) {
-    if (surfaces && surfaces->plain.framebuffer && newWidth == width && newHeight == height) return false;
+void RenderTarget::Resize(int newWidth, int newHeight) {
+    if (plain.framebuffer && newWidth == width && newHeight == height) return;
     width = newWidth;
     height = newHeight;
-    surfaces.reset();
-    // A driver may not take a picture of samples for a surface.
-    if (!Attach(TakeExpected()) && !Attach(std::make_unique<Storage>(width, height)) &&
-        !(CanReadSamples() && Attach(std::unique_ptr<Storage>(new Storage(width, height, false, false)))))
-        throw Error("the graphics driver cannot draw a picture of {}x{}", width, height);
-    return true;
-}
-
-/// What was made elsewhere, if it has the size wanted now.
-std::unique_ptr<RenderTarget::Storage> RenderTarget::TakeExpected() {
-    std::unique_ptr<Storage> storage;
-    if (expected.valid()) Guarded("making the surfaces", [&] { storage = expected.get(); });
-    if (!storage || storage->width != width || storage->height != height) return nullptr;
-    return storage;
-}
-
-bool RenderTarget::Attach(std::unique_ptr<Storage> storage) {
-    if (!storage) return false;
-    if (storage->made) {
-        glWaitSync(static_cast<GLsync>(storage->made), 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(static_cast<GLsync>(std::exchange(storage->made, nullptr)));
+    smoothIsReadable = CanReadSamples();
+    try {
+        Allocate(smooth, Samples, smoothIsReadable);
+    } catch (const Error&) {
+        if (!smoothIsReadable) throw;
+        smoothIsReadable = false;  // a driver may not take the two kinds of storage together
+        Allocate(smooth, Samples, false);
     }
-    const auto attach = [](Surface& surface, bool readable) {
-        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Create(GpuObject::Kind::Framebuffer));
-        if (readable)
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, surface.color.Id(),
-                                   0);
-        else
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, surface.color.Id());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, surface.depth.Id());
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    Allocate(plain, 0, false);
+}
+
+void RenderTarget::Allocate(Surface& surface, int samples, bool readable) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Create(GpuObject::Kind::Framebuffer));
+    const auto attach = [&](GpuObject& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(GpuObject::Kind::Renderbuffer));
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
     };
-    if (!attach(storage->smooth, storage->smoothIsReadable) || !attach(storage->plain, false)) return false;
-    surfaces = std::move(storage);
-    return true;
+    if (readable) {
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, surface.color.Create(GpuObject::Kind::Texture));
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, surface.color.Id(), 0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    } else {
+        attach(surface.color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
+    attach(surface.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    surface.framebuffer.Release();
+    throw Error("the graphics driver cannot draw a picture of {}x{}", width, height);
 }
 
 void RenderTarget::BindSmooth() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, surfaces->smooth.framebuffer.Id());
+    glBindFramebuffer(GL_FRAMEBUFFER, smooth.framebuffer.Id());
 }
 
 void RenderTarget::BindPlain() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, surfaces->plain.framebuffer.Id());
-}
-
-void RenderTarget::Prepare() {
-    if (surfaces->smoothIsReadable) Average(1, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer.Id());
 }
 
 void RenderTarget::Resolve() {
-    if (!surfaces->smoothIsReadable || !Average(width, height))
-        Copy(surfaces->smooth.framebuffer.Id(), surfaces->plain.framebuffer.Id());
+    if (!smoothIsReadable || !Average()) Copy(smooth.framebuffer.Id(), plain.framebuffer.Id());
     BindPlain();
 }
 
-/// Draws the mean of the smooth surface's samples over the plain one, from the corner to (`across`, `up`); false if the
-/// driver cannot compile that. What the painter set for its calls, it sets again.
-bool RenderTarget::Average(int across, int up) {
+/// Draws the mean of the smooth surface's samples over the plain one; false if the driver cannot compile that. What
+/// the painter set for its calls, it sets again.
+bool RenderTarget::Average() {
     if (!averaging && !averagingFails) {
         GLint samples = Samples;
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, surfaces->smooth.color.Id());
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, smooth.color.Id());
         glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &samples);
         averagingFails = !Guarded("averaging the samples", [&] {
             BuildProgram(averaging, std::string(AveragingVertex),
@@ -160,11 +112,11 @@ bool RenderTarget::Average(int across, int up) {
     BindPlain();
     for (GLenum feature : {GL_SCISSOR_TEST, GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
         glDisable(feature);
-    glViewport(0, 0, across, up);
+    glViewport(0, 0, width, height);
     glUseProgram(averaging.Id());
     glUniform1i(glGetUniformLocation(averaging.Id(), "uSamples"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, surfaces->smooth.color.Id());
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, smooth.color.Id());
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
@@ -172,7 +124,7 @@ bool RenderTarget::Average(int across, int up) {
 }
 
 void RenderTarget::Show() const {
-    Copy(surfaces->plain.framebuffer.Id(), 0);
+    Copy(plain.framebuffer.Id(), 0);
 }
 
 void RenderTarget::Copy(unsigned from, unsigned to) const {

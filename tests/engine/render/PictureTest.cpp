@@ -55,22 +55,6 @@ TEST_F(PictureTest, LightRunsFromWarmToLilacAndEdgesAreSmooth) {
     EXPECT_EQ(CaptureScreen(), day) << "the same scene gives the same pixels, in any context";
 }
 
-TEST_F(PictureTest, AWindowsFirstPictureHasTheScreensSizeThenAndMatchesItsLaterOnes) {
-    AddCamera(R"(background="#00000000")");
-    Build(R"(<MeshRenderer mesh="Sphere" scale="60"/>)");
-    Screen::SetSize(48, 40);
-    const Image expected = CaptureScreen();
-    Screen::SetSize(64, 64);
-    Window window;  // its surfaces are made for 64x64 while it opens
-    Screen::SetSize(48, 40);
-    const Image first = window.Capture();
-    EXPECT_EQ(first.Width(), 48);
-    EXPECT_EQ(first, expected);
-    EXPECT_EQ(window.Capture(), first);
-    Screen::SetSize(64, 64);
-    EXPECT_EQ(window.Capture().Height(), 64);
-}
-
 TEST_F(PictureTest, AnUntexturedLitSurfaceGetsItsRimOnceWhereverItIsAdded) {
     // A surface of its own adds the rim at each pixel; the engine's own, without a picture, at the vertices.
     Resources::MountFiles(
