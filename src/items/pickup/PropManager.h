@@ -31,12 +31,6 @@ public:
     /// Tokens of a reward granted already, which fly to a point of the screen when picked.
     void CreatPickedItem(int num, Ref<Node> fromTf, Ref<Node> itemTemplate, Vec2 targetScreenPos);
 
-    /// The templates: pet bubbles of 1, 5 and 10 and the player's bubble; coins of 10, 3 and 1; the heart. Built
-    /// a few frames after this wakes, or by the first of the calls above, whichever comes first.
-    std::array<Ref<Node>, 4> expTemplate;
-    std::array<Ref<Node>, 3> coinTemplate;
-    Ref<Node> careTemplate;
-
 private:
     void Awake() override;
     void OnDestroy() override;
@@ -52,6 +46,11 @@ private:
     Ref<PickedCoin> SpawnAside(int templateIndex, Ref<Node> fromTf, CoinSource source);
     void SpawnBubble(const Ref<Node>& prototype, const Ref<Node>& tfPet, int value, bool forPet, int ownerId);
 
+    /// The templates: pet bubbles of 1, 5 and 10 and the player's bubble; coins of 10, 3 and 1; the heart. Built
+    /// a few frames after this wakes, or by the first of the calls above, whichever comes first.
+    std::array<Ref<Node>, 4> expTemplate;
+    std::array<Ref<Node>, 3> coinTemplate;
+    Ref<Node> careTemplate;
     bool prototypesLoaded = false;
 };
 
