@@ -79,7 +79,7 @@ TEST_P(TransferTest, OnlyAWholeSoundFileIsKept) {
         double limit = 10;
     } cases[] = {
         {{.kind = CutOff, .times = 2}, 3, "3"},
-        {{.kind = Stall}, 2, "3", 70},  // a reply that stops halfway gives its place in the queue back
+        {{.kind = Stall}, 2, "3", 120},  // a reply that stops halfway gives its place in the queue back
         {{.kind = CutOff, .times = 3}, 3, "none"},
         {{.kind = Status, .code = 500, .times = 3}, 3, "none"},
         {{.kind = Status, .code = 204, .times = 3}, 3, "none"},
@@ -127,8 +127,9 @@ TEST_P(TransferTest, AnUploadArrivesWholeAndAFailedOneStillCallsBack) {
     EXPECT_EQ(TakeHeard(), Lines{voice});
 
     EXPECT_EQ(upload(file + ".missing"), Lines{"failed"});
+    // Game time runs far ahead of the real socket here: the limit leaves the half reply time to arrive.
     server->Inject({.kind = Fault::Kind::Stall, .module = "file"});
-    EXPECT_EQ(upload(file, 40), Lines{"failed"});
+    EXPECT_EQ(upload(file, 120), Lines{"failed"});
     Control("cut file");
     EXPECT_EQ(upload(file), Lines{"failed"});
     EXPECT_EQ(Requests("file").size(), 3u);
