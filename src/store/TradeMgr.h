@@ -69,6 +69,8 @@ public:
     // Asking again.
     bool CanDoTabRefresh(TradeType type) { return Pass(tabRefresh, type, tabRefreshTimeInterval); }
     bool CanDoBtnRefresh(TradeType type) { return Pass(btnRefresh, type, btnRefreshTimeInterval); }
+    /// A fetch of the kind that did not arrive leaves the next tab or refresh free to ask again.
+    void ForgetRefresh(TradeType type) { tabRefresh.first[type] = btnRefresh.first[type] = true; }
     void DoRefresh();
 
     // Own trades.

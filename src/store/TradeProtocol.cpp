@@ -122,6 +122,9 @@ bool TradeLogic::CanDoTabRefresh(TradeType type) {
 bool TradeLogic::CanDoBtnRefresh(TradeType type) {
     return TradeMgr::i().CanDoBtnRefresh(type);
 }
+void TradeLogic::ForgetRefresh(TradeType type) {
+    TradeMgr::i().ForgetRefresh(type);
+}
 void TradeLogic::SetAddedDataId(std::int64_t dataId) {
     TradeMgr::i().SetAddedDataId(dataId);
 }

@@ -99,6 +99,7 @@ public:
     bool IfCanUseCoin() const;
     bool CanDoTabRefresh(TradeType type);
     bool CanDoBtnRefresh(TradeType type);
+    void ForgetRefresh(TradeType type);
     void SetAddedDataId(std::int64_t dataId);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "account/user/UserMgr.h"
 #include "bag/item/ItemMgr.h"
@@ -26,11 +27,12 @@ namespace {
 constexpr int AddPanelDepth = 4;
 constexpr float TurnSpeed = 100;  ///< Degrees a second.
 
-/// A listing, a purchase or a withdrawal that did not happen is told, unless the Action has said why.
-void TellFailure(const BaseDto& reply) {
-    const bool asked =
-        reply.cmd == TradeConst::CMD_ADD || reply.cmd == TradeConst::CMD_TRADE || reply.cmd == TradeConst::CMD_OFF;
-    if (asked && !TradeAction::ToldWhy(reply)) Refusals::Tell(reply);
+/// The kind of trades that a fetch asked for, if the reply is to one.
+std::optional<TradeType> FetchedKind(BaseDto& reply) {
+    const bool fetch = reply.cmd == TradeConst::CMD_GET_NEW || reply.cmd == TradeConst::CMD_GET_PAST ||
+                       reply.cmd == TradeConst::CMD_GET_MY;
+    if (!fetch) return std::nullopt;
+    return static_cast<TradeType>(reply.ParseDto<TradeDto>().tradeType);
 }
 
 std::string FlagOf(const TradeData& trade) {
@@ -367,7 +369,7 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
         NoticeUI::INote(LocalLang::PWD_ERR);
         return ShowPwdPanel(inputPwdPanel, true);
     }
-    if (!dto.IsSuccess()) return TellFailure(dto);
+    if (!dto.IsSuccess()) return Refused(dto);
     const auto* asked = std::any_cast<TradeType>(&dto.uiCallbackParam);
     if (dto.cmd == TradeConst::CMD_GET_NEW && asked) return OnTab(*asked, false);
     // Older trades extend the kind's pages; the arrows say so, while the page shown stays.
@@ -387,6 +389,12 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
                                                          : LocalLang::TRADE::TRADE_SUCC_OFF_ITEM());
         GetLogic<TradeLogic>().FreshCurrentPage();
     }
+}
+
+void TradeUI::Refused(BaseDto& reply) {
+    // The page shown stays as it was; a fetch that did not arrive may be asked for again at once.
+    if (const auto kind = FetchedKind(reply)) GetLogic<TradeLogic>().ForgetRefresh(*kind);
+    if (!TradeAction::ToldWhy(reply)) Refusals::Tell(reply);
 }
 
 void TradeUI::ShowTradeDes(const Ptr<TradeData>& trade) {

@@ -97,6 +97,8 @@ private:
     void SendGetMyDataMsg(bool fresh);
     void SendBuyItemMsg(const Ptr<TradeData>& trade);
     void TradeUICallBack(BaseDto& dto);
+    /// Tells a request that did not happen, unless the market has said why.
+    void Refused(BaseDto& reply);
     void OnClickLeftPage();
     void OnClickRightPage();
     void OnClickRefresh();
