@@ -17,6 +17,7 @@
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
 #include "ui/NoticeUI.h"
+#include "ui/Refusals.h"
 
 namespace tamsel {
 namespace {
@@ -44,10 +45,9 @@ void FreshBagWindow() {
 /// The client itself reports a server that cannot be reached.
 void TellFailure(const BaseDto& dto) {
     if (dto.IsNative()) return;
-    const std::string why = std::to_string(dto.retType);
-    NoticeUI::INote(why == BagConst::RET_TYPE_NO_GAME_MONEY  ? LocalLang::POOR_GOLD
-                    : why == BagConst::RET_TYPE_NO_RMB_MONEY ? LocalLang::POOR_BONE
-                                                             : LocalLang::OPT_FAIL_TRY_LATE);
+    NoticeUI::INote(dto.retType == Refusals::NoGold    ? LocalLang::POOR_GOLD
+                    : dto.retType == Refusals::NoBones ? LocalLang::POOR_BONE
+                                                       : LocalLang::OPT_FAIL_TRY_LATE);
 }
 
 /// The keys in the bag that a chest asks for.

@@ -1,6 +1,8 @@
 // The protocol constants that all modules share.
 #pragma once
 
+#include <string_view>
+
 namespace tamsel {
 
 /// A module adds its own: `struct ShopConst : BaseConst { static constexpr char MSG_VAL[] = "shop"; ... };`
@@ -51,6 +53,13 @@ struct BaseConst {
     static constexpr char RET_TYPE_NO_RECODE[] = "10006";
     static constexpr char RET_TYPE_HAS_DIRTY_WORD[] = "10007";
     static constexpr int RET_TYPE_NOT_REACH_LEVEL = 10008;
+
+    /// A "ret_type" given as text, as the number that a reply's `retType` holds.
+    static constexpr int Code(std::string_view value) {
+        int code = 0;
+        for (const char digit : value) code = code * 10 + (digit - '0');
+        return code;
+    }
 
     // Who and what a request is about.
     static constexpr char PLAT[] = "plat";

@@ -11,6 +11,7 @@
 #include "pet/care/PetCareMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
+#include "ui/Refusals.h"
 #include "ui/TipMgr.h"
 
 namespace tamsel {
@@ -202,7 +203,7 @@ void PetAction::DoSuccess(BaseDto& dto) {
 
 void PetAction::DoFail(BaseDto& dto) {
     AbstractBaseAction::DoFail(dto);
-    const bool dirtyName = std::to_string(dto.retType) == BaseConst::RET_TYPE_HAS_DIRTY_WORD;
+    const bool dirtyName = dto.retType == Refusals::DirtyWord;
     if (dirtyName && IsOneOf(dto.cmd, {CMD_CHOOSE, CMD_CHANGE_PET_INFO})) TipMgr::i().Alert(LocalLang::DIRTY_WORD);
 }
 

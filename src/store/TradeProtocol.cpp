@@ -5,6 +5,7 @@
 #include "lang/LocalLang.h"
 #include "store/TradeMgr.h"
 #include "ui/NoticeUI.h"
+#include "ui/Refusals.h"
 
 namespace tamsel {
 namespace {
@@ -19,8 +20,8 @@ std::string RefusalText(int retType) {
         case C::RET_TYPE_CANT_TRADE: return TRADE_CANT_TRADE();
         case C::RET_TYPE_MAX_TRADE_CNT: return MAX_TRADE_CNT();
         case C::RET_TYPE_NO_GAME_MONEY_TIMES: return NO_GAME_MONEY_TIMES();
-        case 10003: return TRADE_NO_ENOUGH_BONE_BUY();
-        case 10004: return TRADE_NO_ENOUGH_GOLD_BUY();
+        case Refusals::NoBones: return TRADE_NO_ENOUGH_BONE_BUY();
+        case Refusals::NoGold: return TRADE_NO_ENOUGH_GOLD_BUY();
         default: return {};
     }
 }

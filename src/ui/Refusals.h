@@ -4,13 +4,16 @@
 
 #include <initializer_list>
 
+#include "client/BaseConst.h"
 #include "client/BaseDto.h"
 
 namespace tamsel::Refusals {
 
-/// The refusal of a text that holds a forbidden word (`BaseConst::RET_TYPE_HAS_DIRTY_WORD`), which the feature that
-/// sent the text words itself.
-inline constexpr int DirtyWord = 10007;
+/// The refusal of a text that holds a forbidden word, which the feature that sent the text words itself.
+inline constexpr int DirtyWord = BaseConst::Code(BaseConst::RET_TYPE_HAS_DIRTY_WORD);
+/// Refusals for want of bones, and of gold.
+inline constexpr int NoBones = BaseConst::Code(BaseConst::RET_TYPE_NO_RMB_MONEY);
+inline constexpr int NoGold = BaseConst::Code(BaseConst::RET_TYPE_NO_GAME_MONEY);
 
 /// The server refused it for one of these reasons (its ret_type).
 bool RefusedFor(const BaseDto& reply, std::initializer_list<int> reasons);

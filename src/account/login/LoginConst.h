@@ -33,7 +33,6 @@ inline constexpr int RET_TYPE_REGISTER_TOO_MORE = 5;
 inline constexpr int RET_TYPE_INVALID_EMAIL = 6;
 inline constexpr int RET_TYPE_BINDED = 7;
 inline constexpr int RET_TYPE_NOT_BIND = 8;
-inline constexpr int RET_TYPE_DIRTY_WORD = 10007;
 
 }  // namespace LoginConst
 

@@ -153,13 +153,13 @@ void LoginAction::DoFail(BaseDto& dto) {
         case RET_TYPE_INVALID_EMAIL: TipMgr::i().Alert(LocalLang::INVALID_EMAIL); break;
         case RET_TYPE_BINDED: TipMgr::i().Alert(LocalLang::BINDED); break;
         case RET_TYPE_NOT_BIND: TipMgr::i().Alert(LocalLang::NOT_BIND); break;
-        case RET_TYPE_DIRTY_WORD: TipMgr::i().Alert(LocalLang::DIRTY_WORD); break;
+        case Refusals::DirtyWord: TipMgr::i().Alert(LocalLang::DIRTY_WORD); break;
     }
 }
 
 bool LoginAction::ToldWhy(const BaseDto& reply) {
     return Refusals::RefusedFor(reply, {RET_TYPE_SYSTEM_BLOCK, RET_TYPE_REGISTER_TOO_MORE, RET_TYPE_INVALID_EMAIL,
-                                        RET_TYPE_BINDED, RET_TYPE_NOT_BIND, RET_TYPE_DIRTY_WORD});
+                                        RET_TYPE_BINDED, RET_TYPE_NOT_BIND, Refusals::DirtyWord});
 }
 
 void LoginAction::AlertSystemLock(const Ptr<JSONObject>& reply) {

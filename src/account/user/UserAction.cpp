@@ -17,6 +17,7 @@
 #include "pet/care/PetCareMgr.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
+#include "ui/Refusals.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
 
@@ -126,7 +127,7 @@ void UserAction::DoFail(BaseDto& dto) {
     } else if (dto.cmd == CMD_VISIT) {
         Client().DispatchToMainThread([] { WaitUI::i()->SetShow(false); });
     } else if (dto.cmd == CMD_CHG_INFO) {
-        if (std::to_string(dto.retType) == BaseConst::RET_TYPE_HAS_DIRTY_WORD) TipMgr::i().Alert(LocalLang::DIRTY_WORD);
+        if (dto.retType == Refusals::DirtyWord) TipMgr::i().Alert(LocalLang::DIRTY_WORD);
     } else if (dto.cmd == CMD_GIFT_PACKAGE) {
         if (dto.retType == CodeMissing || dto.retType == CodeUnknown) TipMgr::i().Alert(LocalLang::INPUT_PACKAGE_CODE);
         if (dto.retType == CodeUsed) TipMgr::i().Alert(LocalLang::EXCHG_CODE_USED);

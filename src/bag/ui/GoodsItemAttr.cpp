@@ -13,6 +13,7 @@
 #include "game/start/CallFunctions.h"
 #include "game/tool/Pictures.h"
 #include "tasks/guide/UserGuideMgr.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -85,10 +86,9 @@ struct Payment {
 };
 
 std::string FailureText(const BaseDto& dto) {
-    const std::string why = std::to_string(dto.retType);
-    if (why == BaseConst::RET_TYPE_NO_GAME_MONEY) return LocalLang::POOR_GOLD();
-    if (why == BaseConst::RET_TYPE_NO_RMB_MONEY) return LocalLang::POOR_BONE();
-    if (why == ShopConst::RET_TYPE_SALE_ALL) return LocalLang::SALED_OUT();
+    if (dto.retType == Refusals::NoGold) return LocalLang::POOR_GOLD();
+    if (dto.retType == Refusals::NoBones) return LocalLang::POOR_BONE();
+    if (dto.retType == BaseConst::Code(ShopConst::RET_TYPE_SALE_ALL)) return LocalLang::SALED_OUT();
     return LocalLang::OPT_FAIL_TRY_LATE();
 }
 

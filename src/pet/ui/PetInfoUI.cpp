@@ -20,8 +20,6 @@ namespace {
 
 constexpr int DayMinutes = 1440;
 constexpr int CarePermissions = 3;
-/// A refusal for want of bones (`BaseConst::RET_TYPE_NO_RMB_MONEY`).
-constexpr int NoBones = 10003;
 
 std::string CareSprite(int careType) {
     if (careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return PetInfoUI::SPR_LIMIT_ALL;
@@ -278,7 +276,7 @@ void PetInfoUI::OnClickGetToHome() {
 }
 
 void PetInfoUI::TellRefusedStay(BaseDto& reply) {
-    if (Refusals::RefusedFor(reply, {NoBones})) return NoticeUI::INote(LocalLang::POOR_BONE);
+    if (Refusals::RefusedFor(reply, {Refusals::NoBones})) return NoticeUI::INote(LocalLang::POOR_BONE);
     Refusals::Tell(reply);
 }
 
