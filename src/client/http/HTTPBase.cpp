@@ -92,7 +92,9 @@ void HTTPBase::GetDataThread(const std::string& url, const Ptr<JSONObject>& json
 
 std::string HTTPBase::GetGETUrl(const std::string& baseUrl, const JSONObject& json) {
     std::string url = baseUrl + "?";
-    for (const auto& [key, value] : json.ParamDict()) url += fmt::format("{}={}&", key, value);
+    // Escaped, so that a value can neither end its field nor add fields of its own.
+    for (const auto& [key, value] : json.ParamDict())
+        url += fmt::format("{}={}&", CommonUtils::URLEncode(key), CommonUtils::URLEncode(value));
     url.pop_back();
     return url;
 }

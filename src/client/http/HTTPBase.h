@@ -43,7 +43,7 @@ public:
     void PostDataThread(const std::string& url, const Ptr<JSONObject>& json, ResponseExecute responseExecute);
     /// Fetches `url` as it is; `json` only comes back with the reply.
     void GetDataThread(const std::string& url, const Ptr<JSONObject>& json, ResponseExecute responseExecute);
-    /// The fields are not escaped.
+    /// `baseUrl` with the fields as its query, each key and value escaped.
     static std::string GetGETUrl(const std::string& baseUrl, const JSONObject& json);
 
     /// Leaves the outcome in the record. Only a whole and sound file is given the name `fileName`.
