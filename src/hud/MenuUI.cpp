@@ -21,11 +21,6 @@ using hud::ClickSound;
 /// The slot of the ring that the paint entry of the place takes.
 constexpr std::size_t PaintSlot = 3;
 
-bool GuideWaitsForBag() {
-    const int step = UserGuideMgr::i().guideRecord.nCurrentGuideID;
-    return step >= 3 && step <= 5;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(MenuUI);
@@ -46,7 +41,7 @@ void MenuUI::Awake() {
 }
 
 void MenuUI::AdvanceGuide() {
-    if (GuideWaitsForBag()) UserGuideMgr::i().DoNextStep();
+    if (UserGuideMgr::i().IsInBagGuide()) UserGuideMgr::i().DoNextStep();
 }
 
 void MenuUI::OnClickMainButton() {

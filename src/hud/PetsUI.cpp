@@ -58,7 +58,8 @@ void PetsUI::FreshUI() {
 }
 
 void PetsUI::FreshValues(const PetData& petsData) {
-    if (shown && shown->m_nPetId == petsData.m_nPetId) ShowValues(*shown);
+    // The record reported may be a newer copy of the one shown.
+    if (shown && shown->m_nPetId == petsData.m_nPetId) ShowValues(petsData);
 }
 
 void PetsUI::ShowValues(const PetData& pet) {

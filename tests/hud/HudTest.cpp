@@ -192,6 +192,15 @@ TEST_F(InGame, TheDogsPanelClosesTenSecondsAfterItsLastRefresh) {
     EXPECT_FALSE(panel->GetNode().IsActive());
 }
 
+TEST_F(InGame, TheDogsPanelTakesTheValuesOfANewerCopyOfItsDog) {
+    const Ptr<PetData> dog = New<PetData>(), newer = New<PetData>();
+    dog->m_nPetId = newer->m_nPetId = 7;
+    newer->SetLevel(4);
+    hud->petsUI->SetDogData(dog);
+    hud->petsUI->FreshValues(*newer);
+    driver.Run("expect text MainUI/dogLvl is 4");
+}
+
 TEST_F(InGame, ANewPlaceClosesTheDogsPanel) {
     hud->petsUI->SetDogData(New<PetData>());
     GlobalParameters::ChangeLocationEvent(Location::Yard);
