@@ -2,18 +2,33 @@
 
 #include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "game/tool/Pictures.h"
+#include "hud/FreeScreen.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/ui/PetInfoUI.h"
 #include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
 namespace {
 
 constexpr float ShowSeconds = 10;
+
+/// Where the panel stands when the dog is behind it at its own place on the left: at the right, as high, clear of
+/// the buttons down that side.
+constexpr float RightOfButtons = -112;
+
+std::optional<Rect> ScreenRectOfDog(const PetData& pet) {
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    const Ref<NNPetAI> dog = pets ? pets->GetPetAI(pet.PetKey()) : nullptr;
+    const Ref<Camera> camera = dog ? Camera::ForLayer(dog->GetNode().Layer()) : nullptr;
+    return camera ? camera->ScreenRectOf(RenderBounds(dog->GetNode())) : std::nullopt;
+}
 
 }  // namespace
 
@@ -26,8 +41,8 @@ const char* PetsUI::BarStateSprite(float value) {
 }
 
 void PetsUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, dogName, dogLvl, dogState, petIcon, sexSprite, expBar, hungerBar, thirstyBar, cleanlinessBar,
-                happynessBar, spriteHungerBg, spriteThirstyBg, spriteCleanBg, spriteEmotionBg, objTrain,
+    BIND_FIELDS(bind, panel, dogName, dogLvl, dogState, petIcon, sexSprite, expBar, hungerBar, thirstyBar,
+                cleanlinessBar, happynessBar, spriteHungerBg, spriteThirstyBg, spriteCleanBg, spriteEmotionBg, objTrain,
                 objQingChunYongZhu);
     BIND_HANDLERS(bind, OnClickTrain, OnClickDogPhoto, CloseUI);
 }
@@ -40,6 +55,25 @@ void PetsUI::SetDogData(const Ptr<PetData>& pet) {
     else if (!shown)
         return;
     FreshUI();
+    if (pet) StandClearOf(*pet);
+}
+
+// A dog tapped by the panel's side would vanish behind it. The panel moves only as a dog is tapped, not as it walks.
+void PetsUI::StandClearOf(const PetData& pet) {
+    if (!panel) return;
+    if (!home) home = panel->Layout();
+    std::vector<Rect> spared = FreeScreen::HudCovered();
+    if (const std::optional<Rect> dog = ScreenRectOfDog(pet)) spared.push_back(*dog);
+    const auto hiddenAt = [&](Align anchor, float x) {
+        LayoutStyle& layout = panel->EditLayout();
+        layout.anchor = anchor;
+        layout.offset.x = x;
+        panel->UpdateLayout();
+        return FreeScreen::HiddenArea(panel->VisibleRect(), spared);
+    };
+    const Align own = home->anchor.value_or(Align::Left);
+    if (hiddenAt(own, home->offset.x) > hiddenAt(Align::Right, RightOfButtons)) return;
+    hiddenAt(own, home->offset.x);
 }
 
 void PetsUI::FreshUI() {

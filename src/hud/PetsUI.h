@@ -1,6 +1,9 @@
 // The panel of the dog that the player tapped, and the card of somebody else's dog.
 #pragma once
 
+#include <optional>
+
+#include "engine/widgets/Layout.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
 
@@ -35,10 +38,14 @@ private:
     void OnClickTrain();
     void OnClickDogPhoto();
     void ShowValues(const PetData& pet);
+    /// Stands where it hides least of the dog and of the rest of the display.
+    void StandClearOf(const PetData& pet);
 
     Ptr<PetData> shown;
     RoutineHandle closing;
 
+    Ref<Widget> panel;
+    std::optional<LayoutStyle> home;  ///< The panel's own place, from its template.
     Ref<Label> dogName, dogLvl;
     Ref<Sprite> dogState, petIcon, sexSprite;
     Ref<ProgressBar> expBar, hungerBar, thirstyBar, cleanlinessBar, happynessBar;
