@@ -1,6 +1,7 @@
 #include "pet/ui/BatheUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/user/UserMgr.h"
 #include "bag/BagMgr.h"
@@ -507,7 +508,7 @@ void BatheUI::OnClickOneKeyClean() {
 void BatheUI::OneKeyClean() {
     if (!UserMgr::i().MyUserData()->HasEnoughBone(OneKeyBones)) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
     if (!petScript) return;
-    isWash = true;
+    const bool wasWashing = std::exchange(isWash, true);
     partcle->settings.rate = 10;
     partcle->settings.lifetime = 5;
     partcle->settings.maxParticles = MostFoam;
@@ -517,16 +518,18 @@ void BatheUI::OneKeyClean() {
     const auto dto = GetDto<PetDto>();
     dto->petId = petScript->mPetData->m_nPetId;
     dto->PayBonesAhead(OneKeyBones);  // given back if the server refuses
-    dto->uiCallback = Callback(&BatheUI::OneKeyCleaned);
+    dto->uiCallback = Callback([this, wasWashing](BaseDto& reply) { OneKeyCleaned(reply, wasWashing); });
     GetLogic<PetLogic>().OneKeyClean(dto);
 }
 
-void BatheUI::OneKeyCleaned(BaseDto& dto) {
+void BatheUI::OneKeyCleaned(BaseDto& dto, bool wasWashing) {
     if (dto.IsSuccess()) {
         StartRoutine(EndOneKeyClean(dto.Recd().Int("exp")));
         return;
     }
-    // The dog stays as dirty as it was, and the foam that the wash began goes.
+    // The dog stays as dirty as it was, the foam that the wash began goes, and a finger on the dog does what it did
+    // before: without the wash step, it does not wash.
+    isWash = wasWashing;
     StopFoam();
     Refusals::Tell(dto);
 }

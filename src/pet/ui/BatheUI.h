@@ -90,7 +90,8 @@ private:
     void OnBtnClick(Node& button);
     void DoSwitchPet();
     void OneKeyClean();
-    void OneKeyCleaned(BaseDto& dto);
+    /// `wasWashing`: whether the wash step was chosen before the bones were spent.
+    void OneKeyCleaned(BaseDto& dto, bool wasWashing);
     Routine EndOneKeyClean(int exp);
     void StopFoam();
     void SetStepBar(float progress, const std::string& text, const std::string& flag);
