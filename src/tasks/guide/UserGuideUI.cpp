@@ -9,6 +9,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Containers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "house/House.h"
@@ -157,9 +158,13 @@ void UserGuideUI::Bind(Binder& bind) {
 }
 
 void UserGuideUI::Awake() {
+    Dim(true);
+}
+
+void UserGuideUI::Dim(bool shown) {
     // At alpha 0 a mask would let touches through.
     for (const auto& mask : {topSprite, leftSprite, rightSprite, bottomSprite})
-        mask->SetAlpha(IsNeedDisplayBg ? 1 : 0.01f);
+        mask->SetAlpha(IsNeedDisplayBg && shown ? 1 : 0.01f);
 }
 
 void UserGuideUI::ShowWelcome() {
@@ -236,7 +241,7 @@ void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
 void UserGuideUI::LateUpdate() {
     if (!step) return;
     const Ref<Node> target = followed ? nullptr : Target();
-    if (target) StandBefore(*target);
+    Dim(!target || !StandBefore(*target));
     const Rect hole = Hole(target);
     SetColliderSize(hole);
     PlaceFinger(hole);
@@ -252,13 +257,15 @@ Ref<Node> UserGuideUI::Target() const {
     return step->strClickobject.empty() ? nullptr : FindShown(step->strClickobject);
 }
 
-void UserGuideUI::StandBefore(const Node& target) {
+bool UserGuideUI::StandBefore(const Node& target) {
     Node& own = GetNode();
     for (const Node* at = &target; at; at = at->Parent().Get()) {
         if (at->Parent().Get() != own.Parent().Get()) continue;
+        if (at == &own) return false;
         if (at->SiblingIndex() > own.SiblingIndex()) own.SetSiblingIndex(at->SiblingIndex());
-        return;
+        return static_cast<bool>(at->GetComponentInChildren<Blocker>());
     }
+    return false;
 }
 
 void UserGuideUI::PlaceSkipButton() {

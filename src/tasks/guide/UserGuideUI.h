@@ -33,8 +33,11 @@ private:
     /// What the step points at among the windows and the scene, if it names one and it shows.
     Ref<Node> Target() const;
     /// A window that opens over the overlay for the step, such as the purchase's, would dim the pointer and the words:
-    /// the overlay stands in front of the window that holds the target.
-    void StandBefore(const Node& target);
+    /// the overlay stands in front of the window that holds the target. True when that window dims the screen itself.
+    bool StandBefore(const Node& target);
+    /// Masks drawn over a window that dims the screen itself would grey its words and pictures twice: they leave the
+    /// dimming to it, and still take the touches.
+    void Dim(bool shown);
     /// In the overlay's own units, from the screen's centre.
     Rect Hole(const Ref<Node>& target);
     Rect AttachedHole();

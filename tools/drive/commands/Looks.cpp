@@ -118,6 +118,25 @@ DRIVE_CONDITION(Uncovered, "uncovered <target>", "nothing stands in front of its
     });
 }
 
+/// How strongly a widget shows: its colour's alpha, faded by its own alpha and those of the widgets above it.
+float ShownAlpha(Widget& widget) {
+    float alpha = widget.GetColor().a;
+    for (Node* at = &widget.GetNode(); at; at = at->Parent().Get())
+        if (const auto faded = at->GetComponent<Widget>()) alpha *= faded->Alpha();
+    return alpha;
+}
+
+DRIVE_CONDITION(Dimmed, "dimmed <target>", "what stands in front of its middle shows over it, as a dimming does") {
+    constexpr float Faint = 0.05f;
+    return ForAny(args.Word(), [](Node& node) {
+        const Front front = FrontOf(node);
+        if (!front.obstacle || !front.widget)
+            return Finding{false, front.obstacle.value_or(node.Path() + " is in front")};
+        const float alpha = ShownAlpha(*front.widget);
+        return Finding{alpha >= Faint, fmt::format("{}, at alpha {:.2f}", *front.obstacle, alpha)};
+    });
+}
+
 DRIVE_CONDITION(Count, "count <target> <range>", "so many active nodes fit; a range is 3, 2..5, 2.., ..5 or *") {
     const size_t count = FindAll(args.Word()).size();
     return {InRange(static_cast<float>(count), args.Word()), std::to_string(count)};
