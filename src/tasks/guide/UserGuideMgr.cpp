@@ -5,6 +5,7 @@
 #include "common/Xml.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
+#include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/guide/UserGuideUI.h"
@@ -83,8 +84,15 @@ void UserGuideMgr::DoGuide(int nGuideId, int nStep) {
     const auto steps = guideStepDict.find(nGuideId);
     if (steps == guideStepDict.end() || !steps->second.contains(nStep)) return;
     guideRecord = {nGuideId, nStep};
-    if (const Ref<PetAICtrl> scene = PetAICtrl::i(); scene && IsNowInTouchGuide()) scene->AllPetGotoScreen(false);
-    if (const auto overlay = UserGuideUI::i()) overlay->ShowStep(steps->second.at(nStep));
+    const Ref<PetAICtrl> scene = IsNowInTouchGuide() ? PetAICtrl::i() : nullptr;
+    if (scene) scene->AllPetGotoScreen(false);
+    const Ref<UserGuideUI> overlay = UserGuideUI::i();
+    if (!overlay) return;
+    overlay->ShowStep(steps->second.at(nStep));
+    // The middle of the screen, where the dog comes, stands lower in the view of a wide screen: the hole goes with
+    // the dog, so that it shows whole.
+    if (const Ref<NNPetAI> dog = scene ? scene->CurrPetAI() : nullptr)
+        overlay->SetFingerPosition(&dog->GetNode(), E_FINGER_DIRECTION::E_UP);
 }
 
 void UserGuideMgr::CloseGuideUI() {
