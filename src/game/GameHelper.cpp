@@ -26,7 +26,7 @@ namespace GameUtils {
 
 Ref<Camera> ActiveCamera() {
     const Ref<Node> node = GlobalParameters::Instance() ? GlobalParameters::Instance()->ActCamera() : nullptr;
-    const Ref<Camera> camera = node ? node->GetComponent<Camera>() : nullptr;
+    const Ref<Camera> camera = node ? node->GetComponentInChildren<Camera>() : nullptr;
     return camera ? camera : Camera::Main();
 }
 

@@ -201,6 +201,20 @@ TEST_F(InGame, TheDogsPanelTakesTheValuesOfANewerCopyOfItsDog) {
     driver.Run("expect text MainUI/dogLvl is 4");
 }
 
+TEST_F(InGame, AnArrowPointsAtTheDogOffTheScreenAndBringsItBack) {
+    driver.Run(R"(
+        wait 2
+        repeat 2
+          drag 80%,60% 10%,60% 0.3
+          wait 1
+        end
+        until visible MainUI/findPetsLeft
+        expect no visible MainUI/findPetsRight
+        tap MainUI/findPetsLeft
+        expect no visible MainUI/findPetsLeft
+        until visible dog:Biscuit)");
+}
+
 TEST_F(InGame, ANewPlaceClosesTheDogsPanel) {
     hud->petsUI->SetDogData(New<PetData>());
     GlobalParameters::ChangeLocationEvent(Location::Yard);

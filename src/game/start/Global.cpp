@@ -26,6 +26,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "game/GameHelper.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
 #include "game/start/CallFunctions.h"
@@ -337,10 +338,8 @@ void Global::CheckPetArrows() {
     camCheckCnt = 0;
     const Ref<MainUI> hud = MainUI::i();
     const Ref<PetAICtrl> pets = PetAICtrl::i();
-    const Ref<GlobalParameters> scene = GlobalParameters::Instance();
     const Ref<NNPetAI> pet = pets ? pets->CurrPetAI() : nullptr;
-    const Ref<Node> cameraNode = scene ? scene->ActCamera() : nullptr;
-    const Ref<Camera> camera = cameraNode ? cameraNode->GetComponent<Camera>() : nullptr;
+    const Ref<Camera> camera = GameUtils::ActiveCamera();
     if (!hud || !pet || !camera) return;
     const float x = camera->WorldToViewport(pet->GetNode().Position()).x;
     hud->SetLeftFindPetsSprite(x < 0);
