@@ -9,6 +9,7 @@
 #include "sandbox/core/Backend.h"
 #include "sandbox/wire/Downloads.h"
 #include "sandbox/wire/Forms.h"
+#include "sandbox/wire/Peer.h"
 #include "sandbox/wire/Tap.h"
 
 namespace sandbox {
@@ -43,6 +44,13 @@ public:
         output.clear();
     }
 
+    /// Whether the client has read all that was sent. Once it has, it stays so, as long as nothing more is sent.
+    bool IsRead() {
+        // Where the kernel does not tell, the bytes count as read, and the client's time-outs are left to cope.
+        taken = taken || IsAllRead(descriptor).value_or(true);
+        return taken;
+    }
+
     bool IsOpen() const {
         pollfd hangUp{.fd = descriptor, .events = POLLRDHUP};
         return poll(&hangUp, 1, 0) == 0;
@@ -74,6 +82,7 @@ private:
     std::array<char, 16384> input;
     std::string_view unread;
     std::size_t received = 0;
+    bool taken = false;
 };
 
 /// The connection that this worker is serving: the library gives its handlers no way to it.
@@ -163,7 +172,10 @@ private:
             output.resize((output.find("\r\n\r\n") + 4 + output.size()) / 2);
         connection->Flush();
         if (is(Fault::Kind::Stall))
-            tap.Hold(std::numeric_limits<double>::infinity(), {[] {}, [connection] { return connection->IsOpen(); }});
+            tap.Hold(std::numeric_limits<double>::infinity(),
+                     {.send = [] {},
+                      .isAwaited = [connection] { return connection->IsOpen(); },
+                      .hasArrived = [connection] { return connection->IsRead(); }});
     }
 
     /// Fills the response with what `produce` gives, or with what a fault puts in its place.

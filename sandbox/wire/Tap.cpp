@@ -130,7 +130,8 @@ int Tap::ReleaseDue() {
         if (due) reply.send();
         return due;
     });
-    return static_cast<int>(held.size());
+    return static_cast<int>(
+        std::ranges::count_if(held, [](const HeldReply& reply) { return !reply.hasArrived || reply.hasArrived(); }));
 }
 
 void Tap::DiscardHeld() {

@@ -16,6 +16,9 @@ namespace sandbox {
 struct HeldReply {
     std::function<void()> send;
     std::function<bool()> isAwaited;  ///< False once the client has hung up.
+    /// Whether what went out before the hold has reached the client; empty if nothing did. Until then the client is
+    /// still at work on it, and the reply does not count as held.
+    std::function<bool()> hasArrived;
     double due = 0;
 };
 
@@ -39,7 +42,7 @@ public:
 
     /// `seconds` may be infinite.
     void Hold(double seconds, HeldReply reply);
-    /// Sends what is due, forgets what nobody waits for, and counts the rest.
+    /// Sends what is due, forgets what nobody waits for, and counts the rest that the client is left waiting for.
     int ReleaseDue();
     void DiscardHeld();
 

@@ -127,7 +127,7 @@ TEST_P(TransferTest, AnUploadArrivesWholeAndAFailedOneStillCallsBack) {
     EXPECT_EQ(TakeHeard(), Lines{voice});
 
     EXPECT_EQ(upload(file + ".missing"), Lines{"failed"});
-    // Game time runs far ahead of the real socket here: the limit leaves the half reply time to arrive.
+    // A stalled upload gives up when nothing has moved for the file's stall time-out; the limit leaves it room.
     server->Inject({.kind = Fault::Kind::Stall, .module = "file"});
     EXPECT_EQ(upload(file, 120), Lines{"failed"});
     Control("cut file");

@@ -1,6 +1,16 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/device/Files.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "sandbox/wire/Peer.h"
 #include "tests/sandbox/WireTest.h"
 
 namespace sandbox {
@@ -15,6 +25,39 @@ void AddEarning(Registry& add) {
         r.reply["echo"] = r.TextOr("text");
     });
 }
+
+/// A client of bare sockets, which reads only when told to.
+class BareClient {
+public:
+    explicit BareClient(int port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("no connection");
+    }
+    ~BareClient() { close(descriptor); }
+
+    void HangUp() const { shutdown(descriptor, SHUT_RDWR); }
+
+    void Send(std::string_view bytes) const {
+        ASSERT_EQ(send(descriptor, bytes.data(), bytes.size(), 0), bytes.size());
+    }
+    bool AwaitBytes() const {
+        pollfd readable{.fd = descriptor, .events = POLLIN};
+        return poll(&readable, 1, 20'000) == 1;
+    }
+    /// All that has arrived so far.
+    std::string Take() const {
+        int waiting = 0;
+        if (ioctl(descriptor, FIONREAD, &waiting) != 0 || waiting == 0) return "";
+        std::string bytes(waiting, '\0');
+        bytes.resize(std::max<ssize_t>(recv(descriptor, bytes.data(), bytes.size(), 0), 0));
+        return bytes;
+    }
+
+    const int descriptor;
+};
 
 class Http : public WireTest {
 protected:
@@ -168,6 +211,31 @@ TEST_F(Http, AMangledReplyIsCarriedOutAndKeepsItsRoute) {
     }
     EXPECT_EQ(Gold(), 13);
     EXPECT_EQ(Unpack(Fetch(Earn("woof")))["echo"], "woof");
+}
+
+// A virtual clock that ran on while the client had yet to read the half would see the client's time-out restart.
+TEST_F(Http, AStalledReplyCountsAsHeldOnlyOnceTheClientHasReadItsHalf) {
+    server.Inject({.kind = Fault::Kind::Stall});
+    const BareClient client(server.Port());
+    if (!IsAllRead(client.descriptor)) GTEST_SKIP() << "the kernel does not say what a peer has read";
+    client.Send("GET /nothing.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(client.AwaitBytes());
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(100)) {
+        ASSERT_EQ(server.HeldReplies(), 0);
+        std::this_thread::yield();
+    }
+
+    const std::string half = client.Take();
+    EXPECT_TRUE(half.starts_with("HTTP/1.1 404")) << half;
+    for (int tries = 0; tries < 20'000 && server.HeldReplies() == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server.HeldReplies(), 1);
+    EXPECT_EQ(client.Take(), "");
+    client.HangUp();
+    for (int tries = 0; tries < 20'000 && server.HeldReplies() > 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server.HeldReplies(), 0);
 }
 
 TEST_F(Http, DelaysAndTimeOutsRunOnTheVirtualClock) {
