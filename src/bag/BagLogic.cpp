@@ -166,12 +166,14 @@ Ptr<JSONObject> BagDto::GetSendJSONObject() {
     return json;
 }
 
-void BagLogic::ChangeCloth(std::string msg) {
+void BagLogic::ChangeCloth(std::string msg, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->clothMsg = std::move(msg);
-    dto->uiCallback = [](BaseDto& reply) {
+    // The dogs showed the change at once. A refused one is undone, and the player told; one that went unanswered may
+    // have happened, and the next load of the bag tells.
+    dto->uiCallback = [refused = std::move(refused)](BaseDto& reply) {
+        if (reply.IsFail() && refused) refused();
         FreshBagWindow();
-        // The dog shows the clothes already; the player learns that they will not stay on.
         if (!reply.IsSuccess()) TellFailure(reply);
     };
     Send(dto, BagConst::CMD_CHANGE_CLOTH);

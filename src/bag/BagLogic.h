@@ -37,7 +37,8 @@ public:
     void GetUserBagData(const Ptr<BagDto>& dto) { Send(dto, BagConst::CMD_GET); }
     /// The caller sets `itemId`, `idx` and the call-back.
     void CompoundBlessing(const Ptr<BagDto>& dto) { Send(dto, BagConst::CMD_COMPOUND_BLESSING); }
-    void ChangeCloth(std::string msg);
+    /// `refused` runs when the server refuses the change.
+    void ChangeCloth(std::string msg, std::function<void()> refused = {});
     void SubmitPlace(const BagItems& list);
     /// Sells them.
     void DeleteItem(const BagItems& list);

@@ -173,6 +173,12 @@ private:
     std::vector<BagItems*> IndexesOf(const BagItem& item);
     PetClothDatas& Wardrobe(const std::string& userId, int petId);
     void Undress(const Ptr<BagItem>& item);
+    /// By garment, the dog that wore it when the clothes were last sent (0 for none), which the server still holds.
+    using Wearers = std::map<Ptr<BagItem>, int>;
+    void NoteWearer(const Ptr<BagItem>& item, int wearer);
+    /// Dresses the dogs again as the server holds them, after it refused a change.
+    void Rewear(const Wearers& wearers);
+    void WearAgain(const Ptr<BagItem>& item, int wearer);
 
     struct Tally;
     void Count(const Ptr<BagItem>& item, Tally& tally);
@@ -194,6 +200,7 @@ private:
     std::map<std::string, std::map<int, PetClothDatas>> userPetCloths;
     std::set<int> limitClothesPartType;  ///< The parts for which the player has limited clothes.
     BagItems putOnClothLs, takeOffClothLs;
+    Wearers sentWearers;
     Records saleData;
 };
 

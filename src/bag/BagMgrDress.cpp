@@ -94,6 +94,9 @@ void BagMgr::Undress(const Ptr<BagItem>& item) {
 }
 
 void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {
+    // A garment is put on only if nobody wears it; one that was worn and came off names its dog in `prePetId`.
+    for (const Ptr<BagItem>& item : putOn) NoteWearer(item, item->PetsId() == 0 ? item->prePetId : 0);
+    for (const Ptr<BagItem>& item : takeOff) NoteWearer(item, item->PetsId() != 0 ? item->PetsId() : item->prePetId);
     for (const Ptr<BagItem>& item : putOn) {
         MoveTo(putOnClothLs, takeOffClothLs, item);
         PutOnCloth(item);
@@ -109,12 +112,43 @@ void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {
 
 void BagMgr::SubmitChangeCloth() {
     const BagItems putOn = std::exchange(putOnClothLs, {}), takeOff = std::exchange(takeOffClothLs, {});
+    Wearers before = std::exchange(sentWearers, {});
     std::vector<std::string> changes;
     for (const Ptr<BagItem>& item : putOn) changes.push_back(fmt::format("{}_{}", item->key, item->PetsId()));
     for (const Ptr<BagItem>& item : takeOff) changes.push_back(item->key + "_0");
     if (changes.empty()) return;
-    GetLogic<BagLogic>().ChangeCloth(text::Join(changes, ","));
+    GetLogic<BagLogic>().ChangeCloth(text::Join(changes, ","), [before = std::move(before)] {
+        if (Exists()) i().Rewear(before);
+    });
     dessDelegate(IdsOf(putOn), IdsOf(takeOff));
+}
+
+void BagMgr::NoteWearer(const Ptr<BagItem>& item, int wearer) {
+    sentWearers.try_emplace(item, std::max(wearer, 0));
+}
+
+void BagMgr::Rewear(const Wearers& wearers) {
+    // What must come off goes first, so that what goes back on finds its place free.
+    for (const auto& [item, wearer] : wearers) {
+        if (item->PetsId() == 0 || item->PetsId() == wearer) continue;
+        Undress(item);
+        item->SetPetsId(0);
+    }
+    for (const auto& [item, wearer] : wearers)
+        if (wearer != 0 && item->PetsId() != wearer) WearAgain(item, wearer);
+}
+
+void BagMgr::WearAgain(const Ptr<BagItem>& item, int wearer) {
+    item->SetPetsId(wearer);
+    PutOnCloth(item);
+    const Ref<NNPetAI> ai = EngineOfPet(fmt::format("{}_{}", item->uId, wearer));
+    if (!ai) return;
+    // Whatever stood in its way on the dog is off in the records too.
+    const auto takenOff = [item](const BagItems&, const BagItems& off) {
+        for (const Ptr<BagItem>& garment : off)
+            if (garment != item) BagMgr::i().TakeOffCloth(garment);
+    };
+    PetDressMgr::i()->HandleDressEvent(ai->GetNode(), BagItems{item}, takenOff, false);
 }
 
 BagItems BagMgr::GetPetCloths(const std::string& userId, int petId) const {

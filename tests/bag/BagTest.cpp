@@ -3,11 +3,14 @@
 
 #include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
+#include "bag/PetEngines.h"
 #include "bag/item/ItemMgr.h"
 #include "bag/shop/ShopLogic.h"
 #include "bag/shop/ShopMgr.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
+#include "pet/look/PetDressMgr.h"
+#include "petai/NNPetAI.h"
 #include "sandbox/Sandbox.h"
 #include "tools/drive/Driver.h"
 #include "ui/TipMgr.h"
@@ -188,6 +191,44 @@ TEST_F(Bag, ClothesAndSalesAreSentTogetherAndKeptByTheServer) {
     EXPECT_TRUE(text::Contains(driver.Server().Control({"pet", "show"}), Collar));
     EXPECT_EQ(Count(Kibble), 0);
     EXPECT_EQ(Player().moneyData->Gold(), gold + 20);
+}
+
+TEST_F(Bag, ARefusedChangeOfClothesDressesTheDogAsTheServerHoldsIt) {
+    const auto collar = Mine().GetDataByItemId(Collar);
+    const Ref<NNPetAI> ai = EngineOfPet(Dog()->PetKey());
+    ASSERT_TRUE(ai);
+    const auto toggle = [&] {
+        PetDressMgr::i()->HandleDressEvent(
+            ai->GetNode(), BagItems{collar},
+            [](const BagItems& on, const BagItems& off) { Mine().DressCallBack(on, off); }, false);
+    };
+    const auto send = [&](bool refused) {
+        if (refused) driver.Run("sandbox fail bag 4");
+        Mine().SubmitChangeCloth();
+        Settle();
+    };
+    const auto worn = [&] {
+        const DressSlots* slots = PetDressMgr::i()->GetPetDressInfo(ai->GetNode());
+        const bool onModel =
+            slots && std::ranges::any_of(*slots, [&](const auto& slot) { return slot.second.dressItem == collar; });
+        const bool recorded = Mine().GetPetClothesString(*Dog()) == Collar;
+        EXPECT_EQ(onModel, recorded);
+        EXPECT_EQ(collar->PetsId() != 0, recorded);
+        return recorded;
+    };
+
+    toggle();
+    ASSERT_TRUE(worn());
+    send(true);
+    EXPECT_FALSE(worn()) << "a refused garment stays on";
+    toggle();
+    send(false);
+    ASSERT_TRUE(worn());
+    toggle();
+    ASSERT_FALSE(worn());
+    send(true);
+    EXPECT_TRUE(worn()) << "a refused undressing leaves the dog bare";
+    EXPECT_TRUE(text::Contains(driver.Server().Control({"pet", "show"}), Collar));
 }
 
 TEST_F(Bag, AnExpiredBalloonCanOnlyBeRepaired) {
