@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widgets.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Targets.h"
@@ -166,6 +167,17 @@ DRIVE_CONDITION(Text, "text <target> [is] <text>",
     return ForAny(target, [&](Node& node) {
         const std::string shown = TextOf(node);
         return Finding{Shows(shown, wanted, whole), '"' + shown + '"'};
+    });
+}
+
+DRIVE_CONDITION(Hint, "hint <target> <text>", "its text box is empty and shows that hint, or @KEY's") {
+    const std::string target = args.Word();
+    const std::string wanted = Wording(args.Word());
+    return ForAny(target, [&](Node& node) {
+        const auto input = node.GetComponent<TextInput>();
+        if (!input) return Finding{false, node.Path() + " is no text box"};
+        if (!input->Text().empty()) return Finding{false, '"' + input->Text() + "\" is typed in it"};
+        return Finding{input->Hint() == wanted, "the hint \"" + input->Hint() + '"'};
     });
 }
 
