@@ -37,6 +37,7 @@
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskMgr.h"
+#include "ui/NoticeUI.h"
 #include "ui/Refusals.h"
 #include "ui/TsButtons.h"
 #include "ui/WindowKit.h"
@@ -76,6 +77,14 @@ Vec2 HeadOnScreen() {
 
 void SetClickable(const Ref<Button>& button, bool on) {
     if (const auto disabled = button.As<TsDisabledButton>()) on ? disabled->Actived() : disabled->OnNoClickable();
+}
+
+/// The hint on how to teach belongs to the training view: it leaves with it rather than over the next window.
+void DropTeachingHint() {
+    const Ref<NoticeUI> notice = NoticeUI::i();
+    if (!notice || !notice->Current()) return;
+    const std::string& shown = notice->Current()->desc;
+    if (shown == LocalLang::HINT_RECORD() || shown == LocalLang::HINT_GESTURE()) notice->FinishCur();
 }
 
 }  // namespace
@@ -180,10 +189,12 @@ Routine TrainUI::WaitingToDoAction() {
 // Buttons
 
 void TrainUI::OnClickBack() {
+    DropTeachingHint();
     if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->Close();
 }
 
 void TrainUI::OnClickSwitch() {
+    DropTeachingHint();
     if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->OpenSelectUI(petData);
 }
 
