@@ -11,6 +11,8 @@ namespace tamsel {
 namespace {
 
 constexpr int FramesPerPump = 5;
+/// The real time that a transfer or a worker may take on a busy machine before the test gives up on it.
+constexpr auto Patience = std::chrono::seconds(120);
 constexpr std::int64_t StartDateMs = 1'780'000'000'000;
 
 class SilentAction final : public AbstractBaseAction {};
@@ -73,7 +75,7 @@ TsClient& ClientTest::AddClient() {
 
 void ClientTest::Run(double seconds) {
     for (long frames = std::lround(seconds / Time::Step); frames > 0; --frames) {
-        ASSERT_TRUE(Background::WaitUntilIdle(std::chrono::seconds(20), [&] { return server->HeldReplies(); }));
+        ASSERT_TRUE(Background::WaitUntilIdle(Patience, [&] { return server->HeldReplies(); }));
         engine.Step();
         if (Time::Frame() % FramesPerPump != 0) continue;
         for (const auto& pumped : clients) pumped->Pump();

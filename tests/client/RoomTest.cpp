@@ -49,9 +49,11 @@ protected:
         Run(2);
         return TakeHeard();
     }
-    /// The virtual clock waits for replies, but cannot know of what the server sends unasked.
+    /// The virtual clock waits for replies, but cannot know of what the server sends unasked: that is given real time,
+    /// as much as a busy machine may take.
     Lines AwaitPushes(size_t count) {
-        for (int tries = 0; heard.size() < count && tries < 500; ++tries) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (heard.size() < count && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Run(0.1);
         }

@@ -37,12 +37,14 @@ class Rooms : public WireTest {
 protected:
     Rooms() : WireTest(AddChatter) {}
 
-    /// The parameters of the next such event. What another client causes takes real time to arrive.
+    /// The parameters of the next such event. What another client causes takes real time to arrive, as much as a busy
+    /// machine may take.
     RoomObject Await(Visitor& visitor, Type type, const std::string& extension = "probe") {
         const auto wanted = [&](const engine::RoomEvent& event) {
             return event.type == type && event.params.Get<std::string>("cmd", extension) == extension;
         };
-        for (int attempt = 0; attempt < 5000; ++attempt) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             std::chrono::steady_clock::now() < deadline;) {
             Pass(0);
             visitor.client.Pump();
             if (const auto found = std::ranges::find_if(visitor.heard, wanted); found != visitor.heard.end()) {

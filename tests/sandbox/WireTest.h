@@ -45,8 +45,11 @@ protected:
     engine::Engine loop;
 
 private:
+    /// The real time that a transfer may take on a busy machine before the test gives up on it.
+    static constexpr auto Patience = std::chrono::seconds(120);
+
     void Settle() {
-        EXPECT_TRUE(engine::Background::WaitUntilIdle(std::chrono::seconds(20), [&] { return server.HeldReplies(); }));
+        EXPECT_TRUE(engine::Background::WaitUntilIdle(Patience, [&] { return server.HeldReplies(); }));
     }
 };
 

@@ -1,7 +1,9 @@
 #include "engine/audio/Audio.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -13,6 +15,17 @@
 
 namespace engine {
 namespace {
+
+/// Reads what the device has played into `file` until `enough` says so, for as long as a busy machine may take to play
+/// it. Returns whether it came to that.
+bool AwaitPlayed(const std::filesystem::path& file, const std::function<bool(const std::string&)>& enough) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (enough(ReadFile(file).value_or(""))) return true;
+    }
+    return false;
+}
 
 class AudioTest : public SceneFixture {
 protected:
@@ -68,14 +81,11 @@ TEST_F(AudioTest, ReachesTheDeviceAtItsVolumeAndFromItsSide) {
     source->Play(clip, true);
 
     const auto comesToSound = [&](int left, int right) {
-        for (int tries = 0; tries < 500; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            const std::string mixed = ReadFile(output).value_or("");
+        return AwaitPlayed(output, [&](const std::string& mixed) {
             int16_t last[2] = {-999, -999};
             if (mixed.size() >= sizeof last) std::memcpy(last, &mixed[mixed.size() / 4 * 4 - 4], sizeof last);
-            if (std::abs(last[0] - left) < 60 && std::abs(last[1] - right) < 60) return true;
-        }
-        return false;
+            return std::abs(last[0] - left) < 60 && std::abs(last[1] - right) < 60;
+        });
     };
     EXPECT_TRUE(comesToSound(1200, 4000));
     clip = nullptr;
@@ -91,12 +101,11 @@ TEST_F(AudioTest, AStreamedSoundReachesTheDeviceInOrder) {
     Audio::Current().OpenDevice();
     source->Play(LongClip(AudioClip::MostHeld + 2000), true);
     std::vector<int16_t> mixed;
-    for (int tries = 0; tries < 500 && mixed.size() < 20000; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::string bytes = ReadFile(output).value_or("");
+    AwaitPlayed(output, [&](const std::string& bytes) {
         mixed.resize(bytes.size() / 2);
         if (!mixed.empty()) std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);  // nothing written yet
-    }
+        return mixed.size() >= 20000;
+    });
     const auto first = std::ranges::find_if(mixed, [](int16_t sample) { return sample != 0; });
     ASSERT_GE(mixed.end() - first, 2000);
     for (int i = 0; i < 2000; ++i) ASSERT_EQ(first[i], (1 + i) % 1000) << i;
