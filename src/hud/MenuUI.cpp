@@ -149,16 +149,17 @@ void MenuUI::OnClickShop() {
 }
 
 void MenuUI::OnClickPaint() {
-    if (!UserMgr::i().IsMyRoom() || GlobalParameters::CurLocation() == Location::Park)
-        return TipMgr::i().Alert(LocalLang::CANT_OPT);
-    BagUI::OpenUI(BagUITypeDef::PAINT, 0);
-    ClickSound();
+    OpenPaint(BagUITypeDef::PAINT);
 }
 
 void MenuUI::OnClickYardPaint() {
+    OpenPaint(BagUITypeDef::PAINT_YARD);
+}
+
+void MenuUI::OpenPaint(BagUITypeDef mode) {
     if (!UserMgr::i().IsMyRoom() || GlobalParameters::CurLocation() == Location::Park)
         return TipMgr::i().Alert(LocalLang::CANT_OPT);
-    BagUI::OpenUI(BagUITypeDef::PAINT_YARD, 0);
+    BagUI::OpenUI(mode, 0);
     ClickSound();
 }
 

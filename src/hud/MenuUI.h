@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+enum class BagUITypeDef;
+
 enum class MenuState { None = 0, Close = 0, Open = 1 };
 
 class MenuUI final : public TsWindow<MenuUI, UILayerDef::FullScreenLayer> {
@@ -59,6 +61,8 @@ private:
     void OnClickShop();
     void OnClickPaint();
     void OnClickYardPaint();
+    /// Decorating the house or the yard, which only the owner may do, and not in the park.
+    void OpenPaint(BagUITypeDef mode);
     void OnClickMarket() {}
     void PlayRing(bool forwards);
     static void AdvanceGuide();

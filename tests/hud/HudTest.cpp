@@ -273,6 +273,14 @@ TEST_F(InGame, TheBagRingSwapsInTheGardenInTheYard) {
     driver.Run("expect no visible MenuUI/btnYardPaint");
 }
 
+TEST_F(InGame, OnlyTheOwnerDecoratesTheHouse) {
+    UserMgr::i().SetCurVisitUserId(777);
+    driver.Run("tap MenuUI/btnMain\n tap MenuUI/btnPaint\n until visible TipUI\n expect text TipUI @CANT_OPT");
+    driver.Run("tap TipUI/btnOK\n expect no visible BagUI");
+    UserMgr::i().SetCurVisitUserId(UserMgr::i().MyUserId());
+    driver.Run("tap MenuUI/btnPaint\n until visible BagUI");
+}
+
 TEST_F(InGame, AVisitedPlayersPictureThatArrivesAfterGoingHomeIsDropped) {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     const auto owner = New<UserData>();
