@@ -28,6 +28,8 @@ namespace tamsel {
 namespace {
 
 constexpr float BobDistance = 50, TargetMargin = 4, ScreenMargin = 12, NoticeGap = 130;
+/// How far from a dog a touch meant for the floor keeps.
+constexpr float FloorRoom = 10;
 /// The steps, in screen pixels, by which the bubble looks for a place, and the room it keeps from what it spares.
 constexpr float BubbleStep = 12, BubbleGap = 6;
 
@@ -378,11 +380,28 @@ void UserGuideUI::PlaceFinger(const Rect& hole) {
     const Pointing pointing = PointingFor(step->strArrowDirection);
     const float ways = std::max(0.f, static_cast<float>(Time::Real() - shownAt) - fDelay) / std::max(fDuration, 0.01f);
     const float bob = BobDistance * (1 - std::cos(ways * Pi)) / 2;
-    const Vec2 place = hole.Center() + pointing.side * hole.Size() / 2.f + pointing.bob * bob +
-                       glm::abs(pointing.side) * static_cast<float>(step->nArrowOffset);
+    Vec2 place = hole.Center() + pointing.side * hole.Size() / 2.f + pointing.bob * bob +
+                 glm::abs(pointing.side) * static_cast<float>(step->nArrowOffset);
+    if (UserGuideMgr::i().IsDoing(TaskConst::GUIDE_CALL_PET_ID)) place.x = FloorSpot(hole);
     fingerTrans->SetLocalPosition(Vec3(place, 0));
     const bool finger = step->nArrowType == E_GUIDE_ARROW_TYPE::E_FINGER;
     fingerTrans->SetLocalEuler({0, 0, finger ? pointing.fingerAngle : pointing.arrowAngle});
+}
+
+float UserGuideUI::FloorSpot(const Rect& hole) const {
+    const Ref<Node> dog = CurrentDog();
+    const Ref<Renderer> looks = dog ? dog->GetComponentInChildren<Renderer>() : nullptr;
+    const Ref<Camera> camera = looks ? Camera::ForLayer(dog->Layer()) : nullptr;
+    const std::optional<Rect> shown = camera ? camera->ScreenRectOf(looks->WorldBounds()) : std::nullopt;
+    if (!shown) return hole.Center().x;
+    const float unitsPerPixel = guidePanel->Height() / Screen::Height();
+    const Rect in = Rect::Between((shown->Min() - Screen::Size() / 2.f) * unitsPerPixel - FloorRoom,
+                                  (shown->Max() - Screen::Size() / 2.f) * unitsPerPixel + FloorRoom);
+    if (!in.Contains({hole.Center().x, glm::clamp(in.Center().y, hole.Min().y, hole.Max().y)})) return hole.Center().x;
+    // The middle of the wider floor on either side of the dog, if the pointer fits there.
+    const float left = in.Min().x - hole.Min().x, right = hole.Max().x - in.Max().x;
+    if (std::max(left, right) < spriteFinger->Width()) return hole.Center().x;
+    return left > right ? hole.Min().x + left / 2 : in.Max().x + right / 2;
 }
 
 void UserGuideUI::SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType) {

@@ -46,6 +46,9 @@ private:
     Rect ClearOfControls(const Rect& hole, Vec2 thing) const;
     void SetColliderSize(const Rect& hole);
     void PlaceFinger(const Rect& hole);
+    /// Where along the hole the pointer points in a step that asks for a touch on the floor: beside the dog where the
+    /// dog stands in the way, since a touch on the dog goes to the dog.
+    float FloorSpot(const Rect& hole) const;
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
     void ResetNoticeLabelPos(const Rect& hole);
     /// Moves the bubble from beyond the pointer, along it or across it, to the nearest place where it hides least of
