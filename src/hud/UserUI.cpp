@@ -73,9 +73,7 @@ void UserUI::Awake() {
     OnUserLevelChanged(me->m_nLv());
     SetNumber(userCare, me->m_nCare());
     if (!me->moneyData) return;
-    SetNumber(gold, me->moneyData->Gold());
-    SetNumber(bone, me->moneyData->Bone());
-    SetNumber(bindBone, me->moneyData->BindBone());
+    ShowMyMoney();
     SetGiftSprite(AtMyPlace() ? GIFT_MINE : GIFT_OTHERS);
     FreshUserUI(me);
     OnUserExpChanged(false);
@@ -105,11 +103,6 @@ void UserUI::FreshUserUI(const Ptr<UserData>& userData) {
     DebugTool::Log("[UserUi.FreshUserUI] {}", userData->Log());
     const bool mine = userData->IsMyRealData();
     if (mine) {
-        if (userData->moneyData) {
-            SetNumber(bindBone, userData->moneyData->BindBone());
-            SetNumber(bone, userData->moneyData->Bone());
-            SetNumber(gold, userData->moneyData->Gold());
-        }
         SetNumber(userCare, userData->m_nCare());
         ShowMoney();
     } else {
@@ -182,9 +175,19 @@ void UserUI::OnLocChanged(Location loc) {
     for (const Ref<Node>& button : {addMoneyBtn, addBoneBtn, addEnergyBtn}) SetActive(button, !travel);
 }
 
+// The money shown is always the player's own: somebody else's stays hidden, and the labels hold nought meanwhile.
 void UserUI::ShowMoney() {
+    ShowMyMoney();
     SetActive(normalPanel, true);
     SetActive(otherPanel, false);
+}
+
+void UserUI::ShowMyMoney() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || !me->moneyData) return;
+    SetNumber(gold, me->moneyData->Gold());
+    SetNumber(bone, me->moneyData->Bone());
+    SetNumber(bindBone, me->moneyData->BindBone());
 }
 
 void UserUI::OnClickPropPanel() {

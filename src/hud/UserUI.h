@@ -52,6 +52,7 @@ private:
     void OnUserExpChanged(bool bChange);
     void OnLocChanged(Location loc);
     void SetGiftSprite(const std::string& name);
+    void ShowMyMoney();
 
     void OnClickUserPhoto();
     void OnClickGift();
