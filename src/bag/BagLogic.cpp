@@ -191,15 +191,17 @@ void BagLogic::SubmitPlace(const BagItems& list) {
     Send(dto, BagConst::CMD_PLACE_PAINT);
 }
 
-void BagLogic::DeleteItem(const BagItems& list) {
+void BagLogic::DeleteItem(const BagItems& list, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->delData = list;
     // The pieces left the bag when the player sold them: a refused sale puts them back. One that went unanswered may
     // have happened, and the next load of the bag tells.
-    dto->uiCallback = [list](BaseDto& reply) {
+    dto->uiCallback = [list, refused = std::move(refused)](BaseDto& reply) {
         if (reply.IsSuccess()) return;
-        if (reply.IsFail() && BagMgr::Exists())
+        if (reply.IsFail() && BagMgr::Exists()) {
             for (const Ptr<BagItem>& item : list) BagMgr::i().GiveBack(item, 0);
+            if (refused) refused();
+        }
         TellFailure(reply);
     };
     Send(dto, BagConst::CMD_DEL);

@@ -40,8 +40,8 @@ public:
     /// `refused` runs when the server refuses the change.
     void ChangeCloth(std::string msg, std::function<void()> refused = {});
     void SubmitPlace(const BagItems& list);
-    /// Sells them.
-    void DeleteItem(const BagItems& list);
+    /// Sells them. `refused` runs after a refusal has put them back into the bag.
+    void DeleteItem(const BagItems& list, std::function<void()> refused = {});
     void BuyExtendBagCard(TypeSub tab);
 
     /// Uses up one unit, on `pet` if there is one. `tab` is what an extension card extends.

@@ -202,6 +202,7 @@ private:
     BagItems putOnClothLs, takeOffClothLs;
     Wearers sentWearers;
     Records saleData;
+    std::map<Ptr<BagItem>, Location> soldPlaces;  ///< Where the pieces among them stood.
 };
 
 }  // namespace tamsel

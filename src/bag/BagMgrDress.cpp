@@ -7,6 +7,7 @@
 #include "bag/PetEngines.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
+#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/PetData.h"
 #include "pet/PetDataMgr.h"
@@ -179,18 +180,31 @@ void BagMgr::SaleItem(const std::string& key, Action callBack) {
 }
 
 void BagMgr::TipSaleItemCall(Ptr<BagItem> item, const Action& callBack) {
-    const bool standsElsewhere =
-        item->Type() == ItemTypes::Paint && item->isUse && item->GetLocation() != GlobalParameters::CurLocation();
-    if (!standsElsewhere) {
-        DeleteItem(item);
-        SetSaleData(item->key, item);
+    const bool isPaint = item->Type() == ItemTypes::Paint;
+    const bool standsElsewhere = isPaint && item->isUse && item->GetLocation() != GlobalParameters::CurLocation();
+    if (standsElsewhere) {
+        if (callBack) callBack();
+        return;
     }
+    // A piece that stands in the room leaves it while its record still says where it stood, and the server may
+    // refuse the sale, which puts it back there.
+    if (isPaint && item->GetLocation() != Location::None) soldPlaces[item] = item->GetLocation();
     if (callBack) callBack();
+    DeleteItem(item);
+    SetSaleData(item->key, item);
 }
 
 void BagMgr::CommitSale() {
     const BagItems sold = std::exchange(saleData, {}).Values();
-    if (!sold.empty()) GetLogic<BagLogic>().DeleteItem(sold);
+    std::map<Ptr<BagItem>, Location> places = std::exchange(soldPlaces, {});
+    if (sold.empty()) return;
+    GetLogic<BagLogic>().DeleteItem(sold, [places = std::move(places)] {
+        const Ref<House> house = House::i();
+        for (const auto& [item, at] : places) {
+            item->SetLocation(at);
+            if (house && UserMgr::i().IsMyRoom()) house->PutBackPaintItem(item);
+        }
+    });
 }
 
 }  // namespace tamsel

@@ -143,6 +143,8 @@ public:
     void PlaceWallPaperAndFloor(Location location);
     /// Forgets a record that went back into the bag.
     void RemovePaintFromSpaceDic(const Ptr<BagItem>& item);
+    /// Stands a record that left the room where its location says again, as a refused sale does.
+    void PutBackPaintItem(const Ptr<BagItem>& item);
     /// Draws the current room's wallpaper, window and curtain in that order.
     void SetMaterialsQue();
     Ref<Node> GetWallPaperTfByLocation(Location location) const;

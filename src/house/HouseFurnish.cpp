@@ -137,6 +137,15 @@ void House::RemovePaintFromSpaceDic(const Ptr<BagItem>& item) {
     for (auto& [location, list] : paintItemsSpaceDic) std::erase(list, item);
 }
 
+void House::PutBackPaintItem(const Ptr<BagItem>& item) {
+    RemovePaintFromSpaceDic(item);
+    const int at = static_cast<int>(item->GetLocation());
+    if (at > 0 && at <= LastGroupedLocation) paintItemsSpaceDic[item->GetLocation()].push_back(item);
+    PaintMgr& editor = PaintMgr::i();
+    if (item->GetLocation() == GlobalParameters::CurLocation() && !editor.GetPaintItemTransform(item))
+        editor.Place(item, false, true);
+}
+
 void House::SetMaterialsQue() {
     const Location at = GlobalParameters::CurLocation();
     const Ref<Node> window = GetWindow(at), curtain = GetCurtain(at), wallpaper = GetWallPaperTfByLocation(at);
