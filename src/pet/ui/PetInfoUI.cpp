@@ -238,14 +238,16 @@ void PetInfoUI::OnClickBack() {
                             // The dog leaves in the reply's handler, once the server has agreed.
                             const auto dto = GetDto<PetDto>();
                             dto->petIds = std::to_string(pet->m_nPetId);
-                            dto->uiCallback = &PetInfoUI::RecycleSuccess;
+                            dto->uiCallback = [name = pet->m_NickName](BaseDto& reply) { RecycleSuccess(reply, name); };
                             GetLogic<PetLogic>().RecyclePet(dto);
                         }));
 }
 
-void PetInfoUI::RecycleSuccess(BaseDto& dto) {
+void PetInfoUI::RecycleSuccess(BaseDto& dto, const std::string& name) {
     Refusals::Tell(dto);
-    if (dto.IsSuccess()) Close();
+    if (!dto.IsSuccess()) return;
+    Close();
+    NoticeUI::INote(LocalLang::RECYCLE_PET_DONE(name));
 }
 
 void PetInfoUI::OnClickDonate() {

@@ -49,7 +49,7 @@ private:
     /// Only the owner of more than one dog may give one back.
     bool CanRecycle() const;
     void OnClickBack();
-    static void RecycleSuccess(BaseDto& dto);
+    static void RecycleSuccess(BaseDto& dto, const std::string& name);
     /// A neighbour's dog that may not come to stay: the player is told why, as far as the server said.
     static void TellRefusedStay(BaseDto& reply);
     void OnClickDonate();
