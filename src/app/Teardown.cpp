@@ -4,6 +4,7 @@
 #include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
+#include "hud/DecreaseFloatTextUI.h"
 #include "pet/care/PetCareMgr.h"
 #include "tasks/TaskMgr.h"
 #include "tasks/achievements/AchievementMgr.h"
@@ -26,6 +27,7 @@ void Wiring::ClearPlayerData() {
     // TODO(social): clear the message boards, GiftMgr, FrdMgr, PublicNoticeMgr and the news
     // TODO(relations): clear InterMgr
     TipMgr::GC();
+    DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away
     // TODO(family): clear FamilyMgr
     // TODO(activities): clear the activities
     // TODO(travel): clear TravelMgr

@@ -256,6 +256,11 @@ TEST_F(InGame, PowerLossesDriftAwayOneAfterAnother) {
     EXPECT_FALSE(Part("m_obj").ActiveSelf());
 }
 
+TEST_F(InGame, PowerLostBeforeALogoutDoesNotDriftAfterIt) {
+    for (int loss = 1; loss <= 60; ++loss) DecreaseFloatTextUI::INote(1, -loss);  // far more than plays meanwhile
+    driver.Run("include parts/login-elsewhere.drive\n expect no visible MainUI/m_obj");
+}
+
 TEST_F(InGame, PickedUpStarsScatterAndAreGoneAfterHalfASecond) {
     ExpEffectUI::Get()->ShowExpEffect(0, 0, 0);
     driver.Wait(0.3f);
