@@ -49,7 +49,7 @@ private:
 class PracticeAction final : public AbstractBaseAction {
 public:
     /// The refusal of a lesson for the player's lack of energy, which this Action tells.
-    static constexpr int NotEnoughEnergy = 10005;
+    static constexpr int NotEnoughEnergy = BaseConst::Code(BaseConst::RET_TYPE_NO_POWER);
 
     static void ParsePracticeDataForTask(const JSONObject& json);
 

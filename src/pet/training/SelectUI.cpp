@@ -16,6 +16,7 @@
 #include "pet/training/PracticeProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/TrainUI.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -107,7 +108,9 @@ void PracticeItem::CallBackEraser() {
 }
 
 void PracticeItem::FreshUI(BaseDto& dto) {
-    if (!dto.IsSuccess() || dto.cmd != PetConst::CMD_PRACTICE_CLEAR) return;
+    // A refused erasure keeps the word, and says so.
+    if (!dto.IsSuccess()) return Refusals::TellUnless(dto, {PracticeAction::NotEnoughEnergy});
+    if (dto.cmd != PetConst::CMD_PRACTICE_CLEAR) return;
     if (!TsPlat::IsWebPlayer() && RecordExists(*practiceData)) {
         std::error_code error;
         std::filesystem::remove(TsPlat::rwPath + practiceData->FilePath(), error);

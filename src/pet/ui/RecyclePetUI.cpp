@@ -9,6 +9,7 @@
 #include "game/GameTool.h"
 #include "pet/PetData.h"
 #include "pet/PetProtocol.h"
+#include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -107,7 +108,8 @@ void RecyclePetUI::Respite() {
 }
 
 void RecyclePetUI::Closed(BaseDto& dto) {
-    if (dto.IsSuccess()) GC();
+    if (!dto.IsSuccess()) return Refusals::Tell(dto);  // the window stays, for another choice or another try
+    GC();
 }
 
 }  // namespace tamsel
