@@ -385,6 +385,8 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
         return SendGetNewDataMsg(type);
     }
     if (dto.cmd == TradeConst::CMD_TRADE || dto.cmd == TradeConst::CMD_OFF) {
+        // A purchase rings up as in the shop.
+        if (dto.cmd == TradeConst::CMD_TRADE) AudioFactory::i()->PlaySound(AudioConst::PAY);
         NoticeUI::INote(dto.cmd == TradeConst::CMD_TRADE ? LocalLang::TRADE::TRADE_SUCC_BUY_ITEM()
                                                          : LocalLang::TRADE::TRADE_SUCC_OFF_ITEM());
         GetLogic<TradeLogic>().FreshCurrentPage();
