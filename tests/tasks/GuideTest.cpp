@@ -6,6 +6,10 @@
 #include "bag/ui/ShopUI.h"
 #include "engine/core/Screen.h"
 #include "engine/widgets/Widget.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "house/HouseCamera.h"
+#include "hud/FreeScreen.h"
 #include "lang/LocalLang.h"
 #include "pet/ui/BatheUI.h"
 #include "tasks/TaskMgr.h"
@@ -247,6 +251,37 @@ TEST_P(BagSteps, AndANoticeThatCameFirstMovesClearOfTheBag) {
     });
     for (const char* part : {"holeFrame", "smallPanel", "btnSkip"})
         EXPECT_TRUE(RectOf(UserGuideUI::i()->GetNode(), part).Intersection(notice).IsEmpty()) << part;
+    driver.CheckFaults();
+}
+
+/// Where the view glides along the room so that a dog shows clear of the open bag, it stops, if a place a little
+/// further does better, where fewer of the room's picture and clock lie under the head-up display's bars and buttons,
+/// and the dog shows no less clear there.
+TEST_P(BagSteps, MoveTheViewWhereTheBarsLeaveTheWallPiecesClear) {
+    driver.Run("include parts/new-player.drive\nroom lobby\nbag 0\nwait 1");
+    HouseCamera& camera = *House::i()->GetHouseCamera();
+    const std::vector<Rect> covered = FreeScreen::Covered(), bars = FreeScreen::HudCovered();
+    const std::vector<Bounds> pieces = House::i()->HungDecor(GlobalParameters::CurLocation());
+    const auto underBars = [&](float x) {
+        return std::ranges::count_if(pieces, [&](const Bounds& piece) {
+            const std::optional<Rect> shown = camera.RoomViewRect(piece, x);
+            return shown &&
+                   std::ranges::any_of(bars, [&](const Rect& bar) { return !bar.Intersection(*shown).IsEmpty(); });
+        });
+    };
+    int fewer = 0;
+    for (float along = -400; along <= 400; along += 20) {
+        const Bounds dog = Bounds::Around({along, 15, -50}, {30, 30, 40});
+        const float nearest = camera.ClearX(dog, covered);
+        const float chosen = UserGuideUI::ClearOfWallPieces(camera, dog, covered);
+        EXPECT_LE(FreeScreen::HiddenArea(camera.RoomViewRect(dog, chosen), covered),
+                  FreeScreen::HiddenArea(camera.RoomViewRect(dog, nearest), covered))
+            << along;
+        EXPECT_LE(std::abs(chosen - nearest), 60) << along;
+        EXPECT_LE(underBars(chosen), underBars(nearest)) << along;
+        fewer += underBars(chosen) < underBars(nearest);
+    }
+    EXPECT_GT(fewer, 0);
     driver.CheckFaults();
 }
 

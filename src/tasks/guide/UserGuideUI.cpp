@@ -12,6 +12,7 @@
 #include "engine/widgets/Containers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
+#include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "hud/FreeScreen.h"
@@ -113,6 +114,9 @@ Ref<Node> CurrentDog() {
 /// Steps whose target lies in the bag, and the time the bag takes to open.
 constexpr std::string_view BagTargets = "BagUI/";
 constexpr double BagOpening = 0.5, Reframe = 0.5;
+/// How far the view may glide along the room, in steps, past the nearest place that shows a thing clear, to show the
+/// wall pieces clear too; and how far inside the room's edges it keeps, as its own glides do.
+constexpr float AsideStep = 10, MostAside = 60, InsideRoom = -10;
 
 /// Where the skip button may stand, the template's own place first: below the player's profile, and the screen's
 /// corners for when a window fills the middle.
@@ -229,9 +233,30 @@ void UserGuideUI::Frame(Node& thing, bool rise) {
     for (const Ref<Widget>& words : {noticePanel, smallPanel})
         if (words && words->GetNode().IsActive()) covered.push_back(words->VisibleRect());
     const Bounds box = RenderBounds(thing);
-    camera->ShowClearOf(box, covered);
+    camera->ShowClearOf(box, covered, ClearOfWallPieces(*camera, box, covered));
     // A door in the room's corner shows lower, and so more of it below the bars, from a little higher.
     if (rise) camera->RiseToShow(box, {}, covered);
+}
+
+float UserGuideUI::ClearOfWallPieces(HouseCamera& camera, const Bounds& box, const std::vector<Rect>& covered) {
+    const float nearest = camera.ClearX(box, covered);
+    const std::vector<Bounds> pieces = House::i()->HungDecor(GlobalParameters::CurLocation());
+    const std::vector<Rect> bars = FreeScreen::HudCovered();
+    const auto piecesHidden = [&](float x) {
+        float hidden = 0;
+        for (const Bounds& piece : pieces)
+            if (const std::optional<Rect> shown = camera.RoomViewRect(piece, x))
+                for (const Rect& bar : bars) hidden += FreeScreen::Area(shown->Intersection(bar));
+        return hidden;
+    };
+    const auto thingHidden = [&](float x) { return FreeScreen::HiddenArea(camera.RoomViewRect(box, x), covered); };
+    const float thingThere = thingHidden(nearest);
+    float best = nearest, least = piecesHidden(nearest);
+    for (float aside = AsideStep; least > 0 && aside <= MostAside; aside += AsideStep)
+        for (const float x : {nearest - aside, nearest + aside})
+            if (House::ValidScopeX(x, InsideRoom) == x && thingHidden(x) <= thingThere)
+                if (const float hidden = piecesHidden(x); hidden < least) std::tie(best, least) = std::pair(x, hidden);
+    return best;
 }
 
 void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {

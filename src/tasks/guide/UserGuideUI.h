@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+class HouseCamera;
+
 enum class E_GUIDE_UI_TYPE { E_GUIDE_FIRST_NOTICE = 1, E_GUIDE };
 
 class UserGuideUI final : public TsWindow<UserGuideUI, UILayerDef::TopLayer> {
@@ -22,6 +24,10 @@ public:
     void ShowStep(const GuideStepData& data);
     /// For the rest of this step, the hole and the pointer stay with a thing in the scene.
     void SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType);
+    /// Of the places near the nearest one that shows the thing clear, the nearest that leaves the room's pictures,
+    /// clock and mirror clearest of the head-up display: a view moved aside for a window would otherwise stop where the
+    /// bars hide one of them, and stay there once the window has closed.
+    static float ClearOfWallPieces(HouseCamera& camera, const Bounds& box, const std::vector<Rect>& covered);
 
 private:
     void Awake() override;

@@ -6,8 +6,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -193,7 +195,8 @@ DRIVE_CONDITION(Whole, "whole <target>",
     });
 }
 
-/// Where it shows on the screen: the visible rectangles of its widgets, or the box that a camera draws it in.
+/// Where it shows on the screen: the visible rectangles of its widgets, or the box that a camera draws it in; for a
+/// mark with no looks of its own, such as a clock drawn as part of the room's wall, the box of its collider.
 std::optional<Rect> ScreenRectOf(Node& node) {
     std::optional<Rect> shown;
     const auto include = [&](const Rect& rect) {
@@ -204,7 +207,8 @@ std::optional<Rect> ScreenRectOf(Node& node) {
     if (shown || node.GetComponentInParent<Widget>()) return shown;
     const Ref<Camera> camera = Camera::ForLayer(node.Layer());
     if (!camera) return std::nullopt;
-    return camera->ScreenRectOf(RenderBounds(node));
+    const Ref<Collider> mark = node.GetComponentInChildren<Renderer>() ? nullptr : node.GetComponent<Collider>();
+    return camera->ScreenRectOf(mark ? mark->WorldBounds() : RenderBounds(node));
 }
 
 DRIVE_CONDITION(Apart, "apart <target> <target>", "where the two show on the screen, they do not overlap") {
