@@ -139,4 +139,21 @@ TEST_F(LoggedIn, PrizesAreShownOneAfterAnother) {
         expect hidden UserUpgradeUI)");
 }
 
+TEST_F(LoggedIn, AVisitThatDoesNotHappenSaysSoAndLeavesThePlayerAtHome) {
+    const auto visit = [&](const char* fault) {
+        driver.Run(fault);
+        const auto dto = GetDto<UserDto>();
+        dto->visitId = 10000;
+        dto->isVisitByUserId = true;
+        GetLogic<UserLogic>().Visit(dto);
+        driver.Run("until within 90s text NoticeUI @OPT_FAIL_TRY_LATE\nexpect no visible WaitUI");
+        EXPECT_TRUE(UserMgr::i().IsMyRoom()) << fault;
+        driver.Run("until no text NoticeUI @OPT_FAIL_TRY_LATE\nwait 3");
+    };
+    visit("sandbox fail user 3");
+    visit("sandbox fail bag 1");
+    visit("sandbox drop bag 1");
+    driver.Run("visit 10000\nexpect visible item:40400103");
+}
+
 }  // namespace tamsel

@@ -63,19 +63,28 @@ void ParseMoneyData(const JSONObject& json, UserData& me) {
     me.moneyData->ParseData(json);
 }
 
-/// The second step of a visit. The host's furniture comes with the bag, and then the house can be shown.
-void VisitGetBagData(BaseDto&) {
+/// The second step of a visit. The host's furniture comes with the bag, and then the house can be shown; without it
+/// the player stays in the house that was shown before, and is told.
+void VisitGetBagData(int shownBefore, int visitBefore) {
     const auto bag = GetDto<BagDto>();
     bag->tUserId = std::to_string(UserMgr::i().VisitId());
-    bag->uiCallback = House::VisitUser;
+    bag->uiCallback = [shownBefore, visitBefore](BaseDto& reply) {
+        if (reply.IsSuccess()) return House::VisitUser(reply);
+        UserMgr::i().SetVisitId(visitBefore);
+        UserMgr::i().SetCurVisitUserId(shownBefore);
+        WaitUI::i()->SetShow(false);
+        Refusals::Tell(reply);
+    };
     GetLogic<BagLogic>().GetUserBagData(bag);
 }
 
 void BeginVisit(UserDto& dto, const UserData& host) {
-    UserMgr::i().SetVisitId(host.userId);
-    UserMgr::i().SetCurVisitUserId(host.userId);
+    UserMgr& users = UserMgr::i();
+    const int shownBefore = users.curVisitUserId(), visitBefore = users.VisitId();
+    users.SetVisitId(host.userId);
+    users.SetCurVisitUserId(host.userId);
     dto.userId = dto.visitId = host.userId;
-    dto.netResponseCallback = VisitGetBagData;
+    dto.netResponseCallback = [shownBefore, visitBefore](BaseDto&) { VisitGetBagData(shownBefore, visitBefore); };
     // TODO(social): if FrdMgr ContainsFrd(host.userId), count one E_VISIT_FRIEND for the tasks
     AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_VISIT_PLAYER);
     TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_PLAYER);

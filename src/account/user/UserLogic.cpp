@@ -10,6 +10,7 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Flow.h"
 #include "tasks/achievements/AchievementMgr.h"
+#include "ui/Refusals.h"
 #include "ui/WaitUI.h"
 
 namespace tamsel {
@@ -87,6 +88,12 @@ void UserLogic::Visit(const Ptr<UserDto>& dto) {
         GlobalParameters::fromLoc2Street = GlobalParameters::CurLocation();
     visitTime = DateTime::Now();
     WaitUI::i()->SetShow(true);
+    // A visit that did not happen leaves the player where they were, and says so.
+    dto->uiCallback = [](BaseDto& reply) {
+        if (reply.IsSuccess()) return;
+        WaitUI::i()->SetShow(false);
+        Refusals::Tell(reply);
+    };
     Send(dto, CMD_VISIT);
 }
 
