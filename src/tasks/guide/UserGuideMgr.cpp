@@ -13,8 +13,8 @@
 namespace tamsel {
 namespace {
 
-/// The ball is on its way to the dog; the player has to scrub.
-constexpr int BallFlightStep = 6, BathScrubStep = 9;
+/// The ball is on its way to the dog, and the overlay waits until it stops.
+constexpr int BallFlightStep = 6;
 /// The bath guide sends the player to the shop's bath goods for a brush, and brushes once it is bought.
 constexpr ShopPlace BathGoods{0, 0, 2};
 /// The bag's page of shampoos and brushes.
@@ -22,17 +22,19 @@ constexpr int BathGoodsPage = 1;
 /// Where the room camera shows the bathroom's door.
 constexpr float BathroomDoorX = 515;
 
+/// What the row leaves out keeps the step's defaults.
 GuideStepData ReadStep(const XmlRow& row) {
+    const GuideStepData unset;
     return {.width = row.Float("width"),
             .height = row.Float("height"),
-            .nAttach = row.Enum<E_GUIDE_ATTACH>("attach"),
+            .nAttach = row.Enum("attach", unset.nAttach),
             .nOffsetX = row.Int("offsetX"),
             .nOffsetY = row.Int("offsetY"),
             .strClickobject = row.Text("target"),
-            .strArrowDirection = row.Enum<E_FINGER_DIRECTION>("arrowdirection"),
+            .strArrowDirection = row.Enum("arrowdirection", unset.strArrowDirection),
             .nArrowOffset = row.Int("arrowoffset"),
-            .nArrowType = row.Enum<E_GUIDE_ARROW_TYPE>("arrowType"),
-            .nNoticeType = row.Enum<E_GUIDE_NOTICE_TYPE>("noticeType"),
+            .nArrowType = row.Enum("arrowType", unset.nArrowType),
+            .nNoticeType = row.Enum("noticeType", unset.nNoticeType),
             .strNoticeText = row.Text("noticetext")};
 }
 
@@ -68,7 +70,7 @@ void UserGuideMgr::DoNextStep() {
     if (!steps->second.contains(step)) return EndGuide();
 
     if (guide == TaskConst::GUIDE_BALL_ID && step == BallFlightStep) return CloseGuideUI();
-    if (guide == TaskConst::GUIDE_WASH_ID && step == BathScrubStep) return CloseGuideUI();
+    if (guide == TaskConst::GUIDE_WASH_ID && step == BathBoughtStep) return CloseGuideUI();
     if (guide == TaskConst::GUIDE_WASH_ID) PrepareBathStep(step);
     if (!UserGuideUI::i()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE);
     DoGuide(guide, step);
