@@ -118,18 +118,20 @@ constexpr double BagOpening = 0.5, Reframe = 0.5;
 /// wall pieces clear too; and how far inside the room's edges it keeps, as its own glides do.
 constexpr float AsideStep = 10, MostAside = 60, InsideRoom = -10;
 
-/// Where the skip button may stand, the template's own place first: below the player's profile, and the screen's
-/// corners for when a window fills the middle.
+/// Where the skip button may stand, the template's own place first: below the player's profile, the screen's
+/// corners for when a window fills the middle, and above the bottom buttons for when the hole lies below the profile.
 struct Corner {
     Align anchor;
     Vec2 offset;
 };
-constexpr std::array<Corner, 6> SkipCorners{{{Align::TopLeft, {16, -146}},
+constexpr std::array<Corner, 8> SkipCorners{{{Align::TopLeft, {16, -146}},
                                              {Align::TopLeft, {16, -12}},
                                              {Align::BottomLeft, {16, 12}},
                                              {Align::TopRight, {-16, -146}},
                                              {Align::BottomRight, {-16, 12}},
-                                             {Align::TopRight, {-16, -12}}}};
+                                             {Align::TopRight, {-16, -12}},
+                                             {Align::BottomRight, {-16, 130}},
+                                             {Align::BottomLeft, {16, 130}}}};
 constexpr double SkipReplace = 0.25;
 /// Where the words of a step stand, the template's own place first: at the foot of the screen, or at its head when
 /// that hides less, as the bath's bars at its foot.
