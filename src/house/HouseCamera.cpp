@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -145,6 +147,17 @@ float HiddenWithGap(const std::optional<Rect>& shown, const std::vector<Rect>& c
         Rect::Between(shown->Min() - Vec2(FreeScreen::Gap), shown->Max() + Vec2(FreeScreen::Gap)), covered);
 }
 
+/// The steps along the room within reach of an x, nearest first, that stay within the room.
+std::vector<int> Asides(float from, float mostAside) {
+    const float low = House::ValidScopeX(std::numeric_limits<float>::lowest(), RestInside);
+    const float high = House::ValidScopeX(std::numeric_limits<float>::max(), RestInside);
+    std::vector<int> asides{0};
+    for (int aside = 1; aside <= static_cast<int>(mostAside / AsideStep); ++aside)
+        for (const int side : {-aside, aside})
+            if (const float along = from + side * AsideStep; along >= low && along <= high) asides.push_back(side);
+    return asides;
+}
+
 }  // namespace
 
 void HouseCamera::RevertY() {
@@ -185,18 +198,175 @@ void HouseCamera::RiseForWallPieces(const std::vector<Rect>& covered) {
         MoveY2(view.y);
 }
 
+Vec3 HouseCamera::PlaceOf(float towardX, std::optional<float> atY, float back) const {
+    const Vec3 now = GetNode().Position();
+    const float z = (standingZ ? *standingZ : isMoveZ ? moveZ : now.z) + back;
+    const float y = atY ? std::clamp(*atY, minY, maxY) : isMoveY ? moveY : now.y;
+    return {House::ValidScopeX(towardX, DragOvershoot), y, z};
+}
+
+namespace {
+
+/// Where a box shows with the camera moved by an offset: the box moved the other way shows there from where the
+/// camera stands, which leaves the scene untouched.
+std::optional<Rect> ShownFrom(const Camera& camera, Vec3 offset, const Bounds& box) {
+    return camera.ScreenRectOf({box.min - offset, box.max - offset});
+}
+
+/// A view that framing weighs, in steps from where the view is going: settled back, along the room (negative to the
+/// left) and risen.
+struct Step {
+    int back = 0, aside = 0, rise = 0;
+};
+
+/// The views within reach, nearest first: rising, then gliding a little along the room, then settling back. The
+/// search weighs every few of them first, and then each one around the best of those, since how much a view hides
+/// changes little from one step to the next.
+class ViewSearch {
+public:
+    ViewSearch(Step last, std::vector<int> asides, std::function<Hidden(const Step&)> hidden)
+        : last(last), asides(std::move(asides)), hidden(std::move(hidden)), there(this->hidden({})) {}
+
+    /// The first view that hides the least, settled back only where that is worth it, and how much it hides.
+    std::pair<Step, Hidden> Best() const {
+        const Found coarse = Search([&](const Step& step) { return IsCoarse(step); });
+        // Around the best coarse view, and around the best of those that do not settle back, which the search in
+        // fine steps weighs a settled view against.
+        const Found fine = Search([&](const Step& step) { return Near(step, coarse.best) || Near(step, coarse.near); });
+        return {fine.best, fine.area};
+    }
+
+    const Hidden& There() const { return there; }
+
+private:
+    /// The coarse search weighs every so many steps on each axis, and the last ones; the fine one, around a view, every
+    /// step less than that from it.
+    static constexpr Step Every{5, 2, 4};
+
+    struct Found {
+        Step best, near;  ///< the best view, and the best one that does not settle back
+        Hidden area;
+    };
+
+    bool IsCoarse(const Step& step) const {
+        return (step.back % Every.back == 0 || step.back == last.back) && step.aside % Every.aside == 0 &&
+               (step.rise % Every.rise == 0 || step.rise == last.rise);
+    }
+
+    static bool Near(const Step& step, const Step& to) {
+        return std::abs(step.back - to.back) < Every.back && std::abs(step.aside - to.aside) < Every.aside &&
+               std::abs(step.rise - to.rise) < Every.rise;
+    }
+
+    template <typename Weighs>
+    Found Search(const Weighs& weighs) const {
+        Found found{{}, {}, there};
+        for (int back = 0; back <= last.back; ++back)
+            for (const int aside : asides)
+                for (int rise = 0; rise <= last.rise; ++rise) {
+                    if (found.area == Hidden(0, 0, 0)) return found;
+                    const Step step{back, aside, rise};
+                    if ((back == 0 && aside == 0 && rise == 0) || !weighs(step)) continue;
+                    const Hidden area = hidden(step);
+                    if (area >= found.area || (back > 0 && !Worth(area, found.area))) continue;
+                    found.best = step;
+                    found.area = area;
+                    if (back == 0) found.near = step;
+                }
+        return found;
+    }
+
+    Step last;
+    std::vector<int> asides;  ///< nearest first
+    std::function<Hidden(const Step&)> hidden;
+    Hidden there;
+};
+
+/// Of the rectangles, those that lie within a margin of the one given.
+std::vector<Rect> WithinGapOf(const Rect& rect, const std::vector<Rect>& rects) {
+    const Rect grown = Rect::Between(rect.Min() - Vec2(FreeScreen::Gap), rect.Max() + Vec2(FreeScreen::Gap));
+    std::vector<Rect> near;
+    std::ranges::copy_if(rects, std::back_inserter(near),
+                         [&](const Rect& other) { return !grown.Intersection(other).IsEmpty(); });
+    return near;
+}
+
+/// What framing weighs: the box, if `framed`, first, and then the others.
+struct Counted {
+    bool framed = false;
+    std::vector<Bounds> boxes;
+};
+
+/// Of the box, if any, first, and the others, where each shows from where the view is going, what counts. What counts
+/// shows across the screen's whole width, as the box does where it fits between the screen's sides: a piece at the
+/// side waits for the drag that brings it in. Of the others, only those in the screen's upper half count: what shows
+/// lower stays there as the view rises or settles back.
+Counted Counts(bool hasBox, const std::vector<Bounds>& boxes, const std::vector<std::optional<Rect>>& shown,
+               const Rect& screen) {
+    const auto across = [&](const std::optional<Rect>& rect) {
+        return rect && rect->Min().x >= screen.Min().x && rect->Max().x <= screen.Max().x;
+    };
+    Counted counted{hasBox && across(shown.front()), {}};
+    for (size_t index = 0; index < boxes.size(); ++index)
+        if (hasBox && index == 0 ? counted.framed : across(shown[index]) && shown[index]->Max().y >= screen.Center().y)
+            counted.boxes.push_back(boxes[index]);
+    return counted;
+}
+
+/// The offsets of the camera at the corners of the views within reach.
+template <typename OffsetAt>
+std::vector<Vec3> Farthest(const Step& last, const std::vector<int>& asides, const OffsetAt& offsetAt) {
+    std::vector<Vec3> farthest;
+    const auto [left, right] = std::ranges::minmax(asides);
+    for (const int back : {0, last.back})
+        for (const int aside : {left, right})
+            for (const int rise : {0, last.rise})
+                if (const Vec3 offset = offsetAt(Step{back, aside, rise});
+                    std::ranges::find(farthest, offset) == farthest.end())
+                    farthest.push_back(offset);
+    return farthest;
+}
+
+/// Where the box shows from any view within reach: within the rectangle around where it shows from the farthest ones,
+/// as a point moves across the screen one way only while the camera moves along one axis. None where it does not show
+/// from one of them.
+std::optional<Rect> Reach(const Camera& camera, const Bounds& box, const std::vector<Vec3>& farthest) {
+    std::optional<Rect> reach;
+    for (const Vec3& offset : farthest) {
+        const std::optional<Rect> shown = ShownFrom(camera, offset, box);
+        if (!shown) return std::nullopt;
+        reach =
+            reach ? Rect::Between(glm::min(reach->Min(), shown->Min()), glm::max(reach->Max(), shown->Max())) : *shown;
+    }
+    return reach;
+}
+
+/// For each box counted, what may cover it from some view within reach, with a margin: all that covers the screen for
+/// the box framed, what covers its upper half for the others.
+std::vector<std::vector<Rect>> MayHide(const Camera& camera, const Counted& counted, const std::vector<Vec3>& farthest,
+                                       const std::vector<Rect>& covered, const Rect& screen) {
+    std::vector<Rect> above;
+    std::ranges::copy_if(covered, std::back_inserter(above),
+                         [&](const Rect& cover) { return cover.Min().y > screen.Center().y; });
+    std::vector<std::vector<Rect>> hiders;
+    for (size_t index = 0; index < counted.boxes.size(); ++index) {
+        const std::vector<Rect>& covers = counted.framed && index == 0 ? covered : above;
+        const std::optional<Rect> reach = Reach(camera, counted.boxes[index], farthest);
+        hiders.push_back(reach ? WithinGapOf(*reach, covers) : covers);
+    }
+    return hiders;
+}
+
+}  // namespace
+
 std::vector<std::optional<Rect>> HouseCamera::RoomViewRects(const std::vector<Bounds>& boxes, float towardX,
                                                             std::optional<float> atY, float back) {
     const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
     if (!camera) return std::vector<std::optional<Rect>>(boxes.size());
-    const Vec3 now = GetNode().Position();
-    const float z = (standingZ ? *standingZ : isMoveZ ? moveZ : now.z) + back;
-    const float y = atY ? std::clamp(*atY, minY, maxY) : isMoveY ? moveY : now.y;
-    GetNode().SetPosition({House::ValidScopeX(towardX, DragOvershoot), y, z});
+    const Vec3 offset = PlaceOf(towardX, atY, back) - GetNode().Position();
     std::vector<std::optional<Rect>> shown;
     shown.reserve(boxes.size());
-    for (const Bounds& box : boxes) shown.push_back(camera->ScreenRectOf(box));
-    GetNode().SetPosition(now);
+    for (const Bounds& box : boxes) shown.push_back(ShownFrom(*camera, offset, box));
     return shown;
 }
 
@@ -205,59 +375,41 @@ HouseCamera::View HouseCamera::Framing(const std::optional<Bounds>& box, const s
     const View from = Heading();
     const Ref<Camera> camera = GetNode().GetComponentInChildren<Camera>();
     if (!camera || (!box && others.empty())) return from;
+    std::vector<Bounds> all = others;
+    if (box) all.insert(all.begin(), *box);
     const Rect screen = camera->ScreenRect();
-    std::vector<Rect> above;
-    for (const Rect& cover : covered)
-        if (cover.Min().y > screen.Center().y) above.push_back(cover);
-    // What counts shows across the screen's whole width from where the view is going, as the box does where it fits
-    // between the screen's sides: a piece at the side waits for the drag that brings it in. Of the others, only those
-    // in the screen's upper half count: what shows lower stays there as the view rises or settles back.
-    const auto across = [&](const std::optional<Rect>& shown) {
-        return shown && shown->Min().x >= screen.Min().x && shown->Max().x <= screen.Max().x;
+    const Counted counted = Counts(box.has_value(), all, RoomViewRects(all, from.x, from.y, 0), screen);
+    if (counted.boxes.empty()) return from;
+
+    const auto viewAt = [&](const Step& step) {
+        return View{from.x + step.aside * AsideStep, from.y + step.rise * RiseStep, step.back * SettleStep};
     };
-    const bool framed = box && across(RoomViewRect(*box, from.x, from.y));
-    std::vector<Bounds> boxes;
-    if (framed) boxes.push_back(*box);
-    const std::vector<std::optional<Rect>> now = RoomViewRects(others, from.x, from.y, 0);
-    for (size_t index = 0; index < others.size(); ++index)
-        if (across(now[index]) && now[index]->Max().y >= screen.Center().y) boxes.push_back(others[index]);
-    if (boxes.empty()) return from;
-    const auto hidden = [&](const View& view) {
-        const std::vector<std::optional<Rect>> shown = RoomViewRects(boxes, view.x, view.y, view.back);
+    const auto offsetAt = [&, standing = GetNode().Position()](const Step& step) {
+        const View view = viewAt(step);
+        return PlaceOf(view.x, view.y, view.back) - standing;
+    };
+    const Step last{static_cast<int>(mostBack / SettleStep), static_cast<int>(mostAside / AsideStep),
+                    static_cast<int>((maxY - from.y) / RiseStep)};
+    std::vector<int> asides = Asides(from.x, mostAside);
+    const std::vector<std::vector<Rect>> hiders =
+        MayHide(*camera, counted, Farthest(last, asides, offsetAt), covered, screen);
+    const auto hidden = [&](const Step& step) {
+        const Vec3 offset = offsetAt(step);
         Hidden area{0, 0, 0};
-        for (size_t index = 0; index < shown.size(); ++index)
-            if (framed && index == 0) {
-                std::get<0>(area) = HiddenWithGap(shown[index], covered);
-            } else if (const float under = HiddenWithGap(shown[index], above); under > 0) {
+        for (size_t index = 0; index < counted.boxes.size(); ++index)
+            if (const float under = HiddenWithGap(ShownFrom(*camera, offset, counted.boxes[index]), hiders[index]);
+                counted.framed && index == 0) {
+                std::get<0>(area) = under;
+            } else if (under > 0) {
                 ++std::get<1>(area);
                 std::get<2>(area) += under;
             }
         return area;
     };
-    // Nearest first: rising, then gliding a little along the room within it, then settling back.
-    std::vector<float> alongs{from.x};
-    const float low = House::ValidScopeX(std::numeric_limits<float>::lowest(), RestInside);
-    const float high = House::ValidScopeX(std::numeric_limits<float>::max(), RestInside);
-    for (float aside = AsideStep; aside <= mostAside; aside += AsideStep)
-        for (const float along : {from.x - aside, from.x + aside})
-            if (along >= low && along <= high) alongs.push_back(along);
-    const Hidden there = hidden(from);
-    const auto search = [&] {
-        std::pair<View, Hidden> best{from, there};
-        for (float back = 0; back <= mostBack; back += SettleStep)
-            for (const float along : alongs)
-                for (float y = from.y; y <= maxY; y += RiseStep) {
-                    if (best.second == Hidden(0, 0, 0)) return best;
-                    if (const View view{along, y, back}; back > 0 || along != from.x || y != from.y)
-                        if (const Hidden area = hidden(view);
-                            area < best.second && (back == 0 || Worth(area, best.second)))
-                            best = {view, area};
-                }
-        return best;
-    };
-    const auto [best, least] = search();
+    const ViewSearch search(last, std::move(asides), hidden);
+    const auto [best, least] = search.Best();
     // With `fewer`, only a view that shows more of the others whole is worth the move.
-    return fewer && std::get<1>(least) >= std::get<1>(there) ? from : best;
+    return fewer && std::get<1>(least) >= std::get<1>(search.There()) ? from : viewAt(best);
 }
 
 void HouseCamera::MoveY(float delta) {

@@ -95,6 +95,8 @@ private:
     /// view shows more of the others whole.
     View Framing(const std::optional<Bounds>& box, const std::vector<Bounds>& others, const std::vector<Rect>& covered,
                  float mostBack, float mostAside, bool fewer = false);
+    /// Where the camera stands for the room's view turned to an x, from a height and settled back so far.
+    Vec3 PlaceOf(float towardX, std::optional<float> atY, float back) const;
     /// Where the room's view, turned to an x, from a height and settled back so far, shows each box.
     std::vector<std::optional<Rect>> RoomViewRects(const std::vector<Bounds>& boxes, float towardX,
                                                    std::optional<float> atY, float back);

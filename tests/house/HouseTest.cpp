@@ -176,6 +176,10 @@ TEST_F(HouseTest, AfterAPutTheViewRisesAsFarAsShowsWhatElseHangsThereBelowTheTop
     EXPECT_EQ(camera->GetNode().Position(), start) << "the piece shows whole: the view stays";
 
     camera->RiseToShow(piece, {picture}, {bar});
+    // No higher than that: a unit lower, the picture's top is still under the bar or above the screen.
+    const float risen = camera->moveY, top = std::min(bar.Min().y, FreeScreen::Whole().Max().y);
+    EXPECT_GT(camera->RoomViewRect(picture, camera->moveX, risen - 1)->Max().y + FreeScreen::Gap, top);
+    EXPECT_LE(camera->RoomViewRect(picture, camera->moveX, risen)->Max().y + FreeScreen::Gap, top);
     driver.Wait(1);
     const Vec3 now = camera->GetNode().Position();
     EXPECT_GT(now.y, start.y);
