@@ -481,6 +481,8 @@ void MainUI::OnOptionTweenFinish() {
 void MainUI::OnClickBuffBg() {
     isReverse = !isReverse;
     if (const auto tween = buffNode->GetComponent<TweenPosition>()) tween->Play(isReverse);
+    // The arrow points the way that the next tap moves the bar.
+    rightMenuArrow->SetSprite(isReverse ? "glyph_left" : "glyph_right");
     ClickSound();
 }
 

@@ -106,6 +106,15 @@ TEST_F(InGame, TheBuffBarGrowsByAQuarterForEachBuff) {
     EXPECT_FALSE(Part("mBtnDoubleExp").ActiveSelf());
 }
 
+TEST_F(InGame, TheBuffBarsArrowPointsTheWayTheBarWillMove) {
+    driver.Run(R"(
+        expect sprite MainUI/rightMenuArrow glyph_right
+        tap MainUI/buffsBg
+        expect sprite MainUI/rightMenuArrow glyph_left
+        tap MainUI/buffsBg
+        expect sprite MainUI/rightMenuArrow glyph_right)");
+}
+
 TEST_F(InGame, ARobotIsOnUntilItsTimeRunsOut) {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     me->careRobotEndTime = BaseData::nowServerDateTime.AddSeconds(60);
