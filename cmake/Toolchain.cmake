@@ -56,11 +56,44 @@ function(tamsel_precompile target)
         <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
 
+# The engine, the sandbox's server, the game and the driver are shared libraries, so that an edit relinks only one. With
+# TAMSEL_WHOLE_PROGRAMS (the release build, which ./play runs and bench measures) they are archives instead, linked
+# whole into each program's library, which keeps every symbol to itself but its entry and `operator new` (which bench
+# counts): the linker then binds every reference among them, and the dynamic linker has little left to do before
+# `main`. A library opened later (engine/core/Library.h) so needs nothing of them but what their headers hold.
+option(TAMSEL_WHOLE_PROGRAMS "Link the engine and the game into each program's library" OFF)
+
+# One of the libraries above, made of the further arguments.
+function(tamsel_add_library name)
+    if(TAMSEL_WHOLE_PROGRAMS)
+        add_library(${name} STATIC ${ARGN})
+        # Compiled as its shared form would be, which nothing reads, so that the compiler cache serves both.
+        target_compile_definitions(${name} PRIVATE ${name}_EXPORTS)
+    else()
+        add_library(${name} SHARED ${ARGN})
+    endif()
+endfunction()
+
+# target_link_libraries for the libraries above: components register themselves when their objects load, so an archive
+# is linked whole, nothing dropped as unused.
+function(tamsel_link target scope)
+    if(TAMSEL_WHOLE_PROGRAMS)
+        list(TRANSFORM ARGN REPLACE "^(.+)$" "$<LINK_LIBRARY:WHOLE_ARCHIVE,\\1>")
+    endif()
+    target_link_libraries(${target} ${scope} ${ARGN})
+endfunction()
+
 # A program: an executable that needs nothing but the C library and opens its library, `<name>_program`, made of the
-# further arguments, after `main` (engine/platform/launcher/). Link that library to what the program uses.
+# further arguments, after `main` (engine/platform/launcher/). Link that library to what the program uses, with
+# tamsel_link for the libraries above.
 function(tamsel_program name)
     add_library(${name}_program SHARED ${ARGN})
     tamsel_flags(${name}_program ${TAMSEL_GAME_FLAGS})
+    if(TAMSEL_WHOLE_PROGRAMS)
+        set(exports ${PROJECT_SOURCE_DIR}/cmake/program-exports.map)
+        target_link_options(${name}_program PRIVATE LINKER:--version-script=${exports})
+        set_property(TARGET ${name}_program APPEND PROPERTY LINK_DEPENDS ${exports})
+    endif()
     add_executable(${name} ${PROJECT_SOURCE_DIR}/engine/platform/launcher/Launcher.cpp)
     tamsel_flags(${name} ${TAMSEL_GAME_FLAGS})
     target_compile_definitions(${name} PRIVATE PROGRAM_LIBRARY="lib${name}_program.so")
