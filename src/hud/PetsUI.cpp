@@ -72,7 +72,9 @@ void PetsUI::StandClearOf(const PetData& pet) {
         return FreeScreen::HiddenArea(panel->VisibleRect(), spared);
     };
     const Align own = home->anchor.value_or(Align::Left);
-    if (hiddenAt(own, home->offset.x) > hiddenAt(Align::Right, RightOfButtons)) return;
+    // Each try moves the panel, so they go one after the other: the right side last, where it stays if it does better.
+    const float atHome = hiddenAt(own, home->offset.x);
+    if (hiddenAt(Align::Right, RightOfButtons) < atHome) return;
     hiddenAt(own, home->offset.x);
 }
 
