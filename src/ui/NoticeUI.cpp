@@ -58,6 +58,13 @@ void NoticeUI::INoteForever(const std::string& txt, NoticeLevel noticeLevel) {
     Queue({txt, noticeLevel, NoticeType::FOREVER});
 }
 
+void NoticeUI::Withdraw(const std::string& txt) {
+    const Ref<NoticeUI> ui = i();
+    if (!ui) return;
+    std::erase_if(ui->noticeQue, [&](const NoticeParam& notice) { return notice.desc == txt; });
+    if (ui->curParam && ui->curParam->desc == txt && !ui->isReverse) ui->PlayReverse();
+}
+
 void NoticeUI::Queue(NoticeParam notice) {
     if (notice.desc.empty())
         return DebugTool::Log("{} txt is Empty", notice.noticeType == NoticeType::ONCE ? "INote" : "INoteForever");

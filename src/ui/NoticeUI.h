@@ -33,6 +33,8 @@ public:
     static void INote(const std::string& txt, NoticeLevel noticeLevel = NoticeLevel::LOWER);
     /// Queues a notice that stays until it is tapped or FinishCur is called.
     static void INoteForever(const std::string& txt, NoticeLevel noticeLevel = NoticeLevel::MID);
+    /// Takes back a notice that no longer holds: it leaves the queue, and slides away at once if it is showing.
+    static void Withdraw(const std::string& txt);
 
     void Bind(Binder& bind) override;
 

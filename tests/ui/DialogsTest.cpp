@@ -83,6 +83,18 @@ TEST_F(DialogsTest, APermanentNoticeStaysUntilItIsTappedEvenAfterOneThatWasCutSh
         expect no touchable NoticeUI/strip)");
 }
 
+TEST_F(DialogsTest, AWithdrawnNoticeLeavesTheScreenAndTheQueueAndNoOther) {
+    NoticeUI::INote("hint");
+    NoticeUI::INote("kept");
+    NoticeUI::INote("queued hint");
+    driver.Wait(0.1);  // still sliding in
+    NoticeUI::Withdraw("hint");
+    NoticeUI::Withdraw("queued hint");
+    NoticeUI::Withdraw("never shown");
+    driver.Run("until within 1 text NoticeUI kept\n wait 6\n expect hidden NoticeUI/strip");
+    EXPECT_FALSE(NoticeUI::i()->Current());
+}
+
 TEST_F(DialogsTest, TheSpinnerTurnsBlocksAndGivesUpAfterThirtySeconds) {
     SampleUI::AddUI();
     EXPECT_FALSE(WaitUI::i()->m_isShow());

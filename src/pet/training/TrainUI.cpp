@@ -81,10 +81,8 @@ void SetClickable(const Ref<Button>& button, bool on) {
 
 /// The hint on how to teach belongs to the training view: it leaves with it rather than over the next window.
 void DropTeachingHint() {
-    const Ref<NoticeUI> notice = NoticeUI::i();
-    if (!notice || !notice->Current()) return;
-    const std::string& shown = notice->Current()->desc;
-    if (shown == LocalLang::HINT_RECORD() || shown == LocalLang::HINT_GESTURE()) notice->FinishCur();
+    NoticeUI::Withdraw(LocalLang::HINT_RECORD());
+    NoticeUI::Withdraw(LocalLang::HINT_GESTURE());
 }
 
 }  // namespace
