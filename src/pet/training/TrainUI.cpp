@@ -70,7 +70,7 @@ Vec2 HeadOnScreen() {
     const Ref<NNPetAI> pet = CurrentPet();
     const Ref<Node> head = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfHead : nullptr;
     const Ref<Node> eye = House::i() ? House::i()->ActCamera() : nullptr;
-    const Ref<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr;
+    const Ref<Camera> camera = eye ? eye->GetComponentInChildren<Camera>() : nullptr;
     if (!head || !camera) return Screen::Size() / 2.f;
     return Vec2(camera->WorldToScreen(head->Position()));
 }
@@ -410,10 +410,13 @@ void TrainUI::ShowGesture() {
 }
 
 Routine TrainUI::Demonstrate(int steps) {
-    if (steps == 0)
+    if (steps == 0) {
         co_await Seconds(1);
-    else
+        // The view has settled on the dog by now: the stroke starts from where its head has come to stand.
+        points = GestureRecordMgr::i().GetGesturePosition(practiceData, HeadOnScreen());
+    } else {
         co_await EndOfFrame();
+    }
     const Ref<PracticeUI> panel = PracticeUI::i();
     if (!panel) co_return;
     if (cur < points.size()) {
