@@ -186,12 +186,14 @@ void BagMgr::TipSaleItemCall(Ptr<BagItem> item, const Action& callBack) {
         if (callBack) callBack();
         return;
     }
-    // A piece that stands in the room leaves it while its record still says where it stood, and the server may
-    // refuse the sale, which puts it back there.
+    // A piece that stands in this room leaves it while its record still says where it stood. The server may refuse
+    // the sale, which puts a piece back where it stood.
+    const bool standsHere = isPaint && item->GetLocation() == GlobalParameters::CurLocation();
     if (isPaint && item->GetLocation() != Location::None) soldPlaces[item] = item->GetLocation();
-    if (callBack) callBack();
+    if (standsHere && callBack) callBack();
     DeleteItem(item);
     SetSaleData(item->key, item);
+    if (!standsHere && callBack) callBack();
 }
 
 void BagMgr::CommitSale() {
