@@ -133,8 +133,6 @@ void UserAction::DoFail(BaseDto& dto) {
     AbstractBaseAction::DoFail(dto);
     if (dto.cmd == CMD_GET) {
         Client().DispatchToMainThread(AuthUI::OpenUI);
-    } else if (dto.cmd == CMD_VISIT) {
-        Client().DispatchToMainThread([] { WaitUI::i()->SetShow(false); });
     } else if (dto.cmd == CMD_CHG_INFO) {
         if (dto.retType == Refusals::DirtyWord) TipMgr::i().Alert(LocalLang::DIRTY_WORD);
     } else if (dto.cmd == CMD_GIFT_PACKAGE) {
