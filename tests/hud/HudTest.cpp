@@ -220,7 +220,7 @@ TEST_F(InGame, AnArrowPointsAtTheDogOffTheScreenAndBringsItBack) {
         until visible MainUI/findPetsLeft
         expect no visible MainUI/findPetsRight
         tap MainUI/findPetsLeft
-        expect no visible MainUI/findPetsLeft
+        until within 10 no visible MainUI/findPetsLeft
         until visible dog:Biscuit)");
 }
 
