@@ -16,6 +16,8 @@ namespace {
 
 /// Long enough for whatever was sent to come back, even at the client's pace.
 constexpr double Settling = 10;
+/// What the last touch began, such as a purchase, may go out a few frames later.
+constexpr double Starting = 0.5;
 
 /// Nothing is on its way to the server, and neither the bag nor the care of the dogs keeps back a report.
 bool IsSettled() {
@@ -50,7 +52,10 @@ bool HasHoldings() {
 void NoteHoldings(Driver& driver) {
     // A game that has quit runs no more frames, so what was in flight then stays unconfirmed.
     const bool quit = Engine::Current().HasQuit();
-    if (!quit) driver.WaitUntil(IsSettled, Settling);
+    if (!quit) {
+        driver.Wait(Starting);
+        driver.WaitUntil(IsSettled, Settling);
+    }
     std::filesystem::create_directories(driver.setup.shots);
     std::ofstream file(NoteOf(driver));
     if (!IsSettled()) file << "unsettled\n";
