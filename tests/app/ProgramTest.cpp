@@ -1,8 +1,15 @@
 // The programs as a user starts them, and the game in a real window.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <future>
 
 #include "engine/core/Screen.h"
@@ -26,33 +33,119 @@ struct Outcome {
     std::string output;
 };
 
+/// A command run by the shell in a process group of its own, read through one pipe for its output and errors.
+class Child {
+public:
+    explicit Child(const std::string& command) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw Error("no pipe: {}", std::strerror(errno));
+        pid = fork();
+        if (pid == 0) {
+            setpgid(0, 0);
+            dup2(ends[1], STDOUT_FILENO);
+            dup2(ends[1], STDERR_FILENO);
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        output = ends[0];
+        setpgid(pid, pid);  // whichever of the two runs first
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { Wait(true); }
+
+    /// What the command prints until it closes its output, or until `stop` says that enough has come. False if that
+    /// did not happen in time.
+    bool Read(std::string& text, std::chrono::seconds limit, bool (*stop)(std::string_view) = nullptr) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!stop || !stop(text)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{output, POLLIN, 0};
+            const int events = left.count() > 0 ? poll(&ready, 1, int(left.count())) : 0;
+            if (events == 0) return false;
+            if (events < 0) continue;
+            char buffer[4096];
+            const ssize_t got = read(output, buffer, sizeof buffer);
+            if (got <= 0) return true;
+            text.append(buffer, size_t(got));
+        }
+        return true;
+    }
+
+    /// How the shell ended, its whole group killed first if `kill` says so.
+    int Wait(bool kill) {
+        if (output < 0) return status;
+        if (kill) ::kill(-pid, SIGKILL);
+        close(std::exchange(output, -1));
+        waitpid(pid, &status, 0);
+        return status;
+    }
+
+    pid_t Pid() const { return pid; }
+
+    /// Each process of the group, with the threads' stacks where a debugger can tell them: why it has hung.
+    std::string Stacks() const {
+        std::string stacks = "\n-- still running:\n";
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const pid_t member = std::atoi(entry.path().filename().c_str());
+            if (member <= 0 || getpgid(member) != pid) continue;
+            std::string line = ReadFile(entry.path() / "cmdline").value_or("");
+            std::ranges::replace(line, '\0', ' ');
+            stacks += fmt::format("{}: {}\n", member, line);
+            stacks += Capture(fmt::format("timeout 30 gdb -p {} -batch -nx -ex 'thread apply all bt' 2>&1", member));
+        }
+        return stacks;
+    }
+
+private:
+    static std::string Capture(const std::string& command) {
+        std::string text;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            for (int c; (c = std::fgetc(pipe)) != EOF;) text += static_cast<char>(c);
+            pclose(pipe);
+        }
+        return text;
+    }
+
+    pid_t pid = 0;
+    int output = -1;
+    int status = 0;
+};
+
+/// Runs one of the built programs as a user would, its output and errors as one.
 Outcome Shell(const std::string& command) {
     const std::string bin = fs::read_symlink("/proc/self/exe").parent_path();
-    FILE* pipe = popen(fmt::format("PATH={}:$PATH; {} 2>&1", bin, command).c_str(), "r");
+    Child child(fmt::format("PATH={}:$PATH; {}", bin, command));
     Outcome outcome;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(c);
-    outcome.status = pclose(pipe);
+    const bool ended = child.Read(outcome.output, std::chrono::seconds(90));
+    if (!ended) outcome.output += child.Stacks();
+    outcome.status = child.Wait(!ended);
     return outcome;
 }
 
 /// An X server of its own, which DISPLAY names for as long as this lives.
 class Display {
 public:
-    Display() : pipe(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1920x1080x24 2>/dev/null", "r")) {
-        int number = 0;
-        if (std::fscanf(pipe, "%d %d", &process, &number) != 2) throw Error("Xvfb did not start");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+    // Without -noreset it starts afresh whenever its last window closes, and a stop asked for meanwhile can be lost.
+    Display() : server("exec Xvfb -displayfd 1 -noreset -screen 0 1920x1080x24 2>/dev/null") {
+        std::string number;
+        const auto said = [](std::string_view text) { return text.ends_with('\n'); };
+        if (!server.Read(number, std::chrono::seconds(60), said)) throw Error("Xvfb did not start{}", server.Stacks());
+        if (!said(number)) throw Error("Xvfb did not start");
+        setenv("DISPLAY", (":" + number.substr(0, number.size() - 1)).c_str(), 1);
         unsetenv("SDL_VIDEODRIVER");
     }
     ~Display() {
-        kill(process, SIGTERM);
-        pclose(pipe);
         unsetenv("DISPLAY");
+        kill(server.Pid(), SIGTERM);
+        std::string rest;
+        server.Read(rest, std::chrono::seconds(10));  // until it lets go of its display, or else it is killed
     }
 
 private:
-    FILE* pipe;
-    int process = 0;
+    Child server;
 };
 
 /// Works the mouse and the keyboard from outside while the real loop runs, and then ends it.
