@@ -45,6 +45,8 @@ using hud::ClickSound;
 
 constexpr char TASK_SPRITE[] = "renwushu", TASK_SPRITE_NEW[] = "renwushu_01";
 constexpr float RingTweenTime = 0.2f;
+/// How much of the robots' bar stays on screen while it is slid away: its arrow end.
+constexpr float FoldedTab = 35;
 
 /// The places away from the house are offered once their scenes ship with the game.
 MainUI::GotoList Shipped(MainUI::GotoList places) {
@@ -293,8 +295,9 @@ void MainUI::LayoutBuffs(int shown) {
     const int width = static_cast<int>(buffBgWidth) * shown / 4 + 15;
     Widget& background = Widget::Of(buffsBg->GetNode());
     background.SetWidth(static_cast<float>(width));
-    // Slid away, the bar keeps its arrow end on screen.
-    if (const auto slide = buffNode->GetComponent<TweenPosition>()) slide->to.x = static_cast<float>(width - 35);
+    // Slid away, the bar leaves only its arrow end at the screen's edge, as a tab that brings it back.
+    const float toEdge = -Widget::Of(*buffNode).Layout().offset.x;
+    if (const auto slide = buffNode->GetComponent<TweenPosition>()) slide->to.x = toEdge + width - FoldedTab;
     const Vec3 at = rightMenuArrow->GetNode().LocalPosition();
     rightMenuArrow->GetNode().SetLocalPosition({-(background.GetNode().LocalPosition().x + width - 13), at.y, 0});
     Widget::Of(*buffGrid).UpdateLayout();

@@ -6,6 +6,7 @@
 #include "account/platform/TsPlat.h"
 #include "account/user/UserMgr.h"
 #include "common/TsCfgMgr.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -95,24 +96,36 @@ TEST_F(InGame, TheBuffBarGrowsByAQuarterForEachBuff) {
     EXPECT_EQ(BuffBarWidth(), 175);
     hud->DoubleExp(true);
     EXPECT_EQ(BuffBarWidth(), 255);
-    EXPECT_EQ(BuffBarSlide(), 220);
+    EXPECT_EQ(BuffBarSlide(), 112 + 255 - 35);  // as far as leaves its arrow end at the screen's edge
     EXPECT_TRUE(Part("mBtnDoubleExp").IsActive());
     hud->Hunli(true);
     EXPECT_EQ(BuffBarWidth(), 335);
     hud->Hunli(false);
     hud->DoubleExp(false);
     EXPECT_EQ(BuffBarWidth(), 175);
-    EXPECT_EQ(BuffBarSlide(), 140);
+    EXPECT_EQ(BuffBarSlide(), 112 + 175 - 35);
     EXPECT_FALSE(Part("mBtnDoubleExp").ActiveSelf());
 }
 
-TEST_F(InGame, TheBuffBarsArrowPointsTheWayTheBarWillMove) {
+TEST_F(InGame, TheBuffBarFoldsToATabAtTheScreensEdgeWithAnArrowThatPointsTheWayItWillMove) {
     driver.Run(R"(
         expect sprite MainUI/rightMenuArrow glyph_right
         tap MainUI/buffsBg
+        wait 1
         expect sprite MainUI/rightMenuArrow glyph_left
+        expect visible MainUI/rightMenuArrow
+        expect no visible MainUI/mBtnWeiyang
+        expect no visible MainUI/mBtnShouhu)");
+    const Rect tab = Widget::Of(Part("buffsBg")).VisibleRect();
+    EXPECT_NEAR(tab.Max().x, Screen::Width(), 1);
+    EXPECT_LT(tab.width, Widget::Of(Part("mBtnWeiyang")).Width());
+    EXPECT_TRUE(tab.Contains(Widget::Of(Part("rightMenuArrow")).VisibleRect().Center()));
+    driver.Run(R"(
         tap MainUI/buffsBg
-        expect sprite MainUI/rightMenuArrow glyph_right)");
+        wait 1
+        expect sprite MainUI/rightMenuArrow glyph_right
+        expect visible MainUI/mBtnWeiyang
+        expect visible MainUI/mBtnShouhu)");
 }
 
 TEST_F(InGame, ARobotIsOnUntilItsTimeRunsOut) {
