@@ -79,12 +79,12 @@ void SelfInfoUI::ShowProfile() {
 }
 
 void SelfInfoUI::ShowPets() {
-    // The count goes with the plus, which adopts for the player whoever's profile this is.
-    const auto me = UserMgr::i().MyUserData();
-    lbAdoptNum->SetText(fmt::format("{}/{}", me->GetAllMyPetDatas(false, true).size(), me->maxAdoptNumber()));
+    const auto pets = userData->GetAllMyPetDatas(false, true);
+    lbAdoptNum->SetText(fmt::format("{}/{}", pets.size(), userData->maxAdoptNumber()));
     std::vector<Ptr<PetIconData>> icons;
-    for (const auto& pet : userData->GetAllMyPetDatas(false, true)) icons.push_back(New<PetIconData>(pet));
-    icons.push_back(New<PetIconData>(nullptr));
+    for (const auto& pet : pets) icons.push_back(New<PetIconData>(pet));
+    // The plus adopts a dog for the player, so only their own profile ends in it.
+    if (IsMine()) icons.push_back(New<PetIconData>(nullptr));
     uiWrapContent->SetItemList(icons);
 }
 
