@@ -8,6 +8,7 @@
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/Value.h"
+#include "house/paint/PaintMgr.h"
 #include "items/ItemManager.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
@@ -20,6 +21,14 @@ typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& 
                                   typename Map::mapped_type fallback = {}) {
     const auto found = map.find(key);
     return found == map.end() ? fallback : found->second;
+}
+
+/// A placed entry that leaves the holdings leaves the scene too; a piece of furniture also leaves the room it stands
+/// in when another room is shown.
+void TakeOutOfScene(const Ptr<BagItem>& item) {
+    if (item->Type() != ItemTypes::Paint) return ItemManager::i().RecoverItem(item, true);
+    if (PaintMgr::Exists() && UserMgr::i().IsMyRoom()) PaintMgr::i().Withdraw(item);
+    item->ResetPaintDisplayAttr();
 }
 
 template <class Test>
@@ -97,7 +106,7 @@ void BagMgr::DeleteItem(Ptr<BagItem> item) {
     myItemPool.erase(held->key);
     for (BagItems* list : IndexesOf(*held)) std::erase(*list, held);
     if (held->Type() == ItemTypes::Cloth && held->IsUsed()) Undress(held);
-    if (held->IsUsed()) ItemManager::i().RecoverItem(held, true);
+    if (held->IsUsed()) TakeOutOfScene(held);
     FreshItem();
 }
 

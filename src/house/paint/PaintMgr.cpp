@@ -298,6 +298,21 @@ void PaintMgr::UnPlace(const Ptr<BagItem>& item) {
     }
 }
 
+void PaintMgr::Withdraw(const Ptr<BagItem>& item) {
+    if (!item) return;
+    if (item == tarItem) ClearTarget();
+    if (item == currentPotItem) currentPotItem = nullptr;
+    DestroyBagItemTf(item);
+    ForgetSlot(*item);
+    if (const auto house = House::i()) house->RemovePaintFromSpaceDic(item);
+}
+
+void PaintMgr::ForgetSlot(const BagItem& item) {
+    for (auto& [type, places] : mutexPaintItemDic)
+        for (auto& [place, slots] : places)
+            std::erase_if(slots, [&](const auto& slot) { return slot.second.get() == &item; });
+}
+
 void PaintMgr::UnPlacePaintItem(Ptr<BagItem> item) {
     if (!item || item->Type() != ItemTypes::Paint) return;
     const auto shown = bagItemsDic.find(item->key);
@@ -324,8 +339,7 @@ void PaintMgr::UnPlacePaintItem(Ptr<BagItem> item) {
     const Location at = IsAmong(sub, {Floor, Wallpaper}) ? item->GetLocation() : GlobalParameters::CurLocation();
     if (const Tf surface = SurfaceOf(sub, at)) ResetOnlyChangeTextureTransToDefault(surface);
     if (sub == WallLamp) house->ShowBedRoomLampLight();
-    for (auto& [type, places] : mutexPaintItemDic)
-        for (auto& [place, slots] : places) std::erase_if(slots, [&](const auto& slot) { return slot.second == item; });
+    ForgetSlot(*item);
 }
 
 void PaintMgr::RestoreBuiltInDoors() {

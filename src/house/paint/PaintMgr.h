@@ -53,6 +53,9 @@ public:
     bool Place(const Ptr<BagItem>& item, bool focus, bool ignoreLocation = false, Placed placed = {});
     /// Takes the entry back into the bag, or first goes to the room where it stands.
     void UnPlace(const Ptr<BagItem>& item);
+    /// The entry has left the player's holdings: its object goes from whichever room holds it, and no room that is
+    /// entered later lays it out again.
+    void Withdraw(const Ptr<BagItem>& item);
     /// Remembers how everything stands, as the bag opens on furniture.
     void PrePlacePaintItem();
     /// Sends what has changed since then, as the bag closes.
@@ -161,6 +164,8 @@ private:
     bool PassesPlaceChecks(const BagItem& item, bool ignoreLocation) const;
     bool FocusExisting(const Ptr<BagItem>& item, bool focus);
     void FreeSlot(const BagItem& item);
+    /// Empties the slot that holds the entry, wherever it is.
+    void ForgetSlot(const BagItem& item);
     /// Takes its own handle: the caller's may be the target, which this clears.
     void UnPlacePaintItem(Ptr<BagItem> item);
     void RestoreBuiltInDoors();
