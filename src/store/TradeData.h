@@ -16,6 +16,10 @@ class UserData;
 /// What a list of the market shows. MYITEM is the player's own trades.
 enum class TradeType { NONE = 0, ITEMS = 1, PETS = 2, MYITEM = 3 };
 
+/// How far the trades of a kind have come in this visit: asked for, refused or never answered, or come (perhaps
+/// none). A list that has not come must not read as empty.
+enum class TradeFetch { Asked, Failed, Fetched };
+
 /// One trade: an item or a dog, its seller and its price. A trade being put on sale has id 0.
 class TradeData final : public TsWrapItemData {
 public:

@@ -110,6 +110,7 @@ Ptr<TradeData> TradeMgr::ParseTradeData(const JsonTable& table) {
 }
 
 void TradeMgr::ParseGetNewMsg(const JSONObject& json) {
+    Fetched(json);
     const JsonTable trades = json.Recd().Table(TradeConst::DATA);
     if (!trades || trades.IsEmpty()) return;
     for (const auto& [key, entry] : trades.Entries()) {
@@ -161,6 +162,7 @@ void TradeMgr::Forget(std::int64_t id) {
 }
 
 void TradeMgr::ParseGetMyDataMsg(const JSONObject& json) {
+    Fetched(json);
     const JsonTable trades = json.Recd().Table(TradeConst::DATA);
     if (!trades) return;
     mMyDataTempDic.clear();
@@ -263,6 +265,25 @@ bool TradeMgr::Pass(Limit& limit, TradeType type, double minutes) {
     if ((now - limit.last[type]).TotalMinutes() < minutes) return false;
     limit.last[type] = now;
     return true;
+}
+
+void TradeMgr::FetchFailed(TradeType type) {
+    tabRefresh.first[type] = btnRefresh.first[type] = true;
+    if (FetchOf(type) != TradeFetch::Fetched) fetches[type] = TradeFetch::Failed;
+}
+
+TradeFetch TradeMgr::FetchOf(TradeType type) const {
+    const auto found = fetches.find(type);
+    return found == fetches.end() ? TradeFetch::Asked : found->second;
+}
+
+void TradeMgr::Asked(TradeType type) {
+    if (FetchOf(type) != TradeFetch::Fetched) fetches[type] = TradeFetch::Asked;
+}
+
+/// A reply with nothing in it still tells that there is nothing.
+void TradeMgr::Fetched(const JSONObject& json) {
+    fetches[static_cast<TradeType>(json.Sent().Int(TradeConst::TYPE))] = TradeFetch::Fetched;
 }
 
 void TradeMgr::DoRefresh() {

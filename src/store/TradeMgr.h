@@ -70,8 +70,13 @@ public:
     bool CanDoTabRefresh(TradeType type) { return Pass(tabRefresh, type, tabRefreshTimeInterval); }
     bool CanDoBtnRefresh(TradeType type) { return Pass(btnRefresh, type, btnRefreshTimeInterval); }
     /// A fetch of the kind that did not arrive leaves the next tab or refresh free to ask again.
-    void ForgetRefresh(TradeType type) { tabRefresh.first[type] = btnRefresh.first[type] = true; }
+    void FetchFailed(TradeType type);
     void DoRefresh();
+
+    // What is known of each kind.
+    TradeFetch FetchOf(TradeType type) const;
+    /// A fetch of the kind has gone out.
+    void Asked(TradeType type);
 
     // Own trades.
     int MaxMyItemNum();
@@ -100,6 +105,7 @@ private:
     void TestInit(bool needFresh);
     void InitMyWrapTradeData();
     void Forget(std::int64_t id);
+    void Fetched(const JSONObject& json);
 
     static inline std::map<int, TradeFeeData> tradeFeeDic;
 
@@ -116,6 +122,7 @@ private:
     int currentMyItemNum = 0;
     Ptr<TradeData> selectedMyItem;
     Limit btnRefresh, tabRefresh;
+    std::map<TradeType, TradeFetch> fetches;
 };
 
 }  // namespace tamsel

@@ -67,12 +67,12 @@ public:
 /// Sends the market's requests, and is the windows' only way to the market's data.
 class TradeLogic final : public ABaseLogic {
 public:
-    void SendGetNewDataMsg(const Ptr<TradeDto>& dto) { Send(dto, TradeConst::CMD_GET_NEW); }
-    void SendGetPastDataMsg(const Ptr<TradeDto>& dto) { Send(dto, TradeConst::CMD_GET_PAST); }
+    void SendGetNewDataMsg(const Ptr<TradeDto>& dto) { Fetch(dto, TradeConst::CMD_GET_NEW); }
+    void SendGetPastDataMsg(const Ptr<TradeDto>& dto) { Fetch(dto, TradeConst::CMD_GET_PAST); }
     void SendAddItemMsg(const Ptr<TradeDto>& dto) { Send(dto, TradeConst::CMD_ADD); }
     void SendBuyItemMsg(const Ptr<TradeDto>& dto) { Send(dto, TradeConst::CMD_TRADE); }
     void SendRemoveItemMsg(const Ptr<TradeDto>& dto) { Send(dto, TradeConst::CMD_OFF); }
-    void SendGetMyDataMsg(const Ptr<TradeDto>& dto) { Send(dto, TradeConst::CMD_GET_MY); }
+    void SendGetMyDataMsg(const Ptr<TradeDto>& dto) { Fetch(dto, TradeConst::CMD_GET_MY); }
 
     void ShowTradeDes(const Ptr<TradeData>& data);
     void OnTab(TradeType type);
@@ -99,11 +99,13 @@ public:
     bool IfCanUseCoin() const;
     bool CanDoTabRefresh(TradeType type);
     bool CanDoBtnRefresh(TradeType type);
-    void ForgetRefresh(TradeType type);
+    void FetchFailed(TradeType type);
+    TradeFetch FetchOf(TradeType type) const;
     void SetAddedDataId(std::int64_t dataId);
 
 private:
     void Send(const Ptr<TradeDto>& dto, std::string_view cmd) { SendHTTPRequest(dto, TradeConst::MSG_VAL, cmd); }
+    void Fetch(const Ptr<TradeDto>& dto, std::string_view cmd);
 };
 
 class TradeAction final : public AbstractBaseAction {

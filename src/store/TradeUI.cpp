@@ -174,12 +174,12 @@ void MarketUI::Bind(Binder& bind) {
 
 void TradeUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, tabItems, tabPets, tabMyItems, panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot,
-                emptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, iconDes, modelView, itemObjParent,
-                btnLeftPage, btnRightPage, jumpInput, lblCoin, lblBone, lblBindBone, shadowDepth1, panelAddItem,
-                chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem, priceInput, itemDesInput, lblItemName,
-                lblPriceType, lblFee, lblTime, texAddedItem, myPetsList, noPetsNote, btnAddFood, btnAddDress,
-                btnAddPaint, btnAddYardPaint, btnAddPets, inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel,
-                inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
+                emptyNote, lblEmptyNote, lblItemDes, lblDesName, lblCurrentPage, texDes, iconDes, modelView,
+                itemObjParent, btnLeftPage, btnRightPage, jumpInput, lblCoin, lblBone, lblBindBone, shadowDepth1,
+                panelAddItem, chooseTypePanel, objFlagCoin, objFlagBone, btnConfirmAddItem, priceInput, itemDesInput,
+                lblItemName, lblPriceType, lblFee, lblTime, texAddedItem, myPetsList, noPetsNote, btnAddFood,
+                btnAddDress, btnAddPaint, btnAddYardPaint, btnAddPets, inputPwdPanel, setPwdPanel, chgPwdPanel,
+                fogotPwdPanel, inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput);
     BIND_HANDLERS(bind, OnClickItems, OnClickPets, OnClickMyItems, OnClickLeftPage, OnClickRightPage, OnClickRefresh,
                   JumpPage, OnClickCloseDes, OnClickClose, OnListEnd, OnClickAddItem, OnClickAddFood, OnClickAddDress,
                   OnClickAddPaint, OnClickAddYardPaint, OnClickAddPets, OnClickLeftTime, OnClickRightTime,
@@ -257,7 +257,8 @@ void TradeUI::SetTradePages(TradeType type, int page, const TradeMgr::Pages& pag
     myTradeItemList->SetActive(false);
     const auto rows = RowsOf<TradeWrapItem>(listRoot, list.size());
     for (size_t k = 0; k < rows.size(); ++k) rows[k]->SetData(k < list.size() ? list[k] : nullptr);
-    emptyNote->SetActive(list.empty());
+    listEmpty = list.empty();
+    ShowListNote();
     tradeItemList->GetComponent<ScrollView>()->ScrollTo(0);
 }
 
@@ -266,14 +267,26 @@ void TradeUI::SetMyTradePages(const std::vector<Ptr<MyWrapTradeData>>& rows) {
     SetPageNumber(1, 1);
     tradeItemList->SetActive(false);
     myTradeItemList->SetActive(true);
-    emptyNote->SetActive(false);
+    ShowListNote();
+    // Own trades that have not come would offer slots that may be taken.
     std::vector<Ptr<TradeData>> slots;
-    for (const auto& row : rows) slots.insert(slots.end(), row->myDataList.begin(), row->myDataList.end());
+    if (GetLogic<TradeLogic>().FetchOf(TradeType::MYITEM) == TradeFetch::Fetched)
+        for (const auto& row : rows) slots.insert(slots.end(), row->myDataList.begin(), row->myDataList.end());
     const auto cells = RowsOf<MyTradeItem>(myListRoot, slots.size());
     for (size_t k = 0; k < cells.size(); ++k) {
         cells[k]->GetNode().SetActive(k < slots.size());
         if (k < slots.size()) cells[k]->SetData(slots[k]);
     }
+}
+
+void TradeUI::ShowListNote() {
+    TradeLogic& logic = GetLogic<TradeLogic>();
+    const TradeType type = logic.GetCurrentTradeType();
+    const TradeFetch fetch = logic.FetchOf(type);
+    const bool own = type == TradeType::MYITEM;
+    const bool failed = fetch == TradeFetch::Failed;
+    emptyNote->SetActive(failed || (fetch == TradeFetch::Fetched && !own && listEmpty));
+    lblEmptyNote->SetText(failed ? LocalLang::MARKET_NOT_FETCHED() : LocalLang::MARKET_EMPTY());
 }
 
 void TradeUI::SetPageNumber(int page, int max) {
@@ -291,6 +304,11 @@ void TradeUI::OnClickRightPage() {
 }
 void TradeUI::OnClickRefresh() {
     GetLogic<TradeLogic>().DoRefresh();
+}
+
+void TradeUI::DoRefresh(TradeType type) {
+    if (type == TradeType::MYITEM) return SendGetMyDataMsg(true);
+    SendGetNewDataMsg(type);
 }
 
 void TradeUI::JumpPage() {
@@ -317,6 +335,7 @@ void TradeUI::SendGetNewDataMsg(TradeType type) {
     dto->uiCallbackParam = type;
     dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
     GetLogic<TradeLogic>().SendGetNewDataMsg(dto);
+    ShowListNote();
 }
 
 void TradeUI::SendGetPastDataMsg(TradeType type) {
@@ -334,6 +353,7 @@ void TradeUI::SendGetMyDataMsg(bool fresh) {
     dto->tradeType = static_cast<int>(TradeType::MYITEM);
     dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
     GetLogic<TradeLogic>().SendGetMyDataMsg(dto);
+    ShowListNote();
 }
 
 void TradeUI::AskToBuy(const Ptr<TradeData>& trade) {
@@ -395,7 +415,11 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
 
 void TradeUI::Refused(BaseDto& reply) {
     // The page shown stays as it was; a fetch that did not arrive may be asked for again at once.
-    if (const auto kind = FetchedKind(reply)) GetLogic<TradeLogic>().ForgetRefresh(*kind);
+    if (const auto kind = FetchedKind(reply)) {
+        TradeLogic& logic = GetLogic<TradeLogic>();
+        logic.FetchFailed(*kind);
+        if (*kind == logic.GetCurrentTradeType()) logic.FreshCurrentPage();
+    }
     if (!TradeAction::ToldWhy(reply)) Refusals::Tell(reply);
 }
 

@@ -69,7 +69,8 @@ public:
     void SetMyTradePages(const std::vector<Ptr<MyWrapTradeData>>& rows);
     void ShowTradeDes(const Ptr<TradeData>& trade);
     void BuyItem(const Ptr<TradeData>& trade);
-    void DoRefresh(TradeType type) { SendGetNewDataMsg(type); }
+    /// Asks for the newest trades of the kind; on the own trades' tab, for those again.
+    void DoRefresh(TradeType type);
     void SetSoldItem(const Ptr<TradeData>& trade);
     void ShowChoicePanel();
     void OpenAddItemPanel(bool igNore);
@@ -99,6 +100,8 @@ private:
     void TradeUICallBack(BaseDto& dto);
     /// Tells a request that did not happen, unless the market has said why.
     void Refused(BaseDto& reply);
+    /// Under the list: that the kind has no trades, or that they never came.
+    void ShowListNote();
     void OnClickLeftPage();
     void OnClickRightPage();
     void OnClickRefresh();
@@ -169,7 +172,8 @@ private:
 
     Ref<Toggle> tabItems, tabPets, tabMyItems;
     Ref<Node> panelDes, tradeItemList, myTradeItemList, listRoot, myListRoot, emptyNote;
-    Ref<Label> lblItemDes, lblDesName, lblCurrentPage;
+    Ref<Label> lblItemDes, lblDesName, lblCurrentPage, lblEmptyNote;
+    bool listEmpty = true;
     Ref<Picture> texDes;
     Ref<Node> iconDes, modelView, itemObjParent, showedObj;
     bool isCanRotate = false;

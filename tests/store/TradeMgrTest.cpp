@@ -141,6 +141,32 @@ TEST_F(Market, AskingAgainWaitsThreeMinutesPerKindAndPerControl) {
     EXPECT_TRUE(Mgr().CanDoTabRefresh(TradeType::ITEMS));
 }
 
+// A list that never came must not read as empty, and a failed fetch may be asked for again at once.
+TEST_F(Market, AKindIsFetchedOnlyOnceAReplyToItsOwnFetchHasCome) {
+    using enum TradeFetch;
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Asked);
+    ASSERT_TRUE(Mgr().CanDoTabRefresh(TradeType::ITEMS));
+    Mgr().FetchFailed(TradeType::ITEMS);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Failed);
+    EXPECT_TRUE(Mgr().CanDoTabRefresh(TradeType::ITEMS));
+    Mgr().Asked(TradeType::ITEMS);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Asked);
+
+    Mgr().ParseGetNewMsg(*Reply({}, R"({"type":1})"));
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Fetched);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::PETS), Asked);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::MYITEM), Asked);
+    // What came stays known when a later fetch fails or goes out.
+    Mgr().FetchFailed(TradeType::ITEMS);
+    Mgr().Asked(TradeType::ITEMS);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Fetched);
+
+    Mgr().ParseGetMyDataMsg(*Reply({}, R"({"type":3})"));
+    EXPECT_EQ(Mgr().FetchOf(TradeType::MYITEM), Fetched);
+    TradeMgr::ClearData();
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Asked);
+}
+
 TEST_F(Market, TheFeeTableIsReadByRow) {
     TradeMgr::SetXml(R"(<F><R id="0" time="24" type="1" count="0"/><R id="1" time="24" type="2" count="5"/></F>)");
     ASSERT_NE(TradeMgr::GetFeeData(1), nullptr);
