@@ -90,9 +90,10 @@ TEST_F(Catalogue, ReadsSaleLimits) {
     }
 }
 
-TEST_F(Catalogue, LimitedGoodsAreSoldOutUntilTheirCountIsKnown) {
+TEST_F(Catalogue, LimitedGoodsAreSoldOutOnlyByACountThatCame) {
     const auto goods = Goods("sale_type='8' sale_limit='5' vip_max_buy_count='0_2'");
-    EXPECT_TRUE(goods->IsSaleOut());
+    EXPECT_FALSE(goods->IsCountKnown());
+    EXPECT_FALSE(goods->IsSaleOut());
     BagIdxMgr::i().FreshData({{"item_id", "20100101"}, {"now_sale_cnt", 3}});
     EXPECT_EQ(goods->LeftCount(), 2);
     BagIdxMgr::i().FreshData({{"item_id", "20100101"}, {"now_sale_cnt", 6}});
@@ -101,6 +102,13 @@ TEST_F(Catalogue, LimitedGoodsAreSoldOutUntilTheirCountIsKnown) {
     EXPECT_TRUE(goods->IsHaveEnoughBuyCount(0, 2));
     EXPECT_FALSE(goods->IsHaveEnoughBuyCount(0, 3));
     EXPECT_FALSE(goods->IsHaveEnoughBuyCount(1, 1));
+}
+
+TEST_F(Catalogue, AFetchOfAllCountsThatLeavesAGoodOutLeavesNoneOfItForSale) {
+    const auto goods = Goods("sale_type='8' sale_limit='5'");
+    BagIdxMgr::i().ParseALL(nullptr);
+    EXPECT_TRUE(goods->IsCountKnown());
+    EXPECT_TRUE(goods->IsSaleOut());
 }
 
 TEST_F(Catalogue, ListsOnlyWhatIsOffered) {

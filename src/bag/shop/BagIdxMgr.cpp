@@ -1,8 +1,14 @@
 #include "bag/shop/BagIdxMgr.h"
 
 #include "bag/ui/ShopUI.h"
+#include "client/TsClient.h"
 
 namespace tamsel {
+namespace {
+
+constexpr float AskAgainSeconds = 60;
+
+}  // namespace
 
 BagIdxData BagIdxMgr::ParseData(const JsonTable& table) {
     return {.itemId = table.Text(BagIdxConst::ITEM_ID),
@@ -13,6 +19,8 @@ BagIdxData BagIdxMgr::ParseData(const JsonTable& table) {
 }
 
 void BagIdxMgr::ParseALL(const JsonTable& table) {
+    fetched = true;
+    if (!table) return;
     for (const auto& [key, record] : table.Entries()) AddBagIdx(New<BagIdxData>(ParseData(record.As<JsonTable>())));
 }
 
@@ -23,6 +31,19 @@ void BagIdxMgr::FreshData(const JsonTable& table) {
         *known = fresh;
     else
         AddBagIdx(New<BagIdxData>(fresh));
+}
+
+void BagIdxLogic::ReqGet() {
+    const auto dto = GetDto<BagIdxDto>();
+    dto->netResponseCallback = Callback([this](BaseDto& reply) {
+        if (!reply.IsSuccess()) Client().StartRoutine(AskAgainLater());
+    });
+    SendHTTPRequest(dto, BagIdxConst::MSG_VAL, BagIdxConst::CMD_GET);
+}
+
+Routine BagIdxLogic::AskAgainLater() {
+    co_await Seconds(AskAgainSeconds);
+    if (Client().isEnterGame && !BagIdxMgr::i().KnowsAllCounts()) ReqGet();
 }
 
 void BagIdxAction::DoSuccess(BaseDto& dto) {

@@ -5,6 +5,7 @@
 
 #include "client/Protocol.h"
 #include "common/Manager.h"
+#include "engine/scene/Routine.h"
 
 namespace tamsel {
 
@@ -34,7 +35,11 @@ public:
     Ptr<BagIdxData> GetBagIdxData(const std::string& itemId) const { return bagIdxDataDict.Get(itemId); }
     void AddBagIdx(const Ptr<BagIdxData>& data) { bagIdxDataDict[data->itemId] = data; }
 
+    /// The reply to a fetch of all counts; one without records still tells that there are none.
     void ParseALL(const JsonTable& table);
+    bool KnowsAllCounts() const { return fetched; }
+    /// Whether the counts of the item are known: they came with a fetch of all, or with a purchase of it.
+    bool KnowsCount(const std::string& itemId) const { return fetched || GetBagIdxData(itemId); }
     /// Reads one record, in place if it is known.
     void FreshData(const JsonTable& table);
 
@@ -42,13 +47,19 @@ private:
     static BagIdxData ParseData(const JsonTable& table);
 
     OrderedMap<std::string, Ptr<BagIdxData>> bagIdxDataDict;
+    bool fetched = false;
 };
 
 class BagIdxDto final : public BaseDto {};
 
 class BagIdxLogic final : public ABaseLogic {
 public:
-    void ReqGet() { SendHTTPRequest(GetDto<BagIdxDto>(), BagIdxConst::MSG_VAL, BagIdxConst::CMD_GET); }
+    /// Fetches all counts. A fetch that is refused or never answered is made again a minute later, as often as the
+    /// game polls the server, until the counts have come.
+    void ReqGet();
+
+private:
+    Routine AskAgainLater();
 };
 
 class BagIdxAction final : public AbstractBaseAction {

@@ -85,6 +85,10 @@ int ShopItem::LeftCount() const {
     return sales ? std::max(maxSaleCount - sales->nowSaleCnt, 0) : 0;
 }
 
+bool ShopItem::IsCountKnown() const {
+    return BagIdxMgr::i().KnowsCount(sId);
+}
+
 bool ShopItem::IsHaveEnoughBuyCount(int vip, int buyCount) const {
     if (!IsSaleCountLimited()) return true;
     const auto limit = vipLevelMaxBuyCount.find(vip);

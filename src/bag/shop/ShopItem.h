@@ -50,11 +50,13 @@ public:
     float PriceAfterOff() const;
     /// The stock of a count-limited entry; 0 until the server has told it.
     int LeftCount() const;
+    /// Whether the server has told how many are left. A count that never came is no sign of a sale out.
+    bool IsCountKnown() const;
 
     bool IsNewAdd() const { return saleType == ShopItemSaleType::New; }
     bool IsTimeLimited() const { return saleType == ShopItemSaleType::TimeLimited; }
     bool IsSaleCountLimited() const { return saleType == ShopItemSaleType::SaleCountLimited; }
-    bool IsSaleOut() const { return IsSaleCountLimited() && LeftCount() == 0; }
+    bool IsSaleOut() const { return IsSaleCountLimited() && IsCountKnown() && LeftCount() == 0; }
     bool IsOverdue() const { return IsTimeLimited() && DateTime::Now() > saleEndTime; }
     bool IsHaveVipLimit() const { return Std()->vip > 0; }
     bool IsVipLevelMeetRequirements(int vip) const { return vip >= Std()->vip; }

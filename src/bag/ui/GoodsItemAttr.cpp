@@ -128,8 +128,9 @@ void GoodsItemAttr::ShowMarks() {
     newAddFlag->SetActive(item.IsNewAdd());
     downShelfFlag->SetActive(item.IsOverdue() || item.IsSaleOut());
     overdueFlag->SetActive(item.IsOverdue());
-    // A count-limited good that is sold out says so once, on its mark, rather than on the left label too.
-    const bool countLeft = item.IsSaleCountLimited() && !item.IsSaleOut();
+    // A count-limited good that is sold out says so once, on its mark, rather than on the left label too; one whose
+    // count has not come yet says nothing of it.
+    const bool countLeft = item.IsSaleCountLimited() && !item.IsSaleOut() && item.IsCountKnown();
     leftLable->GetNode().SetActive(item.IsTimeLimited() || countLeft);
     leftLable->SetText(LeftText(item));
     priceButton->SetIcon(CurrencySprite(item.currencyType));
