@@ -23,8 +23,8 @@ typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& 
     return found == map.end() ? fallback : found->second;
 }
 
-/// A placed entry that leaves the holdings leaves the scene too; a piece of furniture also leaves the room it stands
-/// in when another room is shown.
+/// A placed entry that leaves the holdings leaves the scene too; a piece of furniture leaves whichever room of the
+/// player's house it stands in, shown or not.
 void TakeOutOfScene(const Ptr<BagItem>& item) {
     if (item->Type() != ItemTypes::Paint) return ItemManager::i().RecoverItem(item, true);
     if (PaintMgr::Exists() && UserMgr::i().IsMyRoom()) PaintMgr::i().Withdraw(item);

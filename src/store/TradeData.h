@@ -16,9 +16,9 @@ class UserData;
 /// What a list of the market shows. MYITEM is the player's own trades.
 enum class TradeType { NONE = 0, ITEMS = 1, PETS = 2, MYITEM = 3 };
 
-/// How far the trades of a kind have come in this visit: asked for, refused or never answered, or come (perhaps
-/// none). A list that has not come must not read as empty.
-enum class TradeFetch { Asked, Failed, Fetched };
+/// How far the trades of a kind have come in this visit: not yet (asked for, or not asked yet), refused or never
+/// answered, or come (perhaps none). A list that has not come must not read as empty.
+enum class TradeFetch { Pending, Failed, Fetched };
 
 /// One trade: an item or a dog, its seller and its price. A trade being put on sale has id 0.
 class TradeData final : public TsWrapItemData {

@@ -274,11 +274,11 @@ void TradeMgr::FetchFailed(TradeType type) {
 
 TradeFetch TradeMgr::FetchOf(TradeType type) const {
     const auto found = fetches.find(type);
-    return found == fetches.end() ? TradeFetch::Asked : found->second;
+    return found == fetches.end() ? TradeFetch::Pending : found->second;
 }
 
 void TradeMgr::Asked(TradeType type) {
-    if (FetchOf(type) != TradeFetch::Fetched) fetches[type] = TradeFetch::Asked;
+    if (FetchOf(type) != TradeFetch::Fetched) fetches[type] = TradeFetch::Pending;
 }
 
 /// A reply with nothing in it still tells that there is nothing.

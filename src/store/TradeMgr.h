@@ -69,7 +69,8 @@ public:
     // Asking again.
     bool CanDoTabRefresh(TradeType type) { return Pass(tabRefresh, type, tabRefreshTimeInterval); }
     bool CanDoBtnRefresh(TradeType type) { return Pass(btnRefresh, type, btnRefreshTimeInterval); }
-    /// A fetch of the kind that did not arrive leaves the next tab or refresh free to ask again.
+    /// A fetch of the kind that did not arrive leaves the next tab or refresh free to ask again; trades of the kind
+    /// that came before stay known.
     void FetchFailed(TradeType type);
     void DoRefresh();
 

@@ -144,18 +144,18 @@ TEST_F(Market, AskingAgainWaitsThreeMinutesPerKindAndPerControl) {
 // A list that never came must not read as empty, and a failed fetch may be asked for again at once.
 TEST_F(Market, AKindIsFetchedOnlyOnceAReplyToItsOwnFetchHasCome) {
     using enum TradeFetch;
-    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Asked);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Pending);
     ASSERT_TRUE(Mgr().CanDoTabRefresh(TradeType::ITEMS));
     Mgr().FetchFailed(TradeType::ITEMS);
     EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Failed);
     EXPECT_TRUE(Mgr().CanDoTabRefresh(TradeType::ITEMS));
     Mgr().Asked(TradeType::ITEMS);
-    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Asked);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Pending);
 
     Mgr().ParseGetNewMsg(*Reply({}, R"({"type":1})"));
     EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Fetched);
-    EXPECT_EQ(Mgr().FetchOf(TradeType::PETS), Asked);
-    EXPECT_EQ(Mgr().FetchOf(TradeType::MYITEM), Asked);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::PETS), Pending);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::MYITEM), Pending);
     // What came stays known when a later fetch fails or goes out.
     Mgr().FetchFailed(TradeType::ITEMS);
     Mgr().Asked(TradeType::ITEMS);
@@ -164,7 +164,7 @@ TEST_F(Market, AKindIsFetchedOnlyOnceAReplyToItsOwnFetchHasCome) {
     Mgr().ParseGetMyDataMsg(*Reply({}, R"({"type":3})"));
     EXPECT_EQ(Mgr().FetchOf(TradeType::MYITEM), Fetched);
     TradeMgr::ClearData();
-    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Asked);
+    EXPECT_EQ(Mgr().FetchOf(TradeType::ITEMS), Pending);
 }
 
 TEST_F(Market, TheFeeTableIsReadByRow) {

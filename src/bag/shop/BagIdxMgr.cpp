@@ -6,7 +6,7 @@
 namespace tamsel {
 namespace {
 
-constexpr float AskAgainSeconds = 60;
+constexpr float AskAgainSeconds = 60;  ///< As often as the game polls the server.
 
 }  // namespace
 

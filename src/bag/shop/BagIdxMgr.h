@@ -37,6 +37,7 @@ public:
 
     /// The reply to a fetch of all counts; one without records still tells that there are none.
     void ParseALL(const JsonTable& table);
+    /// Whether a fetch of all counts has come.
     bool KnowsAllCounts() const { return fetched; }
     /// Whether the counts of the item are known: they came with a fetch of all, or with a purchase of it.
     bool KnowsCount(const std::string& itemId) const { return fetched || GetBagIdxData(itemId); }
