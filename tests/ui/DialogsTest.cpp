@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "common/CommonUtils.h"
+#include "engine/core/Screen.h"
 #include "ui/InputDialogUI.h"
 #include "ui/ToolTip.h"
 #include "ui/WaitUI.h"
@@ -93,6 +94,54 @@ TEST_F(DialogsTest, AWithdrawnNoticeLeavesTheScreenAndTheQueueAndNoOther) {
     NoticeUI::Withdraw("never shown");
     driver.Run("until within 1 text NoticeUI kept\n wait 6\n expect hidden NoticeUI/strip");
     EXPECT_FALSE(NoticeUI::i()->Current());
+}
+
+/// Sizes and moves a widget of the top layer to cover that part of the screen, in pixels.
+void Cover(Widget& widget, const Rect& place) {
+    widget.UpdateLayout();
+    const Vec2 scale = widget.VisibleRect().Size() / Vec2(widget.Width(), widget.Height());
+    widget.SetSize(place.Size() / scale);
+    widget.UpdateLayout();
+    const Vec2 shift = (place.Center() - widget.VisibleRect().Center()) / scale;
+    widget.GetNode().SetLocalPosition(widget.GetNode().LocalPosition() + Vec3(shift, 0));
+    widget.UpdateLayout();
+}
+
+Ref<Button> ButtonOver(const Rect& place) {
+    const Ref<Button> button = Node::Create("cover", UIParent::LayerRoot(UILayerDef::TopLayer))->AddComponent<Button>();
+    button->SetSize({100, 100});
+    Cover(*button, place);
+    return button;
+}
+
+Rect Around(Vec2 center, float size) {
+    return Rect::Between(center - Vec2(size / 2), center + Vec2(size / 2));
+}
+
+/// Where every other place hides more of the screen, a notice still leaves what it keeps clear of, and it moves off
+/// one that comes under it in the frame that brings it.
+TEST_F(DialogsTest, ANoticeNeverRestsOverWhatItKeepsClearOf) {
+    NoticeUI::INote("notice");
+    driver.Wait(1);
+    Widget& strip = Widget::Of(*NoticeUI::i()->GetNode().FindDescendant("strip"));
+    const Rect rest = strip.VisibleRect(), screen = Rect::Between({0, 0}, Screen::Size());
+    // Buttons all round, so that any move hides some; the one kept clear of lies where the notice rests.
+    const Rect free = Rect::Between(rest.Min() - Vec2(8), rest.Max() + Vec2(8));
+    for (const Rect& around :
+         {Rect::Between(screen.Min(), {screen.Max().x, free.y}), Rect::Between({screen.x, free.Max().y}, screen.Max()),
+          Rect::Between({screen.x, free.y}, {free.x, free.Max().y}),
+          Rect::Between({free.Max().x, free.y}, {screen.Max().x, free.Max().y})})
+        if (!around.IsEmpty()) ButtonOver(around);
+    const Ref<Button> kept = ButtonOver(Around(rest.Center(), 20));
+    NoticeUI::KeepClearOf(kept);
+    driver.Wait(0.5);
+    const Rect moved = strip.VisibleRect();
+    EXPECT_TRUE(moved.Intersection(kept->VisibleRect()).IsEmpty());
+
+    Cover(*kept, Around(moved.Center(), 20));
+    driver.Step();
+    EXPECT_TRUE(strip.VisibleRect().Intersection(kept->VisibleRect()).IsEmpty());
+    EXPECT_EQ(NoticeUI::i()->Current().value().desc, "notice");
 }
 
 TEST_F(DialogsTest, TheSpinnerTurnsBlocksAndGivesUpAfterThirtySeconds) {

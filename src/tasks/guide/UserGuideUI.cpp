@@ -167,6 +167,7 @@ void UserGuideUI::Bind(Binder& bind) {
 
 void UserGuideUI::Awake() {
     Dim(true);
+    NoticeUI::KeepClearOf(btnSkip);  // a notice comes at any time, and the way out of the guide stays within reach
 }
 
 void UserGuideUI::Dim(bool shown) {
