@@ -32,6 +32,10 @@ std::string Format(std::string_view str, const Args&... values) {
 /// Thousands in groups and at most two decimals, with no forced digit: "1,234.5", ".5", and "" for 0.
 std::string Format(float val);
 
+/// An amount of money as players read it, in either edition: "12,345", "0", and "0.99" for a price in cash.
+/// Only for showing; what is sent or stored keeps its plain number.
+std::string MoneyText(double amount);
+
 /// Each value followed by `str`, the last one too.
 template <class... Args>
 std::string BuildStringWithStr([[maybe_unused]] std::string_view str, const Args&... values) {

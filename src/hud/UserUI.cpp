@@ -33,6 +33,10 @@ void SetNumber(const Ref<Label>& label, int value) {
     if (label) label->SetText(std::to_string(value));
 }
 
+void SetMoney(const Ref<Label>& label, int value) {
+    if (label) label->SetText(CommonUtils::MoneyText(value));
+}
+
 /// Whether the house shown, if there is one, is the player's own.
 bool AtMyPlace() {
     return !House::i() || House::IsMyRoom();
@@ -107,7 +111,7 @@ void UserUI::FreshUserUI(const Ptr<UserData>& userData) {
         ShowMoney();
     } else {
         OnClickPropPanel();
-        for (const Ref<Label>& label : {bindBone, bone, gold}) SetNumber(label, 0);
+        for (const Ref<Label>& label : {bindBone, bone, gold}) SetMoney(label, 0);
     }
     userName->SetText(userData->m_NickName);
     SetGiftSprite(mine ? GIFT_MINE : GIFT_OTHERS);
@@ -142,13 +146,13 @@ Ref<Node> UserUI::EnergyLblTrans() const {
 // The records' events.
 
 void UserUI::OnUserGoldChanged(int val) {
-    SetNumber(gold, val);
+    SetMoney(gold, val);
 }
 void UserUI::OnUserBoneChanged(int val) {
-    SetNumber(bone, val);
+    SetMoney(bone, val);
 }
 void UserUI::OnUserBindBoneChanged(int val) {
-    SetNumber(bindBone, val);
+    SetMoney(bindBone, val);
 }
 void UserUI::OnUserCareChanged(int val) {
     SetNumber(userCare, val);
@@ -185,9 +189,9 @@ void UserUI::ShowMoney() {
 void UserUI::ShowMyMoney() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me || !me->moneyData) return;
-    SetNumber(gold, me->moneyData->Gold());
-    SetNumber(bone, me->moneyData->Bone());
-    SetNumber(bindBone, me->moneyData->BindBone());
+    SetMoney(gold, me->moneyData->Gold());
+    SetMoney(bone, me->moneyData->Bone());
+    SetMoney(bindBone, me->moneyData->BindBone());
 }
 
 void UserUI::OnClickPropPanel() {

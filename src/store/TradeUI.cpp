@@ -84,7 +84,7 @@ public:
         // Other players' words are shown as they were typed.
         userName->SetText(trade->userData ? trade->userData->m_NickName : "");
         lblName->SetText(NameOf(*trade));
-        price->SetText(std::to_string(trade->price));
+        price->SetText(CommonUtils::MoneyText(trade->price));
         itemDes->SetText(DescriptionOf(*trade));
         flagMoney->SetSprite(FlagOf(*trade));
         expireTime->SetText(TimeLeft(*trade));
@@ -126,7 +126,7 @@ public:
         iconDisc->SetActive(trade != nullptr);
         SetActive(sprMoneyFlag, trade != nullptr);
         lblSlotName->SetText(trade ? NameOf(*trade) : "");
-        lblItemPrice->SetText(trade ? std::to_string(trade->price) : "");
+        lblItemPrice->SetText(trade ? CommonUtils::MoneyText(trade->price) : "");
         objOverdue->SetActive(trade && trade->IsOverdue());
         if (!trade) return;
         sprMoneyFlag->SetSprite(FlagOf(*trade));
@@ -192,9 +192,9 @@ void TradeUI::Bind(Binder& bind) {
 
 void TradeUI::Awake() {
     instance = Ref<TradeUI>(this);
-    MoneyData::GoldChanged.Add(this, [this](int value) { lblCoin->SetText(std::to_string(value)); });
-    MoneyData::BoneChanged.Add(this, [this](int value) { lblBone->SetText(std::to_string(value)); });
-    MoneyData::BindBoneChanged.Add(this, [this](int value) { lblBindBone->SetText(std::to_string(value)); });
+    MoneyData::GoldChanged.Add(this, [this](int value) { lblCoin->SetText(CommonUtils::MoneyText(value)); });
+    MoneyData::BoneChanged.Add(this, [this](int value) { lblBone->SetText(CommonUtils::MoneyText(value)); });
+    MoneyData::BindBoneChanged.Add(this, [this](int value) { lblBindBone->SetText(CommonUtils::MoneyText(value)); });
 }
 
 void TradeUI::OnDestroy() {
@@ -222,9 +222,9 @@ void TradeUI::CloseUI() {
 void TradeUI::FreshMoney() {
     const Ptr<UserData> player = UserMgr::i().MyUserData();
     if (!player) return;
-    lblCoin->SetText(std::to_string(player->moneyData->Gold()));
-    lblBone->SetText(std::to_string(player->moneyData->Bone()));
-    lblBindBone->SetText(std::to_string(player->moneyData->BindBone()));
+    lblCoin->SetText(CommonUtils::MoneyText(player->moneyData->Gold()));
+    lblBone->SetText(CommonUtils::MoneyText(player->moneyData->Bone()));
+    lblBindBone->SetText(CommonUtils::MoneyText(player->moneyData->BindBone()));
 }
 
 void TradeUI::SetShadow(int depth) {

@@ -79,6 +79,16 @@ TEST(Format, FillsPlaceholdersButNeverReadsTheValues) {
         {0, ""},          {0.5f, ".5"},           {0.05f, ".05"},     {100, "100"},
         {1.005f, "1.01"}, {-1234.5f, "-1,234.5"}, {1e6f, "1,000,000"}};
     for (const auto& [number, written] : numbers) EXPECT_EQ(Format(number), written);
+    const std::pair<double, const char*> amounts[] = {{0, "0"},
+                                                      {7, "7"},
+                                                      {999, "999"},
+                                                      {1000, "1,000"},
+                                                      {12345, "12,345"},
+                                                      {-12345, "-12,345"},
+                                                      {0.99, "0.99"},
+                                                      {1234.5, "1,234.5"},
+                                                      {2147483647, "2,147,483,647"}};
+    for (const auto& [amount, written] : amounts) EXPECT_EQ(MoneyText(amount), written) << amount;
     EXPECT_EQ(Int162String(-2), "fffffffe");
     EXPECT_THROW(ToString(1, 3), engine::Error);
 }

@@ -256,11 +256,11 @@ TEST_F(InGame, VisitingShowsTheOwnersNameWithoutTheirMoney) {
         expect text MainUI/userLevel LV1)");
     EXPECT_EQ(Part("gold").GetComponent<Label>()->Text(), "0");
     // Asked for, the money shown is the player's own, not somebody's nought.
-    driver.Run("tap MainUI/otherPanel\n expect text MainUI/gold is 2000\n expect text MainUI/bindBone is 20");
+    driver.Run("tap MainUI/otherPanel\n expect text MainUI/gold is 2,000\n expect text MainUI/bindBone is 20");
     UserUI::i()->FreshUserUI(owner);
     UserUI::i()->FreshHeadImg(nullptr);
     UserUI::i()->FreshUserUI();
-    driver.Run("expect text MainUI/gold is 2000\n expect visible MainUI/normalPanel");
+    driver.Run("expect text MainUI/gold is 2,000\n expect visible MainUI/normalPanel");
 }
 
 TEST_F(InGame, PowerLossesDriftAwayOneAfterAnother) {

@@ -26,10 +26,10 @@ std::string CurrencySprite(CurrencyType currency) {
 }
 
 std::string PriceText(const ShopItem& item) {
-    if (item.currencyType != CurrencyType::Cash) return fmt::format("{}", item.price);
+    if (item.currencyType != CurrencyType::Cash) return CommonUtils::MoneyText(item.price);
     const std::string plat = TsPlat::GetPlat();
     const bool numeric = plat == "2500" || plat == "104" || plat == "204";
-    return TsPlat::cashTag() + (numeric ? fmt::format("{}", item.price) : item.strPrice);
+    return TsPlat::cashTag() + (numeric ? CommonUtils::MoneyText(item.price) : item.strPrice);
 }
 
 std::string LeftText(const ShopItem& item) {

@@ -22,7 +22,7 @@ int Discounted(float price, float factor) {
 }
 
 std::string Money(const ShopItem& item, float amount) {
-    const std::string number = fmt::format("{}", amount);
+    const std::string number = CommonUtils::MoneyText(amount);
     return item.currencyType == CurrencyType::Cash ? TsPlat::cashTag() + number : number;
 }
 

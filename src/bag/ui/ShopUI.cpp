@@ -188,9 +188,9 @@ void ShopUI::Start() {
     const Ptr<UserData> player = UserMgr::Exists() ? UserMgr::i().MyUserData() : nullptr;
     if (!player || !player->moneyData) return;
     FreshMoney();
-    MoneyData::GoldChanged.Add(this, [this](int value) { gold->SetText(std::to_string(value)); });
-    MoneyData::BoneChanged.Add(this, [this](int value) { bone->SetText(std::to_string(value)); });
-    MoneyData::BindBoneChanged.Add(this, [this](int value) { bindBone->SetText(std::to_string(value)); });
+    MoneyData::GoldChanged.Add(this, [this](int value) { gold->SetText(CommonUtils::MoneyText(value)); });
+    MoneyData::BoneChanged.Add(this, [this](int value) { bone->SetText(CommonUtils::MoneyText(value)); });
+    MoneyData::BindBoneChanged.Add(this, [this](int value) { bindBone->SetText(CommonUtils::MoneyText(value)); });
     // The first bones bought end the offer of doubling them.
     UserData::VipLevelChanged.Add(this, [this](int) {
         FreshMoney();
@@ -207,9 +207,9 @@ void ShopUI::OnDestroy() {
 
 void ShopUI::FreshMoney() {
     const UserData& player = *UserMgr::i().MyUserData();
-    gold->SetText(std::to_string(player.moneyData->Gold()));
-    bone->SetText(std::to_string(player.moneyData->Bone()));
-    bindBone->SetText(std::to_string(player.moneyData->BindBone()));
+    gold->SetText(CommonUtils::MoneyText(player.moneyData->Gold()));
+    bone->SetText(CommonUtils::MoneyText(player.moneyData->Bone()));
+    bindBone->SetText(CommonUtils::MoneyText(player.moneyData->BindBone()));
     vipLevel->GetNode().SetActive(player.VipLevel() > 0);
 }
 
