@@ -121,7 +121,7 @@ void BagLogic::ItemExpire(const Ptr<BagItem>& item, Repaired repaired) {
     const float discount = ShopItem::getRepairOff(UserMgr::i().MyUserData()->ExtremeVIP());
     const int price = std::max(1, static_cast<int>(std::floor(goods->price * RepairShare * discount)));
     const TextKey currency = goods->currencyType == CurrencyType::Gold ? LocalLang::GOLD : LocalLang::BONE;
-    TipMgr::i().Confirm(LocalLang::REPARE_TIPS(item->Std()->Name(), price, currency()),
+    TipMgr::i().Confirm(LocalLang::REPARE_TIPS(item->Std()->Name(), CommonUtils::MoneyText(price), currency()),
                         Callback([this, item, repaired, price] { OkToRepareItem(item, repaired, price); }));
 }
 
@@ -131,8 +131,9 @@ void BagLogic::OkToRepareItem(const Ptr<BagItem>& item, Repaired repaired, int p
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
     if (goods->currencyType == CurrencyType::Gold && money.Gold() < price) return NoticeUI::INote(LocalLang::POOR_GOLD);
     if (goods->currencyType == CurrencyType::Bone && !money.HasEnoughBone(price))
-        return TipMgr::i().Confirm(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), price),
-                                   [] { ShopMgr::i().OpenShopBone(); });
+        return TipMgr::i().Confirm(
+            LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(money.TotalBone()), CommonUtils::MoneyText(price)),
+            [] { ShopMgr::i().OpenShopBone(); });
     RepareItem(item, std::move(repaired));
 }
 

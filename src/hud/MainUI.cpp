@@ -385,9 +385,11 @@ void MainUI::OnlinePackageCallback(BaseDto& dto) {
     if (reply.Has("money_data")) {
         const JsonTable money = reply.Table("money_data");
         if (money.Int("add_game_money") > 0)
-            TipMgr::i().Alert(LocalLang::GET_SOME_ITEM(money.Int("add_game_money"), LocalLang::GOLD()));
+            TipMgr::i().Alert(
+                LocalLang::GET_SOME_ITEM(CommonUtils::MoneyText(money.Int("add_game_money")), LocalLang::GOLD()));
         if (money.Int("add_bind_money") > 0)
-            TipMgr::i().Alert(LocalLang::GET_SOME_ITEM(money.Int("add_bind_money"), LocalLang::BIND_BONE()));
+            TipMgr::i().Alert(
+                LocalLang::GET_SOME_ITEM(CommonUtils::MoneyText(money.Int("add_bind_money")), LocalLang::BIND_BONE()));
     }
     if (!reply.Has("bag_data")) return;
     for (const auto& [key, value] : reply.Table("bag_data").Entries()) {

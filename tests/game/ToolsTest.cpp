@@ -73,6 +73,7 @@ TEST_F(GameToolTest, BoundBonesAreSpentFirstAndAnAlertNamesTheFirstThingThatIsLa
 
     EXPECT_EQ(complaint(100, 99, false, 10), LocalLang::HINT_MIN_LEVEL(10));
     EXPECT_EQ(complaint(100, 99, false, 1), LocalLang::BUY_USE_GLOD_LACK(10, 100));
+    EXPECT_EQ(complaint(12345, 0, false, 1), LocalLang::BUY_USE_GLOD_LACK("10", "12,345"));
     EXPECT_EQ(complaint(10, 50, false, 0), LocalLang::BUY_USE_BONE_NOBIND_LACK(30, 50));
     EXPECT_EQ(complaint(0, 51, true, 0), LocalLang::BUY_USE_BONE_LACK(50, 51));
     EXPECT_EQ(complaint(0, 50, true, 0), "");

@@ -42,10 +42,12 @@ void Purse::SubMoney(int goldNum, int boneNum, bool isUseTotalBone) {
 }
 
 std::optional<std::string> Purse::Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const {
-    if (goldLimit != 0 && gold < goldLimit) return LocalLang::BUY_USE_GLOD_LACK(gold, goldLimit);
+    if (goldLimit != 0 && gold < goldLimit)
+        return LocalLang::BUY_USE_GLOD_LACK(CommonUtils::MoneyText(gold), CommonUtils::MoneyText(goldLimit));
     const int usable = isUseTotalBone ? bone + bindBone : bone;
     if (boneLimit == 0 || usable >= boneLimit) return std::nullopt;
-    return (isUseTotalBone ? LocalLang::BUY_USE_BONE_LACK : LocalLang::BUY_USE_BONE_NOBIND_LACK)(usable, boneLimit);
+    return (isUseTotalBone ? LocalLang::BUY_USE_BONE_LACK : LocalLang::BUY_USE_BONE_NOBIND_LACK)(
+        CommonUtils::MoneyText(usable), CommonUtils::MoneyText(boneLimit));
 }
 
 void SubMyBone(int boneNum) {
@@ -73,7 +75,7 @@ std::string GetBuySomeMoneyHint(const std::string& itemId) {
     const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
     if (!item || !offer) return "";
     const TextKey currency = offer->currencyType == CurrencyType::Gold ? LocalLang::GOLD : LocalLang::BONE;
-    return LocalLang::BUY_MONEY_CONFIRM(offer->price, currency, item->Name());
+    return LocalLang::BUY_MONEY_CONFIRM(CommonUtils::MoneyText(offer->price), currency, item->Name());
 }
 
 }  // namespace tamsel::GameTool

@@ -31,8 +31,9 @@ void FindAttr::SetData(const Ptr<BagItem>& item, const Ptr<PaintFindProp>& data)
     GetNode().SetActive(data != nullptr);
     if (!data) return;
     findLevel->SetText(LocalLang::FIND_LEVEL(data->level));
-    findCost->SetText(fmt::format("{} {}, {}", data->cost, LocalLang::GOLD(), Duration(data->minutes)));
-    findHarvest->SetText(fmt::format("{} {}", data->harvest, LocalLang::GOLD()));
+    findCost->SetText(
+        fmt::format("{} {}, {}", CommonUtils::MoneyText(data->cost), LocalLang::GOLD(), Duration(data->minutes)));
+    findHarvest->SetText(fmt::format("{} {}", CommonUtils::MoneyText(data->harvest), LocalLang::GOLD()));
     bIsClicked = false;
 }
 

@@ -243,9 +243,11 @@ void TrainUI::ShowBuyCookyHint(const std::string& itemId) {
     const MoneyData& money = *userData->moneyData;
     const int price = static_cast<int>(row->price);
     if (row->currencyType == CurrencyType::Gold && money.Gold() < price)
-        return TipMgr::i().Alert(LocalLang::BUY_USE_GLOD_LACK(money.Gold(), row->price));
+        return TipMgr::i().Alert(
+            LocalLang::BUY_USE_GLOD_LACK(CommonUtils::MoneyText(money.Gold()), CommonUtils::MoneyText(row->price)));
     if (row->currencyType == CurrencyType::Bone && !money.HasEnoughBone(price))
-        return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), row->price));
+        return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(money.TotalBone()),
+                                                              CommonUtils::MoneyText(row->price)));
     TipMgr::i().Confirm(GameTool::GetBuySomeMoneyHint(itemId), Callback([this, row] { CallBackBuyCooky(row); }));
 }
 

@@ -164,8 +164,9 @@ void PetInfoUI::OnSave() {
         return TipMgr::i().Confirm(LocalLang::HINT, cost > 0 ? sexHint : LocalLang::SAVE_SET(), LocalLang::CONFIRM,
                                    Callback(&PetInfoUI::CallConfirmSave), LocalLang::CANCEL,
                                    Callback(&PetInfoUI::CancelModify));
-    TipMgr::i().Alert((sexChanged ? sexHint : "") + "\n" +
-                      LocalLang::BUY_USE_BONE_LACK(me.moneyData->TotalBone(), cost));
+    TipMgr::i().Alert(
+        (sexChanged ? sexHint : "") + "\n" +
+        LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(me.moneyData->TotalBone()), CommonUtils::MoneyText(cost)));
     CancelModify();
 }
 

@@ -96,8 +96,9 @@ void RecyclePetUI::OnClickRespite() {
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
     if (money.HasEnoughBone(RESPITE_BONE))
         return TipMgr::i().Confirm(LocalLang::RESPITE_CONFIRM(RESPITE_BONE), Callback(&RecyclePetUI::Respite));
-    TipMgr::i().Confirm(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), RESPITE_BONE),
-                        Callback([] { ShopMgr::i().OpenShopBone(); }));
+    TipMgr::i().Confirm(
+        LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(money.TotalBone()), CommonUtils::MoneyText(RESPITE_BONE)),
+        Callback([] { ShopMgr::i().OpenShopBone(); }));
 }
 
 void RecyclePetUI::Respite() {
