@@ -1,5 +1,7 @@
 #include "client/TsClient.h"
 
+#include <algorithm>
+
 #include "client/ActType.h"
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
@@ -14,6 +16,12 @@
 #include "engine/scene/Node.h"
 
 namespace tamsel {
+namespace {
+
+/// How often a quit that waits for replies lets its caller show that it does.
+constexpr std::chrono::milliseconds SettleLook{100};
+
+}  // namespace
 
 void TsEngineClient::Awake() {
     GetNode().SurviveSceneLoads();
@@ -45,9 +53,10 @@ void TsClient::Pump() {
     eventManager.ExecuteMainEvents();
 }
 
-bool TsClient::Settle(std::chrono::milliseconds patience) {
+bool TsClient::Settle(std::chrono::milliseconds patience, const std::function<void()>& meanwhile) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + patience;
+    const auto left = [&] { return std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()); };
     // A reply goes from the transport to a decoding worker, to its handling, to the calls that handling queued.
     const auto busy = [&] {
         return httpManager->Outstanding() > 0 || eventManager.HasQueuedEvents() || Background::Pending() > 0 ||
@@ -55,12 +64,14 @@ bool TsClient::Settle(std::chrono::milliseconds patience) {
     };
     do {
         httpManager->SendAllNow();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0 || !Background::WaitUntilIdle(left)) return false;
+        while (!Background::WaitUntilIdle(std::min(left(), SettleLook))) {
+            if (left().count() <= 0) return false;
+            if (meanwhile) meanwhile();
+        }
         Background::Deliver();
         Pump();
-    } while (busy());
-    return true;
+    } while (busy() && left().count() > 0);
+    return !busy();
 }
 
 void TsClient::GC() {

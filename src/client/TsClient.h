@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,9 @@ public:
     /// Every 0.1 s: at most one request out, one reply in, one download and one queued call.
     void Pump();
     /// For the quit, after which no frame pumps: sends what waits, and reads every reply and runs what it queued,
-    /// until nothing is left or `patience` has passed. Returns whether nothing is left.
-    bool Settle(std::chrono::milliseconds patience);
+    /// until nothing is left or `patience` has passed. `meanwhile` is called every tenth of a second or so while a
+    /// reply is awaited. Returns whether nothing is left.
+    bool Settle(std::chrono::milliseconds patience, const std::function<void()>& meanwhile = {});
     /// For the logout: leaves the game, forgets the cookies and the posts under way, and leaves the room server.
     void GC();
 

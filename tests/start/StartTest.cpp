@@ -1,11 +1,14 @@
 #include <malloc.h>
 
+#include <future>
 #include <set>
+#include <thread>
 
 #include "account/platform/NativeDto.h"
 #include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "common/DateTime.h"
+#include "common/Format.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/render/Image.h"
@@ -33,6 +36,50 @@ TEST_F(GameTest, APollWaitsForTheOneBeforeIt) {
     CallFunctions::PingPongData();
     CallFunctions::PingPongData();
     driver.Run("wait 2\nexpect requests 2 ping_pong");
+}
+
+/// A sale kept back in the open bag goes out as the game quits. The quit waits for its reply, however slow, and ends
+/// showing what the server confirmed, having told the player that it saves; a server that never answers keeps the
+/// window open no longer than the bound.
+TEST_F(GameTest, AQuitWaitsForASlowReplyButNotForEver) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const auto quitSelling = [&](int gold, const std::string& fault, const std::function<void()>& meanwhile) {
+        driver.Run("sandbox give 20501001 2");
+        driver.Quit();
+        driver.Run(fmt::format(R"(
+            include parts/enter.drive
+            if visible CommonTextAreaUI then tap CommonTextAreaUI/btnOk
+            expect text gold is {}
+            bag 0 3
+            tap BagUI/btnRecycle
+            tap BagUI/itemNum
+            tap TipUI/btnOK
+            sandbox {})",
+                               CommonUtils::MoneyText(gold), fault));
+        auto aside = std::async(std::launch::async, meanwhile);
+        const Clock::time_point began = Clock::now();
+        Engine::Current().Quit();
+        const Clock::duration took = Clock::now() - began;
+        aside.wait();
+        driver.Run("expect text NoticeUI @QUIT_SAVING");
+        return took;
+    };
+    driver.Run("include parts/new-player.drive");
+
+    // The server holds the reply back for a minute of the game's clock, which stands still once the game has quit:
+    // moved on after two and a half seconds, it makes a reply that takes that long in real time.
+    const Clock::duration slow = quitSelling(2000, "delay 60 bag 3", [] {
+        std::this_thread::sleep_for(2500ms);
+        Time::UseVirtualDate(Time::DateMs() + 61'000);
+    });
+    const auto gold = [] { return UserMgr::i().MyUserData()->moneyData->Gold(); };
+    EXPECT_GE(slow, 2500ms);
+    EXPECT_EQ(gold(), 2010);
+
+    const Clock::duration dead = quitSelling(2010, "drop bag 3", [] {});
+    EXPECT_LT(dead, 12s);
+    EXPECT_EQ(gold(), 2010);
 }
 
 TEST_F(GameTest, PowerRisesEveryFiveMinutesAndANewDayResetsTheCounters) {

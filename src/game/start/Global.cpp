@@ -21,6 +21,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -55,8 +56,11 @@ constexpr int TestSocketPort = 9933;
 // In runs of the minute timer.
 constexpr int BackgroundPollPeriod = 10, PowerPeriod = 5;
 constexpr int ArrowCheckFrames = 36;
-/// How long a quit waits for the last requests' replies.
-constexpr std::chrono::milliseconds QuitPatience{2000};
+/// How long a quit waits for the replies to what the player did last: a slow server has time to answer, and a dead
+/// one still lets the window close.
+constexpr std::chrono::milliseconds QuitPatience{10000};
+/// How long those replies may keep the window open before the player is told that the game is saving.
+constexpr std::chrono::milliseconds SavingNoticeDelay{500};
 
 /// The other threads' lines come here too.
 void HandleLog(const std::string& folder, LogLevel level, std::string_view text) {
@@ -80,6 +84,17 @@ void ResetDailyValues(UserData& me) {
     me.loginAwardsTimes = me.questionMarkCnt = me.treasureCaseCnt = 0;
     if (now.Month() != before.Month()) me.monthLoginDaysReward.clear();
     BaseData::preChkDayServerDateTime = now;
+}
+
+/// Says that the game is saving, once the last replies have kept the window open for a moment. No frame runs any
+/// more, so the notice shows at once, and the window is drawn here.
+std::function<void()> TellWhenSlow() {
+    return [since = std::chrono::steady_clock::now(), told = false]() mutable {
+        if (told || std::chrono::steady_clock::now() - since < SavingNoticeDelay) return;
+        told = true;
+        NoticeUI::ShowNow(LocalLang::QUIT_SAVING);
+        if (engine::Window* window = engine::Window::Current()) window->Draw();
+    };
 }
 
 }  // namespace
@@ -186,6 +201,7 @@ void Global::OnApplicationFocus(bool hasFocus) {
 }
 
 void Global::OnApplicationQuit() {
+    DebugTool::Log("[Global.OnApplicationQuit] start .");
     // What the player did last may still wait in the queue, in the bag for its window to close, or in a meal or a
     // batch of pick-ups: it reaches the server before the game ends, or the next start would undo it.
     if (client->isEnterGame) {
@@ -196,7 +212,8 @@ void Global::OnApplicationQuit() {
         if (PetCareMgr::Exists()) PetCareMgr::i().SendAllNow();
     }
     // Their replies are read as well, so that the game ends showing what the server confirmed.
-    if (!client->Settle(QuitPatience)) DebugTool::LogWarning("[Global.OnApplicationQuit] requests unanswered");
+    if (!client->Settle(QuitPatience, TellWhenSlow()))
+        DebugTool::LogWarning("[Global.OnApplicationQuit] requests unanswered");
     client->socketManager->DisConnect();
 }
 
