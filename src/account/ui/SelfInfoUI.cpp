@@ -79,12 +79,12 @@ void SelfInfoUI::ShowProfile() {
 }
 
 void SelfInfoUI::ShowPets() {
+    // The count is of the dogs listed; the plus after them adopts for the player, whoever's profile this is.
     const auto pets = userData->GetAllMyPetDatas(false, true);
     lbAdoptNum->SetText(fmt::format("{}/{}", pets.size(), userData->maxAdoptNumber()));
     std::vector<Ptr<PetIconData>> icons;
     for (const auto& pet : pets) icons.push_back(New<PetIconData>(pet));
-    // The plus adopts a dog for the player, so only their own profile ends in it.
-    if (IsMine()) icons.push_back(New<PetIconData>(nullptr));
+    icons.push_back(New<PetIconData>(nullptr));
     uiWrapContent->SetItemList(icons);
 }
 

@@ -60,10 +60,7 @@ void SettingUI::InitUI() {
     const bool embedded = plat == "2300" || plat == "2301";
     if (plat == "2100") switchAccountBtn->SetText(LocalLang::SUBMIT_INFO);
     EngineTools::SetActive(!embedded, switchAccountBtn);
-    const bool channelPages = !embedded && !LoadMgr::IsBindingChannel();
-    EngineTools::SetActive(channelPages, aboutBtn);
-    // A recovery address belongs to a linked account: one that is not linked has none to change yet.
-    EngineTools::SetActive(channelPages && LoadMgr::i().bIsHaveBind(), goChgEmail);
+    EngineTools::SetActive(!embedded && !LoadMgr::IsBindingChannel(), aboutBtn, goChgEmail);
 }
 
 void SettingUI::ShowSwitches() {
