@@ -55,21 +55,24 @@ public:
     Child& operator=(const Child&) = delete;
     ~Child() { Wait(true); }
 
-    /// What the command prints until it closes its output, or until `stop` says that enough has come. False if that
-    /// did not happen in time.
+    /// What the command prints until it ends, or until `stop` says that enough has come. False if that did not happen
+    /// in time. A program it left behind that keeps the output open does not hold the reading up.
     bool Read(std::string& text, std::chrono::seconds limit, bool (*stop)(std::string_view) = nullptr) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + limit;
         while (!stop || !stop(text)) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const bool ended = Ended();  // before the last look, so that nothing it printed is missed
             pollfd ready{output, POLLIN, 0};
-            const int events = left.count() > 0 ? poll(&ready, 1, int(left.count())) : 0;
-            if (events == 0) return false;
-            if (events < 0) continue;
-            char buffer[4096];
-            const ssize_t got = read(output, buffer, sizeof buffer);
-            if (got <= 0) return true;
-            text.append(buffer, size_t(got));
+            const int events = poll(&ready, 1, int(LookPeriod.count()));
+            if (events > 0) {
+                char buffer[4096];
+                const ssize_t got = read(output, buffer, sizeof buffer);
+                if (got <= 0) return true;
+                text.append(buffer, size_t(got));
+            } else if (events == 0 && ended) {
+                return true;
+            }
+            if (Clock::now() >= deadline) return false;
         }
         return true;
     }
@@ -79,7 +82,7 @@ public:
         if (output < 0) return status;
         if (kill) ::kill(-pid, SIGKILL);
         close(std::exchange(output, -1));
-        waitpid(pid, &status, 0);
+        if (!reaped) waitpid(pid, &status, 0);
         return status;
     }
 
@@ -100,6 +103,14 @@ public:
     }
 
 private:
+    /// How often a read looks whether the shell has ended.
+    static constexpr std::chrono::milliseconds LookPeriod{100};
+
+    bool Ended() {
+        reaped = reaped || waitpid(pid, &status, WNOHANG) == pid;
+        return reaped;
+    }
+
     static std::string Capture(const std::string& command) {
         std::string text;
         if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -112,6 +123,7 @@ private:
     pid_t pid = 0;
     int output = -1;
     int status = 0;
+    bool reaped = false;
 };
 
 /// Runs one of the built programs as a user would, its output and errors as one.
