@@ -1,19 +1,19 @@
 // The server's module keys and the classes that handle their replies. The client binds its own two itself.
 #include "account/login/LoginProtocol.h"
 #include "account/pay/PayProtocol.h"
-#include "account/user/UserProtocol.h"
 #include "bag/BagLogic.h"
-#include "bag/shop/BagIdxMgr.h"
-#include "bag/shop/ShopLogic.h"
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
 #include "house/WeatherProtocol.h"
 #include "items/shit/ShitProtocol.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeProtocol.h"
+#include "shop/BagIdxMgr.h"
+#include "shop/ShopLogic.h"
 #include "store/TradeProtocol.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 

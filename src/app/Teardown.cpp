@@ -1,15 +1,15 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
-#include "bag/shop/ShopMgr.h"
 #include "client/resource/EngineTools.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
-#include "pet/care/PetCareMgr.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/achievements/AchievementMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "shop/ShopMgr.h"
 #include "ui/TipMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 

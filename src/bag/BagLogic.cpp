@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "bag/ItemEffects.h"
 #include "bag/PetEngines.h"
 #include "bag/ui/BagUI.h"
@@ -11,13 +9,15 @@
 #include "house/House.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "petai/NNPetAI.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/achievements/AchievementMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/Refusals.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

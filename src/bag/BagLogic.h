@@ -1,9 +1,9 @@
 // The requests of the "bag" module, and what follows their replies.
 #pragma once
 
-#include "bag/BagConst.h"
-#include "bag/item/BagItem.h"
 #include "client/Protocol.h"
+#include "world/items/BagConst.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

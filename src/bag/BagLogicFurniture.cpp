@@ -1,18 +1,18 @@
 // Searching furniture for coins, harvesting them, and repairing what has worn out.
 #include <cmath>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
-#include "bag/shop/ShopMgr.h"
 #include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
-#include "tasks/TaskMgr.h"
+#include "shop/ShopMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

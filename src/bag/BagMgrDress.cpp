@@ -1,21 +1,21 @@
 // The bag manager's wardrobes, and the changes that it collects while the bag window is open.
 #include <algorithm>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
 #include "bag/PetEngines.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/achievements/AchievementMgr.h"
 #include "ui/TipMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

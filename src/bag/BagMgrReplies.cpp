@@ -1,10 +1,5 @@
 // The bag manager's reading of entries, and the bookkeeping for what arrives.
 #include "account/ui/UserUpgradeUI.h"
-#include "account/user/UserMgr.h"
-#include "bag/BagConst.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemMgr.h"
-#include "bag/shop/ShopMgr.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
@@ -13,10 +8,15 @@
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/ui/BatheUI.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/achievements/AchievementMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "shop/ShopMgr.h"
 #include "ui/NoticeUI.h"
+#include "world/items/BagConst.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

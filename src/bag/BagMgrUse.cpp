@@ -1,11 +1,8 @@
 // What using an item means, by its kind, and what is checked and asked first.
 #include <algorithm>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
 #include "bag/PetEngines.h"
-#include "bag/item/ItemMgr.h"
 #include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
 #include "common/audio/AudioFactory.h"
@@ -17,12 +14,15 @@
 #include "hud/MenuUI.h"
 #include "items/ItemManager.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

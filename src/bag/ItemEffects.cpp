@@ -2,30 +2,30 @@
 
 #include <algorithm>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
 #include "bag/PetEngines.h"
-#include "bag/item/ItemMgr.h"
-#include "bag/shop/ShopMgr.h"
 #include "bag/ui/BagUI.h"
-#include "bag/ui/ShopUI.h"
 #include "game/start/CallFunctions.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "pet/PetFactory.h"
 #include "pet/PetProtocol.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/ui/SickUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "shop/ShopMgr.h"
+#include "shop/ui/ShopUI.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel::ItemEffects {
 namespace {

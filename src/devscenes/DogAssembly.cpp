@@ -10,8 +10,8 @@
 #include "engine/widgets/Label.h"
 #include "game/start/Global.h"
 #include "game/start/Wiring.h"
-#include "pet/PetPartCfgMgr.h"
-#include "pet/PetTypeCfgMgr.h"
+#include "world/pet/PetPartCfgMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
 
 namespace tamsel {
 namespace DogAssembly {

@@ -7,8 +7,8 @@
 
 #include "common/Engine.h"
 #include "engine/scene/Node.h"
-#include "pet/PetPartCfgMgr.h"
 #include "ui/WidgetTypes.h"
+#include "world/pet/PetPartCfgMgr.h"
 
 namespace engine {
 class Material;

@@ -10,13 +10,13 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Label.h"
 #include "game/tool/SceneTools.h"
-#include "pet/PetData.h"
 #include "pet/PetFactory.h"
-#include "pet/PetGrowMgr.h"
-#include "pet/PetPartCfgMgr.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetSkin.h"
 #include "petai/scene/AICfgMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetGrowMgr.h"
+#include "world/pet/PetPartCfgMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
 
 namespace tamsel {
 namespace {

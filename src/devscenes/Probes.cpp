@@ -18,8 +18,6 @@
 #include "game/BaseCam.h"
 #include "game/GameTool.h"
 #include "pet/PetFactory.h"
-#include "pet/PetPartCfgMgr.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -28,6 +26,8 @@
 #include "ui/ToolTip.h"
 #include "ui/UILocker.h"
 #include "ui/UIParent.h"
+#include "world/pet/PetPartCfgMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
 
 namespace tamsel {
 namespace {

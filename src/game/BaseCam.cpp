@@ -1,10 +1,10 @@
 #include "game/BaseCam.h"
 
-#include "account/user/UserMgr.h"
 #include "common/DateTime.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -3,8 +3,8 @@
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/TsCfgMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "ui/WindowKit.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {

@@ -8,8 +8,8 @@
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "ui/TipMgr.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {

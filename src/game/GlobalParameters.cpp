@@ -1,6 +1,5 @@
 #include "game/GlobalParameters.h"
 
-#include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
 #include "common/TsCfgMgr.h"
 #include "common/audio/AudioFactory.h"
@@ -8,6 +7,7 @@
 #include "game/BaseCam.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

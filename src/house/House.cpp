@@ -1,10 +1,6 @@
 #include "house/House.h"
 
-#include "account/user/UserData.h"
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -25,15 +21,19 @@
 #include "items/deco/DoorGift.h"
 #include "items/shit/ShitProtocol.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/achievements/AchievementMgr.h"
 #include "ui/TipMgr.h"
 #include "ui/UIParent.h"
 #include "ui/WaitUI.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {

@@ -1,6 +1,5 @@
 // What furnishes the house: the owner's furniture, the papers, the draw order of the windows, day and night, and the
 // looks of the weather.
-#include "bag/item/BagItem.h"
 #include "client/resource/EngineTools.h"
 #include "common/DateTime.h"
 #include "common/DebugTool.h"
@@ -16,6 +15,7 @@
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "street/Meteor.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 namespace {

@@ -1,6 +1,5 @@
 // What comes into the house besides furniture: the dogs' droppings, and gifts that other players' dogs bring to the
 // front door.
-#include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
@@ -12,8 +11,9 @@
 #include "items/shit/ShitMgr.h"
 #include "items/shit/ShitProtocol.h"
 #include "petai/NNPetAI.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "ui/TSTweenTool.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,6 +1,4 @@
 // The rooms of the house: entering them, the stairs, and where in the house the player is.
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "engine/nav/Navigation.h"
 #include "engine/tween/Tweens.h"
@@ -12,10 +10,12 @@
 #include "house/paint/PaintMgr.h"
 #include "hud/FreeScreen.h"
 #include "items/ItemManager.h"
-#include "pet/care/PetCareMgr.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskConst.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/tasks/TaskConst.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

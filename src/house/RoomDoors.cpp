@@ -8,9 +8,9 @@
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/ui/BatheUI.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/TipMgr.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {

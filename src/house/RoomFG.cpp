@@ -17,12 +17,12 @@
 #include "house/HouseCamera.h"
 #include "items/ItemBaseFG.h"
 #include "items/shit/ShitController.h"
-#include "pet/PetData.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {

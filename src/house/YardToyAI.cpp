@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bag/item/BagItem.h"
 #include "client/resource/EngineTools.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +12,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 namespace {

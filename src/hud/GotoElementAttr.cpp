@@ -1,5 +1,4 @@
 // The buttons of the location ring: where each one leads, after the checks of level and health.
-#include "account/user/UserMgr.h"
 #include "engine/widgets/Label.h"
 #include "game/GlobalParameters.h"
 #include "game/StateManager.h"
@@ -9,6 +8,7 @@
 #include "hud/MainUI.h"
 #include "ui/WaitUI.h"
 #include "ui/WindowKit.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

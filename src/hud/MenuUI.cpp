@@ -1,17 +1,17 @@
 #include "hud/MenuUI.h"
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "bag/ui/BagUI.h"
-#include "bag/ui/ShopUI.h"
 #include "engine/tween/WidgetTweens.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "hud/HudTools.h"
 #include "hud/MainUI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "shop/ui/ShopUI.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

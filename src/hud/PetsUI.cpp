@@ -1,18 +1,18 @@
 #include "hud/PetsUI.h"
 
-#include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "game/tool/Pictures.h"
 #include "hud/FreeScreen.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/ui/PetInfoUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

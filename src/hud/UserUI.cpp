@@ -2,12 +2,7 @@
 
 #include <filesystem>
 
-#include "account/platform/TsPlat.h"
 #include "account/ui/SelfInfoUI.h"
-#include "account/user/UserData.h"
-#include "account/user/UserMgr.h"
-#include "bag/shop/ShopMgr.h"
-#include "bag/ui/ShopUI.h"
 #include "common/DebugTool.h"
 #include "engine/device/Files.h"
 #include "engine/platform/Window.h"
@@ -17,7 +12,12 @@
 #include "game/tool/Pictures.h"
 #include "house/House.h"
 #include "hud/HudTools.h"
+#include "shop/ShopMgr.h"
+#include "shop/ui/ShopUI.h"
 #include "ui/WindowKit.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -3,9 +3,9 @@
 // fall onto the floor.
 #pragma once
 
-#include "bag/item/BagItem.h"
 #include "engine/physics/ContactListener.h"
 #include "items/ItemBaseFG.h"
+#include "world/items/BagItem.h"
 
 namespace engine {
 class Collider;

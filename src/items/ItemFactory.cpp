@@ -1,6 +1,5 @@
 #include "items/ItemFactory.h"
 
-#include "bag/item/ItemMgr.h"
 #include "client/resource/EngineTools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +13,7 @@
 #include "items/toys/Ball.h"
 #include "items/toys/Frisbee.h"
 #include "items/toys/SmallItems.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "bag/item/BagItem.h"
 #include "engine/scene/Node.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

@@ -1,7 +1,7 @@
 #include "items/ItemHelper.h"
 
-#include "bag/item/BagItem.h"
 #include "common/CommonUtils.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel::ItemHelper {
 namespace {

@@ -1,13 +1,13 @@
 #include "items/ItemManager.h"
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemBase.h"
 #include "items/ItemFactory.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "bag/item/BagItem.h"
 #include "common/Manager.h"
 #include "engine/scene/Node.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

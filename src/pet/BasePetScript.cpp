@@ -1,16 +1,12 @@
 #include "pet/BasePetScript.h"
 
-#include "account/user/UserMgr.h"
-#include "bag/item/BagItem.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
 #include "hud/MainUI.h"
 #include "hud/PetsUI.h"
 #include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
-#include "pet/care/PetCareMgr.h"
 #include "pet/care/PetCareUI.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/look/PetFootPrint.h"
@@ -19,8 +15,12 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
 #include "ui/NoticeUI.h"
+#include "world/items/BagItem.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "bag/item/AttributeType.h"
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
+#include "world/items/AttributeType.h"
 
 namespace engine {
 class Material;

@@ -1,21 +1,21 @@
 // What soils a pet and what cleans it: the three steps of a bath, and the soot of a bomb.
-#include "bag/item/BagItem.h"
 #include "client/resource/EngineTools.h"
 #include "common/audio/AudioFactory.h"
 #include "engine/render/Material.h"
 #include "game/tool/ItemPaths.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
-#include "pet/PetTypeCfgMgr.h"
-#include "pet/care/PetCareMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
-#include "tasks/TaskMgr.h"
 #include "ui/NoticeUI.h"
+#include "world/items/BagItem.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetTypeCfgMgr.h"
+#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,6 +1,5 @@
 #include "pet/PetFactory.h"
 
-#include "bag/item/BaseItem.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -8,14 +7,15 @@
 #include "engine/scene/Template.h"
 #include "game/tool/ItemPaths.h"
 #include "game/tool/Pictures.h"
-#include "pet/PetData.h"
-#include "pet/PetPartCfgMgr.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/look/PetEffectMgr.h"
 #include "pet/ui/SickUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
+#include "world/items/BaseItem.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetPartCfgMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
 
 namespace tamsel::PetFactory {
 namespace {

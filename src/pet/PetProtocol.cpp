@@ -1,18 +1,18 @@
 #include "pet/PetProtocol.h"
 
-#include "account/platform/IPlatform.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "game/tool/Money.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
-#include "pet/care/PetCareMgr.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
 #include "ui/Refusals.h"
 #include "ui/TipMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/TsPlat.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

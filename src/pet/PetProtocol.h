@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/Protocol.h"
-#include "pet/PetConst.h"
+#include "world/pet/PetConst.h"
 
 namespace tamsel {
 

@@ -1,12 +1,12 @@
 #include "petai/NAIUtils.h"
 
 #include "common/CommonUtils.h"
-#include "pet/PetData.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel::NAIUtils {
 namespace {

@@ -5,8 +5,6 @@
 #include "engine/scene/Template.h"
 #include "game/GlobalParameters.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "pet/care/ThinkUI.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -16,7 +14,9 @@
 #include "petai/body/PetModelCtrl.h"
 #include "petai/play/NAIBehaviorMgr.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {

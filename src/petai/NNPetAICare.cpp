@@ -6,12 +6,12 @@
 #include "house/paint/PaintItemSrc.h"
 #include "items/bowls/Bowl.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {

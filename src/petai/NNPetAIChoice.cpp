@@ -1,7 +1,4 @@
 // How a pet that nobody commands decides what to do next.
-#include "account/user/UserData.h"
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -9,14 +6,17 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Flow.h"
 #include "house/paint/PaintMgr.h"
-#include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/RandomBehav.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -3,15 +3,15 @@
 #include "common/audio/AudioFactory.h"
 #include "engine/animation/Animation.h"
 #include "game/GlobalParameters.h"
-#include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetAIPath.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
 #include "ui/TSTweenTool.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bag/item/BagItem.h"
 #include "ui/TsUIWrapContent.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "client/BaseData.h"
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/JSONObject.h"
 #include "common/Xml.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -4,8 +4,6 @@
 #include <cctype>
 #include <optional>
 
-#include "account/user/UserMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/audio/AudioConst.h"
@@ -13,13 +11,15 @@
 #include "game/tool/Pictures.h"
 #include "game/tool/SceneTools.h"
 #include "hud/MenuUI.h"
-#include "pet/PetData.h"
 #include "pet/PetFactory.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
-#include "tasks/TaskMgr.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -3,21 +3,21 @@
 #include <array>
 
 #include "account/login/LoginProtocol.h"
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
 #include "game/tool/Pictures.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {

@@ -1,9 +1,9 @@
 #include "tasks/RewardSlots.h"
 
-#include "bag/item/ItemMgr.h"
 #include "client/resource/EngineTools.h"
 #include "engine/render/Texture.h"
 #include "ui/WindowKit.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 

@@ -5,8 +5,8 @@
 
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
-#include "tasks/Reward.h"
 #include "ui/WidgetTypes.h"
+#include "world/tasks/Reward.h"
 
 namespace tamsel {
 

@@ -1,8 +1,8 @@
 #include "tasks/TaskNoticeUI.h"
 
 #include "tasks/RewardSlots.h"
-#include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
+#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 

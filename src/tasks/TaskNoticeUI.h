@@ -2,8 +2,8 @@
 #pragma once
 
 #include "tasks/QueuedNoticeUI.h"
-#include "tasks/Reward.h"
 #include "ui/WidgetTypes.h"
+#include "world/tasks/Reward.h"
 
 namespace tamsel {
 

@@ -1,13 +1,13 @@
 #include "tasks/TaskProtocol.h"
 
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "hud/MainUI.h"
-#include "pet/PetData.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
 #include "tasks/TaskUI.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

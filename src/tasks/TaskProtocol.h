@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/Protocol.h"
-#include "tasks/TaskConst.h"
+#include "world/tasks/TaskConst.h"
 
 namespace tamsel {
 

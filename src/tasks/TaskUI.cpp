@@ -1,15 +1,15 @@
 #include "tasks/TaskUI.h"
 
-#include "account/user/UserMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "common/CommonUtils.h"
 #include "tasks/RewardSlots.h"
-#include "tasks/TaskMgr.h"
 #include "tasks/TaskNoticeUI.h"
 #include "tasks/TaskProtocol.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
+#include "world/items/ItemMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,9 +1,9 @@
 // The task window with its tabs and the day's package, and the window that shows one task.
 #pragma once
 
-#include "tasks/TaskRecords.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/tasks/TaskRecords.h"
 
 namespace tamsel {
 

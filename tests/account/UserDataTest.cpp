@@ -2,11 +2,11 @@
 
 #include "account/login/LoadMgr.h"
 #include "account/ui/UserUpgradeUI.h"
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
 #include "common/FileMgr.h"
 #include "engine/device/Device.h"
 #include "tools/drive/Driver.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 

@@ -1,19 +1,19 @@
 // The bag of a new player, against the sandbox.
 #include <gtest/gtest.h>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/PetEngines.h"
-#include "bag/item/ItemMgr.h"
-#include "bag/shop/ShopLogic.h"
-#include "bag/shop/ShopMgr.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
 #include "sandbox/Sandbox.h"
+#include "shop/ShopLogic.h"
+#include "shop/ShopMgr.h"
 #include "tools/drive/Driver.h"
 #include "ui/TipMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

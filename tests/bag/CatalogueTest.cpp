@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bag/item/ItemMgr.h"
-#include "bag/shop/BagIdxMgr.h"
-#include "bag/shop/ShopMgr.h"
+#include "shop/BagIdxMgr.h"
+#include "shop/ShopMgr.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,9 +1,9 @@
-#include "account/user/UserMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameTool.h"
 #include "tests/ui/WindowFixture.h"
+#include "world/items/ItemMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
-#include "bag/item/BagItem.h"
 #include "client/BaseData.h"
 #include "common/JSONObject.h"
 #include "engine/nav/Navigation.h"
@@ -33,6 +30,9 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tools/drive/Driver.h"
+#include "world/items/BagItem.h"
+#include "world/items/BagMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -5,9 +5,7 @@
 
 #include "game/AstarTool.h"
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/JSONObject.h"
 #include "engine/nav/Navigation.h"
@@ -24,6 +22,8 @@
 #include "hud/FreeScreen.h"
 #include "sandbox/Sandbox.h"
 #include "tools/drive/Driver.h"
+#include "world/items/BagMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

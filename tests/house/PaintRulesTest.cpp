@@ -1,12 +1,12 @@
 // The editor's rules that need no scene: turning limits, search durations and the robots' services.
 #include <gtest/gtest.h>
 
-#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintUI.h"
 #include "house/robot/RobotMgr.h"
 #include "lang/LocalLang.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

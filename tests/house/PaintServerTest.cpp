@@ -1,12 +1,12 @@
 // What the sandbox allows of the robots: batteries run them, and a robot that has run down needs one to change.
 #include <gtest/gtest.h>
 
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
 #include "client/BaseData.h"
 #include "tools/drive/Driver.h"
+#include "world/items/BagMgr.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "common/TsCfgMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
@@ -18,9 +16,11 @@
 #include "hud/MenuUI.h"
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
-#include "pet/PetData.h"
 #include "tools/drive/Driver.h"
 #include "ui/TipMgr.h"
+#include "world/pet/PetData.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

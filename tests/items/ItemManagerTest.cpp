@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "engine/core/Screen.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "items/ItemBase.h"
 #include "items/ItemManager.h"
 #include "tools/drive/Driver.h"
+#include "world/items/BagMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

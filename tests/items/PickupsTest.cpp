@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "account/user/MoneyData.h"
-#include "account/user/UserMgr.h"
 #include "engine/render/Camera.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "items/pickup/Pickups.h"
 #include "items/pickup/PropManager.h"
-#include "pet/PetData.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tools/drive/Driver.h"
+#include "world/pet/PetData.h"
+#include "world/user/MoneyData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

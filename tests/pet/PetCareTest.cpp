@@ -1,8 +1,8 @@
-#include "bag/BagMgr.h"
 #include "engine/render/Material.h"
 #include "pet/PetProtocol.h"
-#include "pet/care/PetCareMgr.h"
 #include "tests/pet/PetFixture.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetCareMgr.h"
 
 namespace tamsel {
 

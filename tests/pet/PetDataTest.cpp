@@ -1,6 +1,6 @@
-#include "pet/PetTypeCfgMgr.h"
-#include "pet/training/PracticeData.h"
 #include "tests/pet/PetFixture.h"
+#include "world/pet/PetTypeCfgMgr.h"
+#include "world/pet/PracticeData.h"
 
 namespace tamsel {
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "account/user/UserMgr.h"
 #include "common/Json.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "pet/PetFactory.h"
 #include "sandbox/Sandbox.h"
 #include "tools/drive/Driver.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

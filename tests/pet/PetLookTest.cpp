@@ -1,11 +1,11 @@
-#include "bag/item/BagItem.h"
-#include "bag/item/ItemMgr.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/GlobalParameters.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/look/PetEffectMgr.h"
 #include "tests/pet/PetFixture.h"
+#include "world/items/BagItem.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
 
 namespace tamsel {
 

@@ -1,8 +1,5 @@
 #include "account/native/DesktopLayer.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "game/GlobalParameters.h"
-#include "pet/training/PracticeData.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SoundResult.h"
 #include "pet/training/SoundSpeakUI.h"
@@ -12,6 +9,9 @@
 #include "petai/scene/PetAICtrl.h"
 #include "tests/pet/PetFixture.h"
 #include "tools/drive/Targets.h"
+#include "world/pet/PracticeData.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

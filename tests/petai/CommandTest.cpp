@@ -1,9 +1,9 @@
-#include "bag/item/BagItem.h"
-#include "bag/item/ItemMgr.h"
 #include "items/bowls/FoodPot.h"
 #include "petai/commands/NAICmdFollow.h"
 #include "petai/touch/PetFG.h"
 #include "tests/petai/DogFixture.h"
+#include "world/items/BagItem.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,14 +1,14 @@
 #include <map>
 #include <set>
 
-#include "account/user/UserData.h"
-#include "account/user/UserMgr.h"
-#include "bag/item/ItemConstants.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetConst.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
 #include "tests/petai/DogFixture.h"
+#include "world/items/ItemConstants.h"
+#include "world/pet/PetConst.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/scene/Template.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
-#include "pet/PetData.h"
 #include "pet/PetFactory.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "tools/drive/Driver.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 

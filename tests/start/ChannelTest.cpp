@@ -1,14 +1,14 @@
 #include <fstream>
 
 #include "account/pay/PayProtocol.h"
-#include "account/platform/IPlatform.h"
-#include "account/platform/NativeDto.h"
 #include "account/platform/PlatformMgr.h"
 #include "common/FileMgr.h"
 #include "common/JSONObject.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
 #include "tests/start/GameTest.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/NativeDto.h"
 
 namespace tamsel {
 namespace {

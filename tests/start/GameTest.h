@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "account/native/DesktopLayer.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "common/Json.h"
 #include "common/Text.h"
 #include "engine/resource/Resources.h"
@@ -13,6 +11,8 @@
 #include "game/start/LoadUI.h"
 #include "tools/drive/Driver.h"
 #include "ui/TipMgr.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -4,8 +4,6 @@
 #include <set>
 #include <thread>
 
-#include "account/platform/NativeDto.h"
-#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "common/DateTime.h"
 #include "common/Format.h"
@@ -19,6 +17,8 @@
 #include "game/start/LoadUI.h"
 #include "game/start/SplashScreens.h"
 #include "tests/start/GameTest.h"
+#include "world/platform/NativeDto.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,11 +1,11 @@
 // The market's data: merging, paging, the cursors, the player's own slots and the limits on asking again.
 #include <gtest/gtest.h>
 
-#include "bag/item/ItemMgr.h"
 #include "client/BaseData.h"
 #include "common/JSONObject.h"
 #include "store/TradeMgr.h"
 #include "store/TradeProtocol.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 namespace {

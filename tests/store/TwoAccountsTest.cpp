@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "common/Text.h"
 #include "sandbox/Sandbox.h"
 #include "tools/drive/Driver.h"
+#include "world/items/BagMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

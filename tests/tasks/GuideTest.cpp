@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
-#include "bag/ui/ShopUI.h"
 #include "engine/core/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "game/GlobalParameters.h"
@@ -12,11 +10,13 @@
 #include "hud/FreeScreen.h"
 #include "lang/LocalLang.h"
 #include "pet/ui/BatheUI.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "shop/ui/ShopUI.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "tools/drive/Driver.h"
 #include "ui/NoticeUI.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

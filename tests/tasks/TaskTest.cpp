@@ -2,11 +2,11 @@
 
 #include "account/ui/UserUpgradeUI.h"
 #include "game/CommonTextAreaUI.h"
-#include "tasks/TaskMgr.h"
 #include "tasks/TaskNoticeUI.h"
-#include "tasks/achievements/AchievementMgr.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "tools/drive/Driver.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <regex>
 
-#include "bag/item/ItemMgr.h"
 #include "bag/ui/BagItemAttr.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Screen.h"
@@ -13,9 +12,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widgets.h"
-#include "pet/PetData.h"
 #include "petai/NNPetAI.h"
-#include "tasks/TaskMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
 
 namespace drive {
 namespace {

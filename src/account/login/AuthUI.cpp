@@ -1,11 +1,11 @@
 #include "account/login/AuthUI.h"
 
 #include "account/login/LoginProtocol.h"
-#include "account/platform/TsPlat.h"
 #include "common/Coding.h"
 #include "game/start/LoadUI.h"
 #include "game/tool/Flow.h"
 #include "ui/WindowKit.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 

@@ -1,14 +1,14 @@
 #include "account/login/LoadMgr.h"
 
 #include "account/login/LoginConst.h"
-#include "account/platform/IPlatform.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
 #include "common/FileMgr.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

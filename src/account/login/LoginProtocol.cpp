@@ -2,10 +2,7 @@
 
 #include "account/login/AuthUI.h"
 #include "account/login/LoadMgr.h"
-#include "account/platform/IPlatform.h"
 #include "account/platform/ReyunTool.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
 #include "game/start/CallFunctions.h"
@@ -15,6 +12,9 @@
 #include "lang/LocalLang.h"
 #include "ui/Refusals.h"
 #include "ui/TipMgr.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "account/login/FormChecks.h"
 #include "account/login/LoginProtocol.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "game/start/LanguageUI.h"
 #include "game/start/LoadProgress.h"
@@ -12,6 +10,8 @@
 #include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

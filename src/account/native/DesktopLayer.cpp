@@ -6,11 +6,11 @@
 #include "account/native/PhotoPickerUI.h"
 #include "account/native/Pictures.h"
 #include "account/native/PlayMoneyUI.h"
-#include "account/platform/NativeConst.h"
 #include "common/Json.h"
 #include "engine/core/Background.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Node.h"
+#include "world/platform/NativeConst.h"
 
 namespace tamsel {
 namespace {

@@ -5,8 +5,6 @@
 
 #include "account/native/DesktopLayer.h"
 #include "account/native/SpeechRecognizer.h"
-#include "account/platform/NativeConst.h"
-#include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
 #include "common/Text.h"
 #include "engine/audio/AudioSource.h"
@@ -16,10 +14,12 @@
 #include "engine/device/Files.h"
 #include "engine/scene/Node.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
-#include "pet/training/PracticeData.h"
 #include "pet/training/PracticeUI.h"
 #include "ui/InputDialogUI.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PracticeData.h"
+#include "world/platform/NativeConst.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel::DesktopSpeech {
 namespace {

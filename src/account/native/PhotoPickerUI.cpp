@@ -1,13 +1,13 @@
 #include "account/native/PhotoPickerUI.h"
 
 #include "account/native/Pictures.h"
-#include "account/platform/NativeConst.h"
-#include "account/platform/TsPlat.h"
 #include "common/Guards.h"
 #include "engine/core/Background.h"
 #include "engine/device/Files.h"
 #include "engine/render/Texture.h"
 #include "ui/WindowKit.h"
+#include "world/platform/NativeConst.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "account/platform/TsPlat.h"
 #include "common/Text.h"
 #include "engine/device/Files.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 namespace {

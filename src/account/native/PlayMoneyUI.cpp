@@ -2,15 +2,15 @@
 
 #include <atomic>
 
-#include "account/platform/NativeConst.h"
-#include "account/platform/TsPlat.h"
-#include "bag/item/ItemMgr.h"
 #include "client/BaseConst.h"
 #include "common/Coding.h"
 #include "common/Json.h"
 #include "engine/core/Time.h"
 #include "game/tool/Pictures.h"
 #include "ui/WindowKit.h"
+#include "world/items/ItemMgr.h"
+#include "world/platform/NativeConst.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 namespace {

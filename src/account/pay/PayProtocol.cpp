@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "account/platform/IPlatform.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "common/Coding.h"
 #include "common/DebugTool.h"
 #include "common/FileMgr.h"
 #include "engine/device/Files.h"
+#include "world/items/ItemMgr.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,11 +1,11 @@
 #include "account/platform/AbstractPlatform.h"
 
 #include "account/pay/PayProtocol.h"
-#include "account/platform/NativeDto.h"
 #include "account/platform/PlatTools.h"
 #include "common/DebugTool.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
+#include "world/platform/NativeDto.h"
 
 namespace tamsel {
 namespace {

@@ -1,9 +1,9 @@
 // The bases of the channel adapters, with what most channels do alike.
 #pragma once
 
-#include "account/platform/IPlatform.h"
 #include "common/Value.h"
 #include "engine/scene/Routine.h"
+#include "world/platform/IPlatform.h"
 
 namespace tamsel {
 

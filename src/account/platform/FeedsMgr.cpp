@@ -1,8 +1,8 @@
 #include "account/platform/FeedsMgr.h"
 
-#include "account/platform/TsPlat.h"
 #include "common/Text.h"
 #include "common/Xml.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 

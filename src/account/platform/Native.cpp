@@ -1,12 +1,12 @@
 #include "account/platform/Native.h"
 
-#include "account/platform/TsPlat.h"
-#include "bag/item/BagItem.h"
 #include "common/Guards.h"
 #include "engine/device/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "world/items/BagItem.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "account/pay/PayProtocol.h"
-#include "account/platform/NativeConst.h"
-#include "account/platform/TsPlat.h"
 #include "engine/widgets/Button.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
+#include "world/platform/NativeConst.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 

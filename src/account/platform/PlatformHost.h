@@ -2,8 +2,8 @@
 #pragma once
 
 #include "account/login/LoginProtocol.h"
-#include "account/platform/TsPlat.h"
 #include "client/ClientHost.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 

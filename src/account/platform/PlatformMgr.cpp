@@ -1,13 +1,13 @@
 #include "account/platform/PlatformMgr.h"
 
-#include "account/platform/NativeConst.h"
-#include "account/platform/TsPlat.h"
 #include "account/platform/channels/AndroidPlatforms.h"
 #include "account/platform/channels/OtherPlatforms.h"
 #include "account/platform/channels/SdkPlatforms.h"
 #include "account/platform/channels/SpeechPlatform.h"
 #include "client/BaseConst.h"
 #include "common/JSONObject.h"
+#include "world/platform/NativeConst.h"
+#include "world/platform/TsPlat.h"
 
 namespace tamsel {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "account/platform/IPlatform.h"
+#include "world/platform/IPlatform.h"
 
 namespace tamsel {
 

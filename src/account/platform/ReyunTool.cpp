@@ -1,10 +1,10 @@
 #include "account/platform/ReyunTool.h"
 
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
 #include "common/Json.h"
 #include "engine/net/Http.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

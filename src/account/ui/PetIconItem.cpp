@@ -1,15 +1,15 @@
 #include "account/ui/PetIconItem.h"
 
 #include "account/ui/SelfInfoUI.h"
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemMgr.h"
-#include "bag/shop/ShopMgr.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "pet/ui/AdoptUI.h"
+#include "shop/ShopMgr.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

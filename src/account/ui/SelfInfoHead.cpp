@@ -1,11 +1,7 @@
 // The profile's head picture: showing it, choosing a new one and uploading it.
 #include <filesystem>
 
-#include "account/platform/NativeDto.h"
-#include "account/platform/TsPlat.h"
 #include "account/ui/SelfInfoUI.h"
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
 #include "client/resource/EngineTools.h"
 #include "common/Coding.h"
 #include "common/FileConst.h"
@@ -15,6 +11,10 @@
 #include "house/paint/PictureViewUI.h"
 #include "hud/UserUI.h"
 #include "ui/WindowKit.h"
+#include "world/platform/NativeDto.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {

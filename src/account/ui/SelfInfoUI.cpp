@@ -3,8 +3,6 @@
 #include "account/login/FormChecks.h"
 #include "account/ui/PetIconItem.h"
 #include "account/ui/ProfileInputs.h"
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
@@ -14,6 +12,8 @@
 #include "ui/ProfileParts.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {

@@ -3,16 +3,16 @@
 #include "account/login/BindAccountUI.h"
 #include "account/login/ChgEmailUI.h"
 #include "account/login/LoadMgr.h"
-#include "account/platform/IPlatform.h"
-#include "account/platform/NativeDto.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "engine/device/Device.h"
 #include "game/start/Global.h"
 #include "game/start/LoadUI.h"
 #include "ui/WindowKit.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/NativeDto.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,11 +1,11 @@
 #include "account/ui/UserUpgradeUI.h"
 
-#include "bag/item/BaseItem.h"
-#include "bag/item/StdItem.h"
 #include "client/GameBridge.h"
 #include "game/tool/Pictures.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "ui/WindowKit.h"
+#include "world/items/BaseItem.h"
+#include "world/items/StdItem.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 

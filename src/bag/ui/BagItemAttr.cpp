@@ -1,16 +1,16 @@
 #include "bag/ui/BagItemAttr.h"
 
-#include "bag/BagMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "common/audio/AudioConst.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LangMgr.h"
-#include "pet/PetData.h"
 #include "store/TradeUI.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {

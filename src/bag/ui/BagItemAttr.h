@@ -1,9 +1,9 @@
 // The cells of the bag window and the rows of its sub-tabs.
 #pragma once
 
-#include "bag/item/BagItem.h"
 #include "bag/ui/BagUI.h"
 #include "ui/TsUIWrapContent.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemMgr.h"
 #include "bag/ui/BagItemAttr.h"
-#include "bag/ui/ShopUI.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
 #include "common/Xml.h"
@@ -20,8 +16,12 @@
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "shop/ui/ShopUI.h"
 #include "store/TradeUI.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

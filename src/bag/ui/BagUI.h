@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "bag/item/BagItem.h"
 #include "game/Location.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

@@ -2,9 +2,7 @@
 // asked for one, taking it back from the scene, repairing, dressing, placing, or using it.
 #include <algorithm>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
 #include "bag/ui/BagItemAttr.h"
 #include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
@@ -20,13 +18,15 @@
 #include "house/robot/RobotUI.h"
 #include "hud/MenuUI.h"
 #include "items/ItemManager.h"
-#include "pet/PetData.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
-#include "tasks/TaskMgr.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "account/platform/IPlatform.h"
-#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "client/HandShake.h"
 #include "client/Protocol.h"
@@ -24,6 +22,8 @@
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/platform/IPlatform.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,13 +1,9 @@
 #include "game/start/Global.h"
 
-#include "account/platform/IPlatform.h"
-#include "account/platform/NativeConst.h"
 #include "account/platform/PlatformHost.h"
 #include "account/platform/PlatformMgr.h"
 #include "account/platform/ReyunTool.h"
 #include "account/platform/channels/AndroidPlatforms.h"
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "client/BaseData.h"
 #include "client/Protocol.h"
 #include "client/http/HTTPClientManager.h"
@@ -38,11 +34,15 @@
 #include "hud/MainUI.h"
 #include "items/ItemManager.h"
 #include "pet/BasePetScript.h"
-#include "pet/care/PetCareMgr.h"
 #include "pet/training/SoundSpeakUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/NativeConst.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

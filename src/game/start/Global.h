@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "account/platform/TsPlat.h"
 #include "ui/TsBaseUI.h"
+#include "world/platform/TsPlat.h"
 
 namespace engine {
 class Material;

@@ -4,10 +4,7 @@
 
 #include "account/login/AuthUI.h"
 #include "account/login/LoginUI.h"
-#include "account/platform/IPlatform.h"
-#include "account/platform/NativeConst.h"
 #include "account/platform/PlatTools.h"
-#include "account/user/UserMgr.h"
 #include "client/Protocol.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -27,6 +24,9 @@
 #include "hud/MenuUI.h"
 #include "ui/UIConst.h"
 #include "ui/WindowKit.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/NativeConst.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

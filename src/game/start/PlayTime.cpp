@@ -1,8 +1,6 @@
 // The play-time limit for minors. The count is kept in the preferences, so a restart does not reset it.
 #include <algorithm>
 
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
 #include "engine/device/Device.h"
@@ -11,6 +9,8 @@
 #include "game/start/Global.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

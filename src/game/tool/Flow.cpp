@@ -1,6 +1,5 @@
 #include "game/tool/Flow.h"
 
-#include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/DebugTool.h"
@@ -11,9 +10,10 @@
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "ui/UIConst.h"
 #include "ui/UIParent.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel::GameTool {
 namespace {

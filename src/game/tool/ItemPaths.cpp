@@ -1,7 +1,7 @@
 #include "game/tool/ItemPaths.h"
 
-#include "bag/item/ItemMgr.h"
 #include "common/Guards.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel::GameTool {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/tool/Money.h"
 
-#include "account/user/UserMgr.h"
-#include "bag/item/ItemMgr.h"
-#include "bag/shop/ShopMgr.h"
 #include "lang/LocalLang.h"
+#include "shop/ShopMgr.h"
 #include "ui/TipMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel::GameTool {
 namespace {

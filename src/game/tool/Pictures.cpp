@@ -1,6 +1,5 @@
 #include "game/tool/Pictures.h"
 
-#include "account/user/UserData.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/Constants.h"
@@ -11,8 +10,9 @@
 #include "engine/resource/Resources.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/ItemPaths.h"
-#include "pet/PetData.h"
-#include "pet/PetTypeCfgMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetTypeCfgMgr.h"
+#include "world/user/UserData.h"
 
 namespace tamsel::GameTool {
 namespace {

@@ -1,17 +1,17 @@
 #include "house/paint/FindMarkers.h"
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
-#include "bag/shop/ShopMgr.h"
 #include "client/BaseData.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GlobalParameters.h"
 #include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "shop/ShopMgr.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

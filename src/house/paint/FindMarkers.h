@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "bag/item/BagItem.h"
 #include "items/ItemBaseFG.h"
 #include "ui/WidgetTypes.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

@@ -1,10 +1,10 @@
 #include "house/paint/FindPaintUI.h"
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "common/DebugTool.h"
 #include "house/paint/FindMarkers.h"
 #include "ui/WindowKit.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "bag/item/BagItem.h"
 #include "ui/TsBaseUI.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

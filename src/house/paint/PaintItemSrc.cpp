@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
@@ -25,6 +24,7 @@
 #include "lang/LocalLang.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TipMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "bag/item/BagItem.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Routine.h"
 #include "items/ItemBaseFG.h"
+#include "world/items/BagItem.h"
 
 namespace engine {
 class Texture;

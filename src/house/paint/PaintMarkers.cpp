@@ -1,11 +1,11 @@
 // The markers over searchable furniture: the coin that offers a search, the countdown, the finish sign and the
 // bureau's hanger. Each is a child of the piece, named after its template.
-#include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "house/paint/FindMarkers.h"
 #include "house/paint/PaintMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

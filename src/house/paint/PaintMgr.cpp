@@ -4,10 +4,7 @@
 
 #include <set>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemConstants.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
@@ -27,6 +24,9 @@
 #include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIParent.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

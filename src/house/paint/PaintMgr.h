@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "bag/item/BagItem.h"
 #include "common/Manager.h"
 #include "house/paint/PaintTypes.h"
+#include "world/items/BagItem.h"
 
 namespace engine {
 class Collider;

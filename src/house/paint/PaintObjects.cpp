@@ -7,8 +7,6 @@
 #include <limits>
 #include <tuple>
 
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DateTime.h"
@@ -42,6 +40,8 @@
 #include "items/deco/DecoScripts.h"
 #include "items/deco/DoorGift.h"
 #include "items/deco/FlyItem.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -1,10 +1,10 @@
 // The front of the player's street house: which entry dresses each slot, and the changes that wait for the bag to
 // close.
 #include "bag/BagLogic.h"
-#include "bag/item/ItemMgr.h"
 #include "client/GameBridge.h"
 #include "common/DebugTool.h"
 #include "house/paint/PaintMgr.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 

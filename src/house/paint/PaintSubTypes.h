@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "bag/item/ItemConstants.h"
+#include "world/items/ItemConstants.h"
 
 namespace tamsel::PaintSubTypes {
 

@@ -2,10 +2,6 @@
 // loaded by every visitor from the server.
 #include <filesystem>
 
-#include "account/platform/NativeConst.h"
-#include "account/platform/NativeDto.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "client/BaseData.h"
 #include "client/http/FileDto.h"
 #include "client/resource/EngineTools.h"
@@ -15,6 +11,10 @@
 #include "game/tool/Flow.h"
 #include "house/paint/PaintItemSrc.h"
 #include "ui/WindowKit.h"
+#include "world/platform/NativeConst.h"
+#include "world/platform/NativeDto.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

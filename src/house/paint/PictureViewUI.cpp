@@ -1,9 +1,9 @@
 #include "house/paint/PictureViewUI.h"
 
-#include "account/user/UserMgr.h"
 #include "engine/widgets/Sprite.h"
 #include "house/paint/PaintItemSrc.h"
 #include "ui/WindowKit.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -1,9 +1,9 @@
 #include "house/robot/RobotMgr.h"
 
-#include "account/user/UserMgr.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "lang/LocalLang.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

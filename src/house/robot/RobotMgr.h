@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "bag/item/BagItem.h"
 #include "common/Manager.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

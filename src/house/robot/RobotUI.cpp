@@ -1,10 +1,5 @@
 #include "house/robot/RobotUI.h"
 
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemConstants.h"
-#include "bag/ui/ShopUI.h"
 #include "client/BaseData.h"
 #include "client/resource/EngineTools.h"
 #include "engine/render/Texture.h"
@@ -14,9 +9,14 @@
 #include "house/robot/RobotMgr.h"
 #include "hud/IntroduceUI.h"
 #include "hud/MainUI.h"
-#include "pet/PetData.h"
+#include "shop/ui/ShopUI.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "bag/item/BagItem.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bag/item/StdItem.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +13,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/items/StdItem.h"
 
 namespace tamsel {
 namespace {

@@ -1,12 +1,12 @@
 #include "items/deco/DoorGift.h"
 
-#include "account/user/UserMgr.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
 #include "house/RoomDoors.h"
 #include "house/paint/PaintMgr.h"
 #include "items/ItemScene.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

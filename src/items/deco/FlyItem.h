@@ -1,9 +1,9 @@
 // Makes a yard decoration float: random pushes now and then, and a push back whenever it strays out of its space.
 #pragma once
 
-#include "bag/item/BagItem.h"
 #include "engine/scene/Node.h"
 #include "items/ItemBaseFG.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
-#include "bag/item/BagItem.h"
 #include "client/resource/EngineTools.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
@@ -15,6 +12,9 @@
 #include "engine/scene/Binder.h"
 #include "game/start/Global.h"
 #include "house/paint/PaintMgr.h"
+#include "world/items/BagItem.h"
+#include "world/items/BagMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,6 +1,5 @@
 #include "items/pickup/Pickups.h"
 
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
@@ -16,10 +15,11 @@
 #include "hud/DecreaseFloatTextUI.h"
 #include "hud/FreeScreen.h"
 #include "items/ItemScene.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
-#include "pet/care/PetCareMgr.h"
 #include "pet/ui/BatheUI.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "items/ItemBase.h"
-#include "pet/PetConst.h"
+#include "world/pet/PetConst.h"
 
 namespace engine {
 class Rigidbody;

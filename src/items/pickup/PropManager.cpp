@@ -1,7 +1,5 @@
 #include "items/pickup/PropManager.h"
 
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -10,7 +8,9 @@
 #include "game/GlobalParameters.h"
 #include "game/start/CallFunctions.h"
 #include "items/pickup/Pickups.h"
-#include "tasks/TaskMgr.h"
+#include "world/platform/TsPlat.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

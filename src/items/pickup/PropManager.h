@@ -7,7 +7,7 @@
 
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
-#include "pet/PetConst.h"
+#include "world/pet/PetConst.h"
 
 namespace tamsel {
 

@@ -1,6 +1,5 @@
 #include "items/shit/ShitController.h"
 
-#include "account/user/UserMgr.h"
 #include "engine/physics/Collider.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
@@ -9,6 +8,7 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

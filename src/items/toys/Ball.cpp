@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -17,19 +15,21 @@
 #include "items/pickup/PropManager.h"
 #include "items/toys/PlayBallUI.h"
 #include "items/toys/ToyParts.h"
-#include "pet/PetData.h"
-#include "pet/care/PetCareMgr.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskConst.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/achievements/AchievementMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/TSTweenTool.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskConst.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

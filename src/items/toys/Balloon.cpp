@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "account/user/UserMgr.h"
 #include "bag/BagLogic.h"
-#include "bag/item/ItemMgr.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +15,8 @@
 #include "items/ItemManager.h"
 #include "items/ItemScene.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/items/ItemMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -16,8 +16,6 @@
 #include "items/ItemScene.h"
 #include "items/pickup/PropManager.h"
 #include "items/toys/ToyParts.h"
-#include "pet/PetData.h"
-#include "pet/care/PetCareMgr.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -25,7 +23,9 @@
 #include "petai/body/PetModelCtrl.h"
 #include "petai/commands/NAICmdFollow.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {

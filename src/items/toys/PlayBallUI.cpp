@@ -1,9 +1,9 @@
 #include "items/toys/PlayBallUI.h"
 
-#include "account/user/UserMgr.h"
 #include "game/GameTool.h"
 #include "hud/MainUI.h"
 #include "ui/WindowKit.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -1,10 +1,10 @@
 // The small icon that rises from a pet's head while it is being cared for.
 #pragma once
 
-#include "bag/item/AttributeType.h"
 #include "common/Manager.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
+#include "world/items/AttributeType.h"
 
 namespace tamsel {
 

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "bag/item/BagItem.h"
-#include "bag/item/ItemMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -12,10 +10,12 @@
 #include "engine/resource/Resources.h"
 #include "game/tool/ItemPaths.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
-#include "pet/PetPartCfgMgr.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/items/BagItem.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetPartCfgMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,13 +1,13 @@
 #include "pet/look/PetEffectMgr.h"
 
-#include "bag/item/ItemMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
-#include "pet/PetTypeCfgMgr.h"
-#include "pet/StrictXml.h"
 #include "pet/look/PetParticle.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetTypeCfgMgr.h"
+#include "world/pet/StrictXml.h"
 
 namespace tamsel {
 namespace {

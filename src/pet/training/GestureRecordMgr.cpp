@@ -4,8 +4,8 @@
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Json.h"
-#include "pet/training/PracticeData.h"
 #include "pet/training/SoundResult.h"
+#include "world/pet/PracticeData.h"
 
 namespace tamsel {
 

@@ -1,15 +1,15 @@
 #include "pet/training/PracticeProtocol.h"
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "common/CommonUtils.h"
 #include "game/tool/Money.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
-#include "tasks/TaskMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

@@ -1,9 +1,9 @@
 // The training requests of the "pets" module: registering and erasing a word, and counting an attempt.
 #pragma once
 
-#include "bag/item/ItemConstants.h"
 #include "client/Protocol.h"
-#include "pet/PetConst.h"
+#include "world/items/ItemConstants.h"
+#include "world/pet/PetConst.h"
 
 namespace tamsel {
 

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
-#include "account/platform/NativeConst.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
-#include "pet/training/PracticeData.h"
 #include "pet/training/PracticeProtocol.h"
 #include "pet/training/SelectUI.h"
 #include "pet/training/SoundResult.h"
@@ -22,6 +17,11 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PracticeData.h"
+#include "world/platform/NativeConst.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

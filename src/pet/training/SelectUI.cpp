@@ -2,22 +2,22 @@
 
 #include <filesystem>
 
-#include "account/platform/NativeDto.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
 #include "common/DebugTool.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/start/Global.h"
-#include "pet/PetData.h"
-#include "pet/training/PracticeData.h"
 #include "pet/training/PracticeProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/TrainUI.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PracticeData.h"
+#include "world/platform/NativeDto.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

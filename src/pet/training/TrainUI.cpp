@@ -2,13 +2,6 @@
 
 #include <filesystem>
 
-#include "account/platform/NativeDto.h"
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
-#include "bag/item/BagItem.h"
-#include "bag/item/ItemMgr.h"
-#include "bag/item/StdItem.h"
-#include "bag/shop/ShopMgr.h"
 #include "client/http/FileDto.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
@@ -23,10 +16,8 @@
 #include "game/start/Global.h"
 #include "house/House.h"
 #include "items/ItemFactory.h"
-#include "pet/PetData.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
-#include "pet/training/PracticeData.h"
 #include "pet/training/PracticeProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SelectUI.h"
@@ -36,11 +27,20 @@
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
+#include "shop/ShopMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/Refusals.h"
 #include "ui/TsButtons.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagItem.h"
+#include "world/items/ItemMgr.h"
+#include "world/items/StdItem.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PracticeData.h"
+#include "world/platform/NativeDto.h"
+#include "world/platform/TsPlat.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

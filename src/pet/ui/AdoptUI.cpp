@@ -1,10 +1,10 @@
 #include "pet/ui/AdoptUI.h"
 
 #include "account/ui/SelfInfoUI.h"
-#include "account/user/UserMgr.h"
 #include "engine/widgets/Label.h"
 #include "pet/PetProtocol.h"
 #include "ui/WindowKit.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

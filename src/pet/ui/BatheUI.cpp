@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
-#include "bag/item/BagItem.h"
-#include "bag/item/ItemConstants.h"
 #include "bag/ui/BagUI.h"
-#include "bag/ui/ShopUI.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioConst.h"
 #include "engine/particles/ParticleSystem.h"
@@ -23,17 +18,22 @@
 #include "hud/MenuUI.h"
 #include "items/pickup/PropManager.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/guide/UserGuideMgr.h"
+#include "shop/ui/ShopUI.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/items/BagItem.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "account/user/UserMgr.h"
 #include "bag/ui/BagUI.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GlobalParameters.h"
-#include "pet/PetData.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -1,19 +1,19 @@
 #include "pet/ui/PetInfoUI.h"
 
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/CommonInputAblePair.h"
 #include "ui/ProfileParts.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "bag/item/ItemMgr.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/SceneTools.h"
 #include "lang/LocalLang.h"
 #include "pet/PetFactory.h"
-#include "pet/PetTypeCfgMgr.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
 
 namespace tamsel {
 namespace {

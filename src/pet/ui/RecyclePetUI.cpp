@@ -2,15 +2,15 @@
 
 #include <ranges>
 
-#include "account/user/UserMgr.h"
-#include "bag/shop/ShopMgr.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
+#include "shop/ShopMgr.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

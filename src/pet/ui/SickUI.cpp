@@ -8,10 +8,10 @@
 #include "engine/widgets/ProgressBar.h"
 #include "game/GlobalParameters.h"
 #include "game/UIFollowTarget.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "petai/NNPetAI.h"
 #include "ui/UIConst.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {

@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "account/ui/SelfInfoUI.h"
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "common/audio/AudioConst.h"
 #include "engine/widgets/Label.h"
@@ -11,11 +10,12 @@
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
-#include "pet/PetData.h"
 #include "pet/PetProtocol.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

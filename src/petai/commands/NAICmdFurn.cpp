@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bag/item/BagItem.h"
 #include "common/CommonUtils.h"
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
@@ -15,6 +14,7 @@
 #include "petai/play/NAIBehaviorMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 namespace {

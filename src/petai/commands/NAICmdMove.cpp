@@ -1,18 +1,18 @@
 #include "petai/commands/NAICmdMove.h"
 
-#include "account/user/UserMgr.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "items/bowls/Bowl.h"
 #include "items/shit/ShitProtocol.h"
-#include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/commands/NAICmdTools.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,8 +2,8 @@
 // it lies down where it is sent. `targetTf` is the mattress, `target` its Ptr<BagItem>.
 #pragma once
 
-#include "bag/item/ItemConstants.h"
 #include "petai/NAICmdBase.h"
+#include "world/items/ItemConstants.h"
 
 namespace tamsel {
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "pet/PetData.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel::NAICmdTools {
 

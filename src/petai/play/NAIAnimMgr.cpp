@@ -3,10 +3,10 @@
 #include "common/Xml.h"
 #include "common/audio/AudioFactory.h"
 #include "engine/animation/Animation.h"
-#include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {

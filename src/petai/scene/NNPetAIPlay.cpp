@@ -1,10 +1,6 @@
 // What a pet does by itself with the things of the room and with the other pets of the scene.
 #include <array>
 
-#include "account/user/UserData.h"
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
-#include "bag/item/ItemConstants.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
@@ -14,14 +10,18 @@
 #include "house/paint/PaintMgr.h"
 #include "items/ItemManager.h"
 #include "items/bowls/Bowl.h"
-#include "pet/PetData.h"
-#include "pet/PetDataMgr.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/BaseAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "account/user/UserData.h"
-#include "account/user/UserMgr.h"
 #include "client/resource/EngineTools.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/GlobalParameters.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetAIPath.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/AICfgMgr.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

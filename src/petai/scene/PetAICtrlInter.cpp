@@ -1,13 +1,6 @@
 // Two pets together before the camera: the pair's stands, the check that a pot can be paid for, and the interaction.
 #include <array>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
-#include "bag/item/BagItem.h"
-#include "bag/item/ItemConstants.h"
-#include "bag/item/ItemMgr.h"
-#include "bag/item/StdItem.h"
-#include "bag/shop/ShopMgr.h"
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
 #include "hud/MainUI.h"
@@ -15,13 +8,20 @@
 #include "items/ItemFactory.h"
 #include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "shop/ShopMgr.h"
 #include "ui/TipMgr.h"
+#include "world/items/BagItem.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/items/ItemMgr.h"
+#include "world/items/StdItem.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -9,7 +9,6 @@
 #include "items/ItemBase.h"
 #include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
-#include "pet/PetData.h"
 #include "pet/ui/DressModeUI.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -18,6 +17,7 @@
 #include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
 #include "ui/TSTweenTool.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {

@@ -9,15 +9,15 @@
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "hud/FreeScreen.h"
-#include "pet/PetData.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/NAICmdGotoScreen.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/pet/PetData.h"
 
-#include "tasks/guide/UserGuideMgr.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {

@@ -2,20 +2,20 @@
 #include <algorithm>
 #include <functional>
 
-#include "account/user/UserData.h"
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "engine/core/Screen.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
-#include "pet/PetConst.h"
-#include "pet/PetData.h"
 #include "pet/PetFactory.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/pet/PetConst.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

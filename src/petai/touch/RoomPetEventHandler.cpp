@@ -10,7 +10,6 @@
 #include "house/RoomFG.h"
 #include "items/bowls/FoodPot.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetData.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -18,6 +17,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "petai/touch/TouchTools.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {

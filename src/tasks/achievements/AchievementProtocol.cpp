@@ -1,10 +1,10 @@
 #include "tasks/achievements/AchievementProtocol.h"
 
-#include "account/user/UserMgr.h"
 #include "lang/LocalLang.h"
-#include "tasks/achievements/AchievementMgr.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "ui/NoticeUI.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 

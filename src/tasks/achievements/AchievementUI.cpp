@@ -1,15 +1,15 @@
 #include "tasks/achievements/AchievementUI.h"
 
 #include "account/ui/SelfInfoUI.h"
-#include "account/user/UserMgr.h"
 #include "common/CommonUtils.h"
 #include "game/start/LoadUI.h"
 #include "tasks/RewardSlots.h"
-#include "tasks/achievements/AchievementMgr.h"
 #include "tasks/achievements/AchievementProtocol.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

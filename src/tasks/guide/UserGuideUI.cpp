@@ -3,7 +3,6 @@
 #include <array>
 #include <limits>
 
-#include "account/user/UserMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -16,14 +15,15 @@
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "hud/FreeScreen.h"
-#include "pet/PetData.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskProtocol.h"
-#include "tasks/guide/UserGuideMgr.h"
 #include "ui/ScreenWords.h"
 #include "ui/UIConst.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "tasks/guide/GuideStepData.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/tasks/GuideStepData.h"
 
 namespace tamsel {
 

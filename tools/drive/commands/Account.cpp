@@ -1,10 +1,10 @@
 // Short cuts for journeys about the player's account.
-#include "account/platform/TsPlat.h"
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
 #include "common/TsCfgMgr.h"
 #include "tools/drive/Commands.h"
 #include "ui/UIParent.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace drive {
 

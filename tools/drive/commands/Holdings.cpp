@@ -3,13 +3,13 @@
 
 #include <fstream>
 
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "engine/scene/Engine.h"
-#include "pet/care/PetCareMgr.h"
 #include "tools/drive/Commands.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace drive {
 namespace {

@@ -1,12 +1,12 @@
 // Short cuts about the house: going straight to a room, and visiting other players' houses.
 #include <map>
 
-#include "account/user/UserMgr.h"
-#include "account/user/UserProtocol.h"
 #include "client/GameBridge.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "tools/drive/Commands.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace drive {
 namespace {

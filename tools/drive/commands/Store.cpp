@@ -1,6 +1,6 @@
 // Opens the bag, the shop and the market as their buttons on the head-up display do.
 #include "bag/ui/BagUI.h"
-#include "bag/ui/ShopUI.h"
+#include "shop/ui/ShopUI.h"
 #include "store/TradeUI.h"
 #include "tools/drive/Commands.h"
 

@@ -1,10 +1,10 @@
 // Reports a player's action as a feature would, for journeys that are about the tasks and not about the action.
 #include "engine/core/Screen.h"
 #include "engine/widgets/Widget.h"
-#include "tasks/TaskMgr.h"
-#include "tasks/achievements/AchievementMgr.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Targets.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
 
 namespace drive {
 namespace {

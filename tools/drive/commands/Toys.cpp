@@ -1,7 +1,5 @@
 // Things of the scene that a script touches by their item: putting one down from the bag, touching the one in the
 // scene, and the rewards that wait on the floor.
-#include "account/user/UserMgr.h"
-#include "bag/BagMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -16,11 +14,13 @@
 #include "items/pickup/PropManager.h"
 #include "items/toys/Ball.h"
 #include "items/toys/Balloon.h"
-#include "pet/PetData.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Targets.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace drive {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "account/pay/PayProtocol.h"
 #include "account/platform/ChannelKeys.h"
-#include "account/platform/NativeDto.h"
 #include "account/platform/PlatTools.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
+#include "world/platform/NativeDto.h"
 
 namespace tamsel {
 

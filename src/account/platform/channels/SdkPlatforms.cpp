@@ -5,11 +5,11 @@
 #include "account/login/LoginConst.h"
 #include "account/pay/PayProtocol.h"
 #include "account/platform/ChannelKeys.h"
-#include "account/platform/NativeDto.h"
 #include "account/platform/PlatTools.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
+#include "world/platform/NativeDto.h"
 
 namespace tamsel {
 

@@ -1,6 +1,5 @@
 #include "account/platform/channels/SpeechPlatform.h"
 
-#include "account/platform/NativeConst.h"
 #include "client/GameBridge.h"
 #include "client/TsClient.h"
 #include "common/DebugTool.h"
@@ -8,6 +7,7 @@
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SoundResult.h"
 #include "pet/training/SoundSpeakUI.h"
+#include "world/platform/NativeConst.h"
 
 namespace tamsel {
 

@@ -1,0 +1,62 @@
+// The shop's goods, whether the player may buy them, and the ways into the shop window.
+#pragma once
+
+#include "shop/ShopItem.h"
+#include "world/items/BagMgr.h"
+
+namespace tamsel {
+
+class BaseDto;
+
+/// Lists keep the table's order and hold only what is offered; where there is nothing, they are empty.
+class ShopMgr : public Manager<ShopMgr> {
+public:
+    /// Replaces all goods. The catalogue must have been read.
+    void SetXml(std::string_view xml);
+    void GC() { goods = {}; }
+
+    /// Whether it is offered or not; null if the table lacks it.
+    Ptr<ShopItem> GetData(const std::string& itemId) const { return goods.shopDict.Get(itemId); }
+    ShopItems GetShopList(int type, int sub) const;
+    ShopItems GetShopList(int shopType, ShopItemSaleType saleType) const;
+    ShopItems GetHotItemList(int type) const;
+    bool IsCurrentPlatShopItem(const std::string& id) const;
+    /// The ids of an outfit for a computer's dog.
+    std::vector<std::string> GetRandClothes() const;
+
+    /// All checks of a purchase. Only the last, for room in the bag, tells the player itself.
+    BuyShopItemRetType BuyItem(const Ptr<ShopItem>& item, int vip, int extremeVIP, int buyCount) const;
+    BuyShopItemRetType DoBuyItem(const Ptr<ShopItem>& item, int buyCount) const {
+        return BagMgr::i().BuyItem(item, buyCount);
+    }
+    /// A first look at buying one. It answers `UnKnown` when nothing stands in the way so far.
+    BuyShopItemRetType CheckIfCanBuy(const Ptr<ShopItem>& item) const;
+
+    /// Opens the shop on the item's tab, if it has one.
+    void GotoShop(const std::string& itemId);
+    void GotoShop(const Ptr<StdItem>& item);
+    void OpenShopPower() { GotoShop(ItemConstants::ITEM_1_POWER); }
+    void OpenShopBone() { GotoShop(ItemConstants::ITEM_ID_BONE); }
+    void OpenAdoptCard();
+    /// `okCallBack` gets the count that was chosen.
+    void OpenItemDetailUI(const Ptr<BaseItem>& item, std::function<void(int)> okCallBack);
+
+    /// The call-back of a purchase that is to be used on the selected dog at once.
+    void BuyAndUseBuyCallBack(BaseDto& dto);
+
+    /// The shop was opened from a power button, so power that is bought is used at once.
+    bool isAutoUse = false;
+
+private:
+    void Offer(const Ptr<ShopItem>& item);
+    void OpenTab(TypeSub tab);
+
+    struct Goods {
+        OrderedMap<std::string, Ptr<ShopItem>> shopDict;
+        ShopItems currentPlatItemList;
+        std::map<TypeSub, ShopItems> shopTypeSubDict;
+        std::map<int, ShopItems> shopHotSaleDict;
+    } goods;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,196 @@
+#include "shop/ui/GoodsItemAttr.h"
+
+#include <cmath>
+
+#include "bag/ui/BagUI.h"
+#include "client/BaseData.h"
+#include "game/start/CallFunctions.h"
+#include "game/tool/Pictures.h"
+#include "shop/ShopLogic.h"
+#include "shop/ShopMgr.h"
+#include "ui/Refusals.h"
+#include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/platform/IPlatform.h"
+#include "world/platform/TsPlat.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+using enum BuyShopItemRetType;
+
+std::string CurrencySprite(CurrencyType currency) {
+    return currency == CurrencyType::Gold ? "coin" : currency == CurrencyType::Cash ? "ticket" : "bone";
+}
+
+std::string PriceText(const ShopItem& item) {
+    if (item.currencyType != CurrencyType::Cash) return CommonUtils::MoneyText(item.price);
+    const std::string plat = TsPlat::GetPlat();
+    const bool numeric = plat == "2500" || plat == "104" || plat == "204";
+    return TsPlat::cashTag() + (numeric ? CommonUtils::MoneyText(item.price) : item.strPrice);
+}
+
+std::string LeftText(const ShopItem& item) {
+    if (item.IsTimeLimited()) {
+        if (item.IsOverdue()) return LocalLang::DOWN_SHELF();
+        const auto hours = static_cast<long>((item.saleEndTime - BaseData::nowServerDateTime).TotalHours());
+        return LocalLang::GOODS_TIMES_LEFT(hours / 24, hours % 24);
+    }
+    return LocalLang::GOODS_COUNT_LEFT(item.LeftCount());
+}
+
+/// Why the purchase cannot go ahead; empty where the check has told the player itself, or says nothing.
+std::string Refusal(BuyShopItemRetType verdict, const ShopItem& item) {
+    switch (verdict) {
+        case PoorGold: return LocalLang::POOR_GOLD();
+        case PoorBone: return LocalLang::POOR_BONE();
+        case PoorVip: return LocalLang::POOR_VIR_LEVEL();
+        case PoorBuyCount: return LocalLang::NO_MORE_BUY_COUNT();
+        case ReachMaxCount: return LocalLang::REACH_MAX_VIP_BUY_COUNT(item.Std()->Name());
+        case SellOut: return LocalLang::GOOD_IS_SOLD_OUT(item.Std()->Name());
+        case Overdue: return LocalLang::GOOD_IS_OUT_OF_DATE();
+        default: return {};
+    }
+}
+
+/// Takes the price from the purse at once, as the server will; `Refund` undoes it if the server refuses.
+struct Payment {
+    CurrencyType currency = CurrencyType::Gold;
+    int gold = 0, bone = 0, bindBone = 0;
+
+    static Payment Take(const ShopItem& item, int count) {
+        MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+        Payment paid{.currency = item.currencyType};
+        const int amount = static_cast<int>(item.PriceAfterOff()) * count;
+        switch (item.currencyType) {
+            case CurrencyType::Gold: paid.gold = amount; break;
+            case CurrencyType::BoneNotBind: paid.bone = amount; break;
+            case CurrencyType::Bone:
+                paid.bindBone = money.BindBone() < 1 ? 0 : std::min(amount, money.BindBone());
+                paid.bone = amount - paid.bindBone;
+                break;
+            default: break;
+        }
+        paid.Apply(-1);
+        return paid;
+    }
+
+    void Apply(int sign) const {
+        MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+        if (gold) money.SetGold(money.Gold() + sign * gold);
+        if (bone) money.SetBone(money.Bone() + sign * bone);
+        if (bindBone) money.SetBindBone(money.BindBone() + sign * bindBone);
+    }
+};
+
+std::string FailureText(const BaseDto& dto) {
+    if (dto.retType == Refusals::NoGold) return LocalLang::POOR_GOLD();
+    if (dto.retType == Refusals::NoBones) return LocalLang::POOR_BONE();
+    if (dto.retType == BaseConst::Code(ShopConst::RET_TYPE_SALE_ALL)) return LocalLang::SALED_OUT();
+    return LocalLang::OPT_FAIL_TRY_LATE();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GoodsItemAttr);
+
+void GoodsItemAttr::Bind(Binder& bind) {
+    BIND_FIELDS(bind, icon, overdueFlag, saleOutFlag, timeLimitFlag, countLimitFlag, newAddFlag, downShelfFlag, vipMask,
+                doubleBoneSp, leftLable, lblName, priceButton);
+    BIND_HANDLERS(bind, OnClick);
+}
+
+void GoodsItemAttr::SetData(const Ptr<ShopItem>& data) {
+    mData = data && data->Std() ? data : nullptr;
+    GetNode().SetActive(mData != nullptr);
+    if (!mData) return;
+    GetNode().SetName(mData->sId);  // as the bag names its cells, so that a cell can be found by what it sells
+    GameTool::LoadAndSetIconTexure(mData->Std()->iconId.empty() ? mData->sId : mData->Std()->iconId, icon);
+    const float scale = mData->Std()->scaleAlbumIcon;
+    icon->GetNode().SetLocalScale(Vec3(scale, scale, 1));
+    lblName->SetText(mData->Std()->Name());
+    vipMask->SetActive(mData->IsHaveVipLimit());
+    doubleBoneSp->SetActive(mData->Type() == ItemTypes::Bone && BaseData::isBoneNDay);
+    ShowMarks();
+}
+
+void GoodsItemAttr::FreshLeftCount() {
+    if (mData) ShowMarks();
+}
+
+void GoodsItemAttr::ShowMarks() {
+    const ShopItem& item = *mData;
+    saleOutFlag->SetActive(item.IsSaleOut());
+    timeLimitFlag->SetActive(item.IsTimeLimited());
+    countLimitFlag->SetActive(item.IsSaleCountLimited() && !item.IsSaleOut());
+    newAddFlag->SetActive(item.IsNewAdd());
+    downShelfFlag->SetActive(item.IsOverdue() || item.IsSaleOut());
+    overdueFlag->SetActive(item.IsOverdue());
+    // A count-limited good that is sold out says so once, on its mark, rather than on the left label too; one whose
+    // count has not come yet says nothing of it.
+    const bool countLeft = item.IsSaleCountLimited() && !item.IsSaleOut() && item.IsCountKnown();
+    leftLable->GetNode().SetActive(item.IsTimeLimited() || countLeft);
+    leftLable->SetText(LeftText(item));
+    priceButton->SetIcon(CurrencySprite(item.currencyType));
+    priceButton->SetText(PriceText(item));
+}
+
+void GoodsItemAttr::OnClick() {
+    if (!mData) return;
+    UISound::Play(AudioConst::MSG_BTN_CLICK);  // the card is no button, and its price button keeps quiet
+    // The purchase outlives the card: the bath guide closes the shop while its confirmation is open.
+    ShopMgr::i().OpenItemDetailUI(
+        mData, [item = mData, card = Ref<GoodsItemAttr>(this)](int count) { Buy(item, count, card); });
+    if (UserGuideMgr::i().IsDoingBath()) UserGuideMgr::i().DoNextStep();
+}
+
+void GoodsItemAttr::Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr> card) {
+    if (item->currencyType == CurrencyType::Cash) return TsPlat::GetCurrentPlatform().DoPay(item->GenPayParam());
+    const UserData& player = *UserMgr::i().MyUserData();
+    const auto verdict = ShopMgr::i().BuyItem(item, player.VipLevel(), player.ExtremeVIP(), count);
+    if (verdict != Sucess) {
+        if (const std::string why = Refusal(verdict, *item); !why.empty()) NoticeUI::INote(why);
+        return;
+    }
+    const Payment paid = Payment::Take(*item, count);
+    item->curBuyCount += count;
+
+    const auto dto = GetDto<ShopDto>();
+    dto->itemId = item->sId;
+    dto->count = count;
+    const bool isPet = item->Is(ItemTypes::Other, OtherSubs::Dog);
+    dto->netResponseCallback = [paid, item, count](BaseDto& reply) {
+        if (reply.IsSuccess()) return;
+        // The server kept the money and the goods, so the client gives back what it took.
+        paid.Apply(1);
+        item->curBuyCount -= count;
+        NoticeUI::INote(FailureText(reply));
+    };
+    if (isPet) {
+        dto->uiCallback = &GoodsItemAttr::BuyPetCallBack;
+        return GetLogic<ShopLogic>().DoBuyPets(dto);
+    }
+    if (item->Is(ItemTypes::Other, OtherSubs::BoneToCoin)) return GetLogic<ShopLogic>().DoBoneToCoin(dto);
+    dto->uiCallback = [card](BaseDto& reply) { BuyItemCallBack(reply, card); };
+    GetLogic<ShopLogic>().DoBuyShopItem(dto);
+}
+
+void GoodsItemAttr::BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card) {
+    if (BagUI::IsOpen()) BagUI::FreshBagUI();
+    if (card) card->FreshLeftCount();
+    if (!dto.IsSuccess() || !ShopMgr::i().isAutoUse) return;
+    const BagItems bought = BagMgr::i().GetDataListByItemId(dto.ParseDto<ShopDto>().itemId);
+    if (bought.empty() || bought.front()->Sub() != ConsumablesSubs::Power) return;
+    const UserData& player = *UserMgr::i().MyUserData();
+    if (player.Power() >= player.MaxPower()) return NoticeUI::INote(LocalLang::POWER_IS_FULL_CANT_USE);
+    BagMgr::i().SwitchItem(bought.front());
+}
+
+void GoodsItemAttr::BuyPetCallBack(BaseDto& dto) {
+    if (dto.IsSuccess()) NoticeUI::INote(LocalLang::BUY_PET_SUCCESS);
+    CallFunctions::PingPongData();
+}
+
+}  // namespace tamsel

@@ -1,0 +1,32 @@
+// A cell of the shop: one good with its price and marks, and the purchase that a tap on it leads to.
+#pragma once
+
+#include "shop/ShopItem.h"
+#include "ui/TsBaseUI.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class GoodsItemAttr final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    /// Null hides the cell.
+    void SetData(const Ptr<ShopItem>& data);
+    /// The marks and the price again, after a purchase or once the stock is known.
+    void FreshLeftCount();
+
+private:
+    void OnClick();
+    static void Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr> card);
+    static void BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card);
+    static void BuyPetCallBack(BaseDto& dto);
+    void ShowMarks();
+
+    Ptr<ShopItem> mData;
+    Ref<Picture> icon;
+    Ref<Node> overdueFlag, saleOutFlag, timeLimitFlag, countLimitFlag, newAddFlag, downShelfFlag, vipMask, doubleBoneSp;
+    Ref<Label> leftLable, lblName;
+    Ref<Button> priceButton;
+};
+
+}  // namespace tamsel

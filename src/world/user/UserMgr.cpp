@@ -1,0 +1,179 @@
+#include "world/user/UserMgr.h"
+
+#include "account/login/LoadMgr.h"
+#include "client/resource/EngineTools.h"
+#include "common/CommonUtils.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "lang/LocalLang.h"
+#include "petai/scene/PetAICtrl.h"
+#include "ui/NoticeUI.h"
+#include "ui/TipMgr.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/platform/NativeDto.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/UserProtocol.h"
+
+namespace tamsel {
+namespace {
+
+/// The entries of a reply's "bag_data".
+std::vector<JsonTable> BagEntries(const JsonTable& reply) {
+    std::vector<JsonTable> entries;
+    for (const auto& [key, value] : reply.Table("bag_data").Entries())
+        if (const JsonTable entry = value.As<JsonTable>()) entries.push_back(entry);
+    return entries;
+}
+
+/// What a gift package held, as the player reads it.
+std::string ListGifts(const JsonTable& reply) {
+    std::string list;
+    const JsonTable money = reply.Table(MoneyConst::DATA);
+    if (const int gold = money.Int(MoneyConst::ADD_GAME_MONEY); gold > 0)
+        list += fmt::format("【{}{}】", gold, LocalLang::GOLD);
+    if (const int bones = money.Int(MoneyConst::ADD_BIND_MONEY); bones > 0)
+        list += fmt::format("【{}{}】", bones, LocalLang::BONE);
+    for (const JsonTable& entry : BagEntries(reply))
+        if (const auto item = ItemMgr::i().GetStdItem(entry.Text(BaseConst::ITEM_ID)))
+            list += fmt::format("【{}】", item->Name());
+    if (money || reply.Has("bag_data")) return list;
+    const auto item = ItemMgr::i().GetStdItem(reply.Text(BaseConst::ITEM_ID));
+    return item ? fmt::format("【{}({})】", item->Name(), reply.Int("num")) : "";
+}
+
+}  // namespace
+
+Ptr<UserData> UserMgr::GetUserData(int userId) const {
+    const auto found = userDict.find(userId);
+    return found == userDict.end() ? nullptr : found->second;
+}
+
+bool UserMgr::HasAccount() const {
+    return !EngineTools::GetPrefsString(LoadMgr::PrefsAccount).empty() &&
+           !EngineTools::GetPrefsString(LoadMgr::PrefsPassword).empty();
+}
+
+void UserMgr::SetCurVisitUserId(int userId) {
+    shownUserId = userId;
+    if (userId != myUserId) visitId = userId;
+}
+
+bool UserMgr::CanVisit(int userId) const {
+    std::string hint;
+    return CanVisit(userId, hint);
+}
+
+bool UserMgr::CanVisit(int userId, std::string& hint) const {
+    hint.clear();
+    // TODO(social): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with IN_BLACKED if ContainsBlacked
+    if (IsMyRoom() && userId == myUserId)
+        hint = LocalLang::ALREADY_IN_MY_HOME();
+    else if (House::i() && userId == shownUserId)
+        hint = LocalLang::ALREADY_IN_OTHER_HOME();
+    return hint.empty() && userId != myUserId;
+}
+
+bool UserMgr::CanVisitAndHint(int userId) {
+    if (CheckCurPetSickAndHintWhenInMyHome()) return false;
+    std::string hint;
+    const bool allowed = CanVisit(userId, hint);
+    if (!hint.empty()) TipMgr::i().Alert(hint);
+    return allowed;
+}
+
+void UserMgr::VisitByUserId(int userId) {
+    if (!CanVisitAndHint(userId)) return;
+    const auto dto = GetDto<UserDto>();
+    dto->visitId = userId;
+    dto->isVisitByUserId = true;
+    GetLogic<UserLogic>().Visit(dto);
+}
+
+void UserMgr::VisitBypetId(int petId) {
+    if (House::i()) {
+        if (const auto host = VisitData(); host && host->HasPets(petId))
+            return NoticeUI::INote(IsMyRoom() ? LocalLang::ALREADY_IN_MY_HOME : LocalLang::ALREADY_IN_OTHER_HOME);
+        if (CheckCurPetSickAndHintWhenInMyHome()) return;
+    }
+    const auto dto = GetDto<UserDto>();
+    dto->petId = petId;
+    GetLogic<UserLogic>().Visit(dto);
+}
+
+bool UserMgr::SelectPetForOuting() {
+    const auto me = MyUserData();
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (scene && !scene->PetListInCurScene(strMyUserId()).empty()) {
+        me->SetCurSelPetData(scene->myLastSelPetData);
+        return true;
+    }
+    const Location here = GlobalParameters::CurLocation();
+    if (here != Location::Lobby && here != Location::Lobby2) return false;
+    const int otherFloor = here == Location::Lobby ? PetConst::STORE_FLOOR_2 : PetConst::STORE_FLOOR_1;
+    const auto pets = me->GetAllMyPetVisibleDatas(otherFloor, false);
+    if (pets.empty()) return false;
+    me->SetCurSelPetData(pets.front());
+    if (scene) scene->myLastSelPetData = pets.front();
+    return true;
+}
+
+bool UserMgr::CheckCurPetSickAndHintWhenInMyHome() {
+    if (!IsMyRoom() || !GlobalParameters::IsHomeLocation()) return false;
+    if (!SelectPetForOuting()) {
+        TipMgr::i().Alert(LocalLang::LACK_SELECT_PET);
+        return true;
+    }
+    const auto pet = MyUserData()->CurSelPetData();
+    if (!pet || !pet->m_IsSick()) return false;
+    TipMgr::i().Alert(LocalLang::SICK_TO_PARK(pet->m_NickName));
+    return true;
+}
+
+void UserMgr::ParseWGiftFlowerData(const JSONObject& json) {
+    using namespace WGiftFlowerConst;
+    const JsonTable totals = json.Recd().Table(DATA);
+    if (!totals) return;
+    wGiftFlowerData->allSendVal = totals.Int(ALL_SEND_VAL);
+    wGiftFlowerData->allRecVal = totals.Int(ALL_REC_VAL);
+    wGiftFlowerData->weekSendVal = totals.Int(WEEK_SEND_VAL);
+    wGiftFlowerData->weekRecVal = totals.Int(WEEK_REC_VAL);
+    wGiftFlowerData->recArr = CommonUtils::Split(totals.Table(DATA_JSON).Text(REC), '_');
+}
+
+void UserMgr::ParseQuestionMarkData(const JSONObject& json) {
+    MyUserData()->questionMarkCnt = json.Recd().Int(UserConst::QUESTION_MARK_CNT);
+    questionMarkId = json.Recd().Int("question_event_id");
+}
+
+void UserMgr::ParseBaiNianData(const JSONObject& json) {
+    TakeRecordAndItems(json);
+}
+
+void UserMgr::ParseGiftPackageData(const BaseDto& dto) {
+    TakeRecordAndItems(*dto.resposeJSON);
+    TipMgr::i().Alert(LocalLang::CONRATULATE_GOT + ":" + ListGifts(dto.Recd()));
+}
+
+void UserMgr::TakeRecordAndItems(const JSONObject& json) {
+    ParseUserData(json);
+    for (const JsonTable& entry : BagEntries(json.Recd())) BagMgr::i().AddItem(entry, strMyUserId());
+}
+
+void UserMgr::PayBone(int count) {
+    MoneyData& money = *MyUserData()->moneyData;
+    const int bound = std::min(std::max(money.BindBone(), 0), count);
+    if (bound != 0) money.SetBindBone(money.BindBone() - bound);
+    if (bound != count) money.SetBone(money.Bone() - (count - bound));
+}
+
+void UserMgr::SubmitUserInfo(E_SENCE sence) {
+    static constexpr std::array Names = {"enterServer", "levelUp", "createRole", "exitServer"};
+    if (TsPlat::GetPlat() != "700" && TsPlat::GetPlat() != "900") return;
+    const auto dto = New<NativeDto>();
+    dto->sence = Names[static_cast<size_t>(sence)];
+    TsPlat::CallNativeJSON(NativeConst::METHOD_SUBMIT_INFO, dto);
+}
+
+}  // namespace tamsel
