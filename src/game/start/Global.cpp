@@ -126,6 +126,7 @@ void Global::Awake() {
     StartLogFile();
     CallFunctions::Listen(*client);
     Wiring::BindActions(client->actionMgr);
+    Wiring::ConnectHooks();
     client->actionMgr.doProcessEnd = CallFunctions::DoProcessEnd;
     if (TsPlat::IsIPhone()) PlatformMgr::GetInstance().Init("", {});
 

@@ -31,6 +31,9 @@ void BindActions(ActionMgr& actions);
 /// Hands each section of the poll's reply to its owner.
 void ReadPoll(BaseDto& dto);
 
+/// Answers the hooks by which the older features reach the newer ones and the head-up display. It may run again.
+void ConnectHooks();
+
 /// Makes the managers forget the player who has logged out.
 void ClearPlayerData();
 
