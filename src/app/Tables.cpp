@@ -5,7 +5,7 @@
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "store/TradeMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetGrowMgr.h"

@@ -4,7 +4,7 @@
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/TipMgr.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/tasks/AchievementMgr.h"

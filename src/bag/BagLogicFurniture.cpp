@@ -7,7 +7,7 @@
 #include "house/paint/PaintMgr.h"
 #include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 #include "world/items/BagMgr.h"

@@ -8,7 +8,7 @@
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/ui/BatheUI.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/NoticeUI.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"

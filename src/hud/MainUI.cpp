@@ -23,7 +23,7 @@
 #include "pet/ui/StorageUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "shop/ui/ShopUI.h"
+#include "shop/Shop.h"
 #include "store/TradeUI.h"
 #include "tasks/TaskUI.h"
 #include "tasks/achievements/AchievementUI.h"

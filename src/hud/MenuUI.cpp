@@ -7,7 +7,7 @@
 #include "hud/HudTools.h"
 #include "hud/MainUI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "shop/ui/ShopUI.h"
+#include "shop/Shop.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/tasks/UserGuideMgr.h"

@@ -1,25 +1,14 @@
-// How many copies of each limited item exist and have been sold, and the "bag_idx" module that fetches this.
+// How many copies of each limited item exist and have been sold.
 #pragma once
 
 #include <string>
 
-#include "client/Protocol.h"
+#include "common/DateTime.h"
 #include "common/Manager.h"
-#include "engine/scene/Routine.h"
+#include "common/Value.h"
+#include "shop/ShopConst.h"
 
 namespace tamsel {
-
-struct BagIdxConst : BaseConst {
-    static constexpr char MSG_VAL[] = "bag_idx";
-    static constexpr char CMD_GET[] = "1";
-
-    /// All records in the reply to CMD_GET; one in the reply to a purchase.
-    static constexpr char DATA[] = "bag_idx_data";
-    static constexpr char IDX[] = "idx";
-    static constexpr char ALL_CNT[] = "all_cnt";
-    static constexpr char NOW_SALE_CNT[] = "now_sale_cnt";
-    static constexpr char SALE_START_TIME[] = "sale_start_time";
-};
 
 struct BagIdxData {
     std::string itemId;
@@ -31,6 +20,9 @@ struct BagIdxData {
 
 class BagIdxMgr : public Manager<BagIdxMgr> {
 public:
+    /// A fetch of all counts has been answered, so that a shop on show can mark its limited goods.
+    static inline Event<> AllCountsCame;
+
     /// Null for an item that the server has not listed.
     Ptr<BagIdxData> GetBagIdxData(const std::string& itemId) const { return bagIdxDataDict.Get(itemId); }
     void AddBagIdx(const Ptr<BagIdxData>& data) { bagIdxDataDict[data->itemId] = data; }
@@ -49,22 +41,6 @@ private:
 
     OrderedMap<std::string, Ptr<BagIdxData>> bagIdxDataDict;
     bool fetched = false;
-};
-
-class BagIdxDto final : public BaseDto {};
-
-class BagIdxLogic final : public ABaseLogic {
-public:
-    /// Fetches all counts. A fetch that is refused or never answered is made again a minute later, as often as the
-    /// game polls the server, until the counts have come.
-    void ReqGet();
-
-private:
-    Routine AskAgainLater();
-};
-
-class BagIdxAction final : public AbstractBaseAction {
-    void DoSuccess(BaseDto& dto) override;
 };
 
 }  // namespace tamsel

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "bag/BagLogic.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/Xml.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
-#include "shop/ShopLogic.h"
-#include "shop/ui/ItemDetailUI.h"
-#include "shop/ui/ShopUI.h"
+#include "shop/ShopProtocol.h"
 #include "world/items/ItemMgr.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/UserMgr.h"
@@ -136,18 +133,17 @@ void ShopMgr::OpenAdoptCard() {
 }
 
 void ShopMgr::OpenTab(TypeSub tab) {
-    ShopUI::OpenUI(0, tab.type, tab.sub);
+    ShowShop({0, tab.type, tab.sub});
 }
 
 void ShopMgr::OpenItemDetailUI(const Ptr<BaseItem>& item, std::function<void(int)> okCallBack) {
-    if (const auto window = ItemDetailUI::AddUI()) window->SetItemDetailPanelInfo(item, std::move(okCallBack));
+    ShowItemDetail(item, std::move(okCallBack));
 }
 
 void ShopMgr::BuyAndUseBuyCallBack(BaseDto& dto) {
     const auto order = dto.Shared<ShopDto>();
     if (!order || !dto.IsSuccess()) return;
-    GetLogic<BagLogic>().UseDisposableBagItem(BagMgr::i().GetDataByItemId(order->itemId),
-                                              GlobalParameters::CurSelectedPetData());
+    UseOnPet(BagMgr::i().GetDataByItemId(order->itemId), GlobalParameters::CurSelectedPetData());
     AudioFactory::i()->PlaySound(AudioConst::PAY);
 }
 

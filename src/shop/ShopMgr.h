@@ -1,16 +1,35 @@
 // The shop's goods, whether the player may buy them, and the ways into the shop window.
 #pragma once
 
+#include <functional>
+
+#include "common/Hook.h"
 #include "shop/ShopItem.h"
 #include "world/items/BagMgr.h"
 
 namespace tamsel {
 
 class BaseDto;
+class PetData;
+
+/// Where to open the shop: the first type tab to show, a shop type and a sub-tab.
+struct ShopPlace {
+    int index = 0;
+    int shopType = 0;
+    int sub = 0;
+};
 
 /// Lists keep the table's order and hold only what is offered; where there is nothing, they are empty.
 class ShopMgr : public Manager<ShopMgr> {
 public:
+    // The manager knows no window: it says which one to open, and src/app/Hooks.cpp connects these to shop/ui/.
+    static inline Hook<void(ShopPlace)> ShowShop;
+    static inline Hook<void(const Ptr<BaseItem>&, std::function<void(int)>)> ShowItemDetail;
+    // What the shop needs of the bag, which stands above it.
+    static inline Hook<void(const Ptr<BagItem>&, const Ptr<PetData>&)> UseOnPet;
+    /// The bag's window, if it is open, shows what a purchase has changed.
+    static inline Hook<void()> FreshBag;
+
     /// Replaces all goods. The catalogue must have been read.
     void SetXml(std::string_view xml);
     void GC() { goods = {}; }

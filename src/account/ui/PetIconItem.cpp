@@ -5,7 +5,7 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "pet/ui/AdoptUI.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"

@@ -16,7 +16,7 @@
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "shop/ui/ShopUI.h"
+#include "shop/Shop.h"
 #include "store/TradeUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"

@@ -7,7 +7,7 @@
 #include "game/GlobalParameters.h"
 #include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintMgr.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/tasks/UserGuideMgr.h"

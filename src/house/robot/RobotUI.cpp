@@ -9,7 +9,7 @@
 #include "house/robot/RobotMgr.h"
 #include "hud/IntroduceUI.h"
 #include "hud/MainUI.h"
-#include "shop/ui/ShopUI.h"
+#include "shop/Shop.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"

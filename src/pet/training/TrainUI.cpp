@@ -27,7 +27,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/NoticeUI.h"
 #include "ui/Refusals.h"
 #include "ui/TsButtons.h"

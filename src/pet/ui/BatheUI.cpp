@@ -23,7 +23,7 @@
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "shop/ui/ShopUI.h"
+#include "shop/Shop.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "pet/PetProtocol.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"

@@ -13,7 +13,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "shop/ShopMgr.h"
+#include "shop/Shop.h"
 #include "ui/TipMgr.h"
 #include "world/items/BagItem.h"
 #include "world/items/BagMgr.h"

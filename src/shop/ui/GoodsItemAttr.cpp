@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "bag/ui/BagUI.h"
 #include "client/BaseData.h"
 #include "game/start/CallFunctions.h"
 #include "game/tool/Pictures.h"
-#include "shop/ShopLogic.h"
 #include "shop/ShopMgr.h"
+#include "shop/ShopProtocol.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
@@ -178,7 +177,7 @@ void GoodsItemAttr::Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr>
 }
 
 void GoodsItemAttr::BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card) {
-    if (BagUI::IsOpen()) BagUI::FreshBagUI();
+    ShopMgr::FreshBag();
     if (card) card->FreshLeftCount();
     if (!dto.IsSuccess() || !ShopMgr::i().isAutoUse) return;
     const BagItems bought = BagMgr::i().GetDataListByItemId(dto.ParseDto<ShopDto>().itemId);

@@ -4,7 +4,6 @@
 #include "game/tool/Pictures.h"
 #include "shop/ShopMgr.h"
 #include "shop/ui/ShopUI.h"
-#include "tasks/guide/UserGuideUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/platform/TsPlat.h"
@@ -121,7 +120,7 @@ void ItemDetailUI::OnClickOk() {
     }
     if (UserGuideMgr::i().IsDoingBath()) {
         UserGuideMgr::i().DoNextStep();
-        UserGuideUI::CloseUI();
+        UserGuideMgr::i().CloseGuideUI();
         if (const auto shop = ShopUI::i()) shop->OnClickClose();
     }
     GC();

@@ -7,7 +7,7 @@
 #include "common/Xml.h"
 #include "common/audio/AudioConst.h"
 #include "lang/LangMgr.h"
-#include "shop/ShopMgr.h"
+#include "shop/BagIdxMgr.h"
 #include "shop/ui/GoodsItemAttr.h"
 #include "ui/WindowKit.h"
 #include "world/platform/TsPlat.h"
@@ -185,6 +185,8 @@ void ShopUI::Start() {
     ShowTabs();
     DoSelectType(0);
     IsStarted = true;
+    // A shop opened before the stock was known showed limited goods as sold out.
+    BagIdxMgr::AllCountsCame.Add(this, [] { FreshLeftCounts(); });
     const Ptr<UserData> player = UserMgr::Exists() ? UserMgr::i().MyUserData() : nullptr;
     if (!player || !player->moneyData) return;
     FreshMoney();
@@ -199,6 +201,7 @@ void ShopUI::Start() {
 }
 
 void ShopUI::OnDestroy() {
+    BagIdxMgr::AllCountsCame.Remove(this);
     MoneyData::GoldChanged.Remove(this);
     MoneyData::BoneChanged.Remove(this);
     MoneyData::BindBoneChanged.Remove(this);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/BaseData.h"
+#include "shop/ShopMgr.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -25,13 +26,6 @@ struct ShopUISubInfo final : TsWrapItemData {
     int subIndex = 0;
     std::string des;
     std::string spriteName;
-};
-
-/// Where to open the shop: the first type tab to show, a shop type and a sub-tab.
-struct ShopPlace {
-    int index = 0;
-    int shopType = 0;
-    int sub = 0;
 };
 
 class ShopUI final : public TsWindow<ShopUI> {

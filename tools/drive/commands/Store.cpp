@@ -1,6 +1,6 @@
 // Opens the bag, the shop and the market as their buttons on the head-up display do.
 #include "bag/ui/BagUI.h"
-#include "shop/ui/ShopUI.h"
+#include "shop/Shop.h"
 #include "store/TradeUI.h"
 #include "tools/drive/Commands.h"
 

@@ -1,4 +1,4 @@
-#include "shop/ShopLogic.h"
+#include "shop/ShopProtocol.h"
 
 #include "shop/BagIdxMgr.h"
 #include "world/items/BagConst.h"
@@ -6,6 +6,11 @@
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
+namespace {
+
+constexpr float AskAgainSeconds = 60;  ///< As often as the game polls the server.
+
+}  // namespace
 
 Ptr<JSONObject> ShopDto::GetSendJSONObject() {
     if (cmd != ShopConst::CMD_BUY && cmd != ShopConst::CMD_BUY_PETS && cmd != ShopConst::CMD_BONE_TO_COIN)
@@ -23,6 +28,25 @@ void ShopAction::DoSuccess(BaseDto& dto) {
     if (dto.cmd != ShopConst::CMD_BUY) return;
     BagMgr::i().ParseDataAndAddItem(dto.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId(), true);
     BagIdxMgr::i().FreshData(dto.Recd().Table(BagIdxConst::DATA));
+}
+
+void BagIdxLogic::ReqGet() {
+    const auto dto = GetDto<BagIdxDto>();
+    dto->netResponseCallback = Callback([this](BaseDto& reply) {
+        if (!reply.IsSuccess()) Client().StartRoutine(AskAgainLater());
+    });
+    SendHTTPRequest(dto, BagIdxConst::MSG_VAL, BagIdxConst::CMD_GET);
+}
+
+Routine BagIdxLogic::AskAgainLater() {
+    co_await Seconds(AskAgainSeconds);
+    if (Client().isEnterGame && !BagIdxMgr::i().KnowsAllCounts()) ReqGet();
+}
+
+void BagIdxAction::DoSuccess(BaseDto& dto) {
+    if (dto.cmd != BagIdxConst::CMD_GET) return;
+    BagIdxMgr::i().ParseALL(dto.Recd().Table(BagIdxConst::DATA));
+    BagIdxMgr::AllCountsCame();
 }
 
 }  // namespace tamsel

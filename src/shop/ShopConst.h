@@ -1,7 +1,7 @@
-// The "shop" module: buying goods and dogs, and changing bones into coins.
+// The shop's two modules: "shop", which sells, and "bag_idx", which tells how many of the limited goods are left.
 #pragma once
 
-#include "client/Protocol.h"
+#include "client/BaseConst.h"
 
 namespace tamsel {
 
@@ -25,26 +25,16 @@ struct ShopConst : BaseConst {
     static constexpr char RET_TYPE_SALE_NOT_IN_TIME[] = "7";
 };
 
-class ShopDto final : public BaseDto {
-public:
-    Ptr<JSONObject> GetSendJSONObject() override;
+struct BagIdxConst : BaseConst {
+    static constexpr char MSG_VAL[] = "bag_idx";
+    static constexpr char CMD_GET[] = "1";
 
-    std::string itemId;
-    int count = 0;
-};
-
-/// The caller has made the checks of ShopMgr, and its call-back deals with a refusal.
-class ShopLogic final : public ABaseLogic {
-public:
-    void DoBuyShopItem(const Ptr<ShopDto>& dto);
-    void DoBuyPets(const Ptr<ShopDto>& dto) { SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BUY_PETS); }
-    void DoBoneToCoin(const Ptr<ShopDto>& dto) {
-        SendHTTPRequest(dto, ShopConst::MSG_VAL, ShopConst::CMD_BONE_TO_COIN);
-    }
-};
-
-class ShopAction final : public AbstractBaseAction {
-    void DoSuccess(BaseDto& dto) override;
+    /// All records in the reply to CMD_GET; one in the reply to a purchase.
+    static constexpr char DATA[] = "bag_idx_data";
+    static constexpr char IDX[] = "idx";
+    static constexpr char ALL_CNT[] = "all_cnt";
+    static constexpr char NOW_SALE_CNT[] = "now_sale_cnt";
+    static constexpr char SALE_START_TIME[] = "sale_start_time";
 };
 
 }  // namespace tamsel
