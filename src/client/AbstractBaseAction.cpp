@@ -10,6 +10,7 @@ namespace tamsel {
 void AbstractBaseAction::DoProcess(BaseDto& dto) {
     if (dto.RecHasKey(BaseConst::NOW_SERVER_TIME)) BaseData::SetServerTime(dto.Recd().Text(BaseConst::NOW_SERVER_TIME));
     dto.retType = dto.Recd().Int(BaseConst::RET_TYPE);
+    dto.SettlePrepaid();  // before the handlers, so that they and the windows see the purse as it stands
 
     if (dto.IsSuccess())
         DoSuccess(dto);

@@ -15,7 +15,8 @@ class ActionMgr;
 /// ahead of the request's own call-backs.
 class AbstractBaseAction : public Tracked {
 public:
-    /// Sets the server clock, runs the handler of the result, and releases the call-backs whatever the result.
+    /// Sets the server clock, settles what the request took ahead, runs the handler of the result, and releases the
+    /// call-backs whatever the result.
     virtual void DoProcess(BaseDto& dto);
 
     void SetActionMgr(ActionMgr& mgr) { actionMgr = &mgr; }

@@ -58,6 +58,16 @@ void BaseDto::Execute(ParamDtoDelegate& callback) {
     if (call && dispatcher) dispatcher->DispatchToMainThread(std::move(call), *this);
 }
 
+void BaseDto::Prepay(Ptr<Prepaid> taken) {
+    if (taken) prepaid.push_back(std::move(taken));
+}
+
+void BaseDto::SettlePrepaid() {
+    const std::vector<Ptr<Prepaid>> taken = std::exchange(prepaid, {});
+    if (IsSuccess()) return;
+    for (const Ptr<Prepaid>& each : taken) each->GiveBack(*this);
+}
+
 DtoMgr::DtoMgr(TsClient& owner) : client(owner) {}
 
 }  // namespace tamsel

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/Prepaid.h"
 #include "common/Engine.h"
 #include "common/JSONObject.h"
 
@@ -78,6 +79,12 @@ public:
     void ExecuteNetResponseCallback() { Execute(netResponseCallback); }
     void ExecuteUICallback() { Execute(uiCallback); }
 
+    /// Sends `taken` along with the request, to be settled by its reply. Null is nothing.
+    void Prepay(Ptr<Prepaid> taken);
+    /// Keeps what was taken ahead if the reply is a success, and gives it back otherwise. A second reply finds
+    /// nothing left to settle.
+    void SettlePrepaid();
+
     int userId = 0;
     Ref<TsClient> client;
     std::string msg;  ///< The module key.
@@ -98,6 +105,7 @@ private:
     void Execute(ParamDtoDelegate& callback);
 
     std::int64_t evtId = 0;
+    std::vector<Ptr<Prepaid>> prepaid;
     mutable bool isSucc = false, isFail = false, isNative = false;
 };
 

@@ -1,7 +1,6 @@
 #include "pet/PetProtocol.h"
 
 #include "common/CommonUtils.h"
-#include "game/tool/Money.h"
 #include "lang/LocalLang.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/Refusals.h"
@@ -116,20 +115,6 @@ Ptr<JSONObject> PetDto::StoreRequest() const {
     return json;
 }
 
-void PetDto::PayBonesAhead(int bones) {
-    paidBoundBones = std::clamp(UserMgr::i().MyUserData()->moneyData->BindBone(), 0, bones);
-    paidBones = bones - paidBoundBones;
-    GameTool::SubMyBone(bones);
-}
-
-void PetDto::Refund() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || paidBones + paidBoundBones == 0) return;
-    MoneyData& money = *me->moneyData;
-    money.SetBone(money.Bone() + std::exchange(paidBones, 0));
-    money.SetBindBone(money.BindBone() + std::exchange(paidBoundBones, 0));
-}
-
 void PetLogic::Fresh(const PetData& petData) {
     const auto dto = GetDto<PetDto>();
     dto->petId = petData.m_nPetId;
@@ -158,9 +143,6 @@ void PetLogic::ParsePetsData(const JSONObject& json, const Ptr<UserData>& userDa
 
 void PetAction::DoProcess(BaseDto& dto) {
     if (PreDealAction(dto)) return;
-    // A reply that states the balance has settled the matter itself.
-    if (const auto sent = dto.Shared<PetDto>(); sent && !dto.IsSuccess() && !dto.RecHasKey("money_data"))
-        sent->Refund();
     AbstractBaseAction::DoProcess(dto);
 }
 

@@ -16,10 +16,6 @@ public:
 
     Ptr<JSONObject> GetSendJSONObject() override;
 
-    /// Takes the price from the player now. It is given back unless the request succeeds.
-    void PayBonesAhead(int bones);
-    void Refund();
-
     int petId = 0;
     int tUserId = 0, tPetId = 0;  ///< The other player, and the pet in question.
     std::string strUserId, strParkPetsId, petIds;
@@ -46,8 +42,6 @@ private:
     Ptr<JSONObject> CareRequest() const;
     Ptr<JSONObject> InfoRequest() const;
     Ptr<JSONObject> StoreRequest() const;
-
-    int paidBones = 0, paidBoundBones = 0;
 };
 
 class PetLogic final : public ABaseLogic {

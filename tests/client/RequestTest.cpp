@@ -22,6 +22,12 @@ protected:
     }
 };
 
+/// Counts how often it is given back.
+struct CountedPrepaid final : Prepaid {
+    void GiveBack(const BaseDto&) override { ++givenBack; }
+    int givenBack = 0;
+};
+
 class RaisingAction final : public AbstractBaseAction {
     void DoSuccess(BaseDto& dto) override {
         Client().DispatchEvent<PAY_SUCCESS>(dto.Shared());
@@ -90,7 +96,7 @@ TEST_F(RequestTest, WithoutANetworkTheAnswerComesAtOnceAndItsCallBackMayArmItsel
     EXPECT_EQ(heard, Lines{"ui 0"});
 }
 
-TEST_F(RequestTest, SpoiledRepliesAreAnsweredExactlyOnce) {
+TEST_F(RequestTest, SpoiledRepliesAreAnsweredAndSettledExactlyOnce) {
     using enum Fault::Kind;
     const struct {
         const char* name;
@@ -124,10 +130,13 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredExactlyOnce) {
         dto->totalTries = c.totalTries;
         int ends = 0;
         dto->netResponseCallback = [&](BaseDto&) { ++ends; };
+        const auto taken = New<CountedPrepaid>();
+        dto->Prepay(taken);
         Exchange(dto, 130);
         Run(5);
         EXPECT_EQ(heard, Lines{c.result});
         EXPECT_EQ(ends, 1);
+        EXPECT_EQ(taken->givenBack, heard == Lines{"ui 0"} ? 0 : 1);
         EXPECT_EQ(Requests(c.module).size(), c.sends);
         EXPECT_EQ(dto->retType, c.fault.kind == Fail ? 7 : 0);
         EXPECT_FALSE(client->eventManager.GetDto(dto->RequestId()));

@@ -3,6 +3,7 @@
 #include "tests/pet/PetFixture.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetCareMgr.h"
+#include "world/user/MoneyPayment.h"
 
 namespace tamsel {
 
@@ -129,7 +130,7 @@ TEST_F(PetCare, AFailedRequestCostsNeitherBonesNorDogs) {
     const int bones = me->moneyData->TotalBone();
     const auto clean = GetDto<PetDto>();
     clean->petId = dog->m_nPetId;
-    clean->PayBonesAhead(3);
+    clean->Prepay(MoneyPayment::Bones(3));
     Control("answer 1 pets 20");
     GetLogic<PetLogic>().OneKeyClean(clean);
     EXPECT_EQ(me->moneyData->TotalBone(), bones - 3);

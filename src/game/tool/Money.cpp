@@ -4,6 +4,7 @@
 #include "shop/ShopMgr.h"
 #include "ui/TipMgr.h"
 #include "world/items/ItemMgr.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel::GameTool {
@@ -27,9 +28,9 @@ UserData& Me() {
 }  // namespace
 
 void Purse::SubBone(int boneNum) {
-    const int bound = bindBone > 0 ? std::min(bindBone, boneNum) : 0;
-    bindBone -= bound;
-    bone -= boneNum - bound;
+    const MoneyShare share = MoneyShare::Bones(bindBone, boneNum);
+    bindBone -= share.bindBone;
+    bone -= share.bone;
 }
 
 void Purse::SubMoney(int goldNum, int boneNum, bool isUseTotalBone) {
@@ -51,9 +52,7 @@ std::optional<std::string> Purse::Shortfall(int goldLimit, int boneLimit, bool i
 }
 
 void SubMyBone(int boneNum) {
-    Purse purse = PurseOf(*Me().moneyData);
-    purse.SubBone(boneNum);
-    Store(purse, *Me().moneyData);
+    UserMgr::i().PayBone(boneNum);
 }
 
 void SubMyMoney(int goldNum, int boneNum, bool isUseTotalBone) {

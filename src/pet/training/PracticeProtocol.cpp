@@ -1,7 +1,6 @@
 #include "pet/training/PracticeProtocol.h"
 
 #include "common/CommonUtils.h"
-#include "game/tool/Money.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
@@ -9,6 +8,7 @@
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
 #include "world/tasks/TaskMgr.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -44,37 +44,13 @@ Ptr<JSONObject> PracticeDto::GetSendJSONObject() {
 }
 
 void PracticeDto::PayAhead(CurrencyType currency, int price) {
-    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    if (currency == CurrencyType::Gold) {
-        paidGold = std::clamp(money.Gold(), 0, price);
-        money.SetGold(money.Gold() - paidGold);
-    } else if (currency == CurrencyType::Bone) {
-        paidBoundBones = std::clamp(money.BindBone(), 0, price);
-        paidBones = price - paidBoundBones;
-        GameTool::SubMyBone(price);
-    }
-}
-
-void PracticeDto::Refund() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me) return;
-    MoneyData& money = *me->moneyData;
-    money.SetGold(money.Gold() + std::exchange(paidGold, 0));
-    money.SetBone(money.Bone() + std::exchange(paidBones, 0));
-    money.SetBindBone(money.BindBone() + std::exchange(paidBoundBones, 0));
+    if (currency == CurrencyType::Gold || currency == CurrencyType::Bone) Prepay(MoneyPayment::Price(currency, price));
 }
 
 void PracticeLogic::SendWithEnergy(Dto dto, std::string_view cmd) {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me || me->Power() < 1) return TipMgr::i().Alert(LocalLang::ENERGY_SHORTAGE);
     SendHTTPRequest(dto, MSG_VAL, cmd);
-}
-
-void PracticeAction::DoProcess(BaseDto& dto) {
-    // A reply that states the balance has settled the matter itself.
-    if (const auto sent = dto.Shared<PracticeDto>(); sent && !dto.IsSuccess() && !dto.RecHasKey("money_data"))
-        sent->Refund();
-    AbstractBaseAction::DoProcess(dto);
 }
 
 void PracticeAction::DoSuccess(BaseDto& dto) {

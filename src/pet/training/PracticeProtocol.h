@@ -14,9 +14,9 @@ public:
     PracticeDto() { msg = PetConst::MSG_VAL; }
 
     Ptr<JSONObject> GetSendJSONObject() override;
-    /// Takes a cookie's price from the player now. It is given back if the server refuses the request.
+    /// Takes a cookie's price from the player now, to be given back if the request does not go through. A cookie
+    /// costs gold or bones; any other currency takes nothing.
     void PayAhead(CurrencyType currency, int price);
-    void Refund();
 
     int petId = 0;
     std::string soundKey;    ///< The word to register.
@@ -26,9 +26,6 @@ public:
     Ref<PracticeItem> practiceItem;
     std::string itemId;  ///< The cookie.
     uint64_t idx = 0;
-
-private:
-    int paidGold = 0, paidBones = 0, paidBoundBones = 0;
 };
 
 /// All but erasing need energy: without it the player is told, and nothing is sent.
@@ -54,7 +51,6 @@ public:
     static void ParsePracticeDataForTask(const JSONObject& json);
 
 private:
-    void DoProcess(BaseDto& dto) override;
     void DoSuccess(BaseDto& dto) override;
     void DoFail(BaseDto& dto) override;
 };

@@ -33,6 +33,7 @@
 #include "world/pet/PetData.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -517,7 +518,7 @@ void BatheUI::OneKeyClean() {
     partclePao->Play();
     const auto dto = GetDto<PetDto>();
     dto->petId = petScript->mPetData->m_nPetId;
-    dto->PayBonesAhead(OneKeyBones);  // given back if the server refuses
+    dto->Prepay(MoneyPayment::Bones(OneKeyBones));  // given back if the request does not go through
     dto->uiCallback = Callback([this, wasWashing](BaseDto& reply) { OneKeyCleaned(reply, wasWashing); });
     GetLogic<PetLogic>().OneKeyClean(dto);
 }

@@ -10,6 +10,7 @@
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -103,7 +104,7 @@ void RecyclePetUI::OnClickRespite() {
 
 void RecyclePetUI::Respite() {
     const auto dto = GetDto<PetDto>();
-    dto->PayBonesAhead(RESPITE_BONE);  // given back if the server refuses
+    dto->Prepay(MoneyPayment::Bones(RESPITE_BONE));  // given back if the request does not go through
     dto->uiCallback = Callback(&RecyclePetUI::Closed);
     GetLogic<PetLogic>().RespitePet(dto);
 }

@@ -13,6 +13,7 @@
 #include "world/platform/IPlatform.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/UserGuideMgr.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -53,36 +54,6 @@ std::string Refusal(BuyShopItemRetType verdict, const ShopItem& item) {
         default: return {};
     }
 }
-
-/// Takes the price from the purse at once, as the server will; `Refund` undoes it if the server refuses.
-struct Payment {
-    CurrencyType currency = CurrencyType::Gold;
-    int gold = 0, bone = 0, bindBone = 0;
-
-    static Payment Take(const ShopItem& item, int count) {
-        MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-        Payment paid{.currency = item.currencyType};
-        const int amount = static_cast<int>(item.PriceAfterOff()) * count;
-        switch (item.currencyType) {
-            case CurrencyType::Gold: paid.gold = amount; break;
-            case CurrencyType::BoneNotBind: paid.bone = amount; break;
-            case CurrencyType::Bone:
-                paid.bindBone = money.BindBone() < 1 ? 0 : std::min(amount, money.BindBone());
-                paid.bone = amount - paid.bindBone;
-                break;
-            default: break;
-        }
-        paid.Apply(-1);
-        return paid;
-    }
-
-    void Apply(int sign) const {
-        MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-        if (gold) money.SetGold(money.Gold() + sign * gold);
-        if (bone) money.SetBone(money.Bone() + sign * bone);
-        if (bindBone) money.SetBindBone(money.BindBone() + sign * bindBone);
-    }
-};
 
 std::string FailureText(const BaseDto& dto) {
     if (dto.retType == Refusals::NoGold) return LocalLang::POOR_GOLD();
@@ -153,18 +124,16 @@ void GoodsItemAttr::Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr>
         if (const std::string why = Refusal(verdict, *item); !why.empty()) NoticeUI::INote(why);
         return;
     }
-    const Payment paid = Payment::Take(*item, count);
-    item->curBuyCount += count;
-
     const auto dto = GetDto<ShopDto>();
+    // The price leaves the purse at once, as the server will take it, and comes back if the purchase fails.
+    dto->Prepay(MoneyPayment::Price(item->currencyType, static_cast<int>(item->PriceAfterOff()) * count));
+    item->curBuyCount += count;
     dto->itemId = item->sId;
     dto->count = count;
     const bool isPet = item->Is(ItemTypes::Other, OtherSubs::Dog);
-    dto->netResponseCallback = [paid, item, count](BaseDto& reply) {
+    dto->netResponseCallback = [item, count](BaseDto& reply) {
         if (reply.IsSuccess()) return;
-        // The server kept the money and the goods, so the client gives back what it took.
-        paid.Apply(1);
-        item->curBuyCount -= count;
+        item->curBuyCount -= count;  // nothing was sold
         NoticeUI::INote(FailureText(reply));
     };
     if (isPet) {

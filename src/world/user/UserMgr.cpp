@@ -14,6 +14,7 @@
 #include "world/pet/PetData.h"
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserProtocol.h"
 
 namespace tamsel {
@@ -163,9 +164,7 @@ void UserMgr::TakeRecordAndItems(const JSONObject& json) {
 
 void UserMgr::PayBone(int count) {
     MoneyData& money = *MyUserData()->moneyData;
-    const int bound = std::min(std::max(money.BindBone(), 0), count);
-    if (bound != 0) money.SetBindBone(money.BindBone() - bound);
-    if (bound != count) money.SetBone(money.Bone() - (count - bound));
+    Spend(money, MoneyShare::Bones(money.BindBone(), count));
 }
 
 void UserMgr::SubmitUserInfo(E_SENCE sence) {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "pet/PetProtocol.h"
+#include "tools/drive/Driver.h"
+#include "world/pet/PetData.h"
+#include "world/user/MoneyPayment.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+class MoneyPaymentTest : public testing::Test {
+protected:
+    MoneyPaymentTest() { driver.Run("include parts/new-player.drive"); }
+    ~MoneyPaymentTest() override { EXPECT_NO_THROW(driver.CheckFaults()); }
+
+    static MoneyData& Money() { return *UserMgr::i().MyUserData()->moneyData; }
+    static MoneyShare Purse() { return {Money().Gold(), Money().Bone(), Money().BindBone()}; }
+    static void Fill(const MoneyShare& purse) {
+        Money().SetGold(purse.gold);
+        Money().SetBone(purse.bone);
+        Money().SetBindBone(purse.bindBone);
+    }
+
+    drive::Driver driver;
+};
+
+/// A reply of the given result, as the Action receives it.
+Ptr<DftDto> Reply(const char* result, bool statesBalance = false) {
+    const auto dto = New<DftDto>();
+    dto->resposeJSON = New<JSONObject>();
+    dto->resposeJSON->AddRecv("ret_val", result);
+    if (statesBalance) dto->resposeJSON->AddRecv("money_data", JsonTable{{"rmb_money", 1}});
+    return dto;
+}
+
+TEST_F(MoneyPaymentTest, EachCurrencyTakesFromItsOwnPurseAndGivesBackExactlyThat) {
+    const struct {
+        const char* name;
+        MoneyShare before;
+        CurrencyType currency;
+        int price;
+        MoneyShare after;
+    } cases[] = {
+        {"bound bones first", {50, 20, 5}, CurrencyType::Bone, 3, {50, 20, 2}},
+        {"the rest from the bones", {50, 20, 5}, CurrencyType::Bone, 8, {50, 17, 0}},
+        {"bones may drop below zero", {50, 2, 0}, CurrencyType::Bone, 8, {50, -6, 0}},
+        {"bones only", {50, 20, 5}, CurrencyType::BoneNotBind, 8, {50, 12, 5}},
+        {"gold", {50, 20, 5}, CurrencyType::Gold, 30, {20, 20, 5}},
+        {"no more gold than there is", {10, 20, 5}, CurrencyType::Gold, 30, {0, 20, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(c.before);
+        const Ptr<MoneyPayment> paid = MoneyPayment::Price(c.currency, c.price);
+        EXPECT_EQ(Purse(), c.after);
+        paid->GiveBack(*Reply("1"));
+        EXPECT_EQ(Purse(), c.before);
+    }
+    EXPECT_FALSE(MoneyPayment::Price(CurrencyType::Cash, 5));
+}
+
+TEST_F(MoneyPaymentTest, TheReplyKeepsItOnSuccessAndGivesItBackOtherwiseOnce) {
+    const struct {
+        const char* result;
+        bool statesBalance, kept;
+    } cases[] = {
+        {"0", false, true},   // success
+        {"1", false, false},  // a refusal
+        {"2", false, false},  // no network
+        {"5", false, false},  // an answer that is none of these
+        {"1", true, true},    // the reply has set the balance itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.result << (c.statesBalance ? " with the balance" : ""));
+        Fill({50, 20, 5});
+        const Ptr<DftDto> reply = Reply(c.result, c.statesBalance);
+        reply->Prepay(MoneyPayment::Bones(8));
+        reply->SettlePrepaid();
+        reply->SettlePrepaid();
+        EXPECT_EQ(Purse(), (c.kept ? MoneyShare{50, 17, 0} : MoneyShare{50, 20, 5}));
+    }
+}
+
+TEST_F(MoneyPaymentTest, ThePetsRepliesSettleWhatTheRequestTook) {
+    const int dog = UserMgr::i().MyUserData()->GetAllMyPetVisibleDatas().at(0)->m_nPetId;
+    for (const auto& [fault, kept] : {std::pair{"calm", true}, {"fail pets 20", false}, {"answer 2 pets 20", false}}) {
+        SCOPED_TRACE(fault);
+        driver.Run(fmt::format("sandbox calm\nsandbox {}", fault));
+        const int bones = Money().TotalBone();
+        const auto clean = GetDto<PetDto>();
+        clean->petId = dog;
+        clean->Prepay(MoneyPayment::Bones(3));
+        GetLogic<PetLogic>().OneKeyClean(clean);
+        EXPECT_EQ(Money().TotalBone(), bones - 3);
+        driver.Wait(2);
+        EXPECT_EQ(Money().TotalBone(), kept ? bones - 3 : bones);
+    }
+}
+
+TEST_F(MoneyPaymentTest, APurchaseThatIsNeverAnsweredComesBackAfterItsShopHasClosed) {
+    Money().SetGold(120);
+    driver.Run(
+        "sandbox drop shop 2\nshop 0 1\ntap \"ShopUI/=Crunchy Kibble\"\nuntil visible ItemDetailUI\ntap "
+        "ItemDetailUI/btnConfirm\nexpect request shop 2 count=1\nexpect text ShopUI/gold is 80");
+    driver.Run("tap ShopUI/btnClose\nuntil hidden ShopUI");
+    EXPECT_EQ(Money().Gold(), 80);
+    driver.Wait(40);
+    EXPECT_EQ(Money().Gold(), 120);
+}
+
+}  // namespace
+}  // namespace tamsel
