@@ -3,8 +3,15 @@
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "game/start/Wiring.h"
+#include "house/House.h"
+#include "house/paint/PaintMgr.h"
+#include "house/robot/RobotMgr.h"
 #include "shop/Shop.h"
 #include "shop/ui/ItemDetailUI.h"
+#include "store/TradeProtocol.h"
+#include "store/TradeUI.h"
+#include "tasks/guide/UserGuideUI.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 
@@ -20,6 +27,74 @@ void Wiring::ConnectHooks() {
     ShopMgr::FreshBag.Connect([] {
         if (BagUI::IsOpen()) BagUI::FreshBagUI();
     });
+    // The house
+    House::IsTrading.Connect([] { return static_cast<bool>(TradeUI::i()); });
+    PaintMgr::SubmitPlace.Connect([](const BagItems& changed) { GetLogic<BagLogic>().SubmitPlace(changed); });
+    PaintMgr::OfferRepair.Connect([](const Ptr<BagItem>& item) { GetLogic<BagLogic>().ItemExpire(item); });
+    PaintMgr::FindIn.Connect([](const Ptr<BagItem>& item, int level, std::function<void()> refused) {
+        GetLogic<BagLogic>().ReqFindPaintItem(item, level, std::move(refused));
+    });
+    PaintMgr::Harvest.Connect([](const Ptr<BagItem>& item, std::function<void()> refused) {
+        GetLogic<BagLogic>().HarvestPaint(item, std::move(refused));
+    });
+    PaintMgr::IsBagOnFurniture.Connect(
+        [] { return BagUI::gNowType == BagUITypeDef::PAINT || BagUI::gNowType == BagUITypeDef::PAINT_YARD; });
+    RobotMgr::OpenBagAt.Connect([](int tab) { BagUI::OpenUI(BagUITypeDef::FEED, tab); });
+    RobotMgr::CloseBag.Connect(&BagUI::RemoveUI);
+    // TODO(social): House::IsFriend.Connect(...): whether FrdMgr holds the player as a friend
+    // TODO(street): House::Waking.Add(...) makes sure that the street manager exists
+    // TODO(family): House::Starting.Add(...) closes the family profile window if it is open
+    // TODO(relations): House::RoomLeft.Add(...) closes InterUI
+    // TODO(street): House::LeavingForStreet.Add(...): StreetMgr::i().nStartPlate = the plate of the shown house's owner
+    // TODO(relations): House::GreetHostsDog.Connect(...): pick the visited user's dog with the highest
+    // InterMgr::GetInterLevel with the player's first visible dog, and have the player's dog play the greeting of
+    // that level
+    // TODO(social): House::OpenMessageBoard.Connect(...): NewsAndBoradUI::OpenUI on its message-board page, with the
+    // sound "Audio/Sound/msg_btn_click"
+    // TODO(social): House::FirstGift.Connect(...): GiftMgr::i().GetFirstData()
+    // TODO(social): House::BringGift.Connect(...): GiftMgr::i().InitMessagerDog(gift, house)
+    // TODO(social): House::GiftTaken.Connect(...): GiftMgr::i().RemoveGift(gift)
+    // TODO(social): House::GiftPutBack.Connect(...): GiftMgr::i().AddGiftToFirst(gift)
+    // TODO(social): House::NextGift.Connect(...): GiftMgr::i().DealNextGift()
+    // TODO(street): WeatherMgr::ShowOnStreet.Connect(...): the same four looks on StreetScene::i(), if it is loaded
+    // TODO(park): WeatherMgr::ShowInPark.Connect(...): the same four looks on the park scene, if it is loaded
+    // TODO(street): PaintMgr::StreetHouseSurface.Connect(...): the door, window, fence, plate, plant and floor of the
+    // player's street house
+    // TODO(street): PaintMgr::DressStreetHouse.Connect(...): StreetMgr::GetHomeInfoData(my plate, true)'s user record
+    // ResetStreet(item), and dress the house
+    // TODO(activities): PaintMgr::OpenMagicalMirror.Connect(...): MagicalMirrorUI::OpenUI()
+
+    // The bag
+    BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
+    // TODO(relations): BagUI::TakeBlessing.Connect(...): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI
+    // opens on it (OpenPreCompound)
+    // TODO(activities): BagLogic::ChestOpened.Add(...): with "activity_data", ActivityMgr::i().ParseActivityData, and
+    // the prize window for the reply's "item_id" and "num"
+    // TODO(relations): BagLogic::InterLevelName.Connect(...): InterMgr::i().DifferentInterLevelName(level)
+    // TODO(relations): BagLogic::InterLevelOfVisit.Connect(...): InterMgr::i().GetMaxInterLevelBetweenVisit()
+    // TODO(activities): BagLogic::OpenVipPackage.Connect(...): VipUI::OpenOpenPkgUI(item), when that window is open
+    // TODO(social): BagLogic::CountBeautyCups.Connect(...): if PhbMgr::i().IsCanSendCupMsg(), send
+    // PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
+    // TODO(activities): BagLogic::OpenEgg.Connect(...): NActEggUI::OpenUI(item)
+    // TODO(activities): BagLogic::FreshEgg.Connect(...): NActEggUI's Fresh(), when it is open
+
+    // The tasks
+    // TODO(park): TaskLogic::Committed.Add(...): if CommittedIds() holds TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE, launch
+    // the firework that was held back
+
+    // The guide's state, answered by its overlay and the places its steps lead to
+    UserGuideMgr::OpenOverlay.Connect([] {
+        if (!UserGuideUI::i()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE);
+    });
+    UserGuideMgr::ShowOnOverlay.Connect([](const GuideStepData& step) {
+        if (const Ref<UserGuideUI> overlay = UserGuideUI::i()) overlay->ShowStep(step);
+    });
+    UserGuideMgr::PointAt.Connect([](Ref<Node> thing, E_FINGER_DIRECTION direction) {
+        if (const Ref<UserGuideUI> overlay = UserGuideUI::i()) overlay->SetFingerPosition(thing, direction);
+    });
+    UserGuideMgr::CloseOverlay.Connect(&UserGuideUI::CloseUI);
+    UserGuideMgr::DogToTouch.Connect(&UserGuideUI::DogToTouch);
+    UserGuideMgr::PrepareBathStep.Connect(&UserGuideUI::PrepareBathStep);
 }
 
 }  // namespace tamsel

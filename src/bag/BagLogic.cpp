@@ -105,7 +105,7 @@ void ReadChest(const BagDto& dto) {
     BagMgr::i().ParseDataAndAddItem(dto.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId(), false, false, true);
     PetDataMgr::i().ParsePetsData(dto.Recd().Table(PetConst::DATA));
     TaskMgr::i().ParseMoneyData(*dto.resposeJSON, UserMgr::i().MyUserData());
-    // TODO(activities): with "activity_data", ActivityMgr::i().ParseActivityData, and the prize window for the reply's "item_id" and "num"
+    BagLogic::ChestOpened(dto);
 }
 
 void ReadUse(const BagDto& dto) {

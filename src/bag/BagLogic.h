@@ -2,6 +2,8 @@
 #pragma once
 
 #include "client/Protocol.h"
+#include "common/Engine.h"
+#include "common/Hook.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagItem.h"
 
@@ -32,6 +34,22 @@ class BagLogic final : public ABaseLogic {
 public:
     /// Is told of a repaired record; the bag window refreshes its cell with it.
     using Repaired = std::function<void(const Ptr<BagItem>&)>;
+
+    // What the bag asks of the features above it.
+
+    /// A chest has been opened, and its contents have come.
+    static inline Event<const BagDto&> ChestOpened;
+    /// The name of a level of friendship between dogs, for the helper who gathered coins.
+    static inline Hook<std::string(int interLevel)> InterLevelName;
+    /// The highest level of friendship between the player's dogs and the visited host's.
+    static inline Hook<int()> InterLevelOfVisit;
+    /// A package of the highest VIP has given an item.
+    static inline Hook<void(const Ptr<BagItem>&)> OpenVipPackage;
+    /// The player owns beauty cups, that many.
+    static inline Hook<void(int beautyCups)> CountBeautyCups;
+    /// The player uses an egg, and its window shows what has come of it.
+    static inline Hook<void(const Ptr<BagItem>&)> OpenEgg;
+    static inline Hook<void()> FreshEgg;
 
     /// The caller sets `tUserId` and the call-backs.
     void GetUserBagData(const Ptr<BagDto>& dto) { Send(dto, BagConst::CMD_GET); }

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "bag/BagLogic.h"
-#include "house/paint/FindPaintUI.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "items/pickup/PropManager.h"
@@ -40,7 +39,7 @@ JsonTable RecordOf(const BaseDto& dto, TextKey refusal) {
         NoticeUI::INote(refusal);
         return nullptr;
     }
-    FindPaintUI::RemoveUI();
+    PaintMgr::CloseFindWindow();
     return dto.Recd().Table(BagConst::DATA);
 }
 
@@ -66,8 +65,7 @@ void CreditHelper(const BagItem& item, const JsonTable& reply) {
     const int extra = reply.Int(MoneyConst::EXTEND_MONEY, -1);
     if (extra == -1 || step < 0 || step >= std::ssize(BagConst::EXTEND_MONEY))
         return TipMgr::i().Alert(LocalLang::HARVEST_BY_OTHER(item.find_nick_name));
-    const std::string
-        relation;  // TODO(relations): InterMgr::i().DifferentInterLevelName(step + BagConst::FirstBonusLevel)
+    const std::string relation = BagLogic::InterLevelName(step + BagConst::FirstBonusLevel);
     TipMgr::i().Alert(
         LocalLang::HARVEST_BY_OTHER_INTER(item.find_nick_name, relation, BagConst::EXTEND_MONEY[step], extra));
 }
@@ -110,7 +108,7 @@ void BagLogic::ReqFindPaintItem(const Ptr<BagItem>& item, int level, std::functi
 void BagLogic::HarvestPaint(const Ptr<BagItem>& item, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->paintKey = item->key;
-    // TODO(relations): if (!item->isMy) dto->interLevel = InterMgr::i().GetMaxInterLevelBetweenVisit();
+    if (!item->isMy && InterLevelOfVisit.IsConnected()) dto->interLevel = InterLevelOfVisit();
     dto->uiCallback = UnlessRefused(OnHarvest, std::move(refused));
     Send(dto, BagConst::CMD_HARVEST);
 }

@@ -1,5 +1,6 @@
 // The bag manager's reading of entries, and the bookkeeping for what arrives.
 #include "account/ui/UserUpgradeUI.h"
+#include "bag/BagLogic.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
@@ -133,8 +134,8 @@ void BagMgr::ParseBagGrid(const JsonTable& bagGridTable) {
     AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BAG_SLOTS, boughtSlots, false);
 }
 
-void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& userId, bool isBuy,
-                                 [[maybe_unused]] bool isSVipGiftPackage, bool isStreetCase) {
+void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& userId, bool isBuy, bool isSVipGiftPackage,
+                                 bool isStreetCase) {
     if (!table) return;
     if (!IsPlayer(userId)) userPetCloths.erase(userId);
     userBagItemDataPool.erase(userId);
@@ -146,7 +147,7 @@ void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& user
         const int gain = Gain(*arrived);
         const Ptr<BagItem> item = AddItem(arrived);
         if (isBuy) ExecuteIsBuyItem(item, gain);
-        // TODO(activities): if (isSVipGiftPackage) VipUI::OpenOpenPkgUI(item), when that window is open
+        if (isSVipGiftPackage) BagLogic::OpenVipPackage(item);
         if (isStreetCase) UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, item, "", std::max(gain, 1));
         if (item->Is(ItemTypes::Paint, PaintSubs::PhotoAlbum) && item->photoVer > 0)
             userPaintPhotoDict[item->uId][item->key] = item;
@@ -177,7 +178,7 @@ void BagMgr::Count(const Ptr<BagItem>& item, Tally& tally) {
 }
 
 void BagMgr::Report(const Tally& tally, bool isBuy) const {
-    // TODO(social): if (tally.beautyCups > 0 && PhbMgr::i().IsCanSendCupMsg()) send PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
+    if (tally.beautyCups > 0) BagLogic::CountBeautyCups(tally.beautyCups);
     if (!isBuy)
         AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM, tally.clothes, false);
     if (!isBuy)

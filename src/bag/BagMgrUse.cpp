@@ -211,7 +211,7 @@ void BagMgr::DropItemToScene(Ptr<BagItem> item) {
 
 void BagMgr::UseOtherBagItem(Ptr<BagItem> item) {
     if (const std::string obstacle = Obstacle(*item, *this); !obstacle.empty()) return NoticeUI::INote(obstacle);
-    if (item->Sub() == OtherSubs::EGG) return;  // TODO(activities): NActEggUI::OpenUI(item);
+    if (item->Sub() == OtherSubs::EGG) return BagLogic::OpenEgg(item);
     TipMgr::i().ConfirmWithTitle(LocalLang::GAME_TIPS, LocalLang::SURE_TO_USE_ITEM_NO_TARGET(item->Std()->Name()),
                                  Callback([this, item] { SureToUseOtherItem(item); }));
 }

@@ -175,9 +175,7 @@ void ShowCard(const BagDto& dto, const BagItem& card) {
         case ExtensionBagCard: return FreshExtendBagCard(dto);
         case ExtensionDepotCard: return TipMgr::i().Alert(LocalLang::DEPOT_CARD_USE_SUCESS);
         case VipExtremeCard: return TipMgr::i().Alert(LocalLang::SUPER_VIP_USE_SUCCESS(player.vipExtremeCardExpire));
-        case EGG:
-            return UserMgr::i().ParseGiftPackageData(
-                dto);  // TODO(activities): then NActEggUI's Fresh(), when it is open
+        case EGG: UserMgr::i().ParseGiftPackageData(dto); return BagLogic::FreshEgg();
     }
 }
 

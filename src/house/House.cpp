@@ -1,6 +1,5 @@
 #include "house/House.h"
 
-#include "bag/BagLogic.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -39,7 +38,7 @@ namespace tamsel {
 namespace {
 
 /// The visit that is reported as a visit to the general.
-constexpr char GeneralUserId[] = "10000";
+constexpr int GeneralUserId = 10000;
 constexpr float AdoptedPetCheckDelay = 2;
 
 void SetWaiting(bool on) {
@@ -81,7 +80,7 @@ void House::OpenScene() {
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Lobby);
 }
 
-void House::VisitUser(BaseDto& dto) {
+void House::VisitUser(BaseDto&) {
     DebugTool::Log("[House.VisitUser] visit start {}", UserMgr::i().curVisitUserId());
     if (const auto house = instance) {
         house->Leave();
@@ -90,8 +89,7 @@ void House::VisitUser(BaseDto& dto) {
     }
     if (PaintMgr::Exists()) PaintMgr::i().IsWallFloorInited = false;
     OpenScene();
-    if (const auto* bag = dynamic_cast<BagDto*>(&dto); bag && bag->tUserId == GeneralUserId)
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_GENERAL);
+    if (UserMgr::i().VisitId() == GeneralUserId) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_GENERAL);
 }
 
 Routine House::OpenSceneAtFrameEnd() {
@@ -124,7 +122,7 @@ void House::InitAwake() {
     if (const auto gift = doorGift ? doorGift->GetComponent<DoorGift>() : nullptr; gift && !gift->doorSrc)
         gift->doorSrc = doorGift->GetComponentInParent<YardDoorSrc>();
     if (!PaintMgr::i().IsWallFloorInited) PaintMgr::i().SetWallFloorTFTextures(onlyReplaceTextureTrans);
-    // TODO(street): make sure that the street manager exists
+    Waking();
     MenuUI::AddUI();
     SetWaiting(false);
     // Opened on its own, as a developer does, the house brings the head-up display itself.
@@ -134,7 +132,7 @@ void House::InitAwake() {
 }
 
 void House::Start() {
-    // TODO(family): close the family profile window if it is open
+    Starting();
     InitHouse();
     EnterFloor1Lobby();
     chkBG(true);
@@ -210,7 +208,7 @@ void House::TakeAdoptedPetHome() {
 }
 
 void House::DoGotoStreet() {
-    // TODO(street): StreetMgr::i().nStartPlate = the plate of the shown house's owner
+    LeavingForStreet();
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
     SetWaiting(true);
     Leave();
@@ -240,8 +238,7 @@ void House::FetchAdoptedPet(const Ptr<PetData>& pet) {
 }
 
 void House::OpenMsgBoard() {
-    if (GlobalParameters::isTrainMode) return;
-    // TODO(social): NewsAndBoradUI::OpenUI on its message-board page, with the sound "Audio/Sound/msg_btn_click"
+    if (!GlobalParameters::isTrainMode) OpenMessageBoard();
 }
 
 REGISTER_COMPONENT(House);

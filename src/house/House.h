@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "game/GlobalParameters.h"
@@ -46,6 +47,33 @@ class House final : public TsBaseUI {
 public:
     /// Null when the player is not in a house.
     static Ref<House> i() { return instance; }
+
+    // What the house asks of the features above it.
+
+    /// While the market's window is open, a double tap does not call the dog.
+    static inline Hook<bool()> IsTrading;
+    /// Whether a player is the player's friend.
+    static inline Hook<bool(int userId)> IsFriend;
+    /// The house wakes, before the head-up display opens.
+    static inline Event<> Waking;
+    /// The house starts, before it is laid out and the player enters its living room.
+    static inline Event<> Starting;
+    /// The player leaves a room, or the house.
+    static inline Event<> RoomLeft;
+    /// The player leaves the house for the street.
+    static inline Event<> LeavingForStreet;
+    /// In a visited house, the player's first dog greets its best friend there.
+    static inline Hook<void()> GreetHostsDog;
+    static inline Hook<void()> OpenMessageBoard;
+
+    // The gifts that wait at the door, kept by a feature above: the first, the messenger dog that brings it to
+    // `house`, one taken, one put back first, and the next one's turn.
+
+    static inline Hook<Ptr<GiftData>()> FirstGift;
+    static inline Hook<void(const Ptr<GiftData>&, Ref<Node> house)> BringGift;
+    static inline Hook<void(const Ptr<GiftData>&)> GiftTaken;
+    static inline Hook<void(const Ptr<GiftData>&)> GiftPutBack;
+    static inline Hook<void()> NextGift;
 
     House();
     ~House() override;
@@ -264,8 +292,6 @@ private:
     void ChangeStair2To1();
     void ClearDataWhenChangeStairs();
     Routine GenPets();
-    /// In a visited house, the player's first dog greets its best friend there.
-    void ChkPetsInter();
 
     void LaunchMeteors();
     void ShowWeatherEffect(const char* path);

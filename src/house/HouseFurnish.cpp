@@ -11,10 +11,10 @@
 #include "game/tool/ItemPaths.h"
 #include "game/tool/Pictures.h"
 #include "house/House.h"
+#include "house/Meteor.h"
 #include "house/WeatherMgr.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
-#include "street/Meteor.h"
 #include "world/items/BagItem.h"
 
 namespace tamsel {

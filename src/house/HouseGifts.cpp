@@ -65,7 +65,7 @@ void House::CheckGift() {
     if (!entered || !IsMyRoom() || UserGuideMgr::i().IsGuideGoing()) return;
     if (curGiftData && !isFirst) return;
     isFirst = false;
-    // TODO(social): curGiftData = GiftMgr::i().GetFirstData()
+    curGiftData = FirstGift();
     if (!curGiftData) return ShowDoorGift(false);
     ShowDoorGift(true);
     if (const auto display = doorGift ? doorGift->GetComponent<TsTweenDisplay>() : nullptr) {
@@ -78,15 +78,15 @@ void House::CheckGift() {
 void House::CallBackOpenYardDoor(bool isManual) {
     if (isManual) return EnterYard();
     DebugTool::LogError("-----------------------------------CallBackOpenYardDoor");
-    // TODO(social): GiftMgr::i().InitMessagerDog(curGiftData, GetNode())
+    BringGift(curGiftData, &GetNode());
 }
 
 void House::DealNextGift() {
-    // TODO(social): GiftMgr::i().RemoveGift(curGiftData)
+    GiftTaken(curGiftData);
     curGiftData = nullptr;
     curGiftPetAI = nullptr;
     ShowDoorGift(false);
-    // TODO(social): GiftMgr::i().DealNextGift()
+    NextGift();
 }
 
 void House::CallBackChangeLocation(Location location) {
@@ -95,7 +95,7 @@ void House::CallBackChangeLocation(Location location) {
     if (GlobalParameters::CurLocation() != Location::Lobby) return;
     ShowDoorGift(false);
     if (curGiftData) {
-        // TODO(social): GiftMgr::i().AddGiftToFirst(curGiftData)
+        GiftPutBack(curGiftData);
         curGiftData = nullptr;
     }
     if (curGiftPetAI) Destroy(curGiftPetAI);

@@ -185,7 +185,7 @@ void House::ClearDataWhenChangeStairs() {
         pets->SetMyPetAI(nullptr);
         pets->SetOtherPetAI(nullptr);
     }
-    // TODO(relations): close InterUI
+    RoomLeft();
     GlobalParameters::RsetStateWhenLeaveRoom();
     PetCareMgr::i().petEmotionFlag.clear();
     if (PaintMgr::Exists()) PaintMgr::i().IsWallFloorInited = false;
@@ -204,12 +204,7 @@ Routine House::GenPets() {
     }
     ShowDoorGift(false);
     pets->GenPetAtOtherSittingRoom(users.MyUserData(), users.VisitData());
-    ChkPetsInter();
-}
-
-void House::ChkPetsInter() {
-    // TODO(relations): pick the visited user's dog with the highest InterMgr::GetInterLevel with the player's first
-    // visible dog, and have the player's dog play the greeting of that level
+    GreetHostsDog();
 }
 
 // Where the player is

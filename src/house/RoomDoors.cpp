@@ -8,7 +8,6 @@
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/ui/BatheUI.h"
-#include "tasks/guide/UserGuideUI.h"
 #include "ui/TipMgr.h"
 #include "world/tasks/UserGuideMgr.h"
 
@@ -111,7 +110,7 @@ bool BathRoomDoorSrc::OnDrag(SwipeDirection direction) {
     if (!InLobby() || !IsRightward(direction)) return false;
     if (UserGuideMgr::i().IsDoingBath()) {
         // The bath guide's way in: the one time this door opens from the lobby.
-        UserGuideUI::CloseUI();
+        UserGuideMgr::i().CloseGuideUI();
         DoOpenLobby();
         return true;
     }

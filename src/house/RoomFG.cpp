@@ -21,7 +21,6 @@
 #include "pet/ui/BatheUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "store/TradeUI.h"
 #include "world/pet/PetData.h"
 
 namespace tamsel {
@@ -243,7 +242,7 @@ bool DoubleTapFG::CanWhistle() {
     if (!pets || pets->mIsInBath) return false;
     const std::string& ai = pets->mCurrAIKey();
     if (ai != "room" && ai != "yard" && ai != "bath" && ai != "bed") return false;
-    if (TradeUI::i() || GlobalParameters::isDressMode || GlobalParameters::isInMagicalMirror ||
+    if (House::IsTrading() || GlobalParameters::isDressMode || GlobalParameters::isInMagicalMirror ||
         GlobalParameters::isPlayingBall)
         return false;
     return (DateTime::Now() - preClickItemTime).TotalSeconds() >= WhistlePause;

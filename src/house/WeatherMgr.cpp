@@ -75,12 +75,8 @@ void WeatherMgr::Apply(WeatherType shown) {
             }
             return;
         }
-        case Location::Street:
-            // TODO(street): the same four looks on StreetScene::i(), if it is loaded
-            return;
-        case Location::Park:
-            // TODO(park): the same four looks on the park scene, if it is loaded
-            return;
+        case Location::Street: return ShowOnStreet(shown);
+        case Location::Park: return ShowInPark(shown);
         default: return;
     }
 }

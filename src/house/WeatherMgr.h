@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 
 namespace tamsel {
@@ -24,6 +25,10 @@ struct WeatherItem {
 
 class WeatherMgr : public Manager<WeatherMgr> {
 public:
+    /// The scenes outside the house dress themselves for the weather, if they are loaded.
+    static inline Hook<void(WeatherType)> ShowOnStreet;
+    static inline Hook<void(WeatherType)> ShowInPark;
+
     /// Decides the weather and has the scene that is shown dress itself for it.
     void SetWeatherEffect();
     /// The weather shown: the server's, or where it says nothing, the feed's.

@@ -6,6 +6,7 @@
 #include "store/TradeMgr.h"
 #include "ui/NoticeUI.h"
 #include "ui/Refusals.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -65,6 +66,12 @@ void TradeLogic::JumpToPage(int page) {
 }
 void TradeLogic::AddSoldItem(const Ptr<TradeData>& data) {
     TradeMgr::i().AddSoldItem(data);
+}
+void TradeLogic::AddSoldItem(const Ptr<BagItem>& item) {
+    auto offer = New<TradeData>();
+    offer->item = item;
+    offer->userData = UserMgr::i().MyUserData();
+    AddSoldItem(offer);
 }
 void TradeLogic::FreshCurrentPage() {
     TradeMgr::i().FreshCurrentPage();

@@ -80,6 +80,8 @@ public:
     void GoToNextPage();
     void JumpToPage(int page);
     void AddSoldItem(const Ptr<TradeData>& data);
+    /// Offers one of the player's own items.
+    void AddSoldItem(const Ptr<BagItem>& item);
     void FreshCurrentPage();
     void ClearData();
     void ShowChoicePanel(const Ptr<TradeData>& data);

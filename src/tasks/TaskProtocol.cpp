@@ -60,7 +60,7 @@ void TaskAction::DoSuccess(BaseDto& reply) {
     if (dto.cmd == TaskConst::CMD_SKIP_GUILD) return;
     TaskMgr::i().SettleCommit(dto);
     TaskMgr::i().ParseData(dto);
-    // TODO(park): if CommittedIds() holds TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE, launch the firework that was held back
+    TaskLogic::Committed(dto);
 }
 
 }  // namespace tamsel

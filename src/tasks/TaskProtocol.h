@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/Protocol.h"
+#include "common/Engine.h"
 #include "world/tasks/TaskConst.h"
 
 namespace tamsel {
@@ -19,6 +20,9 @@ public:
 
 class TaskLogic final : public ABaseLogic {
 public:
+    /// A reply has settled the tasks that were committed.
+    static inline Event<const TaskDto&> Committed;
+
     /// Answers from memory if there is any record.
     void GetTaskData(const Ptr<TaskDto>& dto);
     void UpdateTaskData(const Ptr<TaskDto>& dto) { SendHTTPRequest(dto, TaskConst::MSG_VAL, TaskConst::CMD_UPD); }

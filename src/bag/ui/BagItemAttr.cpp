@@ -3,9 +3,9 @@
 #include "common/audio/AudioConst.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
+#include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LangMgr.h"
-#include "store/TradeUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
@@ -122,7 +122,7 @@ void BagItemAttr::OnClickItem() {
 
 void BagItemAttr::OnPressFunc(bool pressed) {
     if (!pressed || !mData || mData->Type() != ItemTypes::Paint) return;
-    if (!TradeUI::i()) PaintMgr::i().CameraToTarget(mData);
+    if (!House::IsTrading()) PaintMgr::i().CameraToTarget(mData);
 }
 
 void SubItemAttr::Bind(Binder& bind) {

@@ -17,7 +17,6 @@
 #include "hud/MenuUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
-#include "store/TradeUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"

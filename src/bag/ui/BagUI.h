@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "common/Hook.h"
 #include "game/Location.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -50,6 +51,11 @@ public:
     /// The mode and sub-tab on show, for the whole program; FEED and 0 while the window is hidden.
     static inline BagUITypeDef gNowType = BagUITypeDef::NONE;
     static inline int gNowSub = 0;
+
+    /// While the market's window is open, a tapped item goes on sale there.
+    static inline Hook<void(const Ptr<BagItem>&)> SellAtMarket;
+    /// A window open above the bag takes a pet's blessing that the player taps; false when none does.
+    static inline Hook<bool(const Ptr<BagItem>&)> TakeBlessing;
 
     void Bind(Binder& bind) override;
 

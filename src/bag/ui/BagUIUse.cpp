@@ -15,13 +15,11 @@
 #include "game/tool/Money.h"
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
-#include "house/robot/RobotUI.h"
+#include "house/robot/RobotMgr.h"
 #include "hud/MenuUI.h"
 #include "items/ItemManager.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "store/TradeProtocol.h"
-#include "store/TradeUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
@@ -150,22 +148,19 @@ void BagUI::OnClickGoodsItem(BagItemAttr& cell) {
     const Ptr<BagItem> item = cell.Item();
     if (!item) return;
     if (cell.IsSale()) return BagMgr::i().SaleItem(item->key, [this, item] { SaleCall(item); });
-    if (TradeUI::i()) {
+    if (House::IsTrading()) {
         if (item->IsUsed()) return NoticeUI::INote(LocalLang::TRADE::TRADE_CANNOT_ADD_USED_ITEM);
         if (!item->IsTradeable()) return NoticeUI::INote(LocalLang::TRADE::TRADE_CANNOT_ADD_BIND_ITEM);
-        auto offer = New<TradeData>();
-        offer->item = item;
-        offer->userData = UserMgr::i().MyUserData();
-        return GetLogic<TradeLogic>().AddSoldItem(offer);
+        return SellAtMarket(item);
     }
     if (IsBlessingOrSign(*item)) {
         if (item->sId == "21500000" || item->sId == "21700000") return NoticeUI::INote(item->Std()->Des());
-        // TODO(relations): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI opens on it (OpenPreCompound)
-        if (item->Sub() == PetBlessing) return NoticeUI::INote(item->Std()->Des());
+        if (item->Sub() == PetBlessing) return TakeBlessing(item) ? void() : NoticeUI::INote(item->Std()->Des());
         if (item->Sub() == MysteriousBlessing) return OfferGlow(cell);
     }
     const bool isBattery = item->Is(ItemTypes::Consumables, Battery);
-    if (RobotUI::i()) return isBattery ? SltBagItem(cell) : void();  // the robot's window takes batteries only
+    if (RobotMgr::IsWindowOpen())
+        return isBattery ? SltBagItem(cell) : void();  // the robot's window takes batteries only
     if (isBattery) return TipMgr::i().ConfirmWithNoTitle(LocalLang::JUST_CAN_USE_IN_ROBOT_UI, {});
     if (item->Is(ItemTypes::Other, OtherSubs::AdoptCard) &&
         UserMgr::i().MyUserData()->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())

@@ -1,6 +1,5 @@
 #include "house/paint/FindMarkers.h"
 
-#include "bag/BagLogic.h"
 #include "client/BaseData.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -51,7 +50,7 @@ bool FindCoinCtrl::CallOnTap() {
     const Ptr<BagItem> item = BagMgr::i().GetItemByKey(itemKey);
     if (!item) return true;
     if (item->IsExpire()) {
-        GetLogic<BagLogic>().ItemExpire(item);
+        PaintMgr::OfferRepair(item);
         return true;
     }
     if (item->Sub() == Bureau) {
@@ -59,9 +58,7 @@ bool FindCoinCtrl::CallOnTap() {
         if (GlobalParameters::NoMyPetInCurLoc()) {
             TipMgr::i().Alert(LocalLang::NO_MY_PET_CUR_SCENE);
         } else {
-            TipMgr::i().Confirm(LocalLang::ENTER_MAGICAL_MIRROR, [] {
-                // TODO(activities): MagicalMirrorUI::OpenUI()
-            });
+            TipMgr::i().Confirm(LocalLang::ENTER_MAGICAL_MIRROR, [] { PaintMgr::OpenMagicalMirror(); });
         }
         return true;
     }

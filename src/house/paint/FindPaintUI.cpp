@@ -1,8 +1,8 @@
 #include "house/paint/FindPaintUI.h"
 
-#include "bag/BagLogic.h"
 #include "common/DebugTool.h"
 #include "house/paint/FindMarkers.h"
+#include "house/paint/PaintMgr.h"
 #include "ui/WindowKit.h"
 #include "world/user/UserMgr.h"
 
@@ -43,17 +43,21 @@ void FindAttr::OnClick() {
     if (!me) return;
     if (me->Power() < 1) return AlertPowerShortage();
     if (me->moneyData->Gold() < mData->cost) return TipMgr::i().Alert(LocalLang::POOR_GOLD);
-    if (mItem->IsExpire()) return GetLogic<BagLogic>().ItemExpire(mItem);
+    if (mItem->IsExpire()) return PaintMgr::OfferRepair(mItem);
     me->SetPower(me->Power() - 1);
     bIsClicked = true;
     // A refusal gives the power back and lets the row be chosen again.
-    GetLogic<BagLogic>().ReqFindPaintItem(mItem, mData->level, [row = Ref<FindAttr>(this)] {
+    PaintMgr::FindIn(mItem, mData->level, [row = Ref<FindAttr>(this)] {
         if (const auto me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + 1);
         if (row) row->bIsClicked = false;
     });
 }
 
 // The window.
+
+void PaintMgr::CloseFindWindow() {
+    FindPaintUI::RemoveUI();
+}
 
 void FindPaintUI::OpenUI(Ptr<BagItem> item) {
     if (const auto ui = AddUI()) ui->mItem = std::move(item);

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "bag/BagLogic.h"
-#include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/DateTime.h"
@@ -42,7 +40,7 @@ constexpr float StayCheckInterval = 1;
 constexpr float DragDeadZone = 0.1f;
 
 bool InEditorMode() {
-    return BagUI::gNowType == BagUITypeDef::PAINT || BagUI::gNowType == BagUITypeDef::PAINT_YARD;
+    return PaintMgr::IsBagOnFurniture();
 }
 
 }  // namespace
@@ -96,13 +94,11 @@ void PaintItemSrc::TapFindable() {
     const bool mine = users.IsMyRoom();
     if (!mine) {
         const auto host = users.GetUserData(users.curVisitUserId());
-        // TODO(social): and the visitor is not FrdMgr's friend of the host
-        if (host && RobotMgr::KeepsStrangersOut(*host))
+        if (host && RobotMgr::KeepsStrangersOut(*host) && !House::IsFriend(host->userId))
             return TipMgr::i().Alert("", LocalLang::U_R_NOT_FRD_CANT_PICK_COIN(), LocalLang::CONFIRM());
     }
     ShakeItem();
-    if (mine && data->isMy && data->IsExpire() && !data->PaintIsFindFinished())
-        return GetLogic<BagLogic>().ItemExpire(data);
+    if (mine && data->isMy && data->IsExpire() && !data->PaintIsFindFinished()) return PaintMgr::OfferRepair(data);
     if (data->FindId() == 0 || (!mine && !data->findUserId.empty())) return;
     if (const auto timer = GetNode().Find("find_time_left"); timer && timer->GetComponent<TimeLeftCtrl>()) {
         const auto countdown = timer->GetComponent<TimeLeftCtrl>();
@@ -114,7 +110,7 @@ void PaintItemSrc::TapFindable() {
 
 void PaintItemSrc::TapInPlay() {
     ShakeItem();
-    if (data->isMy && data->IsExpire()) return GetLogic<BagLogic>().ItemExpire(data);
+    if (data->isMy && data->IsExpire()) return PaintMgr::OfferRepair(data);
     if (data->Sub() == PhotoAlbum) {
         if (data->photoAlbumImgPath.empty() && UserMgr::i().IsMyRoom()) return GetPhoto();
         if (!GlobalParameters::isTrainMode) PictureViewUI::OpenUI(Photo(), this);
@@ -277,7 +273,7 @@ void PaintItemSrc::ToHarvestPaint() {
     const int search = data->FindId();
     data->SetFindId(0);
     // A refusal gives back what was taken ahead of the reply.
-    GetLogic<BagLogic>().HarvestPaint(data, [item = data, piece = Ref<PaintItemSrc>(this), power, search] {
+    PaintMgr::Harvest(data, [item = data, piece = Ref<PaintItemSrc>(this), power, search] {
         if (const auto me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + power);
         item->SetFindId(search);
         if (piece) PaintMgr::i().AddFindFinishTf(piece->GetNode(), item);

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "bag/BagLogic.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
@@ -419,7 +418,7 @@ void PaintMgr::SubmitPlaceData() {
     const BagItems changed = AfterPlacePaintItem();
     if (changed.empty()) return DebugTool::Log("SubmitPlaceData! no item change");
     DebugTool::Log("[PaintMgr.SubmitPlaceData] {} changed", changed.size());
-    GetLogic<BagLogic>().SubmitPlace(changed);
+    SubmitPlace(changed);
 }
 
 // The placing state.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "house/paint/PaintTypes.h"
 #include "world/items/BagItem.h"
@@ -44,6 +45,27 @@ public:
     static constexpr float HousePaintMaxZ = 50, YardPaintMaxZ = -900;
 
     PaintMgr();
+
+    // What the editor asks of the bag, which keeps the pieces and speaks for them to the server.
+
+    /// Tells the server how the changed pieces now stand.
+    static inline Hook<void(const BagItems&)> SubmitPlace;
+    /// Offers to repair an expired piece.
+    static inline Hook<void(const Ptr<BagItem>&)> OfferRepair;
+    /// Starts a search in a piece at a level. `refused` runs when the server refuses or cannot be reached, so that
+    /// the caller can give back what it took; so it does for a harvest.
+    static inline Hook<void(const Ptr<BagItem>&, int level, std::function<void()> refused)> FindIn;
+    static inline Hook<void(const Ptr<BagItem>&, std::function<void()> refused)> Harvest;
+    /// Whether the bag is open on furniture, which puts the pieces in the room under the editor.
+    static inline Hook<bool()> IsBagOnFurniture;
+
+    // What the editor asks of the street, which shows the front of the player's house, and of the mirror.
+
+    /// The surface of the street house that a kind of piece dresses; null where there is none.
+    static inline Hook<Tf(int sub)> StreetHouseSurface;
+    /// A piece now dresses the front of the player's street house.
+    static inline Hook<void(const Ptr<BagItem>&)> DressStreetHouse;
+    static inline Hook<void()> OpenMagicalMirror;
 
     // The course of an edit.
 
@@ -139,6 +161,8 @@ public:
     void RemoveFindFinishTf(const Tf& piece, const Ptr<BagItem>& item = {});
     void AddCurTfFindCoin() { AddFindCoin(tarTf, tarItem); }
     void RemoveCurTfFindCoin() { RemoveFindCoin(tarTf, tarItem); }
+    /// Closes the window of a piece's searches, if it is open.
+    static void CloseFindWindow();
 
     /// Whether the catalogue lets the piece stand where the player is.
     bool CanPlaceAtCurScene(const BagItem& item) const;

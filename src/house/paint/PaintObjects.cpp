@@ -625,8 +625,7 @@ PaintMgr::Tf PaintMgr::SurfaceOf(int sub, Location at) const {
         case YardFence: return house->yardFenceTf;
         case StaircaseWallpaper: return house->floor2StaircaseWallpaper;
         case Balcony: return house->floor2Balcony;
-        // TODO(street): the door, window, fence, plate, plant and floor of the player's street house
-        default: return nullptr;
+        default: return StreetHouseSurface(sub);
     }
 }
 

@@ -1,6 +1,5 @@
 // The front of the player's street house: which entry dresses each slot, and the changes that wait for the bag to
 // close.
-#include "bag/BagLogic.h"
 #include "client/GameBridge.h"
 #include "common/DebugTool.h"
 #include "house/paint/PaintMgr.h"
@@ -22,7 +21,7 @@ bool PaintMgr::PlaceHouseItem(const Ptr<BagItem>& item) {
     item->SetLocation(Location::Street);
     DebugTool::Log("[PaintMgr.PlaceHouseItem] change location : {}", NameOf(item->GetLocation()));
     streetItemDict[item->key] = item;
-    // TODO(street): StreetMgr::GetHomeInfoData(my plate, true)'s user record ResetStreet(item), and dress the house
+    DressStreetHouse(item);
     return true;
 }
 
@@ -44,7 +43,7 @@ void PaintMgr::CommitStreetItem() {
     if (streetItemDict.empty()) return;
     BagItems changed;
     for (const auto& [key, item] : streetItemDict) changed.push_back(item);
-    GetLogic<BagLogic>().SubmitPlace(changed);
+    PaintMgr::SubmitPlace(changed);
     streetItemDict.clear();
 }
 

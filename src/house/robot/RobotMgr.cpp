@@ -1,7 +1,7 @@
 #include "house/robot/RobotMgr.h"
 
-#include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
+#include "house/robot/RobotUI.h"
 #include "lang/LocalLang.h"
 #include "world/user/UserMgr.h"
 
@@ -46,11 +46,15 @@ constexpr int BatteriesTab = 3;
 void RobotMgr::OpenEnergyBag(BatteryChosen userCallBack, Charged chargeCallBack) {
     switchBatteryCbk = std::move(userCallBack);
     chargeSuccessCallBack = std::move(chargeCallBack);
-    BagUI::OpenUI(BagUITypeDef::FEED, BatteriesTab);
+    OpenBagAt(BatteriesTab);
+}
+
+bool RobotMgr::IsWindowOpen() {
+    return static_cast<bool>(RobotUI::i());
 }
 
 void RobotMgr::CloseBagUI() {
-    BagUI::RemoveUI();
+    CloseBag();
 }
 
 void RobotMgr::ChargeSuccessCallBack() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "world/items/BagItem.h"
 
@@ -15,6 +16,10 @@ class RobotMgr : public Manager<RobotMgr> {
 public:
     using BatteryChosen = std::function<void(const Ptr<BagItem>&)>;
     using Charged = std::function<void()>;
+
+    /// The bag, which stands above the house: opened on a tab of its food and care goods, and closed.
+    static inline Hook<void(int feedTab)> OpenBagAt;
+    static inline Hook<void()> CloseBag;
 
     /// The guard robot picks up coins that come to rest.
     bool IsAutoPickGoldOn() const;
@@ -29,6 +34,8 @@ public:
     /// Opens the bag on its batteries; the one that the player uses goes to `userCallBack`.
     void OpenEnergyBag(BatteryChosen userCallBack, Charged chargeCallBack);
     void CloseBagUI();
+    /// Whether the robots' window is open, and so takes the batteries that the player taps in the bag.
+    static bool IsWindowOpen();
     /// A setting has gone through.
     void ChargeSuccessCallBack();
 

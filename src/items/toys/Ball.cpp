@@ -20,7 +20,6 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/guide/UserGuideUI.h"
 #include "ui/TSTweenTool.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetCareMgr.h"
@@ -90,7 +89,7 @@ void Ball::Start() {
     KeepShadow();
     if (!IsBallGuide()) return;
     LetPetsAwayFromBall();
-    if (const auto guide = UserGuideUI::i()) guide->SetFingerPosition(&GetNode(), E_FINGER_DIRECTION::E_UP);
+    UserGuideMgr::PointAt(&GetNode(), E_FINGER_DIRECTION::E_UP);
     BagUI::Unact();
 }
 
@@ -313,7 +312,7 @@ void Ball::GuideFreeze() {
     body->SetVelocity(Vec3(0));
     GetNode().SetLocalEuler(Vec3(0));
     UserGuideMgr::i().DoNextStep();
-    if (const auto guide = UserGuideUI::i()) guide->SetFingerPosition(&GetNode(), E_FINGER_DIRECTION::E_LEFT);
+    UserGuideMgr::PointAt(&GetNode(), E_FINGER_DIRECTION::E_LEFT);
     IsPause = true;
 }
 

@@ -24,7 +24,6 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
-#include "tasks/guide/UserGuideUI.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagItem.h"
@@ -81,8 +80,7 @@ void AdvanceGuideToDog(int from, int to) {
     const UserGuideMgr& guide = UserGuideMgr::i();
     if (!guide.IsDoing(BathGuide) || guide.guideRecord.nCurrentGuideStep != from) return;
     AdvanceGuide(from, to);
-    if (const Ref<UserGuideUI> overlay = UserGuideUI::i(); overlay && BatheUI::bathPet)
-        overlay->SetFingerPosition(BatheUI::bathPet, E_FINGER_DIRECTION::E_UP);
+    if (BatheUI::bathPet) UserGuideMgr::PointAt(BatheUI::bathPet, E_FINGER_DIRECTION::E_UP);
 }
 
 Ref<PetAICtrl> Pets() {

@@ -193,7 +193,7 @@ void UserGuideUI::SkipGuide() {
     UserGuideMgr::i().SetSkip();
     GetLogic<TaskLogic>().SkipGuide();
     CloseUI();
-    // TODO(social): GiftMgr::i().DealNextGift();
+    House::NextGift();
 }
 
 void UserGuideUI::ShowStep(const GuideStepData& data) {

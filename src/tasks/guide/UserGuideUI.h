@@ -29,6 +29,11 @@ public:
     /// bars hide one of them, and stay there once the window has closed.
     static float ClearOfWallPieces(HouseCamera& camera, const Bounds& box, const std::vector<Rect>& covered);
 
+    // Where the steps lead (UserGuideSteps.cpp), answering the guide's hooks.
+
+    static void PrepareBathStep(int step);
+    static Ref<Node> DogToTouch();
+
 private:
     void Awake() override;
     void LateUpdate() override;

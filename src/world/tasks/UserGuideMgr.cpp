@@ -1,13 +1,6 @@
 #include "world/tasks/UserGuideMgr.h"
 
-#include "bag/ui/BagUI.h"
 #include "common/Xml.h"
-#include "house/House.h"
-#include "house/HouseCamera.h"
-#include "petai/NNPetAI.h"
-#include "petai/scene/PetAICtrl.h"
-#include "shop/ui/ShopUI.h"
-#include "tasks/guide/UserGuideUI.h"
 #include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
@@ -15,12 +8,6 @@ namespace {
 
 /// The ball is on its way to the dog, and the overlay waits until it stops.
 constexpr int BallFlightStep = 6;
-/// The bath guide sends the player to the shop's bath goods for a brush, and brushes once it is bought.
-constexpr ShopPlace BathGoods{0, 0, 2};
-/// The bag's page of shampoos and brushes.
-constexpr int BathGoodsPage = 1;
-/// Where the room camera shows the bathroom's door.
-constexpr float BathroomDoorX = 515;
 
 /// What the row leaves out keeps the step's defaults.
 GuideStepData ReadStep(const XmlRow& row) {
@@ -36,18 +23,6 @@ GuideStepData ReadStep(const XmlRow& row) {
             .nArrowType = row.Enum("arrowType", unset.nArrowType),
             .nNoticeType = row.Enum("noticeType", unset.nNoticeType),
             .strNoticeText = row.Text("noticetext")};
-}
-
-void ShowBathroomDoor() {
-    const Ref<House> house = House::i();
-    if (const Ref<HouseCamera> camera = house ? house->GetHouseCamera() : nullptr) camera->MoveX2(BathroomDoorX);
-}
-
-void PrepareBathStep(int step) {
-    if (step == 1) ShowBathroomDoor();
-    if (step == UserGuideMgr::BathBagStep) BagUI::OpenUI(BagUITypeDef::FEED, BathGoodsPage);
-    if (step == UserGuideMgr::BathOpenShopStep) ShopUI::OpenUI(BathGoods);
-    if (step == UserGuideMgr::BathCloseShopStep && ShopUI::i()) ShopUI::i()->OnClickClose();
 }
 
 }  // namespace
@@ -72,7 +47,7 @@ void UserGuideMgr::DoNextStep() {
     if (guide == TaskConst::GUIDE_BALL_ID && step == BallFlightStep) return CloseGuideUI();
     if (guide == TaskConst::GUIDE_WASH_ID && step == BathBoughtStep) return CloseGuideUI();
     if (guide == TaskConst::GUIDE_WASH_ID) PrepareBathStep(step);
-    if (!UserGuideUI::i()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE);
+    OpenOverlay();
     DoGuide(guide, step);
 }
 
@@ -86,19 +61,15 @@ void UserGuideMgr::DoGuide(int nGuideId, int nStep) {
     const auto steps = guideStepDict.find(nGuideId);
     if (steps == guideStepDict.end() || !steps->second.contains(nStep)) return;
     guideRecord = {nGuideId, nStep};
-    const Ref<PetAICtrl> scene = IsNowInTouchGuide() ? PetAICtrl::i() : nullptr;
-    if (scene) scene->AllPetGotoScreen(false);
-    const Ref<UserGuideUI> overlay = UserGuideUI::i();
-    if (!overlay) return;
-    overlay->ShowStep(steps->second.at(nStep));
+    const Ref<Node> dog = IsNowInTouchGuide() ? DogToTouch() : nullptr;
+    ShowOnOverlay(steps->second.at(nStep));
     // The middle of the screen, where the dog comes, stands lower in the view of a wide screen: the hole goes with
     // the dog, so that it shows whole.
-    if (const Ref<NNPetAI> dog = scene ? scene->CurrPetAI() : nullptr)
-        overlay->SetFingerPosition(&dog->GetNode(), E_FINGER_DIRECTION::E_UP);
+    if (dog) PointAt(dog, E_FINGER_DIRECTION::E_UP);
 }
 
 void UserGuideMgr::CloseGuideUI() {
-    UserGuideUI::CloseUI();
+    CloseOverlay();
 }
 
 void UserGuideMgr::EndGuide() {

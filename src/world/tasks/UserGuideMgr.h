@@ -3,9 +3,15 @@
 
 #include <map>
 
+#include "common/Engine.h"
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "world/tasks/GuideStepData.h"
 #include "world/tasks/TaskConst.h"
+
+namespace engine {
+class Node;
+}
 
 namespace tamsel {
 
@@ -20,6 +26,20 @@ public:
     /// it is bought the guide points at the dog to brush.
     static constexpr int BathBagStep = 2, BathBrushButtonStep = 6, BathOpenShopStep = 7, BathCloseShopStep = 8,
                          BathBoughtStep = 9, BathBrushStep = 10;
+
+    // The guide's overlay and the places it leads to stand above the features that report to the guide.
+
+    /// Opens the overlay unless it is open.
+    static inline Hook<void()> OpenOverlay;
+    /// Shows a step on the overlay, if it is open.
+    static inline Hook<void(const GuideStepData&)> ShowOnOverlay;
+    /// For the rest of the step, the overlay's hole and pointer stay with a thing in the scene, if it is open.
+    static inline Hook<void(Ref<Node>, E_FINGER_DIRECTION)> PointAt;
+    static inline Hook<void()> CloseOverlay;
+    /// Brings the dogs to the screen for the touch guide, and gives the one to touch.
+    static inline Hook<Ref<Node>()> DogToTouch;
+    /// Opens or closes what a step of the bath guide needs: the bathroom in view, the bag, the shop.
+    static inline Hook<void(int step)> PrepareBathStep;
 
     static void GC() { Drop(); }
     void SetXml(std::string_view xml);

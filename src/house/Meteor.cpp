@@ -1,4 +1,4 @@
-#include "street/Meteor.h"
+#include "house/Meteor.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
