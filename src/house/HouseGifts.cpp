@@ -9,7 +9,6 @@
 #include "house/House.h"
 #include "items/shit/ShitController.h"
 #include "items/shit/ShitMgr.h"
-#include "items/shit/ShitProtocol.h"
 #include "petai/NNPetAI.h"
 #include "ui/TSTweenTool.h"
 #include "world/tasks/UserGuideMgr.h"

@@ -18,7 +18,7 @@
 #include "house/paint/PictureViewUI.h"
 #include "house/robot/RobotMgr.h"
 #include "items/ItemManager.h"
-#include "items/deco/DecoFigures.h"
+#include "items/deco/Decorations.h"
 #include "lang/LocalLang.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TipMgr.h"

@@ -36,10 +36,7 @@
 #include "house/paint/PaintUI.h"
 #include "hud/FreeScreen.h"
 #include "items/ItemFactory.h"
-#include "items/deco/DecoFigures.h"
-#include "items/deco/DecoScripts.h"
-#include "items/deco/DoorGift.h"
-#include "items/deco/FlyItem.h"
+#include "items/deco/Decorations.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/UserMgr.h"
 
