@@ -1,4 +1,4 @@
-#include "street/StreetUsedItemData.h"
+#include "world/user/StreetUsedItemData.h"
 
 namespace tamsel {
 

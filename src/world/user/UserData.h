@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "street/StreetUsedItemData.h"
 #include "world/user/MoneyData.h"
+#include "world/user/StreetUsedItemData.h"
 #include "world/user/UserConst.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "common/Manager.h"
-#include "social/gifts/WGiftFlowerData.h"
 #include "world/user/UserData.h"
+#include "world/user/WGiftFlowerData.h"
 
 namespace tamsel {
 
