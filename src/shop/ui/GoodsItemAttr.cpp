@@ -21,10 +21,6 @@ namespace {
 
 using enum BuyShopItemRetType;
 
-std::string CurrencySprite(CurrencyType currency) {
-    return currency == CurrencyType::Gold ? "coin" : currency == CurrencyType::Cash ? "ticket" : "bone";
-}
-
 std::string PriceText(const ShopItem& item) {
     if (item.currencyType != CurrencyType::Cash) return CommonUtils::MoneyText(item.price);
     const std::string plat = TsPlat::GetPlat();
@@ -65,6 +61,10 @@ std::string FailureText(const BaseDto& dto) {
 }  // namespace
 
 REGISTER_COMPONENT(GoodsItemAttr);
+
+std::string GoodsItemAttr::CurrencySprite(CurrencyType currency) {
+    return currency == CurrencyType::Gold ? "coin" : currency == CurrencyType::Cash ? "ticket" : "bone";
+}
 
 void GoodsItemAttr::Bind(Binder& bind) {
     BIND_FIELDS(bind, icon, overdueFlag, saleOutFlag, timeLimitFlag, countLimitFlag, newAddFlag, downShelfFlag, vipMask,

@@ -9,6 +9,9 @@ namespace tamsel {
 
 class GoodsItemAttr final : public TsBaseUI {
 public:
+    /// The sprite of the coin, bone or ticket that a price is paid in.
+    static std::string CurrencySprite(CurrencyType currency);
+
     void Bind(Binder& bind) override;
     /// Null hides the cell.
     void SetData(const Ptr<ShopItem>& data);

@@ -3,6 +3,7 @@
 #include "client/BaseData.h"
 #include "game/tool/Pictures.h"
 #include "shop/ShopMgr.h"
+#include "shop/ui/GoodsItemAttr.h"
 #include "shop/ui/ShopUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
@@ -47,9 +48,7 @@ void ItemDetailUI::SetItemDetailPanelInfo(const Ptr<BaseItem>& item, OkCall okCa
     const StdItem& prototype = *itemData->Std();
     vipLv->GetNode().SetActive(prototype.vip > 0);
     GameTool::LoadAndSetIconTexure(prototype.iconId.empty() ? itemData->sId : prototype.iconId, icon);
-    sprite_money->SetSprite(itemData->currencyType == CurrencyType::Gold   ? "coin"
-                            : itemData->currencyType == CurrencyType::Cash ? "ticket"
-                                                                           : "bone");
+    sprite_money->SetSprite(GoodsItemAttr::CurrencySprite(itemData->currencyType));
     bone_doubleSp->SetActive(itemData->Type() == ItemTypes::Bone && itemData->isSale && BaseData::isBoneNDay);
     label_ItemName->SetText(prototype.Name());
     label_ItemDes->SetText(prototype.Des());
