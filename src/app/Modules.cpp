@@ -24,9 +24,9 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<PetAction>("pets");
     actions.AddAction<PracticeAction>("practice");
     // TODO(relations): actions.AddAction<InterAction>("inter");
-    actions.AddAction<ShopAction>("shop");
+    actions.AddAction<ShopAction>(ShopConst::MSG_VAL);
     actions.AddAction<BagAction>("bag");
-    actions.AddAction<BagIdxAction>("bag_idx");
+    actions.AddAction<BagIdxAction>(BagIdxConst::MSG_VAL);
     // TODO(park): actions.AddAction<ParkAction>("park");
     // TODO(street): actions.AddAction<StreetAction>("street");
     // TODO(social): actions.AddAction<FrdAction>("frd");
