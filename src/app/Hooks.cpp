@@ -4,8 +4,24 @@
 #include "bag/ui/BagUI.h"
 #include "game/start/Wiring.h"
 #include "house/House.h"
+#include "house/HouseCamera.h"
+#include "house/RoomDoors.h"
+#include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
+#include "items/ItemFactory.h"
+#include "items/ItemScene.h"
+#include "items/deco/DoorGift.h"
+#include "items/pickup/Pickups.h"
+#include "items/pickup/PropManager.h"
+#include "items/toys/Ball.h"
+#include "items/toys/Balloon.h"
+#include "pet/BasePetScript.h"
+#include "pet/training/TrainUI.h"
+#include "pet/ui/BatheUI.h"
+#include "pet/ui/DressModeUI.h"
+#include "pet/ui/PetChooseUI.h"
+#include "pet/ui/StorageUI.h"
 #include "shop/Shop.h"
 #include "shop/ui/ItemDetailUI.h"
 #include "store/TradeProtocol.h"
@@ -95,6 +111,79 @@ void Wiring::ConnectHooks() {
     UserGuideMgr::CloseOverlay.Connect(&UserGuideUI::CloseUI);
     UserGuideMgr::DogToTouch.Connect(&UserGuideUI::DogToTouch);
     UserGuideMgr::PrepareBathStep.Connect(&UserGuideUI::PrepareBathStep);
+
+    // The pets
+    BasePetScript::DropCoins.Connect([](int coins, Ref<Node> from, CoinSource source) {
+        if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedCoin(coins, from, source);
+    });
+    BasePetScript::DropExperience.Connect([](int exp, Ref<Node> pet, int petId) {
+        if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedExp(exp, pet, petId);
+    });
+    BasePetScript::DropHearts.Connect([](int hearts, Ref<Node> from) {
+        if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedCare(hearts, from);
+    });
+    BatheUI::OpenBag.Connect([] { BagUI::OpenUI(BagUITypeDef::FEED, 1); });
+    BatheUI::CloseBag.Connect(&BagUI::RemoveUI);
+    BatheUI::IsBagShown.Connect([] { return BagUI::i() && BagUI::i()->IsAct(); });
+    DressModeUI::RefreshBag.Connect([] { BagUI::FreshBagUI(); });
+    PetChooseUI::EnterHouse.Connect([] {
+        if (const Ref<House> house = House::i()) {
+            house->chkBG(true);
+            house->EnterFloor1Lobby();
+        }
+    });
+    StorageUI::HouseOpen.Connect([] { return bool(House::i()); });
+    TrainUI::RoomCamera.Connect([] { return House::i() ? House::i()->ActCamera() : nullptr; });
+    TrainUI::MakeCookie.Connect([](const Ptr<BagItem>& cookie, Vec3 at, CreateItemCallDelegate made) {
+        ItemFactory::CreateItem(cookie, at, std::move(made));
+    });
+    // TODO(park): PetAction::ReplyReaders[CMD_GET_All_PETS].Connect(...): ParkMgr::i().ParseParkPetsData(json)
+    // TODO(race): PetAction::ReplyReaders[CMD_GET_All_PETS_BY_USERID].Connect(...):
+    // RaceMgr::i().ParseFrdPetsData(json) while isNeedParse
+    // TODO(social): and otherwise GiftMgr::i().ParseGiftPetsData(json)
+    // TODO(relations): PetAction::ReplyReaders[CMD_DONATION].Connect(...): PetDonateMgr::i().ParsePetDonateMsg(json);
+    // the requests GetBlessingType, GetDonateJob, GetJobBlessing, OnSelectJob, GetBlessingItem are PetDonateMgr's own
+    // TODO(relations): PetInfoUI::ShowRelations.Connect(...): InterLogic::GetInterData with the pet id, answered to
+    // FreshInterDtoUI
+    // TODO(relations): PetInfoUI::OpenDonation.Connect(...): PetDonateUI::OpenUI(pet)
+    // TODO(social): PetInfoUI::KeptFromPlayer.Connect(...): permission 2 unless FrdMgr::i().ContainsFrd(the owner)
+    // TODO(relations): SickUI::Healed.Connect(...): Birth::Open(pet) shows the pregnancy bar where it applies
+    // TODO(relations): PetFactory::OpenStateBar.Connect(...): Birth::Open in the place of SickUI::Open
+    // TODO(activities): BasePetScript::ActPointEarned.Connect(...): SendAddActPoint for item 61201001; PopActItem
+    // then shows it above pet.PetKey()
+
+    // The scene items
+    ItemScene::HouseOpen.Connect([] { return bool(House::i()); });
+    ItemScene::ScopeOf.Connect([](Location location) { return House::GetActScope(location); });
+    ItemScene::Floor.Connect([] { return House::i() ? House::i()->CurrentFloor() : nullptr; });
+    ItemScene::TempFloor.Connect([] { return House::i() ? House::i()->CurrentTempFloor() : nullptr; });
+    ItemScene::YardGround.Connect([] {
+        const Ref<House> house = House::i();
+        return house ? std::array{house->yardFloor1, house->yardFloor2} : std::array<Ref<Node>, 2>{};
+    });
+    ItemScene::RoomCamera.Connect([] { return House::i() ? House::i()->roomCamera : nullptr; });
+    ItemScene::GlideCameraTo.Connect([](float x) {
+        const Ref<GlobalParameters> global = GlobalParameters::Instance();
+        const Ref<Node> camera = global ? global->ActCamera() : nullptr;
+        if (const Ref<HouseCamera> houseCamera = camera ? camera->GetComponent<HouseCamera>() : nullptr)
+            houseCamera->moveX = x;
+    });
+    ItemScene::EnterLobby.Connect([] {
+        if (const Ref<House> house = House::i()) house->EnterFloor1Lobby();
+    });
+    ItemScene::Editing.Connect([] { return PaintMgr::Exists() && PaintMgr::i().IsInPaintState(); });
+    ItemScene::PlacedPiece.Connect(
+        [](const Ptr<BagItem>& piece) -> Ref<Node> { return PaintMgr::i().GetPaintItemTransform(piece); });
+    DoorGift::OpenDoor.Connect([](YardDoorSrc& door) { door.DoOpenYard(false); });
+    Pickup::RobotPicksCoins.Connect([] { return RobotMgr::i().IsAutoPickGoldOn(); });
+    Pickup::RobotPicksExp.Connect([] { return RobotMgr::i().IsAutoPickExpOn(); });
+    Pickup::Picked.Connect([] { DoubleTapFG::preClickItemTime = DateTime::Now(); });
+    Ball::HideBag.Connect(&BagUI::Unact);
+    Balloon::SubmitPlace.Connect([](const Ptr<BagItem>& entry) { GetLogic<BagLogic>().SubmitPlace({entry}); });
+    // TODO(travel): PropManager::DressAsideCoin.Connect(...): the coin's material takes the shader "TsParticle"
+    // TODO(travel): PickedCoin::SceneCorner.Connect(...): in the travel scene, the interface camera's point for
+    // (-480, 750) at depth -100
+    // TODO(beauty): PickedCoin::LandsOnStage.Connect(...): the contest's three stage floors
 }
 
 }  // namespace tamsel

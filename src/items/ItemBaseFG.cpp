@@ -23,7 +23,7 @@ bool ToyFG::CallOnDrag(const DragGesture&, Vec3 worldPoint) {
 
 bool StaircaseFG::CallOnTap() {
     if (!ItemScene::InHouse()) return false;
-    House::i()->EnterFloor1Lobby();
+    ItemScene::EnterLobby();
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "game/GlobalParameters.h"
 #include "hud/MainUI.h"
 #include "hud/PetsUI.h"
-#include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
 #include "pet/PetProtocol.h"
 #include "pet/care/PetCareUI.h"
@@ -200,7 +199,7 @@ void BasePetScript::CheckLoveHeart() {
     const auto flag = wasSad.find(mPetData->m_nPetId);
     if (!mPetData->m_emotion.IsFull() || mPetData->IsMy() || flag == wasSad.end() || !flag->second) return;
     wasSad.erase(flag);
-    if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedCare(1, &GetNode());
+    DropHearts(1, &GetNode());
     CreateActPoint(*mPetData);
 }
 
@@ -242,8 +241,7 @@ void BasePetScript::DropRewards(AttributeType behaviour) {
     } else if (behaviour == AttributeType::Mood && isCanSendTouchMsg) {
         const int luck = Random::Range(0, 10);
         const int coins = luck < 2 ? 10 : luck < 5 ? 3 : 1;
-        if (const Ref<PropManager> props = PropManager::i())
-            props->CreatPickedCoin(coins, &GetNode(), CoinSource::TouchPet);
+        DropCoins(coins, &GetNode(), CoinSource::TouchPet);
     }
 }
 
@@ -255,7 +253,7 @@ void BasePetScript::RememberValues() {
 
 void BasePetScript::DropExp(int exp) {
     if (exp <= 0) return;
-    if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedExp(exp, &GetNode(), mPetData->m_nPetId);
+    DropExperience(exp, &GetNode(), mPetData->m_nPetId);
 }
 
 void BasePetScript::ShowCareItem(AttributeType behaviour) {
@@ -275,7 +273,7 @@ void BasePetScript::CreateActPoint(const PetData& pet) {
     const auto stage = stages.find(pet.m_nPetId);
     if (!BaseData::IsActTime() || stage == stages.end() || stage->second < 1 || stage->second > 3) return;
     if (!Chance(PercentByStage[stage->second - 1])) return;
-    // TODO(activities): SendAddActPoint for item 61201001; PopActItem then shows it above mPetData->PetKey()
+    ActPointEarned(*mPetData);
 }
 
 // Ending

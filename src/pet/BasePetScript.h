@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/scene/Component.h"
 #include "world/items/AttributeType.h"
+#include "world/pet/PetConst.h"
 
 namespace engine {
 class Material;
@@ -40,6 +42,13 @@ public:
 
     /// The record of a pet's model, or null.
     static Ptr<PetData> RecordOf(const Node& model);
+
+    // What pops out of a pet to be picked up from the floor: coins, experience for it and its owner, care hearts.
+    static inline Hook<void(int coins, Ref<Node> from, CoinSource source)> DropCoins;
+    static inline Hook<void(int exp, Ref<Node> pet, int petId)> DropExperience;
+    static inline Hook<void(int hearts, Ref<Node> from)> DropHearts;
+    /// Cheering a pet up during an activity has earned its item; the activities answer.
+    static inline Hook<void(const PetData& pet)> ActPointEarned;
 
     // Care. A start ends whatever was going on before. `food` and `water` are what the pot holds.
 

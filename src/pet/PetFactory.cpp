@@ -129,8 +129,11 @@ Ref<Node> GeneratePetByData(const Ptr<PetData>& petData, Ref<Node> tfParent, flo
         PetDressMgr::i()->HidePetAllDress(*model);
         script.SetToBomed();
     }
-    // TODO(relations): Birth::Open in the place of SickUI::Open
-    SickUI::Open(model->GetComponent<NNPetAI>());
+    const Ref<NNPetAI> ai = model->GetComponent<NNPetAI>();
+    if (OpenStateBar.IsConnected())
+        OpenStateBar(ai);
+    else
+        SickUI::Open(ai);
     return model;
 }
 

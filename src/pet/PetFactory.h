@@ -4,10 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/Hook.h"
 #include "engine/scene/Node.h"
 #include "pet/BasePetScript.h"
 
+namespace tamsel {
+class NNPetAI;
+}
+
 namespace tamsel::PetFactory {
+
+/// Opens the bar above a new pet's model in the place of the sick bar, for a feature whose bar shows more states.
+inline Hook<void(Ref<NNPetAI> pet)> OpenStateBar;
 
 /// A breed that is not in use gives the default one. `isCombine` merges its parts, which is cheaper to draw.
 Ref<Node> GeneratePetByType(int typeId, Ref<Node> tfParent, float fScale, bool bShadow, bool isCombine);

@@ -174,13 +174,12 @@ void PetAction::DoSuccess(BaseDto& dto) {
         EndAdoption(dto.ParseDto<PetDto>());
     else if (cmd == CMD_RESPITE_PET)
         UserMgr::i().ParseUserData(json);
-    else if (cmd == CMD_RECYCLE_PET)
+    else if (cmd == CMD_RECYCLE_PET) {
         for (const std::string& petId : CommonUtils::Split(dto.ParseDto<PetDto>().petIds, '_'))
             RemoveMyPet(CommonUtils::ParseInt(petId));
-    // TODO(park): CMD_GET_All_PETS goes to ParkMgr::i().ParseParkPetsData(json)
-    // TODO(race): CMD_GET_All_PETS_BY_USERID goes to RaceMgr::i().ParseFrdPetsData(json) while isNeedParse
-    // TODO(social): and otherwise to GiftMgr::i().ParseGiftPetsData(json)
-    // TODO(relations): CMD_DONATION goes to PetDonateMgr::i().ParsePetDonateMsg(json)
+    } else if (const auto reader = ReplyReaders.find(cmd); reader != ReplyReaders.end()) {
+        reader->second(dto);
+    }
 }
 
 void PetAction::DoFail(BaseDto& dto) {

@@ -1,7 +1,12 @@
 // The requests of the "pets" module, and the handling of their replies.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "client/Protocol.h"
+#include "common/Hook.h"
 #include "world/pet/PetConst.h"
 
 namespace tamsel {
@@ -78,8 +83,6 @@ public:
     void AgreeAdopt(Dto dto);
     void ReuseAdopt(Dto dto) { Send(dto, PetConst::CMD_REFUSE_SEND); }
 
-    // TODO(relations): forward GetBlessingType, GetDonateJob, GetJobBlessing, OnSelectJob, GetBlessingItem to PetDonateMgr
-
     /// Files all pets of a reply with `userData`.
     static void ParsePetsData(const JSONObject& json, const Ptr<UserData>& userData);
 
@@ -90,6 +93,10 @@ private:
 
 class PetAction final : public AbstractBaseAction {
 public:
+    /// The readers of the module's replies that the pets do not read themselves, by command: the features above
+    /// connect them, and a successful reply goes to the one of its command.
+    static inline std::map<std::string, Hook<void(BaseDto&)>, std::less<>> ReplyReaders;
+
     void DoProcess(BaseDto& dto) override;
 
 private:

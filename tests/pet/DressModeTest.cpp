@@ -15,6 +15,8 @@
 namespace tamsel {
 namespace {
 
+static_assert(DressModeUI::BagWidth == BagUI::Width, "the dress mode leaves the bag's width free");
+
 class DressMode : public PetFixture {
 protected:
     static Ref<Node> CameraNode() { return GlobalParameters::Instance()->ActCamera(); }

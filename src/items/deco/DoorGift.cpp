@@ -2,8 +2,6 @@
 
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
-#include "house/RoomDoors.h"
-#include "house/paint/PaintMgr.h"
 #include "items/ItemScene.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
@@ -11,10 +9,9 @@
 namespace tamsel {
 
 bool DoorGift::CallOnTap() {
-    const bool inEditor = PaintMgr::Exists() && PaintMgr::i().IsInPaintState();
-    if (GlobalParameters::isTrainMode || inEditor || UserGuideMgr::i().IsGuideGoing()) return true;
+    if (GlobalParameters::isTrainMode || ItemScene::Editing() || UserGuideMgr::i().IsGuideGoing()) return true;
     if (!ItemScene::InHouse() || !UserMgr::i().IsMyRoom()) return true;
-    if (doorSrc) doorSrc->DoOpenYard(false);
+    if (doorSrc) OpenDoor(*doorSrc);
     GameTool::SetActive(false, Ref<Node>(&GetNode()));
     return true;
 }

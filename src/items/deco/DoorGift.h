@@ -2,6 +2,7 @@
 // messenger.
 #pragma once
 
+#include "common/Hook.h"
 #include "items/ItemBaseFG.h"
 
 namespace tamsel {
@@ -10,6 +11,9 @@ class YardDoorSrc;
 
 class DoorGift final : public ItemBaseFG {
 public:
+    /// Opens the yard's door for the messenger; the house answers.
+    static inline Hook<void(YardDoorSrc& door)> OpenDoor;
+
     bool CallOnTap() override;
 
     Ref<YardDoorSrc> doorSrc;

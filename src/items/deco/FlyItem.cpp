@@ -30,8 +30,8 @@ void FlyItem::Awake() {
 void FlyItem::Start() {
     const Ptr<StdItem> entry = item ? item->Std() : nullptr;
     const int z = entry ? CommonUtils::GetRandomInt(entry->minZPosition, entry->maxZPosition) : 0;
-    const Ref<House> house = House::i();
-    float x = house && house->roomCamera ? house->roomCamera->LocalPosition().x : 0;
+    const Ref<Node> camera = ItemScene::RoomCamera();
+    float x = camera ? camera->LocalPosition().x : 0;
     if (!focus) x += static_cast<float>(CommonUtils::GetRandomInt(-600, 600));
     GetNode().SetLocalPosition({x, FlyHeight, static_cast<float>(z)});
     if (const Ref<Rigidbody> body = GetNode().GetComponent<Rigidbody>()) {

@@ -11,7 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"
 #include "game/start/Global.h"
-#include "house/paint/PaintMgr.h"
+#include "items/ItemScene.h"
 #include "world/items/BagItem.h"
 #include "world/items/BagMgr.h"
 #include "world/user/UserMgr.h"
@@ -59,7 +59,7 @@ void TVScript::LoadPhotos() {
     const UserMgr& users = UserMgr::i();
     photos = BagMgr::i().GetPaintPicList(std::to_string(users.IsMyRoom() ? users.MyUserId() : users.curVisitUserId()));
     for (const Ptr<BagItem>& entry : photos) {
-        if (PaintMgr::i().GetPaintItemTransform(entry) || entry->photoAlbumImgPath.empty()) continue;
+        if (ItemScene::PlacedPiece(entry) || entry->photoAlbumImgPath.empty()) continue;
         EngineTools::GetRes<Texture>(entry->photoAlbumImgPath, entry->key, entry->photoVer,
                                      Callback([this, key = entry->key](auto&, auto&, const Ptr<Texture>& picture) {
                                          if (picture) loaded[key] = picture;
@@ -126,7 +126,7 @@ Ptr<Texture> TVScript::AnotherDefault() const {
 
 Ptr<Texture> TVScript::PictureOf(const Ptr<BagItem>& entry) {
     if (const auto kept = loaded.find(entry->key); kept != loaded.end()) return kept->second;
-    const Ref<Node> frame = PaintMgr::i().GetPaintItemTransform(entry);
+    const Ref<Node> frame = ItemScene::PlacedPiece(entry);
     const Ref<Renderer> renderer = frame ? frame->GetComponentInChildren<Renderer>(Search::All) : nullptr;
     if (!renderer || renderer->SharedMaterials().size() < 2) return nullptr;
     const Ptr<Texture> picture = renderer->SharedMaterials()[1]->MainTexture();

@@ -10,8 +10,6 @@
 #include "engine/render/Model.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
-#include "house/RoomFG.h"
-#include "house/robot/RobotMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "hud/FreeScreen.h"
 #include "items/ItemScene.h"
@@ -203,20 +201,19 @@ Vec3 PickedCoin::ThrowImpulse() {
 }
 
 bool PickedCoin::LandsOn(const Node& other) const {
-    // TODO(beauty): and the contest's three stage floors
-    return Pickup::LandsOn(other);
+    return LandsOnStage(other) || Pickup::LandsOn(other);
 }
 
 bool PickedCoin::RobotPicks() const {
-    return RobotMgr::i().IsAutoPickGoldOn();
+    return RobotPicksCoins();
 }
 
 void PickedCoin::OnPicked() {
-    DoubleTapFG::preClickItemTime = DateTime::Now();
+    Picked();
 }
 
 Vec3 PickedCoin::TargetPoint() const {
-    // TODO(travel): in the travel scene, the interface camera's point for (-480, 750) at depth -100
+    if (const std::optional<Vec3> corner = SceneCorner()) return *corner;
     return ScreenTarget(GetNode(), {10, ScreenSize().y - 10});
 }
 
@@ -260,11 +257,11 @@ bool PickedExp::CallOnTap() {
 }
 
 bool PickedExp::RobotPicks() const {
-    return RobotMgr::i().IsAutoPickExpOn();
+    return RobotPicksExp();
 }
 
 void PickedExp::OnPicked() {
-    DoubleTapFG::preClickItemTime = DateTime::Now();
+    Picked();
     const Ptr<PetData> pet = PetDataMgr::i().GetPetData(petId);
     if (isPetExp && (!pet || pet->m_UserId() != UserMgr::i().strMyUserId()))
         if (const Ptr<PetData> mine = GlobalParameters::CurSelectedMyPetData()) petId = mine->m_nPetId;

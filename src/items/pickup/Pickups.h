@@ -3,6 +3,9 @@
 // the screen and hand their value on.
 #pragma once
 
+#include <optional>
+
+#include "common/Hook.h"
 #include "items/ItemBase.h"
 #include "world/pet/PetConst.h"
 
@@ -14,6 +17,11 @@ namespace tamsel {
 
 class Pickup : public ItemBase {
 public:
+    // What the house answers: whether its robot picks coins or experience by itself, and that a coin or a bubble
+    // was picked, which the room's double tap must not take for its own.
+    static inline Hook<bool()> RobotPicksCoins, RobotPicksExp;
+    static inline Hook<void()> Picked;
+
     bool CallOnFingerDown(const FingerEvent&) override;
     bool CallOnFingerHover() override;
     bool CallOnTap() override { return true; }
@@ -60,6 +68,11 @@ protected:
 
 class PickedCoin final : public Pickup {
 public:
+    // What the scenes that throw coins of their own answer: floors beside the room's that a coin lands on, and the
+    // point where a picked coin goes instead of the screen's corner.
+    static inline Hook<bool(const Node& floor)> LandsOnStage;
+    static inline Hook<std::optional<Vec3>()> SceneCorner;
+
     static constexpr int COIN_VAL_1 = 1, COIN_VAL_3 = 3, COIN_VAL_10 = 10;
 
     int UserId() const { return userId; }

@@ -173,7 +173,7 @@ Ref<PickedCoin> PropManager::SpawnAside(int templateIndex, Ref<Node> fromTf, Coi
         const Vec3 from = fromTf->LocalPosition();
         coin = Spawn<PickedCoin>(coinTemplate[templateIndex], parent, {from.x + Draw(-5, 4), from.y + 100, -1500});
         if (coin) coin->petTrans = fromTf;
-        // TODO(travel): the coin's material takes the shader "TsParticle"
+        if (coin) DressAsideCoin(*coin);
     }
     if (coin) coin->GetNode().SetLocalScale(Vec3(3));
     AudioFactory::i()->PlaySound("Audio/Sound/exp_1");

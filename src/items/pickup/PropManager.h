@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/scene/Component.h"
 #include "world/pet/PetConst.h"
 
@@ -19,6 +20,9 @@ public:
     static Ref<PropManager> i();
 
     static constexpr int MAX_EXP_NUM = 50;
+
+    /// Gives a coin thrown beside its source, out of the room, the looks of the scene it is in; that scene answers.
+    static inline Hook<void(PickedCoin& coin)> DressAsideCoin;
 
     /// Coins worth `coinNum`, as far as the source's pool allows.
     void CreatPickedCoin(int coinNum, Ref<Node> fromTf, CoinSource source);

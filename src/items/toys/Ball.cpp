@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
@@ -90,7 +89,7 @@ void Ball::Start() {
     if (!IsBallGuide()) return;
     LetPetsAwayFromBall();
     UserGuideMgr::PointAt(&GetNode(), E_FINGER_DIRECTION::E_UP);
-    BagUI::Unact();
+    HideBag();
 }
 
 void Ball::OnDestroy() {

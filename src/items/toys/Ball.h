@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/Hook.h"
 #include "items/ItemBase.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace tamsel {
 
 class Ball final : public ItemBase {
 public:
+    /// Puts the bag's window out of the way while the guide shows the ball; the bag answers.
+    static inline Hook<void()> HideBag;
+
     bool CallOnFingerDown(const FingerEvent&) override;
     bool CallOnDoubleTap(Vec3 worldPoint) override;
     bool CallOnDragStart(const DragGesture& gesture) override;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bag/BagLogic.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
@@ -136,7 +135,7 @@ bool Balloon::RecoverItem(bool manual) {
     const bool mine = UserMgr::i().IsMyRoom();
     if (!mine || !manual || !root.mData) return mine;
     root.mData->SetLocation(Location::None);
-    GetLogic<BagLogic>().SubmitPlace({root.mData});
+    SubmitPlace(root.mData);
     return true;
 }
 

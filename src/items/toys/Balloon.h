@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/Hook.h"
 #include "items/ItemBase.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace tamsel {
 
 class Balloon final : public ItemBase {
 public:
+    /// Tells the server where the player's entry now is, once it is taken back into the bag; the bag answers.
+    static inline Hook<void(const Ptr<BagItem>& entry)> SubmitPlace;
+
     void Bind(Binder& bind) override;
 
     void Init() override;

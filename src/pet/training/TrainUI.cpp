@@ -14,8 +14,6 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/start/Global.h"
-#include "house/House.h"
-#include "items/ItemFactory.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
 #include "pet/training/PracticeProtocol.h"
@@ -69,7 +67,7 @@ Ref<NNPetAI> CurrentPet() {
 Vec2 HeadOnScreen() {
     const Ref<NNPetAI> pet = CurrentPet();
     const Ref<Node> head = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfHead : nullptr;
-    const Ref<Node> eye = House::i() ? House::i()->ActCamera() : nullptr;
+    const Ref<Node> eye = TrainUI::RoomCamera();
     const Ref<Camera> camera = eye ? eye->GetComponentInChildren<Camera>() : nullptr;
     if (!head || !camera) return Screen::Size() / 2.f;
     return Vec2(camera->WorldToScreen(head->Position()));
@@ -357,7 +355,7 @@ void TrainUI::FlyCooky(const std::string& itemId) {
     const auto item = New<BagItem>(cookie->sId);
     item->idx = static_cast<std::uint64_t>(UserMgr::i().MyUserId());
     const Vec3 from{mouth->Position().x, pet->GetNode().Position().y, mouth->Position().z + CookyThrowDistance};
-    ItemFactory::CreateItem(item, from, Callback(&TrainUI::CreateItemCallback));
+    MakeCookie(item, from, Callback(&TrainUI::CreateItemCallback));
 }
 
 void TrainUI::CreateItemCallback(Ref<Node> cookie, const std::any&) {

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <vector>
 
+#include "common/Hook.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
 
+class BagItem;
 class PetData;
 class PracticeData;
 class ShopItem;
@@ -21,6 +24,14 @@ public:
 
     /// The one inside the training panel.
     static Ref<TrainUI> i() { return instance; }
+
+    // What the house and its items answer.
+
+    /// The room's camera, through which the pet's head is found on the screen.
+    static inline Hook<Ref<Node>()> RoomCamera;
+    /// Builds the scene object of a cookie at a place, and hands it on once it is built.
+    static inline Hook<void(const Ptr<BagItem>& cookie, Vec3 at, std::function<void(Ref<Node>, const std::any&)> made)>
+        MakeCookie;
 
     void Bind(Binder& bind) override;
     void FreshUI(BaseDto& dto) override;

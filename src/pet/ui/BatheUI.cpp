@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "bag/ui/BagUI.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioConst.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,7 +15,6 @@
 #include "game/GlobalParameters.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
-#include "items/pickup/PropManager.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
@@ -205,7 +203,7 @@ void BatheUI::Take(const Ptr<BagItem>& item, bool shampoo) {
     (shampoo ? shampooItem : brushItem) = item;
     (shampoo ? isAddShampoo : isAddHairBrush) = false;
     ChangeLabel();
-    BagUI::RemoveUI();
+    CloseBag();
     ShopUI::RemoveUI();
     if (shampoo) return Wash();
     if (CheckStepCondition(3)) Brush();
@@ -217,7 +215,7 @@ void BatheUI::WaitForTool(bool shampoo) {
     isAddHairBrush = !shampoo;
     isWash = isWater = isBrush = false;
     if (petScript) petScript->EndBathing(0, false);
-    BagUI::OpenUI(BagUITypeDef::FEED, 1);
+    OpenBag();
 }
 
 void BatheUI::ChangeFoam() {
@@ -403,8 +401,7 @@ void BatheUI::UpdateBathWaterPosition(float x, float y) {
 void BatheUI::Update() {
     // The bag opened in the bath stands over both panels: they step aside until it closes, so that no edge of them
     // shows beside it.
-    const Ref<BagUI> bag = BagUI::i();
-    const bool covered = bag && bag->IsAct();
+    const bool covered = IsBagShown();
     SetActive(barPanel, !covered);
     SetActive(toolPanel, !covered);
     timer += Time::Delta();
@@ -544,8 +541,7 @@ Routine BatheUI::EndOneKeyClean(int exp) {
     if (petScript) {
         if (const Ptr<Material> body = petScript->CleanMat()) body->SetFloat("_DirtyAlpha", 0);
         NoticeUI::INote(LocalLang::ONE_KEY_CLEAN_SUCCESS);
-        if (const auto props = PropManager::i())
-            props->CreatPickedExp(exp, &petScript->GetNode(), petScript->mPetData->m_nPetId);
+        BasePetScript::DropExperience(exp, &petScript->GetNode(), petScript->mPetData->m_nPetId);
     }
 }
 

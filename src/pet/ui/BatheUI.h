@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Hook.h"
 #include "engine/core/Math.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -23,6 +24,11 @@ public:
     static void OpenUI();
     /// The model of the pet in the bath.
     static inline Ref<Node> bathPet;
+
+    // The bag, from which the tools are taken, answers these.
+
+    static inline Hook<void()> OpenBag, CloseBag;
+    static inline Hook<bool()> IsBagShown;
 
     void Bind(Binder& bind) override;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "bag/ui/BagUI.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GlobalParameters.h"
 #include "petai/NAIConst.h"
@@ -93,7 +92,7 @@ void DressModeUI::SwitchDressPet() {
     pets->SetDressPet(dressed);
     pets->FrameDressPet(dressed->GetNode());
     UserMgr::i().MyUserData()->SetCurSelPetData(dressed->mPetData());
-    BagUI::FreshBagUI();  // the marks of what the other dogs wear change their look
+    RefreshBag();  // the marks of what the other dogs wear change their look
 }
 
 }  // namespace tamsel

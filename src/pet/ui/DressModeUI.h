@@ -1,7 +1,7 @@
 // While a pet is dressed: buttons that turn it while held, and one that brings the next of the player's pets.
 #pragma once
 
-#include "bag/ui/BagUI.h"
+#include "common/Hook.h"
 #include "engine/widgets/Button.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -12,8 +12,10 @@ class DressModeUI final : public TsWindow<DressModeUI, UILayerDef::BottomLayer> 
 public:
     static void OpenUI() { AddUI(); }
 
-    /// The design units at the right of the screen that the bag covers while a pet is dressed (BagUI.xml).
-    static constexpr float BagWidth = BagUI::Width;
+    /// The design units at the right of the screen that the bag covers while a pet is dressed: its window's width.
+    static constexpr float BagWidth = 632;
+    /// Shows the bag's marks again, which follow what the dressed pet wears; the bag answers.
+    static inline Hook<void()> RefreshBag;
     /// Where the dressed pet is shown: the part of the screen that the bag, the player's card and this window's
     /// buttons leave free, in viewport fractions from the bottom left.
     static Rect Stage();

@@ -6,7 +6,6 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/start/LoadLogic.h"
-#include "house/House.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "pet/PetProtocol.h"
@@ -101,10 +100,7 @@ void PetChooseUI::OnAdoptPetsCallBack(BaseDto& dto) {
     GetLogic<LoadLogic>().ChoosePetsCallBack();
     UIParent::RevealUI<MainUI>();
     GameTool::RevealMenu();
-    if (const auto house = House::i()) {
-        house->chkBG(true);
-        house->EnterFloor1Lobby();
-    }
+    EnterHouse();
 }
 
 void PetChooseUI::RotatePet() {

@@ -1,6 +1,7 @@
 // A new player's first pet: a breed from the carousel, then a name and a sex.
 #pragma once
 
+#include "common/Hook.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -12,6 +13,9 @@ class PetsChooseWrapItemAttr;
 class PetChooseUI final : public TsWindow<PetChooseUI> {
 public:
     static void OpenUI() { AddUI(); }
+
+    /// Once the first pets are adopted, the house shows its lobby; the house answers.
+    static inline Hook<void()> EnterHouse;
 
     void Bind(Binder& bind) override;
     void FreshLanguage() override;

@@ -133,7 +133,7 @@ void PetInfoUI::ShowTab1() {
 void PetInfoUI::ShowTab2() {
     objTab1->SetActive(false);
     objTab2->SetActive(true);
-    // TODO(relations): InterLogic::GetInterData with the pet id, answered to FreshInterDtoUI
+    ShowRelations(petData);
 }
 
 // Editing
@@ -256,16 +256,16 @@ void PetInfoUI::OnClickDonate() {
         return TipMgr::i().Alert(LocalLang::DONATE::CANNOT_OPEN_DONATE);
     if (petData->level() < PetConst::PET_DONATE_LEVEL)
         return TipMgr::i().Alert(LocalLang::DONATE::CANNOT_DONATE_PET(PetConst::PET_DONATE_LEVEL));
-    TipMgr::i().Confirm(LocalLang::DONATE::DONATE_PET(petData->m_NickName), Callback([] {
+    TipMgr::i().Confirm(LocalLang::DONATE::DONATE_PET(petData->m_NickName), Callback([pet = petData] {
                             Close();
-                            // TODO(relations): PetDonateUI::OpenUI(petData)
+                            OpenDonation(pet);
                         }));
 }
 
 // Another player's dog
 
 void PetInfoUI::OnClickGetToHome() {
-    // TODO(social): permission 2 is refused with LIMIT_FRD unless FrdMgr::i().ContainsFrd(the owner)
+    if (KeptFromPlayer(*petData)) return TipMgr::i().Alert(LocalLang::LIMIT_FRD);
     if (petData->careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return TipMgr::i().Alert(LocalLang::FORBID_CARE);
     const Ptr<UserData> visited = UserMgr::i().VisitData();
     if (visited && visited->m_nMainPetId == petData->m_nPetId) return TipMgr::i().Alert(LocalLang::CANNT_GET_MAIN_PET);

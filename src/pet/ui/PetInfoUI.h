@@ -2,6 +2,7 @@
 // others may visit its family or take it home for a while.
 #pragma once
 
+#include "common/Hook.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -22,6 +23,15 @@ public:
     static void Close();
     /// The pet shown last.
     static inline Ptr<PetData> petData;
+
+    // What the features of friends and of the dogs' relations answer.
+
+    /// Fills the tab of the dog's relations.
+    static inline Hook<void(const Ptr<PetData>& pet)> ShowRelations;
+    /// The owner has agreed to give the dog away to another of their dogs.
+    static inline Hook<void(const Ptr<PetData>& pet)> OpenDonation;
+    /// Whether the dog's owner lets only friends take it home and the player is not one.
+    static inline Hook<bool(const PetData& pet)> KeptFromPlayer;
 
     void Bind(Binder& bind) override;
     void FreshLanguage() override;

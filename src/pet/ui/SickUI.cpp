@@ -84,7 +84,7 @@ Routine SickUI::EveryMinute() {
     }
     petData->m_health.SetValue(PetConst::MAX_HEALTH);
     GetLogic<PetLogic>().Fresh(*petData);
-    // TODO(relations): Birth::Open(tarNai) shows the pregnancy bar where it applies
+    Healed(tarNai);
     OnClose();
 }
 

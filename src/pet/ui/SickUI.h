@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/Hook.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
 
@@ -17,6 +18,8 @@ public:
     static bool Open(Ref<NNPetAI> tarNai);
     /// The name of a pet's bar among the nodes that follow it.
     static std::string GetName(const PetData& petData);
+    /// The pet's healing sleep is over and its bar closes; a bar of another state may take its place.
+    static inline Hook<void(Ref<NNPetAI> pet)> Healed;
 
     void Bind(Binder& bind) override;
     /// Closes the bar if the pet is well again.

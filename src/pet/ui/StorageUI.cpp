@@ -9,7 +9,6 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
-#include "house/House.h"
 #include "pet/PetProtocol.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/Refusals.h"
@@ -172,7 +171,7 @@ void StorageUI::SaveChange() {
     for (const auto& entry : dataList) entry->petData->store = entry->curStoreType;
     // The house shows only the dogs that now live in it.
     const Ref<PetAICtrl> pets = PetAICtrl::i();
-    if (!House::i() || !House::IsMyRoom() || !pets) return;
+    if (!HouseOpen() || !UserMgr::i().IsMyRoom() || !pets) return;
     pets->DestroyAllMyPets();
     pets->GenPetAtMySittingRoom(UserMgr::i().MyUserData());
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/Hook.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
@@ -44,6 +45,8 @@ class StorageUI final : public TsWindow<StorageUI> {
 public:
     /// `bIsOpenSelfUI`: opened from the player's profile, which opens again when this closes.
     static void OpenUI(bool bIsOpenSelfUI);
+    /// Whether the house scene is open; the house answers.
+    static inline Hook<bool()> HouseOpen;
 
     void Bind(Binder& bind) override;
     void FreshUI(BaseDto& dto) override;
