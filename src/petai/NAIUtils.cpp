@@ -1,8 +1,10 @@
 #include "petai/NAIUtils.h"
 
 #include "common/CommonUtils.h"
+#include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
+#include "petai/commands/NAICmdFollow.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
@@ -120,6 +122,10 @@ void PlayActionNext(Ref<NNPetAI> pet) {
 
 void PlayMix(Ref<NNPetAI> pet, std::string_view anim) {
     NAIAnimationPlayer::PlayMix(pet, anim);
+}
+
+void HoldFrisbee(Ref<NNPetAI> pet) {
+    NAICmdMgr::i().GetAICmd<NAICmdFollowFrisbee>(pet, NAIBehaviorConst::BEHAVIOR_FOLLOW_FRISBEE).isCatched = true;
 }
 
 void NAICallback(NAICallbackDelegateParam& record) {

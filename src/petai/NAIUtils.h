@@ -27,6 +27,8 @@ void PlayAnim(Ref<NNPetAI> pet, std::string_view anim, float speed = 1, NAICallb
 void PlayActionNext(Ref<NNPetAI> pet);
 /// Shows an overlay, such as a face, until it is replaced or removed.
 void PlayMix(Ref<NNPetAI> pet, std::string_view anim);
+/// The dog that chases the frisbee has it in its mouth, and stops following its flight.
+void HoldFrisbee(Ref<NNPetAI> pet);
 
 /// Observes every step of a request, and lets through to the caller the end that it asked for.
 void NAICallback(NAICallbackDelegateParam& record);

@@ -21,7 +21,6 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
-#include "petai/commands/NAICmdFollow.h"
 #include "petai/scene/PetAICtrl.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
@@ -240,7 +239,7 @@ void Frisbee::CheckPetPosition() {
 void Frisbee::EndJump() {
     CatchFrisbee(petAi);
     if (!isInPetMouse || !petAi) return;
-    NAICmdMgr::i().GetAICmd<NAICmdFollowFrisbee>(petAi, BEHAVIOR_FOLLOW_FRISBEE).isCatched = true;
+    NAIUtils::HoldFrisbee(petAi);
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     const Vec3 centre = pets ? pets->GetSceenCenterPos() : petAi->GetNode().Position();
     petAi->SetTarget(centre - Vec3(0, 0, 50));
