@@ -2,6 +2,8 @@
 // public header is answered here, from above.
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
+#include "client/GameBridge.h"
+#include "engine/input/Recognizers.h"
 #include "game/start/Wiring.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
@@ -14,24 +16,136 @@
 #include "items/deco/DoorGift.h"
 #include "items/pickup/Pickups.h"
 #include "items/pickup/PropManager.h"
+#include "items/shit/ShitProtocol.h"
 #include "items/toys/Ball.h"
 #include "items/toys/Balloon.h"
 #include "pet/BasePetScript.h"
+#include "pet/PetFactory.h"
+#include "pet/care/ThinkUI.h"
+#include "pet/look/PetDressMgr.h"
 #include "pet/training/TrainUI.h"
 #include "pet/ui/BatheUI.h"
 #include "pet/ui/DressModeUI.h"
 #include "pet/ui/PetChooseUI.h"
 #include "pet/ui/StorageUI.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
 #include "shop/ui/ItemDetailUI.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
 #include "tasks/guide/UserGuideUI.h"
+#include "world/pet/PetData.h"
 #include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 
+namespace {
+
+// The dogs' minds: their bodies, clothes and windows
+
+void ConnectPetAI() {
+    NNPetAI::ShowSick.Connect([](NNPetAI& pet, float seconds) { ThinkUI::Open(ThinkType::Sick, &pet, seconds); });
+    PetAICtrl::BuildBreed.Connect(
+        [](int type, Ref<Node> parent) { return PetFactory::GeneratePetByType(type, std::move(parent), true); });
+    PetAICtrl::BuildPet.Connect([](const Ptr<PetData>& pet, Ref<Node> parent) {
+        return PetFactory::GeneratePetByData(pet, std::move(parent), 1, true, true);
+    });
+    PetAICtrl::DressShownPet.Connect([](Node& model, const PetData& pet) {
+        PetDressMgr::i()->HandleDressEvent(model, pet.m_PetType(), pet.Cloths());
+    });
+    PetAICtrl::WornPart.Connect([](const Node& model, int slot) {
+        const DressSlots* worn = PetDressMgr::i()->GetPetDressInfo(model);
+        const ModelItem* part = worn ? worn->Find(slot) : nullptr;
+        return part ? part->modelPart : std::string();
+    });
+    PetAICtrl::OpenDressing.Connect(&DressModeUI::OpenUI);
+    PetAICtrl::CloseDressing.Connect(&DressModeUI::RemoveUI);
+    PetAICtrl::DressStage.Connect(&DressModeUI::Stage);
+    PetAICtrl::IsBathing.Connect([] { return static_cast<bool>(BatheUI::i()); });
+    PetAICtrl::RubInBath.Connect([](Vec2 finger, bool first) {
+        const Ref<BatheUI> bath = BatheUI::i();
+        if (!bath || bath->Step() == 0) return;
+        if (first) bath->OnRubStart();
+        bath->CallToBathe();
+        bath->OnRub(finger);
+    });
+    PetAICtrl::EndBathRub.Connect([] {
+        if (const Ref<BatheUI> bath = BatheUI::i()) {
+            bath->StopBathe();
+            bath->OnRubEnd();
+        }
+    });
+    // TODO(activities): PetAICtrl::IsMirrorOpen.Connect(whether MagicalMirrorUI is open)
+}
+
+// The dogs' minds: the house they are in
+
+void ConnectPetAIHouse() {
+    PetAICtrl::IsFurnishing.Connect([] { return PaintMgr::i().IsInPaintState(); });
+    PetAICtrl::PlacedPiece.Connect([](const Ptr<BagItem>& piece) -> std::optional<Ref<Node>> {
+        if (!PaintMgr::Exists()) return std::nullopt;
+        return PaintMgr::i().GetPaintItemTransform(piece);
+    });
+    PetAICtrl::IsInHouse.Connect([] { return static_cast<bool>(House::i()); });
+    PetAICtrl::ScopeOf.Connect([](Location room) -> std::optional<PetAICtrl::RoomScope> {
+        if (!House::i()) return std::nullopt;
+        return House::GetActScope(room);
+    });
+    PetAICtrl::SpotOf.Connect([](HouseSpot spot) {
+        switch (spot) {
+            case HouseSpot::LivingRoomDoor: return House::livingRoomDoorPos;
+            case HouseSpot::BedRoomDoor: return House::bedRoomDoorPos;
+            case HouseSpot::BathRoomDoor: return House::bathRoomDoorPos;
+            case HouseSpot::LivingRoomWindow: return House::livingRoomWindowPos;
+            case HouseSpot::BedRoomWindow: return House::bedRoomWindowPos;
+            case HouseSpot::BathRoomWindow: return House::bathRoomWindowPos;
+        }
+        return Vec3(0);
+    });
+    PetAICtrl::RoomCameraX.Connect(&House::ValidScopeX);
+    // TODO(park): PetAICtrl::GatheringCamera answers the park's camera, with the depth 10
+    // TODO(street): PetAICtrl::GatheringCamera answers the street's main camera, with the depth 0
+    PetAICtrl::GatheringCamera.Connect([](Location at) -> std::optional<std::pair<Ref<Node>, std::optional<float>>> {
+        const Ref<House> house = House::i();
+        if (at == Location::Park || at == Location::Street || !house || !house->roomCamera) return std::nullopt;
+        return std::pair{house->roomCamera, std::nullopt};
+    });
+    PetAICtrl::FrameBath.Connect([](Vec3 at, const Bounds& pet) {
+        if (const Ref<House> house = House::i()) house->CamEnterBathMode(at.x, at.y, at.z, pet);
+    });
+    PetAICtrl::UnframeBath.Connect([] {
+        if (const Ref<House> house = House::i()) house->CamExitBathMode();
+    });
+    PetAICtrl::LetCameraDrag.Connect([](bool on) {
+        if (const Ref<House> house = House::i()) house->EnableCameraDrag(on);
+    });
+    PetAICtrl::ListenForShapes.Connect([] {
+        const Ref<House> house = House::i();
+        const Ref<PointCloudRecognizer> shapes =
+            house && house->roomFg ? house->roomFg->GetNode().GetComponent<PointCloudRecognizer>() : nullptr;
+        if (shapes) shapes->SetEnabled(true);
+    });
+    // TODO(social): PetAICtrl::GiftDelivered, for a GiftData, opens ReceivePetFromGiftUI or GiftReceiveUI unless a guided step runs, and opens the gift with GiftLogic::OpenGift unless its state is 101 or 110
+    PetAICtrl::GiftDelivered.Connect([](const std::any&) {
+        if (const Ref<House> house = House::i()) house->DealNextGift();
+    });
+    PetAICtrl::DropDung.Connect([](NNPetAI& pet, Vec3 at) {
+        const int petId = pet.mPetData() ? pet.mPetData()->m_PetId() : 0;
+        GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, at, [](BaseDto& dto) {
+            const auto* reply = dynamic_cast<ShitDto*>(&dto);
+            if (reply && reply->shit && House::i()) House::i()->CreateShit(reply->shit);
+        });
+    });
+}
+
+}  // namespace
+
 void Wiring::ConnectHooks() {
+    // The dogs' minds
+    ConnectPetAI();
+    ConnectPetAIHouse();
     // shop
     ShopMgr::ShowShop.Connect([](ShopPlace place) { ShopUI::OpenUI(place); });
     ShopMgr::ShowItemDetail.Connect([](const Ptr<BaseItem>& item, std::function<void(int)> ok) {

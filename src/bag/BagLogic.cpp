@@ -122,7 +122,8 @@ void ReadUse(const BagDto& dto) {
     if (used.Is(ItemTypes::Other, OtherSubs::Dog))
         return;  // its "pets_data" is a table of dogs, which the effect reads
     const auto pet = PetDataMgr::i().ParsePetData(dto.Recd().Table(PetConst::DATA), true);
-    if (const auto ai = pet ? EngineOfPet(pet->PetKey()) : nullptr) ai->basePetScript->CreateActPoint(*pet);
+    if (const auto ai = pet ? EngineOfPet(pet->PetKey()) : nullptr)
+        ai->basePetScript.As<BasePetScript>()->CreateActPoint(*pet);
 }
 
 void ReadHarvest(const BagDto& dto) {

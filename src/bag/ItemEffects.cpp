@@ -56,7 +56,8 @@ void Rouse(const PetData& pet) {
 }
 
 void ShowSigns(const PetData& pet) {
-    if (const auto ai = EngineOfPet(pet.PetKey())) PetFactory::FreshSign(pet.sign, ai->basePetScript->mPetMaterials);
+    if (const auto ai = EngineOfPet(pet.PetKey()))
+        PetFactory::FreshSign(pet.sign, ai->basePetScript.As<BasePetScript>()->mPetMaterials);
 }
 
 void ShowSize(const PetData& pet) {
@@ -116,7 +117,7 @@ void WashOffSoot(PetData& pet) {
     pet.boonExpire = {};
     const auto ai = EngineOfPet(pet.PetKey());
     if (!ai) return;
-    ai->basePetScript->RecoverBome();
+    ai->basePetScript.As<BasePetScript>()->RecoverBome();
     PetDressMgr::i()->RecoverPetAllDress(ai->GetNode());
 }
 

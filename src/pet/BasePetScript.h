@@ -8,6 +8,7 @@
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "engine/scene/Component.h"
+#include "petai/Petai.h"
 #include "world/items/AttributeType.h"
 #include "world/pet/PetConst.h"
 
@@ -31,7 +32,7 @@ enum : int { None, Wash, Rinse, Brush };
 }
 
 /// A model that was built from a breed alone has no record, and takes no care.
-class BasePetScript final : public Component {
+class BasePetScript final : public PetBody {
 public:
     /// The seconds in which food, water and cleanliness fall by one.
     static constexpr int interval = 120;
@@ -52,12 +53,12 @@ public:
 
     // Care. A start ends whatever was going on before. `food` and `water` are what the pot holds.
 
-    void StartEating(const Ptr<BagItem>& food) { StartMeal(food, false); }
-    void EndEat();
-    void StartDrinking(const Ptr<BagItem>& water) { StartMeal(water, true); }
-    void EndDrink();
-    void StartTouch();
-    void EndTouch();
+    void StartEating(const Ptr<BagItem>& food) override { StartMeal(food, false); }
+    void EndEat() override;
+    void StartDrinking(const Ptr<BagItem>& water) override { StartMeal(water, true); }
+    void EndDrink() override;
+    void StartTouch() override;
+    void EndTouch() override;
     /// Starts the healing sleep if all needs are met.
     void EndDo();
     /// A pet is no happier than its other needs allow. Tells whether that lowered its mood.
@@ -85,7 +86,6 @@ public:
     void SetToBomed();
     void RecoverBome();
 
-    Ptr<PetData> mPetData;
     Materials mPetMaterials;  ///< Shared by all parts of the body.
     std::vector<Materials> mPetFurMaterials;
     CarePet carePet;                 ///< Set while a care action runs.

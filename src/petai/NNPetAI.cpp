@@ -4,11 +4,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/Template.h"
 #include "game/GlobalParameters.h"
-#include "pet/BasePetScript.h"
-#include "pet/care/ThinkUI.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
+#include "petai/Petai.h"
 #include "petai/body/HeadLookController.h"
 #include "petai/body/PetAIPath.h"
 #include "petai/body/PetModelCtrl.h"
@@ -64,7 +63,7 @@ void NNPetAI::Awake() {
     m_petAIPath = model.GetComponent<PetAIPath>();
     petModeCtrl = model.GetComponent<PetModelCtrl>();
     mCursorHit = model.GetComponent<CursorHit>();
-    basePetScript = model.GetComponent<BasePetScript>();
+    basePetScript = model.GetComponent<PetBody>();
 
     InitFaceLayer();
     freshAITime = gotoScreenTime = prePapingmuTime = Time::Real();
@@ -80,7 +79,7 @@ void NNPetAI::DoAI() {
     if (std::ranges::count(PrickEaredBreeds, petType())) ChangeFace(NAIAnimConst::ANIM_E_X_UP);
     if (!IsSick()) return;
     ChangeFace(NAIAnimConst::ANIM_F_DAZE);
-    ThinkUI::Open(ThinkType::Sick, this, SickBubbleTime);
+    ShowSick(*this, SickBubbleTime);
 }
 
 void NNPetAI::OnDestroy() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Delegates.h"
+#include "common/Hook.h"
 #include "engine/scene/Node.h"
 #include "petai/play/NAIParams.h"
 
@@ -24,7 +25,6 @@ namespace tamsel {
 
 class BagItem;
 class BaseAI;
-class BasePetScript;
 class Bowl;
 class ItemBase;
 class CursorHit;
@@ -33,6 +33,7 @@ class NAICmdBase;
 class PaintItemSrc;
 class PetAIPath;
 class PetData;
+class PetBody;
 class PetModelCtrl;
 class ThinkUI;
 class WaterPot;
@@ -58,6 +59,9 @@ public:
     void SetIdx(int value);
     int petsModIdx() const;
 
+    /// Shows above a pet, for some seconds, that it is sick.
+    static inline Hook<void(NNPetAI& pet, float seconds)> ShowSick;
+
     static inline int allPetsId = 0;
     bool mIsMyPet = false;
     bool GiftDog = false;  ///< a messenger, or a pet on show as a gift: it does nothing of its own accord
@@ -70,7 +74,7 @@ public:
     /// The length of a clip in seconds; 0 if the model lacks it.
     float GetAnimTime(std::string_view anim) const;
 
-    Ref<BasePetScript> basePetScript;
+    Ref<PetBody> basePetScript;
     Ref<PetModelCtrl> petModeCtrl;
     Ref<PetAIPath> m_petAIPath;
     Ref<CursorHit> mCursorHit;

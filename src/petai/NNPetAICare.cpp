@@ -5,11 +5,11 @@
 #include "game/GlobalParameters.h"
 #include "house/paint/PaintItemSrc.h"
 #include "items/bowls/Bowl.h"
-#include "pet/BasePetScript.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/Petai.h"
 #include "petai/scene/PetAICtrl.h"
 #include "world/pet/PetData.h"
 

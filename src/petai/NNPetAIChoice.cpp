@@ -5,7 +5,6 @@
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Flow.h"
-#include "house/paint/PaintMgr.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -175,7 +174,7 @@ bool NNPetAI::Can_pet2human() const {
 }
 
 bool NNPetAI::Can_pet2object() const {
-    if (PaintMgr::i().IsInPaintState()) return false;
+    if (PetAICtrl::IsFurnishing()) return false;
     if (!AITool::PetCanIAp2o(mCurAIKey())) return false;
     const Ptr<UserData> visited = UserMgr::i().VisitData();
     return visited &&

@@ -1,11 +1,11 @@
 // The clips that a pet shows over its body's: one face, one pair of ears, one beat of its wings, each on its own layer.
 #include "common/CommonUtils.h"
 #include "engine/animation/Animation.h"
-#include "pet/look/PetDressMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {
 namespace {
@@ -23,9 +23,8 @@ void SetShown(const Ref<Animation>& animation, const std::string& clip, bool sho
 }
 
 bool WearsWings(const Node& model) {
-    const DressSlots* worn = PetDressMgr::i()->GetPetDressInfo(model);
-    const ModelItem* back = worn ? worn->Find(BackSlot) : nullptr;
-    return back && (back->modelPart == "back_fly" || back->modelPart == "back_flyBig");
+    const std::string back = PetAICtrl::WornPart(model, BackSlot);
+    return back == "back_fly" || back == "back_flyBig";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ protected:
         driver.Start();
         client.emplace(std::make_unique<PlatformHost>());
         Wiring::LoadTables({"cn"});
+        Wiring::ConnectHooks();
         driver.Wait(0.1);
         GlobalParameters::SetCurLocation(Location::Lobby);
         GlobalParameters::Instance()->SetActCamera(Node::FindInScene("eye"));

@@ -2,10 +2,10 @@
 
 #include "items/bowls/FoodPot.h"
 #include "items/bowls/WaterPot.h"
-#include "pet/BasePetScript.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/Petai.h"
 #include "petai/commands/NAICmdTools.h"
 
 namespace tamsel {

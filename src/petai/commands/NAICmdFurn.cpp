@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
 #include "house/paint/PaintItemSrc.h"
-#include "house/paint/PaintMgr.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdTools.h"
@@ -95,7 +94,8 @@ float NAICmdOnBed::ApproachDistance(const Node& furniture, const BagItem*) const
 void NAICmdOnFurn::CallFun_OnPaint(Ptr<BagItem> item) {
     Log(LogLevel::Debug, "[NPetAI.CallFun_OnPaint]" + pet->PetKey());
     pet->isCalling = false;
-    const Ref<Node> furniture = item && PaintMgr::Exists() ? PaintMgr::i().GetPaintItemTransform(item) : targetTf;
+    const std::optional<Ref<Node>> placed = item ? PetAICtrl::PlacedPiece(item) : std::nullopt;
+    const Ref<Node> furniture = placed.value_or(targetTf);
     if (!furniture) {
         // The piece went while the dog was on its way: it finds something else to do.
         Log(LogLevel::Debug, "[NPetAI.CallFun_OnPaint] target == null . " + pet->PetKey());

@@ -1,18 +1,14 @@
 #include "petai/commands/NAICmdMove.h"
 
-#include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
-#include "house/House.h"
 #include "items/bowls/Bowl.h"
-#include "items/shit/ShitProtocol.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/commands/NAICmdTools.h"
 #include "petai/scene/PetAICtrl.h"
 #include "world/pet/PetData.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -159,14 +155,8 @@ void NAICmdLadabian::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_LADABIAN) return;
     if (const Ptr<PetData> data = pet->mPetData()) data->SetDateTimeShitTime(DateTime::Now());
     const Vec3 behind = pet->GetNode().Position() - pet->GetNode().Forward() * DroppingBehind;
-    const int petId = pet->mPetData() ? pet->mPetData()->m_PetId() : 0;
-    GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, behind, &NAICmdLadabian::CreateShitToScene);
+    PetAICtrl::DropDung(*pet, behind);
     NAIUtils::PlayBehavior(pet, BEHAVIOR_GOTO_SCREEN);
-}
-
-void NAICmdLadabian::CreateShitToScene(BaseDto& dto) {
-    const auto* reply = dynamic_cast<ShitDto*>(&dto);
-    if (reply && reply->shit && House::i()) House::i()->CreateShit(reply->shit);
 }
 
 }  // namespace tamsel

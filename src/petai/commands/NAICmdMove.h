@@ -6,8 +6,6 @@
 
 namespace tamsel {
 
-class BaseDto;
-
 /// Runs to a point; `target` may hold a VoidVoidDelegate to call on arrival in place of returning to the AI.
 class NAICmdMove : public NAICmdBase {
 public:
@@ -51,7 +49,6 @@ class NAICmdLadabian : public NAICmdBase {
 public:
     void StartAction(NAICallbackDelegateParam& param) override;
     void EndAction(NAICallbackDelegateParam& param) override;
-    static void CreateShitToScene(BaseDto& dto);
 };
 
 /// Looks on while another dog is bathed or dressed.

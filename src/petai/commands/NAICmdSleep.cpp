@@ -1,6 +1,5 @@
 #include "petai/commands/NAICmdSleep.h"
 
-#include "house/paint/PaintMgr.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdTools.h"
@@ -21,7 +20,7 @@ constexpr float ClimbTime = 1.1f, OnMattress = 30;
 constexpr float SickStop = 30, SleepStop = 50;
 
 Ref<Node> PlacedObjectOf(const Ptr<BagItem>& item) {
-    return PaintMgr::i().GetPaintItemTransform(item);
+    return PetAICtrl::PlacedPiece(item).value_or(nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "common/CommonUtils.h"
 #include "engine/render/Model.h"
-#include "house/House.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -109,10 +108,9 @@ Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk, float tall) 
     }
 }
 
-void NAICmdGiftGotoScreen::CallBackEndMove([[maybe_unused]] const std::any& gift) {
-    // TODO(social): for a GiftData, open ReceivePetFromGiftUI or GiftReceiveUI unless a guided step runs, and open the gift with GiftLogic::OpenGift unless its state is 101 or 110
+void NAICmdGiftGotoScreen::CallBackEndMove(const std::any& gift) {
     pet->GetNode().Destroy();
-    if (const Ref<House> house = House::i()) house->DealNextGift();
+    PetAICtrl::GiftDelivered(gift);
 }
 
 }  // namespace tamsel

@@ -5,9 +5,7 @@
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
-#include "house/House.h"
 #include "house/paint/PaintItemSrc.h"
-#include "house/paint/PaintMgr.h"
 #include "items/ItemManager.h"
 #include "items/bowls/Bowl.h"
 #include "petai/NAICmdMgr.h"
@@ -25,6 +23,11 @@
 
 namespace tamsel {
 namespace {
+
+/// Where a placed piece of furniture stands; none for no piece.
+Ref<Node> Placed(const Ptr<BagItem>& item) {
+    return item ? PetAICtrl::PlacedPiece(item).value_or(nullptr) : nullptr;
+}
 
 using namespace NAIActionConst;
 using namespace NAIBehaviorConst;
@@ -167,12 +170,12 @@ bool NNPetAI::DoIA_pet2StaticObject() {
     const std::optional<RandomIATypeObj> chosen = RandomHelper::GetRandomObj(offers);
     if (!chosen) return false;
     switch (chosen->Type) {
-        case BathDoor: IAwithDoor(House::bathRoomDoorPos); break;
-        case BedDoor: IAwithDoor(House::bedRoomDoorPos); break;
-        case YardDoor: IAwithDoor(House::livingRoomDoorPos); break;
-        case LobbyWindow: IAwithWindow(House::livingRoomWindowPos); break;
-        case BedWindow: IAwithWindow(House::bedRoomWindowPos); break;
-        case BathWindow: IAwithWindow(House::bathRoomWindowPos); break;
+        case BathDoor: IAwithDoor(PetAICtrl::SpotOf(HouseSpot::BathRoomDoor)); break;
+        case BedDoor: IAwithDoor(PetAICtrl::SpotOf(HouseSpot::BedRoomDoor)); break;
+        case YardDoor: IAwithDoor(PetAICtrl::SpotOf(HouseSpot::LivingRoomDoor)); break;
+        case LobbyWindow: IAwithWindow(PetAICtrl::SpotOf(HouseSpot::LivingRoomWindow)); break;
+        case BedWindow: IAwithWindow(PetAICtrl::SpotOf(HouseSpot::BedRoomWindow)); break;
+        case BathWindow: IAwithWindow(PetAICtrl::SpotOf(HouseSpot::BathRoomWindow)); break;
         default: break;
     }
     return true;
@@ -196,14 +199,14 @@ void NNPetAI::IAwithWindow(Vec3 pos) {
 }
 
 void NNPetAI::IAwithBathTub(const Ptr<BagItem>& item) {
-    const Ref<Node> tub = item ? PaintMgr::i().GetPaintItemTransform(item) : nullptr;
+    const Ref<Node> tub = Placed(item);
     if (!tub) return;
     DebugTool::LogWarning("IAwithBathTub : {}", item->NId());
     ApproachAndAct(tub->Position(), BathTubDistance, AnyOf(bathActs));
 }
 
 void NNPetAI::IAwithBed(const Ptr<BagItem>& item) {
-    const Ref<Node> bed = item ? PaintMgr::i().GetPaintItemTransform(item) : nullptr;
+    const Ref<Node> bed = Placed(item);
     if (!bed) return;
     const Ref<Collider> collider = bed->GetComponent<Collider>();
     const float reach = collider ? collider->WorldBounds().Size().z / 2 + BedMargin : BedDistance;
@@ -219,7 +222,7 @@ void NNPetAI::IAwithFurn(const Ptr<BagItem>& item) {
     if (!item) return;
     DebugTool::LogWarning("IAwithFurn : {}", item->NId());
     if (item->Sub() == PaintSubs::Bed) return IAwithBed(item);
-    const Ref<Node> piece = PaintMgr::i().GetPaintItemTransform(item);
+    const Ref<Node> piece = Placed(item);
     if (!piece) return;
     const Ref<BoxCollider> box = piece->GetComponent<BoxCollider>();
     const float depth = box ? box->WorldBounds().Size().z : 0;

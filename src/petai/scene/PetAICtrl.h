@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "common/Delegates.h"
+#include "common/Hook.h"
 #include "engine/scene/Node.h"
+#include "game/Location.h"
 #include "petai/play/NAIParams.h"
 #include "petai/scene/BaseAI.h"
 
@@ -31,9 +34,55 @@ class StdItem;
 class UserData;
 class WaterPot;
 
+/// The doors and windows of the house that pets walk to.
+enum class HouseSpot { LivingRoomDoor, BedRoomDoor, BathRoomDoor, LivingRoomWindow, BedRoomWindow, BathRoomWindow };
+
 class PetAICtrl final : public Component {
 public:
     using Keys = std::vector<std::string>;
+    /// A room's walkable bounds: the least and greatest x, then the least and greatest z.
+    using RoomScope = std::array<int, 4>;
+
+    // What the features above answer
+
+    /// A bare model of a breed, or a whole pet of a record with its size, coat and clothes, under `parent`.
+    static inline Hook<Ref<Node>(int petType, Ref<Node> parent)> BuildBreed;
+    static inline Hook<Ref<Node>(const Ptr<PetData>& pet, Ref<Node> parent)> BuildPet;
+    /// Puts a record's clothes on a model that is only on show.
+    static inline Hook<void(Node& model, const PetData& pet)> DressShownPet;
+    /// The model part worn in a dress slot; empty if none.
+    static inline Hook<std::string(const Node& model, int slot)> WornPart;
+    /// The dressing window, and the part of the screen that it leaves for the pet.
+    static inline Hook<void()> OpenDressing;
+    static inline Hook<void()> CloseDressing;
+    static inline Hook<Rect()> DressStage;
+    /// The bath window: whether it is open, a finger rubbing the pet (`first` as it begins), the rub's end.
+    static inline Hook<bool()> IsBathing;
+    static inline Hook<void(Vec2 finger, bool first)> RubInBath;
+    static inline Hook<void()> EndBathRub;
+    static inline Hook<bool()> IsMirrorOpen;
+    /// Whether the player is placing furniture, and where a placed piece stands; nothing while no furniture is
+    /// known at all.
+    static inline Hook<bool()> IsFurnishing;
+    static inline Hook<std::optional<Ref<Node>>(const Ptr<BagItem>& piece)> PlacedPiece;
+    /// Whether a house is shown, the bounds of one of its rooms, and where its doors and windows are.
+    static inline Hook<bool()> IsInHouse;
+    static inline Hook<std::optional<RoomScope>(Location room)> ScopeOf;
+    static inline Hook<Vec3(HouseSpot spot)> SpotOf;
+    /// The x nearest to `x` that the room's camera may look at, `widening` further out.
+    static inline Hook<float(float x, float widening)> RoomCameraX;
+    /// The camera before which pets gather, with the depth at which they do if it is not the room's.
+    static inline Hook<std::optional<std::pair<Ref<Node>, std::optional<float>>>(Location at)> GatheringCamera;
+    /// The camera closes on the pet in the bath, and comes back; it may or may not be dragged.
+    static inline Hook<void(Vec3 at, const Bounds& pet)> FrameBath;
+    static inline Hook<void()> UnframeBath;
+    static inline Hook<void(bool on)> LetCameraDrag;
+    /// A drag on a trained pet's head may draw a shape that it has learned.
+    static inline Hook<void()> ListenForShapes;
+    /// A messenger has brought its gift and is gone.
+    static inline Hook<void(const std::any& gift)> GiftDelivered;
+    /// A pet has left a dropping at `at`.
+    static inline Hook<void(NNPetAI& pet, Vec3 at)> DropDung;
 
     /// The controller of the running scene; null in a scene without pets.
     static Ref<PetAICtrl> i() { return instance; }

@@ -4,12 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "game/GlobalParameters.h"
-#include "house/House.h"
 #include "hud/FreeScreen.h"
 #include "items/ItemBase.h"
 #include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
-#include "pet/ui/DressModeUI.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -135,7 +133,7 @@ void PetAICtrl::EnterBathMode() {
     pet->SetAI(NAIConst::KEY_BATH, true);
     LineUpWatchers(pet, 30);
     const Vec3 at = model.Position();
-    if (const Ref<House> house = House::i()) house->CamEnterBathMode(at.x, at.y, at.z, RenderBounds(model));
+    FrameBath(at, RenderBounds(model));
 }
 
 void PetAICtrl::ExitBathMode() {
@@ -146,7 +144,7 @@ void PetAICtrl::ExitBathMode() {
         pet->GetNode().SetLocalEuler(mBathRot0);
     }
     AllPetGotoScreen(true);
-    if (const Ref<House> house = House::i()) house->CamExitBathMode();
+    UnframeBath();
 }
 
 // Dress
@@ -171,24 +169,24 @@ void PetAICtrl::EnterDressMode() {
     GlobalParameters::isDressMode = true;
     pet->SetAI(NAIConst::KEY_DRESS, true);
     FrameDressPet(model);
-    DressModeUI::OpenUI();
+    OpenDressing();
 }
 
 void PetAICtrl::ExitDressMode() {
     if (_dressPet) _dressPet->SetAI(currAIKey, true);
     _dressPet = nullptr;
     GlobalParameters::isDressMode = false;
-    DressModeUI::RemoveUI();
+    CloseDressing();
     const Ref<GlobalParameters> global = GlobalParameters::Instance();
     const Ref<Node> camera = global ? global->ActCamera() : nullptr;
     const std::optional<Vec3> home = std::exchange(dressCameraHome, std::nullopt);
     if (!camera || !home) {
-        if (House::i()) AllPetGotoScreen(true);
+        if (IsInHouse()) AllPetGotoScreen(true);
         return;
     }
     // The pets gather where the camera will look again.
     TSTweenTool::SetTweenPosition(*camera, DressCameraTime, camera->LocalPosition(), *home, Callback([this] {
-        if (House::i()) AllPetGotoScreen(true);
+        if (IsInHouse()) AllPetGotoScreen(true);
     }));
 }
 
@@ -200,9 +198,8 @@ void PetAICtrl::FrameDressPet(Node& model) {
     const Vec3 from = camera->LocalPosition();
     if (!dressCameraHome) dressCameraHome = from;
     // The lens may sit below the node that moves.
-    const Vec3 spot =
-        FreeScreen::CloseUp(*lens, RenderBounds(model), DressModeUI::Stage(), DressFill, NearestDressCamera) -
-        (lens->GetNode().Position() - camera->Position());
+    const Vec3 spot = FreeScreen::CloseUp(*lens, RenderBounds(model), DressStage(), DressFill, NearestDressCamera) -
+                      (lens->GetNode().Position() - camera->Position());
     const Ref<Node> parent = camera->Parent();
     TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, parent ? parent->InverseTransformPoint(spot) : spot);
 }
@@ -233,7 +230,7 @@ void PetAICtrl::EnterTrainMode() {
         trainee->GetNode().SetLocalPosition(centre - Vec3(0, 0, 30));
         trainee->SetAI(NAIConst::KEY_TRAINING, true);
     }
-    if (const Ref<House> house = House::i()) house->EnableCameraDrag(false);
+    LetCameraDrag(false);
 }
 
 void PetAICtrl::ExitTrainMode() {
@@ -242,7 +239,7 @@ void PetAICtrl::ExitTrainMode() {
     for (const std::string& key : Keys(petList))
         if (const Ref<NNPetAI> pet = GetBind(key)) pet->SetAI(currAIKey, true);
     AllPetGotoScreen(false);
-    if (const Ref<House> house = House::i()) house->EnableCameraDrag(true);
+    LetCameraDrag(true);
 }
 
 void PetAICtrl::StartTrainAction(std::string_view behavior) {

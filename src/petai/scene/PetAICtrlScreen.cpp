@@ -7,7 +7,6 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
-#include "house/House.h"
 #include "hud/FreeScreen.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -29,17 +28,7 @@ constexpr float AboveTheFloor = 5;
 
 /// The camera that shows the scene, and the depth at which the pets gather before it; none outside a scene with one.
 std::optional<std::pair<Ref<Node>, std::optional<float>>> ViewCamera() {
-    switch (GlobalParameters::CurLocation()) {
-        case Location::Park:  // TODO(park): the park's camera, with the depth 10
-            return std::nullopt;
-        case Location::Street:  // TODO(street): the street's main camera, with the depth 0
-            return std::nullopt;
-        default: {
-            const Ref<House> house = House::i();
-            if (!house || !house->roomCamera) return std::nullopt;
-            return std::pair{house->roomCamera, std::nullopt};
-        }
-    }
+    return PetAICtrl::GatheringCamera(GlobalParameters::CurLocation());
 }
 
 }  // namespace

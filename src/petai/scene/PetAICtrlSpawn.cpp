@@ -5,9 +5,6 @@
 #include "common/CommonUtils.h"
 #include "engine/core/Screen.h"
 #include "game/GlobalParameters.h"
-#include "house/House.h"
-#include "pet/PetFactory.h"
-#include "pet/look/PetDressMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -124,7 +121,7 @@ void PetAICtrl::InitAtPark() {
 
 void PetAICtrl::InitAtTestAnim() {
     InitAI(AILocation::SittingRoom, true);
-    const Ref<Node> model = PetFactory::GeneratePetByType(1, mTfThis(), true);
+    const Ref<Node> model = BuildBreed(1, mTfThis());
     if (!model) return;
     model->SetName(std::string(_dftPet1));
     Bind(std::string(_dftPet1), model);
@@ -136,7 +133,7 @@ void PetAICtrl::InitAtTestAnim() {
 // Making pets
 
 Ref<NNPetAI> PetAICtrl::MakePet(const Ptr<PetData>& pet, Ref<Node> parent) {
-    const Ref<Node> model = PetFactory::GeneratePetByData(pet, parent, 1, true, true);
+    const Ref<Node> model = BuildPet(pet, parent);
     const Ref<NNPetAI> ai = model ? model->GetComponent<NNPetAI>() : nullptr;
     if (!ai) return nullptr;
     ai->SetIdx(NNPetAI::allPetsId++);
@@ -222,7 +219,7 @@ void PetAICtrl::GenPetYard(const Ptr<UserData>& user) {
 }
 
 Ref<Node> PetAICtrl::GenerateParkPet(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos) {
-    const Ref<Node> model = PetFactory::GeneratePetByData(pet, parent, 1, true, true);
+    const Ref<Node> model = BuildPet(pet, parent);
     if (!model) return nullptr;
     if (pos != Vec3(0)) {
         model->SetPosition(pos);
@@ -241,11 +238,11 @@ Ref<Node> PetAICtrl::GenerateParkPet(const Ptr<PetData>& pet, Ref<Node> parent, 
 }
 
 Ref<Node> PetAICtrl::GenerateGiftPet(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos) {
-    const Ref<Node> model = PetFactory::GeneratePetByData(pet, parent, 1, true, true);
+    const Ref<Node> model = BuildPet(pet, parent);
     if (!model) return nullptr;
     model->SetPosition(pos);
     TagAll(*model, "dog");
-    PetDressMgr::i()->HandleDressEvent(*model, pet->m_PetType(), pet->Cloths());
+    DressShownPet(*model, *pet);
     return model;
 }
 
@@ -277,10 +274,9 @@ Vec3 PetAICtrl::DrawInRoom(const std::function<Vec3()>& draw) const {
     Bounds room = Bounds::Around({}, {});
     room.min = {_xmin, -1, _zmin};
     room.max = {_xmax, 1, _zmax};
-    if (House::i()) {
-        const Scope& scope = House::GetActScope(GlobalParameters::CurLocation());
-        room.min = glm::max(room.min, Vec3(scope[0] - WallMargin, -1, scope[2] - WallMargin));
-        room.max = glm::min(room.max, Vec3(scope[1] + WallMargin, 1, scope[3] + WallMargin));
+    if (const auto scope = ScopeOf(GlobalParameters::CurLocation())) {
+        room.min = glm::max(room.min, Vec3((*scope)[0] - WallMargin, -1, (*scope)[2] - WallMargin));
+        room.max = glm::min(room.max, Vec3((*scope)[1] + WallMargin, 1, (*scope)[3] + WallMargin));
     }
     const auto inRoom = [&](Vec3 p) { return room.Contains({p.x, 0, p.z}); };
     for (int attempt = 0; attempt < Redraws; ++attempt) {
@@ -299,11 +295,12 @@ Vec3 PetAICtrl::GetRandomPosInCameraView(bool isMy) const {
             const Ref<Node> camera = ActiveCamera();
             return GetNodePos(camera ? camera->Position() : Vec3(0));
         }
-        const float x = House::livingRoomDoorPos.x + RandomIn(-DoorSpread, DoorSpread);
-        return GetNodePos({x, Snapped, isMy ? House::livingRoomDoorPos.z + 40 : GetSceenCenterPos().z});
+        const Vec3 door = SpotOf(HouseSpot::LivingRoomDoor);
+        const float x = door.x + RandomIn(-DoorSpread, DoorSpread);
+        return GetNodePos({x, Snapped, isMy ? door.z + 40 : GetSceenCenterPos().z});
     }
-    if (location == Location::BedRoom) return GetNodePos({House::bedRoomDoorPos.x - 20, Snapped, -125});
-    if (location == Location::BathRoom) return GetNodePos({House::bathRoomDoorPos.x + 20, Snapped, -125});
+    if (location == Location::BedRoom) return GetNodePos({SpotOf(HouseSpot::BedRoomDoor).x - 20, Snapped, -125});
+    if (location == Location::BathRoom) return GetNodePos({SpotOf(HouseSpot::BathRoomDoor).x + 20, Snapped, -125});
     if (location == Location::Yard)
         return GetNodePos({CameraX() + RandomIn(-100, 100), Snapped, -RandomIn(200, 300) + Z_MAX_YARD});
     return GetRandomPos();

@@ -2,10 +2,10 @@
 
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
-#include "pet/BasePetScript.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/Petai.h"
 #include "petai/touch/RoomPetEventHandler.h"
 #include "petai/touch/TouchTools.h"
 #include "world/pet/PetData.h"

@@ -3,18 +3,14 @@
 #include "common/CommonUtils.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Gestures.h"
-#include "engine/input/Recognizers.h"
 #include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
-#include "house/House.h"
-#include "house/RoomFG.h"
 #include "items/bowls/FoodPot.h"
-#include "pet/BasePetScript.h"
-#include "pet/ui/BatheUI.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/Petai.h"
 #include "petai/scene/PetAICtrl.h"
 #include "petai/touch/TouchTools.h"
 #include "world/pet/PetData.h"
@@ -103,10 +99,7 @@ std::optional<TapReaction> Lying(PetLocEnum loc) {
 
 /// A drag that begins on a trained dog's head may be a shape that it has learned.
 void EnableShapes() {
-    const Ref<House> house = House::i();
-    const Ref<PointCloudRecognizer> shapes =
-        house && house->roomFg ? house->roomFg->GetNode().GetComponent<PointCloudRecognizer>() : nullptr;
-    if (shapes) shapes->SetEnabled(true);
+    PetAICtrl::ListenForShapes();
 }
 
 bool IsReactable(const NNPetAI& pet) {
@@ -285,24 +278,21 @@ void RoomPetEventHandler::UpdatePosition(NNPetAI& pet, const DragGesture& gestur
     const float depth = camera->WorldToScreen(body.LocalPosition()).z;
     const Vec3 world = camera->ScreenToWorld(Vec3(gesture.position, depth));
     Vec3 goal(world.x, GlobalParameters::CurFloorPositionY(), world.z);
-    if (const Ref<House> house = House::i()) {
+    if (const auto scope = PetAICtrl::ScopeOf(GlobalParameters::CurLocation())) {
         // The finger's height on the screen says how deep into the room the dog is carried.
-        const Scope& scope = house->ActScope();
-        const float zMax = static_cast<float>(scope[3]);
-        const float zMin = GlobalParameters::CurLocation() == Location::Yard ? House::yardMinZ : scope[2];
+        constexpr auto YardEnd = static_cast<float>(PetAICtrl::Z_MIN_YARD);
+        const float zMax = static_cast<float>((*scope)[3]);
+        const float zMin = GlobalParameters::CurLocation() == Location::Yard ? YardEnd : (*scope)[2];
         goal.z = gesture.position.y / Screen::Size().y * (zMin - zMax) + zMax;
-        goal.z = std::max(Clamp(goal.z, static_cast<float>(scope[2]), zMax), House::yardMinZ);
-        goal.x = House::ValidScopeX(goal.x, ScopeWidening);
+        goal.z = std::max(Clamp(goal.z, static_cast<float>((*scope)[2]), zMax), YardEnd);
+        goal.x = PetAICtrl::RoomCameraX(goal.x, ScopeWidening);
     }
     const Vec3 from = body.LocalPosition();
     body.SetLocalPosition(from + (goal - from) * CarryStep);
 }
 
 void RoomPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
-    if (const Ref<BatheUI> bath = BatheUI::i()) {
-        bath->StopBathe();
-        bath->OnRubEnd();
-    }
+    PetAICtrl::EndBathRub();
     if (!pet || pet->GiftDog || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
     pet->EndRenli();
     pet->EndLinqi();
@@ -311,11 +301,7 @@ void RoomPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
 
 void RoomPetEventHandler::OnFingerMove(Ref<NNPetAI> pet, PetLocEnum, const FingerMotionEvent& e, Vec3) {
     if (!pet || !TouchTools::IsBathOpen() || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
-    const Ref<BatheUI> bath = BatheUI::i();
-    if (bath->Step() == 0) return;
-    if (e.phase == GesturePhase::Started) bath->OnRubStart();
-    bath->CallToBathe();
-    bath->OnRub(e.position);
+    PetAICtrl::RubInBath(e.position, e.phase == GesturePhase::Started);
 }
 
 }  // namespace tamsel

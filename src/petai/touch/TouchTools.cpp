@@ -2,18 +2,18 @@
 
 #include "hud/MainUI.h"
 #include "hud/PetsUI.h"
-#include "pet/ui/BatheUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
+#include "petai/scene/PetAICtrl.h"
 
 namespace tamsel::TouchTools {
 
 bool IsBathOpen() {
-    return static_cast<bool>(BatheUI::i());
+    return PetAICtrl::IsBathing();
 }
 
 bool IsMirrorOpen() {
-    return false;  // TODO(activities): whether MagicalMirrorUI is open
+    return PetAICtrl::IsMirrorOpen();
 }
 
 bool IsStanding(const NNPetAI& pet) {
