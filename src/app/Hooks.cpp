@@ -12,6 +12,7 @@
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
 #include "items/ItemFactory.h"
+#include "items/ItemManager.h"
 #include "items/ItemScene.h"
 #include "items/deco/DoorGift.h"
 #include "items/pickup/Pickups.h"
@@ -19,6 +20,7 @@
 #include "items/shit/ShitProtocol.h"
 #include "items/toys/Ball.h"
 #include "items/toys/Balloon.h"
+#include "items/toys/Frisbee.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetFactory.h"
 #include "pet/care/ThinkUI.h"
@@ -78,6 +80,17 @@ void ConnectPetAI() {
         }
     });
     // TODO(activities): PetAICtrl::IsMirrorOpen.Connect(whether MagicalMirrorUI is open)
+    PetAICtrl::PotInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetPotInScene()); });
+    PetAICtrl::BallInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetBallInScene()); });
+    PetAICtrl::CatchFrisbee.Connect([](Node& frisbee, NNPetAI& pet) {
+        if (const Ref<Frisbee> toy = frisbee.GetComponent<Frisbee>()) toy->CatchFrisbee(&pet);
+    });
+    PetAICtrl::ReleaseFrisbee.Connect([](Node& frisbee, NNPetAI& pet) {
+        if (const Ref<Frisbee> toy = frisbee.GetComponent<Frisbee>()) toy->ReleaseFrisbee(&pet);
+    });
+    PetAICtrl::MakeItem.Connect([](const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node>)> made) {
+        ItemFactory::CreateItem(item, at, [made](Ref<Node> node, const std::any&) { made(node); });
+    });
 }
 
 // The dogs' minds: the house they are in
@@ -140,12 +153,30 @@ void ConnectPetAIHouse() {
     });
 }
 
+// The dogs' minds: what the features still to come will answer
+
+void ConnectPetAIOwed() {
+    // TODO(relations): PetAICtrl::PetTapped.Add: for my pet, if !InterUI::BelongToCurInterMy(pet), InterUI::Reset(); in a room, if pet is PetAICtrl's otherPetAI and the bath is closed, InterUI::Open(myPetAI, pet, true)
+    // TODO(relations): PetAICtrl::OtherPetSelected.Add: InterUI::Open(my, other, false), if the first is mine and the second is not
+    // TODO(relations): PetAICtrl::InteractionBegins.Add: InterUI::HideInter()
+    // TODO(relations): PetAICtrl::InteractionChoice.Add: InterUI::ShowInter(), if the panel exists
+    // TODO(relations): PetAICtrl::AreFriends.Connect: InterMgr::GetInterData(my pet id, its pet id)->val > FriendValue
+    // TODO(street): PetAICtrl::PetPressedInStreet.Add: the StreetPet on the pet's node: OnClickPet()
+    // TODO(park): PetAICtrl::IsBusyInPark.Connect: ParkMgr::i().IsBusy(UserMgr::i().MyUserId())
+    // TODO(park): PetAICtrl::InteractionStarting.Add: in the park with my pet mine, set the ParkDto's bagItemId to the pot's id (if any) and send it with ParkLogic::SendStartInter
+    // TODO(park): PetAICtrl::InteractionStarted.Add: in the park, ParkMgr::SetParkState(INTER) for both pets' owners
+    // TODO(park): PetAICtrl::PeerPotItem.Connect: for a peer's pet, the pot is New<BagItem>(ParkDto.bagItemId) with PeerPot's prototype, the peer's user id as its index, and not mine
+    // TODO(park): PetAICtrl::ParkPartner.Connect: the last dog of Park::userDogsSortedList that is not this one, not on furniture and known to PetDataMgr
+    // TODO(park): PetAICtrl::ParkCameraSpot.Connect: the park camera's local position
+}
+
 }  // namespace
 
 void Wiring::ConnectHooks() {
     // The dogs' minds
     ConnectPetAI();
     ConnectPetAIHouse();
+    ConnectPetAIOwed();
     // shop
     ShopMgr::ShowShop.Connect([](ShopPlace place) { ShopUI::OpenUI(place); });
     ShopMgr::ShowItemDetail.Connect([](const Ptr<BaseItem>& item, std::function<void(int)> ok) {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/ContactListener.h"
 #include "items/ItemBaseFG.h"
+#include "petai/Petai.h"
 #include "world/items/BagItem.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace tamsel {
 
 class NNPetAI;
 
-class ItemBase : public ItemBaseFG, public ContactListener {
+class ItemBase : public PetItem, public ContactListener {
 public:
     /// Closes the main menu; the item does not take the touch.
     bool CallOnFingerDown(const FingerEvent&) override;
@@ -47,10 +48,7 @@ public:
     /// Whether the object under the pointer is the menu's main button.
     bool IsOverMenuButton();
 
-    Ptr<BagItem> mData;  ///< none for pick-ups and droppings
-    bool isDraged = false;
     Ref<Node> touchedFloor;
-    Ref<NNPetAI> tarPet;  ///< the pet that follows, eats from or plays with this item
 
 protected:
     /// Where the finger's screen point lies at the item's own depth, corrected for the room.

@@ -1,32 +1,13 @@
-// The touch contract of the scene's objects. A scene's own touch handler finds the ItemBaseFG on what a gesture
-// selected and hands it the gesture; the answer says whether the object took it, or whether the scene should go on
-// with its own behaviour (moving the camera, the whistle, a jump).
+// The touch components of the scene's doors, floors, furniture, toys and stairs, on the contract that petai/Petai.h
+// gives every touchable object.
 #pragma once
 
 #include <string>
 
 #include "common/Engine.h"
-#include "engine/input/Gestures.h"
-#include "engine/scene/Component.h"
+#include "petai/Petai.h"
 
 namespace tamsel {
-
-class ItemBaseFG : public Component {
-public:
-    /// Names the kind of object in traces.
-    virtual std::string GetKey() { return "base"; }
-
-    virtual bool CallOnFingerUp() { return false; }
-    virtual bool CallOnFingerDown(const FingerEvent&) { return false; }
-    virtual bool CallOnFingerMove(const FingerMotionEvent&, Vec3 /*worldPoint*/) { return false; }
-    virtual bool CallOnFingerHover() { return false; }
-    virtual bool CallOnTap() { return false; }
-    virtual bool CallOnDoubleTap(Vec3 /*worldPoint*/) { return false; }
-    virtual bool CallOnDragStart(const DragGesture&) { return false; }
-    virtual bool CallOnDragEnd() { return false; }
-    virtual bool CallOnDrag(const DragGesture&, Vec3 /*worldPoint*/) { return false; }
-    virtual bool CallOnSwipe(const SwipeGesture&) { return false; }
-};
 
 /// Takes taps and finger moves, and only traces them.
 class TracingFG : public ItemBaseFG {

@@ -36,7 +36,7 @@ public:
     /// Starts this command's behaviour within the pet's current state.
     void PlayBehvior(NAICallbackDelegate callback = {}, std::any param = {});
 
-    /// The target if it is a `T`, or else an empty `T`: `TargetAs<Ref<FoodPot>>()`.
+    /// The target if it is a `T`, or else an empty `T`: `TargetAs<BowlRef>()`.
     template <class T>
     T TargetAs() const {
         const T* held = std::any_cast<T>(&target);
@@ -47,7 +47,7 @@ public:
     Ref<NNPetAI> pet;
     Ref<NNPetAI> tarPet;  ///< the partner, or the pet to follow
     Ptr<NPetAIParam> curParam;
-    /// What it works on. "feed": a Ref<FoodPot> or Ref<WaterPot>. "move": a VoidVoidDelegate to call on arrival.
+    /// What it works on. "feed": a BowlRef. "move": a VoidVoidDelegate to call on arrival.
     /// "on_furn", "on_bed": a Ptr<BagItem>. "ia_with_no_paint": an action's name, as a std::string.
     std::any target;
     Ref<Node> targetTf;  ///< what it goes to, looks at or carries

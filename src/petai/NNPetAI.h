@@ -13,6 +13,7 @@
 #include "common/Delegates.h"
 #include "common/Hook.h"
 #include "engine/scene/Node.h"
+#include "petai/Petai.h"
 #include "petai/play/NAIParams.h"
 
 namespace engine {
@@ -25,18 +26,13 @@ namespace tamsel {
 
 class BagItem;
 class BaseAI;
-class Bowl;
-class ItemBase;
 class CursorHit;
-class FoodPot;
 class NAICmdBase;
-class PaintItemSrc;
 class PetAIPath;
 class PetData;
 class PetBody;
 class PetModelCtrl;
 class ThinkUI;
-class WaterPot;
 enum class RandomAIBehavType;
 
 enum class PetMoveType { None, Walk, SadWalk, Run, BackOff, Jog, Bite };
@@ -189,12 +185,12 @@ public:
 
     // Care and play (NNPetAICare.cpp)
 
-    void StartEat(Ref<FoodPot> pot);
+    void StartEat(BowlRef pot);
     void DoEat(Ref<Node> pot);
     void EndEat();
     /// The `Just` forms leave the behaviour as it is.
     void JustEndEat();
-    void StartDrink(Ref<WaterPot> pot);
+    void StartDrink(BowlRef pot);
     void DoDrink(Ref<Node> pot);
     void EndDrink();
     void JustEndDrink();
@@ -209,7 +205,7 @@ public:
     void EndRenli();
     void DoSelectedAction();
 
-    void StartPlayInYard(Ref<PaintItemSrc> src);
+    void StartPlayInYard(Ref<PetFurniture> src);
     void StopPlayInYard();
 
     /// One step of an interaction has ended: the pair returns to its stands, and `callBack` is called, once.
@@ -218,10 +214,9 @@ public:
     void DeliverInterCallBack();
     void DestroyImmediateFoodOrWater();
 
-    Ref<FoodPot> foodPot;
-    Ref<WaterPot> waterPot;
+    BowlRef foodPot, waterPot;
     bool mIsPlayInYard = false;
-    Ref<PaintItemSrc> tarPaint;
+    Ref<PetFurniture> tarPaint;
     Ref<NNPetAI> interNNAIMy, interNNAIOther;
     NAICallbackDelegate callBack;
     std::any param;
@@ -267,10 +262,10 @@ private:
     void IAwithFurn(const Ptr<BagItem>& item);
     /// Whether the piece was free, and is now this pet's.
     bool Claim(Node& piece);
-    void IAwithPot(Ref<ItemBase> pot);
-    void CarryAway(Bowl& pot);
+    void IAwithPot(Ref<PetItem> pot);
+    void CarryAway(const BowlRef& pot);
     void EndTake();
-    void IAwithToy(Ref<ItemBase> toy);
+    void IAwithToy(Ref<PetItem> toy);
     bool RandLt2PetsInRoom();
     bool RandParentalAction();
     bool RandLt2PetsInPark();

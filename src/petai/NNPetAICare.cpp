@@ -1,10 +1,6 @@
 // The starts and ends of what a pet does with its bowls, with the player's hand, with yard toys and with another pet.
-#include <type_traits>
-
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
-#include "house/paint/PaintItemSrc.h"
-#include "items/bowls/Bowl.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -23,14 +19,11 @@ using namespace NAIStateConst;
 /// From this stage on a need counts as met.
 constexpr int SatedStage = 3;
 
-/// Hands the bowl to the feed command and sends the pet to it. The command tells food from water by the type it
-/// holds, so the bowl goes in as its own type (a `FoodPot` or a `WaterPot`), never as the `Bowl` they share.
-template <class Pot>
-void GoToBowl(NNPetAI& pet, const Ref<Pot>& pot) {
-    static_assert(!std::is_same_v<Pot, Bowl>, "the feed command reads its bowl back as a FoodPot or a WaterPot");
+/// Hands the bowl to the feed command and sends the pet to it.
+void GoToBowl(NNPetAI& pet, const BowlRef& pot) {
     NAICmdBase& feed = NAICmdMgr::i().GetAICmd(&pet, BEHAVIOR_FEED);
     feed.target = pot;
-    feed.targetTf = pot ? Ref<Node>(pot->GetNode()) : nullptr;
+    feed.targetTf = pot ? Ref<Node>(pot.Item()->GetNode()) : nullptr;
     NAIUtils::SetState(&pet, STATE_HUMER, BEHAVIOR_FEED);
     if (pot) pot->AddPet(&pet);
 }
@@ -39,28 +32,29 @@ void GoToBowl(NNPetAI& pet, const Ref<Pot>& pot) {
 
 // Eating and drinking
 
-void NNPetAI::StartEat(Ref<FoodPot> pot) {
+void NNPetAI::StartEat(BowlRef pot) {
     foodPot = pot;
     GoToBowl(*this, pot);
 }
 
-void NNPetAI::StartDrink(Ref<WaterPot> pot) {
+void NNPetAI::StartDrink(BowlRef pot) {
     waterPot = pot;
     GoToBowl(*this, pot);
 }
 
 void NNPetAI::DoEat(Ref<Node> pot) {
-    const Ref<FoodPot> food = pot ? pot->GetComponent<FoodPot>() : nullptr;
-    if (!food) return;
-    if (food->isDraged)
+    const BowlRef food = pot ? BowlRef::On(*pot) : nullptr;
+    if (!food || food->IsWater()) return;
+    if (food.Item()->isDraged)
         RotateAroundTarget(pot);
     else if (basePetScript)
-        basePetScript->StartEating(food->mData);
+        basePetScript->StartEating(food.Item()->mData);
 }
 
 void NNPetAI::DoDrink(Ref<Node> pot) {
-    const Ref<WaterPot> water = pot ? pot->GetComponent<WaterPot>() : nullptr;
-    if (water && !water->isDraged && basePetScript) basePetScript->StartDrinking(water->mData);
+    const BowlRef water = pot ? BowlRef::On(*pot) : nullptr;
+    if (water && water->IsWater() && !water.Item()->isDraged && basePetScript)
+        basePetScript->StartDrinking(water.Item()->mData);
 }
 
 void NNPetAI::EndEat() {
@@ -143,7 +137,7 @@ void NNPetAI::DoSelectedAction() {
 
 // Yard toys
 
-void NNPetAI::StartPlayInYard(Ref<PaintItemSrc> src) {
+void NNPetAI::StartPlayInYard(Ref<PetFurniture> src) {
     tarPaint = src;
     mIsPlayInYard = true;
 }
@@ -181,8 +175,8 @@ void NNPetAI::DeliverInterCallBack() {
 }
 
 void NNPetAI::DestroyImmediateFoodOrWater() {
-    if (waterPot) waterPot->GetNode().DestroyNow();
-    if (foodPot) foodPot->GetNode().DestroyNow();
+    if (waterPot) waterPot.Item()->GetNode().DestroyNow();
+    if (foodPot) foodPot.Item()->GetNode().DestroyNow();
     for (const Ref<NNPetAI>& partner : {interNNAIMy, interNNAIOther}) {
         if (!partner) continue;
         if (const Ref<Node> mouth = partner->tfTakeParent()) mouth->DestroyChildren();

@@ -2,12 +2,19 @@
 // NNPetAI and PetAICtrl declare, so that the mind knows no window, item or room by name.
 #pragma once
 
+#include <concepts>
+#include <string>
+#include <vector>
+
 #include "common/Engine.h"
+#include "engine/input/Gestures.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace tamsel {
 
 class BagItem;
+class NNPetAI;
 class PetData;
 
 /// The script on a dog's model that keeps its care values. The mind starts and ends the care that it acts out.
@@ -22,6 +29,98 @@ public:
     virtual void EndTouch() = 0;
 
     Ptr<PetData> mPetData;  ///< none on a model that was built from a breed alone
+};
+
+/// The touch contract of the scene's objects, a dog's colliders among them. A scene's own touch handler finds the
+/// ItemBaseFG on what a gesture selected and hands it the gesture; the answer says whether the object took it, or
+/// whether the scene should go on with its own behaviour (moving the camera, the whistle, a jump).
+class ItemBaseFG : public Component {
+public:
+    /// Names the kind of object in traces.
+    virtual std::string GetKey() { return "base"; }
+
+    virtual bool CallOnFingerUp() { return false; }
+    virtual bool CallOnFingerDown(const FingerEvent&) { return false; }
+    virtual bool CallOnFingerMove(const FingerMotionEvent&, Vec3 /*worldPoint*/) { return false; }
+    virtual bool CallOnFingerHover() { return false; }
+    virtual bool CallOnTap() { return false; }
+    virtual bool CallOnDoubleTap(Vec3 /*worldPoint*/) { return false; }
+    virtual bool CallOnDragStart(const DragGesture&) { return false; }
+    virtual bool CallOnDragEnd() { return false; }
+    virtual bool CallOnDrag(const DragGesture&, Vec3 /*worldPoint*/) { return false; }
+    virtual bool CallOnSwipe(const SwipeGesture&) { return false; }
+};
+
+/// A movable item of the scene as the dogs see it: one that may stand for an entry of the bag, be dragged about, and
+/// be followed, eaten from or played with by a dog.
+class PetItem : public ItemBaseFG {
+public:
+    Ptr<BagItem> mData;  ///< none for pick-ups and droppings
+    bool isDraged = false;
+    Ref<NNPetAI> tarPet;  ///< the pet that follows, eats from or plays with this item
+};
+
+/// A food or a water bowl as the dogs see it: it knows the pets that eat or drink from it.
+class PetBowl {
+public:
+    virtual bool IsWater() const = 0;
+    virtual void AddPet(const Ref<NNPetAI>& pet) = 0;
+    virtual void RemovePet(const Ref<NNPetAI>& pet) = 0;
+    virtual const std::vector<Ref<NNPetAI>>& GetPets() const = 0;
+    /// Starts every pet of the list at the bowl; whether any started.
+    virtual bool AllStartMeal() = 0;
+    /// Ends every pet's meal; `force` when one pet takes the bowl from the others, who are cross.
+    virtual void AllEndMeal(bool force) = 0;
+    /// Lets it be carried without falling.
+    virtual void ReleaseRigidbody() = 0;
+
+    bool isInter = false;  ///< one pet brought it to another
+    bool isTake = false;   ///< a pet carries it
+
+protected:
+    ~PetBowl() = default;
+};
+
+/// A handle to a bowl, which reads as null once the bowl is gone.
+class BowlRef {
+public:
+    BowlRef() = default;
+    BowlRef(std::nullptr_t) {}
+    template <class T>
+    requires std::derived_from<T, PetItem> && std::derived_from<T, PetBowl> BowlRef(T* bowl) : item(bowl), bowl(bowl) {}
+    template <class T>
+    BowlRef(const Ref<T>& bowl) : BowlRef(bowl.Get()) {}
+    /// The bowl on a node, if it has one.
+    static BowlRef On(const Node& node) {
+        const Ref<PetItem> found = node.GetComponent<PetItem>();
+        return BowlRef(found, dynamic_cast<PetBowl*>(found.Get()));
+    }
+
+    explicit operator bool() const { return static_cast<bool>(item); }
+    PetBowl* operator->() const {
+        item.operator->();  // throws once the bowl is gone
+        return bowl;
+    }
+    /// The item that the bowl is.
+    const Ref<PetItem>& Item() const { return item; }
+    friend bool operator==(const BowlRef& a, const BowlRef& b) { return a.item == b.item; }
+
+private:
+    BowlRef(Ref<PetItem> found, PetBowl* bowl) : item(bowl ? found : nullptr), bowl(bowl) {}
+
+    Ref<PetItem> item;
+    PetBowl* bowl = nullptr;
+};
+
+/// A placed piece of furniture or a yard toy as the dogs see it: one pet at a time lies on it or plays with it.
+class PetFurniture : public ItemBaseFG {
+public:
+    /// Rocks it, as a pet that jumps onto it does.
+    virtual void ShakeItem() = 0;
+    /// A pet has stopped playing with the yard toy.
+    virtual void PlayToyAIReset() = 0;
+
+    Ref<NNPetAI> tarPet;  ///< the pet on it
 };
 
 }  // namespace tamsel

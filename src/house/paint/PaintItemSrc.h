@@ -8,7 +8,7 @@
 
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Routine.h"
-#include "items/ItemBaseFG.h"
+#include "petai/Petai.h"
 #include "world/items/BagItem.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ namespace tamsel {
 class NNPetAI;
 class YardToyBaseAI;
 
-class PaintItemSrc final : public ItemBaseFG, public ContactListener {
+class PaintItemSrc final : public PetFurniture, public ContactListener {
 public:
     /// Between two showers of petals from the cherry tree, in seconds.
     static constexpr float CameraCheeryFallingInterval = 600;
@@ -48,7 +48,7 @@ public:
     void AddYardLightGlow();
 
     /// Shakes it, if its kind shakes.
-    void ShakeItem();
+    void ShakeItem() override;
     /// Gathers the coins of a finished search.
     void ToHarvestPaint();
 
@@ -65,11 +65,10 @@ public:
 
     // Yard toys.
     bool IsUsed() const { return static_cast<bool>(petAI); }
-    void PlayToyAIReset();
+    void PlayToyAIReset() override;
     void PlayTrapezeReset();
 
-    /// The dog that sits or lies on it, or null.
-    Ref<NNPetAI> tarPet;
+    /// The dog that plays with the yard toy, or null; the one on a piece is `tarPet`.
     Ref<NNPetAI> petAI;
     int swingCount = 0;
     static constexpr int maxSwingCount = 8;

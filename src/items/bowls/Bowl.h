@@ -13,7 +13,7 @@ class Rigidbody;
 
 namespace tamsel {
 
-class Bowl : public ItemBase {
+class Bowl : public ItemBase, public PetBowl {
 public:
     bool CallOnFingerDown(const FingerEvent&) override;
     bool CallOnFingerUp() override;
@@ -24,11 +24,11 @@ public:
     /// Lands the bowl, and calls a pet when it has landed on the floor.
     void OnTriggerEnter(Collider& other) override;
 
-    void AddPet(const Ref<NNPetAI>& pet);
-    void RemovePet(const Ref<NNPetAI>& pet);
-    const std::vector<Ref<NNPetAI>>& GetPets() const { return mPets; }
+    void AddPet(const Ref<NNPetAI>& pet) override;
+    void RemovePet(const Ref<NNPetAI>& pet) override;
+    const std::vector<Ref<NNPetAI>>& GetPets() const override { return mPets; }
 
-    void ReleaseRigidbody();
+    void ReleaseRigidbody() override;
     void RevertRigidbody();
     /// Falls straight down.
     void OnDrop();
@@ -44,8 +44,6 @@ public:
     Ref<Node> contents();
 
     std::vector<Ref<NNPetAI>> mPets;
-    bool isInter = false;  ///< one pet brought it to another
-    bool isTake = false;   ///< a pet carries it
     float maxScaleY = 1, minScaleY = 0.6f;
 
 protected:
@@ -78,8 +76,11 @@ private:
 class FoodPot final : public Bowl {
 public:
     std::string GetKey() override { return "food"; }
+    bool IsWater() const override { return false; }
     bool AllStartEat();
     void AllEndEat(bool force);
+    bool AllStartMeal() override { return AllStartEat(); }
+    void AllEndMeal(bool force) override { AllEndEat(force); }
     Ref<Node> food() { return contents(); }
 
 private:
@@ -98,8 +99,11 @@ class WaterPot final : public Bowl {
 public:
     std::string GetKey() override { return "water"; }
     bool CallOnDragStart(const DragGesture& gesture) override;
+    bool IsWater() const override { return true; }
     bool AllStartDrink();
     void AllEndDrink(bool force);
+    bool AllStartMeal() override { return AllStartDrink(); }
+    void AllEndMeal(bool force) override { AllEndDrink(force); }
     Ref<Node> water() { return contents(); }
 
 private:

@@ -1,12 +1,11 @@
 #include "petai/commands/NAICmdFeed.h"
 
-#include "items/bowls/FoodPot.h"
-#include "items/bowls/WaterPot.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/Petai.h"
 #include "petai/commands/NAICmdTools.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 namespace {
@@ -56,17 +55,17 @@ Routine NAICmdFeed::ResetTarget(Ref<Node> tf, float fDistance) {
 
 void NAICmdFeed::Reached() {
     if (!target.has_value()) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
-    const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>();
-    const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>();
-    const Ref<Bowl> bowl = food ? Ref<Bowl>(food) : Ref<Bowl>(water);
+    const BowlRef bowl = TargetAs<BowlRef>();
+    const bool food = bowl && !bowl->IsWater();
     if (food) Debug("[NAICmdFeed.Reached] reached 11111111111111111111111111111111111111");
-    if (bowl && !bowl->isDraged) {
+    if (bowl && !bowl.Item()->isDraged) {
         // Another player's bowl feeds the dog only for show.
-        if (bowl->mData && bowl->mData->isMy && pet->basePetScript) {
+        const Ptr<BagItem>& contents = bowl.Item()->mData;
+        if (contents && contents->isMy && pet->basePetScript) {
             if (food)
-                pet->basePetScript->StartEating(bowl->mData);
+                pet->basePetScript->StartEating(contents);
             else
-                pet->basePetScript->StartDrinking(bowl->mData);
+                pet->basePetScript->StartDrinking(contents);
         }
         return NAIUtils::PlayActionNext(pet);
     }
@@ -75,7 +74,7 @@ void NAICmdFeed::Reached() {
 }
 
 bool NAICmdFeed::HoldsBowl() const {
-    return target.type() == typeid(Ref<FoodPot>) || target.type() == typeid(Ref<WaterPot>);
+    return target.type() == typeid(BowlRef);
 }
 
 void NAICmdFeed::FollowTheBowl() {
@@ -89,8 +88,7 @@ void NAICmdFeed::FollowTheBowl() {
 void NAICmdFeed::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_CHISHI_END) return;
     Debug("[NAICmdFeed.EndAction] EndActionEndActionEndActionEndAction ");
-    if (const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>()) food->AllEndEat(false);
-    if (const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>()) water->AllEndDrink(false);
+    if (const BowlRef bowl = TargetAs<BowlRef>()) bowl->AllEndMeal(false);
 }
 
 void NAICmdFeed::EndBehavior(NAICallbackDelegateParam&) {
@@ -103,13 +101,13 @@ void NAICmdFeed::Interrupt(NAICallbackDelegateParam&) {
 
 void NAICmdFeed::EndMeal() {
     if (!target.has_value()) return NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
-    if (const Ref<FoodPot> food = TargetAs<Ref<FoodPot>>()) {
-        pet->EndEat();
-        food->RemovePet(pet);
-    } else if (const Ref<WaterPot> water = TargetAs<Ref<WaterPot>>()) {
+    const BowlRef bowl = TargetAs<BowlRef>();
+    if (!bowl) return;
+    if (bowl->IsWater())
         pet->EndDrink();
-        water->RemovePet(pet);
-    }
+    else
+        pet->EndEat();
+    bowl->RemovePet(pet);
 }
 
 }  // namespace tamsel

@@ -1,7 +1,5 @@
 #include "petai/commands/NAICmdFollow.h"
 
-#include "items/bowls/Bowl.h"
-#include "items/toys/Frisbee.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdFeed.h"
@@ -120,13 +118,12 @@ void NAICmdFollowFrisbee::EndCatch() {
     drop.z -= FrisbeeDropShift;
     pet->SetTarget(drop);
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdFollowFrisbee::ReleaseFrisbee));
-    if (const Ref<Frisbee> frisbee = targetTf ? targetTf->GetComponent<Frisbee>() : nullptr) frisbee->CatchFrisbee(pet);
+    if (targetTf) PetAICtrl::CatchFrisbee(*targetTf, *pet);
 }
 
 void NAICmdFollowFrisbee::ReleaseFrisbee() {
     NAIUtils::PlayAnim(pet, ANIM_ZL_TAKE_END, 1, {}, {}, true);
-    if (const Ref<Frisbee> frisbee = targetTf ? targetTf->GetComponent<Frisbee>() : nullptr)
-        frisbee->ReleaseFrisbee(pet);
+    if (targetTf) PetAICtrl::ReleaseFrisbee(*targetTf, *pet);
     NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SCREEN_AI);
 }
 
@@ -162,7 +159,7 @@ Routine NAICmdFollowItemAI::ChkItemMove(Ptr<NPetAIParam>) {
         co_await Seconds(ItemCheckInterval);
         if (!targetTf) co_return NAIUtils::SetState(pet, STATE_AI);
         if (pet->BehaviorName() != BEHAVIOR_FOLLOW_ITEM_AI) co_return;
-        if (const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>(); bowl && !bowl->isDraged)
+        if (const BowlRef bowl = BowlRef::On(*targetTf); bowl && !bowl.Item()->isDraged)
             co_return NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FEED);
         const float farSq = ItemFollowFrom * ItemFollowFrom;
         if (!pet->isMoving() && NAICmdTools::DistanceSq(pet->GetNode().Position(), targetTf->Position()) > farSq)

@@ -5,7 +5,6 @@
 #include "common/CommonUtils.h"
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
-#include "house/paint/PaintItemSrc.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/commands/NAICmdTools.h"
@@ -50,7 +49,7 @@ void Slide(NNPetAI& pet, float seconds, Vec3 world, VoidVoidDelegate done = {}) 
 }
 
 void ReleaseClaim(const Ref<Node>& furniture) {
-    if (const auto piece = furniture ? furniture->GetComponent<PaintItemSrc>() : nullptr) piece->tarPet = nullptr;
+    if (const auto piece = furniture ? furniture->GetComponent<PetFurniture>() : nullptr) piece->tarPet = nullptr;
 }
 
 float SeatHeight(const BagItem* item) {
@@ -210,7 +209,7 @@ Routine NAICmdOffFurn::WaitMove(float seconds) {
     const float floor = GlobalParameters::CurFloorPositionY();
     Vec3 landing;
     if (targetTf) {
-        if (const auto piece = targetTf->GetComponent<PaintItemSrc>()) piece->ShakeItem();
+        if (const auto piece = targetTf->GetComponent<PetFurniture>()) piece->ShakeItem();
         const Vec3 at = targetTf->LocalPosition();
         landing = Vec3(at.x, floor, at.z + DepthOf(*targetTf, false) / 2 + LandBeyond);
         if (const Ref<Node> parent = targetTf->Parent()) landing = parent->TransformPoint(landing);

@@ -2,8 +2,6 @@
 
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
-#include "items/bowls/FoodPot.h"
-#include "items/bowls/WaterPot.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -359,14 +357,16 @@ void NAICmdInterFood::EndAction(NAICallbackDelegateParam& param) {
 }
 
 void NAICmdInterFood::GivePot(NAICmdFeed& feed) {
-    const Ref<FoodPot> pot = targetTf->GetComponent<FoodPot>();
+    BowlRef pot = BowlRef::On(*targetTf);
+    if (pot && pot->IsWater()) pot = nullptr;
     feed.target = pot;
     tarPet->foodPot = pot;
     if (pot) pot->isInter = true;
 }
 
 void NAICmdInterWater::GivePot(NAICmdFeed& feed) {
-    const Ref<WaterPot> pot = targetTf->GetComponent<WaterPot>();
+    BowlRef pot = BowlRef::On(*targetTf);
+    if (pot && !pot->IsWater()) pot = nullptr;
     feed.target = pot;
     tarPet->waterPot = pot;
     if (pot) pot->isInter = true;

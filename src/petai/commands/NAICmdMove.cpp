@@ -2,7 +2,6 @@
 
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
-#include "items/bowls/Bowl.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -111,10 +110,10 @@ void NAICmdTake::TakeItem() {
     targetTf->SetParent(mouth);
     targetTf->SetLocalPosition(InMouth);
     targetTf->SetLocalEuler(Vec3(0));
-    const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>();
+    const BowlRef bowl = BowlRef::On(*targetTf);
     if (!bowl) return;
     // The dogs that were eating from it are cross with the one that takes it away.
-    for (const Ref<NNPetAI>& eater : std::vector(bowl->mPets)) {
+    for (const Ref<NNPetAI>& eater : std::vector(bowl->GetPets())) {
         if (!eater || eater == pet) continue;
         NAIUtils::SetState(eater, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
         NAIUtils::PlayAction(eater, ACTION_ZL_ANGRY);
@@ -125,7 +124,7 @@ void NAICmdTake::TakeItem() {
 
 void NAICmdTake::ReleaseItem() {
     if (!targetTf) return;
-    if (const Ref<Bowl> bowl = targetTf->GetComponent<Bowl>()) {
+    if (const BowlRef bowl = BowlRef::On(*targetTf)) {
         bowl->isTake = false;
         const Ref<GlobalParameters> global = GlobalParameters::Instance();
         targetTf->SetParent(global ? global->itemTier : nullptr);

@@ -5,9 +5,6 @@
 #include "common/DebugTool.h"
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
-#include "house/paint/PaintItemSrc.h"
-#include "items/ItemManager.h"
-#include "items/bowls/Bowl.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -115,15 +112,15 @@ bool NNPetAI::DoIA_pet2object() {
     DebugTool::Log("++ DoIA_pet2object {} ({} pieces)", NameOf(location), placed.size());
 
     Ptr<BagItem> bed = BagMgr::GetBagItemBySub(placed, PaintSubs::Bed), item;
-    Ref<ItemBase> pot, ball;
+    Ref<PetItem> pot, ball;
     std::vector<RandomIATypeObj> offers;
     const auto offer = [&](bool present, RandomIAType type, int weight) {
         if (present) offers.emplace_back(type, weight);
     };
     if (IsLobby(location)) {
         item = GetRandBagItem(GetIABagItemList(placed));
-        pot = ItemManager::i().GetPotInScene();
-        ball = ItemManager::i().GetBallInScene();
+        pot = PetAICtrl::PotInScene();
+        ball = PetAICtrl::BallInScene();
         offer(bed != nullptr, RandomIAType::Bed, 5);
         offer(item != nullptr, RandomIAType::Paint, 10);
         offer(pot != nullptr, RandomIAType::Pot, 20);
@@ -137,7 +134,7 @@ bool NNPetAI::DoIA_pet2object() {
         offer(bed != nullptr, RandomIAType::Bed, 3);
         offer(item != nullptr, RandomIAType::BathTub, 3);
     } else if (location == Location::Park) {
-        pot = ItemManager::i().GetPotInScene();
+        pot = PetAICtrl::PotInScene();
         offer(pot != nullptr, RandomIAType::Pot, 5);
     }
 
@@ -235,31 +232,28 @@ void NNPetAI::IAwithFurn(const Ptr<BagItem>& item) {
 
 bool NNPetAI::Claim(Node& piece) {
     // One pet at a time lies on a piece; the furniture's commands give it back when the pet leaves.
-    const Ref<PaintItemSrc> source = piece.GetComponent<PaintItemSrc>();
+    const Ref<PetFurniture> source = piece.GetComponent<PetFurniture>();
     if (!source || source->tarPet) return false;
     source->tarPet = this;
     return true;
 }
 
-void NNPetAI::IAwithPot(Ref<ItemBase> pot) {
+void NNPetAI::IAwithPot(Ref<PetItem> pot) {
     if (!pot) return;
     const Ptr<PetData> data = mPetData();
-    if (const Ref<FoodPot> food = pot->GetNode().GetComponent<FoodPot>()) {
-        if (data && data->m_eat.GetStage() <= HungryStage) return StartEat(food);
-        if (food->isTake || food->isDraged) return;
-        CarryAway(*food);
-        food->AllEndEat(true);
-    } else if (const Ref<WaterPot> water = pot->GetNode().GetComponent<WaterPot>()) {
-        if (data && data->m_drink.GetStage() <= HungryStage) return StartDrink(water);
-        if (water->isTake || water->isDraged) return;
-        CarryAway(*water);
-        water->AllEndDrink(true);
-    }
+    const BowlRef bowl = BowlRef::On(pot->GetNode());
+    if (!bowl) return;
+    const bool isWater = bowl->IsWater();
+    const bool isHungry = data && (isWater ? data->m_drink.GetStage() : data->m_eat.GetStage()) <= HungryStage;
+    if (isHungry) return isWater ? StartDrink(bowl) : StartEat(bowl);
+    if (bowl->isTake || bowl.Item()->isDraged) return;
+    CarryAway(bowl);
+    bowl->AllEndMeal(true);
 }
 
-void NNPetAI::CarryAway(Bowl& pot) {
-    pot.isTake = true;
-    NAICmdMgr::i().GetAICmd(this, BEHAVIOR_TAKE).targetTf = &pot.GetNode();
+void NNPetAI::CarryAway(const BowlRef& pot) {
+    pot->isTake = true;
+    NAICmdMgr::i().GetAICmd(this, BEHAVIOR_TAKE).targetTf = &pot.Item()->GetNode();
     SetState();
     NAIUtils::PlayBehavior(this, BEHAVIOR_TAKE, [this](NAICallbackDelegateParam&) { EndTake(); });
 }
@@ -268,7 +262,7 @@ void NNPetAI::EndTake() {
     NAIUtils::SetState(this, STATE_AI, BEHAVIOR_SIMPLE_DZ_AI);
 }
 
-void NNPetAI::IAwithToy(Ref<ItemBase> toy) {
+void NNPetAI::IAwithToy(Ref<PetItem> toy) {
     if (!toy) return;
     NAICmdBase& command = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FOLLOW_BALL);
     command.targetTf = &toy->GetNode();
@@ -329,8 +323,7 @@ bool NNPetAI::RandLt2PetsInPark() {
     if (isFollowed) return false;
     isFollowed = true;
     DebugTool::Log("[NPetAI.RandParentalAction] RandParentalAction start.");
-    Ref<NNPetAI> partner;
-    // TODO(park): partner = the last dog of Park::userDogsSortedList that is not this one, not on furniture and known to PetDataMgr
+    const Ref<NNPetAI> partner = PetAICtrl::ParkPartner(*this);
     if (!partner) return false;
 
     const int draw = CommonUtils::GetRandomInt(100);
@@ -371,7 +364,7 @@ bool NNPetAI::RandIAAction() {
         const Ref<NNPetAI> pet = scene->GetBind(key);
         if (!pet || pet == this || IsOnFurniture(*pet)) continue;
         candidates.push_back(pet);
-        // TODO(relations): also push it to friends when InterMgr::GetInterData(my pet id, its pet id)->val > FriendValue
+        if (PetAICtrl::AreFriends(*this, *pet)) friends.push_back(pet);
     }
     const Ref<NNPetAI> partner = GetRandBagItem(friends.empty() ? candidates : friends);
     if (!partner || isDoingInter() || partner->isDoingInter()) return false;

@@ -154,7 +154,7 @@ void PetAICtrl::SetOtherPetAI(Ref<NNPetAI> pet) {
     _otherPetAI = pet;
     if (!pet) return;
     SetShadow(pet, texShadowChooseB);
-    // TODO(relations): InterUI::Open(_myPetAI, _otherPetAI, false), if the first is mine and the second is not
+    if (_myPetAI) OtherPetSelected(*_myPetAI, *pet);
 }
 
 Ref<NNPetAI> PetAICtrl::DressPet() const {

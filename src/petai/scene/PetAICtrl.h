@@ -14,8 +14,10 @@
 
 #include "common/Delegates.h"
 #include "common/Hook.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Node.h"
 #include "game/Location.h"
+#include "petai/Petai.h"
 #include "petai/play/NAIParams.h"
 #include "petai/scene/BaseAI.h"
 
@@ -26,13 +28,10 @@ class Texture;
 namespace tamsel {
 
 class BagItem;
-class FoodPot;
-class ItemBase;
 class NNPetAI;
 class PetData;
 class StdItem;
 class UserData;
-class WaterPot;
 
 /// The doors and windows of the house that pets walk to.
 enum class HouseSpot { LivingRoomDoor, BedRoomDoor, BathRoomDoor, LivingRoomWindow, BedRoomWindow, BathRoomWindow };
@@ -81,8 +80,33 @@ public:
     static inline Hook<void()> ListenForShapes;
     /// A messenger has brought its gift and is gone.
     static inline Hook<void(const std::any& gift)> GiftDelivered;
+    /// Makes the scene object of a bag item at `at`, and hands it to `made`.
+    static inline Hook<void(const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node> made)> made)> MakeItem;
+    /// The food or water bowl and the ball that lie in the scene, if any.
+    static inline Hook<Ref<PetItem>()> PotInScene, BallInScene;
+    /// A pet has caught the frisbee on `frisbee`, or let it go.
+    static inline Hook<void(Node&frisbee, NNPetAI&pet)> CatchFrisbee, ReleaseFrisbee;
     /// A pet has left a dropping at `at`.
     static inline Hook<void(NNPetAI& pet, Vec3 at)> DropDung;
+
+    /// The player has tapped a pet, or pressed one in the street.
+    static inline Event<NNPetAI&> PetTapped, PetPressedInStreet;
+    /// Another player's pet is selected beside mine.
+    static inline Event<NNPetAI&, NNPetAI&> OtherPetSelected;  // mine, the other
+    /// Two pets' interaction: the player's part begins, and the player may choose one (again).
+    static inline Event<> InteractionBegins, InteractionChoice;
+    /// An interaction is about to start, with the pot that it needs if any, and has started.
+    static inline Event<NNPetAI&, NNPetAI&, const Ptr<BagItem>&> InteractionStarting;  // mine, the other, the pot
+    static inline Event<NNPetAI&, NNPetAI&> InteractionStarted;
+    /// For a peer's food or water interaction, the pot that the peer sent; none for my own.
+    static inline Hook<Ptr<BagItem>(NNPetAI& my, std::string_view command)> PeerPotItem;
+    /// Whether the player is busy in the park, so that his pet takes no touch.
+    static inline Hook<bool()> IsBusyInPark;
+    /// In the park: another pet for this one to follow, and where the camera puts the player's own pet.
+    static inline Hook<Ref<NNPetAI>(const NNPetAI& pet)> ParkPartner;
+    static inline Hook<std::optional<Vec3>()> ParkCameraSpot;
+    /// Whether two pets are friends, which makes them likelier partners.
+    static inline Hook<bool(const NNPetAI& pet, const NNPetAI& other)> AreFriends;
 
     /// The controller of the running scene; null in a scene without pets.
     static Ref<PetAICtrl> i() { return instance; }
@@ -221,13 +245,13 @@ public:
     void EndTrainAction(NAICallbackDelegateParam& param);
     void EndBark(NAICallbackDelegateParam& param);
 
-    void StartEat(Ref<FoodPot> pot);
-    void StartDrink(Ref<WaterPot> pot);
+    void StartEat(BowlRef pot);
+    void StartDrink(BowlRef pot);
     static void EndEatOrDrink(Ref<NNPetAI> pet);
     void EndAllEatOrDrink();
     void AllPetEndState();
-    void FollowItem(Ref<ItemBase> item);
-    void EndFollowItem(Ref<ItemBase> item);
+    void FollowItem(Ref<PetItem> item);
+    void EndFollowItem(Ref<PetItem> item);
     void ALLJumpOff();
     void AllPetGoToDoor();
 

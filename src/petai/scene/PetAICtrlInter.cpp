@@ -5,8 +5,6 @@
 #include "game/GlobalParameters.h"
 #include "hud/MainUI.h"
 #include "hud/PetsUI.h"
-#include "items/ItemFactory.h"
-#include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -86,7 +84,7 @@ void PlayWithPartner(Ref<NNPetAI> pet, std::string_view behavior, Ref<NNPetAI> p
 void BeginInteraction() {
     GlobalParameters::isInterMode = true;
     GlobalParameters::isInterActionMode = true;
-    // TODO(relations): InterUI::HideInter()
+    PetAICtrl::InteractionBegins();
 }
 
 }  // namespace
@@ -125,7 +123,7 @@ void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit)
     if (isPark) GlobalParameters::isInterMode = false;
     GlobalParameters::isInterActionMode = false;
     if (const auto hud = MainUI::i(); hud && hud->petsUI) hud->petsUI->SetAwake(false);
-    // TODO(relations): InterUI::ShowInter(), if the panel exists
+    InteractionChoice();
 }
 
 void PetAICtrl::ExitInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other) {
@@ -145,9 +143,9 @@ void PetAICtrl::StartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::strin
     StorePair(my, other, callback, param);
     Ptr<BagItem> item;
     if (!CanInter(my, other, command, item)) return;
-    // TODO(park): in the park with my pet mine, set the ParkDto's bagItemId to the item's id (if any) and send it with ParkLogic::SendStartInter
+    if (my && other) InteractionStarting(*my, *other, item);
     PreStartInterAction(my, other, command, item, std::move(callback), std::move(param));
-    // TODO(park): in the park, ParkMgr::SetParkState(INTER) for both pets' owners
+    if (my && other) InteractionStarted(*my, *other);
 }
 
 bool PetAICtrl::CanInter(Ref<NNPetAI> my, Ref<NNPetAI> /*other*/, std::string_view command, Ptr<BagItem>& item) {
@@ -165,21 +163,18 @@ bool PetAICtrl::CanInter(Ref<NNPetAI> my, Ref<NNPetAI> /*other*/, std::string_vi
     const std::string shopItem(isFood ? FoodPotItem : WaterPotItem);
     TipMgr::i().Confirm(LocalLang::NO_ITEM_GOTO_SHOP(isFood ? LocalLang::FOOD_POT : LocalLang::WARTER_POT),
                         Callback([shopItem] { ShopMgr::i().GotoShop(shopItem); }));
-    // TODO(relations): InterUI::ShowInter()
+    InteractionChoice();
     return false;
 }
 
 bool PetAICtrl::PreStartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::string_view command,
-                                    [[maybe_unused]] const Ptr<BagItem>& item, NAICallbackDelegate /*callback*/,
-                                    std::any /*param*/) {
+                                    const Ptr<BagItem>& item, NAICallbackDelegate /*callback*/, std::any /*param*/) {
     if (IsMine(my)) BeginInteraction();
     if (command == TakeFood || command == TakeWater) {
-        // TODO(park): for a peer's pet, the pot is New<BagItem>(ParkDto.bagItemId) with PeerPot's prototype, the peer's user id as its index, and not mine
-        if (item)
-            ItemFactory::CreateItem(item, {0, 100, 0},
-                                    Callback([this, item, my, other](Ref<Node> node, const std::any&) {
-                                        CreateItemCallback(node, item, my, other);
-                                    }));
+        const Ptr<BagItem> pot = item || !my ? item : PeerPotItem(*my, command);
+        if (pot)
+            MakeItem(pot, {0, 100, 0},
+                     Callback([this, pot, my, other](Ref<Node> node) { CreateItemCallback(node, pot, my, other); }));
     } else if (const std::string_view behavior = BehaviorOf(command); !behavior.empty()) {
         PlayWithPartner(my, behavior, other);
     }
@@ -189,7 +184,7 @@ bool PetAICtrl::PreStartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::st
 void PetAICtrl::CreateItemCallback(Ref<Node> itemNode, Ptr<BagItem> item, Ref<NNPetAI> my, Ref<NNPetAI> other) {
     if (!itemNode || !item || !my) return;
     std::string_view behavior;
-    if (const Ref<Bowl> bowl = itemNode->GetComponent<Bowl>()) {
+    if (const BowlRef bowl = BowlRef::On(*itemNode)) {
         bowl->ReleaseRigidbody();
         bowl->isInter = true;
     }

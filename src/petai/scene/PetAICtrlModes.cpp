@@ -5,8 +5,6 @@
 #include "engine/render/Model.h"
 #include "game/GlobalParameters.h"
 #include "hud/FreeScreen.h"
-#include "items/ItemBase.h"
-#include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -276,26 +274,27 @@ Ref<NNPetAI> PetAICtrl::FirstHungry() const {
     return fallback && !fallback->mIsPlayInYard ? fallback : nullptr;
 }
 
-void PetAICtrl::StartEat(Ref<FoodPot> pot) {
+void PetAICtrl::StartEat(BowlRef pot) {
     if (!pot) return;
-    pot->AllEndEat(false);
-    if (pot->AllStartEat()) return;
+    pot->AllEndMeal(false);
+    if (pot->AllStartMeal()) return;
     if (const Ref<NNPetAI> pet = FirstHungry()) pet->StartEat(pot);
 }
 
-void PetAICtrl::StartDrink(Ref<WaterPot> pot) {
+void PetAICtrl::StartDrink(BowlRef pot) {
     if (!pot) return;
-    pot->AllEndDrink(false);
-    if (pot->AllStartDrink()) return;
+    pot->AllEndMeal(false);
+    if (pot->AllStartMeal()) return;
     if (const Ref<NNPetAI> pet = FirstHungry()) pet->StartDrink(pot);
 }
 
 void PetAICtrl::EndEatOrDrink(Ref<NNPetAI> pet) {
     if (!pet || !IsFeeding(*pet)) return;
     const NAICmdBase& feed = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_FEED);
-    if (feed.TargetAs<Ref<FoodPot>>())
+    const BowlRef bowl = feed.TargetAs<BowlRef>();
+    if (bowl && !bowl->IsWater())
         pet->EndEat();
-    else if (feed.TargetAs<Ref<WaterPot>>())
+    else if (bowl)
         pet->EndDrink();
 }
 
@@ -323,7 +322,7 @@ Ref<NNPetAI> PetAICtrl::FirstNotFeeding() const {
     return nullptr;
 }
 
-void PetAICtrl::FollowItem(Ref<ItemBase> item) {
+void PetAICtrl::FollowItem(Ref<PetItem> item) {
     const Ref<NNPetAI> pet = item ? FirstNotFeeding() : nullptr;
     if (!pet) return;
     item->tarPet = pet;
@@ -334,7 +333,7 @@ void PetAICtrl::FollowItem(Ref<ItemBase> item) {
     NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_FOLLOW_ITEM);
 }
 
-void PetAICtrl::EndFollowItem(Ref<ItemBase> /*item*/) {
+void PetAICtrl::EndFollowItem(Ref<PetItem> /*item*/) {
     if (const Ref<NNPetAI> pet = FirstNotFeeding()) NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
 }
 

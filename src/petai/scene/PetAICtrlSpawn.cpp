@@ -224,8 +224,9 @@ Ref<Node> PetAICtrl::GenerateParkPet(const Ptr<PetData>& pet, Ref<Node> parent, 
     if (pos != Vec3(0)) {
         model->SetPosition(pos);
     } else if (pet->IsMy()) {
-        // TODO(park): x and z of the park camera's local position, clamped to the park's area
-        model->SetLocalPosition({std::clamp<float>(0, X_MIN_PARK, X_MAX_PARK), 5, 0});
+        const Vec3 camera = ParkCameraSpot().value_or(Vec3(0));
+        model->SetLocalPosition({std::clamp<float>(camera.x, X_MIN_PARK, X_MAX_PARK), 5,
+                                 std::clamp<float>(camera.z, Z_MIN_PARK, Z_MAX_PARK)});
     } else {
         model->SetLocalPosition(GetRandomPos());
     }

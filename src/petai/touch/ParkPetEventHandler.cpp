@@ -6,6 +6,7 @@
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/Petai.h"
+#include "petai/scene/PetAICtrl.h"
 #include "petai/touch/RoomPetEventHandler.h"
 #include "petai/touch/TouchTools.h"
 #include "world/pet/PetData.h"
@@ -25,7 +26,7 @@ bool IsMine(const NNPetAI& pet) {
 
 bool ParkPetEventHandler::CanTouch(const NNPetAI& pet) {
     if (pet.GiftDog || GlobalParameters::isInterMode || !IsMine(pet)) return false;
-    return true;  // TODO(park): and not ParkMgr::i().IsBusy(UserMgr::i().MyUserId())
+    return !PetAICtrl::IsBusyInPark();
 }
 
 std::optional<TapReaction> ParkPetEventHandler::ChooseReaction(const NNPetAI& pet, PetLocEnum loc) {
@@ -42,7 +43,7 @@ std::optional<TapReaction> ParkPetEventHandler::ChooseReaction(const NNPetAI& pe
 void ParkPetEventHandler::OnTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnTap(pet, loc);
     if (!pet || !CanTouch(*pet)) return;
-    // TODO(relations): if !InterUI::BelongToCurInterMy(pet), InterUI::Reset()
+    PetAICtrl::PetTapped(*pet);
     TouchTools::ShowInPetPanel(*pet);
     pet->freshAITime = Time::Real();
     if (pet->isMoving()) pet->ForceStop(NAIStateConst::STATE_AI);

@@ -2,7 +2,7 @@
 // selected and hands it the gesture; it passes it on to the handler of the dog's location AI. A gift dog takes none.
 #pragma once
 
-#include "items/ItemBaseFG.h"
+#include "petai/Petai.h"
 #include "petai/touch/PetLocEnum.h"
 
 namespace tamsel {

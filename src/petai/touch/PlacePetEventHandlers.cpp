@@ -67,8 +67,7 @@ void YardPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
 }
 
 void StreetPetEventHandler::OnFingerDown(Ref<NNPetAI> pet, PetLocEnum) {
-    if (!pet) return;
-    // TODO(street): the StreetPet on the pet's node: OnClickPet()
+    if (pet) PetAICtrl::PetPressedInStreet(*pet);
 }
 
 }  // namespace tamsel

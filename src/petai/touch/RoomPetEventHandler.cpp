@@ -5,7 +5,6 @@
 #include "engine/input/Gestures.h"
 #include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
-#include "items/bowls/FoodPot.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -141,9 +140,8 @@ void RoomPetEventHandler::OnTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnTap(pet, loc);
     if (!pet || !CanTouch(*pet)) return;
     if (const Ref<PetAICtrl> ctrl = PetAICtrl::i()) ctrl->SetCurrPetAI(pet);
-    // TODO(relations): if pet->mIsMyPet and !InterUI::BelongToCurInterMy(pet), InterUI::Reset()
     if (!TouchTools::IsBathOpen()) TouchTools::ShowInPetPanel(*pet);
-    // TODO(relations): if pet is PetAICtrl's otherPetAI and the bath is closed, InterUI::Open(myPetAI, pet, true)
+    PetAICtrl::PetTapped(*pet);
     if (!IsReactable(*pet)) return;
 
     pet->freshAITime = Time::Real();
@@ -170,7 +168,7 @@ void RoomPetEventHandler::OnDoubleTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     pet->freshAITime = Time::Real();
     if (pet->BehaviorName() == BEHAVIOR_FEED) {
         const NAICmdBase& feed = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_FEED);
-        if (feed.TargetAs<Ref<FoodPot>>())
+        if (const BowlRef bowl = feed.TargetAs<BowlRef>(); bowl && !bowl->IsWater())
             pet->EndEat();
         else if (feed.target.has_value())
             pet->EndDrink();
