@@ -203,6 +203,21 @@ TEST_F(BowlTest, ADogRunsToItsBowlEatsAndATapEndsOnlyItsOwnMeal) {
     EXPECT_EQ(other->BehaviorName(), "feed");
 }
 
+TEST_F(BowlTest, ABowlIsFoundOnItsNodeAndReadsAsGoneOnceItIsDestroyed) {
+    const Ref<WaterPot> pot = Node::Create("water")->AddComponent<WaterPot>();
+    const BowlRef food = BowlRef::On(bowl->GetNode()), water = BowlRef::On(pot->GetNode());
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(water);
+    EXPECT_FALSE(food->IsWater());
+    EXPECT_TRUE(water->IsWater());
+    EXPECT_EQ(food, BowlRef(bowl));
+    EXPECT_FALSE(BowlRef::On(dog->GetNode())) << "a dog is no bowl";
+
+    pot->GetNode().DestroyNow();
+    EXPECT_FALSE(water);
+    EXPECT_THROW(water->IsWater(), std::exception);
+}
+
 TEST_F(BowlTest, ADogSentToItsWaterRunsToItAndDrinks) {
     const Ptr<BagItem> water = New<BagItem>("20200101");
     water->SetStd(ItemMgr::i().GetStdItem(water->sId));
