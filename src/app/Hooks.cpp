@@ -4,6 +4,15 @@
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "engine/input/Recognizers.h"
+#include "game/FreeScreen.h"
+#include "game/GameTool.h"
+#include "game/Hud.h"
+#include "game/Root.h"
+#include "game/start/CallFunctions.h"
+#include "game/start/Global.h"
+#include "game/start/LanguageUI.h"
+#include "game/start/LoadLogic.h"
+#include "game/start/LoadUI.h"
 #include "game/start/Wiring.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
@@ -11,6 +20,12 @@
 #include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
+#include "hud/DecreaseFloatTextUI.h"
+#include "hud/IntroduceUI.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
+#include "hud/PetsUI.h"
+#include "hud/UserUI.h"
 #include "items/ItemFactory.h"
 #include "items/ItemManager.h"
 #include "items/ItemScene.h"
@@ -37,12 +52,13 @@
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
 #include "tasks/guide/UserGuideUI.h"
+#include "ui/UIParent.h"
 #include "world/pet/PetData.h"
 #include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
-
 namespace {
 
 // The dogs' minds: their bodies, clothes and windows
@@ -170,9 +186,154 @@ void ConnectPetAIOwed() {
     // TODO(park): PetAICtrl::ParkCameraSpot.Connect: the park camera's local position
 }
 
+Ref<Node> NodeOf(const Ref<TsBaseUI>& window) {
+    return window ? &window->GetNode() : nullptr;
+}
+
+/// Calls `act` with the root object, if the game runs from its start.
+template <class Act>
+void WithRoot(Act act) {
+    if (const Ref<Global> root = Global::i()) act(*root);
+}
+
+template <class Act>
+void WithBars(Act act) {
+    if (const Ref<MainUI> bars = MainUI::i()) act(*bars);
+}
+
+template <class Act>
+void WithMenu(Act act) {
+    if (const Ref<MenuUI> menu = MenuUI::i()) act(*menu);
+}
+
+/// The dog's panel of the bars, while they are open.
+template <class Act>
+void WithPetPanel(Act act) {
+    if (const Ref<MainUI> bars = MainUI::i(); bars && bars->petsUI) act(*bars->petsUI);
+}
+
+void ConnectHudWindows() {
+    Hud::OpenBars.Connect([] { MainUI::AddUI(); });
+    Hud::OpenMenu.Connect([] { MenuUI::AddUI(); });
+    Hud::ShowBars.Connect([](bool shown) { shown ? UIParent::RevealUI<MainUI>() : void(UIParent::HideUI<MainUI>()); });
+    Hud::ShowMenu.Connect([](bool shown) { shown ? UIParent::RevealUI<MenuUI>() : void(UIParent::HideUI<MenuUI>()); });
+    Hud::Bars.Connect([] { return NodeOf(MainUI::i()); });
+    Hud::Menu.Connect([] { return NodeOf(MenuUI::i()); });
+    Hud::MenuRing.Connect([] {
+        const Ref<MenuUI> menu = MenuUI::i();
+        return menu ? menu->Ring() : nullptr;
+    });
+}
+
+void ConnectHudBars() {
+    Hud::ShowUser.Connect([](const Ptr<UserData>& user) {
+        const Ref<UserUI> bar = UserUI::i();
+        if (bar) bar->FreshUserUI(user);
+        return static_cast<bool>(bar);
+    });
+    Hud::ShowOwnHead.Connect([](const Ptr<Texture>& picture) {
+        if (const Ref<UserUI> bar = UserUI::i()) bar->FreshHeadImg(picture);
+    });
+    Hud::CoverCorners.Connect([](bool covered) {
+        WithMenu([&](MenuUI& menu) { menu.SetCovered(covered); });
+        WithBars([&](MainUI& bars) { bars.SetMoneyCovered(covered); });
+    });
+    Hud::ShowUnderRing.Connect([](bool shown) { WithBars([&](MainUI& bars) { bars.OnMenuUI(shown); }); });
+    Hud::ShowLeftTop.Connect(
+        [](bool shown) { WithBars([&](MainUI& bars) { GameTool::SetActive(shown, bars.LeftTopGroup()); }); });
+    Hud::ShowUserBarOnly.Connect(
+        [](bool bathing) { WithBars([&](MainUI& bars) { bathing ? bars.JustShowUserUI() : bars.RevealMainUI(); }); });
+    Hud::HideBindButton.Connect([] { WithBars([](MainUI& bars) { bars.HideBindBtn(); }); });
+    Hud::ShowDoubleExp.Connect([](bool on) { WithBars([&](MainUI& bars) { bars.DoubleExp(on); }); });
+    Hud::FreshRobots.Connect([] { WithBars([](MainUI& bars) { bars.FreshRobotUI(); }); });
+    Hud::ShowTaskNotice.Connect([](bool shown) { WithBars([&](MainUI& bars) { bars.SetTaskNotice(shown); }); });
+}
+
+void ConnectHudMenu() {
+    Hud::IsMenuOpen.Connect([] {
+        const Ref<MenuUI> menu = MenuUI::i();
+        return menu && menu->IsOpen();
+    });
+    Hud::CloseMenu.Connect([] { WithMenu([](MenuUI& menu) { menu.MenuClose(); }); });
+    Hud::FoldRing.Connect([] {
+        WithMenu([](MenuUI& menu) {
+            if (menu.IsOpen()) menu.FoldRing();
+        });
+    });
+    Hud::SetMenuSprite.Connect(
+        [](const std::string& sprite) { WithMenu([&](MenuUI& menu) { menu.ChangeMainSprite(sprite); }); });
+    Hud::MenuButton.Connect([] {
+        const Ref<MenuUI> menu = MenuUI::i();
+        return menu ? menu->mainBtnTf() : nullptr;
+    });
+}
+
+void ConnectHudPanels() {
+    Hud::ShowPet.Connect([](const Ptr<PetData>& pet) { WithPetPanel([&](PetsUI& panel) { panel.SetDogData(pet); }); });
+    // Only the panel that is open follows its dog; a closed one stays closed.
+    Hud::FreshPet.Connect([](const PetData& pet) {
+        WithPetPanel([&](PetsUI& panel) {
+            if (panel.GetNode().IsActive()) panel.FreshValues(pet);
+        });
+    });
+    Hud::ClosePet.Connect([] { WithPetPanel([](PetsUI& panel) { panel.SetAwake(false); }); });
+    Hud::Introduce.Connect([](const std::string& title, const std::string& text) { IntroduceUI::OpenUI(title, text); });
+    Hud::ShowStars.Connect([](float x, float y) {
+        if (const Ref<ExpEffectUI> stars = ExpEffectUI::Get()) stars->ShowExpEffect(x, y, 0);
+    });
+    UserData::PowerLost.Connect([](int loss) { DecreaseFloatTextUI::INote(1, loss); });
+}
+
+void ConnectRoot() {
+    Root::Exists.Connect([] { return static_cast<bool>(Global::i()); });
+    Root::Logout.Connect([](bool switchAccount) {
+        if (switchAccount) LoadUI::isSwitchAccount = true;
+        WithRoot([](Global& root) { root.GC(); });
+    });
+    Root::Run.Connect([](Routine routine) { WithRoot([&](Global& root) { root.StartRoutine(std::move(routine)); }); });
+    Root::NotchMargin.Connect([] {
+        const Ref<Global> root = Global::i();
+        return root ? root->leftMoveX : 0;
+    });
+    Root::BlackPixel.Connect([] {
+        const Ref<Global> root = Global::i();
+        return root ? root->picBlcakTt : nullptr;
+    });
+    Root::HasFocus.Connect([] {
+        const Ref<Global> root = Global::i();
+        return root && root->focus;
+    });
+    Root::ListenForSpeech.Connect(
+        [](const std::string& savePath) { WithRoot([&](Global& root) { root.CallFlyOpen(savePath); }); });
+    Root::RecoverMusic.Connect([] { WithRoot([](Global& root) { root.StartRoutine(root.RecoverMusic()); }); });
+    Root::CloseAudio.Connect([] { WithRoot([](Global& root) { root.CloseAudio(); }); });
+    Root::InitAudioFactory.Connect([] { WithRoot([](Global& root) { root.InitAudioFactory(); }); });
+}
+
+void ConnectStart() {
+    Root::IsLoading.Connect([] { return static_cast<bool>(LoadUI::i()); });
+    Root::ReportStep.Connect([](BaseDto& dto) { LoadUI::Report(dto); });
+    Root::LoadUserData.Connect([] {
+        if (const Ref<LoadUI> loading = LoadUI::i()) loading->GetUserData();
+    });
+    Root::PetsChosen.Connect([] { GetLogic<LoadLogic>().ChoosePetsCallBack(); });
+    Root::ChooseLanguage.Connect([] { LanguageUI::AddUI(); });
+    Root::LoadTables.Connect([] { Wiring::LoadTables(TableSource{Global::LangFolder()}); });
+    Root::InitFiles.Connect([](int userId) { CallFunctions::InitFiles(userId); });
+    Root::Poll.Connect([] { CallFunctions::PingPongData(); });
+}
+
 }  // namespace
 
 void Wiring::ConnectHooks() {
+    // The head-up display
+    ConnectHudWindows();
+    ConnectHudBars();
+    ConnectHudMenu();
+    ConnectHudPanels();
+    // The root object and the start
+    ConnectRoot();
+    ConnectStart();
     // The dogs' minds
     ConnectPetAI();
     ConnectPetAIHouse();
@@ -226,6 +387,10 @@ void Wiring::ConnectHooks() {
     // TODO(activities): PaintMgr::OpenMagicalMirror.Connect(...): MagicalMirrorUI::OpenUI()
 
     // The bag
+    FreeScreen::OpenBag.Connect([]() -> const Node* {
+        const Ref<BagUI> bag = BagUI::i();
+        return bag ? &bag->GetNode() : nullptr;
+    });
     BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
     // TODO(relations): BagUI::TakeBlessing.Connect(...): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI
     // opens on it (OpenPreCompound)

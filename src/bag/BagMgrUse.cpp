@@ -9,9 +9,9 @@
 #include "engine/widgets/Canvas.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "game/Hud.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
-#include "hud/MenuUI.h"
 #include "items/ItemManager.h"
 #include "lang/LocalLang.h"
 #include "pet/look/PetDressMgr.h"
@@ -184,7 +184,7 @@ void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     AddItemToScene(item, worldPos);
     if (UserGuideMgr::i().IsInBagGuide()) {
         UserGuideMgr::i().DoNextStep();
-        if (const auto menu = MenuUI::i()) menu->MenuClose();
+        Hud::CloseMenu();
     }
     const bool wasInBag = item->GetLocation() == Location::None;
     item->SetLocation(GlobalParameters::CurLocation());

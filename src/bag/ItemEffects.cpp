@@ -5,9 +5,8 @@
 #include "bag/BagLogic.h"
 #include "bag/PetEngines.h"
 #include "bag/ui/BagUI.h"
-#include "game/start/CallFunctions.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
+#include "game/Hud.h"
+#include "game/Root.h"
 #include "items/pickup/PropManager.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
@@ -33,7 +32,7 @@ void AnnouncePrize(const JsonTable& reply) {
     const auto prize = ItemMgr::i().GetItemDes(reply.Text(BagConst::ITEM_ID));
     if (!prize) return;
     NoticeUI::INote(LocalLang::MiniGames::FANFANLE_TIPS_SUCC + prize->name);
-    CallFunctions::PingPongData();
+    Root::Poll();
 }
 
 void FillNeeds(PetData& pet) {
@@ -86,7 +85,7 @@ void SendToSleep(const JsonTable& reply, PetData& pet) {
     dto->petId = pet.m_nPetId;
     GetLogic<PetLogic>().SendSickSleep(dto);
     if (!reply.Has(PetConst::DATA)) return;
-    if (const auto menu = MenuUI::i()) menu->MenuClose();
+    Hud::CloseMenu();
     BagUI::Unact();
     Rouse(pet);
     if (const auto ai = EngineOfPet(pet.PetKey()); ai && PropManager::i()) {
@@ -170,9 +169,7 @@ void ShowCard(const BagDto& dto, const BagItem& card) {
         case Dog: return WelcomeDogs(dto.Recd());
         case AdoptCard: return TipMgr::i().Alert(LocalLang::ADOPT_CARD_USE_SUCESS(player.maxAdoptNumber()));
         case PostponeCard: return TipMgr::i().Alert(LocalLang::POST_CARD_USE_SUCESS);
-        case ExpCard:
-            if (const auto hud = MainUI::i()) hud->DoubleExp(true);
-            return;
+        case ExpCard: Hud::ShowDoubleExp(true); return;
         case ExtensionBagCard: return FreshExtendBagCard(dto);
         case ExtensionDepotCard: return TipMgr::i().Alert(LocalLang::DEPOT_CARD_USE_SUCESS);
         case VipExtremeCard: return TipMgr::i().Alert(LocalLang::SUPER_VIP_USE_SUCCESS(player.vipExtremeCardExpire));

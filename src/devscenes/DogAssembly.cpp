@@ -8,8 +8,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Label.h"
-#include "game/start/Global.h"
-#include "game/start/Wiring.h"
+#include "game/Root.h"
 #include "world/pet/PetPartCfgMgr.h"
 #include "world/pet/PetTypeCfgMgr.h"
 
@@ -69,7 +68,7 @@ void ChangePart(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& piece, c
 }
 
 void LoadGameTables() {
-    Wiring::LoadTables(TableSource{Global::LangFolder()});
+    Root::LoadTables();
 }
 
 Ref<Node> Spawn(const std::string& path, const std::string& name, Ref<Node> parent) {

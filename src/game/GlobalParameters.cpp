@@ -1,5 +1,7 @@
 #include "game/GlobalParameters.h"
 
+#include <algorithm>
+
 #include "common/DebugTool.h"
 #include "common/TsCfgMgr.h"
 #include "common/audio/AudioFactory.h"
@@ -49,6 +51,20 @@ void GlobalParameters::SetActCamera(Ref<Node> camera) {
     camera->SetActive(true);
     if (actBaseCam) actBaseCam->Init();
     AudioFactory::i()->SetPosition(camera);
+}
+
+bool GlobalParameters::InMode(std::initializer_list<Mode> modes) {
+    const auto in = [](Mode mode) {
+        switch (mode) {
+            case Mode::Training: return isTrainMode;
+            case Mode::Dressing: return isDressMode;
+            case Mode::PlayingBall: return isPlayingBall;
+            case Mode::Mirror: return isInMagicalMirror;
+            case Mode::Interacting: return isInterMode;
+        }
+        return false;
+    };
+    return std::ranges::any_of(modes, in);
 }
 
 Ptr<PetData> GlobalParameters::CurSelectedMyPetData() {

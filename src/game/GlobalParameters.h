@@ -1,6 +1,7 @@
 // The little state that all scenes share: the location, the active camera, the modes of play, and the parents of items.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "common/Engine.h"
@@ -50,6 +51,11 @@ public:
     Ref<Node> itemToFollow;
 
     // Modes of play
+
+    /// The modes that take the room over while they last. A new mode adds its name here and its flag to InMode().
+    enum class Mode { Training, Dressing, PlayingBall, Mirror, Interacting };
+    /// Whether the player is in any of these modes.
+    static bool InMode(std::initializer_list<Mode> modes);
 
     static inline bool isTrainMode = false, isDressMode = false, isInterMode = false, isInterActionMode = false;
     static inline bool isPlayingBall = false, isInMagicalMirror = false;

@@ -7,15 +7,13 @@
 #include "engine/resource/Resources.h"
 #include "engine/scene/Binder.h"
 #include "game/GlobalParameters.h"
+#include "game/Hud.h"
+#include "game/Root.h"
 #include "game/StateManager.h"
-#include "game/start/Global.h"
 #include "house/HouseCamera.h"
 #include "house/RoomDoors.h"
 #include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
-#include "hud/UserUI.h"
 #include "items/ItemManager.h"
 #include "items/deco/Decorations.h"
 #include "items/shit/ShitMgr.h"
@@ -84,7 +82,7 @@ void House::VisitUser(BaseDto&) {
     DebugTool::Log("[House.VisitUser] visit start {}", UserMgr::i().curVisitUserId());
     if (const auto house = instance) {
         house->Leave();
-        if (const auto root = Global::i()) root->StartRoutine(OpenSceneAtFrameEnd());
+        Root::Run(OpenSceneAtFrameEnd());
         return;
     }
     if (PaintMgr::Exists()) PaintMgr::i().IsWallFloorInited = false;
@@ -123,10 +121,10 @@ void House::InitAwake() {
         gift->doorSrc = doorGift->GetComponentInParent<YardDoorSrc>();
     if (!PaintMgr::i().IsWallFloorInited) PaintMgr::i().SetWallFloorTFTextures(onlyReplaceTextureTrans);
     Waking();
-    MenuUI::AddUI();
+    Hud::OpenMenu();
     SetWaiting(false);
     // Opened on its own, as a developer does, the house brings the head-up display itself.
-    if (!Global::i()) MainUI::AddUI();
+    if (!Root::Exists()) Hud::OpenBars();
     SetMaterialsQue();
     SetActive(msgBoard, false);
 }
@@ -148,10 +146,7 @@ void House::InitHouse() {
     paintItemList = BagMgr::i().GetItemsByType(ownerId, ItemTypes::Paint);
     if (IsMyRoom()) users.SetCurVisitUserId(users.MyUserId());
     SelectPaintItemToDic(paintItemList, paintItemsSpaceDic);
-    if (const auto bar = UserUI::i())
-        bar->FreshUserUI(IsMyRoom() ? users.MyUserData() : users.VisitData());
-    else
-        MainUI::AddUI();
+    if (!Hud::ShowUser(IsMyRoom() ? users.MyUserData() : users.VisitData())) Hud::OpenBars();
     if (IsMyRoom()) Invoke(AdoptedPetCheckDelay, &House::CheckAdoptedPet);
 }
 

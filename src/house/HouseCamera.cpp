@@ -13,12 +13,12 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
+#include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
-#include "hud/FreeScreen.h"
 
 namespace tamsel {
 namespace {

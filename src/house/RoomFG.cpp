@@ -242,9 +242,8 @@ bool DoubleTapFG::CanWhistle() {
     if (!pets || pets->mIsInBath) return false;
     const std::string& ai = pets->mCurrAIKey();
     if (ai != "room" && ai != "yard" && ai != "bath" && ai != "bed") return false;
-    if (House::IsTrading() || GlobalParameters::isDressMode || GlobalParameters::isInMagicalMirror ||
-        GlobalParameters::isPlayingBall)
-        return false;
+    using enum GlobalParameters::Mode;
+    if (House::IsTrading() || GlobalParameters::InMode({Dressing, Mirror, PlayingBall})) return false;
     return (DateTime::Now() - preClickItemTime).TotalSeconds() >= WhistlePause;
 }
 

@@ -7,9 +7,10 @@ namespace tamsel {
 
 REGISTER_COMPONENT(IntroduceUI);
 
-void IntroduceUI::OpenUI(E_INTRODUCE_TYPE type) {
+void IntroduceUI::OpenUI(std::string title, std::string text) {
     AddUI();
-    eType = type;
+    IntroduceUI::title = std::move(title);
+    IntroduceUI::text = std::move(text);
 }
 
 std::vector<std::string> IntroduceUI::Lines(const std::string& text) {
@@ -40,9 +41,9 @@ Routine IntroduceUI::InitSoon() {
 }
 
 void IntroduceUI::InitUI() {
-    if (label_Title) label_Title->SetText(IntroduceMgr::GetIntroduceTitle(eType));
+    if (label_Title) label_Title->SetText(title);
     textList->Clear();
-    for (const std::string& line : Lines(IntroduceMgr::GetIntroduceText(eType))) textList->Add(line);
+    for (const std::string& line : Lines(text)) textList->Add(line);
 }
 
 void IntroduceUI::CloseUI() {

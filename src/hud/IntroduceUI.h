@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "house/robot/RobotMgr.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -12,8 +11,8 @@ namespace tamsel {
 
 class IntroduceUI final : public TsWindow<IntroduceUI> {
 public:
-    /// The type may be stored after the window was added: it is read in the first frame after the window starts.
-    static void OpenUI(E_INTRODUCE_TYPE type);
+    /// The texts may be stored after the window was added: they are read in the first frame after the window starts.
+    static void OpenUI(std::string title, std::string text);
     /// The pieces of a text between its line feeds, the empty ones included; none for an empty text.
     static std::vector<std::string> Lines(const std::string& text);
 
@@ -21,7 +20,7 @@ public:
     void FreshLanguage() override {}
     void CloseUI();
 
-    static inline E_INTRODUCE_TYPE eType = E_INTRODUCE_TYPE::E_NONE;
+    static inline std::string title, text;
 
 private:
     void Start() override;

@@ -9,7 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/WidgetTweens.h"
 #include "game/GlobalParameters.h"
-#include "game/start/Global.h"
+#include "game/Root.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/robot/RobotUI.h"
@@ -128,9 +128,9 @@ void MainUI::Awake() {
     SetActive(mBtnAudio, false);
     SetActive(btnPackage, false);
     SetActive(btnOnlinePackage, false);
-    if (TsPlat::IsIPhoneX() && Global::i())
+    if (TsPlat::IsIPhoneX() && Root::Exists())
         for (const Ref<Node>& child : LeftTopAnchor->Children())
-            child->SetLocalPosition(child->LocalPosition() + Vec3(Global::i()->leftMoveX, 0, 0));
+            child->SetLocalPosition(child->LocalPosition() + Vec3(Root::NotchMargin(), 0, 0));
 }
 
 void MainUI::Start() {
@@ -618,13 +618,13 @@ void MainUI::OnClickShouHuJiQiRen() {
 }
 
 void MainUI::OnClickAudio() {
-    if (const auto global = Global::i()) global->CallFlyOpen("");
+    Root::ListenForSpeech("");
 }
 
 void MainUI::OnReleaseSoundOpen() {
     if (const auto panel = SoundSpeakUI::i()) panel->OnClose();
     TsPlat::CallNativeJSON("closeSpeeck");
-    if (const auto global = Global::i()) global->StartRoutine(global->RecoverMusic());
+    Root::RecoverMusic();
 }
 
 void MainUI::OnClickDoubleExp() {

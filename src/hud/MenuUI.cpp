@@ -102,7 +102,8 @@ void MenuUI::ChangeMainSprite(const std::string& spriteName) {
     // While a dropping is carried to it, the bag button is a bin and says so.
     const Ref<Node> caption = btnMain->GetNode().FindDescendant("caption");
     if (const Ref<Label> label = caption ? caption->GetComponent<Label>() : nullptr)
-        label->SetText(spriteName.starts_with(SPRITE_NAME_DUST) ? LocalLang::DROPPING_BIN : LocalLang::Hud::HUD_BAG);
+        label->SetText(spriteName.starts_with(Hud::SPRITE_NAME_DUST) ? LocalLang::DROPPING_BIN
+                                                                     : LocalLang::Hud::HUD_BAG);
 }
 
 void MenuUI::FreshUI(Location loc) {

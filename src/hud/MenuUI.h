@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Hud.h"
 #include "game/Location.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -16,9 +17,6 @@ enum class MenuState { None = 0, Close = 0, Open = 1 };
 
 class MenuUI final : public TsWindow<MenuUI, UILayerDef::FullScreenLayer> {
 public:
-    static constexpr char SPRITE_NAME_MAIN[] = "bag", SPRITE_NAME_MAIN_ON[] = "BagOn";
-    static constexpr char SPRITE_NAME_DUST[] = "dust", SPRITE_NAME_DUST_ON[] = "dustOn";
-
     /// True when the ring opens, false when it folds.
     static inline Event<bool> menuStateEvent;
 
@@ -33,10 +31,10 @@ public:
     void ReverseEnd();
 
     void ChangeMainSprite(const std::string& spriteName);
-    void ChangeMainSpriteToMain() { ChangeMainSprite(SPRITE_NAME_MAIN); }
-    void ChangeMainSpriteToMainOn() { ChangeMainSprite(SPRITE_NAME_MAIN_ON); }
-    void ChangeMainSpriteToDust() { ChangeMainSprite(SPRITE_NAME_DUST); }
-    void ChangeMainSpriteToDustOn() { ChangeMainSprite(SPRITE_NAME_DUST_ON); }
+    void ChangeMainSpriteToMain() { ChangeMainSprite(Hud::SPRITE_NAME_MAIN); }
+    void ChangeMainSpriteToMainOn() { ChangeMainSprite(Hud::SPRITE_NAME_MAIN_ON); }
+    void ChangeMainSpriteToDust() { ChangeMainSprite(Hud::SPRITE_NAME_DUST); }
+    void ChangeMainSpriteToDustOn() { ChangeMainSprite(Hud::SPRITE_NAME_DUST_ON); }
     /// The node that things are dropped on.
     Ref<Node> mainBtnTf() const;
     /// The ring of entries, open or folded.

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/widgets/Widgets.h"
-#include "hud/MenuUI.h"
+#include "game/Hud.h"
 
 namespace tamsel::ItemMenu {
 namespace {
@@ -20,7 +20,7 @@ bool IsAtOrUnder(const Ref<Node>& hit, const Ref<Node>& target) {
 }  // namespace
 
 void Close() {
-    if (const auto menu = MenuUI::i(); menu && menu->IsOpen()) menu->MenuClose();
+    if (Hud::IsMenuOpen()) Hud::CloseMenu();
 }
 
 void ShowBag() {
@@ -28,21 +28,19 @@ void ShowBag() {
 }
 
 void ShowBag(bool lit) {
-    if (const auto menu = MenuUI::i()) lit ? menu->ChangeMainSpriteToMainOn() : menu->ChangeMainSpriteToMain();
+    Hud::SetMenuSprite(lit ? Hud::SPRITE_NAME_MAIN_ON : Hud::SPRITE_NAME_MAIN);
 }
 
 void ShowDust(bool lit) {
-    if (const auto menu = MenuUI::i()) lit ? menu->ChangeMainSpriteToDustOn() : menu->ChangeMainSpriteToDust();
+    Hud::SetMenuSprite(lit ? Hud::SPRITE_NAME_DUST_ON : Hud::SPRITE_NAME_DUST);
 }
 
 bool IsPointerOverMenu() {
-    const auto menu = MenuUI::i();
-    return menu && IsAtOrUnder(UnderPointer(), &menu->GetNode());
+    return IsAtOrUnder(UnderPointer(), Hud::Menu());
 }
 
 bool IsPointerOverButton() {
-    const auto menu = MenuUI::i();
-    return menu && IsAtOrUnder(UnderPointer(), menu->mainBtnTf());
+    return IsAtOrUnder(UnderPointer(), Hud::MenuButton());
 }
 
 }  // namespace tamsel::ItemMenu

@@ -2,8 +2,7 @@
 
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
-#include "hud/MainUI.h"
-#include "hud/PetsUI.h"
+#include "game/Hud.h"
 #include "lang/LocalLang.h"
 #include "pet/PetProtocol.h"
 #include "pet/care/PetCareUI.h"
@@ -261,10 +260,7 @@ void BasePetScript::ShowCareItem(AttributeType behaviour) {
 }
 
 void BasePetScript::UpdateStates() {
-    const Ref<MainUI> hud = MainUI::i();
-    if (!hud || !hud->petsUI || !mPetData) return;
-    // Only the panel that is open follows its dog; a closed one stays closed.
-    if (hud->petsUI->GetNode().IsActive()) hud->petsUI->FreshValues(*mPetData);
+    if (mPetData) Hud::FreshPet(*mPetData);
 }
 
 void BasePetScript::CreateActPoint(const PetData& pet) {

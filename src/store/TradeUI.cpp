@@ -8,9 +8,9 @@
 #include "common/CommonUtils.h"
 #include "common/audio/AudioConst.h"
 #include "game/GlobalParameters.h"
+#include "game/Hud.h"
 #include "game/tool/Pictures.h"
 #include "game/tool/SceneTools.h"
-#include "hud/MenuUI.h"
 #include "pet/PetFactory.h"
 #include "pet/look/PetDressMgr.h"
 #include "petai/NNPetAI.h"
@@ -158,7 +158,7 @@ REGISTER_COMPONENT(TradeWrapItem);
 REGISTER_COMPONENT(MyTradeItem);
 
 void MarketUI::OpenUI() {
-    if (const auto menu = MenuUI::i()) menu->MenuClose();
+    Hud::CloseMenu();
     BagUI::RemoveUI();
     AddUI();
 }

@@ -1,7 +1,7 @@
 #include "tasks/TaskProtocol.h"
 
 #include "common/CommonUtils.h"
-#include "hud/MainUI.h"
+#include "game/Hud.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskUI.h"
@@ -52,7 +52,7 @@ void TaskLogic::FreshUI() {
 }
 
 void TaskLogic::MarkTaskButton() {
-    if (const auto hud = MainUI::i()) hud->SetTaskNotice(true);
+    Hud::ShowTaskNotice(true);
 }
 
 void TaskAction::DoSuccess(BaseDto& reply) {

@@ -2,7 +2,7 @@
 
 #include "account/login/LoginProtocol.h"
 #include "common/Coding.h"
-#include "game/start/LoadUI.h"
+#include "game/Root.h"
 #include "game/tool/Flow.h"
 #include "ui/WindowKit.h"
 #include "world/platform/TsPlat.h"
@@ -17,7 +17,7 @@ void AuthUI::OpenUI() {
 
 void AuthUI::Passed() {
     RemoveUI();
-    if (const auto loading = LoadUI::i()) loading->GetUserData();
+    Root::LoadUserData();
 }
 
 void AuthUI::Refused() {

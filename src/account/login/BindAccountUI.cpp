@@ -4,7 +4,7 @@
 #include "account/login/LoadMgr.h"
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
-#include "hud/MainUI.h"
+#include "game/Hud.h"
 #include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
@@ -52,7 +52,7 @@ void BindAccountUI::Send() {
         const auto& bound = reply.ParseDto<LoginDto>();
         LoadMgr::i().SaveBoundAccount(bound.userName, bound.pwd);
         NoticeUI::INote(LocalLang::BIND_SUC);
-        if (const auto hud = MainUI::i()) hud->HideBindBtn();
+        Hud::HideBindButton();
     };
     dto->uiCallback = Callback(&BindAccountUI::FreshUI);
     GetLogic<LoginLogic>().BindAccount(dto);

@@ -5,15 +5,14 @@
 #include "account/platform/ReyunTool.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
-#include "game/start/CallFunctions.h"
-#include "game/start/Global.h"
-#include "game/start/LoadProgress.h"
+#include "game/Root.h"
 #include "game/tool/Flow.h"
 #include "lang/LocalLang.h"
 #include "ui/Refusals.h"
 #include "ui/TipMgr.h"
 #include "world/platform/IPlatform.h"
 #include "world/platform/TsPlat.h"
+#include "world/user/LoadProgress.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -35,7 +34,7 @@ void AddLoginKeys(JSONObject& json) {
 }
 
 void AlertTooManyRegistrations() {
-    const auto restart = [] { Global::i()->GC(); };
+    const auto restart = [] { Root::Logout(false); };
     TipMgr::i().Alert(LocalLang::HINT, LocalLang::REGISTER_TOO_MORE, LocalLang::CONFIRM, restart, TipLevel::ERROR);
     GameTool::Pause();
 }
@@ -113,7 +112,7 @@ void LoginAction::LoginSuccess(LoginDto& dto) {
     UserMgr& users = UserMgr::i();
     users.SetMyUserId(login.Int(BaseConst::USER_ID));
     users.SetCurVisitUserId(users.MyUserId());
-    CallFunctions::InitFiles(users.MyUserId());
+    Root::InitFiles(users.MyUserId());
     users.continueLoginDays = login.Int(CONTINUE_LOGIN_DAYS);
     // TODO(activities): LoginAwardsMgr::i().data.continuousDays = users.continueLoginDays;
     SetCookies(login);

@@ -3,14 +3,13 @@
 #include "account/login/FormChecks.h"
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
-#include "game/start/LanguageUI.h"
-#include "game/start/LoadProgress.h"
-#include "game/start/LoadUI.h"
+#include "game/Root.h"
 #include "game/tool/Flow.h"
 #include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
 #include "world/platform/TsPlat.h"
+#include "world/user/LoadProgress.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -63,7 +62,7 @@ void LoginUI::OnClickBtnNew() {
 }
 
 void LoginUI::OnClickBtnChangeLanguage() {
-    if (TsPlat::IsIPhone()) LanguageUI::AddUI();
+    if (TsPlat::IsIPhone()) Root::ChooseLanguage();
 }
 
 void LoginUI::OnClickQuit() {
@@ -79,7 +78,7 @@ void LoginUI::OnClickBtnLogin() {
     const auto dto = LoginStep();
     dto->userName = inputAccount->Text();
     dto->pwd = inputPWD->Text();
-    dto->uiCallback = LoadUI::Report;
+    dto->uiCallback = [](BaseDto& step) { Root::ReportStep(step); };
     GetLogic<LoginLogic>().Login(dto);
 }
 
@@ -110,7 +109,7 @@ void LoginUI::OnRegisterSuccessCallback(BaseDto& dto) {
 void LoginUI::OnClickRegisterOK() {
     GC();
     GameTool::Resume();
-    LoadUI::Report(*LoginStep());  // a step without a reply counts as done
+    Root::ReportStep(*LoginStep());  // a step without a reply counts as done
 }
 
 bool LoginUI::CheckRecovery() {

@@ -7,9 +7,9 @@
 #include "common/FileConst.h"
 #include "common/Guards.h"
 #include "engine/render/Texture.h"
+#include "game/Hud.h"
 #include "game/tool/Pictures.h"
 #include "house/paint/PictureViewUI.h"
-#include "hud/UserUI.h"
 #include "ui/WindowKit.h"
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
@@ -112,7 +112,7 @@ void SelfInfoUI::ShowLocalHead(const std::string& relativePath) {
     EngineTools::GetWWW<Texture>(LocalPath(relativePath), "head_img", [](auto&, auto&, const Ptr<Texture>& texture) {
         if (!texture) return;
         if (const auto ui = i(); ui && ui->IsMine()) ui->icon->SetTexture(texture);
-        if (const auto panel = UserUI::i()) panel->FreshHeadImg(texture);
+        Hud::ShowOwnHead(texture);
     });
 }
 

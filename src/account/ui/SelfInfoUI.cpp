@@ -6,7 +6,7 @@
 #include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
-#include "hud/UserUI.h"
+#include "game/Hud.h"
 #include "pet/ui/StorageUI.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "ui/ProfileParts.h"
@@ -144,7 +144,7 @@ void SelfInfoUI::FreshUI(BaseDto& dto) {
     userData->m_nAddress = saved.address.value_or(userData->m_nAddress);
     userData->m_Birthday = saved.birthday.value_or(userData->m_Birthday);
     Init();
-    if (const auto panel = UserUI::i()) panel->FreshUserUI();
+    Hud::ShowUser(UserMgr::i().MyUserData());
 }
 
 bool SelfInfoUI::MayLeave() {

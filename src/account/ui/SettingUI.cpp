@@ -6,8 +6,7 @@
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "engine/device/Device.h"
-#include "game/start/Global.h"
-#include "game/start/LoadUI.h"
+#include "game/Root.h"
 #include "ui/WindowKit.h"
 #include "world/platform/IPlatform.h"
 #include "world/platform/NativeDto.h"
@@ -18,8 +17,7 @@ namespace tamsel {
 namespace {
 
 void Restart(bool switching) {
-    if (switching) LoadUI::isSwitchAccount = true;
-    Global::i()->GC();
+    Root::Logout(switching);
 }
 
 /// Gives the player a moment to read that the account is bound.

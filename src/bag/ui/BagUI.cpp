@@ -10,11 +10,10 @@
 #include "common/audio/AudioConst.h"
 #include "engine/tween/Tweens.h"
 #include "game/GlobalParameters.h"
+#include "game/Hud.h"
 #include "game/tool/Money.h"
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
 #include "ui/WindowKit.h"
@@ -32,8 +31,7 @@ constexpr float SlideDistance = 720;
 
 /// The bag stands over the right of the head-up display: what it covers there would peek out at its edges.
 void CoverHud(bool covered) {
-    if (const auto menu = MenuUI::i()) menu->SetCovered(covered);
-    if (const auto hud = MainUI::i()) hud->SetMoneyCovered(covered);
+    Hud::CoverCorners(covered);
 }
 
 bool IsPaintMode(BagUITypeDef mode) {
@@ -272,7 +270,7 @@ void BagUI::OnClickClose() {
         PaintMgr::i().SubmitPlaceData();
     SetAwake(false);
     // The ring opened this bag; left open it would stand over the room with nothing behind it.
-    if (const auto menu = MenuUI::i(); menu && menu->IsOpen()) menu->FoldRing();
+    Hud::FoldRing();
     UISound::PlayClose();
 }
 

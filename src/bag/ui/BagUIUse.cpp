@@ -12,11 +12,11 @@
 #include "engine/render/Camera.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "game/Hud.h"
 #include "game/tool/Money.h"
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
-#include "hud/MenuUI.h"
 #include "items/ItemManager.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -119,7 +119,7 @@ void UseBathItem(const Ptr<BagItem>& item) {
     } else {
         TipMgr::i().Confirm(LocalLang::IF_ENTER_BATH_MODE, [] { BatheUI::OpenUI(); });
     }
-    if (const Ref<MenuUI> menu = MenuUI::i()) menu->MenuClose();
+    Hud::CloseMenu();
 }
 
 void UsePower(const Ptr<BagItem>& item) {

@@ -1,5 +1,7 @@
-// The game's reactions to the client's events, the poll (PingPong.cpp) and the play-time limit (PlayTime.cpp).
+// The game's reactions to the client's events and the poll (PingPong.cpp); the play-time limit is game/PlayTime.h.
 #pragma once
+
+#include "game/PlayTime.h"
 
 namespace engine {
 class FileError;
@@ -28,19 +30,6 @@ void InitFiles(int userId);
 void PingPongData();
 /// For the pump.
 void SendHeldPoll();
-
-// The play-time limit for minors. It has no effect unless the channel has set `GlobalParameters::cmFlag`.
-
-/// Counts the time since the last call, and warns.
-void CmCheck();
-/// Shows the warning that today's minutes call for. With `once`, not if it has been shown in this run.
-void TipFCM(bool once);
-/// The factor on rewards: 1, 0.5 or 0.
-float OffRate();
-/// Today's minutes.
-float GetOnlineTime();
-/// Adds the minutes since the last count to those spent offline.
-void CalcOfflineTime();
 
 }  // namespace CallFunctions
 }  // namespace tamsel

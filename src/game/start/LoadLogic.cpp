@@ -14,7 +14,6 @@
 #include "game/GlobalParameters.h"
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
-#include "game/start/LoadProgress.h"
 #include "house/House.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
@@ -30,6 +29,7 @@
 #include "world/items/BagItem.h"
 #include "world/pet/PetData.h"
 #include "world/tasks/UserGuideMgr.h"
+#include "world/user/LoadProgress.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 

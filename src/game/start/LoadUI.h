@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/device/Files.h"
-#include "game/start/LoadProgress.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/user/LoadProgress.h"
 
 namespace tamsel {
 

@@ -6,9 +6,8 @@
 #include "common/TsCfgMgr.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
+#include "game/Hud.h"
 #include "house/House.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
 #include "lang/LocalLang.h"
 #include "ui/UIConst.h"
 #include "ui/UIParent.h"
@@ -47,8 +46,8 @@ void FreeMemory() {
 }
 
 void LoadMenu() {
-    MainUI::AddUI();
-    MenuUI::AddUI();
+    Hud::OpenBars();
+    Hud::OpenMenu();
 }
 
 void HideMenu() {

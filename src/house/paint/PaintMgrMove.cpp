@@ -7,12 +7,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "game/AstarTool.h"
+#include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
-#include "hud/FreeScreen.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
 

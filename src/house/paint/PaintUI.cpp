@@ -4,12 +4,12 @@
 
 #include "common/DebugTool.h"
 #include "engine/render/Model.h"
+#include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
-#include "hud/FreeScreen.h"
 #include "ui/UIParent.h"
 #include "ui/WindowKit.h"
 

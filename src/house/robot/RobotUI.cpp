@@ -5,10 +5,9 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/Hud.h"
 #include "game/tool/ItemPaths.h"
 #include "house/robot/RobotMgr.h"
-#include "hud/IntroduceUI.h"
-#include "hud/MainUI.h"
 #include "shop/Shop.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
@@ -92,14 +91,14 @@ void RobotUI::Toggle(int row) {
 void RobotUI::OnClicknBatterySlot() {
     if (HasBatteries()) {
         RobotMgr::i().OpenEnergyBag(Callback(&RobotUI::UseBatteryCallBack), Callback(&RobotUI::ChargeSuccess));
-        if (const auto hud = MainUI::i()) hud->OnMenuUI(false);
+        Hud::ShowUnderRing(false);
         return;
     }
     // The shop takes the robot's place; when it closes, the player is back at the robot, where a battery just bought
     // can go in.
     TipMgr::i().Confirm(LocalLang::DONT_HAVE_BATTERY, LocalLang::CONFIRM, Callback([this] {
                             ShopUI::OpenUI(BatteryShelf, [kind = robotType] {
-                                if (MainUI::i()) OpenUI(kind);
+                                if (Hud::Bars()) OpenUI(kind);
                             });
                             CloseUI();
                         }));
@@ -114,7 +113,7 @@ void RobotUI::UseBatteryCallBack(const Ptr<BagItem>& item) {
                                      texture_BatteryIcon->GetNode().SetActive(icon != nullptr);
                                  }));
     RobotMgr::i().CloseBagUI();
-    if (const auto hud = MainUI::i()) hud->OnMenuUI(true);
+    Hud::ShowUnderRing(true);
 }
 
 void RobotUI::ForgetBattery() {
@@ -162,7 +161,7 @@ void RobotUI::ChargeSuccess() {
     NoticeUI::INote(LocalLang::SET_SUCCESS());
     ForgetBattery();
     InitUI();
-    if (const auto hud = MainUI::i()) hud->FreshRobotUI();
+    Hud::FreshRobots();
 }
 
 void RobotUI::CloseUI() {
@@ -177,7 +176,8 @@ void RobotUI::OnClickQuit() {
 }
 
 void RobotUI::OnClickExplain() {
-    IntroduceUI::OpenUI(IsCare() ? E_INTRODUCE_TYPE::E_FEED_ROBOT : E_INTRODUCE_TYPE::E_GUARD_ROBOT);
+    const auto type = IsCare() ? E_INTRODUCE_TYPE::E_FEED_ROBOT : E_INTRODUCE_TYPE::E_GUARD_ROBOT;
+    Hud::Introduce(IntroduceMgr::GetIntroduceTitle(type), IntroduceMgr::GetIntroduceText(type));
 }
 
 }  // namespace tamsel

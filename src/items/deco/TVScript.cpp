@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"
-#include "game/start/Global.h"
+#include "game/Root.h"
 #include "items/ItemScene.h"
 #include "world/items/BagItem.h"
 #include "world/items/BagMgr.h"
@@ -100,8 +100,8 @@ void TVScript::SwitchTransition() {
     type = drawn;
     const auto transition = static_cast<Transition>(type);
     mat->SetShader(ShaderOf(transition));
-    if (const auto global = Global::i(); global && transition == TYPE_Diagonal)
-        mat->SetTexture("_BgTex", global->picBlcakTt);
+    if (transition == TYPE_Diagonal)
+        if (const Ptr<Texture> black = Root::BlackPixel()) mat->SetTexture("_BgTex", black);
     if (transition == TYPE_Mask || transition == TYPE_Sphere) mat->SetVector("_CenterPoint", {0.5f, 0.5f, 0, 0});
     if (transition == TYPE_Repeat) mat->SetFloat("_Angle", Random::Range(0, 2) ? 90.f : 0.f);
     mat->SetFloat(ShaderValue, Rest);

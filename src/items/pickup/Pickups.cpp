@@ -8,10 +8,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "game/FreeScreen.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
-#include "hud/DecreaseFloatTextUI.h"
-#include "hud/FreeScreen.h"
+#include "game/Hud.h"
 #include "items/ItemScene.h"
 #include "pet/ui/BatheUI.h"
 #include "world/pet/PetCareMgr.h"
@@ -291,8 +291,7 @@ void PickedExp::Arrive() {
 void Pickup::ShowStars() {
     // Just right of and below the player's bar in the top left corner.
     const Vec2 corner = UnitsFromCentre({0, ScreenSize().y});
-    if (const auto stars = ExpEffectUI::Get())
-        stars->ShowExpEffect(corner.x + 120 + Draw(-30, 29), corner.y - 120 + Draw(-10, 9), 0);
+    Hud::ShowStars(corner.x + 120 + Draw(-30, 29), corner.y - 120 + Draw(-10, 9));
 }
 
 // Care hearts
@@ -349,7 +348,7 @@ Vec3 PickedItem::TargetPoint() const {
 
 void PickedItem::Arrive() {
     const Vec2 at = UnitsFromCentre(targetScreenPos);
-    if (const auto stars = ExpEffectUI::Get()) stars->ShowExpEffect(std::floor(at.x), std::floor(at.y), 0);
+    Hud::ShowStars(std::floor(at.x), std::floor(at.y));
 }
 
 REGISTER_COMPONENT(PickedCoin);

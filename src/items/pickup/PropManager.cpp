@@ -6,7 +6,7 @@
 #include "common/audio/AudioFactory.h"
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
-#include "game/start/CallFunctions.h"
+#include "game/PlayTime.h"
 #include "items/pickup/Pickups.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/TaskMgr.h"

@@ -1,7 +1,7 @@
 #include "items/toys/PlayBallUI.h"
 
 #include "game/GameTool.h"
-#include "hud/MainUI.h"
+#include "game/Hud.h"
 #include "ui/WindowKit.h"
 #include "world/user/UserMgr.h"
 
@@ -11,12 +11,12 @@ REGISTER_COMPONENT(PlayBallUI);
 
 void PlayBallUI::OpenUI() {
     AddUI();
-    if (const auto hud = MainUI::i()) GameTool::SetActive(false, hud->LeftTopGroup());
+    Hud::ShowLeftTop(false);
 }
 
 void PlayBallUI::CloseUI() {
     RemoveUI();
-    if (const auto hud = MainUI::i()) GameTool::SetActive(true, hud->LeftTopGroup());
+    Hud::ShowLeftTop(true);
 }
 
 void PlayBallUI::Bind(Binder& bind) {

@@ -5,8 +5,7 @@
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
+#include "game/Hud.h"
 #include "lang/LocalLang.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
@@ -93,24 +92,24 @@ bool PracticeUI::MatchSoundKey(const Ptr<PracticeData>& data, std::string_view w
 void PracticeUI::OpenSelectUI(Ptr<PetData> pet) {
     petData = pet;
     // The list stands where the head-up display would cover it; closing it brings that back.
-    UIParent::HideUI<MainUI>();
-    UIParent::HideUI<MenuUI>();
+    Hud::ShowBars(false);
+    Hud::ShowMenu(false);
     selectUI->Show(std::move(pet), true);
 }
 
 void PracticeUI::CloseSelectUI() {
     selectUI->Show(petData, false);
     if (trainUI->GetNode().IsActive()) return;
-    UIParent::RevealUI<MainUI>();
-    UIParent::RevealUI<MenuUI>();
+    Hud::ShowBars(true);
+    Hud::ShowMenu(true);
 }
 
 void PracticeUI::OpenTrainUI(const Ptr<PracticeData>& practiceData) {
     if (!practiceData) return DebugTool::Log("OpenTrainUI practiceData is emptry");
     recognizeWords.clear();
     uiCamera = nullptr;
-    UIParent::HideUI<MainUI>();
-    UIParent::HideUI<MenuUI>();
+    Hud::ShowBars(false);
+    Hud::ShowMenu(false);
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->EnterTrainMode();
     TsPlat::CallNativeJSON(NativeConst::METHOD_CANCEL_SPEECK);
     trainingPracticeData = practiceData;
@@ -123,8 +122,8 @@ void PracticeUI::Close() {
     trainingPracticeData = nullptr;
     selectUI->Show(petData, false);
     trainUI->GetNode().SetActive(false);
-    UIParent::RevealUI<MainUI>();
-    UIParent::RevealUI<MenuUI>();
+    Hud::ShowBars(true);
+    Hud::ShowMenu(true);
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->ExitTrainMode();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
-#include "game/start/Global.h"
+#include "game/Root.h"
 #include "pet/training/PracticeProtocol.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/TrainUI.h"
@@ -135,13 +135,13 @@ void PracticeItem::OnClickRecord() {
 
 Routine PracticeItem::PlayRecord(std::string path) {
     isPlaying = true;
-    Global::i()->CloseAudio();
+    Root::CloseAudio();
     co_await Seconds(0.5f);
     const auto dto = New<NativeDto>();
     dto->filePath = path;
     TsPlat::CallNativeJSON(NativeConst::METHOD_READ_RECORD, dto);
     co_await Seconds(3);
-    Global::i()->InitAudioFactory();
+    Root::InitAudioFactory();
     isPlaying = false;
 }
 

@@ -13,7 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
-#include "game/start/Global.h"
+#include "game/Root.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
 #include "pet/training/PracticeProtocol.h"
@@ -208,13 +208,13 @@ void TrainUI::OnClickSpeak() {
             if (pet->thinkUI) pet->thinkUI->OnClose();
         }
     if (NoticeUI::i()) NoticeUI::i()->FinishCur();
-    Global::i()->CallFlyOpen(Local(practiceData->TempFilePath()));
+    Root::ListenForSpeech(Local(practiceData->TempFilePath()));
 }
 
 void TrainUI::OnReleaseSoundOpen() {
     FinishSoundRegonize();
     TsPlat::CallNativeJSON(NativeConst::METHOD_CLOSE_SPEECK);
-    Global::i()->StartRoutine(Global::i()->RecoverMusic());
+    Root::RecoverMusic();
 }
 
 void TrainUI::FinishSoundRegonize() {

@@ -13,8 +13,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
+#include "game/Hud.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeUI.h"
@@ -103,9 +102,7 @@ void BatheUI::OpenUI() {
 }
 
 void BatheUI::ShowHud(bool bathing) {
-    const Ref<MainUI> hud = MainUI::i();
-    if (!hud) return;
-    bathing ? hud->JustShowUserUI() : hud->RevealMainUI();
+    Hud::ShowUserBarOnly(bathing);
 }
 
 void BatheUI::Bind(Binder& bind) {

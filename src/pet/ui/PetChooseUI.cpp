@@ -5,9 +5,8 @@
 #include "common/WordFilterMgr.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
-#include "game/start/LoadLogic.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
+#include "game/Hud.h"
+#include "game/Root.h"
 #include "pet/PetProtocol.h"
 #include "pet/ui/PetsChooseWrapItemAttr.h"
 #include "petai/NNPetAI.h"
@@ -97,8 +96,8 @@ void PetChooseUI::OnAdoptPetsCallBack(BaseDto& dto) {
     isClickedOk = false;
     if (!dto.IsSuccess()) return Refusals::TellUnless(dto, {Refusals::DirtyWord});
     RemoveUI();
-    GetLogic<LoadLogic>().ChoosePetsCallBack();
-    UIParent::RevealUI<MainUI>();
+    Root::PetsChosen();
+    Hud::ShowBars(true);
     GameTool::RevealMenu();
     EnterHouse();
 }

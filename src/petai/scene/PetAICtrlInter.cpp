@@ -3,8 +3,7 @@
 
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
-#include "hud/MainUI.h"
-#include "hud/PetsUI.h"
+#include "game/Hud.h"
 #include "lang/LocalLang.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -122,7 +121,7 @@ void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit)
     if (!IsMine(my)) return;
     if (isPark) GlobalParameters::isInterMode = false;
     GlobalParameters::isInterActionMode = false;
-    if (const auto hud = MainUI::i(); hud && hud->petsUI) hud->petsUI->SetAwake(false);
+    Hud::ClosePet();
     InteractionChoice();
 }
 

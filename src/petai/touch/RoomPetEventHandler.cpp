@@ -124,8 +124,8 @@ void Stop(NNPetAI& pet) {
 }  // namespace
 
 bool RoomPetEventHandler::CanTouch(const NNPetAI& pet) {
-    if (pet.GiftDog || GlobalParameters::isTrainMode || TouchTools::IsMirrorOpen() || GlobalParameters::isInterMode)
-        return false;
+    using enum GlobalParameters::Mode;
+    if (pet.GiftDog || GlobalParameters::InMode({Training, Interacting}) || TouchTools::IsMirrorOpen()) return false;
     return !pet.mIsPlayInYard;
 }
 
@@ -192,7 +192,8 @@ void RoomPetEventHandler::OnFingerDown(Ref<NNPetAI> pet, PetLocEnum loc) {
 void RoomPetEventHandler::OnDragStart(Ref<NNPetAI> pet, PetLocEnum part, Ref<Node>, const DragGesture& gesture) {
     if (!pet) return;
     if (isStartFromHead) EnableShapes();
-    if (GlobalParameters::isTrainMode || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
+    using enum GlobalParameters::Mode;
+    if (GlobalParameters::InMode({Training}) || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
     loc = part;
     totalMove = gesture.TotalMove();
     if (!isStartFromHead) CheckNoGesture(pet, totalMove, loc, gesture);

@@ -1,7 +1,6 @@
 #include "petai/touch/TouchTools.h"
 
-#include "hud/MainUI.h"
-#include "hud/PetsUI.h"
+#include "game/Hud.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/scene/PetAICtrl.h"
@@ -37,7 +36,7 @@ void PlayReaction(NNPetAI& pet, const TapReaction& chosen, NAICallbackDelegate e
 }
 
 void ShowInPetPanel(const NNPetAI& pet) {
-    if (const auto hud = MainUI::i(); hud && hud->petsUI) hud->petsUI->SetDogData(pet.mPetData());
+    Hud::ShowPet(pet.mPetData());
 }
 
 }  // namespace tamsel::TouchTools

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "client/BaseData.h"
-#include "game/start/CallFunctions.h"
+#include "game/Root.h"
 #include "game/tool/Pictures.h"
 #include "shop/ShopMgr.h"
 #include "shop/ShopProtocol.h"
@@ -158,7 +158,7 @@ void GoodsItemAttr::BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card) {
 
 void GoodsItemAttr::BuyPetCallBack(BaseDto& dto) {
     if (dto.IsSuccess()) NoticeUI::INote(LocalLang::BUY_PET_SUCCESS);
-    CallFunctions::PingPongData();
+    Root::Poll();
 }
 
 }  // namespace tamsel

@@ -2,7 +2,7 @@
 
 #include "account/ui/SelfInfoUI.h"
 #include "common/CommonUtils.h"
-#include "game/start/LoadUI.h"
+#include "game/Root.h"
 #include "tasks/RewardSlots.h"
 #include "tasks/achievements/AchievementProtocol.h"
 #include "ui/TsTabButton.h"
@@ -113,7 +113,7 @@ void AchievementUI::GC() {
 }
 
 void AchievementNoticeUI::PopDoneNotice(int nId) {
-    if (LoadUI::i()) return;
+    if (Root::IsLoading()) return;
     const auto window = AchievementMgr::i().GetAchieveItem(nId) ? AddUI() : nullptr;
     if (window && std::ranges::count(window->noticeIdQueue, nId) == 0) window->noticeIdQueue.push_back(nId);
 }

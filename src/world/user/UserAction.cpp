@@ -3,7 +3,6 @@
 #include "bag/BagLogic.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
-#include "game/start/LoadProgress.h"
 #include "house/House.h"
 #include "house/robot/RobotMgr.h"
 #include "lang/LocalLang.h"
@@ -18,6 +17,7 @@
 #include "world/pet/PetDataMgr.h"
 #include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
+#include "world/user/LoadProgress.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 

@@ -7,7 +7,6 @@
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/TsCfgMgr.h"
-#include "hud/DecreaseFloatTextUI.h"
 #include "lang/LocalLang.h"
 #include "tasks/TaskProtocol.h"
 #include "world/items/BagItem.h"
@@ -151,7 +150,7 @@ void UserData::SetPower(int value) {
     power = std::max(std::min(maxPower, value), 0);
     if (UserPowerChanged.IsEmpty() || !IsMyRealData()) return;
     UserPowerChanged(power);
-    if (delta < 0) DecreaseFloatTextUI::INote(1, delta);
+    if (delta < 0) PowerLost(delta);
 }
 
 void UserData::SetMaxPower(int value) {

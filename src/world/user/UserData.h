@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
 #include "world/user/MoneyData.h"
 #include "world/user/StreetUsedItemData.h"
 #include "world/user/UserConst.h"
@@ -40,6 +41,9 @@ public:
     /// Raised for the player's own stored record only. Care and maximum power are announced before they are stored.
     static inline Event<int> UserPowerChanged, UserLevelChanged, UserCareChanged, UserMaxPowerChanged, VipLevelChanged;
     static inline Event<bool> ExpChanged;
+    /// The player's own power has dropped by this much (a negative number), while its change is shown. The head-up
+    /// display answers.
+    static inline Hook<void(int loss)> PowerLost;
 
     /// The seconds to wait for each package of online time.
     static constexpr std::array NEED_TIME_ARR = {300, 900, 1800, 3600, 7200, 0, 0, 0};

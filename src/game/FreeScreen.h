@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
@@ -39,8 +40,8 @@ Band OpenBand();
 float ClearBelow(float fromX, float toX, const std::vector<Rect>& covered);
 /// What something framed keeps between itself and what covers the screen, in pixels.
 constexpr float Gap = 4;
-/// The bag's window, while it is open: it closes as the decoration editor or the bath opens from it.
-const Node* OpenBag();
+/// The bag's window, while it is open: it closes as the decoration editor or the bath opens from it. The bag answers.
+inline Hook<const Node*()> OpenBag;
 /// Whether the rectangle lies on the screen and clear of everything that covers the scene.
 bool IsClear(const Rect& rect);
 

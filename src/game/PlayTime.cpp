@@ -1,12 +1,13 @@
 // The play-time limit for minors. The count is kept in the preferences, so a restart does not reset it.
+#include "game/PlayTime.h"
+
 #include <algorithm>
 
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
 #include "engine/device/Device.h"
 #include "game/GlobalParameters.h"
-#include "game/start/CallFunctions.h"
-#include "game/start/Global.h"
+#include "game/Root.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 #include "world/platform/TsPlat.h"
@@ -71,7 +72,7 @@ void CallFunctions::CmCheck() {
 }
 
 void CallFunctions::TipFCM(bool once) {
-    if (!GlobalParameters::cmFlag || !Global::i() || !Global::i()->focus) return;
+    if (!GlobalParameters::cmFlag || !Root::HasFocus()) return;
     // The first and the last key are named the wrong way round, and worded by these thresholds.
     if (onlineTime > TIP_300_MIN)
         ShowWarning(alert300, once, LocalLang::ONLINE_MORE_1_HOUR);

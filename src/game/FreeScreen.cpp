@@ -1,18 +1,16 @@
-#include "hud/FreeScreen.h"
+#include "game/FreeScreen.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "bag/ui/BagUI.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Containers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetTree.h"
-#include "hud/MainUI.h"
-#include "hud/MenuUI.h"
+#include "game/Hud.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIParent.h"
 
@@ -84,10 +82,10 @@ namespace {
 /// The head-up display's part of what covers the scene. The bag's ring of entries folds as the bag closes.
 std::vector<Rect> HudCovered(bool bagCloses) {
     std::vector<Rect> covered;
-    if (const Ref<MainUI> hud = MainUI::i())
-        for (const char* group : HudGroups) AddGroup(hud->GetNode(), group, covered);
-    if (const Ref<MenuUI> menu = MenuUI::i())
-        AddGroup(menu->GetNode(), MenuGroup, covered, bagCloses ? menu->Ring().Get() : nullptr);
+    if (const Ref<Node> hud = Hud::Bars())
+        for (const char* group : HudGroups) AddGroup(*hud, group, covered);
+    if (const Ref<Node> menu = Hud::Menu())
+        AddGroup(*menu, MenuGroup, covered, bagCloses ? Hud::MenuRing().Get() : nullptr);
     return covered;
 }
 
@@ -101,11 +99,11 @@ Band OpenBand() {
     const Rect screen = Whole();
     Band band{screen.Min().y, screen.Max().y};
     std::vector<Rect> top, bottom;
-    if (const Ref<MainUI> hud = MainUI::i()) {
-        for (const char* group : TopBars) AddGroup(hud->GetNode(), group, top);
-        AddGroup(hud->GetNode(), BottomRow, bottom);
+    if (const Ref<Node> hud = Hud::Bars()) {
+        for (const char* group : TopBars) AddGroup(*hud, group, top);
+        AddGroup(*hud, BottomRow, bottom);
     }
-    if (const Ref<MenuUI> menu = MenuUI::i()) AddGroup(menu->GetNode(), MenuGroup, bottom);
+    if (const Ref<Node> menu = Hud::Menu()) AddGroup(*menu, MenuGroup, bottom);
     for (const Rect& bar : top) band.high = std::min(band.high, bar.Min().y);
     for (const Rect& button : bottom) band.low = std::max(band.low, button.Max().y);
     return band;
@@ -123,11 +121,10 @@ float ClearBelow(float fromX, float toX, const std::vector<Rect>& covered) {
 std::vector<Rect> Covered(std::initializer_list<const Node*> besides) {
     const Node* bag = OpenBag();
     std::vector<Rect> covered = HudCovered(bag && std::ranges::find(besides, bag) != besides.end());
-    const Ref<MainUI> hud = MainUI::i();
-    const Ref<MenuUI> menu = MenuUI::i();
+    const Ref<Node> hud = Hud::Bars(), menu = Hud::Menu();
     // The full-screen layer holds the head-up display, counted above, and the windows as wide as the bag.
     for (const UILayerDef layer : {UILayerDef::FullScreenLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer})
-        AddShown(layer, besides, hud ? &hud->GetNode() : nullptr, menu ? &menu->GetNode() : nullptr, covered);
+        AddShown(layer, besides, hud.Get(), menu.Get(), covered);
     return covered;
 }
 
@@ -137,11 +134,6 @@ std::vector<Rect> Drawn(std::initializer_list<const Node*> besides) {
          {UILayerDef::BottomLayer, UILayerDef::FullScreenLayer, UILayerDef::MiddleLayer, UILayerDef::TopLayer})
         AddShown(layer, besides, nullptr, nullptr, drawn);
     return drawn;
-}
-
-const Node* OpenBag() {
-    const Ref<BagUI> bag = BagUI::i();
-    return bag ? &bag->GetNode() : nullptr;
 }
 
 bool IsClear(const Rect& rect) {
