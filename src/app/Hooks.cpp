@@ -327,10 +327,27 @@ void ConnectStart() {
 
 void Wiring::ConnectHooks() {
     // The head-up display
+    ListHud();
     ConnectHudWindows();
     ConnectHudBars();
     ConnectHudMenu();
     ConnectHudPanels();
+    // What the head-up display owes to the features yet to come
+    // TODO(activities): MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
+    // TODO(activities): UserUI::OpenGifts: at the own place LoginAwardsUI on the middle layer; elsewhere
+    //                   GiftUI::Open(HOME, the visited user's record)
+    // TODO(relations): MainUI::AskForBaby: confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
+    // TODO(park): MainUI::OfferWash: without a park scene hide the button; else confirm WASH_BOME_STATE_HINT with
+    //             prop 3's cost, then ParkInterUI's DecreaseUserMoney and ParkLogic's UseInterItem with item 3
+    // TODO(park): GotoElementAttr::OpenParkLobby.Connect([] { ParkLobbyUI::OpenUI(); });
+    // TODO(park): GotoElementAttr::LeftForStreet: if the park scene exists, its OnLeave()
+    // TODO(street): GotoElementAttr::LeftForStreet: StreetMgr's nStartPlate = the player's own nPlate
+    // TODO(street): GotoElementAttr::LeftForHome: StreetMgr::Destory()
+    // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
+    //               TravelBlackBackgroundUI::CloseUI();
+    // TODO(social): UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(FreshNews); });
+    // TODO(social): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
+    // TODO(social): DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
     // The root object and the start
     ConnectRoot();
     ConnectStart();

@@ -75,7 +75,7 @@ void GotoElementAttr::GoToLobby() {
     UserMgr::i().SetCurVisitUserId(UserMgr::i().MyUserId());
     PaintMgr::i().IsWallFloorInited = false;
     House::OpenScene();
-    // TODO(street): StreetMgr::Destory()
+    LeftForHome();
 }
 
 void GotoElementAttr::GoToRoom(Location room) {
@@ -89,15 +89,14 @@ void GotoElementAttr::GoToRoom(Location room) {
 void GotoElementAttr::GoToStreet() {
     if (UserMgr::i().CheckCurPetSickAndHintWhenInMyHome()) return;
     if (InHouse()) return House::i()->EnterStreet();
-    // TODO(park): if the park scene exists, its OnLeave()
-    // TODO(street): StreetMgr's nStartPlate = the player's own nPlate
+    LeftForStreet();
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
 }
 
 void GotoElementAttr::GoToPark() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me || me->m_nLv() < ParkLevel) return TipMgr::i().Alert(LocalLang::PARK_LEVEL_LIMIT_HINT(ParkLevel));
-    // TODO(park): ParkLobbyUI::OpenUI()
+    OpenParkLobby();
 }
 
 void GotoElementAttr::GoUpstairs() {

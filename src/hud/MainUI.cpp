@@ -1,8 +1,6 @@
 #include "hud/MainUI.h"
 
-#include "account/login/BindAccountUI.h"
 #include "account/login/LoadMgr.h"
-#include "account/ui/SettingUI.h"
 #include "common/TsCfgMgr.h"
 #include "engine/device/Device.h"
 #include "engine/resource/Resources.h"
@@ -12,21 +10,15 @@
 #include "game/Root.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
-#include "house/robot/RobotUI.h"
 #include "hud/HudTools.h"
 #include "hud/MenuUI.h"
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SoundSpeakUI.h"
-#include "pet/ui/AdoptUI.h"
-#include "pet/ui/StorageUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "shop/Shop.h"
-#include "store/TradeUI.h"
 #include "tasks/TaskUI.h"
-#include "tasks/achievements/AchievementUI.h"
 #include "ui/TSTweenTool.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
@@ -71,18 +63,10 @@ int ShownBuffs(bool doubleExp, bool hunli) {
 REGISTER_COMPONENT(MainUI);
 
 std::map<Location, MainUI::GotoList> MainUI::GotoTable() {
-    const auto to = [](const char* icon, Location dest) { return New<GotoElementData>(icon, dest); };
-    using enum Location;
-    return {
-        {Lobby, {to("gotoYard", Yard), to("gotoStreet", Street), to("upstair", Lobby2)}},
-        {Lobby2, {to("downstair", Lobby), to("gotoStreet", Street), to("gotoYard", Yard)}},
-        {BedRoom, {to("upstair", Lobby2), to("gotoStreet", Street)}},
-        {BathRoom, {to("gotoYard", Yard), to("gotoStreet", Street)}},
-        {Yard, {to("gotoLobby", Lobby), to("gotoStreet", Street)}},
-        {Street, {to("gotoLobby", Lobby), to("gotoPark", Park)}},
-        {Park, {to("gotoStreet", Street)}},
-        {Travel, {to("gotoStreet", Street)}},
-    };
+    std::map<Location, GotoList> table;
+    for (const auto& [place, ways] : Places)
+        for (const GotoElementData& way : ways) table[place].push_back(New<GotoElementData>(way));
+    return table;
 }
 
 bool MainUI::showMarket() {
@@ -99,9 +83,7 @@ void MainUI::Bind(Binder& bind) {
                 mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnActivity, mBtnMarket, mBtnBinAccount, btnHelp, btnPackage,
                 btnExchange, btnOnlinePackage, btnWater, spOnlinePackage, feedRobotBg, guardRobotBg,
                 lblOnlinePackageTimeLeft, findPetsLeft, findPetsRight);
-    BIND_HANDLERS(bind, OnClickOption, OnClickBuffBg, OnClickTask, OnClickExchange, OnClickPackage, OnClickAchievement,
-                  OnClickSetting, OnClickVip, OnClickStorage, OnClickAdoptPet, OnClickShop, OnClickMarket, OnClickBind,
-                  OnClickWeiYangJiQiRen, OnClickShouHuJiQiRen, OnPressAudio, OnClickDoubleExp, OnClickHunLi,
+    BIND_HANDLERS(bind, OnClickOption, OnClickBuffBg, OnClickTask, OnPressAudio, OnClickDoubleExp, OnClickHunLi,
                   OnClickOnLinePackageBtn, OnClickStar5, OnClickReqBaby, OnClickHelp, OnClickActivity, OnClickWater,
                   OnClickFindPets, OnClickGoTo);
 }
@@ -110,6 +92,7 @@ void MainUI::Awake() {
     buffBgWidth = Widget::Of(buffsBg->GetNode()).Width();
     for (auto& [place, ways] : GotoTable()) gotoDestDic[place] = Shipped(std::move(ways));
     GlobalParameters::ChangeLocationEvent.Add(this, &MainUI::OnSceneChanged);
+    ListenToButtons();
 
     // Without a house, or in a place that has no ring, the player is taken to be in the living room.
     const Location current = GlobalParameters::CurLocation();
@@ -122,8 +105,9 @@ void MainUI::Awake() {
     SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
     SetActive(btnWater, false);
     ShowStar5();
-    SetActive(mBtnActivity, false);  // TODO(activities): BaseData::IsActTime() || BaseData::IsShowActTime()
-    SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom()
+    SetActive(mBtnActivity,
+              false);  // TODO(activities): BaseData::IsActTime() || BaseData::IsShowActTime(), for MainUI::OpenActivity
+    SetActive(btnExchange, false);  // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed
     SetActive(mBtnMarket, showMarket());
     SetActive(mBtnAudio, false);
     SetActive(btnPackage, false);
@@ -155,7 +139,7 @@ void MainUI::OnEnable() {
 void MainUI::EnterGame() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me) return;
-    SetActive(btnPackage, false);  // TODO(activities): me->showGiftPackage(), once GiftPackageUI opens
+    SetActive(btnPackage, false);  // TODO(activities): me->showGiftPackage(), once listed
     SetActive(btnOnlinePackage, me->isActOnlinePackage());
 }
 
@@ -211,8 +195,8 @@ void MainUI::SetShowInStreet(bool bShow) {
     SetActive(mBtnShouhu, bShow);
     FreshBuffNode();
     SetActive(mBtnMarket, bShow && showMarket());
-    SetActive(mBtnActivity, false);  // TODO(activities): bShow && BaseData::IsActTime()
-    SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom()
+    SetActive(mBtnActivity, false);  // TODO(activities): bShow && BaseData::IsActTime(), for MainUI::OpenActivity
+    SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed
     if (bShow) {
         SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
     } else {
@@ -221,7 +205,7 @@ void MainUI::SetShowInStreet(bool bShow) {
     }
     SetActive(btnWater, false);
     SetActive(btnHelp, bShow);
-    SetActive(btnPackage, false);  // TODO(activities): bShow && me && me->showGiftPackage()
+    SetActive(btnPackage, false);  // TODO(activities): bShow && me && me->showGiftPackage(), once listed
     ShowStar5();
 }
 
@@ -259,7 +243,7 @@ void MainUI::OnSceneChanged(Location space) {
         SetShowInStreet(false);
         if (mCurrSpace == Travel) {
             SetActive(gotoBtnObj, true);
-            // TODO(travel): remove TravelNoticeUI; TravelMainUI::CloseUI(); TravelBlackBackgroundUI::CloseUI();
+            LeftTravel();
         }
     } else if (mCurrSpace == Travel || mCurrSpace == Street) {
         SetShowInStreet(true);
@@ -419,7 +403,7 @@ void MainUI::OnClickStar5OK() {
 void MainUI::OnClickReqBaby() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me || me->VipLevel() < 8) return TipMgr::i().Alert(LocalLang::MUST_VIP8);
-    // TODO(relations): confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
+    AskForBaby();
 }
 
 void MainUI::OnClickHelp() {
@@ -432,17 +416,13 @@ void MainUI::OnClickActivity() {
     if (BaseData::nowServerDateTime < start)
         return NoticeUI::INote(LocalLang::SOME_DAYS_LATER_START((start - BaseData::nowServerDateTime).Days() + 1));
     ClickSound();
-    // TODO(activities): SummerActivityUI::OpenUI()
+    OpenActivity();
 }
 
 void MainUI::OnClickWater() {
     ClickSound();
-    // TODO(park): without a park scene hide the button; else confirm WASH_BOME_STATE_HINT with prop 3's cost
+    OfferWash();
     SetActive(btnWater, false);
-}
-
-void MainUI::CallBackToWash() {
-    // TODO(park): ParkInterUI's DecreaseUserMoney, then ParkLogic's UseInterItem with item 3
 }
 
 // The option ring.
@@ -555,65 +535,15 @@ void MainUI::OnClickTask() {
     ClickSound();
 }
 
-void MainUI::OnClickAchievement() {
-    FoldOptions();
-    AchievementUI::OpenUI(false);
-    ClickSound();
+void MainUI::ListenToButtons() {
+    for (const HudButton& listed : Buttons)
+        if (const Ref<Node> node = GetNode().FindDescendant(listed.node))
+            Widget::Of(*node).onClick.Add(this, [this, listed] { OnClickListed(listed); });
 }
 
-void MainUI::OnClickSetting() {
-    FoldOptions();
-    SettingUI::OpenUI();
-    ClickSound();
-}
-
-void MainUI::OnClickBind() {
-    BindAccountUI::OpenUI();
-    ClickSound();
-}
-
-void MainUI::OnClickExchange() {
-    // TODO(activities): ZExchangeUI::OpenUI()
-}
-
-void MainUI::OnClickPackage() {
-    // TODO(activities): GiftPackageUI::OpenUI()
-}
-
-void MainUI::OnClickVip() {
-    // TODO(activities): VipUI::OpenUI(E_SUPER_VIP, false, false, {})
-    ClickSound();
-}
-
-void MainUI::OnClickStorage() {
-    FoldOptions();
-    StorageUI::OpenUI(false);
-    ClickSound();
-}
-
-void MainUI::OnClickAdoptPet() {
-    FoldOptions();
-    AdoptUI::OpenUI(false);
-    ClickSound();
-}
-
-void MainUI::OnClickShop() {
-    ShopUI::OpenUI();
-    ClickSound();
-}
-
-void MainUI::OnClickMarket() {
-    ClickSound();
-    TradeUI::OpenUI();
-}
-
-void MainUI::OnClickWeiYangJiQiRen() {
-    RobotUI::OpenUI(RobotUI::FEED_ROBOT);
-    ClickSound();
-}
-
-void MainUI::OnClickShouHuJiQiRen() {
-    RobotUI::OpenUI(RobotUI::DEFEND_ROBOT);
+void MainUI::OnClickListed(const HudButton& button) {
+    if (button.inOptions) FoldOptions();
+    button.open();
     ClickSound();
 }
 

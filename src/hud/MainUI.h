@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/DateTime.h"
+#include "common/Hook.h"
 #include "game/Location.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -35,6 +36,11 @@ public:
 
     Ptr<GotoElementData> attrData;
 
+    /// The player leaves a place away from the house for the house, or for the street.
+    static inline Event<> LeftForHome, LeftForStreet;
+    /// Opens the way into the park, for a player of the park's level.
+    static inline Hook<void()> OpenParkLobby;
+
 private:
     Ref<Label> caption;
 
@@ -45,6 +51,14 @@ private:
     void GoUpstairs();
 };
 
+/// A button of the display that opens a window of another feature, by its name in the layout.
+struct HudButton {
+    const char* node;
+    void (*open)();
+    /// It stands in the option ring, which folds as the window opens.
+    bool inOptions = false;
+};
+
 /// Shown with MenuUI from the moment the house loads; hidden, never destroyed, when its layer is cleared.
 class MainUI final : public TsWindow<MainUI, UILayerDef::FullScreenLayer> {
 public:
@@ -52,8 +66,21 @@ public:
 
     /// The HUD is opened through the window manager only.
     static void OpenUI() {}
+    /// The buttons that open other features' windows, and the places that the location ring offers from each place.
+    /// src/app/Hud.cpp lists them.
+    static inline std::vector<HudButton> Buttons;
+    static inline std::map<Location, std::vector<GotoElementData>> Places;
     /// The table of the location ring.
     static std::map<Location, GotoList> GotoTable();
+
+    /// The activity's window, once the activity has begun.
+    static inline Hook<void()> OpenActivity;
+    /// Asks the server for a puppy, for a player of VIP level 8 or more.
+    static inline Hook<void()> AskForBaby;
+    /// Offers to wash the dog in the park, at the price of the prop.
+    static inline Hook<void()> OfferWash;
+    /// The player is back in the street from the travel map.
+    static inline Hook<void()> LeftTravel;
     /// Whether the distribution channel has a market.
     static bool showMarket();
 
@@ -134,18 +161,8 @@ private:
     void FoldOptionTweens();
     void OnClickBuffBg();
     void OnClickTask();
-    void OnClickExchange();
-    void OnClickPackage();
-    void OnClickAchievement();
-    void OnClickSetting();
-    void OnClickVip();
-    void OnClickStorage();
-    void OnClickAdoptPet();
-    void OnClickShop();
-    void OnClickMarket();
-    void OnClickBind();
-    void OnClickWeiYangJiQiRen();
-    void OnClickShouHuJiQiRen();
+    void OnClickListed(const HudButton& button);
+    void ListenToButtons();
     void OnClickAudio();
     void OnReleaseSoundOpen();
     void OnPressAudio(bool down) { down ? OnClickAudio() : OnReleaseSoundOpen(); }
@@ -159,7 +176,6 @@ private:
     void OnClickHelp();
     void OnClickActivity();
     void OnClickWater();
-    void CallBackToWash();
     void OnClickFindPets();
 
     std::map<Location, GotoList> gotoDestDic;

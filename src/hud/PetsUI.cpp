@@ -161,10 +161,8 @@ void DogInfoUI::OnClickCare() {
     if (!mData) return;
     const int me = UserMgr::i().MyUserId();
     if (mData->IsBelong(me)) return DebugTool::Log("[DogInfoUI] the player's own dog");
-    if (mData->careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD) {
-        // TODO(social): alert LIMIT_FRD and stop unless FrdMgr's ContainsFrd(the owner)
+    if (mData->careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD && !IsFriend(mData->userId))
         return TipMgr::i().Alert(LocalLang::LIMIT_FRD);
-    }
     if (mData->careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return TipMgr::i().Alert(LocalLang::FORBID_CARE);
     const auto dto = GetDto<PetDto>();
     dto->tUserId = mData->userId;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "common/Hook.h"
 #include "engine/widgets/Layout.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
@@ -56,6 +57,9 @@ private:
 /// The card of another player's dog, with a button that offers to look after it.
 class DogInfoUI final : public TsBaseUI {
 public:
+    /// Whether the player is a friend of this user, who lets only friends look after the dog.
+    static inline Hook<bool(int userId)> IsFriend;
+
     void Bind(Binder& bind) override;
     void SetDogData(const Ptr<PetData>& data);
     void FreshUI();

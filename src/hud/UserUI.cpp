@@ -213,13 +213,12 @@ void UserUI::OnClickUserPhoto() {
 }
 
 void UserUI::OnClickGift() {
-    // TODO(activities): at the own place LoginAwardsUI on the middle layer; elsewhere GiftUI::Open(HOME, the visited
-    // user's record)
+    OpenGifts();
     ClickSound();
 }
 
 void UserUI::OnClickNews() {
-    // TODO(social): NewsAndBoradUI::OpenUI(FreshNews)
+    OpenNews();
     ClickSound();
 }
 
@@ -237,7 +236,7 @@ void UserUI::OnClickAddPower() {
 }
 
 void UserUI::OnClickOneBaby() {
-    // TODO(social): BabyCreateUI on the middle layer unless it is open
+    OpenBabyCreate();
 }
 
 void UserUI::OnClickDiary() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/Hook.h"
 #include "game/Location.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
@@ -19,6 +20,9 @@ class UserData;
 class UserUI final : public TsBaseUI {
 public:
     static Ref<UserUI> i() { return ins; }
+
+    /// The gifts (the day's awards at the own place), the news, and the making of a puppy.
+    static inline Hook<void()> OpenGifts, OpenNews, OpenBabyCreate;
 
     void Bind(Binder& bind) override;
     void FreshLanguage() override;

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GlobalParameters.h"
+#include "game/start/Wiring.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "hud/IntroduceUI.h"
 #include "hud/MainUI.h"
@@ -50,6 +51,7 @@ TEST(Hud, TheMarketIsOnTheChannelsThatHaveOne) {
 }
 
 TEST(Hud, TheRingOffersThePlacesNextToEachPlace) {
+    Wiring::ListHud();
     const auto table = MainUI::GotoTable();
     const auto icons = [&](Location at) {
         std::vector<std::string> names;
@@ -90,6 +92,12 @@ protected:
     drive::Driver driver;
     Ref<MainUI> hud;
 };
+
+TEST_F(InGame, EveryListedButtonStandsInTheLayout) {
+    ASSERT_FALSE(MainUI::Buttons.empty());
+    for (const HudButton& listed : MainUI::Buttons)
+        EXPECT_TRUE(hud->GetNode().FindDescendant(listed.node)) << listed.node;
+}
 
 TEST_F(InGame, TheBuffBarGrowsByAQuarterForEachBuff) {
     hud->DoubleExp(false);

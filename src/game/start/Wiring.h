@@ -31,6 +31,10 @@ void BindActions(ActionMgr& actions);
 /// Hands each section of the poll's reply to its owner.
 void ReadPoll(BaseDto& dto);
 
+/// Lists the head-up display's buttons that open other features' windows, and the places of its ring. It runs before
+/// the display opens, with ConnectHooks.
+void ListHud();
+
 /// Answers the hooks by which the older features reach the newer ones and the head-up display. It may run again.
 void ConnectHooks();
 
