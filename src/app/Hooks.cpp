@@ -348,6 +348,15 @@ void Wiring::ConnectHooks() {
     // TODO(social): UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(FreshNews); });
     // TODO(social): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
     // TODO(social): DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
+    // What the start owes to the features yet to come
+    // TODO(social): LoadUI::UserLoaded: FrdMgr::i() loads the friend list
+    // TODO(social): CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
+    // TODO(relations): LoadLogic::GameEntered: GetLogic<BabyLogic>().GetBaby(); GetLogic<InterLogic>().GetInterData();
+    // TODO(activities): LoadLogic::GameEntered: open LoginAwardsUI if awards are left, no guide runs, the player is at
+    //                   home and has not signed today
+    // TODO(social): LoadLogic::GameEntered: ADUI::OpenUI(false);
+    // TODO(park): CallFunctions::RoomJoined.Connect([](const std::string& room) { Park::Enter(room); });
+    // TODO(park): CallFunctions::RoomLost: if (Park::i()) Park::i()->OnLeave();
     // The root object and the start
     ConnectRoot();
     ConnectStart();

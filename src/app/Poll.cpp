@@ -1,7 +1,16 @@
-// The sections of the poll's reply and their owners. Each owner ignores a reply that lacks its section.
+// What the poll asks for, and the sections of its reply and their owners. Each owner ignores a reply that lacks its
+// section.
+#include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
 
 namespace tamsel {
+
+void Wiring::FillPoll([[maybe_unused]] PingPongDto& dto, [[maybe_unused]] bool withFriends) {
+    // TODO(social): if withFriends, dto.frdUserId = FrdMgr::i().GetFrdUserIdList(), joined by ","
+    // TODO(social): dto.wordMaxId = WorldMsgMng::i().maxId;
+    // TODO(social): dto.giftMaxId = GiftMgr::i().newMaxId;
+    // TODO(activities): dto.uiCallback calls SummerActivityUI's RefreshCurrentPanel if that is open
+}
 
 void Wiring::ReadPoll([[maybe_unused]] BaseDto& dto) {
     // TODO(social): the message manager's ParseMsgData(dto), for "msg_data"

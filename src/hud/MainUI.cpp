@@ -105,9 +105,10 @@ void MainUI::Awake() {
     SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
     SetActive(btnWater, false);
     ShowStar5();
-    SetActive(mBtnActivity,
-              false);  // TODO(activities): BaseData::IsActTime() || BaseData::IsShowActTime(), for MainUI::OpenActivity
-    SetActive(btnExchange, false);  // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed
+    // TODO(activities): shown while BaseData::IsActTime() || BaseData::IsShowActTime(), for MainUI::OpenActivity
+    SetActive(mBtnActivity, false);
+    // TODO(activities): shown while !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed in Wiring::ListHud
+    SetActive(btnExchange, false);
     SetActive(mBtnMarket, showMarket());
     SetActive(mBtnAudio, false);
     SetActive(btnPackage, false);
@@ -139,7 +140,8 @@ void MainUI::OnEnable() {
 void MainUI::EnterGame() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me) return;
-    SetActive(btnPackage, false);  // TODO(activities): me->showGiftPackage(), once listed
+    // TODO(activities): shown while me->showGiftPackage(), once listed in Wiring::ListHud
+    SetActive(btnPackage, false);
     SetActive(btnOnlinePackage, me->isActOnlinePackage());
 }
 
@@ -195,8 +197,10 @@ void MainUI::SetShowInStreet(bool bShow) {
     SetActive(mBtnShouhu, bShow);
     FreshBuffNode();
     SetActive(mBtnMarket, bShow && showMarket());
-    SetActive(mBtnActivity, false);  // TODO(activities): bShow && BaseData::IsActTime(), for MainUI::OpenActivity
-    SetActive(btnExchange, false);   // TODO(activities): !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed
+    // TODO(activities): shown while bShow && BaseData::IsActTime(), for MainUI::OpenActivity
+    SetActive(mBtnActivity, false);
+    // TODO(activities): shown while !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed in Wiring::ListHud
+    SetActive(btnExchange, false);
     if (bShow) {
         SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
     } else {
@@ -205,7 +209,8 @@ void MainUI::SetShowInStreet(bool bShow) {
     }
     SetActive(btnWater, false);
     SetActive(btnHelp, bShow);
-    SetActive(btnPackage, false);  // TODO(activities): bShow && me && me->showGiftPackage(), once listed
+    // TODO(activities): shown while bShow && me && me->showGiftPackage(), once listed in Wiring::ListHud
+    SetActive(btnPackage, false);
     ShowStar5();
 }
 

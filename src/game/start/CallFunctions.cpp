@@ -171,7 +171,7 @@ void PlatSwitchAccountCallBack(Dto dto) {
 // The room server
 
 void ExitPark() {
-    // TODO(park): if (Park::i()) Park::i()->OnLeave();
+    CallFunctions::RoomLost();
 }
 
 void LogInToZone(SmartLogic& logic) {
@@ -193,9 +193,7 @@ void SmartEventCall(const SmartEventParam& step) {
         case SmartEvent::EVENT_LOGIN_FAIL:
             if (step.errorCode == SocketLoginConst::ERR_BAD_PASSWORD) TipMgr::i().Alert(LocalLang::ROOM_BAD_PASSWORD);
             return;
-        case SmartEvent::EVENT_JOIN_ROOM:
-            // TODO(park): Park::Enter(logic.smartDto->roomId);
-            return;
+        case SmartEvent::EVENT_JOIN_ROOM: return CallFunctions::RoomJoined(logic.smartDto->roomId);
         case SmartEvent::EVENT_EXIT_ROOM: return logic.Disconnect();
     }
 }
@@ -258,7 +256,7 @@ void CallFunctions::InitFiles(int userId) {
     add(FileConst::KEY_FRD, folder + "frd_");
     add(FileConst::KEY_ACHIEVEMENT, folder + "achieve_");
     add(FileConst::KEY_BAG_IDX, "bag_idx_");
-    // TODO(social): PublicNoticeMgr::i().InitFiles();
+    FilesAdded(userId);
 }
 
 }  // namespace tamsel

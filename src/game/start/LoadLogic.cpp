@@ -152,7 +152,6 @@ void LoadLogic::OpenPetChoice() {
 
 void LoadLogic::ChoosePetsCallBack() {
     Client().isEnterGame = true;
-    // TODO(relations): GetLogic<BabyLogic>().GetBaby();
     GetLogic<PayLogic>().CheckPayContentIPhone();
     GetLogic<TaskLogic>().FreshTaskList();
     ShowLoginContent();
@@ -161,14 +160,12 @@ void LoadLogic::ChoosePetsCallBack() {
     else
         UserGuideMgr::i().DoNextStep();
     CommonTextAreaUI::OpenUI();
-    // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not signed
-    // today
     if (const auto scene = GlobalParameters::Instance(); scene && scene->actBaseCam)
         scene->actBaseCam->SwitchMusic(Location::Lobby);
     Client().StartRoutine(AfterEntry());
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) CheckPetCount(*me);
     if (const auto hud = MainUI::i()) hud->EnterGame();
-    // TODO(social): ADUI::OpenUI(false);
+    GameEntered();
 }
 
 void LoadLogic::ShowLoginContent() {
@@ -177,7 +174,6 @@ void LoadLogic::ShowLoginContent() {
 }
 
 Routine LoadLogic::AfterEntry() {
-    // TODO(relations): GetLogic<InterLogic>().GetInterData();
     co_await Seconds(5);
     CallFunctions::PingPongData();
     co_await Seconds(10);

@@ -3,6 +3,7 @@
 
 #include "client/ABaseLogic.h"
 #include "client/BaseDto.h"
+#include "common/Hook.h"
 #include "engine/scene/Routine.h"
 
 namespace tamsel {
@@ -12,6 +13,8 @@ class LoadDto final : public BaseDto {};
 
 class LoadLogic final : public ABaseLogic {
 public:
+    /// The player is in the game, with a dog, after the start or the adoption of a first dog.
+    static inline Hook<void()> GameEntered;
     // The steps, in their order. Each completion reaches `callback` with its LoadProgress.
     void HandShake(ParamDtoDelegate callback);
     void LoadRoot(ParamDtoDelegate callback);

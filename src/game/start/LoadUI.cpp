@@ -206,7 +206,7 @@ void LoadUI::OnUserLoaded() {
         TipMgr::i().Alert(LocalLang::GAME_INFO(me->m_NickName, me->m_nLv(), UserMgr::i().preLoginTime.ToString()));
     }
     Begin(LOAD_BAG);
-    // TODO(social): FrdMgr::i() loads the friend list
+    UserLoaded();
 }
 
 void LoadUI::OnBagLoaded() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Hook.h"
 #include "engine/device/Files.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -17,6 +18,8 @@ class LoadUI final : public TsWindow<LoadUI, UILayerDef::TopLayer> {
 public:
     /// Set before a logout that is to lead to another account.
     static inline bool isSwitchAccount = false;
+    /// The player's record has arrived; the bag is next.
+    static inline Hook<void()> UserLoaded;
     /// Why the data folder could not be opened, if it could not: the window then says so and goes no further.
     static inline std::optional<engine::FileError> dataFolderTrouble;
     /// Set by the program while the data folder is not open: tries again, and sets or clears `dataFolderTrouble`.

@@ -26,12 +26,8 @@ bool IsInFlight(TsClient& client) {
 }
 
 void SendPoll(TsClient& client) {
-    if (freshOnline || pingPongDto->pingPongCnt % FriendListPeriod == 0) {
-        // TODO(social): pingPongDto->frdUserId = FrdMgr::i().GetFrdUserIdList(), joined by ","
-        if (!pingPongDto->frdUserId.empty()) freshOnline = false;
-    }
-    // TODO(social): pingPongDto->wordMaxId = WorldMsgMng::i().maxId;
-    // TODO(activities): pingPongDto->uiCallback calls SummerActivityUI's RefreshCurrentPanel if that is open
+    Wiring::FillPoll(*pingPongDto, freshOnline || pingPongDto->pingPongCnt % FriendListPeriod == 0);
+    if (!pingPongDto->frdUserId.empty()) freshOnline = false;
     sentAt = Time::Now();
     client.SendHTTP(pingPongDto);
     pingPongDto->frdUserId.clear();
@@ -47,7 +43,6 @@ PingPongDto::PingPongDto() {
 
 Ptr<JSONObject> PingPongDto::GetSendJSONObject() {
     if (cmd != PingPongConst::CMD_DATA) return nullptr;
-    const int giftMaxId = 0;  // TODO(social): GiftMgr::i().newMaxId
     auto json = Request({{PingPongConst::PING_PONG_CNT, pingPongCnt},
                          {PingPongConst::GIFT_MAX_ID, giftMaxId},
                          {PingPongConst::WORLD_MAX_ID, wordMaxId}});

@@ -12,6 +12,7 @@ public:
     PingPongDto();
     Ptr<JSONObject> GetSendJSONObject() override;
 
+    int giftMaxId = 0;             ///< The latest gift that the client has.
     int wordMaxId = 0;             ///< The latest world message that the client has.
     std::int64_t pingPongCnt = 0;  ///< Polls sent so far.
     std::string frdUserId;         ///< The friends' ids, parted by commas.

@@ -9,6 +9,7 @@ namespace tamsel {
 
 class ActionMgr;
 class BaseDto;
+class PingPongDto;
 
 /// Gives the texts of the built-in tables.
 struct TableSource {
@@ -28,6 +29,8 @@ void LoadTables(const TableSource& tables);
 /// Binds each module key to the class that handles its replies.
 void BindActions(ActionMgr& actions);
 
+/// Has each owner put what it asks the poll for into it: the friends' ids only when `withFriends`.
+void FillPoll(PingPongDto& dto, bool withFriends);
 /// Hands each section of the poll's reply to its owner.
 void ReadPoll(BaseDto& dto);
 
