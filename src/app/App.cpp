@@ -84,7 +84,8 @@ App::App(LaunchOptions options, const std::function<void()>& meanwhile)
     if (options.dateMs) Time::UseVirtualDate(*options.dateMs);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     SetUpWidgets();
-    Wiring::ConnectHooks();                               // also for a scene opened on its own
+    // Also for a scene opened on its own, and before the channel is checked.
+    Wiring::ConnectHooks();
     if (options.scene == "Preload") LoadUI::ReadAhead();  // while the server and the window start
     NativeToolkit::Init(New<DesktopLayer>());
     StartServer(options, meanwhile);

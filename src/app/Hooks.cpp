@@ -1,5 +1,6 @@
 // Where the older features reach the newer ones and the head-up display: each hook that a folder declares in its
 // public header is answered here, from above.
+#include "account/platform/PlatformMgr.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
@@ -54,6 +55,7 @@
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/UIParent.h"
 #include "world/pet/PetData.h"
+#include "world/platform/TsPlat.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -364,6 +366,9 @@ void Wiring::ConnectHooks() {
     ConnectPetAI();
     ConnectPetAIHouse();
     ConnectPetAIOwed();
+    // world/platform
+    TsPlat::FindPlatform.Connect([](const std::string& code) { return PlatformMgr::GetInstance().GetPlatform(code); });
+
     // shop
     ShopMgr::ShowShop.Connect([](ShopPlace place) { ShopUI::OpenUI(place); });
     ShopMgr::ShowItemDetail.Connect([](const Ptr<BaseItem>& item, std::function<void(int)> ok) {

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "common/Manager.h"
+#include "world/user/UserConst.h"
 
 namespace tamsel {
 
 class LoadMgr : public Manager<LoadMgr> {
 public:
-    /// The preferences that keep the account that was bound last, even after a switch.
-    static constexpr char PrefsAccount[] = "prefsRememberAccount", PrefsPassword[] = "prefsRememberPWD";
+    static constexpr const char* PrefsAccount = UserConst::PREFS_ACCOUNT;
+    static constexpr const char* PrefsPassword = UserConst::PREFS_PASSWORD;
 
     /// Both are empty while the device stands for the account.
     void TryGetAccount(std::string& userName, std::string& pwd) const;

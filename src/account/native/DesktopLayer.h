@@ -1,8 +1,8 @@
 // The native layer of a desktop computer: what a phone's host application would do for the game.
 #pragma once
 
-#include "account/platform/NativeToolkit.h"
 #include "common/Value.h"
+#include "world/platform/NativeToolkit.h"
 
 namespace tamsel {
 

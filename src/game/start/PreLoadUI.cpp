@@ -1,6 +1,5 @@
 #include "game/start/PreLoadUI.h"
 
-#include "account/platform/NativeToolkit.h"
 #include "client/GameBridge.h"
 #include "common/DebugTool.h"
 #include "engine/resource/Resources.h"
@@ -9,6 +8,7 @@
 #include "game/start/Global.h"
 #include "game/start/Wiring.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/platform/NativeToolkit.h"
 
 namespace tamsel {
 

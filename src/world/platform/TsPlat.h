@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "common/TsCfgMgr.h"
 
 namespace tamsel {
@@ -46,6 +47,8 @@ public:
     static std::string GetPlat();
     /// Throws if the channel has no adapter, which the root object finds out at start.
     static IPlatform& GetCurrentPlatform();
+    /// The adapter that serves a channel code, or null for a code without one.
+    static inline Hook<Ref<IPlatform>(const std::string& code)> FindPlatform;
     static bool IsWebFacebook();
     static bool isGGMarket();
     static bool CanGetFreeBone() { return false; }

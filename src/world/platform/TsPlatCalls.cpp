@@ -1,10 +1,9 @@
 // The bridge's calls into the native layer.
 #include <map>
 
-#include "account/platform/NativeToolkit.h"
-#include "account/platform/PlatformMgr.h"
 #include "common/DebugTool.h"
 #include "world/platform/NativeDto.h"
+#include "world/platform/NativeToolkit.h"
 #include "world/platform/TsPlat.h"
 
 namespace tamsel {
@@ -21,7 +20,7 @@ Ptr<NativeDto> Stamped(std::string_view realMethod, Ptr<NativeDto> dto) {
 }  // namespace
 
 IPlatform& TsPlat::GetCurrentPlatform() {
-    const Ref<IPlatform> platform = PlatformMgr::GetInstance().GetPlatform(GetPlat());
+    const Ref<IPlatform> platform = FindPlatform(GetPlat());
     if (!platform) throw Error("the configuration names the channel \"{}\", which this game cannot run on", GetPlat());
     return *platform;
 }

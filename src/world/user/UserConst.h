@@ -114,4 +114,7 @@ inline constexpr int INIT_STROKE_COINS_VAL = 400;
 inline constexpr int BAINIAN_ENERGY = 4;
 inline constexpr int POS_MULITY = 100000;  ///< Positions travel as whole numbers of degrees times this.
 
+/// The preferences that keep the account that was bound last, even after a switch.
+inline constexpr char PREFS_ACCOUNT[] = "prefsRememberAccount", PREFS_PASSWORD[] = "prefsRememberPWD";
+
 }  // namespace tamsel::UserConst

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "account/login/LoginConst.h"
 #include "client/http/FileDto.h"
 #include "common/Coding.h"
 #include "game/GlobalParameters.h"
@@ -10,6 +9,7 @@
 #include "world/platform/IPlatform.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/AchievementMgr.h"
+#include "world/user/FindPwdConst.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 

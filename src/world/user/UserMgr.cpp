@@ -1,6 +1,5 @@
 #include "world/user/UserMgr.h"
 
-#include "account/login/LoadMgr.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
@@ -52,8 +51,8 @@ Ptr<UserData> UserMgr::GetUserData(int userId) const {
 }
 
 bool UserMgr::HasAccount() const {
-    return !EngineTools::GetPrefsString(LoadMgr::PrefsAccount).empty() &&
-           !EngineTools::GetPrefsString(LoadMgr::PrefsPassword).empty();
+    return !EngineTools::GetPrefsString(UserConst::PREFS_ACCOUNT).empty() &&
+           !EngineTools::GetPrefsString(UserConst::PREFS_PASSWORD).empty();
 }
 
 void UserMgr::SetCurVisitUserId(int userId) {

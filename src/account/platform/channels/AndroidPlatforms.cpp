@@ -1,7 +1,6 @@
 #include "account/platform/channels/AndroidPlatforms.h"
 
 #include "account/pay/PayProtocol.h"
-#include "account/platform/NativeToolkit.h"
 #include "account/platform/PlatTools.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
@@ -9,6 +8,7 @@
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 #include "world/platform/NativeDto.h"
+#include "world/platform/NativeToolkit.h"
 
 namespace tamsel {
 namespace {

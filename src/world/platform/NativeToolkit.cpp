@@ -1,4 +1,4 @@
-#include "account/platform/NativeToolkit.h"
+#include "world/platform/NativeToolkit.h"
 
 namespace tamsel {
 namespace {
