@@ -1,12 +1,19 @@
 // Where the older features reach the newer ones and the head-up display: each hook that a folder declares in its
 // public header is answered here, from above.
+#include "account/login/AuthUI.h"
+#include "account/login/LoginProtocol.h"
+#include "account/native/DesktopSpeech.h"
 #include "account/platform/PlatformMgr.h"
+#include "account/platform/channels/SpeechPlatform.h"
+#include "account/ui/SelfInfoUI.h"
+#include "account/ui/UserUpgradeUI.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "engine/input/Recognizers.h"
 #include "game/FreeScreen.h"
 #include "game/GameTool.h"
+#include "game/GlobalParameters.h"
 #include "game/Hud.h"
 #include "game/Root.h"
 #include "game/start/CallFunctions.h"
@@ -20,6 +27,7 @@
 #include "house/RoomDoors.h"
 #include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
+#include "house/paint/PictureViewUI.h"
 #include "house/robot/RobotMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "hud/IntroduceUI.h"
@@ -41,7 +49,11 @@
 #include "pet/PetFactory.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/look/PetDressMgr.h"
+#include "pet/training/PracticeUI.h"
+#include "pet/training/SoundResult.h"
+#include "pet/training/SoundSpeakUI.h"
 #include "pet/training/TrainUI.h"
+#include "pet/ui/AdoptUI.h"
 #include "pet/ui/BatheUI.h"
 #include "pet/ui/DressModeUI.h"
 #include "pet/ui/PetChooseUI.h"
@@ -52,9 +64,12 @@
 #include "shop/ui/ItemDetailUI.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
+#include "tasks/TaskProtocol.h"
+#include "tasks/achievements/AchievementUI.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/UIParent.h"
 #include "world/pet/PetData.h"
+#include "world/platform/NativeConst.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserData.h"
@@ -62,6 +77,17 @@
 
 namespace tamsel {
 namespace {
+
+/// The speech recogniser's answer, as the training window reads it.
+SoundResult HeardIn(const JsonTable& answer) {
+    using namespace NativeConst;
+    SoundResult result{.recognizedStatus = answer.Text(IFLY_STATUS)};
+    if (result.recognizedStatus != SoundResult::RECOGNIZED) return result;
+    result.avgVolume = answer.Int(IFLY_ARG_VOLUME);
+    result.recognizedWord = answer.Text(IFLY_TEXT);
+    result.requestStamp = answer.Text("timestamp");
+    return result;
+}
 
 // The dogs' minds: their bodies, clothes and windows
 
@@ -368,6 +394,62 @@ void Wiring::ConnectHooks() {
     ConnectPetAIOwed();
     // world/platform
     TsPlat::FindPlatform.Connect([](const std::string& code) { return PlatformMgr::GetInstance().GetPlatform(code); });
+
+    // world/user
+    UserMgr::OpenAuth.Connect(AuthUI::OpenUI);
+    UserMgr::Congratulate.Connect(UserUpgradeUI::OpenUIStdItem);
+    UserMgr::RefreshTasks.Connect([] { GetLogic<TaskLogic>().FreshTaskListMainThread(); });
+    UserMgr::PlayerLocation.Connect(GlobalParameters::CurLocation);
+    UserMgr::LeavesHome.Connect([](Location from) { GlobalParameters::fromLoc2Street = from; });
+    UserMgr::IsHouseShown.Connect([] { return static_cast<bool>(House::i()); });
+    UserMgr::GetHostBag.Connect([](int hostId, ParamDtoDelegate reply) {
+        const auto bag = GetDto<BagDto>();
+        bag->tUserId = std::to_string(hostId);
+        bag->uiCallback = std::move(reply);
+        GetLogic<BagLogic>().GetUserBagData(bag);
+    });
+    UserMgr::ShowHostHouse.Connect(House::VisitUser);
+    UserMgr::EnterMyHouse.Connect(House::EnterMyHouse);
+    UserMgr::RobotCharged.Connect([] { RobotMgr::i().ChargeSuccessCallBack(); });
+    UserMgr::SelectedPetInScene.Connect([]() -> std::optional<Ptr<PetData>> {
+        const Ref<PetAICtrl> scene = PetAICtrl::i();
+        if (!scene || scene->PetListInCurScene(UserMgr::i().strMyUserId()).empty()) return std::nullopt;
+        return scene->myLastSelPetData;
+    });
+    UserMgr::SelectPetInScene.Connect([](Ptr<PetData> pet) {
+        if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->myLastSelPetData = std::move(pet);
+    });
+    // TODO(social): UserMgr::VisitRefusal.Connect(...): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with
+    // IN_BLACKED if ContainsBlacked
+    // TODO(social): UserMgr::VisitBegun.Add(...): if FrdMgr ContainsFrd(hostId), count one E_VISIT_FRIEND for the tasks
+    // TODO(activities): UserMgr::VipPrizeReplied.Add(...): VipMgr::i().ParseVipPackage(json)
+    // TODO(activities): UserMgr::SignInRead.Add(...): hand the sign-in state to LoginAwardsMgr::i().data
+
+    // account
+    SelfInfoUI::OpenAdopt.Connect([] { AdoptUI::OpenUI(true); });
+    SelfInfoUI::OpenStorage.Connect([] { StorageUI::OpenUI(true); });
+    SelfInfoUI::OpenAchievements.Connect([] { AchievementUI::OpenUI(true); });
+    SelfInfoUI::BuyAdoptCard.Connect([] { ShopMgr::i().OpenAdoptCard(); });
+    SelfInfoUI::UseItem.Connect([](const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
+        GetLogic<BagLogic>().UseDisposableBagItem(item, pet);
+    });
+    SelfInfoUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
+    // TODO(social): SelfInfoUI::MayAddFriend.Connect(...): true unless FrdMgr::i().ContainsFrd(userId)
+    // TODO(social): SelfInfoUI::AddFriend.Connect(...): FrdMgr::i().SendAdd(userId)
+    // TODO(activities): SelfInfoUI::OffersVip.Connect(...): show btnVip
+    // TODO(activities): SelfInfoUI::OpenVip.Connect(...): VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, 1, 1, nullptr)
+    // TODO(activities): LoginAction::LoggedIn.Add(...): LoginAwardsMgr::i().data.continuousDays = continueLoginDays
+    DesktopSpeech::LeastScore.Connect(
+        [](bool training) { return training ? PracticeUI::TRAIN_LIMIT : PracticeUI::NOT_TRAIN_LIMIT; });
+    AndroidIFlyTekPlatform::SoundHeard.Connect([](const JsonTable& answer) {
+        if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->OnSoundResult(HeardIn(answer));
+    });
+    AndroidIFlyTekPlatform::VolumeChanged.Connect([](int volume) {
+        if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->OnVolumeChange(volume);
+    });
+    AndroidIFlyTekPlatform::TypeWords.Connect([] {
+        if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->ShowTyping();
+    });
 
     // shop
     ShopMgr::ShowShop.Connect([](ShopPlace place) { ShopUI::OpenUI(place); });

@@ -114,7 +114,7 @@ void LoginAction::LoginSuccess(LoginDto& dto) {
     users.SetCurVisitUserId(users.MyUserId());
     Root::InitFiles(users.MyUserId());
     users.continueLoginDays = login.Int(CONTINUE_LOGIN_DAYS);
-    // TODO(activities): LoginAwardsMgr::i().data.continuousDays = users.continueLoginDays;
+    LoggedIn();
     SetCookies(login);
 
     const DateTime loginTime = login.Date(LAST_LOGIN_TIME);

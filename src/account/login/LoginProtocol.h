@@ -59,6 +59,9 @@ public:
     /// The refusal is one whose reason this Action has told the player.
     static bool ToldWhy(const BaseDto& reply);
 
+    /// The player has logged in; `UserMgr` knows on how many days in a row.
+    static inline Event<> LoggedIn;
+
 private:
     void DoSuccess(BaseDto& dto) override;
     void DoFail(BaseDto& dto) override;

@@ -14,7 +14,6 @@
 #include "engine/device/Files.h"
 #include "engine/scene/Node.h"
 #include "lang/LocalLang.h"
-#include "pet/training/PracticeUI.h"
 #include "ui/InputDialogUI.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PracticeData.h"
@@ -193,7 +192,7 @@ void Keep(const std::string& path, std::span<const int16_t> samples) {
 /// In training a word is judged from a lower score than a word that a dog should obey.
 void Recognize(const Listening& heard, std::vector<int16_t> samples) {
     Keep(heard.savePath, samples);
-    const float least = heard.savePath.empty() ? PracticeUI::NOT_TRAIN_LIMIT : PracticeUI::TRAIN_LIMIT;
+    const float least = LeastScore(!heard.savePath.empty());
     const int volume = Volume(samples);
     Background::Compute([phrases = Vocabulary(), samples = std::move(samples)] { return Decode(phrases, samples); },
                         [stamp = heard.stamp, least, volume](const SpeechRecognizer::Heard& result) {

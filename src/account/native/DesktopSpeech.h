@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Hook.h"
 #include "engine/core/Ptr.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ void CloseSpeeck(const NativeCall& call);
 void CancelSpeeck(const NativeCall& call);
 /// Plays a recording that listening has kept.
 void ReadRecord(const NativeCall& call);
+
+/// The lowest score at which words count: lower while a word is trained than for words that a dog should obey.
+inline Hook<float(bool training)> LeastScore;
 
 /// What the next listening hears, without a text box.
 void Say(std::string words);

@@ -1,11 +1,8 @@
 #include "account/ui/PetIconItem.h"
 
 #include "account/ui/SelfInfoUI.h"
-#include "bag/BagLogic.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
-#include "pet/ui/AdoptUI.h"
-#include "shop/Shop.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
@@ -23,14 +20,14 @@ void UseAdoptCard() {
     if (me->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
         return TipMgr::i().Alert(LocalLang::ADOPT_CARD_GET_MAX);
     // The request takes the card off the bag's count itself, and gives it back if the server refuses.
-    GetLogic<BagLogic>().UseDisposableBagItem(card, me->CurSelPetData());
+    SelfInfoUI::UseItem(card, me->CurSelPetData());
 }
 
 void OfferMoreRoom(const UserData& me) {
     const auto card = ItemMgr::i().GetStdItem(AdoptCardId);
     if (!card) return;
     if (BagMgr::i().GetItemsByTypeSub(me.strUserId(), ItemTypes::Other, OtherSubs::AdoptCard).empty())
-        return TipMgr::i().Confirm(LocalLang::BUP_PET_NOT_SPACE, [] { ShopMgr::i().OpenAdoptCard(); });
+        return TipMgr::i().Confirm(LocalLang::BUP_PET_NOT_SPACE, [] { SelfInfoUI::BuyAdoptCard(); });
     TipMgr::i().Confirm(LocalLang::SURE_TO_USE_ITEM_NO_TARGET(card->Name()), UseAdoptCard);
 }
 
@@ -56,7 +53,7 @@ void PetIconItem::OnClickAdd() {
     if (me->CalcMyPetsNotInStorageCnt() >= me->maxAdoptNumber()) return OfferMoreRoom(*me);
     if (!SelfInfoUI::i()->MayLeave()) return;
     SelfInfoUI::RemoveUI();
-    AdoptUI::OpenUI(true);
+    SelfInfoUI::OpenAdopt();
 }
 
 }  // namespace tamsel

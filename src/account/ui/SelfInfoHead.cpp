@@ -9,7 +9,6 @@
 #include "engine/render/Texture.h"
 #include "game/Hud.h"
 #include "game/tool/Pictures.h"
-#include "house/paint/PictureViewUI.h"
 #include "ui/WindowKit.h"
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
@@ -67,7 +66,7 @@ void SelfInfoUI::OnClickModifyHead() {
 void SelfInfoUI::ViewLargeHead() {
     if (userData->m_strHeadImg.empty()) return;
     const auto show = [](const Ptr<DownLoadData>& data) {
-        if (const auto picture = data->Obj<Texture>()) PictureViewUI::OpenUI(picture);
+        if (const auto picture = data->Obj<Texture>()) ViewPicture(picture);
     };
     EngineTools::GetWWW<Texture>(userData->DftHeadImgBigPath(), userData->m_nHeadImgVer, Callback(show));
 }

@@ -7,8 +7,6 @@
 #include "common/DebugTool.h"
 #include "game/GlobalParameters.h"
 #include "game/Hud.h"
-#include "pet/ui/StorageUI.h"
-#include "tasks/achievements/AchievementUI.h"
 #include "ui/ProfileParts.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
@@ -40,6 +38,7 @@ void SelfInfoUI::Open(Ptr<UserData> userData) {
 void SelfInfoUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, lbLv, doorNum, lbAdoptNum, sexChange, sign, nickName, address, birthday, family);
     BIND_FIELDS(bind, uiWrapContent, icon, vipObj, vipLvSprite, objNormal, objEdit, cameraBadge, goBtnAchieve);
+    BIND_FIELDS(bind, btnAddFriend, btnVip);
     BIND_HANDLERS(bind, Modify, CancelModify, OnSave, Close, OnClickModifyHead);
     BIND_HANDLERS(bind, OnclickStorage, OnClickAchieve, OnClickVip, OnClickAdd);
 }
@@ -62,8 +61,8 @@ void SelfInfoUI::Init() {
     goBtnAchieve->SetActive(!InPark());
     vipObj->SetActive(userData->IsVip());
     if (userData->IsVip()) vipLvSprite->SetSprite(fmt::format("vip{}", userData->VipLevel()));
-    // TODO(social): show btnAddFriend unless IsMine() or FrdMgr::i().ContainsFrd(userData->userId)
-    // TODO(activities): show btnVip
+    btnAddFriend->SetActive(!IsMine() && MayAddFriend(userData->userId));
+    btnVip->SetActive(OffersVip());
 }
 
 void SelfInfoUI::ShowProfile() {
@@ -161,26 +160,24 @@ void SelfInfoUI::Close() {
 void SelfInfoUI::OnclickStorage() {
     if (InPark()) return TipMgr::i().Alert(LocalLang::CANT_OPT);
     if (!MayLeave()) return;
-    StorageUI::OpenUI(true);
+    OpenStorage();
     RemoveUI();
 }
 
 void SelfInfoUI::OnClickAchieve() {
     if (!MayLeave()) return;
-    AchievementUI::OpenUI(true);
+    OpenAchievements();
     RemoveUI();
 }
 
 void SelfInfoUI::OnClickVip() {
     if (!MayLeave()) return;
-    // TODO(activities): VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, 1, 1, nullptr);
+    OpenVip();
     RemoveUI();
 }
 
 void SelfInfoUI::OnClickAdd() {
-    const auto send = [] {
-        // TODO(social): FrdMgr::i().SendAdd(userData->userId);
-    };
+    const auto send = [userId = userData->userId] { AddFriend(userId); };
     TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_ADD_FRD, Callback(send));
 }
 

@@ -3,13 +3,20 @@
 
 #include <array>
 
+#include "common/Hook.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace tamsel {
 
+class BagItem;
 class ChangeAbleInput;
 class InputAblePair;
+class PetData;
 class SexChange;
 class SingleNameValue;
 class TsUIWrapContent;
@@ -25,6 +32,20 @@ public:
     bool HasModify() const;
     /// True if nothing is unsaved. Otherwise the player is asked, and either saves or closes the window.
     bool MayLeave();
+
+    // Where the profile leads. Each window that opens comes back to the profile when it closes.
+
+    static inline Hook<void()> OpenAdopt, OpenStorage, OpenAchievements;
+    /// Opens the shop at the card that makes room for one more dog.
+    static inline Hook<void()> BuyAdoptCard;
+    /// Uses an item of the bag on a dog; the bag gives it back if the server refuses.
+    static inline Hook<void(Ptr<BagItem> item, Ptr<PetData> pet)> UseItem;
+    static inline Hook<void(Ptr<Texture> picture)> ViewPicture;
+    /// Whether the player may ask somebody else to be their friend.
+    static inline Hook<bool(int userId)> MayAddFriend;
+    static inline Hook<void(int userId)> AddFriend;
+    static inline Hook<bool()> OffersVip;
+    static inline Hook<void()> OpenVip;
 
 private:
     void Start() override { Init(); }
@@ -67,7 +88,7 @@ private:
     Ref<TsUIWrapContent> uiWrapContent;
     Ref<Picture> icon;
     Ref<Sprite> vipLvSprite;
-    Ref<Node> objNormal, objEdit, cameraBadge, goBtnAchieve, vipObj;
+    Ref<Node> objNormal, objEdit, cameraBadge, goBtnAchieve, vipObj, btnAddFriend, btnVip;
 };
 
 }  // namespace tamsel

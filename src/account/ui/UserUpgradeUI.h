@@ -6,13 +6,12 @@
 #include "ui/PopUps.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 
 class BaseItem;
 class StdItem;
-
-enum class E_UPGRADE_UI_TYPE { E_NONE, E_UPGRADE_WITH_PRIZE, E_UPGRADE_NO_PRIZE, E_GOT_PRIZE };
 
 struct UpgradeItem {
     E_UPGRADE_UI_TYPE eType = E_UPGRADE_UI_TYPE::E_NONE;

@@ -1,10 +1,5 @@
-#include "account/login/AuthUI.h"
-#include "account/ui/UserUpgradeUI.h"
-#include "bag/BagLogic.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
-#include "house/House.h"
-#include "house/robot/RobotMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/PetProtocol.h"
 #include "ui/Refusals.h"
@@ -66,16 +61,13 @@ void ParseMoneyData(const JSONObject& json, UserData& me) {
 /// The second step of a visit. The host's furniture comes with the bag, and then the house can be shown; without it
 /// the player stays in the house that was shown before, and is told.
 void VisitGetBagData(int shownBefore, int visitBefore) {
-    const auto bag = GetDto<BagDto>();
-    bag->tUserId = std::to_string(UserMgr::i().VisitId());
-    bag->uiCallback = [shownBefore, visitBefore](BaseDto& reply) {
-        if (reply.IsSuccess()) return House::VisitUser(reply);
+    UserMgr::GetHostBag(UserMgr::i().VisitId(), [shownBefore, visitBefore](BaseDto& reply) {
+        if (reply.IsSuccess()) return UserMgr::ShowHostHouse(reply);
         UserMgr::i().SetVisitId(visitBefore);
         UserMgr::i().SetCurVisitUserId(shownBefore);
         WaitUI::i()->SetShow(false);
         Refusals::Tell(reply);
-    };
-    GetLogic<BagLogic>().GetUserBagData(bag);
+    });
 }
 
 void BeginVisit(UserDto& dto, const UserData& host) {
@@ -85,7 +77,7 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     users.SetCurVisitUserId(host.userId);
     dto.userId = dto.visitId = host.userId;
     dto.netResponseCallback = [shownBefore, visitBefore](BaseDto&) { VisitGetBagData(shownBefore, visitBefore); };
-    // TODO(social): if FrdMgr ContainsFrd(host.userId), count one E_VISIT_FRIEND for the tasks
+    UserMgr::VisitBegun(host.userId);
     AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_VISIT_PLAYER);
     TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_PLAYER);
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
@@ -112,10 +104,10 @@ void UserAction::DoSuccess(BaseDto& dto) {
         TakeCare(json.Recd(), *users.MyUserData());
     } else if (cmd == CMD_VIP_DAILY_PACKAGE || cmd == CMD_GET_DAILY_POWER) {
         users.ParseUserData(json);
-        // TODO(activities): VipMgr::i().ParseVipPackage(json);
+        UserMgr::VipPrizeReplied(json);
     } else if (cmd == CMD_ROBOT) {
         users.ParseUserData(json);
-        RobotMgr::i().ChargeSuccessCallBack();
+        UserMgr::RobotCharged();
     } else if (cmd == CMD_QUESTION_MARK) {
         users.ParseQuestionMarkData(json);
     } else if (cmd == CMD_TREASURES) {
@@ -132,7 +124,7 @@ void UserAction::DoSuccess(BaseDto& dto) {
 void UserAction::DoFail(BaseDto& dto) {
     AbstractBaseAction::DoFail(dto);
     if (dto.cmd == CMD_GET) {
-        Client().DispatchToMainThread(AuthUI::OpenUI);
+        Client().DispatchToMainThread([] { UserMgr::OpenAuth(); });
     } else if (dto.cmd == CMD_CHG_INFO) {
         if (dto.retType == Refusals::DirtyWord) TipMgr::i().Alert(LocalLang::DIRTY_WORD);
     } else if (dto.cmd == CMD_GIFT_PACKAGE) {
@@ -152,7 +144,7 @@ void UserAction::GetUserDataSuccess(UserDto& dto) {
         BeginVisit(dto, *user);
     } else if (dto.cmd == CMD_GET) {
         dto.userId = user->userId;
-        Client().DispatchToMainThread(House::EnterMyHouse, dto);
+        Client().DispatchToMainThread([](BaseDto& reply) { UserMgr::EnterMyHouse(reply); }, dto);
     }
 }
 
@@ -175,8 +167,7 @@ void UserAction::OpenTreasureCase(const JSONObject& json) {
         {MoneyConst::BONE_ITEM_ID, me.moneyData->Bone() - before->Bone()},
         {MoneyConst::BIND_BONE_ITEM_ID, me.moneyData->BindBone() - before->BindBone()}};
     for (const auto& [itemId, gain] : gains) {
-        if (gain > 0)
-            UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, ItemMgr::i().GetStdItem(itemId), "", gain);
+        if (gain > 0) UserMgr::Congratulate(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, ItemMgr::i().GetStdItem(itemId), "", gain);
     }
     BagMgr::i().ParseDataAndAddItem(json.Recd().Table("bag_data"), me.strUserId(), false, false, true);
 }

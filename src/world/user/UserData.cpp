@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "account/ui/UserUpgradeUI.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/TsCfgMgr.h"
 #include "lang/LocalLang.h"
-#include "tasks/TaskProtocol.h"
 #include "world/items/BagItem.h"
 #include "world/items/BagMgr.h"
 #include "world/platform/TsPlat.h"
@@ -110,9 +108,9 @@ void UserData::SetLv(int value) {
 }
 
 void UserData::CelebrateLevel() const {
-    GetLogic<TaskLogic>().FreshTaskListMainThread();
+    UserMgr::RefreshTasks();
     if (UserGuideMgr::i().IsGuideGoing()) return;
-    UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr,
+    UserMgr::Congratulate(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr,
                           LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
     UserMgr::i().SubmitUserInfo(E_SENCE::E_EVEL_UP);
 }

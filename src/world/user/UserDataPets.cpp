@@ -1,9 +1,9 @@
 // The pets of a player's record.
 #include <algorithm>
 
-#include "game/GlobalParameters.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -48,7 +48,7 @@ UserData::Pets UserData::GetAllVisablePetDatas(bool containsTrade) const {
 }
 
 UserData::Pets UserData::GetAllVisablePetDatasInCurLoc(bool containsTrade) const {
-    const bool upstairs = GlobalParameters::CurLocation() == Location::Lobby2;
+    const bool upstairs = UserMgr::PlayerLocation() == Location::Lobby2;
     return PetsWhere(*this, [&](const PetData& pet) {
         return pet.IsVisible(userId, containsTrade) && (pet.store == PetConst::STORE_FLOOR_2) == upstairs;
     });

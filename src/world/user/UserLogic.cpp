@@ -1,9 +1,10 @@
 #include <cmath>
 
+#include "client/GameBridge.h"
 #include "client/http/FileDto.h"
+#include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
-#include "game/GlobalParameters.h"
-#include "game/tool/Flow.h"
+#include "common/TsCfgMgr.h"
 #include "ui/Refusals.h"
 #include "ui/WaitUI.h"
 #include "world/platform/IPlatform.h"
@@ -32,7 +33,8 @@ void Upload(const char* cmd, const std::string& serverPath, const std::string& f
     dto->file = serverPath;
     dto->familyId = familyId;
     dto->netResponseCallback = std::move(callback);
-    GameTool::UploadFile(FileConst::FILE_KEY, file, dto);
+    const std::string& server = TsCfgMgr::i().tsCfgData.downServer;
+    GameBridge::tsClient->httpManager->UploadFile(server, FileConst::FILE_KEY, file, "application/octet-stream", dto);
 }
 
 }  // namespace
@@ -84,8 +86,8 @@ void UserLogic::SendFindTradePwd(const Ptr<BaseDto>& dto) {
 void UserLogic::Visit(const Ptr<UserDto>& dto) {
     if (dto->visitId == UserMgr::i().MyUserId()) return;
     if ((DateTime::Now() - visitTime).TotalSeconds() < SecondsBetweenVisits) return;
-    if (UserMgr::i().IsMyRoom() && GlobalParameters::IsHomeLocation())
-        GlobalParameters::fromLoc2Street = GlobalParameters::CurLocation();
+    if (const Location here = UserMgr::PlayerLocation(); UserMgr::i().IsMyRoom() && IsHome(here))
+        UserMgr::LeavesHome(here);
     visitTime = DateTime::Now();
     WaitUI::i()->SetShow(true);
     // A visit that did not happen leaves the player where they were, and says so.

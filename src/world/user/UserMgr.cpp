@@ -2,10 +2,7 @@
 
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
-#include "game/GlobalParameters.h"
-#include "house/House.h"
 #include "lang/LocalLang.h"
-#include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 #include "world/items/BagMgr.h"
@@ -66,11 +63,11 @@ bool UserMgr::CanVisit(int userId) const {
 }
 
 bool UserMgr::CanVisit(int userId, std::string& hint) const {
-    hint.clear();
-    // TODO(social): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with IN_BLACKED if ContainsBlacked
+    hint = VisitRefusal(userId);
+    if (!hint.empty()) return false;
     if (IsMyRoom() && userId == myUserId)
         hint = LocalLang::ALREADY_IN_MY_HOME();
-    else if (House::i() && userId == shownUserId)
+    else if (IsHouseShown() && userId == shownUserId)
         hint = LocalLang::ALREADY_IN_OTHER_HOME();
     return hint.empty() && userId != myUserId;
 }
@@ -92,7 +89,7 @@ void UserMgr::VisitByUserId(int userId) {
 }
 
 void UserMgr::VisitBypetId(int petId) {
-    if (House::i()) {
+    if (IsHouseShown()) {
         if (const auto host = VisitData(); host && host->HasPets(petId))
             return NoticeUI::INote(IsMyRoom() ? LocalLang::ALREADY_IN_MY_HOME : LocalLang::ALREADY_IN_OTHER_HOME);
         if (CheckCurPetSickAndHintWhenInMyHome()) return;
@@ -104,23 +101,22 @@ void UserMgr::VisitBypetId(int petId) {
 
 bool UserMgr::SelectPetForOuting() {
     const auto me = MyUserData();
-    const Ref<PetAICtrl> scene = PetAICtrl::i();
-    if (scene && !scene->PetListInCurScene(strMyUserId()).empty()) {
-        me->SetCurSelPetData(scene->myLastSelPetData);
+    if (const auto shown = SelectedPetInScene()) {
+        me->SetCurSelPetData(*shown);
         return true;
     }
-    const Location here = GlobalParameters::CurLocation();
+    const Location here = PlayerLocation();
     if (here != Location::Lobby && here != Location::Lobby2) return false;
     const int otherFloor = here == Location::Lobby ? PetConst::STORE_FLOOR_2 : PetConst::STORE_FLOOR_1;
     const auto pets = me->GetAllMyPetVisibleDatas(otherFloor, false);
     if (pets.empty()) return false;
     me->SetCurSelPetData(pets.front());
-    if (scene) scene->myLastSelPetData = pets.front();
+    SelectPetInScene(pets.front());
     return true;
 }
 
 bool UserMgr::CheckCurPetSickAndHintWhenInMyHome() {
-    if (!IsMyRoom() || !GlobalParameters::IsHomeLocation()) return false;
+    if (!IsMyRoom() || !IsHome(PlayerLocation())) return false;
     if (!SelectPetForOuting()) {
         TipMgr::i().Alert(LocalLang::LACK_SELECT_PET);
         return true;

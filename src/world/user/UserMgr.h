@@ -2,17 +2,24 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "client/BaseDto.h"
+#include "common/Hook.h"
 #include "common/Manager.h"
+#include "game/Location.h"
 #include "world/user/UserData.h"
 #include "world/user/WGiftFlowerData.h"
 
 namespace tamsel {
 
-class BaseDto;
+class StdItem;
 
 /// The moments that some channels want to be told of.
 enum class E_SENCE { E_ENTER_SERVER, E_EVEL_UP, E_CREATE_ROLE, E_EXIT_SERVER };
+
+/// What the player is congratulated on.
+enum class E_UPGRADE_UI_TYPE { E_NONE, E_UPGRADE_WITH_PRIZE, E_UPGRADE_NO_PRIZE, E_GOT_PRIZE };
 
 class UserMgr : public Manager<UserMgr> {
 public:
@@ -66,6 +73,42 @@ public:
     /// Takes bound bones first. The caller has checked that there are enough.
     void PayBone(int count);
     void SubmitUserInfo(E_SENCE sence);
+
+    // What the records ask of the game above them.
+
+    /// Asks the player to prove who they are.
+    static inline Hook<void()> OpenAuth;
+    /// Congratulates the player on a new level or a prize; several are shown one after another. It shows nothing
+    /// before the game is entered, or while the guide runs.
+    static inline Hook<void(E_UPGRADE_UI_TYPE type, Ptr<StdItem> item, std::string text, int count)> Congratulate;
+    /// The player's new level may have brought new tasks.
+    static inline Hook<void()> RefreshTasks;
+    /// Where the player is.
+    static inline Hook<Location()> PlayerLocation;
+    /// The player leaves `from`, a room of the home, for somebody else's.
+    static inline Hook<void(Location from)> LeavesHome;
+    /// Whether a house is on show.
+    static inline Hook<bool()> IsHouseShown;
+    /// Asks for the bag, which holds the furniture, of the player who is visited.
+    static inline Hook<void(int hostId, ParamDtoDelegate reply)> GetHostBag;
+    /// Shows the house of the player who is visited, from the reply that brought their bag.
+    static inline Hook<void(BaseDto& bagReply)> ShowHostHouse;
+    /// Shows the player's own house once the record has come.
+    static inline Hook<void(BaseDto& reply)> EnterMyHouse;
+    /// A robot has been charged.
+    static inline Hook<void()> RobotCharged;
+    /// The dog that the scene selected last, if it shows any of the player's dogs.
+    static inline Hook<std::optional<Ptr<PetData>>()> SelectedPetInScene;
+    static inline Hook<void(Ptr<PetData> pet)> SelectPetInScene;
+    /// Why a visit to `userId` is refused, or nothing.
+    static inline Hook<std::string(int userId)> VisitRefusal;
+
+    /// A visit to `hostId` has begun.
+    static inline Event<int> VisitBegun;
+    /// The reply that brought a VIP's daily package or power.
+    static inline Event<const JSONObject&> VipPrizeReplied;
+    /// The player's own record has been read, with the days of the daily sign-in.
+    static inline Event<const UserData&> SignInRead;
 
     Ptr<WGiftFlowerData> wGiftFlowerData = New<WGiftFlowerData>();
     std::map<int, int> inPetsDict;  ///< Each pet's emotion stage when its data arrived.

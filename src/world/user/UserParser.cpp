@@ -1,5 +1,4 @@
 // How the server's "user_data" becomes a record.
-#include "account/login/AuthUI.h"
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/CommonUtils.h"
@@ -106,7 +105,7 @@ void ReadAwards(UserData& user, const JsonTable& extras) {
     user.isStar5 = extras.Int("star_five") == 1;
     user.giftPackage = extras.Int(GIFT_PACKAGE);
     user.buyActivityGift = extras.Int(PAY_LIBAO);
-    // TODO(activities): if (user.IsMyRealData()) hand the sign-in state to LoginAwardsMgr::i().data
+    if (user.IsMyRealData()) UserMgr::SignInRead(user);
 }
 
 void ReadCounters(UserData& user, const JsonTable& extras) {
@@ -146,7 +145,7 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
              {ReadPersonal, ReadFamily, ReadPools, ReadRobots, ReadRoomForPets, ReadAwards, ReadCounters})
             read(*user, extras);
         if (user->userId == myUserId && NeedsRealName(extras))
-            GameBridge::tsClient->DispatchToMainThread(AuthUI::OpenUI);
+            GameBridge::tsClient->DispatchToMainThread([] { OpenAuth(); });
     }
     if (user->IsMyRealData()) {
         AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu, false);

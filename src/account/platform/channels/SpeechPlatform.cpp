@@ -4,9 +4,6 @@
 #include "client/TsClient.h"
 #include "common/DebugTool.h"
 #include "common/JSONObject.h"
-#include "pet/training/PracticeUI.h"
-#include "pet/training/SoundResult.h"
-#include "pet/training/SoundSpeakUI.h"
 #include "world/platform/NativeConst.h"
 
 namespace tamsel {
@@ -18,17 +15,11 @@ void AndroidIFlyTekPlatform::DoNativeCallback(const Ptr<JSONObject>& json) {
     const JsonTable& answer = json->Recd();
     const std::string cmd = answer.Text("cmd");
     if (cmd == CMD_IFLY_SPEEK) {
-        SoundResult result{.recognizedStatus = answer.Text(IFLY_STATUS)};
-        if (result.recognizedStatus == SoundResult::RECOGNIZED) {
-            result.avgVolume = answer.Int(IFLY_ARG_VOLUME);
-            result.recognizedWord = answer.Text(IFLY_TEXT);
-            result.requestStamp = answer.Text("timestamp");
-        }
-        if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->OnSoundResult(result);
+        SoundHeard(answer);
     } else if (cmd == CMD_IFLY_VOLUME_CHANGE) {
-        if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->OnVolumeChange(answer.Int(IFLY_VOLUME));
+        VolumeChanged(answer.Int(IFLY_VOLUME));
     } else if (cmd == CMD_IFLY_TYPE_WORDS) {
-        if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->ShowTyping();
+        TypeWords();
     } else if (cmd == CMD_IFLY_CHECK && GameBridge::tsClient) {
         GameBridge::tsClient->StartRoutine(LogCheck());
     }
