@@ -5,7 +5,7 @@
 
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
-#include "game/Location.h"
+#include "world/Location.h"
 
 namespace tamsel {
 

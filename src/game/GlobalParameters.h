@@ -6,7 +6,7 @@
 
 #include "common/Engine.h"
 #include "engine/scene/Node.h"
-#include "game/Location.h"
+#include "world/Location.h"
 
 namespace tamsel {
 

@@ -12,8 +12,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "game/GlobalParameters.h"
-#include "game/Location.h"
 #include "ui/TsBaseUI.h"
+#include "world/Location.h"
 
 namespace engine {
 class Camera;

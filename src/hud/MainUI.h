@@ -8,9 +8,9 @@
 
 #include "common/DateTime.h"
 #include "common/Hook.h"
-#include "game/Location.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/Location.h"
 
 namespace tamsel {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/Hud.h"
-#include "game/Location.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/Location.h"
 
 namespace tamsel {
 

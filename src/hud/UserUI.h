@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/Hook.h"
-#include "game/Location.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
+#include "world/Location.h"
 
 namespace engine {
 class Texture;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/Hook.h"
-#include "game/Location.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
+#include "world/Location.h"
 #include "world/items/BagItem.h"
 
 namespace tamsel {

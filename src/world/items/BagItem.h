@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/DateTime.h"
-#include "game/Location.h"
+#include "world/Location.h"
 #include "world/items/StdItem.h"
 
 namespace tamsel {

@@ -1,4 +1,4 @@
-#include "game/Location.h"
+#include "world/Location.h"
 
 namespace tamsel {
 
