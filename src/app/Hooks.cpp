@@ -12,16 +12,20 @@
 #include "client/GameBridge.h"
 #include "engine/input/Recognizers.h"
 #include "game/FreeScreen.h"
+#include "game/GameHelper.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
 #include "game/Hud.h"
 #include "game/Root.h"
+#include "game/TsBaseFG.h"
+#include "game/UIFollowTarget.h"
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
 #include "game/start/LanguageUI.h"
 #include "game/start/LoadLogic.h"
 #include "game/start/LoadUI.h"
 #include "game/start/Wiring.h"
+#include "game/tool/Flow.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/RoomDoors.h"
@@ -38,6 +42,7 @@
 #include "items/ItemFactory.h"
 #include "items/ItemManager.h"
 #include "items/ItemScene.h"
+#include "items/bowls/Bowl.h"
 #include "items/deco/DoorGift.h"
 #include "items/pickup/Pickups.h"
 #include "items/pickup/PropManager.h"
@@ -47,6 +52,7 @@
 #include "items/toys/Frisbee.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetFactory.h"
+#include "pet/PetProtocol.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/training/PracticeUI.h"
@@ -59,18 +65,27 @@
 #include "pet/ui/PetChooseUI.h"
 #include "pet/ui/StorageUI.h"
 #include "petai/NNPetAI.h"
+#include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
 #include "shop/ui/ItemDetailUI.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
+#include "tasks/TaskNoticeUI.h"
 #include "tasks/TaskProtocol.h"
+#include "tasks/achievements/AchievementProtocol.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/UIParent.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
 #include "world/platform/NativeConst.h"
 #include "world/platform/TsPlat.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/Reward.h"
+#include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -87,6 +102,86 @@ SoundResult HeardIn(const JsonTable& answer) {
     result.recognizedWord = answer.Text(IFLY_TEXT);
     result.requestStamp = answer.Text("timestamp");
     return result;
+}
+
+// game
+
+/// In the street the bag is a case of its own, which a finger down beside it closes.
+void CloseOnFingerDown() {
+    if (GlobalParameters::CurLocation() != Location::Street || !BagUI::i()) return;
+    BagUI::Unact();
+    BagUI::RemoveUI();
+}
+
+void CloseOnTap() {
+    if (GlobalParameters::CurLocation() != Location::Street && BagUI::i()) BagUI::i()->OnClickBG();
+    // TODO(relations): if InterUI shows its interaction menu, leave the interaction
+    // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
+    if (const Ref<TrainUI> train = TrainUI::i(); GlobalParameters::isTrainMode && train && train->IsShown())
+        if (train->IsForward()) train->OnclickCover();
+}
+
+Ptr<PetData> SelectedPetOfScene() {
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    const Ref<NNPetAI> pet = scene ? scene->CurrPetAI() : nullptr;
+    return pet ? pet->mPetData() : nullptr;
+}
+
+UIFollowTarget::PetNodes NodesOfPet(const Ref<NNPetAI>& petAI) {
+    if (!petAI || !petAI->petModeCtrl) return {};
+    return {petAI->petModeCtrl->mTfHead, petAI->GetNode()};
+}
+
+std::optional<float> RoomMidDepth() {
+    const Ref<House> house = House::i();
+    if (!house) return {};
+    return (house->actScope[2] + house->actScope[3]) / 2.0f;
+}
+
+// world/items
+
+std::optional<ShopPrice> PriceInShop(const std::string& itemId) {
+    const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
+    if (!offer) return {};
+    return ShopPrice{offer->currencyType, offer->price};
+}
+
+void RemoveFromScene(const Ptr<BagItem>& item) {
+    if (item->Type() != ItemTypes::Paint) return ItemManager::i().RecoverItem(item, true);
+    if (PaintMgr::Exists() && UserMgr::i().IsMyRoom()) PaintMgr::i().Withdraw(item);
+}
+
+// world/pet
+
+void SendCareReport(const CareReport& report) {
+    const auto dto = GetDto<PetDto>();
+    dto->itemId = report.itemId;
+    dto->itemIdx = report.itemIdx;
+    dto->itemType = report.itemType;
+    dto->itemLastNum = report.itemLastNum;
+    dto->petList = report.petList;
+    dto->careType = report.careType;
+    dto->happiness = report.happiness;
+    dto->clean = report.clean;
+    dto->playCount = report.playCount;
+    PetLogic& pets = GetLogic<PetLogic>();
+    if (report.cmd == PetConst::CMD_CARE) return pets.CarePets(dto);
+    if (report.cmd == PetConst::CMD_PET_BATH) return pets.BathPets(dto);
+    pets.TouchPets(dto);
+}
+
+void ShowBowlLevel(const BagItem& item, bool usedUp) {
+    const Ref<Node> bowl = ItemManager::i().GetItemTf(item);
+    if (!bowl) return;
+    if (const Ref<ItemBase> shown = bowl->GetComponent<ItemBase>()) shown->UpdateItemSurplusStage();
+    if (!usedUp) return;
+    if (const Ref<FoodPot> food = bowl->GetComponent<FoodPot>()) food->AllEndEat(false);
+    if (const Ref<WaterPot> water = bowl->GetComponent<WaterPot>()) water->AllEndDrink(false);
+}
+
+bool IsInTrainingRoom() {
+    const Location at = GlobalParameters::CurLocation();
+    return House::i() && (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
 }
 
 // The dogs' minds: their bodies, clothes and windows
@@ -607,6 +702,37 @@ void Wiring::ConnectHooks() {
     // TODO(travel): PickedCoin::SceneCorner.Connect(...): in the travel scene, the interface camera's point for
     // (-480, 750) at depth -100
     // TODO(beauty): PickedCoin::LandsOnStage.Connect(...): the contest's three stage floors
+
+    // The game's tools
+    TsBaseFG::CloseOnFingerDown.Connect(CloseOnFingerDown);
+    TsBaseFG::CloseOnTap.Connect(CloseOnTap);
+    GlobalParameters::SelectedPetOfScene.Connect(SelectedPetOfScene);
+    UIFollowTarget::NodesOfPet.Connect(NodesOfPet);
+    GameHelper::RoomMidDepth.Connect(RoomMidDepth);
+    GameTool::IsInHouse.Connect([] { return House::i() != nullptr; });
+    // The records of items
+    ItemMgr::PriceInShop.Connect(PriceInShop);
+    BagMgr::RemoveFromScene.Connect(RemoveFromScene);
+    // The records of pets
+    PetCareMgr::SendReport.Connect(SendCareReport);
+    PetCareMgr::BowlEaten.Connect(ShowBowlLevel);
+    PetCareMgr::BathItemUsedUp.Connect([](const Ptr<BagItem>& item) {
+        if (const Ref<BatheUI> bath = BatheUI::i()) bath->BathItemEmpty(item);
+    });
+    PetData::IsInTrainingRoom.Connect(IsInTrainingRoom);
+    // The records of tasks and achievements
+    TaskMgr::SendUpdate.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().UpdateTaskData(dto); });
+    TaskMgr::SendCommit.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().CommitTaskData(dto); });
+    TaskMgr::ShowTasks.Connect([] { GetLogic<TaskLogic>().FreshTaskList(); });
+    TaskMgr::MarkTaskButton.Connect(TaskLogic::MarkTaskButton);
+    TaskMgr::ShowDoneNotice.Connect([](int taskId) { TaskNoticeUI::PopDoneNotice(taskId); });
+    AchievementMgr::SendUpdate.Connect(
+        [](const Ptr<AchievementDto>& dto) { GetLogic<AchievementLogic>().UpdateAchieve(dto); });
+    AchievementMgr::ShowRecords.Connect([] { GetLogic<AchievementLogic>().FreshItemList(); });
+    AchievementMgr::ShowDoneNotice.Connect(AchievementNoticeUI::PopDoneNotice);
+    Reward::OpenPrize.Connect([](const std::string& itemId, int count) {
+        UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, New<BaseItem>(itemId), "", count);
+    });
 }
 
 }  // namespace tamsel

@@ -5,8 +5,6 @@
 #include "engine/scene/Binder.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/SceneTools.h"
-#include "house/House.h"
-#include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 #include "world/pet/PetData.h"
@@ -44,7 +42,7 @@ Vec3 WorldToScreenPoint(Vec3 pos) {
 
 Vec3 GetWorldPosNearScreenCenter() {
     Vec3 point = GetWorldPosition({256, 512, 0});
-    if (const auto house = House::i()) point.z = (house->actScope[2] + house->actScope[3]) / 2.0f;
+    if (const std::optional<float> depth = GameHelper::RoomMidDepth()) point.z = *depth;
     return point;
 }
 
@@ -72,10 +70,6 @@ void AlertPower(const std::string& hint, const Ptr<PetData>& petData) {
 }
 
 }  // namespace GameUtils
-
-PaintMgr& GameHelper::GetPaintMgr() {
-    return PaintMgr::i();
-}
 
 int GameHelper::GetDeviceAspect() {
     return Screen::Height() == 0 ? 0 : Screen::Width() / Screen::Height();

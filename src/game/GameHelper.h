@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -13,8 +14,6 @@ class Camera;
 }
 
 namespace tamsel {
-
-class PaintMgr;
 
 class PetData;
 
@@ -78,7 +77,8 @@ public:
     static bool IsIPadResolutionMode();
     static inline float IPAD_RESOLUTION_SCALE_VALUE = ScaleInfo::PerfectScale;
 
-    static PaintMgr& GetPaintMgr();
+    /// The depth halfway into the room of the house in view, if one is.
+    static inline Hook<std::optional<float>()> RoomMidDepth;
 
 private:
     static inline std::optional<float> offset;

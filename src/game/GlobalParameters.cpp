@@ -7,8 +7,6 @@
 #include "common/audio/AudioFactory.h"
 #include "engine/scene/Binder.h"
 #include "game/BaseCam.h"
-#include "petai/NNPetAI.h"
-#include "petai/scene/PetAICtrl.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -70,12 +68,6 @@ bool GlobalParameters::InMode(std::initializer_list<Mode> modes) {
 Ptr<PetData> GlobalParameters::CurSelectedMyPetData() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     return me ? me->CurSelPetData() : nullptr;
-}
-
-Ptr<PetData> GlobalParameters::CurSelectedPetData() {
-    const Ref<PetAICtrl> scene = PetAICtrl::i();
-    const Ref<NNPetAI> pet = scene ? scene->CurrPetAI() : nullptr;
-    return pet ? pet->mPetData() : nullptr;
 }
 
 bool GlobalParameters::NoMyPetInCurLoc() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/scene/Node.h"
 #include "world/Location.h"
 
@@ -74,7 +75,8 @@ public:
 
     static Ptr<PetData> CurSelectedMyPetData();
     /// The dog that the scene has selected, who may be somebody else's.
-    static Ptr<PetData> CurSelectedPetData();
+    static Ptr<PetData> CurSelectedPetData() { return SelectedPetOfScene(); }
+    static inline Hook<Ptr<PetData>()> SelectedPetOfScene;
     static bool NoMyPetInCurLoc();
 
     /// How many dogs the player may keep.

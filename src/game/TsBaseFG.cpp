@@ -1,6 +1,5 @@
 #include "game/TsBaseFG.h"
 
-#include "bag/ui/BagUI.h"
 #include "common/DebugTool.h"
 #include "engine/input/Recognizers.h"
 #include "engine/input/ScreenRaycaster.h"
@@ -8,7 +7,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Widgets.h"
 #include "game/GlobalParameters.h"
-#include "pet/training/TrainUI.h"
 
 namespace tamsel {
 
@@ -37,20 +35,6 @@ bool TsBaseFG::CheckUIStop(const Gesture& gesture) {
 void TsBaseFG::DisablePointClould() {
     const Ref<PointCloudRecognizer> shapes = GetNode().GetComponent<PointCloudRecognizer>();
     if (shapes && GlobalParameters::CanShowPointCloudRegognizer()) shapes->SetEnabled(false);
-}
-
-void TsBaseFG::DownCancel() {
-    if (GlobalParameters::CurLocation() != Location::Street || !BagUI::i()) return;
-    BagUI::Unact();
-    BagUI::RemoveUI();
-}
-
-void TsBaseFG::CancelUIEvent() {
-    if (GlobalParameters::CurLocation() != Location::Street && BagUI::i()) BagUI::i()->OnClickBG();
-    // TODO(relations): if InterUI shows its interaction menu, leave the interaction
-    // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
-    if (const Ref<TrainUI> train = TrainUI::i(); GlobalParameters::isTrainMode && train && train->IsShown())
-        if (train->IsForward()) train->OnclickCover();
 }
 
 // Each gesture knows where its own finger began, which a second finger, or a window that has closed since, cannot

@@ -4,6 +4,7 @@
 
 #include "common/Delegates.h"
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/input/Gestures.h"
 #include "engine/scene/Component.h"
 
@@ -30,8 +31,9 @@ public:
     /// In the house, shapes are recognised only in the touches for which a handler switches that on.
     void DisablePointClould();
     /// These close what a finger down, and a tap, beside it should close.
-    void DownCancel();
-    void CancelUIEvent();
+    void DownCancel() { CloseOnFingerDown(); }
+    void CancelUIEvent() { CloseOnTap(); }
+    static inline Hook<void()> CloseOnFingerDown, CloseOnTap;
 
     Ref<Camera> m_MainCamera;
     /// Told when a finger that went down on the interface is lifted.

@@ -3,23 +3,12 @@
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
-#include "petai/NNPetAI.h"
-#include "petai/body/PetModelCtrl.h"
 
 namespace tamsel {
 namespace {
 
 /// Units of the scene in one unit of an offset, on a dog of scale 1.
 constexpr float PetUnit = 2.5f;
-
-struct PetNodes {
-    Ref<Node> head, body;
-};
-
-PetNodes NodesOf(const Ref<NNPetAI>& petAI) {
-    if (!petAI || !petAI->petModeCtrl) return {};
-    return {petAI->petModeCtrl->mTfHead, petAI->GetNode()};
-}
 
 Vec3 PetPoint(const Node& head, const Node& body, Vec2 petOffset) {
     return head.Position() + Vec3(petOffset * Vec2(body.LocalScale()) * PetUnit, 0);
@@ -40,7 +29,7 @@ REGISTER_COMPONENT(UIFollowTarget);
 
 Ref<UIFollowTarget> UIFollowTarget::AddToPetHead(Ref<NNPetAI> petAI, Ref<Node> goAdd, float offX, float offY,
                                                  float petOffX, float petOffY, bool iskeepYasFirst) {
-    const PetNodes pet = NodesOf(petAI);
+    const PetNodes pet = NodesOfPet(petAI);
     if (!pet.head || !goAdd) {
         DebugTool::LogError("=================================添加UIFollowTarget petAi 或者gogoAdd 为空");
         return {};
@@ -51,7 +40,7 @@ Ref<UIFollowTarget> UIFollowTarget::AddToPetHead(Ref<NNPetAI> petAI, Ref<Node> g
 }
 
 Vec3 UIFollowTarget::GetPetHeadLocalPosition(Ref<NNPetAI> petAI, Ref<Node> goAdd, float offX, float offY) {
-    const PetNodes pet = NodesOf(petAI);
+    const PetNodes pet = NodesOfPet(petAI);
     if (!pet.head || !goAdd) {
         DebugTool::LogError("=================================添加GetPetHeadLocalPosition petAi 或者gogoAdd 为空");
         return Vec3(0);

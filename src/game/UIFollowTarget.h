@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/scene/Node.h"
 
 namespace tamsel {
@@ -12,6 +13,13 @@ class NNPetAI;
 
 class UIFollowTarget : public Component {
 public:
+    /// A dog's head, and the node whose scale is the dog's.
+    struct PetNodes {
+        Ref<Node> head, body;
+    };
+    /// None for a dog without a model.
+    static inline Hook<PetNodes(const Ref<NNPetAI>& petAI)> NodesOfPet;
+
     /// Makes `goAdd`, which stands on a canvas, follow the dog. `offX` and `offY` are interface units; `petOffX` and
     /// `petOffY` grow with the dog. Null if either is missing.
     static Ref<UIFollowTarget> AddToPetHead(Ref<NNPetAI> petAI, Ref<Node> goAdd, float offX, float offY,

@@ -7,9 +7,7 @@
 
 #include "common/Engine.h"
 #include "common/Hook.h"
-#include "engine/scene/Component.h"
 #include "petai/Petai.h"
-#include "world/items/AttributeType.h"
 #include "world/pet/PetConst.h"
 
 namespace engine {
@@ -22,8 +20,6 @@ class BagItem;
 class NNPetAI;
 class PetData;
 
-/// Raises a pet's care values by one second's worth.
-using CarePet = std::function<void(PetData& pet, AttributeType care, int addedVal)>;
 using Materials = std::vector<Ptr<Material>>;
 
 /// The steps of a bath.
@@ -88,8 +84,6 @@ public:
 
     Materials mPetMaterials;  ///< Shared by all parts of the body.
     std::vector<Materials> mPetFurMaterials;
-    CarePet carePet;                 ///< Set while a care action runs.
-    bool isCanSendTouchMsg = false;  ///< Stroking has raised the mood enough to be reported.
 
 private:
     struct SavedLook {

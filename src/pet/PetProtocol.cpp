@@ -131,14 +131,7 @@ void PetLogic::FreshAgreeAdopt(BaseDto& dto) {
 }
 
 void PetLogic::ParsePetsData(const JSONObject& json, const Ptr<UserData>& userData) {
-    if (!userData) return;
-    for (const Ptr<PetData>& pet : PetDataMgr::i().ParsePetsData(json.Recd().Table(DATA))) {
-        userData->AddPetData(pet);
-        UserMgr::i().inPetsDict[pet->m_nPetId] = pet->m_emotion.GetStage();
-    }
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (me && std::ranges::any_of(me->GetAllMyPetVisibleDatas(), [](const auto& pet) { return pet->m_IsSick(); }))
-        TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH);
+    PetDataMgr::i().ParseKeeperPets(json, userData);
 }
 
 void PetAction::DoProcess(BaseDto& dto) {

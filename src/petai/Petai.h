@@ -10,6 +10,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "world/pet/CaredPet.h"
 
 namespace tamsel {
 
@@ -18,7 +19,7 @@ class NNPetAI;
 class PetData;
 
 /// The script on a dog's model that keeps its care values. The mind starts and ends the care that it acts out.
-class PetBody : public Component {
+class PetBody : public CaredPet {
 public:
     /// `food` and `water` are what the bowl holds.
     virtual void StartEating(const Ptr<BagItem>& food) = 0;
@@ -27,8 +28,6 @@ public:
     virtual void EndDrink() = 0;
     virtual void StartTouch() = 0;
     virtual void EndTouch() = 0;
-
-    Ptr<PetData> mPetData;  ///< none on a model that was built from a breed alone
 };
 
 /// The touch contract of the scene's objects, a dog's colliders among them. A scene's own touch handler finds the

@@ -1,22 +1,11 @@
 // The requests of the module "task", and where their replies go.
 #pragma once
 
-#include <vector>
-
 #include "client/Protocol.h"
 #include "common/Engine.h"
-#include "world/tasks/TaskConst.h"
+#include "world/tasks/TaskDto.h"
 
 namespace tamsel {
-
-class TaskDto final : public BaseDto {
-public:
-    Ptr<JSONObject> GetSendJSONObject() override;
-    std::vector<int> CommittedIds() const;
-
-    std::string strUpdateTask;  ///< "100003_1,300001_2"
-    std::string strCommitTask;  ///< "100003_300001"
-};
 
 class TaskLogic final : public ABaseLogic {
 public:

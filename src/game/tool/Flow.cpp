@@ -7,7 +7,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "game/Hud.h"
-#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "ui/UIConst.h"
 #include "ui/UIParent.h"
@@ -61,7 +60,7 @@ void RevealMenu() {
 bool CanVisit(int userId) {
     const UserMgr& users = UserMgr::i();
     if (userId == users.MyUserId()) return false;
-    if (!House::i()) return true;
+    if (!IsInHouse()) return true;
     return users.IsMyRoom() || userId != users.curVisitUserId();
 }
 

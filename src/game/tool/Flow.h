@@ -9,6 +9,7 @@
 #include "common/DateTime.h"
 #include "common/Delegates.h"
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
@@ -47,6 +48,8 @@ void RevealMenu();
 
 /// Whether a house is neither the player's own nor the one being visited.
 bool CanVisit(int userId);
+/// Whether the scene is a house, the player's or another's.
+inline Hook<bool()> IsInHouse;
 
 /// Sends a file to the download server. The request's network call-back runs when that has ended.
 void UploadFile(const std::string& key, const std::string& path, const Ptr<BaseDto>& dto);

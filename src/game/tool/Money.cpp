@@ -1,7 +1,6 @@
 #include "game/tool/Money.h"
 
 #include "lang/LocalLang.h"
-#include "shop/ShopMgr.h"
 #include "ui/TipMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/user/MoneyPayment.h"
@@ -71,7 +70,7 @@ bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int l
 
 std::string GetBuySomeMoneyHint(const std::string& itemId) {
     const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
-    const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
+    const std::optional<ShopPrice> offer = ItemMgr::PriceInShop(itemId);
     if (!item || !offer) return "";
     const TextKey currency = offer->currencyType == CurrencyType::Gold ? LocalLang::GOLD : LocalLang::BONE;
     return LocalLang::BUY_MONEY_CONFIRM(CommonUtils::MoneyText(offer->price), currency, item->Name());

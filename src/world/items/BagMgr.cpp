@@ -5,8 +5,6 @@
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/Value.h"
-#include "house/paint/PaintMgr.h"
-#include "items/ItemManager.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 #include "world/items/BagConst.h"
@@ -23,12 +21,10 @@ typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& 
     return found == map.end() ? fallback : found->second;
 }
 
-/// A placed entry that leaves the holdings leaves the scene too; a piece of furniture leaves whichever room of the
-/// player's house it stands in, shown or not.
+/// A placed entry that leaves the holdings leaves the scene too.
 void TakeOutOfScene(const Ptr<BagItem>& item) {
-    if (item->Type() != ItemTypes::Paint) return ItemManager::i().RecoverItem(item, true);
-    if (PaintMgr::Exists() && UserMgr::i().IsMyRoom()) PaintMgr::i().Withdraw(item);
-    item->ResetPaintDisplayAttr();
+    BagMgr::RemoveFromScene(item);
+    if (item->Type() == ItemTypes::Paint) item->ResetPaintDisplayAttr();
 }
 
 template <class Test>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "world/items/BagItem.h"
 
@@ -160,6 +161,9 @@ public:
     static inline Event<int> BagGridNumberChanged;
     /// The ids of the clothes put on and taken off, once that has been sent.
     static inline Event<std::vector<std::string>, std::vector<std::string>> dessDelegate;
+    /// Takes a placed entry that leaves the holdings out of the scene; a piece of furniture leaves whichever room of
+    /// the player's house it stands in, shown or not.
+    static inline Hook<void(const Ptr<BagItem>& item)> RemoveFromScene;
 
 private:
     using Records = OrderedMap<std::string, Ptr<BagItem>>;  ///< By key.

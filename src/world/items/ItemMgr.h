@@ -1,9 +1,11 @@
 // The item catalogue.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "world/items/StdItem.h"
 
@@ -11,6 +13,12 @@ namespace tamsel {
 
 struct ItemDescription {
     std::string sId, name, des;
+};
+
+/// What the shop asks for an item.
+struct ShopPrice {
+    CurrencyType currencyType = CurrencyType::Gold;
+    float price = 0;
 };
 
 /// Every look-up gives null for what the catalogue lacks.
@@ -30,6 +38,9 @@ public:
     Ptr<PaintFindProp> GetPaintFindProp(int id) const { return paintFindDict.Get(id); }
 
     const OrderedMap<std::string, Ptr<StdItem>>& Items() const { return itemDict; }
+
+    /// None for an item that the shop does not sell.
+    static inline Hook<std::optional<ShopPrice>(const std::string& itemId)> PriceInShop;
 
 private:
     OrderedMap<std::string, Ptr<StdItem>> itemDict, particleItemDict;

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "items/ItemManager.h"
-#include "items/bowls/Bowl.h"
 #include "lang/LocalLang.h"
-#include "pet/BasePetScript.h"
-#include "pet/PetProtocol.h"
-#include "pet/ui/BatheUI.h"
 #include "ui/NoticeUI.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
@@ -37,12 +32,11 @@ void DeleteIfEmpty(const Ptr<BagItem>& item) {
     if (item && item->Num() < 1) BagMgr::i().DeleteItem(item);
 }
 
-Ptr<PetDto> TouchRequest(const PetData& pet) {
-    const auto dto = GetDto<PetDto>();
-    dto->petList = std::to_string(pet.m_nPetId);
-    dto->careType = PetConst::CARE_TYPE_EMOTION;
-    dto->happiness = pet.m_emotion.mValue();
-    return dto;
+CareReport TouchReport(const PetData& pet) {
+    return {.cmd = PetConst::CMD_PET_TOUCH,
+            .petList = std::to_string(pet.m_nPetId),
+            .careType = PetConst::CARE_TYPE_EMOTION,
+            .happiness = pet.m_emotion.mValue()};
 }
 
 bool IsAnyoneEating(const auto& diners) {
@@ -73,12 +67,12 @@ void PetCareMgr::DoBahaviour(PetData& pet, AttributeType care, int addedVal) {
 
 // Eating and drinking
 
-void PetCareMgr::StartAction(BasePetScript& pet, const Ptr<BagItem>& item) {
+void PetCareMgr::StartAction(CaredPet& pet, const Ptr<BagItem>& item) {
     pet.carePet = DoBahaviour;
     if (item) petDic[item->key][pet.mPetData->m_nPetId] = {.script = pet};
 }
 
-void PetCareMgr::EndAction(BasePetScript& pet) {
+void PetCareMgr::EndAction(CaredPet& pet) {
     pet.carePet = nullptr;
     for (const std::string& itemKey : petDic.Keys()) {
         Diners& diners = petDic[itemKey];
@@ -97,12 +91,8 @@ void PetCareMgr::EmptyBowl(const std::string& itemKey) {
     if (!item || !IsAnyoneEating(*diners)) return SendPetCareMsg(itemKey);
 
     const bool usedUp = UseUp(*item);
-    const Ref<Node> bowl = ItemManager::i().GetItemTf(*item);
-    const Ref<ItemBase> shown = bowl ? bowl->GetComponent<ItemBase>() : nullptr;
-    if (shown) shown->UpdateItemSurplusStage();
+    BowlEaten(*item, usedUp);
     if (!usedUp) return;
-    if (const Ref<FoodPot> food = bowl ? bowl->GetComponent<FoodPot>() : nullptr) food->AllEndEat(false);
-    if (const Ref<WaterPot> water = bowl ? bowl->GetComponent<WaterPot>() : nullptr) water->AllEndDrink(false);
     NoticeUI::INote(LocalLang::ITEM_HAS_USED_UP(item->Std()->Name()));
     SendPetCareMsg(itemKey);
 }
@@ -112,48 +102,48 @@ void PetCareMgr::SendPetCareMsg(const std::string& itemKey) {
     const Diners diners = petDic.Get(itemKey);
     petDic.erase(itemKey);
 
-    const auto dto = GetDto<PetDto>();
+    CareReport report{.cmd = PetConst::CMD_CARE};
     for (const auto& [petId, diner] : diners) {
-        Append(dto->petList, petId);
+        Append(report.petList, petId);
         if (diner.eating && diner.script) diner.script->carePet = nullptr;
     }
     const size_t cut = itemKey.find('_');
-    dto->itemId = itemKey.substr(0, cut);
-    dto->itemIdx = itemKey.substr(cut + 1);
+    report.itemId = itemKey.substr(0, cut);
+    report.itemIdx = itemKey.substr(cut + 1);
     const Ptr<BagItem> item = BagMgr::i().GetItemByKey(itemKey);
-    Append(dto->itemType, ItemMgr::i().GetStdItem(dto->itemId)->attributeType);
-    Append(dto->itemLastNum, item ? item->Num() : 0);
-    GetLogic<PetLogic>().CarePets(dto);
+    Append(report.itemType, ItemMgr::i().GetStdItem(report.itemId)->attributeType);
+    Append(report.itemLastNum, item ? item->Num() : 0);
+    SendReport(report);
     DeleteIfEmpty(item);
 }
 
 // Stroking and play
 
-void PetCareMgr::StartTouchAction(BasePetScript& pet) {
+void PetCareMgr::StartTouchAction(CaredPet& pet) {
     pet.carePet = DoBahaviour;
 }
 
-void PetCareMgr::EndTouchAction(BasePetScript& pet) {
+void PetCareMgr::EndTouchAction(CaredPet& pet) {
     if (std::exchange(pet.carePet, nullptr) && pet.isCanSendTouchMsg) SendPetTouchMsg(*pet.mPetData);
 }
 
 void PetCareMgr::SendPetTouchMsg(const PetData& petData) {
-    GetLogic<PetLogic>().TouchPets(TouchRequest(petData));
+    SendReport(TouchReport(petData));
 }
 
 void PetCareMgr::SendPetPlayMsg(const PetData& pet, const Ptr<BagItem>& item, int count) {
-    const Ptr<PetDto> dto = TouchRequest(pet);
-    dto->itemId = item->sId;
-    dto->itemIdx = std::to_string(item->idx);
-    dto->itemLastNum = std::to_string(item->Num());
-    if (int& best = UserMgr::i().MyUserData()->maxBallPlayCount; count > best) dto->playCount = best = count;
-    GetLogic<PetLogic>().TouchPets(dto);
+    CareReport report = TouchReport(pet);
+    report.itemId = item->sId;
+    report.itemIdx = std::to_string(item->idx);
+    report.itemLastNum = std::to_string(item->Num());
+    if (int& best = UserMgr::i().MyUserData()->maxBallPlayCount; count > best) report.playCount = best = count;
+    SendReport(report);
     DeleteIfEmpty(item);
 }
 
 // Bathing
 
-void PetCareMgr::StartBathAction(BasePetScript& pet, const Ptr<BagItem>& item) {
+void PetCareMgr::StartBathAction(CaredPet& pet, const Ptr<BagItem>& item) {
     pet.carePet = DoBahaviour;
     currentBathItem = item;
     if (!item) return;
@@ -161,7 +151,7 @@ void PetCareMgr::StartBathAction(BasePetScript& pet, const Ptr<BagItem>& item) {
     if (std::ranges::find(used, item->key) == used.end()) used.push_back(item->key);
 }
 
-void PetCareMgr::EndBathAction(BasePetScript& pet, bool isSendMsg) {
+void PetCareMgr::EndBathAction(CaredPet& pet, bool isSendMsg) {
     currentBathItem = nullptr;
     pet.carePet = nullptr;
     if (!isSendMsg) return;
@@ -172,7 +162,7 @@ void PetCareMgr::EndBathAction(BasePetScript& pet, bool isSendMsg) {
 void PetCareMgr::UseUpBathItem() {
     if (!currentBathItem || !UseUp(*currentBathItem)) return;
     const Ptr<BagItem> empty = std::exchange(currentBathItem, nullptr);
-    if (const Ref<BatheUI> bath = BatheUI::i()) bath->BathItemEmpty(empty);
+    BathItemUsedUp(empty);
 }
 
 void PetCareMgr::SendPetBatheMsg(const PetData& petData, const std::vector<std::string>& itemKeyList) {
@@ -181,16 +171,15 @@ void PetCareMgr::SendPetBatheMsg(const PetData& petData, const std::vector<std::
         if (const Ptr<BagItem> item = BagMgr::i().GetItemByKey(itemKey)) used.push_back(item);
     if (used.empty()) return;
 
-    const auto dto = GetDto<PetDto>();
-    dto->petList = std::to_string(petData.m_nPetId);
-    dto->clean = petData.m_clean.mValue();
+    CareReport report{
+        .cmd = PetConst::CMD_PET_BATH, .petList = std::to_string(petData.m_nPetId), .clean = petData.m_clean.mValue()};
     for (const Ptr<BagItem>& item : used) {
-        Append(dto->itemId, item->sId);
-        Append(dto->itemIdx, item->idx);
-        Append(dto->itemType, item->Std()->attributeType);
-        Append(dto->itemLastNum, item->Num());
+        Append(report.itemId, item->sId);
+        Append(report.itemIdx, item->idx);
+        Append(report.itemType, item->Std()->attributeType);
+        Append(report.itemLastNum, item->Num());
     }
-    GetLogic<PetLogic>().BathPets(dto);
+    SendReport(report);
     std::ranges::for_each(used, DeleteIfEmpty);
 }
 

@@ -5,17 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "engine/scene/Routine.h"
 #include "world/items/AttributeType.h"
+#include "world/pet/CaredPet.h"
 #include "world/pet/PetConst.h"
 
 namespace tamsel {
 
 class BagItem;
-class BasePetScript;
 class JSONObject;
 class PetData;
+
+/// A report of care for the pets' module. Several ids in one text are joined by "_".
+struct CareReport {
+    std::string_view cmd;  ///< PetConst::CMD_CARE, CMD_PET_TOUCH or CMD_PET_BATH.
+    // The items used, what they serve and what is left of them; the pets, and their values now.
+    std::string itemId, itemIdx, itemType, itemLastNum;
+    std::string petList;
+    int careType = 0;
+    int happiness = 0, clean = 0;
+    int playCount = 0;  ///< A new record of ball plays, or 0.
+};
 
 class PetCareMgr : public Manager<PetCareMgr> {
 public:
@@ -23,20 +35,28 @@ public:
     static constexpr int Max_Picked_Exp = 100, Max_Picked_Coin = 100;
     static constexpr float Interval_Send_Msg = 3;
 
+    // What care asks of the pets' module and of the scene.
+
+    static inline Hook<void(const CareReport& report)> SendReport;
+    /// A bowl has lost a helping. The one that is `usedUp` sends its diners away.
+    static inline Hook<void(const BagItem& bowl, bool usedUp)> BowlEaten;
+    /// The bath item in use is used up.
+    static inline Hook<void(const Ptr<BagItem>& item)> BathItemUsedUp;
+
     /// For the root object: uses up the items in use and sends the batches, for as long as the game runs.
     Routine UpdateEverySec();
 
     // For a pet's script. A start lends it `carePet`, and an end takes that away.
 
-    void StartAction(BasePetScript& pet, const Ptr<BagItem>& item);
+    void StartAction(CaredPet& pet, const Ptr<BagItem>& item);
     /// Reports each bowl that nobody is left at.
-    void EndAction(BasePetScript& pet);
-    void StartTouchAction(BasePetScript& pet);
-    void EndTouchAction(BasePetScript& pet);
+    void EndAction(CaredPet& pet);
+    void StartTouchAction(CaredPet& pet);
+    void EndTouchAction(CaredPet& pet);
     /// Water is no item.
-    void StartBathAction(BasePetScript& pet, const Ptr<BagItem>& item);
+    void StartBathAction(CaredPet& pet, const Ptr<BagItem>& item);
     /// With `isSendMsg`, reports all that was used on the pet since it got into the bath.
-    void EndBathAction(BasePetScript& pet, bool isSendMsg);
+    void EndBathAction(CaredPet& pet, bool isSendMsg);
     static void DoBahaviour(PetData& pet, AttributeType care, int addedVal);
 
     // Reports of play. The caller has raised the mood and worn the toy down.
@@ -70,7 +90,7 @@ public:
 
 private:
     struct Diner {
-        Ref<BasePetScript> script;
+        Ref<CaredPet> script;
         bool eating = true;
     };
     /// By pet id, in the order in which they came.

@@ -7,8 +7,6 @@
 #include "common/DebugTool.h"
 #include "common/Value.h"
 #include "engine/scene/Node.h"
-#include "game/GlobalParameters.h"
-#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetDataMgr.h"
@@ -278,9 +276,7 @@ void PetData::ClearParticleObj() {
 // Training
 
 bool PetData::ShowPractice() const {
-    const Location at = GlobalParameters::CurLocation();
-    return House::i() && IsMy() && UserMgr::i().IsMyRoom() &&
-           (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
+    return IsMy() && UserMgr::i().IsMyRoom() && IsInTrainingRoom();
 }
 
 std::vector<Ptr<PracticeData>> PetData::GetPracticeData(std::string_view rank) const {

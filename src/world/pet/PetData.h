@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "ui/TsUIWrapContent.h"
 #include "world/pet/CareState.h"
 #include "world/pet/PetConst.h"
@@ -156,6 +157,8 @@ public:
 
     /// Whether it can be trained here and now.
     bool ShowPractice() const;
+    /// Whether the player stands in a room of a house where dogs train: a living room or the yard.
+    static inline Hook<bool()> IsInTrainingRoom;
     bool HasActiveSoundData() const { return _HasActiveSoundData; }
     bool HasActiveGestureData() const { return _HasActiveGestureData; }
     std::vector<Ptr<PracticeData>> GetPracticeData(std::string_view rank) const;

@@ -5,6 +5,7 @@
 #include "common/JSONObject.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetTypeCfgMgr.h"
+#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -58,6 +59,17 @@ std::vector<Ptr<PetData>> PetDataMgr::ParsePetsData(const JsonTable& petsTable) 
     for (const auto& [key, record] : petsTable.Entries())
         if (const Ptr<PetData> pet = ParsePetData(record.As<JsonTable>(), true)) pets.push_back(pet);
     return pets;
+}
+
+void PetDataMgr::ParseKeeperPets(const JSONObject& json, const Ptr<UserData>& keeper) {
+    if (!keeper) return;
+    for (const Ptr<PetData>& pet : ParsePetsData(json.Recd().Table(PetConst::DATA))) {
+        keeper->AddPetData(pet);
+        UserMgr::i().inPetsDict[pet->m_nPetId] = pet->m_emotion.GetStage();
+    }
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me && std::ranges::any_of(me->GetAllMyPetVisibleDatas(), [](const auto& pet) { return pet->m_IsSick(); }))
+        TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_CARE_ILL_PET_HEALTH, TaskConst::TYPE_TASK_BRANCH);
 }
 
 void PetDataMgr::AddPetData(const Ptr<PetData>& petData) {

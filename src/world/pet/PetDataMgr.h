@@ -11,6 +11,7 @@ namespace tamsel {
 class JSONObject;
 class JsonTable;
 class PetData;
+class UserData;
 
 class PetDataMgr : public Manager<PetDataMgr> {
 public:
@@ -21,6 +22,9 @@ public:
     Ptr<PetData> ParsePetData(const Ptr<JSONObject>& json);
     /// Enters the records of a table that is keyed by pet id.
     std::vector<Ptr<PetData>> ParsePetsData(const JsonTable& petsTable);
+    /// Enters the records under a reply's "pets_data" and files them with their keeper, if there is one. A sick pet
+    /// of the player's makes the task of curing one current.
+    void ParseKeeperPets(const JSONObject& json, const Ptr<UserData>& keeper);
 
     void AddPetData(const Ptr<PetData>& petData);
     void RemovePetData(const Ptr<PetData>& petData);

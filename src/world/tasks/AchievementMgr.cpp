@@ -4,8 +4,6 @@
 
 #include "common/CommonUtils.h"
 #include "common/Xml.h"
-#include "tasks/achievements/AchievementProtocol.h"
-#include "tasks/achievements/AchievementUI.h"
 #include "world/items/ItemMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -99,7 +97,7 @@ void AchievementMgr::UpdateAchievementProgress(ETaskActionType eAchieveType, int
             GameBridge::tsClient->DispatchToMainThread(
                 Callback([this, id = item->nID] { GameBridge::tsClient->StartRoutine(WaitEnterGamePop(id)); }));
     }
-    if (entries.empty()) return GetLogic<AchievementLogic>().FreshItemList();
+    if (entries.empty()) return ShowRecords();
     GameBridge::tsClient->DispatchToMainThread(
         Callback([this, text = fmt::format("{}", fmt::join(entries, ","))] { UpdateAchieveVal(text); }));
 }
@@ -107,12 +105,12 @@ void AchievementMgr::UpdateAchievementProgress(ETaskActionType eAchieveType, int
 void AchievementMgr::UpdateAchieveVal(const std::string& entries) {
     const auto dto = GetDto<AchievementDto>();
     dto->strUpdateAchieve = entries;
-    GetLogic<AchievementLogic>().UpdateAchieve(dto);
+    SendUpdate(dto);
 }
 
 Routine AchievementMgr::WaitEnterGamePop(int id) {
     while (!GameBridge::tsClient->isEnterGame) co_await Seconds(1);
-    AchievementNoticeUI::PopDoneNotice(id);
+    ShowDoneNotice(id);
 }
 
 void AchievementMgr::ParseGetData(const AchievementDto& dto) {

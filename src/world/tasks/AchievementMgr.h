@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "engine/scene/Routine.h"
 #include "ui/TsUIWrapContent.h"
+#include "world/tasks/AchievementDto.h"
 #include "world/tasks/ETaskActionType.h"
 #include "world/tasks/Reward.h"
 
 namespace tamsel {
-
-class AchievementDto;
 
 struct AchievementItem {
     /// The server hears of every step of one of this type, and of the others only when they are complete.
@@ -51,6 +51,14 @@ struct AchieveUIItemWrapData : TsWrapItemData {
 class AchievementMgr : public Manager<AchievementMgr> {
 public:
     static void GC() { Drop(); }
+
+    // What the records ask of the achievements' module and window.
+
+    static inline Hook<void(const Ptr<AchievementDto>& dto)> SendUpdate;
+    /// Has the achievement window, if it is open, show the records as they are now.
+    static inline Hook<void()> ShowRecords;
+    static inline Hook<void(int id)> ShowDoneNotice;
+
     /// Whether the house that is shown is another player's.
     static bool IsVisiting();
 

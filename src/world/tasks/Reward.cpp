@@ -1,9 +1,8 @@
 #include "world/tasks/Reward.h"
 
-#include "account/ui/UserUpgradeUI.h"
 #include "client/Protocol.h"
-#include "pet/PetProtocol.h"
 #include "world/items/BagMgr.h"
+#include "world/pet/PetDataMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -23,13 +22,12 @@ std::vector<Reward> Reward::ParseList(std::string_view list) {
 void Reward::Receive(const BaseDto& reply, bool withPets) {
     UserMgr& users = UserMgr::i();
     BagMgr::i().ParseDataAndAddItem(reply.Recd().Table("bag_data"), users.strMyUserId());
-    if (withPets) PetLogic::ParsePetsData(*reply.resposeJSON, users.MyUserData());
+    if (withPets) PetDataMgr::i().ParseKeeperPets(*reply.resposeJSON, users.MyUserData());
     users.ParseUserData(*reply.resposeJSON);
 }
 
 void Reward::Announce(const std::string& itemId, int count) {
-    GameBridge::tsClient->DispatchToMainThread(
-        [=] { UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, New<BaseItem>(itemId), "", count); });
+    GameBridge::tsClient->DispatchToMainThread([=] { OpenPrize(itemId, count); });
 }
 
 }  // namespace tamsel

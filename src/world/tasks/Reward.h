@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Hook.h"
+
 namespace tamsel {
 
 class BaseDto;
@@ -22,6 +24,7 @@ struct Reward {
 
     /// Opens the prize dialog, after whatever the running Action has queued.
     static void Announce(const std::string& itemId, int count);
+    static inline Hook<void(const std::string& itemId, int count)> OpenPrize;
 
     std::string itemId, count;
     bool isGoods = false;

@@ -4,8 +4,6 @@
 #include "common/CommonUtils.h"
 #include "common/Xml.h"
 #include "lang/LocalLang.h"
-#include "tasks/TaskNoticeUI.h"
-#include "tasks/TaskProtocol.h"
 #include "ui/NoticeUI.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
@@ -198,7 +196,7 @@ void TaskMgr::SendProgress(const std::vector<std::string>& entries) {
     GameBridge::tsClient->DispatchToMainThread(Callback([text = fmt::format("{}", fmt::join(entries, ","))] {
         const auto dto = GetDto<TaskDto>();
         dto->strUpdateTask = text;
-        GetLogic<TaskLogic>().UpdateTaskData(dto);
+        SendUpdate(dto);
     }));
 }
 
@@ -208,7 +206,7 @@ void TaskMgr::CommitTaskProgress(const std::vector<int>& taskIds) {
         const auto dto = GetDto<TaskDto>();
         dto->strCommitTask = fmt::format("{}", fmt::join(taskIds, "_"));
         dto->uiCallback = Callback(&TaskMgr::CommitCallBack);
-        GetLogic<TaskLogic>().CommitTaskData(dto);
+        SendCommit(dto);
     }));
 }
 
@@ -226,7 +224,7 @@ void TaskMgr::CommitCallBack(BaseDto& dto) {
     UserGuideMgr& guide = UserGuideMgr::i();
     if (!dto.IsSuccess()) {
         SettleCommit(commit);
-        GetLogic<TaskLogic>().FreshTaskList();
+        ShowTasks();
         return;
     }
     GameBridge::tsClient->StartRoutine(WaitEnterGamePop(commit.CommittedIds()));
@@ -241,7 +239,7 @@ Routine TaskMgr::WaitEnterGamePop(std::vector<int> taskIds) {
 }
 
 void TaskMgr::PopDoneNoticeThread(int taskId) {
-    TaskNoticeUI::PopDoneNotice(taskId);
+    ShowDoneNotice(taskId);
     if (dailiesToCount.erase(taskId)) UpdateTaskProgress(ETaskActionType::E_TASK_COMPLETE_DAILY);
 }
 
@@ -267,7 +265,7 @@ void TaskMgr::ParseData(const TaskDto& dto) {
 void TaskMgr::ParseTaskData(const JsonTable& table) {
     if (!table) return;
     ParseDataToRecord(table.Table(TaskConst::DATA_JSON));
-    GetLogic<TaskLogic>().FreshTaskList();
+    ShowTasks();
 }
 
 void TaskMgr::ParseDataToRecord(const JsonTable& json) {
@@ -292,7 +290,7 @@ void TaskMgr::ParseDailyComplete(const JsonTable& ids) {
         if (!IsComplete(task->nTaskId) && !committing.contains(task->nTaskId))
             taskRecord.completeDict.erase(task->nTaskId);
     if (taskRecord.isDoneAllDailyTask() && !taskRecord.bIsRewarded)
-        GameBridge::tsClient->DispatchToMainThread(TaskLogic::MarkTaskButton);
+        GameBridge::tsClient->DispatchToMainThread([] { MarkTaskButton(); });
 }
 
 void TaskMgr::ParseProgress(const JsonTable& records) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "engine/scene/Routine.h"
+#include "world/tasks/TaskDto.h"
 #include "world/tasks/TaskRecords.h"
 
 namespace tamsel {
@@ -15,7 +17,6 @@ namespace tamsel {
 class BaseDto;
 class JSONObject;
 class JsonTable;
-class TaskDto;
 class UserData;
 
 class TaskMgr : public Manager<TaskMgr> {
@@ -28,6 +29,15 @@ public:
 
     static void GC() { Drop(); }
     void SetXml(std::string_view xml);
+
+    // What the records ask of the tasks' module and window.
+
+    static inline Hook<void(const Ptr<TaskDto>&dto)> SendUpdate, SendCommit;
+    /// Builds the lists afresh and shows them in the task window, or else marks its button.
+    static inline Hook<void()> ShowTasks;
+    /// Tells the player, at the task window's button, that there is something to see.
+    static inline Hook<void()> MarkTaskButton;
+    static inline Hook<void(int taskId)> ShowDoneNotice;
 
     // Reports.
 
@@ -45,7 +55,7 @@ public:
     bool IsComplete(int taskId) const;
     bool IsHaveTask(int nTaskID) const { return taskIDListCurrentLevelDict.contains(nTaskID); }
     bool IsHaveNewTask() const;
-    /// Works out afresh which tasks the player has. TaskLogic::FreshTaskList also shows them.
+    /// Works out afresh which tasks the player has. ShowTasks also shows them.
     void BuildLists();
     /// The repeat tasks are among those of the type "branch".
     TaskList GetTypeWrapItemList(int type);
