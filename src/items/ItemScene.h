@@ -8,7 +8,7 @@
 #include "common/Hook.h"
 #include "engine/scene/Node.h"
 #include "game/GlobalParameters.h"
-#include "game/Location.h"
+#include "world/Location.h"
 
 namespace tamsel {
 

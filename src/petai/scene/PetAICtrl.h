@@ -16,10 +16,10 @@
 #include "common/Hook.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
-#include "game/Location.h"
 #include "petai/Petai.h"
 #include "petai/play/NAIParams.h"
 #include "petai/scene/BaseAI.h"
+#include "world/Location.h"
 
 namespace engine {
 class Texture;

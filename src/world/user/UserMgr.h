@@ -7,7 +7,7 @@
 #include "client/BaseDto.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
-#include "game/Location.h"
+#include "world/Location.h"
 #include "world/user/UserData.h"
 #include "world/user/WGiftFlowerData.h"
 
