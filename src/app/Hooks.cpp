@@ -1,5 +1,6 @@
 // Where the older features reach the newer ones and the head-up display: each hook that a folder declares in its
-// public header is answered here, from above.
+// public header is answered here, from above. This runs at every start and in test fixtures, so it only connects
+// hooks, which replace their answer; an event is listened to by the feature that cares, from its own manager.
 #include "account/login/AuthUI.h"
 #include "account/login/LoginProtocol.h"
 #include "account/native/DesktopSpeech.h"
@@ -516,9 +517,9 @@ void Wiring::ConnectHooks() {
     });
     // TODO(social): UserMgr::VisitRefusal.Connect(...): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with
     // IN_BLACKED if ContainsBlacked
-    // TODO(social): UserMgr::VisitBegun.Add(...): if FrdMgr ContainsFrd(hostId), count one E_VISIT_FRIEND for the tasks
-    // TODO(activities): UserMgr::VipPrizeReplied.Add(...): VipMgr::i().ParseVipPackage(json)
-    // TODO(activities): UserMgr::SignInRead.Add(...): hand the sign-in state to LoginAwardsMgr::i().data
+    // TODO(social): on UserMgr::VisitBegun, if FrdMgr ContainsFrd(hostId), count one E_VISIT_FRIEND for the tasks
+    // TODO(activities): on UserMgr::VipPrizeReplied, VipMgr::i().ParseVipPackage(json)
+    // TODO(activities): on UserMgr::SignInRead, hand the sign-in state to LoginAwardsMgr::i().data
 
     // account
     SelfInfoUI::OpenAdopt.Connect([] { AdoptUI::OpenUI(true); });
@@ -533,7 +534,7 @@ void Wiring::ConnectHooks() {
     // TODO(social): SelfInfoUI::AddFriend.Connect(...): FrdMgr::i().SendAdd(userId)
     // TODO(activities): SelfInfoUI::OffersVip.Connect(...): show btnVip
     // TODO(activities): SelfInfoUI::OpenVip.Connect(...): VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, 1, 1, nullptr)
-    // TODO(activities): LoginAction::LoggedIn.Add(...): LoginAwardsMgr::i().data.continuousDays = continueLoginDays
+    // TODO(activities): on LoginAction::LoggedIn, LoginAwardsMgr::i().data.continuousDays = continueLoginDays
     DesktopSpeech::LeastScore.Connect(
         [](bool training) { return training ? PracticeUI::TRAIN_LIMIT : PracticeUI::NOT_TRAIN_LIMIT; });
     AndroidIFlyTekPlatform::SoundHeard.Connect([](const JsonTable& answer) {
@@ -572,10 +573,10 @@ void Wiring::ConnectHooks() {
     RobotMgr::OpenBagAt.Connect([](int tab) { BagUI::OpenUI(BagUITypeDef::FEED, tab); });
     RobotMgr::CloseBag.Connect(&BagUI::RemoveUI);
     // TODO(social): House::IsFriend.Connect(...): whether FrdMgr holds the player as a friend
-    // TODO(street): House::Waking.Add(...) makes sure that the street manager exists
-    // TODO(family): House::Starting.Add(...) closes the family profile window if it is open
-    // TODO(relations): House::RoomLeft.Add(...) closes InterUI
-    // TODO(street): House::LeavingForStreet.Add(...): StreetMgr::i().nStartPlate = the plate of the shown house's owner
+    // TODO(street): on House::Waking, make sure that the street manager exists
+    // TODO(family): on House::Starting, close the family profile window if it is open
+    // TODO(relations): on House::RoomLeft, close InterUI
+    // TODO(street): on House::LeavingForStreet, StreetMgr::i().nStartPlate = the plate of the shown house's owner
     // TODO(relations): House::GreetHostsDog.Connect(...): pick the visited user's dog with the highest
     // InterMgr::GetInterLevel with the player's first visible dog, and have the player's dog play the greeting of
     // that level
@@ -602,7 +603,7 @@ void Wiring::ConnectHooks() {
     BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
     // TODO(relations): BagUI::TakeBlessing.Connect(...): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI
     // opens on it (OpenPreCompound)
-    // TODO(activities): BagLogic::ChestOpened.Add(...): with "activity_data", ActivityMgr::i().ParseActivityData, and
+    // TODO(activities): on BagLogic::ChestOpened, with "activity_data", ActivityMgr::i().ParseActivityData, and
     // the prize window for the reply's "item_id" and "num"
     // TODO(relations): BagLogic::InterLevelName.Connect(...): InterMgr::i().DifferentInterLevelName(level)
     // TODO(relations): BagLogic::InterLevelOfVisit.Connect(...): InterMgr::i().GetMaxInterLevelBetweenVisit()
@@ -613,7 +614,7 @@ void Wiring::ConnectHooks() {
     // TODO(activities): BagLogic::FreshEgg.Connect(...): NActEggUI's Fresh(), when it is open
 
     // The tasks
-    // TODO(park): TaskLogic::Committed.Add(...): if CommittedIds() holds TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE, launch
+    // TODO(park): on TaskLogic::Committed, if CommittedIds() holds TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE, launch
     // the firework that was held back
 
     // The guide's state, answered by its overlay and the places its steps lead to

@@ -45,7 +45,8 @@ REGISTER_COMPONENT(SettingUI);
 void SettingUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, switchAccountBtn, aboutBtn, goChgEmail, musicSprite, effectSprite);
     BIND_HANDLERS(bind, OnClickMusicBtn, OnClickEffectBtn, OnClickSwitchAccount, OnClickChgEmail, OnClickAboutUs, GC);
-    // TODO(activities): OnClickFirstCharge, whose button opens LoginAwardsUI and closes this window
+    // TODO(activities): OnClickFirstCharge, the handler of a first-purchase button, asks a SettingUI hook that
+    // src/app/Hooks.cpp answers with LoginAwardsUI, and closes this window
 }
 
 void SettingUI::Start() {

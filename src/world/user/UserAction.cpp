@@ -1,7 +1,6 @@
 #include "client/http/HTTPClientManager.h"
 #include "common/Coding.h"
 #include "lang/LocalLang.h"
-#include "pet/PetProtocol.h"
 #include "ui/Refusals.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
@@ -138,7 +137,7 @@ void UserAction::GetUserDataSuccess(UserDto& dto) {
     TaskMgr::i().ParseTaskData(json.Recd().Table("task_data"));
     const auto user = UserMgr::i().ParseUserData(json);
     if (!user) return;
-    PetLogic::ParsePetsData(json, user);
+    PetDataMgr::i().ParseKeeperPets(json, user);
     if (user->IsMyRealData()) TakeOwnRecord(dto, *user);
     if (dto.cmd == CMD_VISIT) {
         BeginVisit(dto, *user);
