@@ -154,32 +154,6 @@ void RemoveFromScene(const Ptr<BagItem>& item) {
 
 // world/pet
 
-void SendCareReport(const CareReport& report) {
-    const auto dto = GetDto<PetDto>();
-    dto->itemId = report.itemId;
-    dto->itemIdx = report.itemIdx;
-    dto->itemType = report.itemType;
-    dto->itemLastNum = report.itemLastNum;
-    dto->petList = report.petList;
-    dto->careType = report.careType;
-    dto->happiness = report.happiness;
-    dto->clean = report.clean;
-    dto->playCount = report.playCount;
-    PetLogic& pets = GetLogic<PetLogic>();
-    if (report.cmd == PetConst::CMD_CARE) return pets.CarePets(dto);
-    if (report.cmd == PetConst::CMD_PET_BATH) return pets.BathPets(dto);
-    pets.TouchPets(dto);
-}
-
-void ShowBowlLevel(const BagItem& item, bool usedUp) {
-    const Ref<Node> bowl = ItemManager::i().GetItemTf(item);
-    if (!bowl) return;
-    if (const Ref<ItemBase> shown = bowl->GetComponent<ItemBase>()) shown->UpdateItemSurplusStage();
-    if (!usedUp) return;
-    if (const Ref<FoodPot> food = bowl->GetComponent<FoodPot>()) food->AllEndEat(false);
-    if (const Ref<WaterPot> water = bowl->GetComponent<WaterPot>()) water->AllEndDrink(false);
-}
-
 bool IsInTrainingRoom() {
     const Location at = GlobalParameters::CurLocation();
     return House::i() && (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
@@ -715,8 +689,8 @@ void Wiring::ConnectHooks() {
     ItemMgr::PriceInShop.Connect(PriceInShop);
     BagMgr::RemoveFromScene.Connect(RemoveFromScene);
     // The records of pets
-    PetCareMgr::SendReport.Connect(SendCareReport);
-    PetCareMgr::BowlEaten.Connect(ShowBowlLevel);
+    PetCareMgr::SendReport.Connect(&PetLogic::SendCareReport);
+    PetCareMgr::BowlEaten.Connect(&ItemManager::ShowBowlLevel);
     PetCareMgr::BathItemUsedUp.Connect([](const Ptr<BagItem>& item) {
         if (const Ref<BatheUI> bath = BatheUI::i()) bath->BathItemEmpty(item);
     });

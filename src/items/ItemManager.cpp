@@ -5,6 +5,8 @@
 #include "game/GlobalParameters.h"
 #include "items/ItemBase.h"
 #include "items/ItemFactory.h"
+#include "items/bowls/FoodPot.h"
+#include "items/bowls/WaterPot.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/user/UserMgr.h"
@@ -164,6 +166,15 @@ bool ItemManager::StepShake(ShakeItemData& shake, float dt) {
     shake.tf->SetEuler(euler);
     shake.tf->RotateAround(shake.tf->Position(), axis, glm::degrees(shake.angle * dt));
     return false;
+}
+
+void ItemManager::ShowBowlLevel(const BagItem& item, bool usedUp) {
+    const Ref<Node> bowl = i().GetItemTf(item);
+    if (!bowl) return;
+    if (const Ref<ItemBase> shown = bowl->GetComponent<ItemBase>()) shown->UpdateItemSurplusStage();
+    if (!usedUp) return;
+    if (const Ref<FoodPot> food = bowl->GetComponent<FoodPot>()) food->AllEndEat(false);
+    if (const Ref<WaterPot> water = bowl->GetComponent<WaterPot>()) water->AllEndDrink(false);
 }
 
 }  // namespace tamsel

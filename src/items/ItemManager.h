@@ -34,6 +34,8 @@ public:
     Ref<Node> GetItemTf(const BagItem& item) const;
     /// Takes the entry's object out of the scene. A balloon that goes without the player's hand keeps its place.
     void RecoverItem(const Ptr<BagItem>& item, bool manual);
+    /// Shows how much is left in the entry's bowl; one that is used up sends its eaters away.
+    static void ShowBowlLevel(const BagItem& item, bool usedUp);
     /// Drops the shown player's balloons of this location into the scene again.
     void CreateALLItemInSence();
     void DestoryALLItem();

@@ -181,4 +181,21 @@ void PetAction::DoFail(BaseDto& dto) {
     if (dirtyName && IsOneOf(dto.cmd, {CMD_CHOOSE, CMD_CHANGE_PET_INFO})) TipMgr::i().Alert(LocalLang::DIRTY_WORD);
 }
 
+void PetLogic::SendCareReport(const CareReport& report) {
+    const auto dto = GetDto<PetDto>();
+    dto->itemId = report.itemId;
+    dto->itemIdx = report.itemIdx;
+    dto->itemType = report.itemType;
+    dto->itemLastNum = report.itemLastNum;
+    dto->petList = report.petList;
+    dto->careType = report.careType;
+    dto->happiness = report.happiness;
+    dto->clean = report.clean;
+    dto->playCount = report.playCount;
+    PetLogic& pets = GetLogic<PetLogic>();
+    if (report.cmd == PetConst::CMD_CARE) return pets.CarePets(dto);
+    if (report.cmd == PetConst::CMD_PET_BATH) return pets.BathPets(dto);
+    pets.TouchPets(dto);
+}
+
 }  // namespace tamsel

@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+struct CareReport;
+
 class PetData;
 class UserData;
 
@@ -70,6 +72,8 @@ public:
     void TouchPets(Dto dto) { Send(dto, PetConst::CMD_PET_TOUCH); }
     void OneKeyClean(Dto dto) { Send(dto, PetConst::CMD_PET_ONE_KEY_CLEAN); }
     void SendSickSleep(Dto dto) { Send(dto, PetConst::CMD_SICK_SLEEP); }
+    /// Sends what the care of the pets came to, by the report's command: care, a bath or a touch.
+    static void SendCareReport(const CareReport& report);
     /// Tells the server that the healing sleep is over.
     void Fresh(const PetData& petData);
 
