@@ -1,0 +1,27 @@
+// The answers to the bag's hooks, and what the bag owes to the features yet to come.
+#include "app/hooks/Hooks.h"
+#include "bag/BagLogic.h"
+#include "bag/ui/BagUI.h"
+#include "client/GameBridge.h"
+#include "store/TradeProtocol.h"
+#include "world/items/BagMgr.h"
+
+namespace tamsel {
+
+void Wiring::ConnectBagHooks() {
+    // The bag
+    BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
+    // TODO(relations): BagUI::TakeBlessing.Connect(...): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI
+    // opens on it (OpenPreCompound)
+    // TODO(activities): on BagLogic::ChestOpened, with "activity_data", ActivityMgr::i().ParseActivityData, and
+    // the prize window for the reply's "item_id" and "num"
+    // TODO(relations): BagLogic::InterLevelName.Connect(...): InterMgr::i().DifferentInterLevelName(level)
+    // TODO(relations): BagLogic::InterLevelOfVisit.Connect(...): InterMgr::i().GetMaxInterLevelBetweenVisit()
+    // TODO(activities): BagLogic::OpenVipPackage.Connect(...): VipUI::OpenOpenPkgUI(item), when that window is open
+    // TODO(social): BagLogic::CountBeautyCups.Connect(...): if PhbMgr::i().IsCanSendCupMsg(), send
+    // PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
+    // TODO(activities): BagLogic::OpenEgg.Connect(...): NActEggUI::OpenUI(item)
+    // TODO(activities): BagLogic::FreshEgg.Connect(...): NActEggUI's Fresh(), when it is open
+}
+
+}  // namespace tamsel

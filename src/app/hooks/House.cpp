@@ -1,0 +1,53 @@
+// The answers to the house's hooks, and what the house owes to the features yet to come.
+#include "house/House.h"
+#include "app/hooks/Hooks.h"
+#include "bag/BagLogic.h"
+#include "bag/ui/BagUI.h"
+#include "client/GameBridge.h"
+#include "house/paint/PaintMgr.h"
+#include "house/robot/RobotMgr.h"
+#include "store/TradeUI.h"
+#include "world/items/BagMgr.h"
+
+namespace tamsel {
+
+void Wiring::ConnectHouseHooks() {
+    // The house
+    House::IsTrading.Connect([] { return static_cast<bool>(TradeUI::i()); });
+    PaintMgr::SubmitPlace.Connect([](const BagItems& changed) { GetLogic<BagLogic>().SubmitPlace(changed); });
+    PaintMgr::OfferRepair.Connect([](const Ptr<BagItem>& item) { GetLogic<BagLogic>().ItemExpire(item); });
+    PaintMgr::FindIn.Connect([](const Ptr<BagItem>& item, int level, std::function<void()> refused) {
+        GetLogic<BagLogic>().ReqFindPaintItem(item, level, std::move(refused));
+    });
+    PaintMgr::Harvest.Connect([](const Ptr<BagItem>& item, std::function<void()> refused) {
+        GetLogic<BagLogic>().HarvestPaint(item, std::move(refused));
+    });
+    PaintMgr::IsBagOnFurniture.Connect(
+        [] { return BagUI::gNowType == BagUITypeDef::PAINT || BagUI::gNowType == BagUITypeDef::PAINT_YARD; });
+    RobotMgr::OpenBagAt.Connect([](int tab) { BagUI::OpenUI(BagUITypeDef::FEED, tab); });
+    RobotMgr::CloseBag.Connect(&BagUI::RemoveUI);
+    // TODO(social): House::IsFriend.Connect(...): whether FrdMgr holds the player as a friend
+    // TODO(street): on House::Waking, make sure that the street manager exists
+    // TODO(family): on House::Starting, close the family profile window if it is open
+    // TODO(relations): on House::RoomLeft, close InterUI
+    // TODO(street): on House::LeavingForStreet, StreetMgr::i().nStartPlate = the plate of the shown house's owner
+    // TODO(relations): House::GreetHostsDog.Connect(...): pick the visited user's dog with the highest
+    // InterMgr::GetInterLevel with the player's first visible dog, and have the player's dog play the greeting of
+    // that level
+    // TODO(social): House::OpenMessageBoard.Connect(...): NewsAndBoradUI::OpenUI on its message-board page, with the
+    // sound "Audio/Sound/msg_btn_click"
+    // TODO(social): House::FirstGift.Connect(...): GiftMgr::i().GetFirstData()
+    // TODO(social): House::BringGift.Connect(...): GiftMgr::i().InitMessagerDog(gift, house)
+    // TODO(social): House::GiftTaken.Connect(...): GiftMgr::i().RemoveGift(gift)
+    // TODO(social): House::GiftPutBack.Connect(...): GiftMgr::i().AddGiftToFirst(gift)
+    // TODO(social): House::NextGift.Connect(...): GiftMgr::i().DealNextGift()
+    // TODO(street): WeatherMgr::ShowOnStreet.Connect(...): the same four looks on StreetScene::i(), if it is loaded
+    // TODO(park): WeatherMgr::ShowInPark.Connect(...): the same four looks on the park scene, if it is loaded
+    // TODO(street): PaintMgr::StreetHouseSurface.Connect(...): the door, window, fence, plate, plant and floor of the
+    // player's street house
+    // TODO(street): PaintMgr::DressStreetHouse.Connect(...): StreetMgr::GetHomeInfoData(my plate, true)'s user record
+    // ResetStreet(item), and dress the house
+    // TODO(activities): PaintMgr::OpenMagicalMirror.Connect(...): MagicalMirrorUI::OpenUI()
+}
+
+}  // namespace tamsel

@@ -1,0 +1,135 @@
+// The head-up display's answers to the hooks of game/Hud.h, and what the display owes to the features yet to come.
+#include "game/Hud.h"
+#include "app/hooks/Hooks.h"
+#include "game/GameTool.h"
+#include "hud/DecreaseFloatTextUI.h"
+#include "hud/IntroduceUI.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
+#include "hud/PetsUI.h"
+#include "hud/UserUI.h"
+#include "ui/UIParent.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
+
+namespace tamsel {
+namespace {
+
+Ref<Node> NodeOf(const Ref<TsBaseUI>& window) {
+    return window ? &window->GetNode() : nullptr;
+}
+
+template <class Act>
+void WithBars(Act act) {
+    if (const Ref<MainUI> bars = MainUI::i()) act(*bars);
+}
+
+template <class Act>
+void WithMenu(Act act) {
+    if (const Ref<MenuUI> menu = MenuUI::i()) act(*menu);
+}
+
+/// The dog's panel of the bars, while they are open.
+template <class Act>
+void WithPetPanel(Act act) {
+    if (const Ref<MainUI> bars = MainUI::i(); bars && bars->petsUI) act(*bars->petsUI);
+}
+
+void ConnectHudWindows() {
+    Hud::OpenBars.Connect([] { MainUI::AddUI(); });
+    Hud::OpenMenu.Connect([] { MenuUI::AddUI(); });
+    Hud::ShowBars.Connect([](bool shown) { shown ? UIParent::RevealUI<MainUI>() : void(UIParent::HideUI<MainUI>()); });
+    Hud::ShowMenu.Connect([](bool shown) { shown ? UIParent::RevealUI<MenuUI>() : void(UIParent::HideUI<MenuUI>()); });
+    Hud::Bars.Connect([] { return NodeOf(MainUI::i()); });
+    Hud::Menu.Connect([] { return NodeOf(MenuUI::i()); });
+    Hud::MenuRing.Connect([] {
+        const Ref<MenuUI> menu = MenuUI::i();
+        return menu ? menu->Ring() : nullptr;
+    });
+}
+
+void ConnectHudBars() {
+    Hud::ShowUser.Connect([](const Ptr<UserData>& user) {
+        const Ref<UserUI> bar = UserUI::i();
+        if (bar) bar->FreshUserUI(user);
+        return static_cast<bool>(bar);
+    });
+    Hud::ShowOwnHead.Connect([](const Ptr<Texture>& picture) {
+        if (const Ref<UserUI> bar = UserUI::i()) bar->FreshHeadImg(picture);
+    });
+    Hud::CoverCorners.Connect([](bool covered) {
+        WithMenu([&](MenuUI& menu) { menu.SetCovered(covered); });
+        WithBars([&](MainUI& bars) { bars.SetMoneyCovered(covered); });
+    });
+    Hud::ShowUnderRing.Connect([](bool shown) { WithBars([&](MainUI& bars) { bars.OnMenuUI(shown); }); });
+    Hud::ShowLeftTop.Connect(
+        [](bool shown) { WithBars([&](MainUI& bars) { GameTool::SetActive(shown, bars.LeftTopGroup()); }); });
+    Hud::ShowUserBarOnly.Connect(
+        [](bool bathing) { WithBars([&](MainUI& bars) { bathing ? bars.JustShowUserUI() : bars.RevealMainUI(); }); });
+    Hud::HideBindButton.Connect([] { WithBars([](MainUI& bars) { bars.HideBindBtn(); }); });
+    Hud::ShowDoubleExp.Connect([](bool on) { WithBars([&](MainUI& bars) { bars.DoubleExp(on); }); });
+    Hud::FreshRobots.Connect([] { WithBars([](MainUI& bars) { bars.FreshRobotUI(); }); });
+    Hud::ShowTaskNotice.Connect([](bool shown) { WithBars([&](MainUI& bars) { bars.SetTaskNotice(shown); }); });
+}
+
+void ConnectHudMenu() {
+    Hud::IsMenuOpen.Connect([] {
+        const Ref<MenuUI> menu = MenuUI::i();
+        return menu && menu->IsOpen();
+    });
+    Hud::CloseMenu.Connect([] { WithMenu([](MenuUI& menu) { menu.MenuClose(); }); });
+    Hud::FoldRing.Connect([] {
+        WithMenu([](MenuUI& menu) {
+            if (menu.IsOpen()) menu.FoldRing();
+        });
+    });
+    Hud::SetMenuSprite.Connect(
+        [](const std::string& sprite) { WithMenu([&](MenuUI& menu) { menu.ChangeMainSprite(sprite); }); });
+    Hud::MenuButton.Connect([] {
+        const Ref<MenuUI> menu = MenuUI::i();
+        return menu ? menu->mainBtnTf() : nullptr;
+    });
+}
+
+void ConnectHudPanels() {
+    Hud::ShowPet.Connect([](const Ptr<PetData>& pet) { WithPetPanel([&](PetsUI& panel) { panel.SetDogData(pet); }); });
+    // Only the panel that is open follows its dog; a closed one stays closed.
+    Hud::FreshPet.Connect([](const PetData& pet) {
+        WithPetPanel([&](PetsUI& panel) {
+            if (panel.GetNode().IsActive()) panel.FreshValues(pet);
+        });
+    });
+    Hud::ClosePet.Connect([] { WithPetPanel([](PetsUI& panel) { panel.SetAwake(false); }); });
+    Hud::Introduce.Connect([](const std::string& title, const std::string& text) { IntroduceUI::OpenUI(title, text); });
+    Hud::ShowStars.Connect([](float x, float y) {
+        if (const Ref<ExpEffectUI> stars = ExpEffectUI::Get()) stars->ShowExpEffect(x, y, 0);
+    });
+    UserData::PowerLost.Connect([](int loss) { DecreaseFloatTextUI::INote(1, loss); });
+}
+
+}  // namespace
+
+void Wiring::ConnectHudHooks() {
+    ConnectHudWindows();
+    ConnectHudBars();
+    ConnectHudMenu();
+    ConnectHudPanels();
+    // What the head-up display owes to the features yet to come
+    // TODO(activities): MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
+    // TODO(activities): UserUI::OpenGifts: at the own place LoginAwardsUI on the middle layer; elsewhere
+    //                   GiftUI::Open(HOME, the visited user's record)
+    // TODO(relations): MainUI::AskForBaby: confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
+    // TODO(park): MainUI::OfferWash: without a park scene hide the button; else confirm WASH_BOME_STATE_HINT with
+    //             prop 3's cost, then ParkInterUI's DecreaseUserMoney and ParkLogic's UseInterItem with item 3
+    // TODO(park): GotoElementAttr::OpenParkLobby.Connect([] { ParkLobbyUI::OpenUI(); });
+    // TODO(park): GotoElementAttr::LeftForStreet: if the park scene exists, its OnLeave()
+    // TODO(street): GotoElementAttr::LeftForStreet: StreetMgr's nStartPlate = the player's own nPlate
+    // TODO(street): GotoElementAttr::LeftForHome: StreetMgr::Destory()
+    // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
+    //               TravelBlackBackgroundUI::CloseUI();
+    // TODO(social): UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(FreshNews); });
+    // TODO(social): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
+    // TODO(social): DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
+}
+
+}  // namespace tamsel

@@ -1,0 +1,61 @@
+// The answers to the pets' hooks, and what the pets owe to the features yet to come.
+#include "app/hooks/Hooks.h"
+#include "bag/ui/BagUI.h"
+#include "house/House.h"
+#include "items/ItemFactory.h"
+#include "items/pickup/PropManager.h"
+#include "pet/BasePetScript.h"
+#include "pet/PetFactory.h"
+#include "pet/PetProtocol.h"
+#include "pet/training/TrainUI.h"
+#include "pet/ui/BatheUI.h"
+#include "pet/ui/DressModeUI.h"
+#include "pet/ui/PetChooseUI.h"
+#include "pet/ui/StorageUI.h"
+#include "world/items/BagMgr.h"
+
+namespace tamsel {
+
+void Wiring::ConnectPetHooks() {
+    // The pets
+    BasePetScript::DropCoins.Connect([](int coins, Ref<Node> from, CoinSource source) {
+        if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedCoin(coins, from, source);
+    });
+    BasePetScript::DropExperience.Connect([](int exp, Ref<Node> pet, int petId) {
+        if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedExp(exp, pet, petId);
+    });
+    BasePetScript::DropHearts.Connect([](int hearts, Ref<Node> from) {
+        if (const Ref<PropManager> props = PropManager::i()) props->CreatPickedCare(hearts, from);
+    });
+    BatheUI::OpenBag.Connect([] { BagUI::OpenUI(BagUITypeDef::FEED, 1); });
+    BatheUI::CloseBag.Connect(&BagUI::RemoveUI);
+    BatheUI::IsBagShown.Connect([] { return BagUI::i() && BagUI::i()->IsAct(); });
+    DressModeUI::RefreshBag.Connect([] { BagUI::FreshBagUI(); });
+    PetChooseUI::EnterHouse.Connect([] {
+        if (const Ref<House> house = House::i()) {
+            house->chkBG(true);
+            house->EnterFloor1Lobby();
+        }
+    });
+    StorageUI::HouseOpen.Connect([] { return bool(House::i()); });
+    TrainUI::RoomCamera.Connect([] { return House::i() ? House::i()->ActCamera() : nullptr; });
+    TrainUI::MakeCookie.Connect([](const Ptr<BagItem>& cookie, Vec3 at, CreateItemCallDelegate made) {
+        ItemFactory::CreateItem(cookie, at, std::move(made));
+    });
+    // TODO(park): PetAction::ReplyReaders[CMD_GET_All_PETS].Connect(...): ParkMgr::i().ParseParkPetsData(json)
+    // TODO(race): PetAction::ReplyReaders[CMD_GET_All_PETS_BY_USERID].Connect(...):
+    // RaceMgr::i().ParseFrdPetsData(json) while isNeedParse
+    // TODO(social): and otherwise GiftMgr::i().ParseGiftPetsData(json)
+    // TODO(relations): PetAction::ReplyReaders[CMD_DONATION].Connect(...): PetDonateMgr::i().ParsePetDonateMsg(json);
+    // the requests GetBlessingType, GetDonateJob, GetJobBlessing, OnSelectJob, GetBlessingItem are PetDonateMgr's own
+    // TODO(relations): PetInfoUI::ShowRelations.Connect(...): InterLogic::GetInterData with the pet id, answered to
+    // FreshInterDtoUI
+    // TODO(relations): PetInfoUI::OpenDonation.Connect(...): PetDonateUI::OpenUI(pet)
+    // TODO(social): PetInfoUI::KeptFromPlayer.Connect(...): permission 2 unless FrdMgr::i().ContainsFrd(the owner)
+    // TODO(relations): SickUI::Healed.Connect(...): Birth::Open(pet) shows the pregnancy bar where it applies
+    // TODO(relations): PetFactory::OpenStateBar.Connect(...): Birth::Open in the place of SickUI::Open
+    // TODO(activities): BasePetScript::ActPointEarned.Connect(...): SendAddActPoint for item 61201001; PopActItem
+    // then shows it above pet.PetKey()
+}
+
+}  // namespace tamsel

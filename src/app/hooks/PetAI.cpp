@@ -1,0 +1,160 @@
+// What the features above the dogs' minds give them: their bodies, clothes and windows, the house they are in.
+#include "app/hooks/Hooks.h"
+#include "client/GameBridge.h"
+#include "engine/input/Recognizers.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "house/RoomFG.h"
+#include "house/paint/PaintMgr.h"
+#include "items/ItemFactory.h"
+#include "items/ItemManager.h"
+#include "items/shit/ShitProtocol.h"
+#include "items/toys/Frisbee.h"
+#include "pet/PetFactory.h"
+#include "pet/care/ThinkUI.h"
+#include "pet/look/PetDressMgr.h"
+#include "pet/ui/BatheUI.h"
+#include "pet/ui/DressModeUI.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+// The dogs' minds: their bodies, clothes and windows
+
+void ConnectPetAI() {
+    NNPetAI::ShowSick.Connect([](NNPetAI& pet, float seconds) { ThinkUI::Open(ThinkType::Sick, &pet, seconds); });
+    PetAICtrl::BuildBreed.Connect(
+        [](int type, Ref<Node> parent) { return PetFactory::GeneratePetByType(type, std::move(parent), true); });
+    PetAICtrl::BuildPet.Connect([](const Ptr<PetData>& pet, Ref<Node> parent) {
+        return PetFactory::GeneratePetByData(pet, std::move(parent), 1, true, true);
+    });
+    PetAICtrl::DressShownPet.Connect([](Node& model, const PetData& pet) {
+        PetDressMgr::i()->HandleDressEvent(model, pet.m_PetType(), pet.Cloths());
+    });
+    PetAICtrl::WornPart.Connect([](const Node& model, int slot) {
+        const DressSlots* worn = PetDressMgr::i()->GetPetDressInfo(model);
+        const ModelItem* part = worn ? worn->Find(slot) : nullptr;
+        return part ? part->modelPart : std::string();
+    });
+    PetAICtrl::OpenDressing.Connect(&DressModeUI::OpenUI);
+    PetAICtrl::CloseDressing.Connect(&DressModeUI::RemoveUI);
+    PetAICtrl::DressStage.Connect(&DressModeUI::Stage);
+    PetAICtrl::IsBathing.Connect([] { return static_cast<bool>(BatheUI::i()); });
+    PetAICtrl::RubInBath.Connect([](Vec2 finger, bool first) {
+        const Ref<BatheUI> bath = BatheUI::i();
+        if (!bath || bath->Step() == 0) return;
+        if (first) bath->OnRubStart();
+        bath->CallToBathe();
+        bath->OnRub(finger);
+    });
+    PetAICtrl::EndBathRub.Connect([] {
+        if (const Ref<BatheUI> bath = BatheUI::i()) {
+            bath->StopBathe();
+            bath->OnRubEnd();
+        }
+    });
+    // TODO(activities): PetAICtrl::IsMirrorOpen.Connect(whether MagicalMirrorUI is open)
+    PetAICtrl::PotInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetPotInScene()); });
+    PetAICtrl::BallInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetBallInScene()); });
+    PetAICtrl::CatchFrisbee.Connect([](Node& frisbee, NNPetAI& pet) {
+        if (const Ref<Frisbee> toy = frisbee.GetComponent<Frisbee>()) toy->CatchFrisbee(&pet);
+    });
+    PetAICtrl::ReleaseFrisbee.Connect([](Node& frisbee, NNPetAI& pet) {
+        if (const Ref<Frisbee> toy = frisbee.GetComponent<Frisbee>()) toy->ReleaseFrisbee(&pet);
+    });
+    PetAICtrl::MakeItem.Connect([](const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node>)> made) {
+        ItemFactory::CreateItem(item, at, [made](Ref<Node> node, const std::any&) { made(node); });
+    });
+}
+
+// The dogs' minds: the house they are in
+
+void ConnectPetAIHouse() {
+    PetAICtrl::IsFurnishing.Connect([] { return PaintMgr::i().IsInPaintState(); });
+    PetAICtrl::PlacedPiece.Connect([](const Ptr<BagItem>& piece) -> std::optional<Ref<Node>> {
+        if (!PaintMgr::Exists()) return std::nullopt;
+        return PaintMgr::i().GetPaintItemTransform(piece);
+    });
+    PetAICtrl::IsInHouse.Connect([] { return static_cast<bool>(House::i()); });
+    PetAICtrl::ScopeOf.Connect([](Location room) -> std::optional<PetAICtrl::RoomScope> {
+        if (!House::i()) return std::nullopt;
+        return House::GetActScope(room);
+    });
+    PetAICtrl::SpotOf.Connect([](HouseSpot spot) {
+        switch (spot) {
+            case HouseSpot::LivingRoomDoor: return House::livingRoomDoorPos;
+            case HouseSpot::BedRoomDoor: return House::bedRoomDoorPos;
+            case HouseSpot::BathRoomDoor: return House::bathRoomDoorPos;
+            case HouseSpot::LivingRoomWindow: return House::livingRoomWindowPos;
+            case HouseSpot::BedRoomWindow: return House::bedRoomWindowPos;
+            case HouseSpot::BathRoomWindow: return House::bathRoomWindowPos;
+        }
+        return Vec3(0);
+    });
+    PetAICtrl::RoomCameraX.Connect(&House::ValidScopeX);
+    // TODO(park): PetAICtrl::GatheringCamera answers the park's camera, with the depth 10
+    // TODO(street): PetAICtrl::GatheringCamera answers the street's main camera, with the depth 0
+    PetAICtrl::GatheringCamera.Connect([](Location at) -> std::optional<std::pair<Ref<Node>, std::optional<float>>> {
+        const Ref<House> house = House::i();
+        if (at == Location::Park || at == Location::Street || !house || !house->roomCamera) return std::nullopt;
+        return std::pair{house->roomCamera, std::nullopt};
+    });
+    PetAICtrl::FrameBath.Connect([](Vec3 at, const Bounds& pet) {
+        if (const Ref<House> house = House::i()) house->CamEnterBathMode(at.x, at.y, at.z, pet);
+    });
+    PetAICtrl::UnframeBath.Connect([] {
+        if (const Ref<House> house = House::i()) house->CamExitBathMode();
+    });
+    PetAICtrl::LetCameraDrag.Connect([](bool on) {
+        if (const Ref<House> house = House::i()) house->EnableCameraDrag(on);
+    });
+    PetAICtrl::ListenForShapes.Connect([] {
+        const Ref<House> house = House::i();
+        const Ref<PointCloudRecognizer> shapes =
+            house && house->roomFg ? house->roomFg->GetNode().GetComponent<PointCloudRecognizer>() : nullptr;
+        if (shapes) shapes->SetEnabled(true);
+    });
+    // TODO(social): PetAICtrl::GiftDelivered, for a GiftData, opens ReceivePetFromGiftUI or GiftReceiveUI unless a guided step runs, and opens the gift with GiftLogic::OpenGift unless its state is 101 or 110
+    PetAICtrl::GiftDelivered.Connect([](const std::any&) {
+        if (const Ref<House> house = House::i()) house->DealNextGift();
+    });
+    PetAICtrl::DropDung.Connect([](NNPetAI& pet, Vec3 at) {
+        const int petId = pet.mPetData() ? pet.mPetData()->m_PetId() : 0;
+        GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, at, [](BaseDto& dto) {
+            const auto* reply = dynamic_cast<ShitDto*>(&dto);
+            if (reply && reply->shit && House::i()) House::i()->CreateShit(reply->shit);
+        });
+    });
+}
+
+// The dogs' minds: what the features still to come will answer
+
+void ConnectPetAIOwed() {
+    // TODO(relations): PetAICtrl::PetTapped.Add: for my pet, if !InterUI::BelongToCurInterMy(pet), InterUI::Reset(); in a room, if pet is PetAICtrl's otherPetAI and the bath is closed, InterUI::Open(myPetAI, pet, true)
+    // TODO(relations): PetAICtrl::OtherPetSelected.Add: InterUI::Open(my, other, false), if the first is mine and the second is not
+    // TODO(relations): PetAICtrl::InteractionBegins.Add: InterUI::HideInter()
+    // TODO(relations): PetAICtrl::InteractionChoice.Add: InterUI::ShowInter(), if the panel exists
+    // TODO(relations): PetAICtrl::AreFriends.Connect: InterMgr::GetInterData(my pet id, its pet id)->val > FriendValue
+    // TODO(street): PetAICtrl::PetPressedInStreet.Add: the StreetPet on the pet's node: OnClickPet()
+    // TODO(park): PetAICtrl::IsBusyInPark.Connect: ParkMgr::i().IsBusy(UserMgr::i().MyUserId())
+    // TODO(park): PetAICtrl::InteractionStarting.Add: in the park with my pet mine, set the ParkDto's bagItemId to the pot's id (if any) and send it with ParkLogic::SendStartInter
+    // TODO(park): PetAICtrl::InteractionStarted.Add: in the park, ParkMgr::SetParkState(INTER) for both pets' owners
+    // TODO(park): PetAICtrl::PeerPotItem.Connect: for a peer's pet, the pot is New<BagItem>(ParkDto.bagItemId) with PeerPot's prototype, the peer's user id as its index, and not mine
+    // TODO(park): PetAICtrl::ParkPartner.Connect: the last dog of Park::userDogsSortedList that is not this one, not on furniture and known to PetDataMgr
+    // TODO(park): PetAICtrl::ParkCameraSpot.Connect: the park camera's local position
+}
+
+}  // namespace
+
+void Wiring::ConnectPetAIHooks() {
+    ConnectPetAI();
+    ConnectPetAIHouse();
+    ConnectPetAIOwed();
+}
+
+}  // namespace tamsel

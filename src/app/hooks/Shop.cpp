@@ -1,0 +1,27 @@
+// The answers to the shop's hooks.
+#include "shop/Shop.h"
+#include "app/hooks/Hooks.h"
+#include "bag/BagLogic.h"
+#include "bag/ui/BagUI.h"
+#include "client/GameBridge.h"
+#include "shop/ui/ItemDetailUI.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+
+namespace tamsel {
+
+void Wiring::ConnectShopHooks() {
+    // shop
+    ShopMgr::ShowShop.Connect([](ShopPlace place) { ShopUI::OpenUI(place); });
+    ShopMgr::ShowItemDetail.Connect([](const Ptr<BaseItem>& item, std::function<void(int)> ok) {
+        if (const auto window = ItemDetailUI::AddUI()) window->SetItemDetailPanelInfo(item, std::move(ok));
+    });
+    ShopMgr::UseOnPet.Connect([](const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
+        GetLogic<BagLogic>().UseDisposableBagItem(item, pet);
+    });
+    ShopMgr::FreshBag.Connect([] {
+        if (BagUI::IsOpen()) BagUI::FreshBagUI();
+    });
+}
+
+}  // namespace tamsel

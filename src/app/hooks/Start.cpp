@@ -1,0 +1,76 @@
+// The root object and the start-up answer the hooks of game/Root.h; what the start owes to the features yet to come.
+#include "app/hooks/Hooks.h"
+#include "client/GameBridge.h"
+#include "game/Root.h"
+#include "game/start/CallFunctions.h"
+#include "game/start/Global.h"
+#include "game/start/LanguageUI.h"
+#include "game/start/LoadLogic.h"
+#include "game/start/LoadUI.h"
+#include "game/start/Wiring.h"
+
+namespace tamsel {
+namespace {
+
+/// Calls `act` with the root object, if the game runs from its start.
+template <class Act>
+void WithRoot(Act act) {
+    if (const Ref<Global> root = Global::i()) act(*root);
+}
+
+void ConnectRoot() {
+    Root::Exists.Connect([] { return static_cast<bool>(Global::i()); });
+    Root::Logout.Connect([](bool switchAccount) {
+        if (switchAccount) LoadUI::isSwitchAccount = true;
+        WithRoot([](Global& root) { root.GC(); });
+    });
+    Root::Run.Connect([](Routine routine) { WithRoot([&](Global& root) { root.StartRoutine(std::move(routine)); }); });
+    Root::NotchMargin.Connect([] {
+        const Ref<Global> root = Global::i();
+        return root ? root->leftMoveX : 0;
+    });
+    Root::BlackPixel.Connect([] {
+        const Ref<Global> root = Global::i();
+        return root ? root->picBlcakTt : nullptr;
+    });
+    Root::HasFocus.Connect([] {
+        const Ref<Global> root = Global::i();
+        return root && root->focus;
+    });
+    Root::ListenForSpeech.Connect(
+        [](const std::string& savePath) { WithRoot([&](Global& root) { root.CallFlyOpen(savePath); }); });
+    Root::RecoverMusic.Connect([] { WithRoot([](Global& root) { root.StartRoutine(root.RecoverMusic()); }); });
+    Root::CloseAudio.Connect([] { WithRoot([](Global& root) { root.CloseAudio(); }); });
+    Root::InitAudioFactory.Connect([] { WithRoot([](Global& root) { root.InitAudioFactory(); }); });
+}
+
+void ConnectStart() {
+    Root::IsLoading.Connect([] { return static_cast<bool>(LoadUI::i()); });
+    Root::ReportStep.Connect([](BaseDto& dto) { LoadUI::Report(dto); });
+    Root::LoadUserData.Connect([] {
+        if (const Ref<LoadUI> loading = LoadUI::i()) loading->GetUserData();
+    });
+    Root::PetsChosen.Connect([] { GetLogic<LoadLogic>().ChoosePetsCallBack(); });
+    Root::ChooseLanguage.Connect([] { LanguageUI::AddUI(); });
+    Root::LoadTables.Connect([] { Wiring::LoadTables(TableSource{Global::LangFolder()}); });
+    Root::InitFiles.Connect([](int userId) { CallFunctions::InitFiles(userId); });
+    Root::Poll.Connect([] { CallFunctions::PingPongData(); });
+}
+
+}  // namespace
+
+void Wiring::ConnectStartHooks() {
+    ConnectRoot();
+    ConnectStart();
+    // What the start owes to the features yet to come
+    // TODO(social): LoadUI::UserLoaded: FrdMgr::i() loads the friend list
+    // TODO(social): CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
+    // TODO(relations): LoadLogic::GameEntered: GetLogic<BabyLogic>().GetBaby(); GetLogic<InterLogic>().GetInterData();
+    // TODO(activities): LoadLogic::GameEntered: open LoginAwardsUI if awards are left, no guide runs, the player is at
+    //                   home and has not signed today
+    // TODO(social): LoadLogic::GameEntered: ADUI::OpenUI(false);
+    // TODO(park): CallFunctions::RoomJoined.Connect([](const std::string& room) { Park::Enter(room); });
+    // TODO(park): CallFunctions::RoomLost: if (Park::i()) Park::i()->OnLeave();
+}
+
+}  // namespace tamsel

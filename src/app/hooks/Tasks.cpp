@@ -1,0 +1,30 @@
+// The answers to the hooks of the tasks and the guide.
+#include "app/hooks/Hooks.h"
+#include "tasks/TaskProtocol.h"
+#include "tasks/guide/UserGuideUI.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/tasks/UserGuideMgr.h"
+
+namespace tamsel {
+
+void Wiring::ConnectTasksHooks() {
+    // The tasks
+    // TODO(park): on TaskLogic::Committed, if CommittedIds() holds TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE, launch
+    // the firework that was held back
+
+    // The guide's state, answered by its overlay and the places its steps lead to
+    UserGuideMgr::OpenOverlay.Connect([] {
+        if (!UserGuideUI::i()) UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE);
+    });
+    UserGuideMgr::ShowOnOverlay.Connect([](const GuideStepData& step) {
+        if (const Ref<UserGuideUI> overlay = UserGuideUI::i()) overlay->ShowStep(step);
+    });
+    UserGuideMgr::PointAt.Connect([](Ref<Node> thing, E_FINGER_DIRECTION direction) {
+        if (const Ref<UserGuideUI> overlay = UserGuideUI::i()) overlay->SetFingerPosition(thing, direction);
+    });
+    UserGuideMgr::CloseOverlay.Connect(&UserGuideUI::CloseUI);
+    UserGuideMgr::DogToTouch.Connect(&UserGuideUI::DogToTouch);
+    UserGuideMgr::PrepareBathStep.Connect(&UserGuideUI::PrepareBathStep);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,115 @@
+// The answers to the hooks of the records in world/: the platforms, the player, the items, the pets, the tasks.
+#include "account/login/AuthUI.h"
+#include "account/platform/PlatformMgr.h"
+#include "account/ui/UserUpgradeUI.h"
+#include "app/hooks/Hooks.h"
+#include "bag/BagLogic.h"
+#include "client/GameBridge.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "house/paint/PaintMgr.h"
+#include "house/robot/RobotMgr.h"
+#include "items/ItemManager.h"
+#include "pet/PetProtocol.h"
+#include "pet/ui/BatheUI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "shop/Shop.h"
+#include "tasks/TaskNoticeUI.h"
+#include "tasks/TaskProtocol.h"
+#include "tasks/achievements/AchievementProtocol.h"
+#include "tasks/achievements/AchievementUI.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetCareMgr.h"
+#include "world/pet/PetData.h"
+#include "world/platform/TsPlat.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/Reward.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+// world/items
+
+std::optional<ShopPrice> PriceInShop(const std::string& itemId) {
+    const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
+    if (!offer) return {};
+    return ShopPrice{offer->currencyType, offer->price};
+}
+
+void RemoveFromScene(const Ptr<BagItem>& item) {
+    if (item->Type() != ItemTypes::Paint) return ItemManager::i().RecoverItem(item, true);
+    if (PaintMgr::Exists() && UserMgr::i().IsMyRoom()) PaintMgr::i().Withdraw(item);
+}
+
+// world/pet
+
+bool IsInTrainingRoom() {
+    const Location at = GlobalParameters::CurLocation();
+    return House::i() && (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
+}
+
+}  // namespace
+
+void Wiring::ConnectWorldHooks() {
+    // world/platform
+    TsPlat::FindPlatform.Connect([](const std::string& code) { return PlatformMgr::GetInstance().GetPlatform(code); });
+
+    // world/user
+    UserMgr::OpenAuth.Connect(AuthUI::OpenUI);
+    UserMgr::Congratulate.Connect(UserUpgradeUI::OpenUIStdItem);
+    UserMgr::RefreshTasks.Connect([] { GetLogic<TaskLogic>().FreshTaskListMainThread(); });
+    UserMgr::PlayerLocation.Connect(GlobalParameters::CurLocation);
+    UserMgr::LeavesHome.Connect([](Location from) { GlobalParameters::fromLoc2Street = from; });
+    UserMgr::IsHouseShown.Connect([] { return static_cast<bool>(House::i()); });
+    UserMgr::GetHostBag.Connect([](int hostId, ParamDtoDelegate reply) {
+        const auto bag = GetDto<BagDto>();
+        bag->tUserId = std::to_string(hostId);
+        bag->uiCallback = std::move(reply);
+        GetLogic<BagLogic>().GetUserBagData(bag);
+    });
+    UserMgr::ShowHostHouse.Connect(House::VisitUser);
+    UserMgr::EnterMyHouse.Connect(House::EnterMyHouse);
+    UserMgr::RobotCharged.Connect([] { RobotMgr::i().ChargeSuccessCallBack(); });
+    UserMgr::SelectedPetInScene.Connect([]() -> std::optional<Ptr<PetData>> {
+        const Ref<PetAICtrl> scene = PetAICtrl::i();
+        if (!scene || scene->PetListInCurScene(UserMgr::i().strMyUserId()).empty()) return std::nullopt;
+        return scene->myLastSelPetData;
+    });
+    UserMgr::SelectPetInScene.Connect([](Ptr<PetData> pet) {
+        if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->myLastSelPetData = std::move(pet);
+    });
+    // TODO(social): UserMgr::VisitRefusal.Connect(...): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with
+    // IN_BLACKED if ContainsBlacked
+    // TODO(social): on UserMgr::VisitBegun, if FrdMgr ContainsFrd(hostId), count one E_VISIT_FRIEND for the tasks
+    // TODO(activities): on UserMgr::VipPrizeReplied, VipMgr::i().ParseVipPackage(json)
+    // TODO(activities): on UserMgr::SignInRead, hand the sign-in state to LoginAwardsMgr::i().data
+
+    // The records of items
+    ItemMgr::PriceInShop.Connect(PriceInShop);
+    BagMgr::RemoveFromScene.Connect(RemoveFromScene);
+    // The records of pets
+    PetCareMgr::SendReport.Connect(&PetLogic::SendCareReport);
+    PetCareMgr::BowlEaten.Connect(&ItemManager::ShowBowlLevel);
+    PetCareMgr::BathItemUsedUp.Connect([](const Ptr<BagItem>& item) {
+        if (const Ref<BatheUI> bath = BatheUI::i()) bath->BathItemEmpty(item);
+    });
+    PetData::IsInTrainingRoom.Connect(IsInTrainingRoom);
+    // The records of tasks and achievements
+    TaskMgr::SendUpdate.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().UpdateTaskData(dto); });
+    TaskMgr::SendCommit.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().CommitTaskData(dto); });
+    TaskMgr::ShowTasks.Connect([] { GetLogic<TaskLogic>().FreshTaskList(); });
+    TaskMgr::MarkTaskButton.Connect(TaskLogic::MarkTaskButton);
+    TaskMgr::ShowDoneNotice.Connect([](int taskId) { TaskNoticeUI::PopDoneNotice(taskId); });
+    AchievementMgr::SendUpdate.Connect(
+        [](const Ptr<AchievementDto>& dto) { GetLogic<AchievementLogic>().UpdateAchieve(dto); });
+    AchievementMgr::ShowRecords.Connect([] { GetLogic<AchievementLogic>().FreshItemList(); });
+    AchievementMgr::ShowDoneNotice.Connect(AchievementNoticeUI::PopDoneNotice);
+    Reward::OpenPrize.Connect([](const std::string& itemId, int count) {
+        UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, New<BaseItem>(itemId), "", count);
+    });
+}
+
+}  // namespace tamsel
