@@ -13,6 +13,7 @@
 #include "ui/NoticeUI.h"
 #include "ui/Refusals.h"
 #include "world/items/BagMgr.h"
+#include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
 #include "world/tasks/AchievementMgr.h"
@@ -70,13 +71,11 @@ bool ReplyHasEntry(const BaseDto& dto, const BagItem& item) {
     });
 }
 
-void UseDisposableBagItemCallBack(BagDto& dto, const Ptr<BagItem>& item, const Ptr<PetData>& pet,
-                                  const BagItems& taken) {
+void UseDisposableBagItemCallBack(BagDto& dto, const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
     if (dto.IsSuccess()) {
         if (IsExtensionCard(*item) && !ReplyHasEntry(dto, *item)) BagMgr::i().DecreaseItemNum(item);
         ItemEffects::Show(dto, *item, pet);
     } else {
-        for (const Ptr<BagItem>& unit : taken) BagMgr::i().GiveBack(unit);
         TellFailure(dto);
     }
     FreshBagWindow();
@@ -197,12 +196,10 @@ void BagLogic::DeleteItem(const BagItems& list, std::function<void()> refused) {
     dto->delData = list;
     // The pieces left the bag when the player sold them: a refused sale puts them back. One that went unanswered may
     // have happened, and the next load of the bag tells.
-    dto->uiCallback = [list, refused = std::move(refused)](BaseDto& reply) {
+    dto->Prepay(ItemPayment::Left(list, ItemPayment::IfUnanswered::Keep));
+    dto->uiCallback = [refused = std::move(refused)](BaseDto& reply) {
         if (reply.IsSuccess()) return;
-        if (reply.IsFail() && BagMgr::Exists()) {
-            for (const Ptr<BagItem>& item : list) BagMgr::i().GiveBack(item, 0);
-            if (refused) refused();
-        }
+        if (reply.IsFail() && BagMgr::Exists() && refused) refused();
         TellFailure(reply);
     };
     Send(dto, BagConst::CMD_DEL);
@@ -232,11 +229,10 @@ void BagLogic::UseDisposableBagItem(Ptr<BagItem> item, Ptr<PetData> pet, TypeSub
     dto->requiredItem = JoinEach(taken, "_", [](const BagItem& key) { return key.sId; });
     dto->requiredItemIdx = JoinEach(taken, "_", [](const BagItem& key) { return std::to_string(key.idx); });
     if (!IsExtensionCard(*item)) taken.push_back(item);
-    for (const Ptr<BagItem>& unit : taken) BagMgr::i().DecreaseItemNum(unit);
+    dto->Prepay(ItemPayment::Units(taken));
 
-    dto->uiCallback = BagMgr::i().Callback([item, pet, taken](BaseDto& reply) {
-        UseDisposableBagItemCallBack(reply.ParseDto<BagDto>(), item, pet, taken);
-    });
+    dto->uiCallback = BagMgr::i().Callback(
+        [item, pet](BaseDto& reply) { UseDisposableBagItemCallBack(reply.ParseDto<BagDto>(), item, pet); });
     Send(dto, BagConst::CMD_USE_DISPOSABLE);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
+#include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
 #include "world/user/UserMgr.h"
@@ -240,22 +241,15 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     dto->timeLimit = trade->timeLimit;
     dto->id = trade->id;
     const bool again = trade->id != 0;
-    Ptr<BagItem> taken;
-    int takenPieces = 0;
     if (trade->item) {
         dto->tradeType = TradeConst::TYPE_ITEM;
         dto->itemId = trade->item->sId;
         dto->itemIdx = std::to_string(trade->item->idx);
         // One piece of a stack goes on sale and the rest stays in the bag; anything else goes whole, uses and all. A
         // listing again takes nothing more: its piece left the bag the first time.
-        if (const auto held = again ? nullptr : BagMgr::i().GetItemByKey(trade->item->key)) {
-            taken = held;
-            takenPieces = held->IsAdditive() && held->Num() > 1 ? 1 : 0;
-            if (takenPieces > 0)
-                BagMgr::i().DecreaseItemNum(held);
-            else
-                BagMgr::i().DeleteItem(held);
-        }
+        if (const auto held = again ? nullptr : BagMgr::i().GetItemByKey(trade->item->key))
+            dto->Prepay(held->IsAdditive() && held->Num() > 1 ? ItemPayment::Units({held})
+                                                              : ItemPayment::Whole({held}));
     } else {
         dto->tradeType = TradeConst::TYPE_PETS;
         dto->petId = trade->petData->m_nPetId;
@@ -268,11 +262,9 @@ void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
     dto->pwd = inputPwdInput->Text();
     dto->uiCallbackParam = static_cast<TradeType>(dto->tradeType);
     const Ptr<PetData> dog = trade->item ? nullptr : trade->petData;
-    dto->netResponseCallback = [taken, takenPieces, dog, again](BaseDto& reply) {
-        // A refused listing leaves the piece, or the dog, where it was; one listed again never left.
-        if (reply.IsSuccess()) return;
-        if (taken && BagMgr::Exists()) BagMgr::i().GiveBack(taken, takenPieces);
-        if (dog && !again) TakeBack(dog);
+    // A refused listing leaves the piece, or the dog, where it was; one listed again never left.
+    dto->netResponseCallback = [dog, again](BaseDto& reply) {
+        if (!reply.IsSuccess() && dog && !again) TakeBack(dog);
     };
     dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
     GetLogic<TradeLogic>().SendAddItemMsg(dto);

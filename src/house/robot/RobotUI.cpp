@@ -13,6 +13,7 @@
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemConstants.h"
+#include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
@@ -137,15 +138,12 @@ void RobotUI::OnClickOk() {
     dto->batteryId = batteryItem ? batteryItem->sId : "0";
     dto->batteryIndx = batteryItem ? batteryItem->idx : 0;
     // The battery leaves the bag at once; a refusal, or no answer, gives it back even if the window has closed.
-    dto->uiCallback = [window = Ref<RobotUI>(this), battery = batteryItem](BaseDto& reply) {
-        if (!reply.IsSuccess()) {
-            if (battery) BagMgr::i().GiveBack(battery);
-            Refusals::Tell(reply);
-        }
+    if (batteryItem) dto->Prepay(ItemPayment::Units({batteryItem}));
+    dto->uiCallback = [window = Ref<RobotUI>(this)](BaseDto& reply) {
+        if (!reply.IsSuccess()) Refusals::Tell(reply);
         if (window) window->SettingCallBack(reply);
     };
     GetLogic<UserLogic>().SendRobotMsg(dto);
-    if (batteryItem) BagMgr::i().DecreaseItemNum(batteryItem);
     batteryItem = nullptr;
 }
 

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "bag/BagLogic.h"
+#include "tools/drive/Driver.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemPayment.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr char Medicine[] = "20401001", Battery[] = "21101001";
+
+class ItemPaymentTest : public testing::Test {
+protected:
+    ItemPaymentTest() { driver.Run("include parts/new-player.drive"); }
+    ~ItemPaymentTest() override { EXPECT_NO_THROW(driver.CheckFaults()); }
+
+    static BagMgr& Bag() { return BagMgr::i(); }
+    static int Count(const std::string& id) { return Bag().GetItemNumByItemId(id); }
+    /// How many of the record the bag holds.
+    static int InBag(const Ptr<BagItem>& record) {
+        return Bag().GetItemByKey(record->key) == record ? record->Num() : 0;
+    }
+
+    /// Puts `count` of them into the server's bag and reads the bag again; gives the record.
+    Ptr<BagItem> Give(const std::string& id, int count) {
+        driver.Run(fmt::format("sandbox give {} {}", id, count));
+        const auto dto = GetDto<BagDto>();
+        dto->tUserId = UserMgr::i().strMyUserId();
+        GetLogic<BagLogic>().GetUserBagData(dto);
+        driver.Wait(3);
+        return Bag().GetDataListByItemId(id).back();
+    }
+
+    drive::Driver driver;
+};
+
+/// A reply of the given result, as the Action receives it.
+Ptr<DftDto> Reply(const char* result) {
+    const auto dto = New<DftDto>();
+    dto->resposeJSON = New<JSONObject>();
+    dto->resposeJSON->AddRecv("ret_val", result);
+    return dto;
+}
+
+TEST_F(ItemPaymentTest, EachWayOfTakingPutsTheRecordBackAsItWasUnlessTheReplyKeepsIt) {
+    using enum ItemPayment::IfUnanswered;
+    const Ptr<BagItem> stack = Give(Medicine, 3);
+    ASSERT_EQ(stack->Num(), 3);
+    const struct {
+        const char* name;
+        std::function<Ptr<ItemPayment>()> take;
+        int left;  ///< In the bag until the reply; 0 when the record has left it.
+        std::set<std::string> keptBy;
+    } cases[] = {
+        {"units of a stack", [&] { return ItemPayment::Units({stack}, 2); }, 1, {"0"}},
+        {"the last units", [&] { return ItemPayment::Units({stack}, 3); }, 0, {"0"}},
+        {"the record whole", [&] { return ItemPayment::Whole({stack}); }, 0, {"0"}},
+        {"a record that left before",
+         [&] {
+             Bag().DeleteItem(stack);
+             return ItemPayment::Left({stack});
+         },
+         0,
+         {"0"}},
+        {"one that an unanswered reply keeps",
+         [&] {
+             Bag().DeleteItem(stack);
+             return ItemPayment::Left({stack}, Keep);
+         },
+         0,
+         {"0", "2", "5"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* result : {"0", "1", "2", "5"}) {  // success, a refusal, no network, neither
+            SCOPED_TRACE(testing::Message() << c.name << ", result " << result);
+            stack->SetNum(3);
+            Bag().AddItem(stack);
+            const Ptr<DftDto> reply = Reply(result);
+            reply->Prepay(c.take());
+            EXPECT_EQ(InBag(stack), c.left);
+            reply->SettlePrepaid();
+            reply->SettlePrepaid();
+            const bool kept = c.keptBy.contains(result);
+            EXPECT_EQ(InBag(stack), kept ? c.left : 3);
+        }
+    }
+}
+
+TEST_F(ItemPaymentTest, TheBagsRepliesSettleWhatAUseTook) {
+    const Ptr<BagItem> medicine = Give(Medicine, 3);
+    const Ptr<PetData> dog = UserMgr::i().MyUserData()->GetAllMyPetVisibleDatas().at(0);
+    int held = 3;
+    for (const auto& [fault, kept] : {std::pair{"fail bag 5", false}, {"answer 2 bag 5", false}, {"calm", true}}) {
+        SCOPED_TRACE(fault);
+        driver.Run(fmt::format("sandbox calm\nsandbox {}", fault));
+        GetLogic<BagLogic>().UseDisposableBagItem(medicine, dog);
+        EXPECT_EQ(InBag(medicine), held - 1);
+        driver.Wait(3);
+        if (kept) --held;
+        EXPECT_EQ(InBag(medicine), held);
+    }
+}
+
+TEST_F(ItemPaymentTest, ABatteryThatIsNeverAnsweredComesBackAfterItsRobotHasClosed) {
+    Give(Battery, 2);
+    driver.Run(
+        "sandbox drop user 14\ntap MainUI/mBtnWeiyang\nuntil visible RobotUI\ntap RobotUI/rowNames[0]\ntap "
+        "RobotUI/=@PUT_IN_BATTERY\nuntil visible BagUI\ntap BagUI/item:21101001\nuntil no visible BagUI\ntap "
+        "RobotUI/=@CONFIRM\nexpect request user 14 item_id=21101001\ntap RobotUI/btnClose\nuntil hidden RobotUI");
+    EXPECT_EQ(Count(Battery), 1);
+    driver.Wait(40);
+    EXPECT_EQ(Count(Battery), 2);
+}
+
+}  // namespace
+}  // namespace tamsel
