@@ -1,6 +1,8 @@
-// The head-up display's buttons that open another feature's window, and the places that its ring leads to from each
-// place. A new feature adds its button here, a new place its line of the ring.
+// The head-up display's buttons that open another feature's window, with where and when each shows, and the places
+// that its ring leads to from each place. A new feature adds its button here, a new place its line of the ring. A
+// button without a line here is left as its layout has it.
 #include "account/login/BindAccountUI.h"
+#include "account/login/LoadMgr.h"
 #include "account/ui/SettingUI.h"
 #include "game/start/Wiring.h"
 #include "house/robot/RobotUI.h"
@@ -13,23 +15,33 @@
 
 namespace tamsel {
 
-void Wiring::ListHud() {
-    constexpr bool InOptions = true;
+namespace {
+
+void ListButtons() {
+    using enum HudPlaces;
+    constexpr HudShow InOptions{.inOptions = true};
     MainUI::Buttons = {
         {"btnShop", [] { ShopUI::OpenUI(); }},
-        {"mBtnMarket", [] { TradeUI::OpenUI(); }},
-        {"mBtnBinAccount", [] { BindAccountUI::OpenUI(); }},
-        {"mBtnWeiyang", [] { RobotUI::OpenUI(RobotUI::FEED_ROBOT); }},
-        {"mBtnShouhu", [] { RobotUI::OpenUI(RobotUI::DEFEND_ROBOT); }},
-        // TODO(activities): {"btnExchange", [] { ZExchangeUI::OpenUI(); }}
-        // TODO(activities): {"btnPackage", [] { GiftPackageUI::OpenUI(); }}
+        {"mBtnMarket", [] { TradeUI::OpenUI(); }, {Home, MainUI::showMarket}},
+        {"mBtnBinAccount", [] { BindAccountUI::OpenUI(); }, {Home | Park, [] { return !LoadMgr::i().bIsHaveBind(); }}},
+        {"mBtnWeiyang", [] { RobotUI::OpenUI(RobotUI::FEED_ROBOT); }, {Home}},
+        {"mBtnShouhu", [] { RobotUI::OpenUI(RobotUI::DEFEND_ROBOT); }, {Home}},
+        // TODO(activities): {"mBtnActivity", nullptr, {Home, [] { return BaseData::IsActTime(); }}}, once
+        // MainUI::OpenActivity is answered (the display's own click counts the days to the start); the display's
+        // first showing also takes BaseData::IsShowActTime()
+        // TODO(activities): {"btnExchange", [] { ZExchangeUI::OpenUI(); }, {Home | Street, [] { return
+        // !BaseData::IsActTime() && UserMgr::i().IsMyRoom(); }}}
+        // TODO(activities): {"btnPackage", [] { GiftPackageUI::OpenUI(); }, {Home, [] { return
+        // UserMgr::i().MyUserData() && UserMgr::i().MyUserData()->showGiftPackage(); }}}
         {"btnSetting", [] { SettingUI::OpenUI(); }, InOptions},
         {"btnAchievement", [] { AchievementUI::OpenUI(false); }, InOptions},
         // TODO(activities): {"btnVip", [] { VipUI::OpenUI(E_SUPER_VIP, false, false, {}); }, InOptions}
         {"btnStorage", [] { StorageUI::OpenUI(false); }, InOptions},
         {"btnAdopt", [] { AdoptUI::OpenUI(false); }, InOptions},
     };
+}
 
+void ListPlaces() {
     using enum Location;
     const auto to = [](const char* icon, Location dest) { return GotoElementData(icon, dest); };
     MainUI::Places = {
@@ -42,6 +54,13 @@ void Wiring::ListHud() {
         {Park, {to("gotoStreet", Street)}},
         {Travel, {to("gotoStreet", Street)}},
     };
+}
+
+}  // namespace
+
+void Wiring::ListHud() {
+    ListButtons();
+    ListPlaces();
 }
 
 }  // namespace tamsel

@@ -1,6 +1,5 @@
 #include "hud/MainUI.h"
 
-#include "account/login/LoadMgr.h"
 #include "common/TsCfgMgr.h"
 #include "engine/device/Device.h"
 #include "engine/resource/Resources.h"
@@ -53,6 +52,22 @@ bool IsTrue(const Ref<Node>& node) {
     return node && node->ActiveSelf();
 }
 
+/// The rating prompt waits for a player who has come back three days in a row, and asks them once.
+bool Star5Due() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return BaseData::isStar5 && UserMgr::i().continueLoginDays >= 3 && me && !me->isStar5;
+}
+
+HudPlaces PlaceOf(Location space) {
+    using enum Location;
+    switch (space) {
+        case Street: return HudPlaces::Street;
+        case Park: return HudPlaces::Park;
+        case Travel: return HudPlaces::Travel;
+        default: return HudPlaces::Home;
+    }
+}
+
 /// How many of the buff bar's buttons light up its background.
 int ShownBuffs(bool doubleExp, bool hunli) {
     return 2 + (doubleExp ? 1 : 0) + (hunli ? 1 : 0);
@@ -102,16 +117,10 @@ void MainUI::Awake() {
     for (const auto& element : gotoElementsAttrs) element->GetNode().SetActive(false);
     petsUI->SetAwake(false);
 
-    SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
+    ShowListed();
     SetActive(btnWater, false);
-    ShowStar5();
-    // TODO(activities): shown while BaseData::IsActTime() || BaseData::IsShowActTime(), for MainUI::OpenActivity
-    SetActive(mBtnActivity, false);
-    // TODO(activities): shown while !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed in Wiring::ListHud
-    SetActive(btnExchange, false);
-    SetActive(mBtnMarket, showMarket());
+    SetActive(mBtnStar5, Star5Due());
     SetActive(mBtnAudio, false);
-    SetActive(btnPackage, false);
     SetActive(btnOnlinePackage, false);
     if (TsPlat::IsIPhoneX() && Root::Exists())
         for (const Ref<Node>& child : LeftTopAnchor->Children())
@@ -140,8 +149,7 @@ void MainUI::OnEnable() {
 void MainUI::EnterGame() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me) return;
-    // TODO(activities): shown while me->showGiftPackage(), once listed in Wiring::ListHud
-    SetActive(btnPackage, false);
+    ShowListed();  // the gift package waits for the record
     SetActive(btnOnlinePackage, me->isActOnlinePackage());
 }
 
@@ -177,57 +185,29 @@ void MainUI::SetTaskSprites(const char* sprite) {
     hud::SetIcon(taskBtn->GetNode(), sprite);
 }
 
-void MainUI::ShowStar5() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    SetActive(mBtnStar5, BaseData::isStar5 && UserMgr::i().continueLoginDays >= 3 && me && !me->isStar5);
-}
-
 // Away from home and back.
 
-void MainUI::SetShowInStreet(bool bShow) {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    SetActive(btnTask, true);
+void MainUI::ShowIn(HudPlaces where) {
+    place = where;
+    const bool home = where == HudPlaces::Home;
+    SetActive(btnTask, where != HudPlaces::Travel);
     SetActive(mBtnAudio, false);
-    SetActive(mBtnOption, bShow);
-    inTown = !bShow;
+    SetActive(mBtnOption, home);
     // A buff shows only while it lasts; the wedding never does.
-    SetActive(mBtnDoubleExp, bShow && isDoubleExp);
+    SetActive(mBtnDoubleExp, home && isDoubleExp);
     SetActive(mBtnHunli, false);
-    SetActive(mBtnWeiyang, bShow);
-    SetActive(mBtnShouhu, bShow);
+    ShowListed();
     FreshBuffNode();
-    SetActive(mBtnMarket, bShow && showMarket());
-    // TODO(activities): shown while bShow && BaseData::IsActTime(), for MainUI::OpenActivity
-    SetActive(mBtnActivity, false);
-    // TODO(activities): shown while !BaseData::IsActTime() && UserMgr::i().IsMyRoom(), once listed in Wiring::ListHud
-    SetActive(btnExchange, false);
-    if (bShow) {
-        SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
-    } else {
+    if (!home)
         if (const auto menu = MenuUI::i()) menu->MenuClose();
-        SetActive(mBtnBinAccount, false);
-    }
-    SetActive(btnWater, false);
-    SetActive(btnHelp, bShow);
-    // TODO(activities): shown while bShow && me && me->showGiftPackage(), once listed in Wiring::ListHud
-    SetActive(btnPackage, false);
-    ShowStar5();
+    SetActive(btnHelp, home);
+    SetActive(btnWater, where == HudPlaces::Park);
+    SetActive(mBtnStar5, (home || where == HudPlaces::Street) && Star5Due());
 }
 
-void MainUI::OnEnterPark() {
-    SetShowInStreet(false);
-    SetActive(mBtnAudio, false);
-    SetActive(mBtnBinAccount, !LoadMgr::i().bIsHaveBind());
-    SetActive(mBtnActivity, false);
-    SetActive(btnExchange, false);
-    SetActive(btnWater, true);
-    SetActive(mBtnStar5, false);
-}
-
-void MainUI::OnEnterTravel() {
-    SetShowInStreet(false);
-    for (const Ref<Node>& node : {mBtnAudio, mBtnBinAccount, mBtnActivity, btnExchange, btnWater, btnTask, mBtnStar5})
-        SetActive(node, false);
+void MainUI::ShowListed() {
+    for (const auto& [node, show] : listed)
+        if (!show.inOptions) SetActive(node, show.ShowsIn(place));
 }
 
 void MainUI::OnSceneChanged(Location space) {
@@ -239,19 +219,12 @@ void MainUI::OnSceneChanged(Location space) {
     SetGotoElementsAttrs(entry->second);
     GotoBtnReset();
     SetGoToSprite(space);
-    using enum Location;
-    if (space == Park) {
-        OnEnterPark();
-    } else if (space == Travel) {
-        OnEnterTravel();
-    } else if (space == Street) {
-        SetShowInStreet(false);
-        if (mCurrSpace == Travel) {
-            SetActive(gotoBtnObj, true);
-            LeftTravel();
-        }
-    } else if (mCurrSpace == Travel || mCurrSpace == Street) {
-        SetShowInStreet(true);
+    const HudPlaces to = PlaceOf(space);
+    // The house's rooms lead into one another without a change of buttons; the park is left through OnExitPark.
+    if (to != HudPlaces::Home || mCurrSpace == Location::Travel || mCurrSpace == Location::Street) ShowIn(to);
+    if (space == Location::Street && mCurrSpace == Location::Travel) {
+        SetActive(gotoBtnObj, true);
+        LeftTravel();
     }
     mCurrSpace = space;
 }
@@ -277,7 +250,7 @@ void MainUI::Hunli(bool on) {
 void MainUI::FreshBuffNode() {
     // An empty bar is not drawn.
     const bool any = std::ranges::any_of(std::array{mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnHunli}, IsTrue);
-    SetActive(buffNode, !inTown && any);
+    SetActive(buffNode, place == HudPlaces::Home && any);
 }
 
 void MainUI::LayoutBuffs(int shown) {
@@ -541,13 +514,17 @@ void MainUI::OnClickTask() {
 }
 
 void MainUI::ListenToButtons() {
-    for (const HudButton& listed : Buttons)
-        if (const Ref<Node> node = GetNode().FindDescendant(listed.node))
-            Widget::Of(*node).onClick.Add(this, [this, listed] { OnClickListed(listed); });
+    listed.clear();
+    for (const HudButton& button : Buttons) {
+        const Ref<Node> node = GetNode().FindDescendant(button.node);
+        if (!node) continue;
+        listed.emplace_back(node, button.show);
+        if (button.open) Widget::Of(*node).onClick.Add(this, [this, button] { OnClickListed(button); });
+    }
 }
 
 void MainUI::OnClickListed(const HudButton& button) {
-    if (button.inOptions) FoldOptions();
+    if (button.show.inOptions) FoldOptions();
     button.open();
     ClickSound();
 }

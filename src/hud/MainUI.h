@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,12 +52,32 @@ private:
     void GoUpstairs();
 };
 
-/// A button of the display that opens a window of another feature, by its name in the layout.
+/// The places that the display tells apart: the house, and the three places away from it.
+enum class HudPlaces : std::uint8_t { Home = 1, Street = 2, Park = 4, Travel = 8, Everywhere = 15 };
+
+constexpr HudPlaces operator|(HudPlaces a, HudPlaces b) {
+    return static_cast<HudPlaces>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+
+/// When a button of the display shows: in these places, and there only while `when` holds.
+struct HudShow {
+    HudPlaces at = HudPlaces::Everywhere;
+    bool (*when)() = nullptr;
+    /// It stands in the option ring instead, which shows it with the others, whatever `at` says, and folds once it
+    /// has opened its window.
+    bool inOptions = false;
+
+    bool ShowsIn(HudPlaces place) const {
+        return (static_cast<std::uint8_t>(at) & static_cast<std::uint8_t>(place)) && (!when || when());
+    }
+};
+
+/// A button of the display, by its name in the layout: the window of another feature that it opens, and when it
+/// shows. Without `open` the display answers the click itself, and the line says only when it shows.
 struct HudButton {
     const char* node;
     void (*open)();
-    /// It stands in the option ring, which folds as the window opens.
-    bool inOptions = false;
+    HudShow show = {};
 };
 
 /// Shown with MenuUI from the moment the house loads; hidden, never destroyed, when its layer is cleared.
@@ -66,8 +87,8 @@ public:
 
     /// The HUD is opened through the window manager only.
     static void OpenUI() {}
-    /// The buttons that open other features' windows, and the places that the location ring offers from each place.
-    /// src/app/Hud.cpp lists them.
+    /// The buttons that open other features' windows, with where and when each shows, and the places that the
+    /// location ring offers from each place. src/app/Hud.cpp lists them.
     static inline std::vector<HudButton> Buttons;
     static inline std::map<Location, std::vector<GotoElementData>> Places;
     /// The table of the location ring.
@@ -99,9 +120,9 @@ public:
     /// Hides the money in the top right corner while a panel stands over it, or shows it again.
     void SetMoneyCovered(bool covered);
     void SetTaskNotice(bool isVisible);
-    void EnterStreet() { SetShowInStreet(false); }
-    void ExitStreet() { SetShowInStreet(true); }
-    void OnExitPark() { SetShowInStreet(true); }
+    void EnterStreet() { ShowIn(HudPlaces::Street); }
+    void ExitStreet() { ShowIn(HudPlaces::Home); }
+    void OnExitPark() { ShowIn(HudPlaces::Home); }
     void OnExitTravel() {}
 
     // Buffs, robots and prompts.
@@ -139,11 +160,10 @@ private:
     void Start() override;
     void OnEnable() override;
 
-    void SetShowInStreet(bool bShow);
-    void OnEnterPark();
-    void OnEnterTravel();
+    /// Shows the buttons of this place, its own and the listed ones.
+    void ShowIn(HudPlaces place);
+    void ShowListed();
     void OnSceneChanged(Location space);
-    void ShowStar5();
     void LayoutBuffs(int shown);
     void FreshBuffNode();
     void StartEndTimer(int which, const DateTime& end);
@@ -181,7 +201,9 @@ private:
     std::map<Location, GotoList> gotoDestDic;
     float buffBgWidth = 320;
     std::array<RoutineHandle, 3> endTimers;
-    bool inTown = false;  ///< In the street, the park or on the travel map.
+    HudPlaces place = HudPlaces::Home;
+    /// The listed buttons that the layout has, with their rules.
+    std::vector<std::pair<Ref<Node>, HudShow>> listed;
 
     Ref<Node> objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, RightTopAnchor;
     Ref<Node> gotoBtnObj;

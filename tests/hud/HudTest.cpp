@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "account/login/LoadMgr.h"
 #include "common/TsCfgMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
@@ -185,6 +186,39 @@ TEST_F(InGame, TheStreetHidesTheHomeButtonsAndTheWayHomeBringsThemBack) {
     // A place without a ring leaves the display as it was.
     GlobalParameters::ChangeLocationEvent(Location::Race);
     EXPECT_EQ(hud->mCurrSpace, Location::Lobby);
+}
+
+TEST_F(InGame, EachPlaceShowsItsOwnButtons) {
+    BaseData::isStar5 = true;
+    UserMgr::i().continueLoginDays = 3;
+    TsCfgMgr::i().tsCfgData.strPlatCode = "505";
+    const bool unbound = !LoadMgr::i().bIsHaveBind();
+    using enum Location;
+    // Shown at home, in the street, in the park, on the travel map.
+    const std::pair<const char*, std::array<bool, 4>> buttons[] = {
+        {"btnShop", {true, true, true, true}},
+        {"mBtnMarket", {true, false, false, false}},
+        {"mBtnWeiyang", {true, false, false, false}},
+        {"mBtnShouhu", {true, false, false, false}},
+        {"mBtnBinAccount", {unbound, false, unbound, false}},
+        {"btnHelp", {true, false, false, false}},
+        {"btnWater", {false, false, true, false}},
+        {"mBtnStar5", {true, true, false, false}},
+        {"btnTask", {true, true, true, false}},
+        {"mBtnOption", {true, false, false, false}},
+        {"buffNode", {true, false, false, false}},
+        {"mBtnActivity", {false, false, false, false}},
+        {"btnExchange", {false, false, false, false}},
+        {"btnPackage", {false, false, false, false}},
+        {"mBtnAudio", {false, false, false, false}},
+        {"mBtnHunli", {false, false, false, false}},
+    };
+    const std::pair<Location, int> walk[] = {{Street, 1}, {Park, 2}, {Street, 1}, {Travel, 3}, {Street, 1}, {Lobby, 0}};
+    for (const auto& [place, column] : walk) {
+        GlobalParameters::ChangeLocationEvent(place);
+        for (const auto& [name, shown] : buttons)
+            EXPECT_EQ(Part(name).ActiveSelf(), shown[column]) << name << " in " << NameOf(place);
+    }
 }
 
 TEST_F(InGame, TheRatingPromptWaitsForAThirdDayInARow) {
