@@ -52,17 +52,7 @@ void GlobalParameters::SetActCamera(Ref<Node> camera) {
 }
 
 bool GlobalParameters::InMode(std::initializer_list<Mode> modes) {
-    const auto in = [](Mode mode) {
-        switch (mode) {
-            case Mode::Training: return isTrainMode;
-            case Mode::Dressing: return isDressMode;
-            case Mode::PlayingBall: return isPlayingBall;
-            case Mode::Mirror: return isInMagicalMirror;
-            case Mode::Interacting: return isInterMode;
-        }
-        return false;
-    };
-    return std::ranges::any_of(modes, in);
+    return std::ranges::any_of(modes, ModeFlag);
 }
 
 Ptr<PetData> GlobalParameters::CurSelectedMyPetData() {

@@ -1,6 +1,8 @@
 // The little state that all scenes share: the location, the active camera, the modes of play, and the parents of items.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -53,18 +55,27 @@ public:
 
     // Modes of play
 
-    /// The modes that take the room over while they last. A new mode adds its name here and its flag to InMode().
-    enum class Mode { Training, Dressing, PlayingBall, Mirror, Interacting };
+    /// The modes that take the room over while they last. A new mode adds its name here, and no more.
+    enum class Mode { Training, Dressing, PlayingBall, Mirror, Interacting, Count };
     /// Whether the player is in any of these modes.
     static bool InMode(std::initializer_list<Mode> modes);
+    static bool& ModeFlag(Mode mode) { return modeFlags[static_cast<std::size_t>(mode)]; }
 
-    static inline bool isTrainMode = false, isDressMode = false, isInterMode = false, isInterActionMode = false;
-    static inline bool isPlayingBall = false, isInMagicalMirror = false;
+    /// The modes by their flags: training and dressing are set by the dogs' controller, as is interacting with
+    /// another dog, ball play by the ball, and the mirror by its window while it is open.
+    static inline std::array<bool, static_cast<std::size_t>(Mode::Count)> modeFlags{};
+    static inline bool& isTrainMode = modeFlags[static_cast<std::size_t>(Mode::Training)];
+    static inline bool& isDressMode = modeFlags[static_cast<std::size_t>(Mode::Dressing)];
+    static inline bool& isPlayingBall = modeFlags[static_cast<std::size_t>(Mode::PlayingBall)];
+    static inline bool& isInMagicalMirror = modeFlags[static_cast<std::size_t>(Mode::Mirror)];
+    static inline bool& isInterMode = modeFlags[static_cast<std::size_t>(Mode::Interacting)];
+    /// Within interacting: the two dogs are playing their action together.
+    static inline bool isInterActionMode = false;
     static void RsetStateWhenLeaveRoom() { isInterMode = isInterActionMode = false; }
     /// For the logout, which may come in the middle of any of them: the next game starts in none.
     static void LeaveModes() {
-        isTrainMode = isDressMode = isPlayingBall = isInMagicalMirror = false;
-        RsetStateWhenLeaveRoom();
+        modeFlags.fill(false);
+        isInterActionMode = false;
     }
 
     /// The dropping that the player is dragging.

@@ -58,7 +58,8 @@ void ConnectPetAI() {
             bath->OnRubEnd();
         }
     });
-    // TODO(activities): PetAICtrl::IsMirrorOpen.Connect(whether MagicalMirrorUI is open)
+    // TODO(activities): MagicalMirrorUI sets GlobalParameters::isInMagicalMirror as it opens and clears it as it
+    // closes; the dogs' touch and the rooms ask InMode({Mirror})
     PetAICtrl::PotInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetPotInScene()); });
     PetAICtrl::BallInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetBallInScene()); });
     PetAICtrl::CatchFrisbee.Connect([](Node& frisbee, NNPetAI& pet) {

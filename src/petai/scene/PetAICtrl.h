@@ -59,7 +59,6 @@ public:
     static inline Hook<bool()> IsBathing;
     static inline Hook<void(Vec2 finger, bool first)> RubInBath;
     static inline Hook<void()> EndBathRub;
-    static inline Hook<bool()> IsMirrorOpen;
     /// Whether the player is placing furniture, and where a placed piece stands; nothing while no furniture is
     /// known at all.
     static inline Hook<bool()> IsFurnishing;

@@ -125,7 +125,7 @@ void Stop(NNPetAI& pet) {
 
 bool RoomPetEventHandler::CanTouch(const NNPetAI& pet) {
     using enum GlobalParameters::Mode;
-    if (pet.GiftDog || GlobalParameters::InMode({Training, Interacting}) || TouchTools::IsMirrorOpen()) return false;
+    if (pet.GiftDog || GlobalParameters::InMode({Training, Interacting, Mirror})) return false;
     return !pet.mIsPlayInYard;
 }
 
@@ -193,7 +193,7 @@ void RoomPetEventHandler::OnDragStart(Ref<NNPetAI> pet, PetLocEnum part, Ref<Nod
     if (!pet) return;
     if (isStartFromHead) EnableShapes();
     using enum GlobalParameters::Mode;
-    if (GlobalParameters::InMode({Training}) || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
+    if (GlobalParameters::InMode({Training, Mirror}) || pet->mIsPlayInYard) return;
     loc = part;
     totalMove = gesture.TotalMove();
     if (!isStartFromHead) CheckNoGesture(pet, totalMove, loc, gesture);
@@ -292,14 +292,17 @@ void RoomPetEventHandler::UpdatePosition(NNPetAI& pet, const DragGesture& gestur
 
 void RoomPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
     PetAICtrl::EndBathRub();
-    if (!pet || pet->GiftDog || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
+    if (!pet || pet->GiftDog || GlobalParameters::InMode({GlobalParameters::Mode::Mirror}) || pet->mIsPlayInYard)
+        return;
     pet->EndRenli();
     pet->EndLinqi();
     pet->EndTouch();
 }
 
 void RoomPetEventHandler::OnFingerMove(Ref<NNPetAI> pet, PetLocEnum, const FingerMotionEvent& e, Vec3) {
-    if (!pet || !TouchTools::IsBathOpen() || TouchTools::IsMirrorOpen() || pet->mIsPlayInYard) return;
+    if (!pet || !TouchTools::IsBathOpen() || GlobalParameters::InMode({GlobalParameters::Mode::Mirror}) ||
+        pet->mIsPlayInYard)
+        return;
     PetAICtrl::RubInBath(e.position, e.phase == GesturePhase::Started);
 }
 

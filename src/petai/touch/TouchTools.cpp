@@ -11,10 +11,6 @@ bool IsBathOpen() {
     return PetAICtrl::IsBathing();
 }
 
-bool IsMirrorOpen() {
-    return PetAICtrl::IsMirrorOpen();
-}
-
 bool IsStanding(const NNPetAI& pet) {
     return pet.ActionType() == NEActionType::STAND || pet.ActionType() == NEActionType::MOVE;
 }

@@ -11,7 +11,6 @@
 namespace tamsel::TouchTools {
 
 bool IsBathOpen();
-bool IsMirrorOpen();
 /// The dog stands, sits or lies, in the way its reactions are chosen.
 bool IsStanding(const NNPetAI& pet);
 
