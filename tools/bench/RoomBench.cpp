@@ -199,10 +199,10 @@ Subprocess::Answer WorkSamples(size_t dogs) {
 }
 
 BENCH(DogScaling) {
-    constexpr int Rounds = 300;
     // Each room is a game in a process of its own. All three stay alive and are sampled in turns, so that whatever
     // else the machine is doing weighs on each alike. A profiler that does not follow a fork (BENCH_IN_PROCESS) sees
-    // one room only, that of BENCH_DOGS dogs (32 if unset).
+    // one room only, that of BENCH_DOGS dogs (32 if unset); one that is slow may ask for fewer rounds (BENCH_ROUNDS).
+    const int Rounds = std::stoi(std::getenv("BENCH_ROUNDS") ?: "300");
     std::vector<size_t> dogs{1, 8, 32};
     if (std::getenv("BENCH_IN_PROCESS")) dogs = {std::stoul(std::getenv("BENCH_DOGS") ?: "32")};
     std::vector<std::unique_ptr<Subprocess>> rooms;
