@@ -8,7 +8,7 @@
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "lang/LocalLang.h"
-#include "pet/BasePetScript.h"
+#include "pet/Pet.h"
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 #include "ui/Refusals.h"

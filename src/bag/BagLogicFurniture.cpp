@@ -4,7 +4,7 @@
 #include "bag/BagLogic.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
-#include "items/pickup/PropManager.h"
+#include "items/Items.h"
 #include "lang/LocalLang.h"
 #include "shop/Shop.h"
 #include "ui/NoticeUI.h"

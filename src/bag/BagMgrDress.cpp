@@ -7,7 +7,7 @@
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "lang/LocalLang.h"
-#include "pet/look/PetDressMgr.h"
+#include "pet/Pet.h"
 #include "petai/NNPetAI.h"
 #include "ui/TipMgr.h"
 #include "world/items/BagMgr.h"

@@ -8,7 +8,7 @@
 #include "common/Value.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
-#include "pet/ui/BatheUI.h"
+#include "pet/Pet.h"
 #include "shop/Shop.h"
 #include "ui/NoticeUI.h"
 #include "world/items/BagConst.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Label.h"
 #include "game/tool/SceneTools.h"
-#include "pet/PetFactory.h"
+#include "pet/Pet.h"
 #include "pet/look/PetSkin.h"
 #include "petai/scene/AICfgMgr.h"
 #include "world/pet/PetData.h"

@@ -9,7 +9,7 @@
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
-#include "items/ItemManager.h"
+#include "items/Items.h"
 #include "petai/scene/PetAICtrl.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetCareMgr.h"

@@ -7,7 +7,7 @@
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
-#include "pet/ui/BatheUI.h"
+#include "pet/Pet.h"
 #include "ui/TipMgr.h"
 #include "world/tasks/UserGuideMgr.h"
 

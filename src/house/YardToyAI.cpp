@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "house/paint/PaintItemSrc.h"
-#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"

@@ -10,7 +10,6 @@
 #include "pet/look/PetFootPrint.h"
 #include "pet/ui/SickUI.h"
 #include "petai/NAIConst.h"
-#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"

@@ -8,7 +8,6 @@
 #include "pet/look/PetDressMgr.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/NAIConst.h"
-#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 #include "world/items/BagItem.h"

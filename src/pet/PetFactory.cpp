@@ -11,7 +11,6 @@
 #include "pet/look/PetEffectMgr.h"
 #include "pet/ui/SickUI.h"
 #include "petai/NNPetAI.h"
-#include "petai/body/PetModelCtrl.h"
 #include "world/items/BaseItem.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetPartCfgMgr.h"

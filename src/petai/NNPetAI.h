@@ -1,5 +1,6 @@
 // The mind of one pet: what it is playing, what it chooses by itself, how it moves, and how it answers care.
-// NNPetAI.cpp has its life and its tick; the other topics are in the files that the headings below name.
+// NNPetAI.cpp has its life and its tick; the other topics are in the files that the headings below name. With it
+// come the ways to ask a pet to do something (NAIUtils, NAICmdMgr) and the points of its model (PetModelCtrl).
 #pragma once
 
 #include <any>
@@ -13,7 +14,10 @@
 #include "common/Delegates.h"
 #include "common/Hook.h"
 #include "engine/scene/Node.h"
+#include "petai/NAICmdMgr.h"
+#include "petai/NAIUtils.h"
 #include "petai/Petai.h"
+#include "petai/body/PetModelCtrl.h"
 #include "petai/play/NAIParams.h"
 
 namespace engine {
@@ -27,12 +31,9 @@ namespace tamsel {
 class BagItem;
 class BaseAI;
 class CursorHit;
-class NAICmdBase;
 class PetAIPath;
 class PetData;
 class PetBody;
-class PetModelCtrl;
-class ThinkUI;
 enum class RandomAIBehavType;
 
 enum class PetMoveType { None, Walk, SadWalk, Run, BackOff, Jog, Bite };
@@ -74,7 +75,6 @@ public:
     Ref<PetModelCtrl> petModeCtrl;
     Ref<PetAIPath> m_petAIPath;
     Ref<CursorHit> mCursorHit;
-    Ref<ThinkUI> thinkUI;
 
     /// What is added here is destroyed with the pet.
     void AddFollowItem(Ref<Node> obj);

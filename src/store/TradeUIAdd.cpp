@@ -6,7 +6,7 @@
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
 #include "game/tool/Pictures.h"
-#include "pet/look/PetDressMgr.h"
+#include "pet/Pet.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"

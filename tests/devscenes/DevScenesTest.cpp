@@ -4,6 +4,7 @@
 #include "devscenes/Probes.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/widgets/Label.h"
+#include "pet/care/ThinkUI.h"
 #include "petai/NNPetAI.h"
 #include "tools/drive/Driver.h"
 
@@ -108,7 +109,7 @@ TEST_F(Engine, TheLineOfBreedsStandsHealthyWithNoBubbleOverIt) {
     driver.Run("scene PetLineup\n wait 1.5");
     const auto dogs = Node::FindInScene("lineup")->GetComponentsInChildren<NNPetAI>();
     ASSERT_EQ(dogs.size(), 21u);
-    for (const auto& dog : dogs) EXPECT_FALSE(dog->thinkUI) << dog->GetNode().Name();
+    for (const auto& dog : dogs) EXPECT_FALSE(ThinkUI::Of(*dog)) << dog->GetNode().Name();
 }
 
 TEST_F(Engine, TheWorkbenchStepsFromTheLastBreedToTheFirst) {

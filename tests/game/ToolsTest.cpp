@@ -78,14 +78,10 @@ TEST_F(GameToolTest, BoundBonesAreSpentFirstAndAnAlertNamesTheFirstThingThatIsLa
     EXPECT_EQ(complaint(0, 51, true, 0), LocalLang::BUY_USE_BONE_LACK(50, 51));
     EXPECT_EQ(complaint(0, 50, true, 0), "");
 
-    SubMyMoney(4, 5, false);
-    EXPECT_EQ(purse(), (Purse{6, 25, 20}));
     SubMyBone(30);
-    EXPECT_EQ(purse(), (Purse{6, 15, 0}));
+    EXPECT_EQ(purse(), (Purse{10, 20, 0}));
     SubMyBone(25);
-    EXPECT_EQ(purse(), (Purse{6, -10, 0}));
-    SubMyMoney(99, 1, true);
-    EXPECT_EQ(purse(), Purse{});
+    EXPECT_EQ(purse(), (Purse{10, -5, 0}));
 }
 
 TEST_F(GameToolTest, ThingsTurnAndMove) {

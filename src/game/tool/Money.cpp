@@ -3,7 +3,6 @@
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 #include "world/items/ItemMgr.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel::GameTool {
@@ -13,33 +12,11 @@ Purse PurseOf(const MoneyData& money) {
     return {money.Gold(), money.Bone(), money.BindBone()};
 }
 
-/// Each setter tells the listeners, so only what has changed is set.
-void Store(const Purse& purse, MoneyData& money) {
-    if (purse.gold != money.Gold()) money.SetGold(purse.gold);
-    if (purse.bindBone != money.BindBone()) money.SetBindBone(purse.bindBone);
-    if (purse.bone != money.Bone()) money.SetBone(purse.bone);
-}
-
 UserData& Me() {
     return *UserMgr::i().MyUserData();
 }
 
 }  // namespace
-
-void Purse::SubBone(int boneNum) {
-    const MoneyShare share = MoneyShare::Bones(bindBone, boneNum);
-    bindBone -= share.bindBone;
-    bone -= share.bone;
-}
-
-void Purse::SubMoney(int goldNum, int boneNum, bool isUseTotalBone) {
-    if (isUseTotalBone)
-        SubBone(boneNum);
-    else
-        bone -= boneNum;
-    bone = std::max(bone, 0);
-    gold = std::max(gold - goldNum, 0);
-}
 
 std::optional<std::string> Purse::Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const {
     if (goldLimit != 0 && gold < goldLimit)
@@ -52,12 +29,6 @@ std::optional<std::string> Purse::Shortfall(int goldLimit, int boneLimit, bool i
 
 void SubMyBone(int boneNum) {
     UserMgr::i().PayBone(boneNum);
-}
-
-void SubMyMoney(int goldNum, int boneNum, bool isUseTotalBone) {
-    Purse purse = PurseOf(*Me().moneyData);
-    purse.SubMoney(goldNum, boneNum, isUseTotalBone);
-    Store(purse, *Me().moneyData);
 }
 
 bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit) {

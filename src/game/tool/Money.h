@@ -6,14 +6,10 @@
 
 namespace tamsel::GameTool {
 
-/// The three counts of a money record, with the rules for spending them.
+/// The three counts of a money record, and whether they cover a price. Spending them is MoneyPayment's.
 struct Purse {
     int gold = 0, bone = 0, bindBone = 0;
 
-    /// Bound bones go first. The ordinary ones may drop below zero.
-    void SubBone(int boneNum);
-    /// Bound bones count only with `isUseTotalBone`. Nothing drops below zero.
-    void SubMoney(int goldNum, int boneNum, bool isUseTotalBone);
     /// What to tell a player who cannot pay. A limit of 0 is none.
     std::optional<std::string> Shortfall(int goldLimit, int boneLimit, bool isUseTotalBone) const;
 
@@ -21,7 +17,6 @@ struct Purse {
 };
 
 void SubMyBone(int boneNum);
-void SubMyMoney(int goldNum, int boneNum, bool isUseTotalBone);
 /// Whether the player has the level and the money; if not, an alert says what is lacking. A limit of 0 is none.
 bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit);
 

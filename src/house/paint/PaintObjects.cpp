@@ -35,8 +35,7 @@
 #include "house/paint/PaintMgr.h"
 #include "house/paint/PaintSubTypes.h"
 #include "house/paint/PaintUI.h"
-#include "items/ItemFactory.h"
-#include "items/deco/Decorations.h"
+#include "items/Items.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/UserMgr.h"
 

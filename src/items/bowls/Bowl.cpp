@@ -10,7 +10,6 @@
 #include "items/ItemMenu.h"
 #include "items/ItemScene.h"
 #include "petai/NAIConst.h"
-#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "world/items/StdItem.h"

@@ -13,7 +13,7 @@
 #include "game/GlobalParameters.h"
 #include "game/Hud.h"
 #include "items/ItemScene.h"
-#include "pet/ui/BatheUI.h"
+#include "pet/Pet.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"

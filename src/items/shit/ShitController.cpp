@@ -6,7 +6,6 @@
 #include "items/ItemMenu.h"
 #include "items/shit/ShitMgr.h"
 #include "petai/NAIConst.h"
-#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "world/user/UserMgr.h"
 

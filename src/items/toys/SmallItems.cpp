@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "items/ItemScene.h"
 #include "petai/NNPetAI.h"
-#include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
 
 namespace tamsel {

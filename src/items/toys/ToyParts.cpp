@@ -3,9 +3,7 @@
 #include "client/resource/EngineTools.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemScene.h"
-#include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
-#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 

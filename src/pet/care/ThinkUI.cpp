@@ -13,6 +13,8 @@ namespace tamsel {
 namespace {
 
 constexpr Vec2 HeadOffset{120, 150};
+/// The name that a pet's bubble goes by among the things that follow it.
+constexpr const char* BubbleName = "ThinkUI";
 
 /// In the order of ThinkType. The puzzled look is animated and has no sprite.
 constexpr std::array Sprites = {"", "water", "food", "question", "sick", "", "bath", "joy", "unhappy", "angry", "know"};
@@ -29,15 +31,21 @@ bool IsWelcome(ThinkType type) {
 
 void ThinkUI::Open(ThinkType thinType, Ref<NNPetAI> tfParent, float waitToDestroy) {
     if (!tfParent || tfParent->GiftDog || !IsWelcome(thinType)) return;
-    Ref<ThinkUI>& bubble = tfParent->thinkUI;
+    Ref<ThinkUI> bubble = Of(*tfParent);
     if (!bubble) {
         const Ref<Node> node = Instantiate(UIConst::GetUIPath("ThinkUI"), GlobalParameters::Instance()->itemToFollow);
+        node->SetName(BubbleName);
         bubble = node->GetComponent<ThinkUI>();
         bubble->petAI = tfParent;
         tfParent->AddFollowItem(node);
         UIFollowTarget::AddToPetHead(tfParent, bubble->goFollow, HeadOffset.x, HeadOffset.y);
     }
     bubble->Init(thinType, waitToDestroy);
+}
+
+Ref<ThinkUI> ThinkUI::Of(const NNPetAI& pet) {
+    const Ref<Node> bubble = pet.GetFollowItem(BubbleName);
+    return bubble ? bubble->GetComponent<ThinkUI>() : nullptr;
 }
 
 void ThinkUI::Bind(Binder& bind) {
@@ -65,7 +73,6 @@ Routine ThinkUI::WaitToDestroy(float time) {
 void ThinkUI::OnClose() {
     if (const Ref<NNPetAI> pet = std::exchange(petAI, nullptr)) {
         pet->RemoveFollowItem(GetNode());
-        pet->thinkUI = nullptr;
     }
     GetNode().SetActive(false);
     GetNode().Destroy();

@@ -14,6 +14,8 @@ class ThinkUI final : public TsBaseUI {
 public:
     /// Shows it for that many seconds. A pet has one bubble, which a further request re-uses.
     static void Open(ThinkType thinType, Ref<NNPetAI> tfParent, float waitToDestroy);
+    /// The bubble over that pet, kept among the things that follow it; none if it has none.
+    static Ref<ThinkUI> Of(const NNPetAI& pet);
 
     void Bind(Binder& bind) override;
     void OnClose();

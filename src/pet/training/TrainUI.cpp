@@ -21,9 +21,7 @@
 #include "pet/training/SelectUI.h"
 #include "pet/training/SoundSpeakUI.h"
 #include "petai/NAIConst.h"
-#include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
-#include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
 #include "ui/NoticeUI.h"
@@ -205,7 +203,7 @@ void TrainUI::OnClickSpeak() {
         if (const Ref<NNPetAI> pet = PetAICtrl::i()->MyPetAI()) {
             pet->ForceStop("stand");
             pet->SetAI("training", true);
-            if (pet->thinkUI) pet->thinkUI->OnClose();
+            if (const Ref<ThinkUI> bubble = ThinkUI::Of(*pet)) bubble->OnClose();
         }
     if (NoticeUI::i()) NoticeUI::i()->FinishCur();
     Root::ListenForSpeech(Local(practiceData->TempFilePath()));
@@ -348,7 +346,7 @@ void TrainUI::ReportPracticeTasks() {
 /// The cookie comes from the player's side, low and in front of the dog, and flies up into its mouth.
 void TrainUI::FlyCooky(const std::string& itemId) {
     const Ref<NNPetAI> pet = CurrentPet();
-    if (pet && pet->thinkUI) pet->thinkUI->OnClose();
+    if (const Ref<ThinkUI> bubble = pet ? ThinkUI::Of(*pet) : nullptr) bubble->OnClose();
     const Ref<Node> mouth = pet && pet->petModeCtrl ? pet->petModeCtrl->mTfMouth : nullptr;
     const Ptr<StdItem> cookie = ItemMgr::i().GetStdItem(itemId);
     if (!mouth || !cookie) return DebugTool::LogError("[TrainUI.FlyCooky] no cookie {} or no mouth for it", itemId);
