@@ -43,10 +43,6 @@ public:
     static inline Hook<std::string(int interLevel)> InterLevelName;
     /// The highest level of friendship between the player's dogs and the visited host's.
     static inline Hook<int()> InterLevelOfVisit;
-    /// A package of the highest VIP has given an item.
-    static inline Hook<void(const Ptr<BagItem>&)> OpenVipPackage;
-    /// The player owns beauty cups, that many.
-    static inline Hook<void(int beautyCups)> CountBeautyCups;
     /// The player uses an egg, and its window shows what has come of it.
     static inline Hook<void(const Ptr<BagItem>&)> OpenEgg;
     static inline Hook<void()> FreshEgg;

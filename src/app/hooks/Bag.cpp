@@ -17,9 +17,6 @@ void Wiring::ConnectBagHooks() {
     // the prize window for the reply's "item_id" and "num"
     // TODO(relations): BagLogic::InterLevelName.Connect(...): InterMgr::i().DifferentInterLevelName(level)
     // TODO(relations): BagLogic::InterLevelOfVisit.Connect(...): InterMgr::i().GetMaxInterLevelBetweenVisit()
-    // TODO(activities): BagLogic::OpenVipPackage.Connect(...): VipUI::OpenOpenPkgUI(item), when that window is open
-    // TODO(social): BagLogic::CountBeautyCups.Connect(...): if PhbMgr::i().IsCanSendCupMsg(), send
-    // PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
     // TODO(activities): BagLogic::OpenEgg.Connect(...): NActEggUI::OpenUI(item)
     // TODO(activities): BagLogic::FreshEgg.Connect(...): NActEggUI's Fresh(), when it is open
 }

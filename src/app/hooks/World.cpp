@@ -90,6 +90,15 @@ void Wiring::ConnectWorldHooks() {
     // The records of items
     ItemMgr::PriceInShop.Connect(PriceInShop);
     BagMgr::RemoveFromScene.Connect(RemoveFromScene);
+    BagMgr::ShowPrize.Connect([](const Ptr<BagItem>& item, int count) {
+        UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, item, "", count);
+    });
+    BagMgr::UsedPieceCame.Connect([](const Ptr<BagItem>& item) { PaintMgr::i().AddStreetUsedItem(item); });
+    BagMgr::Bought.Connect(&BatheUI::TakeBought);
+    BagMgr::IsAutoUse.Connect([] { return ShopMgr::i().isAutoUse; });
+    // TODO(activities): BagMgr::OpenVipPackage.Connect(...): VipUI::OpenOpenPkgUI(item), when that window is open
+    // TODO(social): BagMgr::CountBeautyCups.Connect(...): if PhbMgr::i().IsCanSendCupMsg(), send
+    // PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
     // The records of pets
     PetCareMgr::SendReport.Connect(&PetLogic::SendCareReport);
     PetCareMgr::BowlEaten.Connect(&ItemManager::ShowBowlLevel);

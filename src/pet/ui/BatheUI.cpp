@@ -179,6 +179,14 @@ void BatheUI::CheckBathItem() {
     TipMgr::i().Confirm(LocalLang::BATH::HAVE_NO_SHAMPOO, Callback([] { OpenShop(); }));
 }
 
+void BatheUI::TakeBought(const Ptr<BagItem>& item) {
+    const Ref<BatheUI> bath = i();
+    const bool shampoo = item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo);
+    if (!bath || !(shampoo || item->Is(ItemTypes::Consumables, ConsumablesSubs::HairBrush))) return;
+    (shampoo ? bath->isAddShampoo : bath->isAddHairBrush) = true;
+    bath->OnSelectBathItem(item);
+}
+
 void BatheUI::OnSelectBathItem(const Ptr<BagItem>& item) {
     if (!item) return;
     const bool shampoo = IsShampooItem(*item);

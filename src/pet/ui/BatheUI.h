@@ -41,6 +41,8 @@ public:
     void ChangeBrush();
     /// A shampoo or brush from the bag, or one just bought.
     void OnSelectBathItem(const Ptr<BagItem>& item);
+    /// An open bath takes a shampoo or a brush that has just been bought.
+    static void TakeBought(const Ptr<BagItem>& item);
 
     // A finger on the pet starts and ends the chosen step; while rinsing, the jet follows it.
     void CallToBathe();

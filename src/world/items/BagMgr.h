@@ -161,6 +161,20 @@ public:
     static inline Event<int> BagGridNumberChanged;
     /// The ids of the clothes put on and taken off, once that has been sent.
     static inline Event<std::vector<std::string>, std::vector<std::string>> dessDelegate;
+    // What the arriving entries ask of the features above (BagMgrReplies.cpp).
+
+    /// A package of the highest VIP has given an item.
+    static inline Hook<void(const Ptr<BagItem>&)> OpenVipPackage;
+    /// The player owns beauty cups, that many.
+    static inline Hook<void(int beautyCups)> CountBeautyCups;
+    /// A prize of the street's case has come, that many of it.
+    static inline Hook<void(const Ptr<BagItem>& item, int count)> ShowPrize;
+    /// A piece of the player's own house that stands in a room has come.
+    static inline Hook<void(const Ptr<BagItem>& item)> UsedPieceCame;
+    /// A purchase has come.
+    static inline Hook<void(const Ptr<BagItem>& item)> Bought;
+    /// Whether the shop uses what it sells at once, so that a purchase of power needs no notice.
+    static inline Hook<bool()> IsAutoUse;
     /// Takes a placed entry that leaves the holdings out of the scene; a piece of furniture leaves whichever room of
     /// the player's house it stands in, shown or not.
     static inline Hook<void(const Ptr<BagItem>& item)> RemoveFromScene;

@@ -1,15 +1,10 @@
 // The bag manager's reading of entries, and the bookkeeping for what arrives.
-#include "account/ui/UserUpgradeUI.h"
-#include "bag/BagLogic.h"
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/Guards.h"
 #include "common/Value.h"
-#include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
-#include "pet/Pet.h"
-#include "shop/Shop.h"
 #include "ui/NoticeUI.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"
@@ -147,8 +142,8 @@ void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& user
         const int gain = Gain(*arrived);
         const Ptr<BagItem> item = AddItem(arrived);
         if (isBuy) ExecuteIsBuyItem(item, gain);
-        if (isSVipGiftPackage) BagLogic::OpenVipPackage(item);
-        if (isStreetCase) UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, item, "", std::max(gain, 1));
+        if (isSVipGiftPackage) OpenVipPackage(item);
+        if (isStreetCase) ShowPrize(item, std::max(gain, 1));
         if (item->Is(ItemTypes::Paint, PaintSubs::PhotoAlbum) && item->photoVer > 0)
             userPaintPhotoDict[item->uId][item->key] = item;
         Count(item, tally);
@@ -174,11 +169,11 @@ void BagMgr::Count(const Ptr<BagItem>& item, Tally& tally) {
     tally.clothes += item->Type() == ItemTypes::Cloth;
     tally.limitedClothes += IsLimitedCloth(*item);
     if (item->isMy) NoteLimitedPart(*item);
-    if (item->IsHousePaintItem() && item->IsUsed()) PaintMgr::i().AddStreetUsedItem(item);
+    if (item->IsHousePaintItem() && item->IsUsed()) UsedPieceCame(item);
 }
 
 void BagMgr::Report(const Tally& tally, bool isBuy) const {
-    if (tally.beautyCups > 0) BagLogic::CountBeautyCups(tally.beautyCups);
+    if (tally.beautyCups > 0) CountBeautyCups(tally.beautyCups);
     if (!isBuy)
         AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM, tally.clothes, false);
     if (!isBuy)
@@ -191,13 +186,7 @@ void BagMgr::Report(const Tally& tally, bool isBuy) const {
 void BagMgr::ExecuteIsBuyItem(const Ptr<BagItem>& item, int gain) {
     if (item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo) && UserGuideMgr::i().IsDoingBath())
         UserGuideMgr::i().guideRecord.nCurrentGuideStep = UserGuideMgr::BathOpenShopStep;
-    if (const Ref<BatheUI> bath = BatheUI::i()) {
-        const bool shampoo = item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo);
-        if (shampoo || item->Is(ItemTypes::Consumables, ConsumablesSubs::HairBrush)) {
-            (shampoo ? bath->isAddShampoo : bath->isAddHairBrush) = true;
-            bath->OnSelectBathItem(item);
-        }
-    }
+    Bought(item);
     TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BUY_GOODS, gain, true, item->sId);
     if (item->Type() == ItemTypes::Paint)
         AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BUY_FURNITURE_NUM);
@@ -205,7 +194,7 @@ void BagMgr::ExecuteIsBuyItem(const Ptr<BagItem>& item, int gain) {
         AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM);
     if (IsLimitedCloth(*item)) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES);
     NoteLimitedPart(*item);
-    const bool isUsedAtOnce = ShopMgr::i().isAutoUse && item->Is(ItemTypes::Consumables, ConsumablesSubs::Power);
+    const bool isUsedAtOnce = IsAutoUse() && item->Is(ItemTypes::Consumables, ConsumablesSubs::Power);
     if (!isUsedAtOnce) NoticeUI::INote(LocalLang::BUY_SUCESS(item->Std()->Name()));
 }
 
