@@ -1,4 +1,5 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
+#include "bag/BagUse.h"
 #include "client/resource/EngineTools.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
@@ -20,6 +21,7 @@ void Wiring::ClearPlayerData() {
     AchievementMgr::GC();
     UserGuideMgr::GC();
     BagMgr::GC();
+    BagUse::Drop();
     // TODO(street): leave the street, then destroy it
     PaintMgr::LogoutGC();
     // TODO(activities): clear LoginAwardsMgr

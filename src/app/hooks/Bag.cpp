@@ -1,6 +1,7 @@
 // The answers to the bag's hooks, and what the bag owes to the features yet to come.
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
+#include "bag/BagUse.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "store/TradeProtocol.h"
@@ -10,6 +11,10 @@ namespace tamsel {
 
 void Wiring::ConnectBagHooks() {
     // The bag
+    BagMgr::UseItem.Connect([](Ptr<BagItem> item, Vec3 position, BagMgr::Action callback) {
+        return BagUse::i().SwitchItem(std::move(item), position, std::move(callback));
+    });
+    BagMgr::DropItem.Connect([](Ptr<BagItem> item) { BagUse::i().DropItemToScene(std::move(item)); });
     BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
     // TODO(relations): BagUI::TakeBlessing.Connect(...): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI
     // opens on it (OpenPreCompound)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bag/BagLogic.h"
+#include "bag/BagUse.h"
 #include "bag/ui/BagItemAttr.h"
 #include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
@@ -61,7 +62,7 @@ bool IsTestAccount() {
 }
 
 void SureToUseItem(const Ptr<BagItem>& item) {
-    BagMgr::i().SwitchItem(item);
+    BagUse::i().SwitchItem(item);
 }
 
 /// The dog that an item is meant for; without one the player is told.
@@ -113,7 +114,7 @@ void UseBathItem(const Ptr<BagItem>& item) {
         });
     }
     if (!GlobalParameters::CurSelectedPetData()) return TipMgr::i().Alert(LocalLang::NO_CHOOSE_PET);
-    if (BatheUI::i()) return static_cast<void>(BagMgr::i().SwitchItem(item));
+    if (BatheUI::i()) return static_cast<void>(BagUse::i().SwitchItem(item));
     if (here == Location::BathRoom) {
         BatheUI::OpenUI();
     } else {
@@ -136,7 +137,7 @@ void PlayWith(const Ptr<BagItem>& toy) {
         return NoticeUI::INote(LocalLang::ENTER_LOBBY_PLAY_BALL);
     const Ref<Camera> camera = GameUtils::ActiveCamera();
     const float x = camera ? camera->GetNode().Position().x : 0;
-    BagMgr::i().SwitchItem(toy, Vec3(x, BallHeight, frisbee ? FrisbeeZ : BallZ));
+    BagUse::i().SwitchItem(toy, Vec3(x, BallHeight, frisbee ? FrisbeeZ : BallZ));
 }
 
 }  // namespace
@@ -199,12 +200,12 @@ void BagUI::SltBagItem(BagItemAttr& cell) {
     if (gNowType == DRESS) {
         const Vec2 screen = Screen::Size();
         const float x = std::floor(screen.x / 2) + static_cast<float>(CommonUtils::GetRandomInt(-5, 5) * DressSpread);
-        BagMgr::i().SwitchItem(item, Vec3(x, std::floor(screen.y / 2), -1000));
+        BagUse::i().SwitchItem(item, Vec3(x, std::floor(screen.y / 2), -1000));
         return;
     }
     if (gNowType != FEED) {
         const Ref<BagItemAttr> held(&cell);
-        const bool placed = BagMgr::i().SwitchItem(item, GameUtils::GetWorldPosNearScreenCenter(),
+        const bool placed = BagUse::i().SwitchItem(item, GameUtils::GetWorldPosNearScreenCenter(),
                                                    [this, item, held] { SwitchItemCallback(item, held); });
         if (!placed) return;
         TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_LAYOUT_FURNITURE, 1, true);
@@ -215,7 +216,7 @@ void BagUI::SltBagItem(BagItemAttr& cell) {
 }
 
 void BagUI::UseInFeedMode(const Ptr<BagItem>& item) {
-    if (item->Type() != ItemTypes::Consumables) return BagMgr::i().DropItemToScene(item);
+    if (item->Type() != ItemTypes::Consumables) return BagUse::i().DropItemToScene(item);
     switch (item->Sub()) {
         case Shampoo:
         case HairBrush: return UseBathItem(item);
@@ -235,7 +236,7 @@ void BagUI::UseInFeedMode(const Ptr<BagItem>& item) {
         case ChengZhangKuaiLe:
         case FanLaoHuanTong:
         case QingChunYongZhu: return UsePill(item);
-        default: return BagMgr::i().DropItemToScene(item);
+        default: return BagUse::i().DropItemToScene(item);
     }
 }
 

@@ -119,16 +119,16 @@ public:
     /// Only checks for room, and tells the player if there is none.
     BuyShopItemRetType BuyItem(const Ptr<BaseItem>& shopItem, int buyCount) const;
 
-    // Using (BagMgrUse.cpp).
+    // Using, which the bag answers (BagUse).
 
     /// Wears, places, plays with or uses up an item, as befits it. `callback` is for the placing of furniture.
-    bool SwitchItem(Ptr<BagItem> item, Vec3 position = Vec3(0), Action callback = {});
-    void UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos);
-    void UseOtherBagItem(Ptr<BagItem> item);
-    void SureToUseOtherItem(Ptr<BagItem> item);
-    void AddItemToScene(const Ptr<BagItem>& item, Vec3 worldPos);
+    bool SwitchItem(Ptr<BagItem> item, Vec3 position = Vec3(0), Action callback = {}) {
+        return UseItem(std::move(item), position, std::move(callback));
+    }
     /// Uses it at a random spot in front of the camera.
-    void DropItemToScene(Ptr<BagItem> item);
+    void DropItemToScene(Ptr<BagItem> item) { DropItem(std::move(item)); }
+    static inline Hook<bool(Ptr<BagItem> item, Vec3 position, Action callback)> UseItem;
+    static inline Hook<void(Ptr<BagItem> item)> DropItem;
 
     // Dressing and selling (BagMgrDress.cpp). Changes are collected, and sent when the bag window closes.
 
@@ -204,9 +204,6 @@ private:
     void NoteLimitedPart(const BagItem& item);
     int Gain(const BagItem& item) const;
     void ExecuteIsBuyItem(const Ptr<BagItem>& item, int gain);
-
-    bool SwitchCloth(const Ptr<BagItem>& item);
-    void PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos);
 
     Records myItemPool;
     std::map<ItemTypes, BagItems> myItemsTypeList;

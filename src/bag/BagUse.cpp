@@ -1,4 +1,6 @@
 // What using an item means, by its kind, and what is checked and asked first.
+#include "bag/BagUse.h"
+
 #include <algorithm>
 
 #include "bag/BagLogic.h"
@@ -96,13 +98,13 @@ std::string NameOfItem(const std::string& itemId) {
 }
 
 /// Why a card, a chest or a key cannot be used; empty if it can.
-std::string Obstacle(const BagItem& item, const BagMgr& bag) {
+std::string Obstacle(const BagItem& item) {
     const std::vector<std::string>& required = item.Std()->requiredItem;
     if (item.Sub() == OtherSubs::AdoptCard &&
         UserMgr::i().MyUserData()->maxAdoptNumberForever() >= GlobalParameters::ADOPT_CARD_MAX())
         return LocalLang::CANT_USE_ADOPT_CARD();
     if (item.Sub() == OtherSubs::Chest &&
-        !std::ranges::all_of(required, [&](const std::string& id) { return bag.IsHasItem(id); }))
+        !std::ranges::all_of(required, [](const std::string& id) { return BagMgr::i().IsHasItem(id); }))
         return LocalLang::HAVE_NO_CHEST_KEY();
     if (item.Sub() == OtherSubs::ChestKey && !required.empty())
         return LocalLang::CAN_OPEN_SOME_CHEST(item.Std()->Name(), NameOfItem(required.front()));
@@ -119,7 +121,7 @@ float DropScreenX() {
 
 }  // namespace
 
-bool BagMgr::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Action callback) {
+bool BagUse::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Action callback) {
     if (!item || item->IsExpire()) return false;
     switch (item->Type()) {
         case ItemTypes::Cloth: return SwitchCloth(item);
@@ -130,7 +132,7 @@ bool BagMgr::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Actio
     }
 }
 
-bool BagMgr::SwitchCloth(const Ptr<BagItem>& item) {
+bool BagUse::SwitchCloth(const Ptr<BagItem>& item) {
     if (!HasPetHere()) return false;
     const Ptr<PetData> selected = GlobalParameters::CurSelectedMyPetData();
     if (item->IsUsed() && (!selected || selected->m_nPetId != item->PetsId())) {
@@ -143,12 +145,13 @@ bool BagMgr::SwitchCloth(const Ptr<BagItem>& item) {
         TipMgr::i().Alert(LocalLang::PET_CANNOT_DRESS);
         return true;
     }
-    PetDressMgr::i()->HandleDressEvent(ai->GetNode(), BagItems{item}, Callback(&BagMgr::DressCallBack), false);
+    PetDressMgr::i()->HandleDressEvent(ai->GetNode(), BagItems{item}, BagMgr::i().Callback(&BagMgr::DressCallBack),
+                                       false);
     AudioFactory::i()->PlaySound(AudioConst::ON_CLOTH);
     return true;
 }
 
-void BagMgr::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
+void BagUse::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
     using namespace ConsumablesSubs;
     switch (item->Sub()) {
         case Food:
@@ -164,7 +167,7 @@ void BagMgr::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
             return;
         case Power: return Use(item, nullptr);
         case Shampoo:
-        case HairBrush: return SelectBathItemEvt(item);
+        case HairBrush: return BagMgr::i().SelectBathItemEvt(item);
         case ChengZhangKuaiLe:
         case FanLaoHuanTong:
         case QingChunYongZhu: return UsePill(item);
@@ -180,7 +183,7 @@ void BagMgr::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
     }
 }
 
-void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
+void BagUse::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     AddItemToScene(item, worldPos);
     if (UserGuideMgr::i().IsInBagGuide()) {
         UserGuideMgr::i().DoNextStep();
@@ -192,12 +195,12 @@ void BagMgr::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     if (wasInBag && item->Sub() == ConsumablesSubs::Balloon) GetLogic<BagLogic>().SubmitPlace({item});
 }
 
-void BagMgr::AddItemToScene(const Ptr<BagItem>& item, Vec3 worldPos) {
+void BagUse::AddItemToScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     if (item->Num() <= 0) return;
     ItemManager::i().CreateItem(item, worldPos);
 }
 
-void BagMgr::DropItemToScene(Ptr<BagItem> item) {
+void BagUse::DropItemToScene(Ptr<BagItem> item) {
     const auto draw = [](int from, int below) { return static_cast<float>(CommonUtils::GetRandomInt(from, below)); };
     const bool inPark = GlobalParameters::CurLocation() == Location::Park;
     const float distance = inPark ? 800 : 120 + 1.5f * draw(0, 100);
@@ -209,14 +212,14 @@ void BagMgr::DropItemToScene(Ptr<BagItem> item) {
     SwitchItem(item, Vec3(ahead.x + aside, GlobalParameters::CurFloorPositionY() + 50, ahead.z + nearer));
 }
 
-void BagMgr::UseOtherBagItem(Ptr<BagItem> item) {
-    if (const std::string obstacle = Obstacle(*item, *this); !obstacle.empty()) return NoticeUI::INote(obstacle);
+void BagUse::UseOtherBagItem(Ptr<BagItem> item) {
+    if (const std::string obstacle = Obstacle(*item); !obstacle.empty()) return NoticeUI::INote(obstacle);
     if (item->Sub() == OtherSubs::EGG) return BagLogic::OpenEgg(item);
     TipMgr::i().ConfirmWithTitle(LocalLang::GAME_TIPS, LocalLang::SURE_TO_USE_ITEM_NO_TARGET(item->Std()->Name()),
                                  Callback([this, item] { SureToUseOtherItem(item); }));
 }
 
-void BagMgr::SureToUseOtherItem(Ptr<BagItem> item) {
+void BagUse::SureToUseOtherItem(Ptr<BagItem> item) {
     using namespace OtherSubs;
     if (item->Sub() == VipExtremeCard && !UserMgr::i().MyUserData()->IsVip())
         return TipMgr::i().ConfirmWithNoTitle(LocalLang::VIP::VIP_U_ARE_NOT_VIP, {});
