@@ -65,6 +65,10 @@ public:
 
     // Furniture (BagLogicFurniture.cpp).
 
+    /// Takes an entry that leaves the holdings out of the scene: a piece of furniture out of the player's own house,
+    /// anything else out of the scene items.
+    static void RemoveFromScene(const Ptr<BagItem>& item);
+
     /// `refused` runs when the server refuses or cannot be reached, so that the caller can give back what it took.
     void ReqFindPaintItem(const Ptr<BagItem>& item, int level, std::function<void()> refused = {});
     void HarvestPaint(const Ptr<BagItem>& item, std::function<void()> refused = {});

@@ -96,6 +96,11 @@ void OnRepare(const BaseDto& dto, const Ptr<BagItem>& item, const BagLogic::Repa
 
 }  // namespace
 
+void BagLogic::RemoveFromScene(const Ptr<BagItem>& item) {
+    if (item->Type() != ItemTypes::Paint) return ItemManager::i().RecoverItem(item, true);
+    if (PaintMgr::Exists() && UserMgr::i().IsMyRoom()) PaintMgr::i().Withdraw(item);
+}
+
 void BagLogic::ReqFindPaintItem(const Ptr<BagItem>& item, int level, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->paintKey = item->key;

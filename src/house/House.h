@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,10 @@ public:
     static bool IsSecondFloor();
     static bool IsInYard();
     static bool IsMyRoom();
+    /// Whether a house is shown and the player is where the dogs train: a living room or the yard.
+    static bool IsInTrainingRoom();
+    /// The depth halfway across the act scope of the room shown; none without a house.
+    static std::optional<float> RoomMidDepth();
 
     /// The floor of the current room; null in the yard.
     Ref<Node> CurrentFloor() const;

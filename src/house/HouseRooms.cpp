@@ -218,6 +218,16 @@ bool House::IsInHouse() {
     return IsInRoom() || IsInYard();
 }
 
+bool House::IsInTrainingRoom() {
+    const Location at = GlobalParameters::CurLocation();
+    return instance && (at == Lobby || at == Lobby2 || at == Yard);
+}
+
+std::optional<float> House::RoomMidDepth() {
+    if (!instance) return {};
+    return (instance->actScope[2] + instance->actScope[3]) / 2.0f;
+}
+
 bool House::IsFirstFloor() {
     const Location at = GlobalParameters::CurLocation();
     return at == Lobby || at == BedRoom;

@@ -8,7 +8,6 @@
 #include "client/GameBridge.h"
 #include "house/paint/PictureViewUI.h"
 #include "pet/training/PracticeUI.h"
-#include "pet/training/SoundResult.h"
 #include "pet/training/SoundSpeakUI.h"
 #include "pet/ui/AdoptUI.h"
 #include "pet/ui/StorageUI.h"
@@ -16,23 +15,8 @@
 #include "tasks/achievements/AchievementUI.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
-#include "world/platform/NativeConst.h"
 
 namespace tamsel {
-namespace {
-
-/// The speech recogniser's answer, as the training window reads it.
-SoundResult HeardIn(const JsonTable& answer) {
-    using namespace NativeConst;
-    SoundResult result{.recognizedStatus = answer.Text(IFLY_STATUS)};
-    if (result.recognizedStatus != SoundResult::RECOGNIZED) return result;
-    result.avgVolume = answer.Int(IFLY_ARG_VOLUME);
-    result.recognizedWord = answer.Text(IFLY_TEXT);
-    result.requestStamp = answer.Text("timestamp");
-    return result;
-}
-
-}  // namespace
 
 void Wiring::ConnectAccountHooks() {
     // account
@@ -51,9 +35,7 @@ void Wiring::ConnectAccountHooks() {
     // TODO(activities): on LoginAction::LoggedIn, LoginAwardsMgr::i().data.continuousDays = continueLoginDays
     DesktopSpeech::LeastScore.Connect(
         [](bool training) { return training ? PracticeUI::TRAIN_LIMIT : PracticeUI::NOT_TRAIN_LIMIT; });
-    AndroidIFlyTekPlatform::SoundHeard.Connect([](const JsonTable& answer) {
-        if (const Ref<PracticeUI> panel = PracticeUI::i()) panel->OnSoundResult(HeardIn(answer));
-    });
+    AndroidIFlyTekPlatform::SoundHeard.Connect(&PracticeUI::Heard);
     AndroidIFlyTekPlatform::VolumeChanged.Connect([](int volume) {
         if (const Ref<SoundSpeakUI> panel = SoundSpeakUI::i()) panel->OnVolumeChange(volume);
     });

@@ -17,21 +17,6 @@
 namespace tamsel {
 namespace {
 
-/// In the street the bag is a case of its own, which a finger down beside it closes.
-void CloseOnFingerDown() {
-    if (GlobalParameters::CurLocation() != Location::Street || !BagUI::i()) return;
-    BagUI::Unact();
-    BagUI::RemoveUI();
-}
-
-void CloseOnTap() {
-    if (GlobalParameters::CurLocation() != Location::Street && BagUI::i()) BagUI::i()->OnClickBG();
-    // TODO(relations): if InterUI shows its interaction menu, leave the interaction
-    // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
-    if (const Ref<TrainUI> train = TrainUI::i(); GlobalParameters::isTrainMode && train && train->IsShown())
-        if (train->IsForward()) train->OnclickCover();
-}
-
 Ptr<PetData> SelectedPetOfScene() {
     const Ref<PetAICtrl> scene = PetAICtrl::i();
     const Ref<NNPetAI> pet = scene ? scene->CurrPetAI() : nullptr;
@@ -43,21 +28,20 @@ UIFollowTarget::PetNodes NodesOfPet(const Ref<NNPetAI>& petAI) {
     return {petAI->petModeCtrl->mTfHead, petAI->GetNode()};
 }
 
-std::optional<float> RoomMidDepth() {
-    const Ref<House> house = House::i();
-    if (!house) return {};
-    return (house->actScope[2] + house->actScope[3]) / 2.0f;
-}
-
 }  // namespace
 
 void Wiring::ConnectGameHooks() {
     // The game's tools
-    TsBaseFG::CloseOnFingerDown.Connect(CloseOnFingerDown);
-    TsBaseFG::CloseOnTap.Connect(CloseOnTap);
+    TsBaseFG::CloseOnFingerDown.Connect(&BagUI::CloseOnFingerDown);
+    TsBaseFG::CloseOnTap.Connect([] {
+        BagUI::CloseOnTap();
+        // TODO(relations): if InterUI shows its interaction menu, leave the interaction
+        // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
+        TrainUI::CloseOnTap();
+    });
     GlobalParameters::SelectedPetOfScene.Connect(SelectedPetOfScene);
     UIFollowTarget::NodesOfPet.Connect(NodesOfPet);
-    GameHelper::RoomMidDepth.Connect(RoomMidDepth);
+    GameHelper::RoomMidDepth.Connect(&House::RoomMidDepth);
     GameTool::IsInHouse.Connect([] { return House::i() != nullptr; });
     FreeScreen::OpenBag.Connect([]() -> const Node* {
         const Ref<BagUI> bag = BagUI::i();

@@ -39,18 +39,6 @@ std::optional<ShopPrice> PriceInShop(const std::string& itemId) {
     return ShopPrice{offer->currencyType, offer->price};
 }
 
-void RemoveFromScene(const Ptr<BagItem>& item) {
-    if (item->Type() != ItemTypes::Paint) return ItemManager::i().RecoverItem(item, true);
-    if (PaintMgr::Exists() && UserMgr::i().IsMyRoom()) PaintMgr::i().Withdraw(item);
-}
-
-// world/pet
-
-bool IsInTrainingRoom() {
-    const Location at = GlobalParameters::CurLocation();
-    return House::i() && (at == Location::Lobby || at == Location::Lobby2 || at == Location::Yard);
-}
-
 }  // namespace
 
 void Wiring::ConnectWorldHooks() {
@@ -89,7 +77,7 @@ void Wiring::ConnectWorldHooks() {
 
     // The records of items
     ItemMgr::PriceInShop.Connect(PriceInShop);
-    BagMgr::RemoveFromScene.Connect(RemoveFromScene);
+    BagMgr::RemoveFromScene.Connect(&BagLogic::RemoveFromScene);
     BagMgr::ShowPrize.Connect([](const Ptr<BagItem>& item, int count) {
         UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, item, "", count);
     });
@@ -105,7 +93,7 @@ void Wiring::ConnectWorldHooks() {
     PetCareMgr::BathItemUsedUp.Connect([](const Ptr<BagItem>& item) {
         if (const Ref<BatheUI> bath = BatheUI::i()) bath->BathItemEmpty(item);
     });
-    PetData::IsInTrainingRoom.Connect(IsInTrainingRoom);
+    PetData::IsInTrainingRoom.Connect(&House::IsInTrainingRoom);
     // The records of tasks and achievements
     TaskMgr::SendUpdate.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().UpdateTaskData(dto); });
     TaskMgr::SendCommit.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().CommitTaskData(dto); });

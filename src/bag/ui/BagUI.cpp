@@ -108,6 +108,16 @@ void BagUI::Unact() {
     if (const auto window = i()) window->OnClickClose();
 }
 
+void BagUI::CloseOnFingerDown() {
+    if (GlobalParameters::CurLocation() != Location::Street || !i()) return;
+    Unact();
+    RemoveUI();
+}
+
+void BagUI::CloseOnTap() {
+    if (GlobalParameters::CurLocation() != Location::Street && i()) i()->OnClickBG();
+}
+
 void BagUI::FreshBagUI() {
     FreshBagUI(GlobalParameters::CurLocation());
 }

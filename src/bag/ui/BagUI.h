@@ -39,6 +39,10 @@ public:
     static bool IsOpen();
     /// Runs the closing steps, also on a hidden window.
     static void Unact();
+    /// A finger down beside the bag closes it in the street, where it is a case of its own.
+    static void CloseOnFingerDown();
+    /// A tap beside the bag leaves sale mode, save in the street.
+    static void CloseOnTap();
     /// These refresh the open window, for the current location or the one given; without a window they do nothing.
     static void FreshBagUI();
     static void FreshBagUI(Location location);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/DebugTool.h"
+#include "common/Value.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "game/Hud.h"
@@ -30,6 +31,17 @@ constexpr int AttemptPoints = 2;
 constexpr int CallId = 10001;  // the command by which a dog answers to its name
 constexpr char FailSound[] = "Audio/Sound/train_fail", SuccSound[] = "Audio/Sound/train_succ",
                DingSound[] = "Audio/Sound/dingning";
+
+/// The recogniser's answer: what was heard, how loud, and the stamp of the listening, once it is recognised.
+SoundResult ResultOf(const JsonTable& answer) {
+    using namespace NativeConst;
+    SoundResult result{.recognizedStatus = answer.Text(IFLY_STATUS)};
+    if (result.recognizedStatus != SoundResult::RECOGNIZED) return result;
+    result.avgVolume = answer.Int(IFLY_ARG_VOLUME);
+    result.recognizedWord = answer.Text(IFLY_TEXT);
+    result.requestStamp = answer.Text("timestamp");
+    return result;
+}
 
 Ref<NNPetAI> MyPet() {
     return PetAICtrl::i() ? PetAICtrl::i()->MyPetAI() : nullptr;
@@ -218,6 +230,10 @@ Routine PracticeUI::DestroyLater(Ref<Node> trail) {
 }
 
 // Words
+
+void PracticeUI::Heard(const JsonTable& answer) {
+    if (const Ref<PracticeUI> panel = i()) panel->OnSoundResult(ResultOf(answer));
+}
 
 void PracticeUI::OnSoundResult(const SoundResult& result) {
     const std::string& current = TsPlat::curFlyRequestStamp;

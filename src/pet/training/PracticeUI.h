@@ -14,6 +14,7 @@ struct Gesture;
 
 namespace tamsel {
 
+class JsonTable;
 class NNPetAI;
 class PetData;
 class PracticeData;
@@ -46,6 +47,8 @@ public:
     /// A finger's drag in the room, while a gesture is trained.
     void OnDrag2(int phase, Vec2 screenPoint);
     void OnSoundResult(const SoundResult& soundResult);
+    /// Hands the speech recogniser's answer to the open panel, if there is one.
+    static void Heard(const JsonTable& answer);
 
     // The trail that follows a finger or shows a shape.
     void GenerateGesture(float x, float y);

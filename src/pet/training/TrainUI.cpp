@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
+#include "game/GlobalParameters.h"
 #include "game/Root.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
@@ -270,6 +271,11 @@ bool TrainUI::IsForward() const {
 
 void TrainUI::OnclickCover() {
     if (const auto tween = tpCooky->GetComponent<TweenPosition>()) tween->PlayReverse();
+}
+
+void TrainUI::CloseOnTap() {
+    if (const Ref<TrainUI> train = i(); GlobalParameters::isTrainMode && train && train->IsShown())
+        if (train->IsForward()) train->OnclickCover();
 }
 
 void TrainUI::OnClickArrow() {

@@ -51,6 +51,8 @@ public:
     // The cookie panel.
     bool IsForward() const;
     void OnclickCover();
+    /// A tap beside the window slides the cookie drawer back in, while a dog trains and the drawer is out.
+    static void CloseOnTap();
     /// The drawer's own arrow: it slides the drawer out, or back in when it is out.
     void OnClickArrow();
     void ShowCooky();
