@@ -166,6 +166,13 @@ Ptr<JSONObject> BagDto::GetSendJSONObject() {
     return json;
 }
 
+void BagLogic::GetHostBag(int hostId, ParamDtoDelegate reply) {
+    const auto bag = GetDto<BagDto>();
+    bag->tUserId = std::to_string(hostId);
+    bag->uiCallback = std::move(reply);
+    GetUserBagData(bag);
+}
+
 void BagLogic::ChangeCloth(std::string msg, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->clothMsg = std::move(msg);

@@ -49,6 +49,8 @@ public:
 
     /// The caller sets `tUserId` and the call-backs.
     void GetUserBagData(const Ptr<BagDto>& dto) { Send(dto, BagConst::CMD_GET); }
+    /// The bag of the host whose house the player visits, handed to `reply`.
+    void GetHostBag(int hostId, ParamDtoDelegate reply);
     /// The caller sets `itemId`, `idx` and the call-back.
     void CompoundBlessing(const Ptr<BagDto>& dto) { Send(dto, BagConst::CMD_COMPOUND_BLESSING); }
     /// `refused` runs when the server refuses the change.

@@ -1,5 +1,5 @@
 // A call that a lower folder makes and one higher up answers, so that an older feature can reach a newer one without
-// knowing it. The lower folder declares the hook in its public header; src/app/Hooks.cpp connects it at start.
+// knowing it. The lower folder declares the hook in its public header; src/app/hooks/<Folder>.cpp connects it at start.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@ class Hook;
 /// What it is connected to must outlive every call, so it reaches objects through their `i()`, never by capture.
 ///
 ///     static inline Hook<void(int plate)> OpenStreet;      // in the house's public header
-///     House::OpenStreet.Connect([](int plate) { StreetMgr::i().Enter(plate); });   // in src/app/Hooks.cpp
+///     House::OpenStreet.Connect([](int plate) { StreetMgr::i().Enter(plate); });   // in src/app/hooks/House.cpp
 template <class R, class... Args>
 class Hook<R(Args...)> {
 public:

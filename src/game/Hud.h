@@ -1,5 +1,5 @@
 // The head-up display as the features below it see it: its bars, the bag button with its ring, the dog's panel and
-// its small windows. The display answers each of these (src/app/Hooks.cpp); until it is there, a call does nothing.
+// its small windows. The display answers each of these (src/app/hooks/Hud.cpp); until it is there, a call does nothing.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // What the features ask of the root object and of the start-up, both of which stand above them. The start-up answers
-// each of these (src/app/Hooks.cpp); until it is there, as in a scene opened on its own, a call does nothing.
+// each of these (src/app/hooks/Start.cpp); until it is there, as in a scene opened on its own, a call does nothing.
 #pragma once
 
 #include <string>

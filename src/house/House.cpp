@@ -233,6 +233,10 @@ void House::OpenMsgBoard() {
     if (!GlobalParameters::isTrainMode) OpenMessageBoard();
 }
 
+void House::ListenForShapes() {
+    if (instance && instance->roomFg) instance->roomFg->ListenForShapes();
+}
+
 REGISTER_COMPONENT(House);
 
 }  // namespace tamsel

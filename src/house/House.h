@@ -32,6 +32,7 @@ class NNPetAI;
 class PetData;
 class RoomFG;
 class ShitData;
+enum class HouseSpot;
 
 /// x minimum, x maximum, z minimum, z maximum.
 using Scope = std::array<int, 4>;
@@ -146,6 +147,10 @@ public:
     static bool IsInTrainingRoom();
     /// The depth halfway across the act scope of the room shown; none without a house.
     static std::optional<float> RoomMidDepth();
+    /// Where a door or a window of the house stands.
+    static Vec3 SpotOf(HouseSpot spot);
+    /// Lets the room's recogniser hear the shapes that a finger draws.
+    static void ListenForShapes();
 
     /// The floor of the current room; null in the yard.
     Ref<Node> CurrentFloor() const;
@@ -227,6 +232,8 @@ public:
     // Droppings and door gifts
 
     void CreateShit(const Ptr<ShitData>& data);
+    /// The dog leaves a dropping there, in the house visited, which the house shows once the server has it.
+    static void DropDung(NNPetAI& pet, Vec3 at);
     static void FreshShit(BaseDto& dto);
     void PlaceShitItemToScene(const OrderedMap<int, Ptr<ShitData>>& dict);
     void RemoveShit(int shitId);

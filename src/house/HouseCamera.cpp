@@ -481,6 +481,12 @@ void HouseCamera::RiseOnEntry() {
     RiseForWallPieces(covered);
 }
 
+void HouseCamera::GlideTo(float x) {
+    const Ref<GlobalParameters> global = GlobalParameters::Instance();
+    const Ref<Node> camera = global ? global->ActCamera() : nullptr;
+    if (const Ref<HouseCamera> house = camera ? camera->GetComponent<HouseCamera>() : nullptr) house->moveX = x;
+}
+
 REGISTER_COMPONENT(HouseCamera);
 
 }  // namespace tamsel

@@ -47,6 +47,8 @@ public:
     float ClearX(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from = {});
     /// Glides to that x.
     void ShowClearOf(const Bounds& box, const std::vector<Rect>& covered, std::optional<float> from = {});
+    /// Has the active camera, if it is the house's, glide sideways to `x`.
+    static void GlideTo(float x);
 
     /// How far back the camera stands while the room is decorated.
     static constexpr float StandBackDistance = 100;

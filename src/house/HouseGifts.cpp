@@ -10,6 +10,7 @@
 #include "items/Items.h"
 #include "petai/NNPetAI.h"
 #include "ui/TSTweenTool.h"
+#include "world/pet/PetData.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -49,6 +50,14 @@ void House::CreateShit(const Ptr<ShitData>& data) {
     shit->SetName(std::to_string(data->shitId));
     shit->GetOrAddComponent<BoxCollider>();
     shit->GetOrAddComponent<ShitController>()->shitData = data;
+}
+
+void House::DropDung(NNPetAI& pet, Vec3 at) {
+    const int petId = pet.mPetData() ? pet.mPetData()->m_PetId() : 0;
+    GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, at, [](BaseDto& dto) {
+        const auto* reply = dynamic_cast<ShitDto*>(&dto);
+        if (reply && reply->shit && instance) instance->CreateShit(reply->shit);
+    });
 }
 
 void House::RemoveShit(int shitId) {

@@ -228,6 +228,18 @@ std::optional<float> House::RoomMidDepth() {
     return (instance->actScope[2] + instance->actScope[3]) / 2.0f;
 }
 
+Vec3 House::SpotOf(HouseSpot spot) {
+    switch (spot) {
+        case HouseSpot::LivingRoomDoor: return livingRoomDoorPos;
+        case HouseSpot::BedRoomDoor: return bedRoomDoorPos;
+        case HouseSpot::BathRoomDoor: return bathRoomDoorPos;
+        case HouseSpot::LivingRoomWindow: return livingRoomWindowPos;
+        case HouseSpot::BedRoomWindow: return bedRoomWindowPos;
+        case HouseSpot::BathRoomWindow: return bathRoomWindowPos;
+    }
+    return Vec3(0);
+}
+
 bool House::IsFirstFloor() {
     const Location at = GlobalParameters::CurLocation();
     return at == Lobby || at == BedRoom;

@@ -163,12 +163,15 @@ void RoomFG::OnSwipeImpl(const SwipeGesture& gesture) {
     if (const auto item = ItemOf(gesture.selection)) item->CallOnSwipe(gesture);
 }
 
+void RoomFG::ListenForShapes() {
+    if (const auto shapes = GetNode().GetComponent<PointCloudRecognizer>()) shapes->SetEnabled(true);
+}
+
 void RoomFG::OnDragImpl(const DragGesture& gesture) {
     if (const Ref<PracticeUI> training = PracticeUI::i(); training && training->IsTrainGesture()) {
         const int phase = gesture.phase == GesturePhase::Started ? 0 : gesture.phase == GesturePhase::Ended ? 2 : 1;
         // The shape being taught is shown beside the dog's head, not on it, so it may be drawn anywhere.
-        if (phase == 0)
-            if (const auto shapes = GetNode().GetComponent<PointCloudRecognizer>()) shapes->SetEnabled(true);
+        if (phase == 0) ListenForShapes();
         training->OnDrag2(phase, gesture.position);
     }
     if (gesture.phase == GesturePhase::Started) return BeginDrag(gesture);

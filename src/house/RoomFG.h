@@ -24,6 +24,8 @@ public:
     Vec3 GetWorldPos(Vec2 screenPos) const;
     /// A finger lifted after a touch that began on the interface ends a dropping's drag.
     void UIStopUP(const FingerEvent& e);
+    /// Lets the room's recogniser hear the shapes that a finger draws.
+    void ListenForShapes();
 
     Ref<Camera> viewCamera;
     Ref<HouseCamera> houseCamera;

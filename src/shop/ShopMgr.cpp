@@ -71,6 +71,12 @@ void ShopMgr::Offer(const Ptr<ShopItem>& item) {
     if (item->hot == ShopItem::HOT_FIRST) hotList.insert(hotList.begin(), item);
 }
 
+std::optional<ShopPrice> ShopMgr::PriceOf(const std::string& itemId) {
+    const Ptr<ShopItem> offer = i().GetData(itemId);
+    if (!offer) return {};
+    return ShopPrice{offer->currencyType, offer->price};
+}
+
 ShopItems ShopMgr::GetShopList(int type, int sub) const {
     const auto found = goods.shopTypeSubDict.find({type, sub});
     return found == goods.shopTypeSubDict.end() ? ShopItems() : found->second;

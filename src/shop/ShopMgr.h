@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "common/Hook.h"
 #include "shop/ShopItem.h"
 #include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 
@@ -22,7 +24,7 @@ struct ShopPlace {
 /// Lists keep the table's order and hold only what is offered; where there is nothing, they are empty.
 class ShopMgr : public Manager<ShopMgr> {
 public:
-    // The manager knows no window: it says which one to open, and src/app/Hooks.cpp connects these to shop/ui/.
+    // The manager knows no window: it says which one to open, and src/app/hooks/Shop.cpp connects these to shop/ui/.
     static inline Hook<void(ShopPlace)> ShowShop;
     static inline Hook<void(const Ptr<BaseItem>&, std::function<void(int)>)> ShowItemDetail;
     // What the shop needs of the bag, which stands above it.
@@ -36,6 +38,8 @@ public:
 
     /// Whether it is offered or not; null if the table lacks it.
     Ptr<ShopItem> GetData(const std::string& itemId) const { return goods.shopDict.Get(itemId); }
+    /// What it costs in the shop, and in which money; none if the table lacks it.
+    static std::optional<ShopPrice> PriceOf(const std::string& itemId);
     ShopItems GetShopList(int type, int sub) const;
     ShopItems GetShopList(int shopType, ShopItemSaleType saleType) const;
     ShopItems GetHotItemList(int type) const;

@@ -46,7 +46,7 @@ void SettingUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, switchAccountBtn, aboutBtn, goChgEmail, musicSprite, effectSprite);
     BIND_HANDLERS(bind, OnClickMusicBtn, OnClickEffectBtn, OnClickSwitchAccount, OnClickChgEmail, OnClickAboutUs, GC);
     // TODO(activities): OnClickFirstCharge, the handler of a first-purchase button, asks a SettingUI hook that
-    // src/app/Hooks.cpp answers with LoginAwardsUI, and closes this window
+    // src/app/hooks/Account.cpp answers with LoginAwardsUI, and closes this window
 }
 
 void SettingUI::Start() {

@@ -32,12 +32,7 @@ void Wiring::ConnectItemsHooks() {
         return house ? std::array{house->yardFloor1, house->yardFloor2} : std::array<Ref<Node>, 2>{};
     });
     ItemScene::RoomCamera.Connect([] { return House::i() ? House::i()->roomCamera : nullptr; });
-    ItemScene::GlideCameraTo.Connect([](float x) {
-        const Ref<GlobalParameters> global = GlobalParameters::Instance();
-        const Ref<Node> camera = global ? global->ActCamera() : nullptr;
-        if (const Ref<HouseCamera> houseCamera = camera ? camera->GetComponent<HouseCamera>() : nullptr)
-            houseCamera->moveX = x;
-    });
+    ItemScene::GlideCameraTo.Connect(&HouseCamera::GlideTo);
     ItemScene::EnterLobby.Connect([] {
         if (const Ref<House> house = House::i()) house->EnterFloor1Lobby();
     });

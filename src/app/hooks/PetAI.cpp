@@ -1,14 +1,10 @@
 // What the features above the dogs' minds give them: their bodies, clothes and windows, the house they are in.
 #include "app/hooks/Hooks.h"
-#include "client/GameBridge.h"
-#include "engine/input/Recognizers.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
-#include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
 #include "items/ItemFactory.h"
 #include "items/ItemManager.h"
-#include "items/shit/ShitProtocol.h"
 #include "items/toys/Frisbee.h"
 #include "pet/PetFactory.h"
 #include "pet/care/ThinkUI.h"
@@ -19,7 +15,6 @@
 #include "petai/scene/PetAICtrl.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -36,28 +31,13 @@ void ConnectPetAI() {
     PetAICtrl::DressShownPet.Connect([](Node& model, const PetData& pet) {
         PetDressMgr::i()->HandleDressEvent(model, pet.m_PetType(), pet.Cloths());
     });
-    PetAICtrl::WornPart.Connect([](const Node& model, int slot) {
-        const DressSlots* worn = PetDressMgr::i()->GetPetDressInfo(model);
-        const ModelItem* part = worn ? worn->Find(slot) : nullptr;
-        return part ? part->modelPart : std::string();
-    });
+    PetAICtrl::WornPart.Connect([](const Node& model, int slot) { return PetDressMgr::i()->WornPart(model, slot); });
     PetAICtrl::OpenDressing.Connect(&DressModeUI::OpenUI);
     PetAICtrl::CloseDressing.Connect(&DressModeUI::RemoveUI);
     PetAICtrl::DressStage.Connect(&DressModeUI::Stage);
     PetAICtrl::IsBathing.Connect([] { return static_cast<bool>(BatheUI::i()); });
-    PetAICtrl::RubInBath.Connect([](Vec2 finger, bool first) {
-        const Ref<BatheUI> bath = BatheUI::i();
-        if (!bath || bath->Step() == 0) return;
-        if (first) bath->OnRubStart();
-        bath->CallToBathe();
-        bath->OnRub(finger);
-    });
-    PetAICtrl::EndBathRub.Connect([] {
-        if (const Ref<BatheUI> bath = BatheUI::i()) {
-            bath->StopBathe();
-            bath->OnRubEnd();
-        }
-    });
+    PetAICtrl::RubInBath.Connect(&BatheUI::RubInBath);
+    PetAICtrl::EndBathRub.Connect(&BatheUI::EndBathRub);
     // TODO(activities): MagicalMirrorUI sets GlobalParameters::isInMagicalMirror as it opens and clears it as it
     // closes; the dogs' touch and the rooms ask InMode({Mirror})
     PetAICtrl::PotInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetPotInScene()); });
@@ -86,17 +66,7 @@ void ConnectPetAIHouse() {
         if (!House::i()) return std::nullopt;
         return House::GetActScope(room);
     });
-    PetAICtrl::SpotOf.Connect([](HouseSpot spot) {
-        switch (spot) {
-            case HouseSpot::LivingRoomDoor: return House::livingRoomDoorPos;
-            case HouseSpot::BedRoomDoor: return House::bedRoomDoorPos;
-            case HouseSpot::BathRoomDoor: return House::bathRoomDoorPos;
-            case HouseSpot::LivingRoomWindow: return House::livingRoomWindowPos;
-            case HouseSpot::BedRoomWindow: return House::bedRoomWindowPos;
-            case HouseSpot::BathRoomWindow: return House::bathRoomWindowPos;
-        }
-        return Vec3(0);
-    });
+    PetAICtrl::SpotOf.Connect(&House::SpotOf);
     PetAICtrl::RoomCameraX.Connect(&House::ValidScopeX);
     // TODO(park): PetAICtrl::GatheringCamera answers the park's camera, with the depth 10
     // TODO(street): PetAICtrl::GatheringCamera answers the street's main camera, with the depth 0
@@ -114,23 +84,12 @@ void ConnectPetAIHouse() {
     PetAICtrl::LetCameraDrag.Connect([](bool on) {
         if (const Ref<House> house = House::i()) house->EnableCameraDrag(on);
     });
-    PetAICtrl::ListenForShapes.Connect([] {
-        const Ref<House> house = House::i();
-        const Ref<PointCloudRecognizer> shapes =
-            house && house->roomFg ? house->roomFg->GetNode().GetComponent<PointCloudRecognizer>() : nullptr;
-        if (shapes) shapes->SetEnabled(true);
-    });
+    PetAICtrl::ListenForShapes.Connect(&House::ListenForShapes);
     // TODO(social): PetAICtrl::GiftDelivered, for a GiftData, opens ReceivePetFromGiftUI or GiftReceiveUI unless a guided step runs, and opens the gift with GiftLogic::OpenGift unless its state is 101 or 110
     PetAICtrl::GiftDelivered.Connect([](const std::any&) {
         if (const Ref<House> house = House::i()) house->DealNextGift();
     });
-    PetAICtrl::DropDung.Connect([](NNPetAI& pet, Vec3 at) {
-        const int petId = pet.mPetData() ? pet.mPetData()->m_PetId() : 0;
-        GetLogic<ShitLogic>().CreateShit(UserMgr::i().curVisitUserId(), petId, at, [](BaseDto& dto) {
-            const auto* reply = dynamic_cast<ShitDto*>(&dto);
-            if (reply && reply->shit && House::i()) House::i()->CreateShit(reply->shit);
-        });
-    });
+    PetAICtrl::DropDung.Connect(&House::DropDung);
 }
 
 // The dogs' minds: what the features still to come will answer

@@ -29,17 +29,6 @@
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
-namespace {
-
-// world/items
-
-std::optional<ShopPrice> PriceInShop(const std::string& itemId) {
-    const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
-    if (!offer) return {};
-    return ShopPrice{offer->currencyType, offer->price};
-}
-
-}  // namespace
 
 void Wiring::ConnectWorldHooks() {
     // world/platform
@@ -52,12 +41,8 @@ void Wiring::ConnectWorldHooks() {
     UserMgr::PlayerLocation.Connect(GlobalParameters::CurLocation);
     UserMgr::LeavesHome.Connect([](Location from) { GlobalParameters::fromLoc2Street = from; });
     UserMgr::IsHouseShown.Connect([] { return static_cast<bool>(House::i()); });
-    UserMgr::GetHostBag.Connect([](int hostId, ParamDtoDelegate reply) {
-        const auto bag = GetDto<BagDto>();
-        bag->tUserId = std::to_string(hostId);
-        bag->uiCallback = std::move(reply);
-        GetLogic<BagLogic>().GetUserBagData(bag);
-    });
+    UserMgr::GetHostBag.Connect(
+        [](int hostId, ParamDtoDelegate reply) { GetLogic<BagLogic>().GetHostBag(hostId, std::move(reply)); });
     UserMgr::ShowHostHouse.Connect(House::VisitUser);
     UserMgr::EnterMyHouse.Connect(House::EnterMyHouse);
     UserMgr::RobotCharged.Connect([] { RobotMgr::i().ChargeSuccessCallBack(); });
@@ -76,7 +61,7 @@ void Wiring::ConnectWorldHooks() {
     // TODO(activities): on UserMgr::SignInRead, hand the sign-in state to LoginAwardsMgr::i().data
 
     // The records of items
-    ItemMgr::PriceInShop.Connect(PriceInShop);
+    ItemMgr::PriceInShop.Connect(&ShopMgr::PriceOf);
     BagMgr::RemoveFromScene.Connect(&BagLogic::RemoveFromScene);
     BagMgr::ShowPrize.Connect([](const Ptr<BagItem>& item, int count) {
         UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, item, "", count);

@@ -255,6 +255,12 @@ void PetDressMgr::GetOffAllDress(Node& pet) {
     CoverBody(pet);
 }
 
+std::string PetDressMgr::WornPart(const Node& pet, int slot) const {
+    const DressSlots* worn = GetPetDressInfo(pet);
+    const ModelItem* part = worn ? worn->Find(slot) : nullptr;
+    return part ? part->modelPart : std::string();
+}
+
 const DressSlots* PetDressMgr::GetPetDressInfo(const Node& pet) const {
     if (const Ref<Outfit> outfit = pet.GetComponent<Outfit>()) return &outfit->petDressConfig;
     DebugTool::Log("没有{}的穿着信息!", pet.Name());

@@ -53,6 +53,8 @@ public:
 
     /// Null for a pet that was never dressed.
     const DressSlots* GetPetDressInfo(const Node& pet) const;
+    /// The model part worn in that slot; empty when none is.
+    std::string WornPart(const Node& pet, int slot) const;
     /// Leaves the meshes apart.
     void GetOffAllDress(Node& pet);
     void ClearDressParticle(Node& pet);

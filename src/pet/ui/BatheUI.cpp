@@ -376,6 +376,21 @@ void BatheUI::OnRub(Vec2 screenPoint) {
     particleSpark->Play();
 }
 
+void BatheUI::RubInBath(Vec2 finger, bool first) {
+    const Ref<BatheUI> bath = i();
+    if (!bath || bath->Step() == 0) return;
+    if (first) bath->OnRubStart();
+    bath->CallToBathe();
+    bath->OnRub(finger);
+}
+
+void BatheUI::EndBathRub() {
+    if (const Ref<BatheUI> bath = i()) {
+        bath->StopBathe();
+        bath->OnRubEnd();
+    }
+}
+
 void BatheUI::OnRubEnd() {
     if (!partcle) return;
     partcle->Pause();

@@ -52,6 +52,11 @@ public:
     void OnRubStart();
     void OnRub(Vec2 screenPoint);
     void OnRubEnd();
+    /// A finger rubbing the dog in the bath, `first` as it touches: the chosen step goes on where it rubs, once one is
+    /// chosen.
+    static void RubInBath(Vec2 finger, bool first);
+    /// The finger has left the dog.
+    static void EndBathRub();
 
     // Bars, texts and tool slots. The pet's script calls these when a step is done.
     void UpdateCleanState(BasePetScript& pet);
