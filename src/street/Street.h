@@ -2,5 +2,6 @@
 #pragma once
 
 #include "street/HomeInfoData.h"
+#include "street/StreetDoors.h"
 #include "street/StreetMgr.h"
 #include "street/StreetProtocol.h"
