@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 #include "sandbox/core/Registry.h"
 
@@ -44,12 +45,12 @@ Json NewExtras() {
     return extras;
 }
 
-Json NewRecord(World& world, int id, const std::string& nickName, int gender) {
+Json NewRecord(int id, const std::string& nickName, int gender, int plate) {
     Json record = {{"user_id", id},
                    {"nick_name", ToBase64(nickName)},
                    {"user_gender", gender},
                    {"user_level", 1},
-                   {"plate", world.NextId("plate", 1001)},
+                   {"plate", plate},
                    {"head_img", ""},
                    {"extreme_card_expire", ""}};
     for (const char* number : {"user_exp", "user_care", "user_popu", "vip", "head_img_ver", "main_pets_id",
@@ -59,13 +60,25 @@ Json NewRecord(World& world, int id, const std::string& nickName, int gender) {
     return record;
 }
 
-User Enrol(World& world, int id, const std::string& nickName, int gender) {
+User Enrol(World& world, int id, const std::string& nickName, int gender, int plate) {
     world.Doc("account", id) = {{"user_id", id}, {"created", world.Now()}, {"resident", id < FirstPlayerId}};
-    const User user = world.AddUser(NewRecord(world, id, nickName, gender));
+    const User user = world.AddUser(NewRecord(id, nickName, gender, plate));
     user.Wallet() = {
         {"user_id", id}, {"game_money", StartingGold}, {"rmb_money", 0}, {"bind_money", StartingBoundBones}};
     world.Hooks().onNewAccount(user);
     return user;
+}
+
+/// Plates used to begin at 1001, below the lowest that the street accepts. A data folder from then moves every house
+/// up by the same step, once, so that neighbours stay neighbours.
+void MovePlates(World& world) {
+    constexpr int OldFirstPlate = 1001, Step = FirstPlate - OldFirstPlate;
+    const int last = Int(world.Doc("counters"), "plate");
+    if (last == 0 || last >= FirstPlate) return;
+    for (const User& user : world.Users())
+        if (const int plate = Int(user.Data(), "plate"); plate >= OldFirstPlate && plate < FirstPlate)
+            user.Data()["plate"] = plate + Step;
+    world.ReserveIds("plate", last + Step);
 }
 
 std::string Scrypt(const std::string& password, const std::string& salt) {
@@ -85,19 +98,28 @@ bool SameSecret(const std::string& a, const std::string& b) {
 }  // namespace
 
 User CreateAccount(World& world, const std::string& nickName, int gender) {
-    return Enrol(world, world.NextId("user", FirstPlayerId), nickName, gender);
+    return Enrol(world, world.NextId("user", FirstPlayerId), nickName, gender, world.NextId("plate", FirstPlate));
+}
+
+User CreateResidentAccount(World& world, int id, const std::string& nickName, int gender) {
+    if (id < OfficialUserId || id >= FirstPlayerId) throw std::invalid_argument("a resident's id is out of range");
+    return Enrol(world, id, nickName, gender, 0);
 }
 
 void SettleResidents(World& world) {
-    if (world.FindUser(OfficialUserId)) return;
-    for (int id = OfficialUserId; const Resident& resident : Residents) {
-        const User user = Enrol(world, id++, world.Worded(resident.english, resident.chinese), resident.gender);
-        user.AddExp(ExpOfLevel(resident.level));
-        user.AddGold(ResidentGold);
-        user.AddPaidBones(ResidentBones);
+    MovePlates(world);
+    if (!world.FindUser(OfficialUserId)) {
+        for (int id = OfficialUserId; const Resident& resident : Residents) {
+            const User user = Enrol(world, id++, world.Worded(resident.english, resident.chinese), resident.gender,
+                                    world.NextId("plate", FirstPlate));
+            user.AddExp(ExpOfLevel(resident.level));
+            user.AddGold(ResidentGold);
+            user.AddPaidBones(ResidentBones);
+        }
+        for (int index = 0; index < ResidentCount; ++index)
+            world.Hooks().onResident(world.GetUser(OfficialUserId + index), index);
     }
-    for (int index = 0; index < ResidentCount; ++index)
-        world.Hooks().onResident(world.GetUser(OfficialUserId + index), index);
+    world.Hooks().onStart(world);
 }
 
 Json& Account(User user) {

@@ -12,13 +12,18 @@ inline constexpr int OfficialUserId = 10000;
 /// Residents have the ids from OfficialUserId on.
 inline constexpr int ResidentCount = 8;
 inline constexpr int FirstPlayerId = 20001;
+/// Houses in the street are numbered from here on, the residents' first.
+inline constexpr int FirstPlate = 10000;
 inline constexpr int DailyStrokeCoins = 400;
 
 enum Gender { Male = 1, Female = 2 };
 
 /// Makes a player with a whole record and the starting money, and lets the modules furnish it.
 User CreateAccount(World& world, const std::string& nickName, int gender);
-/// Makes the residents unless they exist.
+/// Makes an account that nobody logs in to, with an id below FirstPlayerId and without a house, which the street
+/// gives it: a neighbour's.
+User CreateResidentAccount(World& world, int id, const std::string& nickName, int gender);
+/// Makes the residents unless they exist, and lets the modules bring an older data folder up to date.
 void SettleResidents(World& world);
 
 /// The account's private document: "user_id", "login_rand", "password", and whatever the login module keeps there

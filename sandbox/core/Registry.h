@@ -12,6 +12,7 @@ namespace sandbox {
 
 class Request;
 class User;
+class World;
 
 using Handler = std::function<void(Request&)>;
 
@@ -53,6 +54,8 @@ public:
     Hook<User> onNewAccount;
     /// Furnishes a resident further, once all of them have accounts. The number counts from 0, the official account.
     Hook<User, int> onResident;
+    /// Runs at every start, once the residents are settled: for what a module adds to a data folder, an older one too.
+    Hook<World&> onStart;
     /// Adds to a copy of a user's "user_data" that is about to be sent.
     Hook<User, Json&> onRecord;
     /// Adds to a reply that brings a user's household: the caller's own at the login, or a host's on a visit.

@@ -75,6 +75,11 @@ int World::NextId(const std::string& counter, int first) {
     return id;
 }
 
+void World::ReserveIds(const std::string& counter, int last) {
+    Json& counters = Doc("counters");
+    counters[counter] = std::max(Int(counters, counter), last);
+}
+
 std::optional<User> World::FindUser(int userId) {
     if (userId <= 0 || !FindDocOf(userId, "user", {})) return std::nullopt;
     User user(*this, userId);

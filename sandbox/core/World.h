@@ -49,6 +49,8 @@ public:
     std::vector<KeyedDoc> Docs(const std::string& kind) { return DocsOf(0, kind); }
     /// Counts up from `first`; no number is given twice.
     int NextId(const std::string& counter, int first = 1);
+    /// Keeps NextId from giving any number up to `last`.
+    void ReserveIds(const std::string& counter, int last);
 
     int CallerId() const { return callerId; }
     std::optional<User> FindUser(int userId);

@@ -103,7 +103,6 @@ void AddProfiles(Registry& add) {
     add.Command("user", 23, SetTradePassword);
     add.Command("user", 24, SetTradePassword);
     add.Command("user", 26, [](Request& r) { SendHousehold(r, r.UserIn("t_user_id")); });
-    // TODO(street): "user" 15 and 16, question marks and treasure cases
     // TODO(activities): "user" 12, 13, 18, 19, 21 and 25: VIP prizes, the mirror, greetings and online packages
 }
 
