@@ -143,8 +143,14 @@ TEST_F(Street, TheOutsideOfAHouseIsWhatStandsInTheStreetAndTheDogsClothesWhatThe
     EXPECT_FALSE(street.contains("house"));
 
     Control("dress 10100001");
-    const Json record = Call("user", 1)["user_data"];
-    EXPECT_TRUE(Text(record["user_data_json"], "main_pets_clothes").starts_with("10100001_")) << record.dump();
+    Control("dress 10300001 -2");
+    const std::vector<std::string> worn =
+        Split(Text(Call("user", 1)["user_data"]["user_data_json"], "main_pets_clothes"), '_');
+    ASSERT_EQ(worn.size(), 4u);
+    EXPECT_EQ(worn[0], "10100001");
+    EXPECT_GT(ParseDate(worn[1]), now);
+    EXPECT_EQ(worn[2], "10300001");
+    EXPECT_EQ(worn[3], FormatDate(static_cast<Time>(now.load()) - 2 * Day));
 }
 
 TEST_F(Street, SomeNeighboursWearClothesOrDecorationsWhoseTimeIsOver) {

@@ -65,7 +65,8 @@ void CombineBlessings(Request& r) {
         Grant(r.Me(), fmt::format("{:x}", *ParseLong(itemId, 16) + NextStage), 1, Int(used, "bind") == 1);
 }
 
-/// Gives each of the player's dogs a new piece of the garment to wear.
+/// Gives each of the player's dogs a new piece of the garment to wear, which may expire that many days from now (or
+/// have expired, for a negative number).
 void DressEveryDog(Request& r) {
     Json& changed = r.reply["bag_data"] = Json::object();
     Require(TypeOf(r.Text("item")) == ItemType::Cloth);
@@ -75,6 +76,7 @@ void DressEveryDog(Request& r) {
             Json* garment = r.Me().FindDoc("item", key);
             Require(garment != nullptr);
             (*garment)["pets_id"] = pet.id;
+            if (r.Has("days")) (*garment)["expire"] = r.Date(r.Int("days", -3650, 3650) * Day);
             changed[key] = *garment;
         }
     }
@@ -101,7 +103,7 @@ void AddBag(Registry& add) {
                                           fmt::format("({}, {}, {})", r.IntOr("x"), r.IntOr("y"), r.IntOr("z")),
                                           fmt::format("(0, {}, 0)", r.IntOr("yaw")));
     });
-    add.Control("dress", "item", DressEveryDog);
+    add.Control("dress", "item [days]", DressEveryDog);
     add.Control("empty bag", "", EmptyBag);
 }
 
