@@ -129,6 +129,14 @@ TEST_F(Street, NearPlayersComeWithTheirDressedDogsAndSomeHaveBeenAwayTooLong) {
     }
 }
 
+TEST_F(Street, ADeviceThatCannotSayWhereItIsFindsItsNeighboursAroundNowhere) {
+    Control("street population 10");
+    const Json reply = Call("street", 2, {{"pos_x", "-2147483648"}, {"pos_y", "-2147483648"}});
+    EXPECT_EQ(reply["near"].size(), 8u);
+    for (const auto& [key, entry] : reply["near"].items())
+        for (const char* axis : {"pos_x", "pos_y"}) EXPECT_LE(std::abs(Int(entry["user_data"], axis)), 5000);
+}
+
 TEST_F(Street, TheOutsideOfAHouseIsWhatStandsInTheStreetAndTheDogsClothesWhatTheyWear) {
     Control("give 41800101");
     const Json bag = Call("bag", 1, {{"t_user_id", std::to_string(me.id)}});

@@ -69,7 +69,8 @@ void PlaceNear(Request& r, User neighbour) {
     if (Int(data, "pos_x") != 0 || Int(data, "pos_y") != 0 || !IsInPopulation(r, neighbour.id)) return;
     constexpr double MetresPerDegree = 111320, Radian = std::numbers::pi / 180;
     const double metres = r.Random(1000, 5000), heading = r.Random(0, 359) * Radian;
-    const double latitude = r.IntOr("pos_x") / PositionScale, longitude = r.IntOr("pos_y") / PositionScale;
+    double latitude = r.IntOr("pos_x") / PositionScale, longitude = r.IntOr("pos_y") / PositionScale;
+    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) latitude = longitude = 0;  // a device that cannot say
     const double north = metres * std::cos(heading) / MetresPerDegree;
     const double east = metres * std::sin(heading) / (MetresPerDegree * std::max(std::cos(latitude * Radian), 0.01));
     data["pos_x"] = std::lround((latitude + north) * PositionScale);
