@@ -52,6 +52,10 @@ public:
     static inline Hook<void()> LoadFriends, SaveFriends;
     /// The friend list shows its open tab again.
     static inline Hook<void()> FreshFriends;
+    /// A question mark's offer is taken: 1 turn cards, 2 fan-fan-le, 3 the wish fountain, 4 lucky numbers.
+    static inline Hook<void(int kind)> OpenMiniGame;
+    /// A question mark starts the story game.
+    static inline Hook<void()> StartStoryGame;
 
     StreetMgr();
     ~StreetMgr() override;
@@ -135,11 +139,16 @@ public:
     bool IsQuestionMarkPlate(int plate) const;
     bool IsQuestionMarkPlateValid(int plate) const;
     void AddQuestionMarkPlateTime(int plate);
+    /// A tapped question mark is not put up again.
+    void RemoveMarkPlate(int plate);
     void SetEnterStreetTime();
     void InitTreasureCasesDict();
     void ClearTreasureCasedDict() { treasureCaseAppearDict.clear(); }
     bool IsTreasureCasesPlate(int plate) const;
-    void OnClickOneCase();
+    /// Books the case of `plate` as opened.
+    void OnClickOneCase(int plate);
+    /// The server did not open the case of `plate`: it and the opening count come back.
+    void CaseNotOpened(int plate);
     void ClearOpenCaseTimes();
     void ParseTreasureCase(const JsonTable&) {}
 
