@@ -7,6 +7,7 @@
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "engine/scene/Routine.h"
+#include "world/platform/TsPlat.h"
 
 namespace engine {
 class Texture;
@@ -59,6 +60,11 @@ struct Root {
     static inline Hook<void()> Poll;
     /// Whether the game's window has the focus.
     static inline Hook<bool()> HasFocus;
+
+    // The device
+
+    /// Where the device was last found to be; all zero where that is not known.
+    static inline Hook<LocationInfo()> DeviceLocation;
 };
 
 }  // namespace tamsel

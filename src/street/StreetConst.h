@@ -21,6 +21,8 @@ struct StreetConst : BaseConst {
     /// The key under which a block's houses reach `StreetMgr::ParseStreetHt`.
     static constexpr char ZONE_LIST[] = "zone_list";
     static constexpr char NEAR[] = "near";
+    /// When a block was asked for, as the server's clock read it.
+    static constexpr char LAST_RQ_TIME[] = "last_rq_time";
 
     /// Plates per block; a block's key is its first plate.
     static constexpr int RECORD_CNT = 20;

@@ -79,6 +79,8 @@ public:
     bool PlateRQ(int plate) { return SendRecordRQ(GetRecordNo(plate), -1, false); }
     bool RecordRQ(int record) { return SendRecordRQ(record, -1, false); }
     void StreetCallBack(BaseDto& dto);
+    /// A second after the first block has come, the blocks on either side of it are asked for.
+    Routine AskNeighboursLater(int record);
 
     /// Files a block's reply; on the reply's thread.
     void ParseStreetDto(BaseDto& dto);
@@ -154,8 +156,8 @@ public:
 
     // The players whose dogs walk past
 
-    void AddStreetUserFirst(Ptr<UserData> user);
-    void AddStreetUserLast(Ptr<UserData> user);
+    void AddStreetUserFirst(Ptr<UserData> user) { streetUserList.insert(streetUserList.begin(), std::move(user)); }
+    void AddStreetUserLast(Ptr<UserData> user) { streetUserList.push_back(std::move(user)); }
     const std::vector<Ptr<UserData>>& GetStreetUserList() const { return streetUserList; }
     Ptr<UserData> PopSteetUser();
     Routine GenPetsOnStreet();

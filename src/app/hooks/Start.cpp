@@ -37,6 +37,10 @@ void ConnectRoot() {
         const Ref<Global> root = Global::i();
         return root && root->focus;
     });
+    Root::DeviceLocation.Connect([] {
+        const Ref<Global> root = Global::i();
+        return root ? root->locationInfo : LocationInfo{};
+    });
     Root::ListenForSpeech.Connect(
         [](const std::string& savePath) { WithRoot([&](Global& root) { root.CallFlyOpen(savePath); }); });
     Root::RecoverMusic.Connect([] { WithRoot([](Global& root) { root.StartRoutine(root.RecoverMusic()); }); });
