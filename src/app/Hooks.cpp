@@ -6,6 +6,11 @@
 
 namespace tamsel {
 
+Tracked& Wiring::Listener() {
+    static Tracked owner;
+    return owner;
+}
+
 void Wiring::ConnectHooks() {
     ListHud();
     ConnectHudHooks();
@@ -20,6 +25,7 @@ void Wiring::ConnectHooks() {
     ConnectPetHooks();
     ConnectItemsHooks();
     ConnectGameHooks();
+    ConnectStreetHooks();
 }
 
 }  // namespace tamsel

@@ -10,6 +10,7 @@
 #include "pet/training/PracticeProtocol.h"
 #include "shop/Shop.h"
 #include "store/TradeProtocol.h"
+#include "street/Street.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
 #include "world/user/UserProtocol.h"
@@ -28,7 +29,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<BagAction>("bag");
     actions.AddAction<BagIdxAction>(BagIdxConst::MSG_VAL);
     // TODO(park): actions.AddAction<ParkAction>("park");
-    // TODO(street): actions.AddAction<StreetAction>("street");
+    actions.AddAction<StreetAction>(StreetConst::MSG_VAL);
     // TODO(social): actions.AddAction<FrdAction>("frd");
     // TODO(social): actions.AddAction<ChatAction>("chat");
     // TODO(beauty): actions.AddAction<CharmAction>("charm");

@@ -6,6 +6,7 @@
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "shop/Shop.h"
+#include "street/Street.h"
 #include "ui/TipMgr.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/tasks/AchievementMgr.h"
@@ -22,7 +23,9 @@ void Wiring::ClearPlayerData() {
     UserGuideMgr::GC();
     BagMgr::GC();
     BagUse::Drop();
-    // TODO(street): leave the street, then destroy it
+    // Leaving first lets the street hand its cards on and let its walkers go; outside the street it does no harm.
+    if (StreetMgr::Exists()) StreetMgr::i().Exit();
+    StreetMgr::Destory();
     PaintMgr::LogoutGC();
     // TODO(activities): clear LoginAwardsMgr
     ShopMgr::i().GC();

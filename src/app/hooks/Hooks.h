@@ -1,6 +1,7 @@
 // The answers to the hooks, one list for each folder whose hooks they answer. Wiring::ConnectHooks runs them all.
 #pragma once
 
+#include "common/Engine.h"
 #include "game/start/Wiring.h"
 
 namespace tamsel::Wiring {
@@ -17,5 +18,10 @@ void ConnectTasksHooks();
 void ConnectPetHooks();
 void ConnectItemsHooks();
 void ConnectGameHooks();
+void ConnectStreetHooks();
+
+/// The owner of the app's listeners to the features' events. Remove it from an event before adding it again, since
+/// the hooks may be connected more than once.
+Tracked& Listener();
 
 }  // namespace tamsel::Wiring

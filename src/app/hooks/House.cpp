@@ -7,9 +7,26 @@
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
 #include "store/TradeUI.h"
+#include "street/Street.h"
 #include "world/items/BagMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
+namespace {
+
+/// The street's manager binds the street's entry and exit as it is made, so it must be there before the house can be
+/// left for the street; the street then starts at the house that was shown.
+void ConnectHouseStreet() {
+    House::Waking.Remove(&Wiring::Listener());
+    House::Waking.Add(&Wiring::Listener(), [] { StreetMgr::i(); });
+    House::LeavingForStreet.Remove(&Wiring::Listener());
+    House::LeavingForStreet.Add(&Wiring::Listener(), [] {
+        const Ptr<UserData> owner = UserMgr::i().VisitData();
+        StreetMgr::i()._nStartPlate = owner ? owner->nPlate : -1;
+    });
+}
+
+}  // namespace
 
 void Wiring::ConnectHouseHooks() {
     // The house
@@ -27,10 +44,9 @@ void Wiring::ConnectHouseHooks() {
     RobotMgr::OpenBagAt.Connect([](int tab) { BagUI::OpenUI(BagUITypeDef::FEED, tab); });
     RobotMgr::CloseBag.Connect(&BagUI::RemoveUI);
     // TODO(social): House::IsFriend.Connect(...): whether FrdMgr holds the player as a friend
-    // TODO(street): on House::Waking, make sure that the street manager exists
+    ConnectHouseStreet();
     // TODO(family): on House::Starting, close the family profile window if it is open
     // TODO(relations): on House::RoomLeft, close InterUI
-    // TODO(street): on House::LeavingForStreet, StreetMgr::i().nStartPlate = the plate of the shown house's owner
     // TODO(relations): House::GreetHostsDog.Connect(...): pick the visited user's dog with the highest
     // InterMgr::GetInterLevel with the player's first visible dog, and have the player's dog play the greeting of
     // that level

@@ -8,9 +8,11 @@
 #include "hud/MenuUI.h"
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
+#include "street/Street.h"
 #include "ui/UIParent.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -107,6 +109,22 @@ void ConnectHudPanels() {
     UserData::PowerLost.Connect([](int loss) { DecreaseFloatTextUI::INote(1, loss); });
 }
 
+/// The shortcut to the street starts it at the player's own house. The one home from outside the house leaves the
+/// street first and then forgets it, so that its leaving runs before the manager that would run it is gone.
+void ConnectHudStreet() {
+    GotoElementAttr::LeftForStreet.Remove(&Wiring::Listener());
+    GotoElementAttr::LeftForStreet.Add(&Wiring::Listener(), [] {
+        const Ptr<UserData> me = UserMgr::i().MyUserData();
+        StreetMgr::i()._nStartPlate = me ? me->nPlate : -1;
+    });
+    GotoElementAttr::LeftForHome.Remove(&Wiring::Listener());
+    GotoElementAttr::LeftForHome.Add(&Wiring::Listener(), [] {
+        if (!StreetMgr::Exists()) return;
+        StreetMgr::i().Exit();
+        StreetMgr::Destory();
+    });
+}
+
 }  // namespace
 
 void Wiring::ConnectHudHooks() {
@@ -123,8 +141,7 @@ void Wiring::ConnectHudHooks() {
     //             prop 3's cost, then ParkInterUI's DecreaseUserMoney and ParkLogic's UseInterItem with item 3
     // TODO(park): GotoElementAttr::OpenParkLobby.Connect([] { ParkLobbyUI::OpenUI(); });
     // TODO(park): GotoElementAttr::LeftForStreet: if the park scene exists, its OnLeave()
-    // TODO(street): GotoElementAttr::LeftForStreet: StreetMgr's nStartPlate = the player's own nPlate
-    // TODO(street): GotoElementAttr::LeftForHome: StreetMgr::Destory()
+    ConnectHudStreet();
     // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
     //               TravelBlackBackgroundUI::CloseUI();
     // TODO(social): UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(FreshNews); });
