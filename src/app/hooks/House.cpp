@@ -4,10 +4,12 @@
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
+#include "house/WeatherMgr.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
 #include "store/TradeUI.h"
 #include "street/Street.h"
+#include "street/scene/StreetScene.h"
 #include "world/items/BagMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -57,7 +59,16 @@ void Wiring::ConnectHouseHooks() {
     // TODO(social): House::GiftTaken.Connect(...): GiftMgr::i().RemoveGift(gift)
     // TODO(social): House::GiftPutBack.Connect(...): GiftMgr::i().AddGiftToFirst(gift)
     // TODO(social): House::NextGift.Connect(...): GiftMgr::i().DealNextGift()
-    // TODO(street): WeatherMgr::ShowOnStreet.Connect(...): the same four looks on StreetScene::i(), if it is loaded
+    WeatherMgr::ShowOnStreet.Connect([](WeatherType shown) {
+        const Ref<StreetScene> street = StreetScene::i();
+        if (!street) return;
+        switch (shown) {
+            case WeatherType::SunnyDay: return street->SetSunnyDayEffect();
+            case WeatherType::CloudyDay: return street->SetCloudyDayEffect();
+            case WeatherType::RainyDay: return street->SetRainyDayEffect(shown);
+            case WeatherType::SnowyDay: return street->SetSnowyDayEffect(shown);
+        }
+    });
     // TODO(park): WeatherMgr::ShowInPark.Connect(...): the same four looks on the park scene, if it is loaded
     // TODO(street): PaintMgr::StreetHouseSurface.Connect(...): the door, window, fence, plate, plant and floor of the
     // player's street house

@@ -13,6 +13,7 @@
 #include "pet/ui/DressModeUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "street/scene/StreetPet.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 
@@ -92,6 +93,14 @@ void ConnectPetAIHouse() {
     PetAICtrl::DropDung.Connect(&House::DropDung);
 }
 
+// The dogs in the street
+
+void ConnectPetAIStreet() {
+    PetAICtrl::PetPressedInStreet.Add([](NNPetAI& pet) {
+        if (const Ref<StreetPet> walker = pet.GetNode().GetComponent<StreetPet>()) walker->OnClickPet();
+    });
+}
+
 // The dogs' minds: what the features still to come will answer
 
 void ConnectPetAIOwed() {
@@ -100,7 +109,6 @@ void ConnectPetAIOwed() {
     // TODO(relations): PetAICtrl::InteractionBegins.Add: InterUI::HideInter()
     // TODO(relations): PetAICtrl::InteractionChoice.Add: InterUI::ShowInter(), if the panel exists
     // TODO(relations): PetAICtrl::AreFriends.Connect: InterMgr::GetInterData(my pet id, its pet id)->val > FriendValue
-    // TODO(street): PetAICtrl::PetPressedInStreet.Add: the StreetPet on the pet's node: OnClickPet()
     // TODO(park): PetAICtrl::IsBusyInPark.Connect: ParkMgr::i().IsBusy(UserMgr::i().MyUserId())
     // TODO(park): PetAICtrl::InteractionStarting.Add: in the park with my pet mine, set the ParkDto's bagItemId to the pot's id (if any) and send it with ParkLogic::SendStartInter
     // TODO(park): PetAICtrl::InteractionStarted.Add: in the park, ParkMgr::SetParkState(INTER) for both pets' owners
@@ -114,6 +122,7 @@ void ConnectPetAIOwed() {
 void Wiring::ConnectPetAIHooks() {
     ConnectPetAI();
     ConnectPetAIHouse();
+    ConnectPetAIStreet();
     ConnectPetAIOwed();
 }
 

@@ -26,6 +26,9 @@ public:
     bool isOn = false;
     Ref<Node> rod;
     std::vector<Ref<Node>> lights;
+
+private:
+    void Awake() override;
 };
 
 }  // namespace tamsel
