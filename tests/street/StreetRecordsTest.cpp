@@ -9,7 +9,9 @@
 #include "app/hooks/Hooks.h"
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
+#include "game/StateManager.h"
 #include "game/start/Global.h"
+#include "house/House.h"
 #include "hud/MainUI.h"
 #include "sandbox/Sandbox.h"
 #include "street/Street.h"
@@ -300,6 +302,24 @@ TEST_F(Street, LeavingKeepsTheCardsAndHandsThemToTheRaces) {
     EXPECT_TRUE(Mgr().GetHomeInfoData(10021, true));
     EXPECT_TRUE(Mgr().getRecordCntDict.empty());
     EXPECT_TRUE(Mgr().treasureCaseAppearDict.empty());
+}
+
+TEST_F(Street, TheHouseReadiesTheStreetAndStartsItAtItsOwnersPlate) {
+    StreetMgr::Destory();
+    House::Waking();
+    ASSERT_TRUE(StreetMgr::Exists());
+    EXPECT_TRUE(StateManager::GetInstance()->GetStateBase(StateManager::SceneState::Street)->OnEnterEvent);
+
+    const auto host = New<UserData>();
+    host->userId = 10205;
+    host->nPlate = 10205;
+    UserMgr::i().SetUserData(host->userId, host);
+    UserMgr::i().SetCurVisitUserId(host->userId);
+    House::LeavingForStreet();
+    EXPECT_EQ(Mgr().m_StartPlate(), 10205);
+    UserMgr::i().SetCurVisitUserId(Me().userId);
+    House::LeavingForStreet();
+    EXPECT_EQ(Mgr().m_StartPlate(), MyPlate);
 }
 
 TEST_F(Street, TheWayHomeLeavesTheStreetBeforeItForgetsIt) {
