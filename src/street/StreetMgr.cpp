@@ -246,12 +246,12 @@ void StreetMgr::AddLoadProcess() {
     mEnterProcess = 0;
     // TODO(street): StreetSetStart(m_StartPlate()) once the street's scene is built
     FreshFriends();
-    // TODO(street): start GenPetsOnStreet() on the client once the walkers are built
+    if (GameBridge::tsClient) GameBridge::tsClient->StartRoutine(GenPetsOnStreet());
 }
 
 void StreetMgr::Exit() {
     HandCacheToRace(mDictStreet);
-    // TODO(street): LeaveStreet() once the walkers are built
+    LeaveStreet();
     ClearScene();
     ClosePanel();
     SaveFriends();
