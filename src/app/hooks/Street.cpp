@@ -2,18 +2,31 @@
 // the features yet to come.
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
+#include "street/ui/StreetUI.h"
 
 namespace tamsel {
 
 void Wiring::ConnectStreetHooks() {
-    // TODO(street): StreetMgr::OpenPanel.Connect(...): StreetUI::OpenUI(), which opens only in the street or a race
-    // TODO(street): StreetMgr::ClosePanel.Connect(...): close StreetUI if it is open
+    StreetMgr::OpenPanel.Connect([] { StreetUI::OpenUI(); });
+    StreetMgr::ClosePanel.Connect([] { StreetUI::RemoveUI(); });
     // TODO(street): StreetMgr::ClearScene.Connect(...): StreetScene::GC()
     // TODO(street): StreetMgr::EffectParent.Connect(...): StreetScene::i()'s SetEffectParent, if it is loaded
     // TODO(race): StreetMgr::HandCacheToRace.Connect(...): RaceLogic::InitHomeDataList(cards)
     // TODO(social): StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
     // TODO(social): StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });
     // TODO(social): StreetMgr::FreshFriends.Connect([] { FrdMgr::i().FrdCallBack(); });
+
+    // The street's menu and cards
+    // TODO(social): StreetDoors::OpenNotices.Connect([] { PublicNoticeUI::OpenUI(); });
+    // TODO(social): StreetDoors::OpenBoards.Connect([] { PhbUI::OpenUI(); });
+    // TODO(family): StreetDoors::OpenFamilies.Connect([] { FamilyListUI::OpenUI(); });
+    // TODO(travel): StreetDoors::OpenTravel.Connect(...): the travel entry window
+    // TODO(race): StreetDoors::OpenRaces.Connect(...): the sport choice window, on the bottom layer
+    // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street; OpenCharmShow: the charm show's stage
+    // TODO(social): StreetDoors::IsFriend, IsInMyBlackList, HasBlackListedMe: FrdMgr's ContainsFrd, ContainsBlack and
+    // ContainsBlacked; StreetDoors::AddFriend: FrdMgr::SendAdd
+    // TODO(social): StreetDoors::ShowFriendList: FrdListUI::DoOpenFrdList in StreetUI's frdListRoot; ShowFriendsOnly:
+    // the list without its near and black-list tabs and without its close button
 }
 
 }  // namespace tamsel

@@ -1,0 +1,149 @@
+#include "street/ui/StreetUI.h"
+
+#include "common/Constants.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "game/GlobalParameters.h"
+#include "house/House.h"
+#include "street/StreetDoors.h"
+#include "street/StreetMgr.h"
+#include "street/ui/HomeInfoAttr.h"
+#include "street/ui/StreetMainUI.h"
+#include "ui/WindowKit.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+/// How far left of the point that it is given the card stands.
+constexpr float CardLeftOfPoint = 200;
+
+bool PanelBelongsHere() {
+    const Location here = GlobalParameters::CurLocation();
+    return here == Location::Street || here == Location::Race;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StreetUI);
+
+Ref<StreetUI> StreetUI::OpenUI() {
+    if (const Ref<StreetUI> panel = i()) return panel;
+    return PanelBelongsHere() ? AddUI() : nullptr;
+}
+
+void StreetUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, mStreetMainUI, m_gHomeInfo, mHomeInfoAttr, m_gEmptyHome, labEmpty, frdListRoot);
+    BIND_HANDLERS(bind, OnClickEmptyHome);
+}
+
+void StreetUI::Awake() {
+    initHomeUIPos = m_gHomeInfo->LocalPosition();
+    // Nothing shows before the street says which house is in front of the dog, which it may do before Start.
+    mHomeInfoAttr->SetShow(false);
+    HideEmptyHome();
+    StreetMgr::CardsChanged.Add(this, [this] { UpdateHomeInfo(); });
+    StreetMgr::FindEnded.Add(this, [this] { mStreetMainUI->FindFinish(); });
+}
+
+void StreetUI::Start() {
+    mStreetMainUI->InitUI();
+    mHomeInfoAttr->InitUI();
+    FreshLanguage();
+    // Last, as the street may now stand at its start and show the card of its plate.
+    StreetMgr::i().AddLoadProcess();
+}
+
+void StreetUI::FreshLanguage() {
+    labEmpty->SetText(LocalLang::Street::STREET_TIP6);
+    mStreetMainUI->FreshLanguage();
+}
+
+// The card and the empty-home panel
+
+void StreetUI::ShowHomeInfo(int plate, const Ptr<HomeInfoData>& data, float offsetX, float offsetY) {
+    StreetMgr::i().m_nCurrPlate = plate;
+    if (StreetMgr::PlateInvalid(plate) || !data) return ShowEmptyHome(offsetX);
+    HideEmptyHome();
+    mHomeInfoAttr->SetShow(true);
+    SetScreenPos(*m_gHomeInfo, offsetX, offsetY);
+    if (plate == mHomeInfoAttr->GetCurrPlate()) return;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    // The player's own card is always made afresh, so that it shows what the player is now.
+    mHomeInfoAttr->SetData(me && plate == me->nPlate ? New<HomeInfoData>(me) : data);
+}
+
+void StreetUI::ShowEmptyHome(float offsetX) {
+    mHomeInfoAttr->SetShow(false);
+    SetScreenPos(*m_gEmptyHome, offsetX, 0);
+}
+
+void StreetUI::HideEmptyHome() {
+    m_gEmptyHome->SetLocalPosition(hidePos);
+}
+
+void StreetUI::HideHomeInfo() {
+    mHomeInfoAttr->SetShow(false);
+    HideEmptyHome();
+}
+
+void StreetUI::UpdateHomeInfo() {
+    StreetMgr& street = StreetMgr::i();
+    // Before the first house has come into view there is no card to show.
+    if (street.m_nCurrPlate == 0) return;
+    if (const Ptr<HomeInfoData> card = street.GetHomeInfoData(street.m_nCurrPlate, true)) {
+        HideEmptyHome();
+        mHomeInfoAttr->SetShow(true);
+        mHomeInfoAttr->SetData(card);
+        m_gHomeInfo->SetLocalPosition(initHomeUIPos);
+        return;
+    }
+    mHomeInfoAttr->SetShow(false);
+    m_gEmptyHome->SetLocalPosition(initHomeUIPos);
+}
+
+// Placing
+
+void StreetUI::SetShowHomeInfoPos(Vec3 worldPosition, float posY) {
+    m_gHomeInfo->SetPosition(worldPosition);
+    m_gHomeInfo->SetLocalPosition({m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, posY, 0});
+}
+
+void StreetUI::SetScreenPos(Node& transform, float offsetX, float offsetY) {
+    transform.SetLocalPosition({GetScreenPosX(offsetX), offsetY, 0});
+}
+
+float StreetUI::GetScreenPosX(float offsetX) {
+    // Interface units are pixels over the canvas's scale, which on a wide screen is not its width over 1024.
+    return (offsetX - Constants::hScrnH()) / Canvas::PixelsPerUnit();
+}
+
+// Leaving, and the friends
+
+void StreetUI::OnBackHome() {
+    RemoveUI();
+    House::OpenScene();
+}
+
+void StreetUI::OpenFrdUI() {
+    mStreetMainUI->GetNode().SetActive(false);
+    StreetDoors::ShowFriendsOnly();
+    StreetMgr::LoadFriends();
+}
+
+void StreetUI::CloseFrdUI() {
+    StreetMgr::SaveFriends();
+    GC();
+}
+
+void StreetUI::CloseFindAndMenu() {
+    mStreetMainUI->DoOpenFind(false);
+    mStreetMainUI->DoOpenMenu(false);
+}
+
+void StreetUI::GC() {
+    // TODO(race): close the sport choice window too, if it is open
+    TsWindow::GC();
+}
+
+}  // namespace tamsel
