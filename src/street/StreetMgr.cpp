@@ -28,8 +28,6 @@ constexpr double ResendSeconds = 10;
 constexpr int RepliesPerVisit = 2;
 /// How long after the first block its neighbours are asked for.
 constexpr float NeighboursAfterSeconds = 1;
-/// Question marks are drawn while the player has opened no more than this many today.
-constexpr int MaxQuestionMarks = 4;
 
 void ShowWait(bool shown) {
     if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(shown);
@@ -196,7 +194,7 @@ void StreetMgr::FindCallBack(BaseDto& dto) {
 }
 
 void StreetMgr::FindDirect(int plate) {
-    // TODO(street): RedrawMarks(plate) once the question marks are built
+    RedrawMarks(plate);
     StartAt(plate);
     FindEnded();
     if (!GetHomeInfoData(plate, false)) TipMgr::i().Alert(LocalLang::Street::STREET_TIP5);
@@ -211,7 +209,7 @@ void StreetMgr::FindFail() {
 void StreetMgr::EnterStreet() {
     // The race's challenge may have counted a step of the street's panel in its own scene.
     ResetLoadProcess();
-    // TODO(street): RedrawMarks(m_StartPlate()) once the question marks are built
+    RedrawMarks(m_StartPlate());
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Street, true);
     mCurrHomeInfo = nullptr;
     m_nMinPlate = StreetConst::RECORD_START;

@@ -134,6 +134,8 @@ public:
 
     // Question marks and treasure cases
 
+    /// The player may open this many cases a day.
+    static constexpr int CasesADay = 3;
     void InitMarkPlateList(int plate);
     void ClearMarkPlateList();
     /// Draws the question marks again around `plate`, while the player has used four or fewer.

@@ -15,6 +15,8 @@ void Wiring::ConnectStreetHooks() {
     // TODO(social): StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
     // TODO(social): StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });
     // TODO(social): StreetMgr::FreshFriends.Connect([] { FrdMgr::i().FrdCallBack(); });
+    // TODO(minigames): StreetMgr::OpenMiniGame.Connect(...): 1 TurnCardsUI, 2 FanFanLeUI, 3 WishFountainUI, 4 LuckyNumberUI
+    // TODO(minigames): StreetMgr::StartStoryGame.Connect([] { MiniGameMgr::i().SendWZYXInitMsg(); });
 
     // The street's menu and cards
     // TODO(social): StreetDoors::OpenNotices.Connect([] { PublicNoticeUI::OpenUI(); });
