@@ -26,6 +26,8 @@
 #include "street/scene/StreetPet.h"
 #include "street/scene/StreetScene.h"
 #include "street/scene/ZoneUnit.h"
+#include "street/ui/StreetPetInfoUI.h"
+#include "street/ui/StreetUI.h"
 #include "ui/UIParent.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
@@ -164,7 +166,7 @@ void StreetMgr::GenSteetPets() {
 
     Dress(*model, *user);
     LayerTool::SetLayer(model, LayerDef::LAYER_STREET);
-    // TODO(street): StreetPetInfoUI::OpenUI(pet, model), once the bubble is built
+    StreetPetInfoUI::OpenUI(pet, model);
 }
 
 void StreetMgr::UpdateStreetPetsPos() {
@@ -204,8 +206,12 @@ void StreetPet::OnClickPet() {
         // TODO(street): StreetMgr::DoRun(its mind, before->m_Speed()), once the walk is built
     }
     m_bStop = true;
-    // TODO(street): StreetUI::i()->ShowHomeInfo(m_user->nPlate, New<HomeInfoData>(m_user), 0, 0) and
-    // SetShowHomeInfoPos(the dog's screen point in the interface's world, CardPosY), once the panel is built
+    if (const Ref<StreetUI> panel = StreetUI::i()) {
+        panel->ShowHomeInfo(m_user->nPlate, New<HomeInfoData>(m_user), 0, 0);
+        // The card stands by the dog: its point on the screen, in the interface's world.
+        if (const Ref<Camera> ui = UIParent::GetUICamera(UILayerDef::FullScreenLayer))
+            panel->SetShowHomeInfoPos(ui->ScreenToWorld(GameUtils::WorldToScreenPoint(GetNode().Position())), CardPosY);
+    }
     street.nowClickStreetPet = this;
     NAIUtils::PlayAnim(MindOf(*this), NAIAnimConst::ANIM_ZL_IDLE, 1, {}, {}, true);
 }
