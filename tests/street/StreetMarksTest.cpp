@@ -1,13 +1,22 @@
-// The street's question marks and treasure cases: where they are drawn, how long a question mark shows, and how many
-// cases open a day.
+// The street's question marks and treasure cases: where they are drawn, how long a question mark shows, how many
+// cases open a day, and what a tap on either sends and shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "client/BaseData.h"
+#include "common/JSONObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Template.h"
+#include "game/GlobalParameters.h"
+#include "lang/LocalLang.h"
+#include "sandbox/Sandbox.h"
 #include "street/Street.h"
+#include "street/scene/QuestionMark.h"
+#include "street/scene/TreasureCase.h"
+#include "tools/drive/Driver.h"
+#include "world/items/BagMgr.h"
 #include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -197,6 +206,157 @@ TEST_F(Marks, ACaseThatTheServerDidNotOpenComesBackWhileTheStreetIsShown) {
     me->treasureCaseCnt = 0;
     street.CaseNotOpened(10100);
     EXPECT_EQ(me->treasureCaseCnt, 0);
+}
+
+TEST_F(Marks, AMiniGameThatTheBonesDoNotPayForGivesWayToTurningTheCards) {
+    using namespace LocalLang::MiniGames;
+    const auto turnCards = std::pair{1, START_MINIGAMES(JINGXIFANPAI())};
+    const struct {
+        int drawn, bones;
+        std::pair<int, std::string> offer;
+    } cases[] = {
+        {1, 0, turnCards},
+        {2, 1, turnCards},
+        {2, 2, {2, SPEND_BONE_START_MINIGAMES(2, FANFANLE())}},
+        {3, 0, {3, START_MINIGAMES(XUYUANCHI())}},
+        {4, 9, turnCards},
+        {4, 10, {4, SPEND_BONE_START_MINIGAMES(10, XINGYUNSHUZI())}},
+    };
+    for (const auto& [drawn, bones, offer] : cases) {
+        me->moneyData->SetBone(bones / 2);
+        me->moneyData->SetBindBone(bones - bones / 2);  // bound bones count too
+        EXPECT_EQ(QuestionMark::MiniGameOffer(drawn), offer) << drawn << " " << bones;
+    }
+}
+
+/// A player in the house, with markers put up in front of houses as the street does.
+class MarkTaps : public testing::Test {
+protected:
+    MarkTaps() {
+        driver.Run("include parts/new-player.drive\nforget");
+        UserMgr::PlayerLocation.Connect([] { return Location::Street; });
+        StreetMgr::OpenMiniGame.Connect([this](int kind) { games.push_back(kind); });
+        StreetMgr::StartStoryGame.Connect([this] { ++stories; });
+    }
+    ~MarkTaps() override {
+        UserMgr::PlayerLocation.Connect(GlobalParameters::CurLocation);
+        StreetMgr::OpenMiniGame.Disconnect();
+        StreetMgr::StartStoryGame.Disconnect();
+        driver.CheckFaults();
+    }
+
+    template <class Marker>
+    static Ref<Marker> PutUp(const char* path, int plate) {
+        const Ref<Node> marker = Instantiate(path);
+        const Ref<Marker> found = marker ? marker->GetComponent<Marker>() : nullptr;
+        if (found) found->m_nPlate = plate;
+        return found;
+    }
+
+    int Sent(int command) {
+        return static_cast<int>(std::ranges::count_if(driver.Server().Requests(), [&](const auto& request) {
+            return request.module == "user" && request.command == std::to_string(command);
+        }));
+    }
+
+    static UserData& Me() { return *UserMgr::i().MyUserData(); }
+
+    drive::Driver driver;
+    std::vector<int> games;
+    int stories = 0;
+};
+
+TEST_F(MarkTaps, AQuestionMarkTakesOneTapAndStartsWhatTheServerDrew) {
+    const struct {
+        int event;
+        bool offer;
+        int stories;
+    } cases[] = {{1, true, 0}, {4, true, 0}, {3, false, 1}, {0, false, 0}, {5, false, 0}};
+    for (const auto& [event, offer, story] : cases) {
+        stories = 0;
+        StreetMgr::i().questionMarkPlateList = {10030};
+        const Ref<QuestionMark> mark = PutUp<QuestionMark>("Template/Street/QuestionMark", 10030);
+        ASSERT_TRUE(mark);
+        driver.Run("sandbox street next question " + std::to_string(event) + "\nforget");
+        mark->OnTap();
+        mark->OnTap();
+        driver.Wait(1);
+        EXPECT_EQ(Sent(15), 1) << event;
+        EXPECT_FALSE(mark) << event;
+        EXPECT_FALSE(StreetMgr::i().IsQuestionMarkPlate(10030)) << event;
+        EXPECT_EQ(UserMgr::i().questionMarkId, 0);
+        EXPECT_EQ(stories, story) << event;
+        if (offer) driver.Run("until visible TipUI\ntap TipUI/btnOK\nwait 0.5");
+        EXPECT_EQ(games.size(), offer ? 1u : 0u) << event;
+        if (offer) {
+            EXPECT_TRUE(games[0] >= 1 && games[0] <= 4) << games[0];
+        }
+        games.clear();
+    }
+    EXPECT_EQ(Me().questionMarkCnt, 5);
+}
+
+TEST_F(MarkTaps, ARefusedQuestionShowsThatNothingHappened) {
+    const Ref<QuestionMark> mark = PutUp<QuestionMark>("Template/Street/QuestionMark", 10030);
+    driver.Run("sandbox refuse 10000 user 15");
+    mark->OnTap();
+    driver.Run("until visible NoticeUI\nexpect text NoticeUI @NOTHING_HAPPENED");
+    EXPECT_FALSE(mark);
+    EXPECT_TRUE(games.empty());
+}
+
+TEST_F(MarkTaps, ACaseOpensThreeTimesADayWithRoomInTheBag) {
+    StreetMgr& street = StreetMgr::i();
+    street.treasureCaseAppearDict = {{10100, true}, {10200, true}, {10300, true}, {10400, true}};
+    const int gold = Me().moneyData->Gold();
+    driver.Run("sandbox street next case 60a00101 300");
+    for (const int plate : {10100, 10200, 10300}) {
+        const Ref<TreasureCase> box = PutUp<TreasureCase>("Template/Street/TreasureCase", plate);
+        ASSERT_TRUE(box);
+        box->OnTap();
+        driver.Wait(1);
+        EXPECT_FALSE(box) << plate;
+    }
+    EXPECT_EQ(Sent(16), 3);
+    EXPECT_EQ(Me().treasureCaseCnt, 3);
+    EXPECT_GE(Me().moneyData->Gold(), gold + 300);
+    EXPECT_TRUE(street.treasureCaseAppearDict.empty());
+
+    // One that was put up before the third opened is still there, and only says so.
+    const Ref<TreasureCase> left = PutUp<TreasureCase>("Template/Street/TreasureCase", 10400);
+    driver.Run("forget");
+    left->OnTap();
+    driver.Run("until visible TipUI\nexpect text TipUI @OPEN_CASE_NUM_HAVE_USE_UP\ntap TipUI/btnOK");
+    EXPECT_TRUE(left);
+    EXPECT_EQ(Sent(16), 0);
+}
+
+TEST_F(MarkTaps, AFullBagKeepsTheCaseShutBeforeTheOpeningsAreCounted) {
+    Me().treasureCaseCnt = 3;
+    BagMgr::i().ParseBagGrid(JSONObject::Parse(R"({"0_4": 0})")->Recd());  // the tab of what a case needs room for
+    StreetMgr::i().treasureCaseAppearDict = {{10100, true}};
+    const Ref<TreasureCase> box = PutUp<TreasureCase>("Template/Street/TreasureCase", 10100);
+    driver.Run("forget");
+    box->OnTap();
+    driver.Run("until visible TipUI\nexpect text TipUI @BAG_NO_MORE_SPACE");
+    EXPECT_TRUE(box);
+    EXPECT_EQ(Sent(16), 0);
+}
+
+TEST_F(MarkTaps, ACaseThatWasRefusedOrLostIsThereAgainAndNotCounted) {
+    StreetMgr& street = StreetMgr::i();
+    // Refused, and lost on the way back, which takes half a minute to tell.
+    for (const char* fault : {"refuse 10000 user 16", "drop user 16"}) {
+        street.treasureCaseAppearDict = {{10100, true}};
+        driver.Run(std::string("sandbox ") + fault);
+        const Ref<TreasureCase> box = PutUp<TreasureCase>("Template/Street/TreasureCase", 10100);
+        box->OnTap();
+        EXPECT_FALSE(street.IsTreasureCasesPlate(10100));
+        EXPECT_EQ(Me().treasureCaseCnt, 1);
+        driver.Wait(35);
+        EXPECT_TRUE(street.IsTreasureCasesPlate(10100)) << fault;
+        EXPECT_EQ(Me().treasureCaseCnt, 0) << fault;
+    }
 }
 
 }  // namespace
