@@ -137,6 +137,17 @@ TEST_F(Street, ADeviceThatCannotSayWhereItIsFindsItsNeighboursAroundNowhere) {
         for (const char* axis : {"pos_x", "pos_y"}) EXPECT_LE(std::abs(Int(entry["user_data"], axis)), 5000);
 }
 
+TEST_F(Street, ADeviceAtNoPlaceLeavesThePlayerWhereTheRecordHasHim) {
+    Control("set user pos_x 3120000");
+    Control("set user pos_y 12150000");
+    const Fields nowhere{{"pos_x", "0"}, {"pos_y", "0"}};
+    Call("user", 1, nowhere);
+    Call("street", 2, nowhere);
+    EXPECT_EQ(Int(Call("user", 1)["user_data"], "pos_x"), 3120000);
+    Call("street", 2, {{"pos_x", "3130000"}, {"pos_y", "12150000"}});
+    EXPECT_EQ(Int(Call("user", 1)["user_data"], "pos_x"), 3130000);
+}
+
 TEST_F(Street, TheOutsideOfAHouseIsWhatStandsInTheStreetAndTheDogsClothesWhatTheyWear) {
     Control("give 41800101");
     const Json bag = Call("bag", 1, {{"t_user_id", std::to_string(me.id)}});

@@ -43,7 +43,9 @@ void SendHousehold(Request& r, User user) {
 }
 
 void GetOwn(Request& r) {
-    r.Me().Data().update({{"pos_x", r.IntOr("pos_x")}, {"pos_y", r.IntOr("pos_y")}});
+    // A device that cannot say where it is sends (0, 0), which leaves the player where the record has him.
+    if (r.IntOr("pos_x") != 0 || r.IntOr("pos_y") != 0)
+        r.Me().Data().update({{"pos_x", r.IntOr("pos_x")}, {"pos_y", r.IntOr("pos_y")}});
     SendHousehold(r, r.Me());
     r.SendMoney();
 }

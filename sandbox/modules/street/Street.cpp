@@ -42,8 +42,9 @@ void DescribeOutside(User user, Json& record) {
     extras["main_pets_clothes"] = WornClothes(user, Int(record, "main_pets_id"));
 }
 
+/// A device that cannot say where it is sends (0, 0), which leaves the player where the record has him.
 void KeepPosition(Request& r) {
-    if (r.Has("pos_x") || r.Has("pos_y"))
+    if (r.IntOr("pos_x") != 0 || r.IntOr("pos_y") != 0)
         r.Me().Data().update({{"pos_x", r.IntOr("pos_x")}, {"pos_y", r.IntOr("pos_y")}});
 }
 
