@@ -1,5 +1,7 @@
 #include "street/ui/StreetUI.h"
 
+#include <algorithm>
+
 #include "common/Constants.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -17,6 +19,8 @@ namespace {
 
 /// How far left of the point that it is given the card stands.
 constexpr float CardLeftOfPoint = 200;
+/// Half the card's width, and the width of the column of buttons at either side of the screen.
+constexpr float CardHalfWidth = 165, SideButtons = 130;
 
 bool PanelBelongsHere() {
     const Location here = GlobalParameters::CurLocation();
@@ -106,7 +110,10 @@ void StreetUI::UpdateHomeInfo() {
 
 void StreetUI::SetShowHomeInfoPos(Vec3 worldPosition, float posY) {
     m_gHomeInfo->SetPosition(worldPosition);
-    m_gHomeInfo->SetLocalPosition({m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, posY, 0});
+    // By a dog near the edge, the card stays whole on the screen, clear of the buttons at the sides.
+    const float reach = std::max(GetScreenPosX(Constants::screenWidth()) - CardHalfWidth - SideButtons, 0.0f);
+    const float x = std::clamp(m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, -reach, reach);
+    m_gHomeInfo->SetLocalPosition({x, posY, 0});
 }
 
 void StreetUI::SetScreenPos(Node& transform, float offsetX, float offsetY) {
