@@ -10,6 +10,8 @@
 #include "store/TradeUI.h"
 #include "street/Street.h"
 #include "street/scene/StreetScene.h"
+#include "street/scene/ZoneHouse.h"
+#include "street/scene/ZoneItem.h"
 #include "world/items/BagMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -70,10 +72,11 @@ void Wiring::ConnectHouseHooks() {
         }
     });
     // TODO(park): WeatherMgr::ShowInPark.Connect(...): the same four looks on the park scene, if it is loaded
-    // TODO(street): PaintMgr::StreetHouseSurface.Connect(...): the door, window, fence, plate, plant and floor of the
-    // player's street house
-    // TODO(street): PaintMgr::DressStreetHouse.Connect(...): StreetMgr::GetHomeInfoData(my plate, true)'s user record
-    // ResetStreet(item), and dress the house
+    PaintMgr::StreetHouseSurface.Connect([](int sub) -> Ref<Node> {
+        const Ref<ZoneItem> mine = ZoneItem::Mine();
+        return mine && mine->zoneHouse ? mine->zoneHouse->Surface(sub) : nullptr;
+    });
+    PaintMgr::DressStreetHouse.Connect([](const Ptr<BagItem>& item) { ZoneItem::DressMine(*item); });
     // TODO(activities): PaintMgr::OpenMagicalMirror.Connect(...): MagicalMirrorUI::OpenUI()
 }
 

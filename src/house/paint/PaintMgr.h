@@ -149,6 +149,8 @@ public:
     void AddStreetUsedItem(const Ptr<BagItem>& item);
     Ptr<BagItem> GetStreetUsedItem(const std::string& itemId) const;
     void CommitStreetItem();
+    /// A new house brings its own door and window: the parts in their slots go back to the bag.
+    void GiveWayToHouseParts(const StdItem& house);
 
     // Search markers (PaintMarkers.cpp).
 

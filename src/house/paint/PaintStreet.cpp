@@ -17,12 +17,25 @@ bool PaintMgr::PlaceHouseItem(const Ptr<BagItem>& item) {
         DestroyBagItemTf(previous);
         streetItemDict[previous->key] = previous;
     }
+    if (item->Sub() == PaintSubs::StreetHouse && item->Std()) GiveWayToHouseParts(*item->Std());
     slots[item->Sub()] = item;
     item->SetLocation(Location::Street);
     DebugTool::Log("[PaintMgr.PlaceHouseItem] change location : {}", NameOf(item->GetLocation()));
     streetItemDict[item->key] = item;
     DressStreetHouse(item);
     return true;
+}
+
+void PaintMgr::GiveWayToHouseParts(const StdItem& house) {
+    for (const std::string& id : house.dftStreetItemIds) {
+        const Ptr<BagItem> part = GetStreetUsedItem(id);
+        if (!part) continue;
+        part->ResetPaintDisplayAttr();
+        part->isUse = false;
+        streetItemDict[part->key] = part;
+        // Free, the slot takes the part again when the player chooses it.
+        streetItemTypeSubDict[static_cast<int>(part->Type())].erase(part->Sub());
+    }
 }
 
 void PaintMgr::AddStreetUsedItem(const Ptr<BagItem>& item) {
