@@ -98,12 +98,14 @@ void ZoneItem::PutUpMarkers(int plate) {
         if (const Ref<Node> mark =
                 PutUp(scene->questionMarkTemplate, GetNode(), QuestionMarkPosition, Vec3(0), QuestionMarkScale)) {
             tfWenhao = mark->GetComponent<QuestionMark>();
+            if (tfWenhao) tfWenhao->m_nPlate = plate;
             street.AddQuestionMarkPlateTime(plate);
         }
     if (street.IsTreasureCasesPlate(plate))
         if (const Ref<Node> box = PutUp(scene->treasureCaseTemplate, GetNode(), TreasureCasePosition, TreasureCaseEuler,
                                         TreasureCaseScale)) {
             tfTreasureCase = box->GetComponent<TreasureCase>();
+            if (tfTreasureCase) tfTreasureCase->m_nPlate = plate;
             street.AddQuestionMarkPlateTime(plate);
         }
 }
