@@ -242,7 +242,7 @@ void StreetMgr::HideOtherUI() {
 void StreetMgr::AddLoadProcess() {
     if (++mEnterProcess < LOAD_PROCESS_CNT) return;
     mEnterProcess = 0;
-    // TODO(street): StreetSetStart(m_StartPlate()) once the street's scene is built
+    StreetSetStart(m_StartPlate());
     FreshFriends();
     if (GameBridge::tsClient) GameBridge::tsClient->StartRoutine(GenPetsOnStreet());
 }

@@ -13,7 +13,9 @@
 #include "pet/ui/DressModeUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "street/scene/StreetCamera.h"
 #include "street/scene/StreetPet.h"
+#include "street/scene/StreetScene.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 
@@ -70,10 +72,14 @@ void ConnectPetAIHouse() {
     PetAICtrl::SpotOf.Connect(&House::SpotOf);
     PetAICtrl::RoomCameraX.Connect(&House::ValidScopeX);
     // TODO(park): PetAICtrl::GatheringCamera answers the park's camera, with the depth 10
-    // TODO(street): PetAICtrl::GatheringCamera answers the street's main camera, with the depth 0
     PetAICtrl::GatheringCamera.Connect([](Location at) -> std::optional<std::pair<Ref<Node>, std::optional<float>>> {
+        if (at == Location::Street) {
+            const Ref<StreetScene> street = StreetScene::i();
+            if (!street || !street->mainCamera) return std::nullopt;
+            return std::pair{Ref<Node>(&street->mainCamera->GetNode()), std::optional<float>(0)};
+        }
         const Ref<House> house = House::i();
-        if (at == Location::Park || at == Location::Street || !house || !house->roomCamera) return std::nullopt;
+        if (at == Location::Park || !house || !house->roomCamera) return std::nullopt;
         return std::pair{house->roomCamera, std::nullopt};
     });
     PetAICtrl::FrameBath.Connect([](Vec3 at, const Bounds& pet) {

@@ -2,6 +2,7 @@
 // the features yet to come.
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
+#include "street/scene/StreetScene.h"
 #include "street/ui/StreetUI.h"
 
 namespace tamsel {
@@ -9,8 +10,10 @@ namespace tamsel {
 void Wiring::ConnectStreetHooks() {
     StreetMgr::OpenPanel.Connect([] { StreetUI::OpenUI(); });
     StreetMgr::ClosePanel.Connect([] { StreetUI::RemoveUI(); });
-    // TODO(street): StreetMgr::ClearScene.Connect(...): StreetScene::GC()
-    // TODO(street): StreetMgr::EffectParent.Connect(...): StreetScene::i()'s SetEffectParent, if it is loaded
+    StreetMgr::ClearScene.Connect(&StreetScene::GC);
+    StreetMgr::EffectParent.Connect([](const Ref<Node>& anchor) {
+        if (const Ref<StreetScene> street = StreetScene::i()) street->SetEffectParent(anchor);
+    });
     // TODO(race): StreetMgr::HandCacheToRace.Connect(...): RaceLogic::InitHomeDataList(cards)
     // TODO(social): StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
     // TODO(social): StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });

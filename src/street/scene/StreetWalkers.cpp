@@ -159,9 +159,9 @@ void StreetMgr::GenSteetPets() {
 
     const int width = static_cast<int>(Constants::screenWidth());
     const float speed = PickSpeed(CommonUtils::GetRandomInt(width), width, StandingCount(streetPetsList));
-    // TODO(street): pet->Run1(speed), once the walk is built
+    pet->Run1(speed);
     model->SetLocalPosition({StartX(speed, CommonUtils::GetRandomInt(-StartSpread, StartSpread)), 0, z});
-    // TODO(street): if (mind) DoRun(*mind, speed), once the walk is built
+    if (mind) DoRun(*mind, speed);
     streetPetsList.push_back(pet);
 
     Dress(*model, *user);
@@ -203,7 +203,7 @@ void StreetPet::OnClickPet() {
     if (!m_user || m_user->userId == UserMgr::i().MyUserId() || street.nowClickStreetPet.Get() == this) return;
     if (const Ref<StreetPet> before = street.nowClickStreetPet) {
         before->m_bStop = false;
-        // TODO(street): StreetMgr::DoRun(its mind, before->m_Speed()), once the walk is built
+        if (const Ref<NNPetAI> mind = MindOf(*before)) StreetMgr::DoRun(*mind, before->m_Speed());
     }
     m_bStop = true;
     if (const Ref<StreetUI> panel = StreetUI::i()) {

@@ -75,7 +75,7 @@ public:
     /// first renderer, and a windmill; a cloud tile, a few clouds.
     Ref<Node> tfSky1, tfSky2, tfCloud1, tfCloud2, mount1, mount2, tree1, tree2;
     Ref<Node> cloud, tfRainbow, sun;
-    /// The windmills' sails, which turn; the meteors, with their `Meteor`; the scenery that the night tints.
+    /// The windmills, whose sails turn; the meteors, with their `Meteor`; the scenery that the night tints.
     std::vector<Ref<Node>> windMills, meteors, allSceneObjects;
     Ptr<Texture> dayBG, nightBG, dayShanpo, nightShanpo, sunDay, sunNight, sunNight2;
     /// The place last filled with the player's own plate.

@@ -11,6 +11,8 @@
 #include "game/Root.h"
 #include "street/StreetDoors.h"
 #include "street/StreetMgr.h"
+#include "street/scene/StreetScene.h"
+#include "street/scene/ZoneUnit.h"
 #include "street/ui/StreetUI.h"
 #include "ui/TSTweenTool.h"
 #include "ui/ToolTip.h"
@@ -21,6 +23,9 @@
 
 namespace tamsel {
 namespace {
+
+/// How far the background moves to show that a search has jumped along the street.
+constexpr float FindJump = 1000;
 
 /// A plate typed, if it is a number at all: one too long for a plate is out of range, not an error.
 std::optional<long long> ReadPlate(std::string_view digits) {
@@ -217,7 +222,9 @@ void StreetMainUI::DoRealFind(int plate) {
     } else {
         street.FindDirect(plate);
     }
-    // TODO(street): StreetScene::i()->m_ZoneUnit()->DoMoveOnlyBg(1000), to show the jump, once the scene's units move
+    // The background moves on, to show the jump.
+    if (const Ref<StreetScene> scene = StreetScene::i(); scene && scene->m_ZoneUnit())
+        scene->m_ZoneUnit()->DoMoveOnlyBg(FindJump);
 }
 
 void StreetMainUI::DoRand() {

@@ -1,0 +1,142 @@
+#include "street/scene/StreetFG.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Constants.h"
+#include "common/DebugTool.h"
+#include "engine/input/Recognizers.h"
+#include "engine/input/ScreenRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Binder.h"
+#include "petai/NAIConst.h"
+#include "petai/NNPetAI.h"
+#include "petai/Petai.h"
+#include "street/StreetMgr.h"
+#include "street/scene/QuestionMark.h"
+#include "street/scene/StreetCamera.h"
+#include "street/scene/StreetLight.h"
+#include "street/scene/StreetPet.h"
+#include "street/scene/StreetScene.h"
+#include "street/scene/TreasureCase.h"
+#include "street/scene/ZoneItem.h"
+
+namespace tamsel {
+namespace {
+
+constexpr char PlaceUnitName[] = "Unit";
+
+/// The touch component of a dog's collider, if the node has one.
+Ref<ItemBaseFG> PetTouch(const Node& node) {
+    const Ref<ItemBaseFG> touch = node.GetComponent<ItemBaseFG>();
+    return touch && touch->GetKey() == "pet" ? touch : nullptr;
+}
+
+/// A house place carries its collider itself, and stands in a unit's list of places.
+Ref<ZoneItem> HousePlace(const Node& node) {
+    const Ref<Node> list = node.Parent();
+    const Ref<Node> unit = list ? list->Parent() : nullptr;
+    if (!unit || unit->Name().find(PlaceUnitName) == std::string::npos) return nullptr;
+    return node.GetComponent<ZoneItem>();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StreetFG);
+
+float StreetFG::FPARAM() {
+    return Constants::screenWidth();
+}
+
+float StreetFG::VelocityAt(float screenX) {
+    const int half = static_cast<int>(Constants::screenWidth()) / 2;
+    return static_cast<float>(half - static_cast<int>(screenX)) / FPARAM();
+}
+
+void StreetFG::SetFVelocity(float velocity) {
+    fVelocity = velocity;
+    IsHeadingRight = velocity <= 0;
+}
+
+void StreetFG::Awake() {
+    TsBaseFG::Awake();
+    instance = this;
+}
+
+void StreetFG::Start() {
+    if (const Ref<StreetScene> scene = StreetScene::i(); scene && scene->mainCamera)
+        m_MainCamera = scene->mainCamera->GetNode().GetComponent<Camera>();
+    CheckEnable();
+}
+
+void StreetFG::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void StreetFG::CheckEnable() {
+    TsBaseFG::CheckEnable();
+    const Node& node = GetNode();
+    if (node.GetComponent<ScreenRaycaster>() && node.GetComponent<FingerDetector>()) return;
+    Disable();
+}
+
+void StreetFG::OnFingerDownImpl(const FingerEvent& e) {
+    if (const Ref<Node> down = e.selection) {
+        hDownTf = down;
+        DebugTool::Log("[StreetFG.OnFingerDown] {}", down->Path());
+        // A question mark, a dog and a street light take their touch as the finger goes up.
+        if (down->GetComponentInParent<QuestionMark>()) return;
+        if (const Ref<ItemBaseFG> pet = PetTouch(*down)) return void(pet->CallOnFingerDown(e));
+        if (down->GetComponentInParent<StreetLight>()) return;
+    }
+    if (!isMoving) StartWalk(e.position.x);
+}
+
+void StreetFG::StartWalk(float screenX) {
+    isMoving = true;
+    SetFVelocity(VelocityAt(screenX));
+    StreetMgr& street = StreetMgr::i();
+    street.CallOnStartMove(fVelocity);
+    // A walker that a tap stopped walks on.
+    if (const Ref<StreetPet> stopped = street.nowClickStreetPet) {
+        stopped->m_bStop = false;
+        if (const Ref<NNPetAI> ai = stopped->GetNode().GetComponent<NNPetAI>())
+            StreetMgr::DoRun(*ai, stopped->m_Speed());
+    }
+    street.nowClickStreetPet = nullptr;
+}
+
+void StreetFG::OnFingerMoveImpl(const FingerMotionEvent& e) {
+    if (!isMoving) return;
+    SetFVelocity(VelocityAt(e.position.x));
+    StreetMgr::i().CallOnMoving(fVelocity);
+}
+
+void StreetFG::OnFingerUpImpl(const FingerEvent& e) {
+    if (isMoving) EndWalk();
+    if (hDownTf) TapDown(e.selection);
+    hDownTf = nullptr;
+}
+
+void StreetFG::EndWalk() {
+    isMoving = false;
+    if (const Ref<StreetScene> scene = StreetScene::i(); scene && scene->m_curAI)
+        NAIUtils::SetState(scene->m_curAI, NAIStateConst::STATE_AI, NAIBehaviorConst::BEHAVIOR_STREET_ZL_AI);
+    StreetMgr::i().CallOnStartMove(0);
+}
+
+void StreetFG::TapDown(const Ref<Node>& hit) {
+    const Ref<Node> down = hDownTf;
+    // A marker takes the tap wherever the finger is lifted; the rest only where it went down.
+    if (const Ref<QuestionMark> mark = down->GetComponentInParent<QuestionMark>()) return mark->OnTap();
+    if (const Ref<TreasureCase> treasure = down->GetComponentInParent<TreasureCase>()) return treasure->OnTap();
+    if (hit != down) return;
+    if (const Ref<ZoneItem> place = HousePlace(*down)) {
+        const float x = m_MainCamera ? m_MainCamera->WorldToViewport(down->Position()).x : 0.5f;
+        return place->OnPoint(std::clamp(x, F_SCR_LEFT, F_SCR_RIGHT) * Constants::screenWidth());
+    }
+    if (const Ref<ItemBaseFG> pet = PetTouch(*down)) return void(pet->CallOnTap());
+    if (const Ref<StreetLight> light = down->GetComponentInParent<StreetLight>()) light->CallOnTap();
+}
+
+}  // namespace tamsel
