@@ -1,0 +1,142 @@
+// The figures of a walk down the street at night in the rain: the player's dog walking, ten dressed walkers, eight
+// houses with their lit lamps, on the software renderer. As in the room, each figure is a ratio to a plain draw of
+// the same geometry in the same run.
+#include <fmt/format.h>
+#include <algorithm>
+#include <fstream>
+
+#include "common/Constants.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "street/StreetMgr.h"
+#include "street/scene/StreetFG.h"
+#include "street/scene/StreetScene.h"
+#include "tools/bench/Bench.h"
+#include "tools/drive/Driver.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using tamsel::StreetFG;
+using tamsel::StreetMgr;
+
+constexpr size_t Walkers = 10;
+/// A slow walk toward the higher plates, so that the walk lasts and the walkers keep up.
+constexpr float WalkingVelocity = -0.12f;
+
+/// A long street in the rain, at half past nine at night.
+constexpr std::string_view Street = R"(sandbox weather rain
+clock 21:30
+include parts/new-player.drive
+sandbox street population 120
+room lobby
+tap MainUI/gotoButton
+until visible MainUI/goto2
+tap MainUI/goto2
+until visible StreetUI
+wait 5
+)";
+
+double Percentile(std::vector<double> timings, double share) {
+    std::ranges::sort(timings);
+    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
+}
+
+double Ms(const std::function<void()>& work) {
+    return MedianMs(1, work);
+}
+
+/// A game in the street with its walk under way, and its plain draw to compare with.
+class Walk {
+public:
+    Walk() {
+        driver.Run(Street);
+        StartWalking();
+        TopUpWalkers();
+        Engine::Current().StepFor(2);
+    }
+
+    /// The finger held a little right of the middle, as the touch handler would have it.
+    static void StartWalking() {
+        const tamsel::Ref<StreetFG> fg = StreetFG::i();
+        if (!fg) throw Error("the street has no touch handler");
+        fg->isMoving = true;
+        fg->SetFVelocity(WalkingVelocity);
+        StreetMgr::i().CallOnStartMove(WalkingVelocity);
+    }
+
+    /// The walkers that have left the view are replaced at once, rather than one every five seconds.
+    static size_t TopUpWalkers() {
+        StreetMgr& street = StreetMgr::i();
+        for (size_t tries = 0; street.streetPetsList.size() < Walkers && tries < 4 * Walkers; ++tries)
+            street.GenSteetPets();
+        return street.streetPetsList.size();
+    }
+
+    void Draw(FrameStats (Window::*draw)()) {
+        (window.*draw)();
+        window.Finish();
+    }
+
+    /// The median of whole frames and that of the plain draw, in turns.
+    double FrameMs(int rounds) {
+        std::vector<double> frames, bares;
+        for (int round = 0; round < rounds; ++round) {
+            if (round % 20 == 0) TopUpWalkers();
+            frames.push_back(Ms([this] {
+                Engine::Current().Step();
+                Draw(&Window::Draw);
+            }));
+            bares.push_back(Ms([this] { Draw(&Window::DrawPlain); }));
+        }
+        bare = Percentile(bares, 0.5);
+        return Percentile(frames, 0.5);
+    }
+
+    std::vector<double> UpdateTimings(int frames) {
+        std::vector<double> timings(frames);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % 20 == 0) TopUpWalkers();
+            timings[frame] = Ms([] { Engine::Current().Step(); });
+        }
+        return timings;
+    }
+
+    drive::ScratchFolder data;
+    drive::Driver driver{[this] {
+        drive::Setup setup;
+        setup.launch.data = data.path;
+        return setup;
+    }()};
+    Window window;
+    double bare = 0;
+};
+
+BENCH(StreetWalk) {
+    Walk walk;
+    const double frame = walk.FrameMs(101);
+    Log(LogLevel::Info, fmt::format("walkers in the street: {}", StreetMgr::i().streetPetsList.size()));
+    Report("street_frame_over_bare", frame / walk.bare, 1.5,
+           "a whole frame of a walk down the street over a plain draw of the same meshes");
+    Report("street_update_over_bare", Percentile(walk.UpdateTimings(501), 0.99) / walk.bare, 0.15,
+           "the game's own work in a frame of the walk, 99th percentile, over the plain draw");
+
+    std::filesystem::create_directories("build/shots/bench");
+    walk.window.Capture().SavePng("build/shots/bench/street.png");
+
+    Walk::TopUpWalkers();
+    Engine::Current().StepFor(1);
+    std::vector<double> counts(201);
+    for (double& count : counts)
+        count = static_cast<double>(CountAllocations([&] {
+            Engine::Current().Step();
+            walk.Draw(&Window::Draw);
+        }));
+    Report("street_allocations", Percentile(counts, 0.5), 10, "heap allocations in a steady frame of the walk, median");
+}
+
+}  // namespace
+}  // namespace bench
