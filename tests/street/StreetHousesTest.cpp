@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "client/resource/EngineTools.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Label.h"
+#include "game/StateManager.h"
+#include "game/tool/ItemPaths.h"
+#include "house/Meteor.h"
+#include "house/paint/PaintMgr.h"
+#include "street/HomeInfoData.h"
+#include "street/StreetMgr.h"
+#include "street/scene/StreetLight.h"
+#include "street/scene/StreetScene.h"
+#include "street/scene/ZoneHouse.h"
+#include "street/scene/ZoneItem.h"
+#include "street/scene/ZoneUnit.h"
+#include "tools/drive/Driver.h"
+#include "world/items/BagItem.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr char Cottage[] = "41700101", BrickHouse[] = "41700102", Pickets[] = "41800101", Hedge[] = "41800102";
+constexpr char CottageWindow[] = "41600101", RoundWindow[] = "41600104", RedDoor[] = "41500103";
+
+/// The street at noon, with the cards that a test files itself.
+class StreetHousesTest : public testing::Test {
+protected:
+    StreetHousesTest() {
+        driver.Run("include parts/new-player.drive");
+        driver.Run("clock 12:00");
+        me = UserMgr::i().MyUserData();
+        StreetMgr::i()._nStartPlate = me->nPlate;
+        StateManager::GetInstance()->SetState(StateManager::SceneState::Street);
+        EXPECT_TRUE(driver.WaitUntil([] { return StreetScene::i() && StreetScene::i()->m_curAI; }));
+        driver.Wait(1);
+        zone = StreetScene::i()->m_zoneUnit;
+        place = zone->house1[0];
+    }
+
+    /// A neighbour's card at the plate, of that house type and with those parts.
+    Ptr<HomeInfoData> File(int plate, const std::string& house, std::vector<std::string> parts = {}) {
+        const auto user = New<UserData>();
+        user->nPlate = plate;
+        user->streetHouse.itemId = house;
+        for (const std::string& id : parts) user->ResetStreet(BagItem(id));
+        auto card = New<HomeInfoData>(user);
+        StreetMgr::i().mDictStreet[StreetMgr::GetRecordNo(plate)][plate] = card;
+        return card;
+    }
+
+    static Ptr<BagItem> Owned(const std::string& itemId) {
+        auto item = New<BagItem>(itemId);
+        item->key = BagItem::MakeKey(itemId, 1);
+        return item;
+    }
+    static Ptr<Texture> Picture(const std::string& itemId, const std::string& suffix = "") {
+        return EngineTools::GetResources<Texture>(GameTool::GetTexturePathByItemId(itemId) + suffix);
+    }
+    static Ptr<Material> MaterialOf(const Ref<Node>& part) {
+        return part->GetComponentInChildren<Renderer>(Search::All)->SharedMaterial();
+    }
+
+    drive::Driver driver;
+    Ptr<UserData> me;
+    Ref<ZoneUnit> zone;
+    Ref<ZoneItem> place;
+};
+
+TEST_F(StreetHousesTest, APlateIsDressedFromItsCardOrWithTheCottage) {
+    File(10300, BrickHouse, {RoundWindow, RedDoor, Hedge});
+    place->SetZoneInfo(10300, false);
+    ASSERT_TRUE(place->zoneHouse);
+    const Ref<ZoneHouse> brick = place->zoneHouse;
+    EXPECT_EQ(brick->GetNode().Name(), BrickHouse);
+    EXPECT_EQ(brick->m_txtPostCode->Text(), "10300");
+    EXPECT_EQ(brick->tfFence->Name(), Hedge);
+    EXPECT_FLOAT_EQ(brick->tfFence->LocalPosition().z, -173);
+    EXPECT_EQ(MaterialOf(brick->tfWindow)->MainTexture(), Picture(RoundWindow));
+    EXPECT_EQ(MaterialOf(brick->tfDoor)->MainTexture(), Picture(RedDoor));
+    EXPECT_FLOAT_EQ(brick->m_txtPostCode->GetNode().LocalScale().x, 0.3f);
+    const Ref<BoxCollider> lamp = brick->streetLight->GetNode().GetComponent<BoxCollider>();
+    ASSERT_TRUE(lamp) << "the light takes taps";
+    EXPECT_EQ(lamp->Size(), ZoneHouse::LightColliderSize);
+    EXPECT_EQ(lamp->Center(), ZoneHouse::LightColliderCenter);
+
+    // The same house type keeps its model; another type, or one the catalogue does not hold, is rebuilt.
+    File(10301, BrickHouse);
+    place->SetZoneInfo(10301, false);
+    EXPECT_EQ(place->zoneHouse, brick);
+    EXPECT_EQ(brick->m_txtPostCode->Text(), "10301");
+    File(10302, "41799999");
+    place->SetZoneInfo(10302, false);
+    driver.Wait(0.1);
+    EXPECT_FALSE(brick);
+    ASSERT_TRUE(place->zoneHouse);
+    EXPECT_EQ(place->zoneHouse->GetNode().Name(), Cottage);
+
+    // Below the first plate there is no card, and the cottage is rebuilt every time.
+    const Ref<ZoneHouse> cottage = place->zoneHouse;
+    place->SetZoneInfo(9998, false);
+    driver.Wait(0.1);
+    EXPECT_FALSE(place->mData());
+    EXPECT_FALSE(cottage);
+    EXPECT_EQ(place->zoneHouse->GetNode().Name(), Cottage);
+    EXPECT_EQ(place->zoneHouse->m_txtPostCode->Text(), "9998");
+}
+
+TEST_F(StreetHousesTest, AFenceOfTheSameKindIsOnlyRepaintedAnotherOneReplacesIt) {
+    File(10300, Cottage, {Pickets});
+    place->SetZoneInfo(10300, false);
+    const Ref<Node> fence = place->zoneHouse->tfFence;
+    EXPECT_EQ(fence->Name(), Pickets);
+    place->zoneHouse->SetItem(Pickets);
+    EXPECT_EQ(place->zoneHouse->tfFence, fence);
+    place->zoneHouse->SetItem(Hedge);
+    driver.Wait(0.1);
+    EXPECT_FALSE(fence);
+    EXPECT_EQ(place->zoneHouse->tfFence->Name(), Hedge);
+    EXPECT_EQ(place->zoneHouse->tfFence->Parent(), &place->zoneHouse->GetNode());
+
+    // Ids that are empty or unknown change nothing.
+    place->zoneHouse->SetItem("");
+    place->zoneHouse->SetItem("41899999");
+    EXPECT_EQ(place->zoneHouse->tfFence->Name(), Hedge);
+}
+
+TEST_F(StreetHousesTest, TheOwnPlateStaysTheOwnPlaceAfterARefill) {
+    place->SetZoneInfo(me->nPlate, false);
+    EXPECT_EQ(zone->myZoneItem, place);
+    place->SetZoneInfo(me->nPlate + 7, false);
+    EXPECT_EQ(zone->myZoneItem, place);
+    EXPECT_EQ(ZoneItem::Mine(), place);
+}
+
+TEST_F(StreetHousesTest, AtNightTheStreetDimsAtItsNextStepAndTheWindowsAreLit) {
+    File(10300, BrickHouse);
+    place->SetZoneInfo(10300, false);
+    const Ref<ZoneItem> empty = zone->house1[1];
+    empty->SetZoneInfo(9999, false);
+    ASSERT_TRUE(zone->bIsDay);
+
+    driver.Run("clock 21:30");
+    EXPECT_TRUE(zone->bIsDay) << "the street turns at its next step, not before";
+    zone->DoMoveScene(1);
+    EXPECT_FALSE(zone->bIsDay);
+    for (const Ref<Node>& meteor : zone->meteors) {
+        EXPECT_TRUE(meteor->IsActive());
+        EXPECT_EQ(meteor->GetComponent<Meteor>()->randomMaxX, 500);
+    }
+    for (const Ref<Node>& sails : zone->windMills) EXPECT_FALSE(sails->IsActive());
+
+    // A house with a card shows its type's own window and door, lit; one without is only dimmed.
+    const Ref<ZoneHouse> lit = place->zoneHouse;
+    EXPECT_EQ(MaterialOf(lit->tfWindow)->MainTexture(), Picture("41600102", "_1"));
+    EXPECT_EQ(MaterialOf(lit->tfDoor)->MainTexture(), Picture("41500102", "_1"));
+    EXPECT_FLOAT_EQ(MaterialOf(lit->tfWindow)->GetColor("_MainColor").r, 1);
+    const Ref<ZoneHouse> dark = empty->zoneHouse;
+    EXPECT_EQ(MaterialOf(dark->tfWindow)->MainTexture(), Picture(CottageWindow));
+    EXPECT_NEAR(MaterialOf(dark->tfWindow)->GetColor("_MainColor").r, ZoneHouse::NightShade, 1e-6);
+    EXPECT_NEAR(MaterialOf(dark->tfFloor)->GetColor("_MainColor").r, ZoneHouse::NightShade, 1e-6);
+
+    driver.Run("clock 08:00");
+    zone->DoMoveScene(1);
+    EXPECT_TRUE(zone->bIsDay);
+    EXPECT_EQ(MaterialOf(lit->tfWindow)->MainTexture(), Picture("41600102"));
+    EXPECT_FLOAT_EQ(MaterialOf(dark->tfFloor)->GetColor("_MainColor").r, 1);
+}
+
+TEST_F(StreetHousesTest, TheEditorDressesTheOwnHouseAndANewHouseBringsItsOwnDoor) {
+    place->SetZoneInfo(me->nPlate, false);
+    ASSERT_EQ(ZoneItem::Mine(), place);
+    PaintMgr::i().PlaceHouseItem(Owned(Hedge));
+    driver.Wait(0.1);
+    EXPECT_EQ(place->zoneHouse->tfFence->Name(), Hedge);
+    EXPECT_EQ(me->fenceItemId(), Hedge);
+
+    PaintMgr::i().PlaceHouseItem(Owned(RedDoor));
+    EXPECT_EQ(me->doorItemId(), RedDoor);
+    EXPECT_EQ(MaterialOf(place->zoneHouse->tfDoor)->MainTexture(), Picture(RedDoor));
+
+    PaintMgr::i().PlaceHouseItem(Owned(BrickHouse));
+    driver.Wait(0.1);
+    EXPECT_EQ(place->zoneHouse->GetNode().Name(), BrickHouse);
+    EXPECT_EQ(me->houseItemId(), BrickHouse);
+    EXPECT_EQ(me->doorItemId(), "");
+    EXPECT_EQ(MaterialOf(place->zoneHouse->tfDoor)->MainTexture(), Picture("41500102"));
+    EXPECT_EQ(place->zoneHouse->tfFence->Name(), Hedge);
+    EXPECT_FALSE(PaintMgr::i().GetStreetUsedItem(RedDoor)) << "the old door has gone back to the bag";
+}
+
+}  // namespace
+}  // namespace tamsel
