@@ -16,7 +16,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float PageStep = 1;  ///< Views per arrow.
 constexpr int MycardLoginDays = 3;
 
 /// A type tab or a sub-tab: a toggle that knows its record.
@@ -301,11 +300,19 @@ void ShopUI::OnClickClose() {
     TsWindow::GC();
 }
 
+float ShopUI::PageHeight() const {
+    // As many whole rows as the view shows, so that an arrow never leaves a row cut at the view's edge.
+    const LayoutStyle& grid = itemScroll->Layout();
+    const float pitch = grid.cell.y + grid.gap.y;
+    const float shown = itemScroll->Size().y - grid.padding.Sum().y + grid.gap.y;
+    return std::max(1.f, std::floor(shown / pitch)) * pitch;
+}
+
 void ShopUI::OnClickLeftArrow() {
-    itemScroll->ScrollBy(-itemScroll->Size().y * PageStep);
+    itemScroll->ScrollBy(-PageHeight());
 }
 void ShopUI::OnClickRightArrow() {
-    itemScroll->ScrollBy(itemScroll->Size().y * PageStep);
+    itemScroll->ScrollBy(PageHeight());
 }
 
 }  // namespace tamsel

@@ -71,6 +71,7 @@ private:
     void FreshMoney();
     void OnClickLeftArrow();
     void OnClickRightArrow();
+    float PageHeight() const;
     void OnClickCloseBanner() { ShowBanner(false); }
     bool ShowMycard() const;
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
+#include "game/tool/Pictures.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "petai/NNPetAI.h"
@@ -161,7 +162,7 @@ void UserGuideUI::Bind(Binder& bind) {
     BIND_PROPERTIES(bind, fDelay, fDuration, IsNeedDisplayBg);
     BIND_FIELDS(bind, guidePanel, topSprite, leftSprite, rightSprite, bottomSprite, holeFrame, enterNoticePanel,
                 fingerTrans, spriteFinger, noticePanel, smallPanel, btnSkip, enterNoticeContent, notciLabel,
-                smallNoticeLabel);
+                smallNoticeLabel, mascot);
     BIND_HANDLERS(bind, OnClickBtnInEnterNotice, SkipGuide);
 }
 
@@ -437,6 +438,14 @@ void UserGuideUI::SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE
     SetActive(noticePanel, eType == E_BOTTOM || eType == E_FINGER);
     SetActive(smallPanel, eType == E_FOLLOW_FINGER);
     (eType == E_FOLLOW_FINGER ? smallNoticeLabel : notciLabel)->SetText(strText);
+    ShowMascot();
+}
+
+void UserGuideUI::ShowMascot() {
+    // The words come from the player's own dog; until it has one, from a dog at all.
+    const Ptr<UserData> user = UserMgr::i().MyUserData();
+    const std::string face = GameTool::GetPetIconSpriteName(user ? user->m_MainPetData() : nullptr);
+    mascot->SetSprite(face.empty() ? "dog" : face);
 }
 
 /// Beyond the pointer, unless it would hide something there, and wholly on the screen.

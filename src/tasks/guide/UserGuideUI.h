@@ -61,6 +61,8 @@ private:
     /// dog stands in the way, since a touch on the dog goes to the dog.
     float FloorSpot(const Rect& hole) const;
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
+    /// The dog beside the words is the player's own.
+    void ShowMascot();
     void ResetNoticeLabelPos(const Rect& hole);
     /// Moves the bubble from beyond the pointer, along it or across it, to the nearest place where it hides least of
     /// the words of the windows, the target and the pointer.
@@ -86,6 +88,7 @@ private:
     Ref<Sprite> spriteFinger;
     Ref<Widget> noticePanel, smallPanel, btnSkip;
     Ref<Label> enterNoticeContent, notciLabel, smallNoticeLabel;
+    Ref<Sprite> mascot;
 };
 
 }  // namespace tamsel
