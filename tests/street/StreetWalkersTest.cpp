@@ -2,13 +2,25 @@
 // how many there are, a tap on one, what they wear; and the street's lamps, windmills and weather.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "game/StateManager.h"
+#include "game/tool/SceneTools.h"
+#include "house/WeatherMgr.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "street/StreetMgr.h"
 #include "street/scene/StreetLight.h"
+#include "street/scene/StreetPet.h"
+#include "street/scene/StreetScene.h"
 #include "street/scene/StreetWalkers.h"
 #include "street/scene/WindMill.h"
+#include "street/scene/ZoneUnit.h"
 #include "tools/drive/Driver.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -114,6 +126,186 @@ TEST_F(StreetAmbience, WindmillsTurnADegreeAFrame) {
     mill->isRunning = false;
     driver.Step();
     EXPECT_NEAR(std::remainder(sails->LocalEuler().z - before, 360.0f), -10, 0.01);
+}
+
+constexpr int MyPlate = 10025;
+
+/// A new player in the street, which the walkers, lamps and weather of these tests are put in.
+class StreetWalkersTest : public testing::Test {
+protected:
+    StreetWalkersTest() {
+        driver.Run("include parts/new-player.drive\nsandbox street population 60\nsandbox set user plate 10025");
+        StreetMgr::i()._nStartPlate = MyPlate;
+        StateManager::GetInstance()->SetState(StateManager::SceneState::Street);
+        EXPECT_TRUE(driver.WaitUntil([] { return StreetScene::i() && StreetScene::i()->m_curAI; }));
+        driver.Wait(1);
+        scene = StreetScene::i();
+    }
+
+    static StreetMgr& Street() { return StreetMgr::i(); }
+
+    static Ptr<UserData> Owner(int plate) {
+        const auto user = New<UserData>();
+        user->userId = 20000 + plate;
+        user->nPlate = plate;
+        user->m_nMainPetId = 7;
+        return user;
+    }
+
+    /// Makes a walker of a new owner at the plate, and gives it.
+    Ref<StreetPet> Walker(int plate) {
+        Street().AddStreetUserFirst(Owner(plate));
+        const size_t before = Street().streetPetsList.size();
+        Street().GenSteetPets();
+        EXPECT_EQ(Street().streetPetsList.size(), before + 1);
+        return Street().streetPetsList.empty() ? nullptr : Street().streetPetsList.back();
+    }
+
+    int Walkers() const {
+        const Ref<ZoneUnit> zone = scene->m_zoneUnit;
+        int count = 0;
+        for (const Ref<Node>& child : zone->tfMove->Children()) count += child->Name().starts_with("street_");
+        return count;
+    }
+
+    drive::Driver driver;
+    Ref<StreetScene> scene;
+};
+
+TEST_F(StreetWalkersTest, AWalkerComesInAtTheSideOfTheStreetBoundByItsOwner) {
+    const Ref<StreetPet> walker = Walker(10030);
+    ASSERT_TRUE(walker);
+    const Node& dog = walker->GetNode();
+    EXPECT_EQ(dog.Name(), "street_30030_7");
+    EXPECT_TRUE(dog.Parent() == scene->m_zoneUnit->tfMove);
+    const Vec3 at = dog.LocalPosition();
+    EXPECT_GE(std::abs(at.x), 600);
+    EXPECT_LT(std::abs(at.x), 800);
+    EXPECT_GE(at.z, 10);
+    EXPECT_LE(at.z, 17);
+    EXPECT_EQ(at.x > 0, walker->m_Speed() < 0) << "a dog heading for higher plates comes in on their side";
+    EXPECT_TRUE(PetAICtrl::i()->GetBind("30030") == dog.GetComponent<NNPetAI>());
+    EXPECT_EQ(dog.Layer(), LayerTool::GetLayerId("Street"));
+    driver.Run("expect count StreetPetInfoUI30030 1");
+}
+
+TEST_F(StreetWalkersTest, NoWalkerForThePlayerNorWithoutAnyoneToCome) {
+    Street().streetUserList.clear();
+    Street().AddStreetUserFirst(UserMgr::i().MyUserData());
+    Street().GenSteetPets();
+    EXPECT_TRUE(Street().streetPetsList.empty());
+    EXPECT_TRUE(Street().streetUserList.empty());
+    driver.Run("forget");
+    Street().GenSteetPets();
+    EXPECT_TRUE(Street().streetPetsList.empty());
+    driver.Run("expect request street 2");
+}
+
+TEST_F(StreetWalkersTest, AWalkerThatReachesTheEdgeIsGoneAndLetGo) {
+    const Ref<StreetPet> walker = Walker(10031);
+    ASSERT_TRUE(walker);
+    walker->Run1(walker->m_Speed() < 0 ? -0.4f : 0.4f);
+    EXPECT_TRUE(driver.WaitUntil([&] { return !walker; }, 20));
+    EXPECT_TRUE(std::ranges::all_of(Street().streetPetsList, [](const Ref<StreetPet>& pet) { return bool(pet); }));
+    EXPECT_FALSE(PetAICtrl::i()->HasBind("30031"));
+}
+
+TEST_F(StreetWalkersTest, NeverMoreThanTenAndANewOneAtMostEveryFiveSeconds) {
+    Street().streetUserList.clear();
+    for (int plate = 10000; plate < 10040; ++plate)
+        if (plate != MyPlate) Street().AddStreetUserLast(Owner(plate));
+    // Stopped walkers stay, so the street fills up.
+    int seen = Walkers();
+    double lastNew = -GenerateSeconds, clock = 0;
+    for (; clock < 120; clock += 0.25) {
+        for (const Ref<StreetPet>& pet : Street().streetPetsList)
+            if (pet) pet->m_bStop = true;
+        driver.Wait(0.25);
+        const int now = Walkers();
+        ASSERT_LE(now, MaxWalkers) << "at " << clock << " s";
+        if (now > seen) {
+            EXPECT_EQ(now, seen + 1);
+            EXPECT_GE(clock - lastNew, GenerateSeconds - 0.5) << "at " << clock << " s";
+            lastNew = clock;
+        }
+        seen = now;
+    }
+    EXPECT_EQ(seen, MaxWalkers);
+
+    // One that walks off makes room for the next.
+    const Ref<StreetPet> leaving = Street().streetPetsList.front();
+    leaving->m_bStop = false;
+    leaving->GetNode().SetLocalPosition({StreetMgr::destroyX + 50, 0, 12});
+    driver.Wait(GenerateSeconds + 0.5);
+    EXPECT_FALSE(leaving);
+    EXPECT_EQ(Walkers(), MaxWalkers);
+}
+
+TEST_F(StreetWalkersTest, ATapStopsAWalkerAndShowsItsOwnersCard) {
+    const Ref<StreetPet> first = Walker(10032);
+    const Ref<StreetPet> second = Walker(10033);
+    ASSERT_TRUE(first && second);
+    first->OnClickPet();
+    EXPECT_TRUE(first->m_bStop);
+    EXPECT_TRUE(Street().nowClickStreetPet == first);
+    EXPECT_EQ(Street().m_nCurrPlate, 10032);
+    const Vec3 stoppedAt = first->GetNode().LocalPosition();
+    driver.Wait(1);
+    EXPECT_EQ(first->GetNode().LocalPosition(), stoppedAt);
+    driver.Run("expect clip street_30032_7 zl_idle");
+
+    // The same dog again changes nothing; another walks the first on.
+    Street().m_nCurrPlate = 10010;
+    first->OnClickPet();
+    EXPECT_EQ(Street().m_nCurrPlate, 10010);
+    second->OnClickPet();
+    EXPECT_FALSE(first->m_bStop);
+    EXPECT_TRUE(second->m_bStop);
+    EXPECT_TRUE(Street().nowClickStreetPet == second);
+    EXPECT_EQ(Street().m_nCurrPlate, 10033);
+
+    // The player's own dog takes no such tap.
+    scene->m_curPet->OnClickPet();
+    EXPECT_TRUE(Street().nowClickStreetPet == second);
+    EXPECT_FALSE(scene->m_curPet->m_bStop);
+}
+
+TEST_F(StreetWalkersTest, LeavingTheStreetLetsEveryWalkerGo) {
+    const Ref<StreetPet> walker = Walker(10034);
+    ASSERT_TRUE(walker);
+    walker->OnClickPet();
+    Street().LeaveStreet();
+    EXPECT_TRUE(Street().streetPetsList.empty());
+    EXPECT_FALSE(Street().nowClickStreetPet);
+    EXPECT_FALSE(PetAICtrl::i()->HasBind("30034"));
+}
+
+TEST_F(StreetWalkersTest, RainAndSnowStandOverTheHouseInViewAndTheSunLeavesThem) {
+    const Ref<Node> house = Node::Create("house");
+    const Ref<Node> next = Node::Create("next");
+    scene->SetEffectParent(nullptr);
+    scene->SetEffectParent(house);
+    scene->SetRainyDayEffect(WeatherType::RainyDay);
+    Ref<Node> rain = scene->weatherEffect;
+    ASSERT_TRUE(rain);
+    EXPECT_TRUE(rain->Parent() == house);
+    EXPECT_EQ(rain->LocalPosition(), StreetScene::rainyEffectPos);
+    EXPECT_FALSE(scene->m_zoneUnit->sun->IsActive());
+
+    scene->SetSunnyDayEffect();
+    EXPECT_TRUE(rain);
+    EXPECT_TRUE(scene->m_zoneUnit->sun->IsActive());
+
+    scene->SetSnowyDayEffect(WeatherType::SnowyDay);
+    driver.Wait(0.1);
+    EXPECT_FALSE(rain);
+    const Ref<Node> snow = scene->weatherEffect;
+    ASSERT_TRUE(snow);
+    scene->SetEffectParent(nullptr);
+    EXPECT_TRUE(snow->Parent() == house);
+    scene->SetEffectParent(next);
+    EXPECT_TRUE(snow->Parent() == next);
+    EXPECT_EQ(snow->LocalPosition(), StreetScene::snowyEffectPos);
 }
 
 }  // namespace
