@@ -108,7 +108,7 @@ void BatheUI::ShowHud(bool bathing) {
 void BatheUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, btnSwitchPet, btnChangeFoam, btnChangeBrush, btnExit, flagWash, flagWater, flagBrush);
     BIND_FIELDS(bind, flagWashEmpty, flagBrushEmpty, sprShampoo, sprHairBrush, sprWater, sprThumb, subSprThumb);
-    BIND_FIELDS(bind, sprStepFlag, subThumb, lblInfo, barPanel, toolPanel);
+    BIND_FIELDS(bind, sprStepFlag, subThumb, lblInfo, barPanel, toolPanel, btnOneKey);
     BIND_HANDLERS(bind, Wash, Water, Brush, OnBtnClick, OnClickOneKeyClean);
 }
 
@@ -328,6 +328,7 @@ void BatheUI::SetWashDone() {
 
 void BatheUI::SetWaterDone() {
     isWaterDone = true;
+    RinseFoam();  // a rinsed dog has no foam left on it
     if (petScript) UpdateBrushState(*petScript);
     ChangeLabel();
     AdvanceGuide(UserGuideMgr::BathBrushButtonStep - 1, UserGuideMgr::BathBrushButtonStep);
@@ -335,6 +336,17 @@ void BatheUI::SetWaterDone() {
 
 void BatheUI::SetBrushDone() {
     isBrushDone = true;
+    RinseFoam();
+    if (petScript) UpdateCleanState(*petScript);
+    ChangeLabel();
+}
+
+void BatheUI::RinseFoam() {
+    for (const Ref<ParticleSystem>& effect : {partcle, partclePao}) {
+        if (!effect) continue;
+        effect->Stop();
+        effect->Clear();
+    }
 }
 
 void BatheUI::BathItemEmpty(const Ptr<BagItem>&) {
@@ -428,6 +440,7 @@ void BatheUI::Update() {
     if (timer < 1) return;
     timer = 0;
     if (petScript) UpdateCleanState(*petScript);
+    ShowOneKey();
 }
 
 void BatheUI::SetStepBar(float progress, const std::string& text, const std::string& flag) {
@@ -444,6 +457,8 @@ void BatheUI::UpdateCleanState(BasePetScript& pet) {
     sprThumb->SetSize({MinBar + Nearest(span * v / m), BarHeight});
     subThumb->SetActive(true);
     if (r < 1) return subThumb->SetActive(false);
+    // A dog washed clean shows a full bar and says so, whatever step was chosen last.
+    if (Missing() < 1) return SetStepBar(span, LocalLang::BATH::BATH_STEP3_END, "flag_brush");
     if (isWash && !isWashDone)
         return SetStepBar(span / (0.5f * r) * (v + r - m), LocalLang::BATH::BATH_INFO_STEP1, "flag_wash");
     UpdateWaterState(pet);
@@ -463,7 +478,18 @@ void BatheUI::UpdateBrushState(BasePetScript& pet) {
     const float v = static_cast<float>(data.m_clean.mValue()), m = static_cast<float>(data.m_clean.mMax());
     const float r = static_cast<float>(reducedClean), span = MaxBar - MinBar;
     if (isBrush && !isBrushDone)
-        SetStepBar(span / (0.3f * r) * (v + r - m - 0.7f * r), LocalLang::BATH::BATH_INFO_STEP3, "flag_brush");
+        return SetStepBar(span / (0.3f * r) * (v + r - m - 0.7f * r), LocalLang::BATH::BATH_INFO_STEP3, "flag_brush");
+    ShowNextStep();
+}
+
+void BatheUI::ShowNextStep() {
+    // No step is under way: the line says what was last done and what comes next, never a step already over.
+    if (isBrushDone) return lblInfo->SetText(LocalLang::BATH::BATH_STEP3_END);
+    if (isWaterDone) return lblInfo->SetText(LocalLang::BATH::BATH_STEP2_END);
+    if (isWashDone) return lblInfo->SetText(LocalLang::BATH::BATH_STEP1_END);
+    if (isWater) return lblInfo->SetText(LocalLang::BATH::BATH_INFO_STEP2);
+    if (isBrush) return lblInfo->SetText(LocalLang::BATH::BATH_INFO_STEP3);
+    lblInfo->SetText(LocalLang::BATH::BATH_INFO_STEP1);
 }
 
 void BatheUI::ShowTool(const Ref<Picture>& icon, const Ref<Node>& emptyMark, const Ptr<BagItem>& item) {
@@ -480,6 +506,12 @@ void BatheUI::ChangeLabel() {
     sprWater->SetColor(CheckStepCondition(2) ? Color::White : ForbidColor);
     ShowTool(sprHairBrush, flagBrushEmpty, brushItem);
     sprHairBrush->SetColor(CheckStepCondition(3) ? Color::White : ForbidColor);
+    ShowOneKey();
+}
+
+void BatheUI::ShowOneKey() {
+    // Washing a clean dog at once would take bones for nothing.
+    if (btnOneKey && petScript) btnOneKey->GetNode().SetActive(Missing() >= 1);
 }
 
 // Buttons
@@ -524,6 +556,7 @@ void BatheUI::OnClickOneKeyClean() {
 void BatheUI::OneKeyClean() {
     if (!UserMgr::i().MyUserData()->HasEnoughBone(OneKeyBones)) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
     if (!petScript) return;
+    if (Missing() < 1) return NoticeUI::INote(LocalLang::BATH::BATH_PET_CLEAN_DONE);
     const bool wasWashing = std::exchange(isWash, true);
     partcle->settings.rate = 10;
     partcle->settings.lifetime = 5;

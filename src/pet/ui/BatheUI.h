@@ -111,6 +111,9 @@ private:
     void ShowTool(const Ref<Picture>& icon, const Ref<Node>& emptyMark, const Ptr<BagItem>& item);
     void DropEffects();
     float Missing() const;
+    void RinseFoam();
+    void ShowNextStep();
+    void ShowOneKey();
     static void ShowHud(bool bathing);
 
     Ref<BasePetScript> petScript;
@@ -122,7 +125,7 @@ private:
     bool isCallingToBath = false, hasPlayWash = false;
     float timer = 0;
 
-    Ref<Button> btnSwitchPet, btnChangeFoam, btnChangeBrush, btnExit;
+    Ref<Button> btnSwitchPet, btnChangeFoam, btnChangeBrush, btnExit, btnOneKey;
     Ref<Node> flagWash, flagWater, flagBrush, flagWashEmpty, flagBrushEmpty;
     Ref<Picture> sprShampoo, sprHairBrush;
     Ref<Sprite> sprWater, sprThumb, subSprThumb, sprStepFlag;

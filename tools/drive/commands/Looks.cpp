@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Screen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -142,6 +143,13 @@ DRIVE_CONDITION(Dimmed, "dimmed <target>", "what stands in front of its middle s
 
 DRIVE_CONDITION(Count, "count <target> <range>", "so many active nodes fit; a range is 3, 2..5, 2.., ..5 or *") {
     const size_t count = FindAll(args.Word()).size();
+    return {InRange(static_cast<float>(count), args.Word()), std::to_string(count)};
+}
+
+DRIVE_CONDITION(Particles, "particles <target> <range>", "so many living particles in the particle systems that fit") {
+    size_t count = 0;
+    for (const Ref<Node>& node : FindAll(args.Word()))
+        if (const Ref<ParticleSystem> effect = node->GetComponent<ParticleSystem>()) count += effect->ParticleCount();
     return {InRange(static_cast<float>(count), args.Word()), std::to_string(count)};
 }
 
