@@ -55,7 +55,8 @@ REGISTER_COMPONENT(TaskItemUI);
 
 void TaskUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, itemWrap, dailyItemWrap, taskMainNotice, taskBranchNotice, taskDailyNotice, taskSpecialNotice,
-                tabSpecial, normalTaskPanel, dailyTaskPanel, nothingLeft, label_reward, dailyBar, rewardBtn);
+                tabSpecial, normalTaskPanel, dailyTaskPanel, nothingLeft, lblNothingLeft, label_reward, dailyBar,
+                rewardBtn);
     BIND_HANDLERS(bind, FreshItemList, OnClickReward, GC);
 }
 
@@ -80,6 +81,9 @@ void TaskUI::Refresh() {
     dailyTaskPanel->SetActive(daily);
     normalTaskPanel->SetActive(!daily);
     nothingLeft->SetActive(list.empty());
+    // Side and daily tasks wait for the first story tasks, also when the guide was skipped: the empty list says so.
+    const bool waiting = gCurSelectTypeIndex != TaskConst::TYPE_TASK_MAIN && !tasks.IsComplete(TaskMgr::TASK_ID_BALL);
+    lblNothingLeft->SetText(waiting ? LocalLang::TASK_AFTER_STORY() : LocalLang::TASK_NONE_LEFT());
     (daily ? dailyItemWrap : itemWrap)->SetItemList(list);
     ShowPackage();
 }

@@ -32,7 +32,7 @@ private:
     Ref<TsUIWrapContent> itemWrap, dailyItemWrap;
     Ref<Node> taskMainNotice, taskBranchNotice, taskDailyNotice, taskSpecialNotice, tabSpecial;
     Ref<Node> normalTaskPanel, dailyTaskPanel, nothingLeft;
-    Ref<Label> label_reward;
+    Ref<Label> label_reward, lblNothingLeft;
     Ref<ProgressBar> dailyBar;
     Ref<Button> rewardBtn;
 };
