@@ -356,7 +356,9 @@ void TradeUI::SendGetMyDataMsg(bool fresh) {
 }
 
 void TradeUI::AskToBuy(const Ptr<TradeData>& trade) {
-    TipMgr::i().Confirm(LocalLang::TRADE::TRADE_CONFIRM_BUY, [this, trade] {
+    const auto currency = trade->priceType == TradeConst::PRICE_TYPE_BONE ? LocalLang::BONE : LocalLang::GOLD;
+    const auto ask = LocalLang::TRADE::TRADE_CONFIRM_BUY(NameOf(*trade), trade->price, currency());
+    TipMgr::i().Confirm(ask, [this, trade] {
         const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
         const bool bones = trade->priceType == TradeConst::PRICE_TYPE_BONE;
         if (bones && money.Bone() < trade->price) return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_BONE_BUY);
