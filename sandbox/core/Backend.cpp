@@ -53,6 +53,21 @@ Fields NameArguments(const std::string& name, const std::string& parameters,
     return fields;
 }
 
+/// `send <module> <cmd> key=value...` as the request that it stands for.
+Incoming Command(const std::vector<std::string>& words, WireForm form) {
+    Incoming incoming;
+    incoming.form = form;
+    incoming.module = words[1];
+    incoming.command = words[2];
+    incoming.fields = {{"msg", words[1]}, {"cmd", words[2]}};
+    for (auto word = words.begin() + 3; word != words.end(); ++word) {
+        const std::size_t equals = word->find('=');
+        if (equals == std::string::npos) throw std::runtime_error("usage: send module cmd key=value...");
+        incoming.fields.emplace_back(word->substr(0, equals), word->substr(equals + 1));
+    }
+    return incoming;
+}
+
 }  // namespace
 
 Backend::Backend(const Options& options)
@@ -156,6 +171,7 @@ Json Backend::Control(std::vector<std::string> words) {
     } else {
         Run(0, {}, [&](Request& request) { userId = LatestLogin(request); });
     }
+    if (words.size() >= 3 && words[0] == "send") return AnswerAs(userId, Command(words, WireForm::UrlEncoded));
     for (auto nameEnd = words.end(); nameEnd != words.begin(); --nameEnd) {
         const auto found = registry.Controls().find(Join({words.begin(), nameEnd}, " "));
         if (found == registry.Controls().end()) continue;

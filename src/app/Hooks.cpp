@@ -26,6 +26,7 @@ void Wiring::ConnectHooks() {
     ConnectItemsHooks();
     ConnectGameHooks();
     ConnectStreetHooks();
+    ConnectSocialHooks();
 }
 
 }  // namespace tamsel

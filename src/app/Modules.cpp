@@ -9,6 +9,7 @@
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeProtocol.h"
 #include "shop/Shop.h"
+#include "social/Social.h"
 #include "store/TradeProtocol.h"
 #include "street/Street.h"
 #include "tasks/TaskProtocol.h"
@@ -30,7 +31,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<BagIdxAction>(BagIdxConst::MSG_VAL);
     // TODO(park): actions.AddAction<ParkAction>("park");
     actions.AddAction<StreetAction>(StreetConst::MSG_VAL);
-    // TODO(social): actions.AddAction<FrdAction>("frd");
+    actions.AddAction<FrdAction>(FrdConst::MSG_VAL);
     // TODO(social): actions.AddAction<ChatAction>("chat");
     // TODO(beauty): actions.AddAction<CharmAction>("charm");
     // TODO(minigames): actions.AddAction<MiniGameAction>("minigame");

@@ -2,21 +2,27 @@
 // section.
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
+#include "social/Social.h"
+
+#include <fmt/ranges.h>
 
 namespace tamsel {
 
-void Wiring::FillPoll([[maybe_unused]] PingPongDto& dto, [[maybe_unused]] bool withFriends) {
-    // TODO(social): if withFriends, dto.frdUserId = FrdMgr::i().GetFrdUserIdList(), joined by ","
+void Wiring::FillPoll(PingPongDto& dto, bool withFriends) {
+    if (withFriends) {
+        const std::vector<int>& ids = FrdMgr::i().GetFrdUserIdList();
+        dto.frdUserId = fmt::format("{}", fmt::join(ids, ","));
+    }
     // TODO(social): dto.wordMaxId = WorldMsgMng::i().maxId;
     // TODO(social): dto.giftMaxId = GiftMgr::i().newMaxId;
     // TODO(activities): dto.uiCallback calls SummerActivityUI's RefreshCurrentPanel if that is open
 }
 
-void Wiring::ReadPoll([[maybe_unused]] BaseDto& dto) {
+void Wiring::ReadPoll(BaseDto& dto) {
     // TODO(social): the message manager's ParseMsgData(dto), for "msg_data"
     // TODO(social): GiftMgr::i().ParseMsgData(dto), for "gift_data"
     // TODO(relations): InterMgr::i().ParseGetFromPingPong(dto), for "inter_data"
-    // TODO(social): FrdMgr::i().ParseOnline(dto), for "frd_online"
+    FrdMgr::i().ParseOnline(dto);
     // TODO(social): PublicNoticeMgr::i().ParseRecord with the table "gg_data", if there is one
     // TODO(activities): CommonActivityMgr::i().onlineTime takes "online_time", if there is one
     // TODO(social): WorldMsgMng::i().ParseData with the reply, for "world_msg_data" and "wgiftdata"

@@ -6,6 +6,7 @@
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "shop/Shop.h"
+#include "social/Social.h"
 #include "street/Street.h"
 #include "ui/TipMgr.h"
 #include "world/pet/PetCareMgr.h"
@@ -29,7 +30,8 @@ void Wiring::ClearPlayerData() {
     PaintMgr::LogoutGC();
     // TODO(activities): clear LoginAwardsMgr
     ShopMgr::i().GC();
-    // TODO(social): clear the message boards, GiftMgr, FrdMgr, PublicNoticeMgr and the news
+    FrdMgr::Drop();
+    // TODO(social): clear the message boards, GiftMgr, PublicNoticeMgr and the news
     // TODO(relations): clear InterMgr
     TipMgr::GC();
     DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away

@@ -33,8 +33,7 @@ public:
 struct UserOperData {
     UserOperData(bool visit, bool del, bool add, bool black)
         : bCanVisit(visit), bCanDelete(del), bCanAdd(add), bCanBlack(black) {}
-    UserOperData(int visit, int del, int add, int black)
-        : UserOperData(visit == 1, del == 1, add == 1, black == 1) {}
+    UserOperData(int visit, int del, int add, int black) : UserOperData(visit == 1, del == 1, add == 1, black == 1) {}
 
     bool bCanVisit, bCanDelete, bCanAdd, bCanBlack;
 };

@@ -199,7 +199,7 @@ void FrdMgr::FreshFrdNumForAchievement() {
     Entries& friends = mDictFrd[FrdConst::TYPE_FRD];
     std::ranges::stable_sort(friends, &FrdItemData::CompareByLv);
     AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_FRD_NUM,
-                                                   std::max(static_cast<int>(friends.size()) - 1, 0), false);
+                                                  std::max(static_cast<int>(friends.size()) - 1, 0), false);
 }
 
 UserOperData FrdMgr::GetUserOperData(int type) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/DebugTool.h"
-#include "social/FrdMgr.h"
 #include "game/Root.h"
+#include "social/FrdMgr.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/user/UserConst.h"

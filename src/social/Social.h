@@ -4,5 +4,5 @@
 
 #include "social/AbstractRecordData.h"
 #include "social/FrdMgr.h"
-#include "social/MsgConst.h"
 #include "social/FrdProtocol.h"
+#include "social/MsgConst.h"

@@ -4,6 +4,7 @@
 
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
+#include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
 namespace {
@@ -78,8 +79,7 @@ bool KeepsStrangersOut(World& world, const User& owner) {
 
 /// A visitor gathers the coins for the owner, who then needs no power to take them.
 int HelpHarvest(Request& r, const User& owner, Json& piece, int yield) {
-    // TODO(social): let the owner's friends through
-    Require(!KeepsStrangersOut(r, owner), StrangerKeptOut);
+    Require(AreFriends(owner, r.CallerId()) || !KeepsStrangersOut(r, owner), StrangerKeptOut);
     Require(Text(piece, "find_user_id").empty());
     r.Me().SpendPower(HelpPower);
     piece.update({{"find_user_id", std::to_string(r.CallerId())}, {"find_nick_name", ToBase64(r.Me().NickName())}});

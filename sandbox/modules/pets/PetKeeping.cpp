@@ -1,6 +1,7 @@
 // "pets": choosing, naming and housing dogs, lending them out, handing them over and giving them up.
 #include "sandbox/Module.h"
 #include "sandbox/modules/pets/Pets.h"
+#include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
 namespace {
@@ -90,8 +91,8 @@ void Foster(Request& r) {
     const Pet pet = OwnPet(r.UserIn("t_user_id"), r.Int("t_pets_id"));
     Require(!pet.IsMain(), MainPet);
     Require(pet.Owner().id != me.id && !pet.FosterId() && pet.Place() <= SecondFloor, NotAllowed);
-    // TODO(social): with the permission Friends, let the owner's friends through
-    Require(Int(pet.Inner(), "care_type") == Anyone, NotAllowed);
+    const int permission = Int(pet.Inner(), "care_type");
+    Require(permission == Anyone || (permission == Friends && AreFriends(pet.Owner(), me.id)), NotAllowed);
     me.PayBones(FosterBones);
     pet.Inner().update({{"adopt_user_id", me.id},
                         {"adopt_user_name", ToBase64(me.NickName())},
@@ -112,7 +113,9 @@ void Ask(Request& r) {
     Require(!pet.IsMain(), MainPet);
     Require(ParseDate(Text(pet.Inner(), "pre_transfer_time")) + TransferPause <= r.Now(), TooSoon);
     r.Doc("pet_asked", pet.id)[std::to_string(r.Me().id)] = true;
-    // TODO(social): send the owner the system message that asks for consent
+    const std::string name = FromBase64(Text(pet.Data(), "pets_name")).value_or("");
+    SendMessage(pet.Owner(), r.Me(), MessageId::DogAsked, Dealt,
+                {r.Me().NickName(), name, std::to_string(pet.id), code});
 }
 
 /// The caller's dog, for which the other player has asked. The question is settled with this.

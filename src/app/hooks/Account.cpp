@@ -12,6 +12,7 @@
 #include "pet/ui/AdoptUI.h"
 #include "pet/ui/StorageUI.h"
 #include "shop/Shop.h"
+#include "social/Social.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
@@ -28,8 +29,8 @@ void Wiring::ConnectAccountHooks() {
         GetLogic<BagLogic>().UseDisposableBagItem(item, pet);
     });
     SelfInfoUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
-    // TODO(social): SelfInfoUI::MayAddFriend.Connect(...): true unless FrdMgr::i().ContainsFrd(userId)
-    // TODO(social): SelfInfoUI::AddFriend.Connect(...): FrdMgr::i().SendAdd(userId)
+    SelfInfoUI::MayAddFriend.Connect([](int userId) { return !FrdMgr::i().ContainsFrd(userId); });
+    SelfInfoUI::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
     // TODO(activities): SelfInfoUI::OffersVip.Connect(...): show btnVip
     // TODO(activities): SelfInfoUI::OpenVip.Connect(...): VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, 1, 1, nullptr)
     // TODO(activities): on LoginAction::LoggedIn, LoginAwardsMgr::i().data.continuousDays = continueLoginDays

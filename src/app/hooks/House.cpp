@@ -7,6 +7,7 @@
 #include "house/WeatherMgr.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
+#include "social/Social.h"
 #include "store/TradeUI.h"
 #include "street/Street.h"
 #include "street/scene/StreetScene.h"
@@ -47,7 +48,7 @@ void Wiring::ConnectHouseHooks() {
         [] { return BagUI::gNowType == BagUITypeDef::PAINT || BagUI::gNowType == BagUITypeDef::PAINT_YARD; });
     RobotMgr::OpenBagAt.Connect([](int tab) { BagUI::OpenUI(BagUITypeDef::FEED, tab); });
     RobotMgr::CloseBag.Connect(&BagUI::RemoveUI);
-    // TODO(social): House::IsFriend.Connect(...): whether FrdMgr holds the player as a friend
+    House::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
     ConnectHouseStreet();
     // TODO(family): on House::Starting, close the family profile window if it is open
     // TODO(relations): on House::RoomLeft, close InterUI

@@ -8,6 +8,7 @@
 #include "hud/MenuUI.h"
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
+#include "social/Social.h"
 #include "street/Street.h"
 #include "ui/UIParent.h"
 #include "world/pet/PetData.h"
@@ -146,7 +147,7 @@ void Wiring::ConnectHudHooks() {
     //               TravelBlackBackgroundUI::CloseUI();
     // TODO(social): UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(FreshNews); });
     // TODO(social): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
-    // TODO(social): DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
+    DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
 }
 
 }  // namespace tamsel

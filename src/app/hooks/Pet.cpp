@@ -11,8 +11,12 @@
 #include "pet/ui/BatheUI.h"
 #include "pet/ui/DressModeUI.h"
 #include "pet/ui/PetChooseUI.h"
+#include "pet/ui/PetInfoUI.h"
 #include "pet/ui/StorageUI.h"
+#include "social/Social.h"
 #include "world/items/BagMgr.h"
+#include "world/pet/PetConst.h"
+#include "world/pet/PetData.h"
 
 namespace tamsel {
 
@@ -51,7 +55,9 @@ void Wiring::ConnectPetHooks() {
     // TODO(relations): PetInfoUI::ShowRelations.Connect(...): InterLogic::GetInterData with the pet id, answered to
     // FreshInterDtoUI
     // TODO(relations): PetInfoUI::OpenDonation.Connect(...): PetDonateUI::OpenUI(pet)
-    // TODO(social): PetInfoUI::KeptFromPlayer.Connect(...): permission 2 unless FrdMgr::i().ContainsFrd(the owner)
+    PetInfoUI::KeptFromPlayer.Connect([](const PetData& pet) {
+        return pet.careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD && !FrdMgr::i().ContainsFrd(pet.userId);
+    });
     // TODO(relations): SickUI::Healed.Connect(...): Birth::Open(pet) shows the pregnancy bar where it applies
     // TODO(relations): PetFactory::OpenStateBar.Connect(...): Birth::Open in the place of SickUI::Open
     // TODO(activities): BasePetScript::ActPointEarned.Connect(...): SendAddActPoint for item 61201001; PopActItem

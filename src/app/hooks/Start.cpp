@@ -8,6 +8,7 @@
 #include "game/start/LoadLogic.h"
 #include "game/start/LoadUI.h"
 #include "game/start/Wiring.h"
+#include "social/Social.h"
 
 namespace tamsel {
 namespace {
@@ -67,7 +68,7 @@ void Wiring::ConnectStartHooks() {
     ConnectRoot();
     ConnectStart();
     // What the start owes to the features yet to come
-    // TODO(social): LoadUI::UserLoaded: FrdMgr::i() loads the friend list
+    LoadUI::UserLoaded.Connect([] { FrdMgr::i().LoadFrdData(true); });
     // TODO(social): CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
     // TODO(relations): LoadLogic::GameEntered: GetLogic<BabyLogic>().GetBaby(); GetLogic<InterLogic>().GetInterData();
     // TODO(activities): LoadLogic::GameEntered: open LoginAwardsUI if awards are left, no guide runs, the player is at

@@ -2,6 +2,7 @@
 // the features yet to come.
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
+#include "social/Social.h"
 #include "street/scene/StreetScene.h"
 #include "street/ui/StreetUI.h"
 
@@ -15,9 +16,9 @@ void Wiring::ConnectStreetHooks() {
         if (const Ref<StreetScene> street = StreetScene::i()) street->SetEffectParent(anchor);
     });
     // TODO(race): StreetMgr::HandCacheToRace.Connect(...): RaceLogic::InitHomeDataList(cards)
-    // TODO(social): StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
-    // TODO(social): StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });
-    // TODO(social): StreetMgr::FreshFriends.Connect([] { FrdMgr::i().FrdCallBack(); });
+    StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
+    StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });
+    StreetMgr::FreshFriends.Connect([] { FrdMgr::i().FrdCallBack(); });
     // TODO(minigames): StreetMgr::OpenMiniGame.Connect(...): 1 TurnCardsUI, 2 FanFanLeUI, 3 WishFountainUI, 4 LuckyNumberUI
     // TODO(minigames): StreetMgr::StartStoryGame.Connect([] { MiniGameMgr::i().SendWZYXInitMsg(); });
 
@@ -28,8 +29,10 @@ void Wiring::ConnectStreetHooks() {
     // TODO(travel): StreetDoors::OpenTravel.Connect(...): the travel entry window
     // TODO(race): StreetDoors::OpenRaces.Connect(...): the sport choice window, on the bottom layer
     // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street; OpenCharmShow: the charm show's stage
-    // TODO(social): StreetDoors::IsFriend, IsInMyBlackList, HasBlackListedMe: FrdMgr's ContainsFrd, ContainsBlack and
-    // ContainsBlacked; StreetDoors::AddFriend: FrdMgr::SendAdd
+    StreetDoors::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
+    StreetDoors::IsInMyBlackList.Connect([](int userId) { return FrdMgr::i().ContainsBlack(userId); });
+    StreetDoors::HasBlackListedMe.Connect([](int userId) { return FrdMgr::i().ContainsBlacked(userId); });
+    StreetDoors::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
     // TODO(social): StreetDoors::ShowFriendList: FrdListUI::DoOpenFrdList in StreetUI's frdListRoot; ShowFriendsOnly:
     // the list without its near and black-list tabs and without its close button
 }

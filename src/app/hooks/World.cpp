@@ -10,10 +10,12 @@
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
 #include "items/ItemManager.h"
+#include "lang/LocalLang.h"
 #include "pet/PetProtocol.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
+#include "social/Social.h"
 #include "tasks/TaskNoticeUI.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
@@ -54,9 +56,15 @@ void Wiring::ConnectWorldHooks() {
     UserMgr::SelectPetInScene.Connect([](Ptr<PetData> pet) {
         if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->myLastSelPetData = std::move(pet);
     });
-    // TODO(social): UserMgr::VisitRefusal.Connect(...): refuse with IN_BLACK if FrdMgr ContainsBlack(userId), with
-    // IN_BLACKED if ContainsBlacked
-    // TODO(social): on UserMgr::VisitBegun, if FrdMgr ContainsFrd(hostId), count one E_VISIT_FRIEND for the tasks
+    UserMgr::VisitRefusal.Connect([](int userId) -> std::string {
+        if (FrdMgr::i().ContainsBlack(userId)) return LocalLang::IN_BLACK;
+        if (FrdMgr::i().ContainsBlacked(userId)) return LocalLang::IN_BLACKED;
+        return {};
+    });
+    UserMgr::VisitBegun.Remove(&Listener());
+    UserMgr::VisitBegun.Add(&Listener(), [](int hostId) {
+        if (FrdMgr::i().ContainsFrd(hostId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_FRIEND);
+    });
     // TODO(activities): on UserMgr::VipPrizeReplied, VipMgr::i().ParseVipPackage(json)
     // TODO(activities): on UserMgr::SignInRead, hand the sign-in state to LoginAwardsMgr::i().data
 
