@@ -29,6 +29,13 @@ void Leave(const TsBaseUI& window) {
     if (!turns.empty()) turns.front()->SetActive(true);
 }
 
+void Update() {
+    const auto& turns = Turns();
+    if (turns.empty()) return;
+    const bool show = !Busy();
+    if (turns.front()->IsActive() != show) turns.front()->SetActive(show);
+}
+
 bool IsWaiting(const Node& window) {
     const auto& turns = Turns();
     const auto found = std::ranges::find(turns, &window, &Ref<Node>::Get);

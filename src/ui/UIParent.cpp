@@ -34,6 +34,7 @@ void UIParent::Awake() {
 
 void UIParent::Update() {
     if (TipMgr::Exists()) TipMgr::i().Update();
+    PopUps::Update();
 }
 
 void UIParent::FindDefaultUIInChildren() {

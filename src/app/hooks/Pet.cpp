@@ -13,10 +13,13 @@
 #include "pet/ui/PetChooseUI.h"
 #include "pet/ui/PetInfoUI.h"
 #include "pet/ui/StorageUI.h"
+#include "game/GlobalParameters.h"
 #include "social/Social.h"
+#include "ui/PopUps.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
+#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 
@@ -35,6 +38,13 @@ void Wiring::ConnectPetHooks() {
     BatheUI::CloseBag.Connect(&BagUI::RemoveUI);
     BatheUI::IsBagShown.Connect([] { return BagUI::i() && BagUI::i()->IsAct(); });
     DressModeUI::RefreshBag.Connect([] { BagUI::FreshBagUI(); });
+    // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball, unless the
+    // new player's guide, which shows each reward as its step ends, is leading.
+    PopUps::Busy.Connect([] {
+        using Mode = GlobalParameters::Mode;
+        if (UserGuideMgr::i().IsGuideGoing()) return false;
+        return bool(BatheUI::i()) || GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall});
+    });
     PetChooseUI::EnterHouse.Connect([] {
         if (const Ref<House> house = House::i()) {
             house->chkBG(true);
