@@ -6,6 +6,7 @@
 #include "game/start/Wiring.h"
 #include "house/WeatherProtocol.h"
 #include "items/shit/ShitProtocol.h"
+#include "minigames/Minigames.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeProtocol.h"
 #include "shop/Shop.h"
@@ -34,7 +35,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<FrdAction>(FrdConst::MSG_VAL);
     // TODO(social): actions.AddAction<ChatAction>("chat");
     // TODO(beauty): actions.AddAction<CharmAction>("charm");
-    // TODO(minigames): actions.AddAction<MiniGameAction>("minigame");
+    actions.AddAction<MiniGameAction>(MiniGameConst::MSG_VAL);
     // TODO(social): actions.AddAction<GiftAction>("gift");
     // TODO(social): actions.AddAction<PublicNoticeAction>("gg");
     // TODO(social): actions.AddAction<MsgBoradAction>("msg_board");

@@ -1,6 +1,7 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
 #include "client/room/AdressCfg.h"
 #include "game/start/Wiring.h"
+#include "minigames/Minigames.h"
 #include "pet/look/PetEffectMgr.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
@@ -25,12 +26,12 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
     PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
     // TODO(relations): InterMgr::i().SetXml(tables.Plain("cfg_inter"));
-    // TODO(minigames): MiniGameMgr::i().SetXml(tables.Plain("miniGames"));
-    // TODO(minigames): MiniGameMgr::i().SetTravelXml(tables.Plain("travelMiniGames"));
-    // TODO(minigames): MiniGameMgr::i().SetStoryXml(tables.Plain("miniStory"));
-    // TODO(minigames): MiniGameMgr::i().SetProcessXml(tables.Worded("miniStoryProcess"));
-    // TODO(minigames): MiniGameMgr::i().SetOptionXml(tables.Worded("miniStoryOption"));
-    // TODO(minigames): MiniGameMgr::i().SetConsumeXml(tables.Worded("miniStoryConsume"));
+    MiniGameMgr::i().SetXml(tables.Plain("miniGames"));
+    MiniGameMgr::i().SetTravelXml(tables.Plain("travelMiniGames"));
+    MiniGameMgr::i().SetStoryXml(tables.Plain("miniStory"));
+    MiniGameMgr::i().SetProcessXml(tables.Worded("miniStoryProcess"));
+    MiniGameMgr::i().SetOptionXml(tables.Worded("miniStoryOption"));
+    MiniGameMgr::i().SetConsumeXml(tables.Worded("miniStoryConsume"));
     // TODO(park): FireworksMgr::i().SetFireworkXml(tables.Plain("park_firework_cfg"));
     // TODO(park): FireworksMgr::i().SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
     TradeMgr::SetXml(tables.Plain("marketFee"));

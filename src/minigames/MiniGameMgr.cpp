@@ -6,21 +6,14 @@
 #include "common/CommonUtils.h"
 #include "common/Xml.h"
 #include "engine/core/Log.h"
+#include "minigames/TableReading.h"
 
 namespace tamsel {
 namespace {
 
-enum TableGame { Prices = 1, FanFanLe = 2, WishFountain = 3, LuckyNumber = 4 };
+using TableReading::Number;
 
-/// A whole number that the row must hold.
-int Number(const XmlRow& row, std::string_view name) {
-    const std::string text = row.Text(name);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw Error("the attribute {} of a mini-game row is \"{}\", not a whole number", name, text);
-    return value;
-}
+enum TableGame { Prices = 1, FanFanLe = 2, WishFountain = 3, LuckyNumber = 4 };
 
 /// A chance such as "0.25", exactly in hundredths: 25. More decimals, or none of a number, are a table error.
 int Hundredths(const XmlRow& row) {
@@ -43,6 +36,26 @@ void ReadNumbers(const XmlRow& game, OrderedMap<int, int>& numbers) {
 }
 
 }  // namespace
+
+int TableReading::Strict(std::string_view text, std::string_view what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw Error("{} is \"{}\", not a whole number", what, text);
+    return value;
+}
+
+int TableReading::Number(const XmlRow& row, std::string_view name) {
+    return Strict(row.Text(name), fmt::format("the attribute {} of a mini-game row", name));
+}
+
+std::vector<int> TableReading::Numbers(const std::string& text, char separator) {
+    std::vector<int> numbers;
+    if (text.empty()) return numbers;
+    for (const std::string& part : CommonUtils::Split(text, separator))
+        numbers.push_back(Strict(part, "a number of a mini-game list"));
+    return numbers;
+}
 
 void MiniGameMgr::SetXml(std::string_view xml) {
     if (xml.empty()) return;
@@ -115,6 +128,10 @@ int MiniGameMgr::ResultOf(const Weights& pro, int r) {
         if (total >= r) return key;
     }
     return -1;
+}
+
+int MiniGameMgr::NormalResult(const std::vector<int>& keys) {
+    return keys.empty() ? -1 : keys[CommonUtils::GetRandomInt(0, static_cast<int>(keys.size()))];
 }
 
 const TravelMiniGame* MiniGameMgr::GetTravelMiniGameItem(int id) const {

@@ -1,23 +1,33 @@
 // The mini-games' tables, the state of the game being played and the parsers of the server's replies. It knows no
-// window: the windows read it and call it, and src/app/hooks/Minigames.cpp connects its hooks.
+// window: the windows read it and call it, and what it must open it asks of src/app/hooks/Minigames.cpp.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "engine/core/OrderedMap.h"
 #include "minigames/MiniGameItem.h"
+#include "minigames/MiniGameRecords.h"
 
 namespace tamsel {
 
+class BaseDto;
+class JsonTable;
+
+/// It lives for the whole run: a logout keeps what it holds, and every game's start resets that game's state.
 class MiniGameMgr : public Manager<MiniGameMgr> {
 public:
     /// Key → weight, walked in the order the keys were added.
     using Weights = OrderedMap<int, int>;
+
+    /// The story the player may play now, chosen when the server's record of the stories played has come.
+    static inline Hook<void(int storyId)> OpenStory;
 
     // The tables, read once at start. Setting one again reads it afresh; an empty text leaves it as it is. A table
     // that is not sound throws, keeping the rows read before the fault.
@@ -27,14 +37,133 @@ public:
     void SetXml(std::string_view xml);
     /// "xml/travelMiniGames": the travel board's prizes.
     void SetTravelXml(std::string_view xml);
+    void SetStoryXml(std::string_view xml);
+    void SetProcessXml(std::string_view xml);
+    void SetOptionXml(std::string_view xml);
+    void SetConsumeXml(std::string_view xml);
 
     /// A key drawn by weight, or -1 when there is none to draw (no keys, or all of weight 0).
     static int RandomResult(const Weights& pro);
     /// The key that a draw `r` from 1 to the sum of the weights lands on, or -1.
     static int ResultOf(const Weights& pro, int r);
+    /// One of the keys, each as likely as the others; -1 for none.
+    static int NormalResult(const std::vector<int>& keys);
 
     /// The travel prize with this id, or null.
     const TravelMiniGame* GetTravelMiniGameItem(int id) const;
+
+    // Turn cards: six cards dealt, up to three set aside at a price, one picked.
+
+    void InitTurnCardsInfo();
+    int ValidCards() const { return validCards; }
+    /// False while only one card is left in play.
+    bool DoAbandon(const std::string& id);
+    void DoRecover(const std::string& id);
+    /// The price of the cards set aside: rows 1 to k of the table for k cards, whichever they are.
+    void SetCost();
+    /// The set-aside ids as "minigame" 12 sends them.
+    std::string AbandonItems() const;
+    /// False unless six cards were dealt.
+    bool ParseGetItem(const JsonTable& recd);
+    void ParseGetAward(BaseDto& dto);
+    /// The card won leaves the cards in play.
+    void TakeAward();
+    /// One of the cards in play, at random, which leaves them; empty when none is left.
+    std::string DrawRemaining();
+
+    // Fan-fan-le: nine covered pots; a number uncovered three times wins.
+
+    void FanFanLeInit();
+    /// False unless nine numbers of the table came.
+    bool ParseFanFanLeInit(const JsonTable& recd);
+    void AddNumber(int number);
+    /// The numbers that have just made a triple; their counts start again.
+    std::vector<int> CheckFanFanLeNumber();
+    /// The first id of the table with this number, or 0.
+    int GetFanFanLeNumberId(int number) const;
+    void ParseFanFanLeAward(BaseDto& dto);
+    bool AllPotsOpened() const { return openedPot >= maxPots; }
+
+    // The wish fountain: a bone thrown into a pot draws a number; a number drawn twice wins.
+
+    void InitWishFrountain();
+    /// False when no number ids are known for the game.
+    bool ParseWishFountainStart(const JsonTable& recd);
+    void ParseWishFountain(const JsonTable& recd);
+    void AddWinNumbers(int number);
+    /// The numbers that have just made a pair, added to the bones won.
+    std::vector<int> CheckWishFountainNumber();
+    /// Whether the number's id was dealt twice, so that it may show on a second pot.
+    bool CheckIfCanShow(int number) const;
+
+    // Lucky numbers, in the street and on the travel board: the own box, and four boxes opened.
+
+    /// One opened box: the prize it shows and its number, the own one if it is lucky.
+    struct OpenedBox {
+        int prize = 0;
+        int number = 0;
+        bool lucky = false;
+    };
+
+    void InitLuckyNumber();
+    /// False for an own number outside 1 to 9 or more than four prizes.
+    bool ParseLuckyNumberInit(const JsonTable& recd);
+    /// The same, and false for a prize that the travel table lacks.
+    bool ParseTravelLuckyNumberInit(const JsonTable& recd);
+    /// Deals one of the four prizes to a box; none once all four are dealt.
+    std::optional<OpenedBox> ShowBox();
+    bool AllBoxesOpened() const { return std::ssize(luckyNumbersIdx) >= maxClickBox; }
+    /// Opens the own box.
+    int MyBoxesNumber();
+    bool HasShowMyBox() const { return hasShowMyBox; }
+    /// A box number from 1 to 9 other than `except`.
+    int GetBoxNumber(int except) const;
+    void ParseLuckyNumberAward(BaseDto& dto);
+
+    // The broad jump: energy from alternate taps, the run, the take-off, a second jump and the record.
+
+    void InitBroadJump() { currentEnergy = 0; }
+    void AddEnergy();
+    void UpdateEnergy();
+    int GetReduceEnergy() const;
+    int GetAddedEnergy() const;
+    int GetEnergyStage() const { return currentEnergy / 10 + 1; }
+    float GetMoveSpeed() const { return static_cast<float>(currentEnergy * 650) / 240; }
+    float GetJumpSpeedX() const { return GetMoveSpeed(); }
+    static float GetMoveSpeed(int energy) { return energy * 1.5f * 650 / 240; }
+    float GetJumpSpeed() const;
+    float GetAnimSpeed() const;
+    /// The shares of height and of distance that a second jump's drag angle gives, in hundredths.
+    static std::pair<int, int> DoubleJumpShares(double angle);
+    void ParseJumpMsg(const JsonTable& recd);
+    void ParseJumpRankData(const JsonTable& recd);
+    void ParseJumpRecord(const JsonTable& recd);
+    /// The player's place in the rank list, or 0.
+    int GetMyRank() const;
+    const std::vector<Ptr<BroadJumpInfoData>>& GetAllJumpRankData() const { return jumpRankDataLst; }
+    /// Halves away from zero.
+    static float RoundTo2(float value);
+    /// Truncated to 2 decimals, without trailing zeros: 5.678 reads "5.67".
+    static std::string LengthText(float metres);
+
+    // The story: passages and choices, a cost now and then, an award at the end.
+
+    const MiniStoryItem* GetStoryItem(int id) const;
+    const MiniStoryProcessItem* GetStoryProcessItem(int id) const;
+    const MiniStoryOptionItem* GetStoryOptionItem(int id) const;
+    const MiniStoryConsumeItem* GetStoryConsumeItem(int id) const;
+    int GetMiniStoryNum() const { return static_cast<int>(dicStory.size()); }
+    void InitMiniStory();
+    /// A story that the player may play, each as likely as the others; 0 when there is none.
+    int GetMiniStoryId() const;
+    bool CheckIsValid(int storyId) const;
+    /// Asks which stories were played; then the story opens, or "nothing happened".
+    void SendWZYXInitMsg();
+    void ParseWZYXInitMsg(const JsonTable& recd);
+    void ParseWZYXConsumeMsg(BaseDto& dto);
+    /// An entry of a choice's `next` or `award`: one id, or one drawn by the weights of "id_weight" entries; 0
+    /// for none.
+    static int DrawEntry(const std::vector<std::string>& entries);
 
     // The tables
 
@@ -42,11 +171,61 @@ public:
     std::map<int, std::map<int, TravelMiniGame>> travelMiniGameDic;  ///< Only element 1: id → prize.
     OrderedMap<int, int> fanfanleNumberDic;  ///< Id → number.
     OrderedMap<int, int> wishNumberDic;  ///< Id → number.
-    Weights luckyNumberProDic;  ///< Number → weight in hundredths.
-    Weights unluckyNumberProDic;  ///< The same numbers with the weights in reverse row order.
+    Weights luckyNumberProDic;  ///< Prize → weight in hundredths.
+    Weights unluckyNumberProDic;  ///< The same prizes with the weights in reverse row order.
+    std::map<int, MiniStoryItem> dicStory;
+    std::map<int, MiniStoryProcessItem> dicStoryProcess;
+    std::map<int, MiniStoryOptionItem> dicStoryOption;
+    std::map<int, MiniStoryConsumeItem> dicStoryConsume;
+
+    // Turn cards
+    int costGold = 0, costBone = 0;
+    int validCards = 6, maxCards = 6;
+    std::vector<std::string> itemList;  ///< The cards in play.
+    std::vector<std::string> abandonItemList;  ///< In the order set aside.
+    std::string awardItemId;  ///< Empty until the award of this game has come.
+
+    // Fan-fan-le
+    std::map<int, int> winNumbers;  ///< Number → pots uncovered since it last made a triple.
+    std::vector<int> numberList;
+    std::vector<int> fanfanleAwardNumbers;  ///< One a claim that succeeded.
+    int openedPot = 0;
+    int maxPots = 9;
+    bool isLastWin = false;
+
+    // The wish fountain
+    std::map<int, int> wishWinNumbersDic;  ///< Number → draws since it last made a pair.
+    int winBones = 0;
+    int currentNumber = 0;  ///< Of the last draw; 0 for one that does not count.
+    std::vector<int> wishNumberList;  ///< The ids not drawn yet.
+    std::vector<int> originalWishNumberList;
+
+    // Lucky numbers
+    std::vector<int> luckyNumbers;  ///< Four prizes; the first `winBoxNum` are lucky.
+    std::vector<int> luckyNumbersIdx;  ///< The prizes dealt, in the order the boxes opened.
+    int maxBoxes = 9, maxClickBox = 4;
+    bool hasShowMyBox = false;
+    int myBoxesNumber = 0, winBoxNum = 0;
+
+    // The broad jump, in scene units along x
+    float jumpRecord = 0;  ///< Metres.
+    int currentEnergy = 0, maxEnergy = 100;
+    int minTrackX = -3800, maxTrackX = 0;
+    int minPetX = -195, middleX = -127, maxPetX = 0;
+    int petY = 0;
+    int zeroLengthX = -728;  ///< The 0 m mark.
+    float oneLengthX = -780;
+    float perMeterLengthX = 52;
+    int jumpStartX = -713, jumpEndX = -727;  ///< The foul line is `jumpEndX`.
+    std::vector<Ptr<BroadJumpInfoData>> jumpRankDataLst;  ///< Best first.
+
+    // The story
+    std::vector<int> playedGameIdList, playedProcessList, currentProcessList;
+    int currentGameId = 0;
 
 private:
     void ReadGames(std::string_view xml);
+    bool ReadLuckyStart(const JsonTable& recd, const std::function<int()>& filler);
 };
 
 }  // namespace tamsel

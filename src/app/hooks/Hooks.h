@@ -20,6 +20,7 @@ void ConnectItemsHooks();
 void ConnectGameHooks();
 void ConnectStreetHooks();
 void ConnectSocialHooks();
+void ConnectMinigamesHooks();
 
 /// The owner of the app's listeners to the features' events. Remove it from an event before adding it again, since
 /// the hooks may be connected more than once.

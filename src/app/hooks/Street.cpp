@@ -2,6 +2,7 @@
 // the features yet to come.
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
+#include "minigames/Minigames.h"
 #include "social/Social.h"
 #include "street/scene/StreetScene.h"
 #include "street/ui/StreetUI.h"
@@ -19,8 +20,16 @@ void Wiring::ConnectStreetHooks() {
     StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
     StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });
     StreetMgr::FreshFriends.Connect([] { FrdMgr::i().FrdCallBack(); });
-    // TODO(minigames): StreetMgr::OpenMiniGame.Connect(...): 1 TurnCardsUI, 2 FanFanLeUI, 3 WishFountainUI, 4 LuckyNumberUI
-    // TODO(minigames): StreetMgr::StartStoryGame.Connect([] { MiniGameMgr::i().SendWZYXInitMsg(); });
+    StreetMgr::OpenMiniGame.Connect([](int kind) {
+        switch (kind) {
+            case MiniGameConst::MINIMGAME_ID_1: return TurnCardsUI::OpenUI();
+            case MiniGameConst::MINIMGAME_ID_2: return FanFanLeUI::OpenUI();
+            case MiniGameConst::MINIMGAME_ID_3: return WishFountainUI::OpenUI();
+            case MiniGameConst::MINIMGAME_ID_4: return LuckyNumberUI::OpenUI();
+            default: return;
+        }
+    });
+    StreetMgr::StartStoryGame.Connect([] { MiniGameMgr::i().SendWZYXInitMsg(); });
 
     // The street's menu and cards
     // TODO(social): StreetDoors::OpenNotices.Connect([] { PublicNoticeUI::OpenUI(); });

@@ -100,7 +100,9 @@ void PlanArt(Plan& plan) {
             });
         } else if (!symbol.atlas.empty()) {
             const Drawing drawing = drawings.Of(symbol);
-            atlases[symbol.atlas].push_back({symbol.id, drawing, BorderOf(symbol.element, drawing.size)});
+            // "sprite" names it within its atlas where the name is not unique among all drawings, as digits are.
+            const std::string name = symbol.element.Has("sprite") ? symbol.element.Text("sprite") : symbol.id;
+            atlases[symbol.atlas].push_back({name, drawing, BorderOf(symbol.element, drawing.size)});
         }
     }
     for (const auto& [name, sprites] : atlases) PlanAtlas(plan, name, sprites);

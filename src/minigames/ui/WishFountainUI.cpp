@@ -1,0 +1,223 @@
+#include "minigames/ui/WishFountainUI.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "minigames/MiniGameMgr.h"
+#include "minigames/MiniGameProtocol.h"
+#include "minigames/ui/MiniGameKit.h"
+#include "ui/Refusals.h"
+#include "ui/TSTweenTool.h"
+#include "ui/WindowKit.h"
+#include "world/user/MoneyPayment.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+using namespace LocalLang::MiniGames;
+
+constexpr int ThrowCost = 2;
+constexpr float FlySeconds = 1, LandPause = 0.3f, RevealSeconds = 1;
+constexpr Vec3 ThrowFrom(0, -327, 0);
+constexpr Color WinColor = Color::Hex(0xff45ab);
+
+MiniGameMgr& Mgr() {
+    return MiniGameMgr::i();
+}
+
+int Bones() {
+    return UserMgr::i().MyUserData()->moneyData->TotalBone();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(WishFountainItem);
+REGISTER_COMPONENT(WishFountainUI);
+
+void WishFountainItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, flag, water, sign, numbers);
+}
+
+void WishFountainItem::Init() {
+    SetActive(flag, false);
+    SetActive(water, false);
+    SetActive(sign, false);
+    for (const Ref<Sprite>& digit : numbers) SetActive(digit, false);
+    Widget::Of(GetNode()).SetTouchable(false);
+    price = 0;
+    isUIDone = isServiceDone = isShowed = failed = false;
+}
+
+void WishFountainItem::SetNumbers(int number, float y) {
+    const bool shownBefore = showBoneDic.contains(number);
+    const int shown = shownBefore && !MiniGameMgr::i().CheckIfCanShow(number) ? 0 : number;
+    if (shown != 0) ++showBoneDic[shown];
+    price = shown;
+    const int digits = MiniGameKit::ShowDigits(numbers, shown);
+    for (const Ref<Sprite>& digit : numbers) digit->SetAlpha(0);
+    flag->SetLocalPosition(Vec3(MiniGameKit::ForDigits(Xs, digits), y, flag->LocalPosition().z));
+    SetActive(flag, false);
+}
+
+void WishFountainItem::UIShowPrice() {
+    isUIDone = true;
+    if (failed) return Init(), Widget::Of(GetNode()).SetTouchable(true);
+    if (isServiceDone && !isShowed) ShowPrice();
+}
+
+void WishFountainItem::ServiceShowPrice() {
+    isServiceDone = true;
+    if (isUIDone && !isShowed) ShowPrice();
+}
+
+void WishFountainItem::ServiceFailed() {
+    failed = true;
+    if (isUIDone) UIShowPrice();
+}
+
+void WishFountainItem::ShowPrice() {
+    isShowed = true;
+    SetActive(flag, true);
+    const Vec3 place = flag->LocalPosition();
+    TSTweenTool::SetTweenPosition(*flag, RevealSeconds, place, Vec3(place.x, 0, place.z));
+    SetActive(sign, true);
+    for (const Ref<Sprite>& digit : numbers)
+        if (digit->GetNode().IsActive()) TSTweenTool::SetTweenAlpha(digit->GetNode(), 0, RevealSeconds, 0, 1);
+    TSTweenTool::SetTweenAlpha(sign->GetNode(), 0, RevealSeconds, 0, 1);
+    StartRoutine(CheckLater());
+}
+
+Routine WishFountainItem::CheckLater() {
+    co_await Seconds(RevealSeconds);
+    const std::vector<int> pairs = MiniGameMgr::i().CheckWishFountainNumber();
+    if (pairs.empty()) co_return;
+    if (const Ref<WishFountainUI> window = WishFountainUI::i()) {
+        window->ShowWinNumbers(pairs);
+        window->UpdateWinBones(MiniGameMgr::i().winBones);
+    }
+}
+
+void WishFountainItem::ShowWinColor() {
+    if (price == 0) return;
+    for (const Ref<Sprite>& digit : numbers) digit->SetColor(WinColor);
+}
+
+void WishFountainItem::ShowWater() {
+    SetActive(water, true);
+    Invoke(1.0f, [this] { SetActive(water, false); });
+}
+
+void WishFountainUI::OpenUI() {
+    AddUI();
+    MiniGameKit::HideHud();
+}
+
+void WishFountainUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, items, thrownBone, winBones, userBones);
+    BIND_HANDLERS(bind, DoThrowBnoe, CloseUI);
+}
+
+void WishFountainUI::Start() {
+    WishFountainItem::showBoneDic.clear();
+    MiniGameKit::PlayGameMusic();
+    SendWishFountainStartMsg();
+    for (const Ref<WishFountainItem>& pot : items) pot->Init();
+    UpdateWinBones(0);
+    SetActive(thrownBone, false);
+    SetUserBones();
+}
+
+void WishFountainUI::OnDestroy() {
+    MiniGameKit::RestoreMusic();
+    MiniGameKit::RevealHud();
+}
+
+void WishFountainUI::CloseUI() {
+    GC();
+}
+
+float WishFountainUI::GetYs(int index) {
+    if (index < 3) return -40;
+    if (index < 6) return -60;
+    return index <= 8 ? -90 : 0;
+}
+
+void WishFountainUI::SendWishFountainStartMsg() {
+    const auto dto = GetDto<MiniGameDto>();
+    dto->gameId = MiniGameConst::MINIMGAME_ID_3;
+    dto->uiCallback = Callback(&WishFountainUI::StartCallBack);
+    GetLogic<MiniGameLogic>().SendWishFountainStartMsg(dto);
+}
+
+void WishFountainUI::StartCallBack(BaseDto& dto) {
+    if (!dto.IsSuccess() || !Mgr().ParseWishFountainStart(dto.Recd())) {
+        dto.IsSuccess() ? NoticeUI::INote(LocalLang::CANT_OPT) : Refusals::Tell(dto);
+        return CloseUI();
+    }
+    for (const Ref<WishFountainItem>& pot : items) Widget::Of(pot->GetNode()).SetTouchable(true);
+}
+
+void WishFountainUI::DoThrowBnoe(Node& obj) {
+    AudioFactory::i()->PlayBtnClickOk();
+    if (Bones() < ThrowCost) return TipMgr::i().Alert(XYC_NO_ENOUGH_BONE);
+    const auto pot = std::ranges::find_if(items, [&obj](const auto& item) { return &item->GetNode() == &obj; });
+    if (pot == items.end()) return;
+    Widget::Of(obj).SetTouchable(false);
+    const int index = static_cast<int>(pot - items.begin());
+    SendWishFountainGetMsg(index);
+    SetUserBones();
+    StartRoutine(ThrowBnoe(index));
+}
+
+void WishFountainUI::SendWishFountainGetMsg(int index) {
+    const auto dto = GetDto<MiniGameDto>();
+    dto->gameId = MiniGameConst::MINIMGAME_ID_3;
+    dto->wishIdx = index;
+    dto->Prepay(MoneyPayment::Bones(ThrowCost));
+    dto->uiCallback = Callback(&WishFountainUI::DrawCallBack);
+    GetLogic<MiniGameLogic>().GetWishFountainNumber(dto);
+}
+
+void WishFountainUI::DrawCallBack(BaseDto& dto) {
+    const int index = dto.ParseDto<MiniGameDto>().wishIdx;
+    SetUserBones();
+    if (index < 0 || index >= std::ssize(items)) return;
+    WishFountainItem& pot = *items[index];
+    if (!dto.IsSuccess()) {
+        Refusals::Tell(dto);
+        return pot.ServiceFailed();
+    }
+    pot.SetNumbers(Mgr().currentNumber, GetYs(index));
+    pot.ServiceShowPrice();
+}
+
+Routine WishFountainUI::ThrowBnoe(int index) {
+    WishFountainItem& pot = *items[index];
+    const Ref<Node> bone = thrownBone->Clone(thrownBone->Parent());
+    bone->SetActive(true);
+    const Vec3 target = pot.GetNode().LocalPosition();  // the bone flies in the basins' own stage
+    const float scale = index < 3 ? 0.6f : index < 6 ? 0.8f : 1.0f;
+    TSTweenTool::SetTweenPosition(*bone, FlySeconds, ThrowFrom, target);
+    TSTweenTool::SetTweenRotation(*bone, 0, FlySeconds, Vec3(0), Vec3(0, 0, 720), Ease::Linear);
+    TSTweenTool::SetTweenScale(*bone, 0, FlySeconds, Vec3(1), Vec3(scale));
+    co_await Seconds(FlySeconds);
+    bone->Destroy();
+    pot.ShowWater();
+    co_await Seconds(LandPause);
+    pot.UIShowPrice();
+}
+
+void WishFountainUI::ShowWinNumbers(const std::vector<int>& list) {
+    for (const Ref<WishFountainItem>& pot : items)
+        if (std::ranges::count(list, pot->Price())) pot->ShowWinColor();
+}
+
+void WishFountainUI::UpdateWinBones(int n) {
+    MiniGameKit::ShowDigits(winBones, n);
+}
+
+void WishFountainUI::SetUserBones() {
+    userBones->SetText(std::to_string(Bones()));
+}
+
+}  // namespace tamsel
