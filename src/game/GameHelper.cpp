@@ -1,6 +1,7 @@
 #include "game/GameHelper.h"
 
 #include "engine/core/Screen.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "game/GlobalParameters.h"
@@ -67,6 +68,10 @@ void SetSceneObjectTagRecursive(Ref<Node> obj, const std::string& tag) {
 
 void AlertPower(const std::string& hint, const Ptr<PetData>& petData) {
     TipMgr::i().Confirm(CommonUtils::Format(hint, petData->m_NickName), {});
+}
+
+void OpenPage(const std::string& link) {
+    if (!Device::OpenLink(link)) TipMgr::i().Alert(LocalLang::LINK_NOT_OPENED(link));
 }
 
 }  // namespace GameUtils

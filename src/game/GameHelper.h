@@ -49,6 +49,9 @@ void SetSceneObjectTagRecursive(Ref<Node> obj, const std::string& tag);
 /// A dialog whose text has the dog's name for {0}.
 void AlertPower(const std::string& hint, const Ptr<PetData>& petData);
 
+/// Opens a web page in the browser; where none opens, a dialog says so and where the page is.
+void OpenPage(const std::string& link);
+
 }  // namespace GameUtils
 
 struct ScaleInfo {

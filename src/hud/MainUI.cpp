@@ -1,7 +1,7 @@
 #include "hud/MainUI.h"
 
 #include "common/TsCfgMgr.h"
-#include "engine/device/Device.h"
+#include "game/GameHelper.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/WidgetTweens.h"
@@ -386,7 +386,7 @@ void MainUI::OnClickReqBaby() {
 
 void MainUI::OnClickHelp() {
     TipMgr::i().ConfirmWithCancel(LocalLang::OPEN_HELP,
-                                  Callback([] { Device::OpenLink(TsCfgMgr::i().tsCfgData.faqURL); }), {});
+                                  Callback([] { GameUtils::OpenPage(TsCfgMgr::i().tsCfgData.faqURL); }), {});
 }
 
 void MainUI::OnClickActivity() {

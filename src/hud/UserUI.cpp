@@ -49,7 +49,7 @@ void UserUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, userName, gold, bone, bindBone, userPower, userLevel, userCare, giftBtn, objGift, objPhoto, head,
                 addMoneyBtn, addBoneBtn, addEnergyBtn, normalPanel, otherPanel, userExpBar);
     BIND_HANDLERS(bind, OnClickUserPhoto, OnClickGift, OnClickNews, OnClickAddGold, OnClickAddBone, OnClickAddPower,
-                  OnClickOneBaby, OnClickDiary, OnClickTakePhoto, ShowMoney);
+                  OnClickCare, OnClickOneBaby, OnClickDiary, OnClickTakePhoto, ShowMoney);
 }
 
 void UserUI::FreshLanguage() {}
@@ -228,6 +228,10 @@ void UserUI::OnClickAddGold() {
 
 void UserUI::OnClickAddBone() {
     ShopUI::OpenUI(0, ShopTypeBones, 0);
+}
+
+void UserUI::OnClickCare() {
+    TipMgr::i().Alert(LocalLang::CARE_HEARTS_HINT);
 }
 
 void UserUI::OnClickAddPower() {

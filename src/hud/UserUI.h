@@ -64,6 +64,8 @@ private:
     void OnClickAddGold();
     void OnClickAddBone();
     void OnClickAddPower();
+    /// The hearts: what they are and how they are earned.
+    void OnClickCare();
     void OnClickOneBaby();
     void OnClickDiary();
     void OnClickTakePhoto();

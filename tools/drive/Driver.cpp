@@ -65,7 +65,10 @@ void Driver::Start() {
     const bool newDevice = !fs::exists(setup.launch.data / "sandbox");
     app = std::make_unique<App>(setup.launch);
     if (newDevice) Device::SetId(fmt::format("{:032x}", RandomStream(setup.launch.seed.value_or(0)).Bits()));
-    Device::SetLinkOpener([this](const std::string& link) { return links.push_back(link), true; });
+    Device::SetLinkOpener([this](const std::string& link) {
+        if (browser) links.push_back(link);
+        return browser;
+    });
 }
 
 void Driver::Quit() {

@@ -73,8 +73,10 @@ public:
     std::filesystem::path Shot(const std::string& name);
 
     Setup setup;
-    /// The links that the game asked to open.
+    /// The links that the game opened.
     std::vector<std::string> links;
+    /// Whether a link opens, as on a desktop with a browser.
+    bool browser = true;
     /// How many faults were passed over while `tolerant` was set.
     bool tolerant = false;
     int toleratedFaults = 0;

@@ -5,7 +5,7 @@
 #include "account/login/LoadMgr.h"
 #include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
-#include "engine/device/Device.h"
+#include "game/GameHelper.h"
 #include "game/Root.h"
 #include "ui/WindowKit.h"
 #include "world/platform/IPlatform.h"
@@ -86,7 +86,7 @@ void SettingUI::OnClickChgEmail() {
 }
 
 void SettingUI::OnClickAboutUs() {
-    Device::OpenLink(TsCfgMgr::i().tsCfgData.aboutURL);
+    GameUtils::OpenPage(TsCfgMgr::i().tsCfgData.aboutURL);
 }
 
 void SettingUI::OnClickSwitchAccount() {

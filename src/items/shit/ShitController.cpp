@@ -5,11 +5,18 @@
 #include "game/GlobalParameters.h"
 #include "items/ItemMenu.h"
 #include "items/shit/ShitMgr.h"
+#include "lang/LocalLang.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
+#include "ui/NoticeUI.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
+
+bool ShitController::CallOnTap() {
+    NoticeUI::INote(LocalLang::SHIT_DRAG_TO_BIN);
+    return true;
+}
 
 bool ShitController::CallOnDrag(const DragGesture& gesture, Vec3 worldPoint) {
     ItemBase::CallOnDrag(gesture, worldPoint);

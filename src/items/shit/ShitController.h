@@ -10,6 +10,8 @@ class ShitData;
 class ShitController final : public ItemBase {
 public:
     bool CallOnFingerDown(const FingerEvent&) override { return true; }
+    /// Says how to clean it away.
+    bool CallOnTap() override;
     bool CallOnDrag(const DragGesture& gesture, Vec3 worldPoint) override;
     bool CallOnDragEnd() override;
     void CallGC(bool manual) override;

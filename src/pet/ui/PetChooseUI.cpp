@@ -1,5 +1,7 @@
 #include "pet/ui/PetChooseUI.h"
 
+#include <algorithm>
+
 #include "common/CommonUtils.h"
 #include "common/Text.h"
 #include "common/WordFilterMgr.h"
@@ -18,6 +20,9 @@ namespace tamsel {
 namespace {
 
 constexpr int TurnSpeed = 30;  // degrees a second
+constexpr float TapTime = 0.3f;   // a press shorter than this is a tap
+constexpr float TapStep = 45;     // degrees a tap turns
+constexpr float TapSpeed = 120;   // degrees a second
 
 }  // namespace
 
@@ -116,10 +121,25 @@ void PetChooseUI::EndRotatePet() {
     isRotatingPet = false;
 }
 
+void PetChooseUI::TurnHeld(bool down, int direction) {
+    if (down) {
+        pressedAt = Time::Real();
+        stepLeft = 0;
+        return direction > 0 ? RotatePet() : RotateLeft();
+    }
+    EndRotatePet();
+    if (Time::Real() - pressedAt < TapTime) stepLeft = static_cast<float>(direction) * TapStep;
+}
+
 void PetChooseUI::Update() {
     const Ref<Node> pet = wrapContent->RotatePet();
-    if (!isRotatingPet || !pet) return;
-    pet->Rotate({0, static_cast<float>(rotateSpeed) * Time::Delta(), 0});
+    if (!pet) return;
+    if (isRotatingPet) return pet->Rotate({0, static_cast<float>(rotateSpeed) * Time::Delta(), 0});
+    if (stepLeft == 0) return;
+    const float most = TapSpeed * Time::Delta();
+    const float step = std::clamp(stepLeft, -most, most);
+    pet->Rotate({0, step, 0});
+    stepLeft -= step;
 }
 
 }  // namespace tamsel

@@ -35,8 +35,10 @@ private:
     void Start() override;
     void Update() override;
     void ListenToCarousel();
-    void RotateRightHeld(bool down) { down ? RotatePet() : EndRotatePet(); }
-    void RotateLeftHeld(bool down) { down ? RotateLeft() : EndRotatePet(); }
+    void RotateRightHeld(bool down) { TurnHeld(down, 1); }
+    void RotateLeftHeld(bool down) { TurnHeld(down, -1); }
+    /// An arrow turns the dog while it is held, and a step when it is only tapped.
+    void TurnHeld(bool down, int direction);
     static void OnAdoptPetsCallBack(BaseDto& dto);
 
     Ref<PetsChooseWrapItemAttr> wrapContent;
@@ -48,6 +50,8 @@ private:
 
     int rotateSpeed = 30;
     bool isRotatingPet = false;
+    double pressedAt = 0;  ///< When the arrow held now was pressed, in real seconds.
+    float stepLeft = 0;   ///< Degrees that a tap still turns.
     static inline bool isClickedOk = false;  ///< A choice is on its way; the reply may outlive the window.
     int petsSex = 2;
     int petsType = 0;

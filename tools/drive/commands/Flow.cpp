@@ -157,6 +157,10 @@ DRIVE_COMMAND(Tolerate, "tolerate <on|off>", "passes over the faults that the ga
     driver.tolerant = args.Word() == "on";
 }
 
+DRIVE_COMMAND(Browser, "browser <on|off>", "whether the links that the game opens find a browser") {
+    driver.browser = args.Word() == "on";
+}
+
 DRIVE_COMMAND(Shot, "shot <file>", "saves a picture of the screen") {
     driver.Step();
     fmt::print("{}\n", driver.Shot(args.Word()).string());
