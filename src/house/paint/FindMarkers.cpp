@@ -62,7 +62,10 @@ bool FindCoinCtrl::CallOnTap() {
         }
         return true;
     }
-    if (!UserGuideMgr::i().isEnd()) return true;
+    if (!UserGuideMgr::i().isEnd()) {
+        NoticeUI::INote(LocalLang::FIND_AFTER_STORY);
+        return true;
+    }
     UISound::Play(AudioConst::MSG_BTN_CLICK);  // the coin over the piece answers like a button
     FindPaintUI::OpenUI(item);
     return true;
