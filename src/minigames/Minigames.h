@@ -12,3 +12,6 @@
 #include "minigames/ui/LuckyNumberUI.h"
 #include "minigames/ui/TravelLuckyNumberUI.h"
 #include "minigames/ui/MiniStoryUI.h"
+#include "minigames/scene/BroadJumpScene.h"
+#include "minigames/ui/BroadJumpEntryUI.h"
+#include "minigames/ui/BroadJumpUI.h"

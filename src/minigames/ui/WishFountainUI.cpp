@@ -8,6 +8,7 @@
 #include "ui/Refusals.h"
 #include "ui/TSTweenTool.h"
 #include "ui/WindowKit.h"
+#include "world/user/MoneyData.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
@@ -125,9 +126,13 @@ void WishFountainUI::Start() {
     UpdateWinBones(0);
     SetActive(thrownBone, false);
     SetUserBones();
+    MoneyData::BoneChanged.Add(this, [this](int) { SetUserBones(); });
+    MoneyData::BindBoneChanged.Add(this, [this](int) { SetUserBones(); });
 }
 
 void WishFountainUI::OnDestroy() {
+    MoneyData::BoneChanged.Remove(this);
+    MoneyData::BindBoneChanged.Remove(this);
     MiniGameKit::RestoreMusic();
     MiniGameKit::RevealHud();
 }
