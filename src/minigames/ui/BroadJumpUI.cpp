@@ -91,7 +91,9 @@ void BroadJumpUI::ShowEnergy() {
 
 void BroadJumpUI::SetUIJumpBtn(bool isActive) {
     btnJump->SetTouchable(isActive);
-    if (isActive) isJump = false;
+    if (!isActive) return;
+    isJump = false;
+    btnJump->SetSprite(MiniGameKit::Sprite("btn_jump"));
 }
 
 void BroadJumpUI::ShowFlag(bool shown) {
