@@ -1,10 +1,10 @@
 #include "hud/MainUI.h"
 
 #include "common/TsCfgMgr.h"
-#include "game/GameHelper.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/WidgetTweens.h"
+#include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "game/Root.h"
 #include "house/House.h"

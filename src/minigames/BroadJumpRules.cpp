@@ -17,8 +17,8 @@ namespace {
 /// By tenths of full energy above a fifth: 21-30 is band 0, ..., 91-100 band 7.
 constexpr std::array<int, 7> LossPerSecond = {1, 2, 3, 4, 5, 6, 8};
 constexpr int TopLoss = 10;
-constexpr std::array<float, 9> TakeOffSpeeds = {81.25f, 89.375f, 97.5f, 105.625f, 113.75f,
-                                                121.875f, 130.0f, 138.125f, 146.25f};
+constexpr std::array<float, 9> TakeOffSpeeds = {81.25f,   89.375f, 97.5f,    105.625f, 113.75f,
+                                                121.875f, 130.0f,  138.125f, 146.25f};
 /// There is no 2.0: 1.8 is followed by 2.2.
 constexpr std::array<float, 9> RunAnimSpeeds = {1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.2f, 2.4f, 2.8f, 3.0f};
 
@@ -116,7 +116,8 @@ void MiniGameMgr::ParseJumpMsg(const JsonTable& recd) {
     ParseJumpRankData(recd);
     const int rank = GetMyRank();
     if (rank < 1 || rank > 100) return;
-    const std::pair<int, ETaskActionType> reached[] = {{1, E_JUMP_1}, {3, E_JUMP_3}, {30, E_JUMP_30}, {100, E_JUMP_100}};
+    const std::pair<int, ETaskActionType> reached[] = {
+        {1, E_JUMP_1}, {3, E_JUMP_3}, {30, E_JUMP_30}, {100, E_JUMP_100}};
     for (const auto& [worst, action] : reached)
         if (rank <= worst) TaskMgr::i().UpdateTaskProgress(action, 1, true, "", false);
     if (rank == 1) AchievementMgr::i().UpdateAchievementProgress(E_JUMP_1, 1, true);

@@ -8,20 +8,20 @@ namespace tamsel {
 struct MiniGameConst : BaseConst {
     static constexpr char MSG_VAL[] = "minigame";
 
-    static constexpr char CMD_GETITEM[] = "11";  ///< Turn cards: the six cards.
+    static constexpr char CMD_GETITEM[] = "11";   ///< Turn cards: the six cards.
     static constexpr char CMD_GETAWARD[] = "12";  ///< Turn cards: the cards set aside, and the award.
     static constexpr char CMD_FANFANLE_INIT[] = "21";
     static constexpr char CMD_FANFANLE_AWARD[] = "22";  ///< The award of a triple.
-    static constexpr char CMD_XYC_START[] = "31";  ///< The wish fountain.
-    static constexpr char CMD_XYC_GET[] = "32";  ///< One throw into the fountain.
-    static constexpr char CMD_XYSZ_INIT[] = "41";  ///< Lucky numbers.
+    static constexpr char CMD_XYC_START[] = "31";       ///< The wish fountain.
+    static constexpr char CMD_XYC_GET[] = "32";         ///< One throw into the fountain.
+    static constexpr char CMD_XYSZ_INIT[] = "41";       ///< Lucky numbers.
     static constexpr char CMD_XYSZ_AWARD[] = "42";
     static constexpr char CMD_JUMP_SEND[] = "51";  ///< The broad jump: a measured jump.
     static constexpr char CMD_GET_JUMP_RECORD[] = "52";
     static constexpr char CMD_GET_JUMP_RANK[] = "53";
     static constexpr char CMD_WZYX_CONSUME[] = "61";  ///< The story: a cost or the award.
-    static constexpr char CMD_WZYX_INIT[] = "62";  ///< The story: the stories played.
-    static constexpr char CMD_LY_INIT[] = "71";  ///< Lucky numbers on the travel board.
+    static constexpr char CMD_WZYX_INIT[] = "62";     ///< The story: the stories played.
+    static constexpr char CMD_LY_INIT[] = "71";       ///< Lucky numbers on the travel board.
     static constexpr char CMD_LY_AWARD[] = "72";
 
     // The games, as "game_id" names them.

@@ -89,8 +89,7 @@ void MiniGameMgr::ReadGames(std::string_view xml) {
                     weights.push_back(Hundredths(row));
                 }
                 for (size_t i = 0; i < nums.size(); ++i) {
-                    if (luckyNumberProDic.contains(nums[i]))
-                        throw Error("the lucky number {} is given twice", nums[i]);
+                    if (luckyNumberProDic.contains(nums[i])) throw Error("the lucky number {} is given twice", nums[i]);
                     luckyNumberProDic[nums[i]] = weights[i];
                     unluckyNumberProDic[nums[i]] = weights[nums.size() - 1 - i];
                 }

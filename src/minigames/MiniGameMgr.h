@@ -167,11 +167,11 @@ public:
 
     // The tables
 
-    std::map<int, std::map<int, MiniGameItem>> miniGameDic;  ///< Only game 1: ordinal → price.
+    std::map<int, std::map<int, MiniGameItem>> miniGameDic;          ///< Only game 1: ordinal → price.
     std::map<int, std::map<int, TravelMiniGame>> travelMiniGameDic;  ///< Only element 1: id → prize.
-    OrderedMap<int, int> fanfanleNumberDic;  ///< Id → number.
-    OrderedMap<int, int> wishNumberDic;  ///< Id → number.
-    Weights luckyNumberProDic;  ///< Prize → weight in hundredths.
+    OrderedMap<int, int> fanfanleNumberDic;                          ///< Id → number.
+    OrderedMap<int, int> wishNumberDic;                              ///< Id → number.
+    Weights luckyNumberProDic;                                       ///< Prize → weight in hundredths.
     Weights unluckyNumberProDic;  ///< The same prizes with the weights in reverse row order.
     std::map<int, MiniStoryItem> dicStory;
     std::map<int, MiniStoryProcessItem> dicStoryProcess;
@@ -181,9 +181,9 @@ public:
     // Turn cards
     int costGold = 0, costBone = 0;
     int validCards = 6, maxCards = 6;
-    std::vector<std::string> itemList;  ///< The cards in play.
+    std::vector<std::string> itemList;         ///< The cards in play.
     std::vector<std::string> abandonItemList;  ///< In the order set aside.
-    std::string awardItemId;  ///< Empty until the award of this game has come.
+    std::string awardItemId;                   ///< Empty until the award of this game has come.
 
     // Fan-fan-le
     std::map<int, int> winNumbers;  ///< Number → pots uncovered since it last made a triple.
@@ -196,12 +196,12 @@ public:
     // The wish fountain
     std::map<int, int> wishWinNumbersDic;  ///< Number → draws since it last made a pair.
     int winBones = 0;
-    int currentNumber = 0;  ///< Of the last draw; 0 for one that does not count.
+    int currentNumber = 0;            ///< Of the last draw; 0 for one that does not count.
     std::vector<int> wishNumberList;  ///< The ids not drawn yet.
     std::vector<int> originalWishNumberList;
 
     // Lucky numbers
-    std::vector<int> luckyNumbers;  ///< Four prizes; the first `winBoxNum` are lucky.
+    std::vector<int> luckyNumbers;     ///< Four prizes; the first `winBoxNum` are lucky.
     std::vector<int> luckyNumbersIdx;  ///< The prizes dealt, in the order the boxes opened.
     int maxBoxes = 9, maxClickBox = 4;
     bool hasShowMyBox = false;
@@ -216,7 +216,7 @@ public:
     int zeroLengthX = -728;  ///< The 0 m mark.
     float oneLengthX = -780;
     float perMeterLengthX = 52;
-    int jumpStartX = -713, jumpEndX = -727;  ///< The foul line is `jumpEndX`.
+    int jumpStartX = -713, jumpEndX = -727;               ///< The foul line is `jumpEndX`.
     std::vector<Ptr<BroadJumpInfoData>> jumpRankDataLst;  ///< Best first.
 
     // The story

@@ -1,8 +1,8 @@
 // The story: its four tables, which story may be played, and its two requests.
 #include <algorithm>
 
-#include "common/CommonUtils.h"
 #include "client/GameBridge.h"
+#include "common/CommonUtils.h"
 #include "common/Xml.h"
 #include "engine/core/Log.h"
 #include "lang/LocalLang.h"

@@ -19,7 +19,8 @@ protected:
             <G id='3'><R id='1' number='1'/><R id='2' number='2'/><R id='3' number='3'/></G>
             <G id='4'><R num='10' probality='0.6'/><R num='20' probality='0.4'/></G>
         </T>)");
-        Mgr().SetTravelXml("<T><E id='1'><R id='1' item='60a00101' num='100'/><R id='3' item='60c00101' num='20'/></E></T>");
+        Mgr().SetTravelXml(
+            "<T><E id='1'><R id='1' item='60a00101' num='100'/><R id='3' item='60c00101' num='20'/></E></T>");
     }
     ~MiniGameRules() override { MiniGameMgr::Drop(); }
     static MiniGameMgr& Mgr() { return MiniGameMgr::i(); }
@@ -98,9 +99,8 @@ TEST_F(MiniGameRules, LuckyNumbersRefuseAStartThatCannotBePlayed) {
         bool street, travel;
     } cases[] = {
         {"7", "10_20", true, false},  // the travel table has no 10 or 20
-        {"7", "1_3", true, true},     {"7", "", true, true},     {"0", "", false, false},
-        {"10", "", false, false},     {"7", "1_1_1_1_1", false, false},
-        {"x", "", false, false},
+        {"7", "1_3", true, true},         {"7", "", true, true},   {"0", "", false, false}, {"10", "", false, false},
+        {"7", "1_1_1_1_1", false, false}, {"x", "", false, false},
     };
     for (const auto& [own, prizes, street, travel] : cases) {
         const JsonTable start{{"xysz_my_box_num", own}, {"xysz_other_box", prizes}};
@@ -134,7 +134,7 @@ TEST_F(MiniGameRules, EnergyGrowsByAlternateTapsAndDrainsTowardsAFifth) {
     const struct {
         int energy, loss;
         float takeOff, anim;
-    } bands[] = {{20, 0, 81.25f, 1.0f}, {21, 1, 89.375f, 1.2f},  {60, 4, 113.75f, 1.8f},
+    } bands[] = {{20, 0, 81.25f, 1.0f},   {21, 1, 89.375f, 1.2f},  {60, 4, 113.75f, 1.8f},
                  {61, 5, 121.875f, 2.2f}, {81, 8, 138.125f, 2.8f}, {91, 10, 146.25f, 3.0f}};
     for (const auto& [energy, loss, takeOff, anim] : bands) {
         Mgr().currentEnergy = energy;
@@ -154,23 +154,25 @@ TEST_F(MiniGameRules, EnergyGrowsByAlternateTapsAndDrainsTowardsAFifth) {
 
 TEST_F(MiniGameRules, TheSecondJumpsAngleSharesHeightAndDistance) {
     const std::pair<double, std::pair<int, int>> cases[] = {
-        {5, {0, 40}},   {9, {4, 36}},   {35.9, {12, 28}}, {36, {16, 24}}, {44, {20, 20}}, {46, {20, 20}},
-        {46.1, {24, 16}}, {54, {24, 16}}, {63, {28, 12}}, {90, {40, 0}},  {0, {0, 0}},    {90.5, {0, 0}},
-        {std::nan(""), {0, 0}}};
+        {5, {0, 40}},   {9, {4, 36}},     {35.9, {12, 28}},      {36, {16, 24}}, {44, {20, 20}},
+        {46, {20, 20}}, {46.1, {24, 16}}, {54, {24, 16}},        {63, {28, 12}}, {90, {40, 0}},
+        {0, {0, 0}},    {90.5, {0, 0}},   {std::nan(""), {0, 0}}};
     for (const auto& [angle, shares] : cases) EXPECT_EQ(MiniGameMgr::DoubleJumpShares(angle), shares) << angle;
 }
 
 TEST_F(MiniGameRules, LengthsRoundHalvesAwayAndTextsTruncate) {
     EXPECT_FLOAT_EQ(MiniGameMgr::RoundTo2(2.125f), 2.13f);
     EXPECT_FLOAT_EQ(MiniGameMgr::RoundTo2(2.124f), 2.12f);
-    const std::pair<float, const char*> texts[] = {{5.678f, "5.67"}, {0, "0"}, {2.13f, "2.13"}, {7, "7"}, {3.1f, "3.1"}};
+    const std::pair<float, const char*> texts[] = {
+        {5.678f, "5.67"}, {0, "0"}, {2.13f, "2.13"}, {7, "7"}, {3.1f, "3.1"}};
     for (const auto& [metres, text] : texts) EXPECT_EQ(MiniGameMgr::LengthText(metres), text) << metres;
 }
 
 TEST_F(MiniGameRules, TheRankListIsBestFirstAndARecordReplyReplacesTheRecord) {
-    Mgr().ParseJumpRankData({{"rank_data", JsonTable{{"jump_rank_data_json",
-                                                      JsonTable{{"1", JsonTable{{"user_id", 5}, {"jump_length", 2.124}}},
-                                                                {"2", JsonTable{{"user_id", 6}, {"jump_length", 2.125}}}}}}}});
+    Mgr().ParseJumpRankData(
+        {{"rank_data",
+          JsonTable{{"jump_rank_data_json", JsonTable{{"1", JsonTable{{"user_id", 5}, {"jump_length", 2.124}}},
+                                                      {"2", JsonTable{{"user_id", 6}, {"jump_length", 2.125}}}}}}}});
     ASSERT_EQ(Mgr().jumpRankDataLst.size(), 2u);
     EXPECT_EQ(Mgr().jumpRankDataLst[0]->userId, 6);
     EXPECT_FLOAT_EQ(Mgr().jumpRankDataLst[0]->score, 2.13f);

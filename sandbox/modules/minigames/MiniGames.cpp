@@ -343,9 +343,7 @@ void AddMiniGames(Registry& add) {
     add.Control("minigame next travel", "own [prizes]", [](Request& r) {
         Next(r.Me())["travel"] = {{"own", r.Int("own")}, {"prizes", r.TextOr("prizes")}};
     });
-    add.Control("minigame set jump", "length", [](Request& r) {
-        Games(r.Me())["jump_length"] = r.Number("length");
-    });
+    add.Control("minigame set jump", "length", [](Request& r) { Games(r.Me())["jump_length"] = r.Number("length"); });
 }
 
 }  // namespace sandbox

@@ -50,9 +50,8 @@ std::vector<const Row*> ChoicesOf(Request& r, const Row& passage) {
 }
 
 bool LeadsTo(Request& r, const Row& passage, int next) {
-    return std::ranges::any_of(ChoicesOf(r, passage), [&](const Row* choice) {
-        return Contains(EntryIds(*choice, "next"), next);
-    });
+    return std::ranges::any_of(ChoicesOf(r, passage),
+                               [&](const Row* choice) { return Contains(EntryIds(*choice, "next"), next); });
 }
 
 /// Whether the passage ends with this award, or offers a choice that does.
@@ -66,7 +65,8 @@ bool OffersAward(Request& r, const Row& passage, int award) {
 }
 
 bool IsCost(Request& r, int consume) {
-    return std::ranges::any_of(Choices(r), [&](const Row& choice) { return Contains(choice.Ints("consume"), consume); });
+    return std::ranges::any_of(Choices(r),
+                               [&](const Row& choice) { return Contains(choice.Ints("consume"), consume); });
 }
 
 std::vector<int> PlayedPassages(User user) {
@@ -83,9 +83,10 @@ void RequirePath(Request& r, int consume) {
     Require(story.Int("replay") == 1 || !Record(r.Me()).contains(storyKey), BadRequest);
     const std::vector<int> played = PlayedPassages(r.Me());
     for (const std::string& group : Split(story.Text("condition"), ','))
-        Require(std::ranges::any_of(Split(group, '_'), [&](const std::string& id) {
-            return !id.empty() && Contains(played, std::stoi(id));
-        }), BadRequest);
+        Require(
+            std::ranges::any_of(Split(group, '_'),
+                                [&](const std::string& id) { return !id.empty() && Contains(played, std::stoi(id)); }),
+            BadRequest);
 
     std::vector<int> path;
     for (const std::string& passage : Split(r.Text("wzyx_result_id"), '_')) path.push_back(std::stoi(passage));

@@ -1,6 +1,6 @@
 // The answers to the mini-games' hooks: the windows that their manager does not know.
-#include "app/hooks/Hooks.h"
 #include "minigames/Minigames.h"
+#include "app/hooks/Hooks.h"
 
 namespace tamsel {
 

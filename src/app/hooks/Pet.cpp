@@ -1,6 +1,7 @@
 // The answers to the pets' hooks, and what the pets owe to the features yet to come.
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"
+#include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "items/ItemFactory.h"
 #include "items/pickup/PropManager.h"
@@ -13,7 +14,6 @@
 #include "pet/ui/PetChooseUI.h"
 #include "pet/ui/PetInfoUI.h"
 #include "pet/ui/StorageUI.h"
-#include "game/GlobalParameters.h"
 #include "social/Social.h"
 #include "ui/PopUps.h"
 #include "world/items/BagMgr.h"

@@ -198,7 +198,9 @@ void BroadJumpScene::Land() {
     const Ref<BroadJumpUI> window = BroadJumpUI::i();
     if (window) window->SetUIJumpBtn(true), window->ShowFlag(false);
     isInBrake = true;
-    if (petAi) NAIUtils::PlayAnim(petAi, BrakeEnd, 1, [this](NAICallbackDelegateParam&) { isInBrake = false; }, {}, true);
+    if (petAi)
+        NAIUtils::PlayAnim(
+            petAi, BrakeEnd, 1, [this](NAICallbackDelegateParam&) { isInBrake = false; }, {}, true);
     if (isGetResult || TrackX() > Mgr().jumpEndX - MeasuredPast) return;
     if (window) window->SetUIJumpBtn(false);
     isGetResult = true;

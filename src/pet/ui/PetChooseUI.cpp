@@ -19,10 +19,10 @@
 namespace tamsel {
 namespace {
 
-constexpr int TurnSpeed = 30;  // degrees a second
-constexpr float TapTime = 0.3f;   // a press shorter than this is a tap
-constexpr float TapStep = 45;     // degrees a tap turns
-constexpr float TapSpeed = 120;   // degrees a second
+constexpr int TurnSpeed = 30;    // degrees a second
+constexpr float TapTime = 0.3f;  // a press shorter than this is a tap
+constexpr float TapStep = 45;    // degrees a tap turns
+constexpr float TapSpeed = 120;  // degrees a second
 
 }  // namespace
 

@@ -50,8 +50,8 @@ private:
 
     int rotateSpeed = 30;
     bool isRotatingPet = false;
-    double pressedAt = 0;  ///< When the arrow held now was pressed, in real seconds.
-    float stepLeft = 0;   ///< Degrees that a tap still turns.
+    double pressedAt = 0;                    ///< When the arrow held now was pressed, in real seconds.
+    float stepLeft = 0;                      ///< Degrees that a tap still turns.
     static inline bool isClickedOk = false;  ///< A choice is on its way; the reply may outlive the window.
     int petsSex = 2;
     int petsType = 0;

@@ -6,16 +6,23 @@
 namespace drive {
 namespace {
 
-DRIVE_COMMAND(MiniGame, "minigame <window>", "opens a mini-game's window as its caller does: TurnCardsUI, FanFanLeUI, "
+DRIVE_COMMAND(MiniGame, "minigame <window>",
+              "opens a mini-game's window as its caller does: TurnCardsUI, FanFanLeUI, "
               "WishFountainUI, LuckyNumberUI or TravelLuckyNumberUI") {
     driver.Start();
     const std::string name = args.Word();
-    if (name == "TurnCardsUI") TurnCardsUI::OpenUI();
-    else if (name == "FanFanLeUI") FanFanLeUI::OpenUI();
-    else if (name == "WishFountainUI") WishFountainUI::OpenUI();
-    else if (name == "LuckyNumberUI") LuckyNumberUI::OpenUI();
-    else if (name == "TravelLuckyNumberUI") TravelLuckyNumberUI::OpenUI();
-    else throw Error("{} is no mini-game window", name);
+    if (name == "TurnCardsUI")
+        TurnCardsUI::OpenUI();
+    else if (name == "FanFanLeUI")
+        FanFanLeUI::OpenUI();
+    else if (name == "WishFountainUI")
+        WishFountainUI::OpenUI();
+    else if (name == "LuckyNumberUI")
+        LuckyNumberUI::OpenUI();
+    else if (name == "TravelLuckyNumberUI")
+        TravelLuckyNumberUI::OpenUI();
+    else
+        throw Error("{} is no mini-game window", name);
     driver.Wait(0.5);
 }
 
@@ -32,7 +39,8 @@ DRIVE_COMMAND(BroadJump, "broadjump", "enters the broad jump as the sport panel 
         throw Error("the broad jump did not open");
 }
 
-DRIVE_CONDITION(JumpTrack, "jump-track <x>", "the broad jump's track has scrolled to x or beyond (the foul line at -727)") {
+DRIVE_CONDITION(JumpTrack, "jump-track <x>",
+                "the broad jump's track has scrolled to x or beyond (the foul line at -727)") {
     driver.Start();
     const float x = args.Float();
     const Ref<BroadJumpScene> scene = BroadJumpScene::i();
