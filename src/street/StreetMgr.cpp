@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "bag/ui/BagUI.h"
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
@@ -234,7 +233,7 @@ void StreetMgr::LoadStreetData() {
 void StreetMgr::HideOtherUI() {
     if (!GameBridge::tsClient) return;
     GameBridge::tsClient->DispatchToMainThread([] {
-        BagUI::Unact();
+        CloseBag();
         Hud::ShowMenu(false);
     });
 }

@@ -56,6 +56,8 @@ public:
     static inline Hook<void(int kind)> OpenMiniGame;
     /// A question mark starts the story game.
     static inline Hook<void()> StartStoryGame;
+    /// The street is entered: the bag, if open, makes way for it.
+    static inline Hook<void()> CloseBag;
 
     StreetMgr();
     ~StreetMgr() override;

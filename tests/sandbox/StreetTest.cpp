@@ -93,6 +93,22 @@ TEST_F(Street, APlayerMovedAmongThePopulationKeepsThePlateInEitherOrder) {
     EXPECT_THROW(Control(fmt::format("as {} set user plate 10400", OfficialUserId)), std::runtime_error);
 }
 
+TEST_F(Street, AGrownPopulationLeavesAJustRegisteredPlayerAlone) {
+    Control("street population 200");
+    server.Stop();
+    server.Start();
+    const int mine = Int(Call("user", 1)["user_data"], "plate");
+    std::map<int, int> owners;
+    for (int start = 10000; start <= 10220; start += 20) {
+        const Json block = Call("street", 1, BlockAt(start));
+        for (const Json& house : block["street_data"])
+            EXPECT_TRUE(owners.emplace(Int(house, "plate"), Int(house, "user_id")).second) << house.dump();
+    }
+    EXPECT_EQ(owners.size(), 201u);
+    EXPECT_EQ(owners[mine], me.id) << mine;
+    EXPECT_EQ(Int(Call("user", 1)["user_data"], "plate"), mine);
+}
+
 TEST_F(Street, NearPlayersComeWithTheirDressedDogsAndSomeHaveBeenAwayTooLong) {
     Control("street population 40");
     int stale = 0, entries = 0;

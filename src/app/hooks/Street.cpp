@@ -2,6 +2,7 @@
 // the features yet to come.
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
+#include "bag/ui/BagUI.h"
 #include "minigames/Minigames.h"
 #include "social/Social.h"
 #include "street/scene/StreetScene.h"
@@ -13,6 +14,7 @@ void Wiring::ConnectStreetHooks() {
     StreetMgr::OpenPanel.Connect([] { StreetUI::OpenUI(); });
     StreetMgr::ClosePanel.Connect([] { StreetUI::RemoveUI(); });
     StreetMgr::ClearScene.Connect(&StreetScene::GC);
+    StreetMgr::CloseBag.Connect(&BagUI::Unact);
     StreetMgr::EffectParent.Connect([](const Ref<Node>& anchor) {
         if (const Ref<StreetScene> street = StreetScene::i()) street->SetEffectParent(anchor);
     });

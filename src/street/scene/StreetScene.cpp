@@ -108,7 +108,7 @@ void StreetScene::CreateMyPet(const Ptr<UserData>& user) {
     DebugTool::Log("[StreetScene.CreateMyPet] {}", user->Log());
     if (!m_zoneUnit || !m_zoneUnit->tfMove) return;
     const Ptr<PetData> pet = WalkingDog(*user);
-    const Ref<Node> model = PetFactory::GeneratePetByData(pet, m_zoneUnit->tfMove, 1, true, true);
+    const Ref<Node> model = PetFactory::GeneratePetByData(pet, m_zoneUnit->tfMove, DogScale, true, true);
     if (!model) return DebugTool::LogError("[StreetScene.CreateMyPet] no dog is selected");
     model->SetName(PetName);
     model->SetLocalPosition(PetPosition);

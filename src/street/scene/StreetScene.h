@@ -24,6 +24,8 @@ class StreetScene final : public Component {
 public:
     static constexpr char StreetTemplate[] = "Template/Street_Template_new";
     static constexpr char StreetName[] = "Street_Template_new";
+    /// The street is seen from further away than a room: its dogs, the player's and the walkers, are drawn larger.
+    static constexpr float DogScale = 1.3f;
     static constexpr char PetName[] = "Street_Pet";
     static constexpr Vec3 PetPosition{0, 0, 14};
     static constexpr Vec3 PetEuler{0, -90, 0};

@@ -99,8 +99,8 @@ int StandingCount(const std::vector<Ref<StreetPet>>& walkers) {
 }
 
 Ref<Node> BuildWalker(UserData& user, const Ptr<PetData>& record, const Ref<Node>& parent) {
-    if (record) return PetFactory::GeneratePetByData(record, parent, 1, true, false);
-    return PetFactory::GeneratePetByType(user.m_nMainPetType, parent, true);
+    if (record) return PetFactory::GeneratePetByData(record, parent, StreetScene::DogScale, true, false);
+    return PetFactory::GeneratePetByType(user.m_nMainPetType, parent, StreetScene::DogScale, true, true);
 }
 
 void Dress(Node& model, const UserData& user) {

@@ -79,7 +79,7 @@ void HomeInfoAttr::SetData(const Ptr<HomeInfoData>& data) {
     const int vip = user->VipLevel();
     SetActive(vipSprite, vip > 0);
     if (vip > 0) vipSprite->SetSprite("vip" + std::to_string(vip));
-    isShow = true;
+    FlagShown(true);
 }
 
 void HomeInfoAttr::ShowButtons() {
@@ -91,8 +91,14 @@ void HomeInfoAttr::ShowButtons() {
 
 void HomeInfoAttr::SetShow(bool show) {
     if (isShow == show) return;
-    isShow = show;
+    FlagShown(show);
     if (!show) GetNode().SetLocalPosition(hidePos);
+}
+
+void HomeInfoAttr::FlagShown(bool show) {
+    isShow = show;
+    // A card put away is out of reach as well as out of sight.
+    GetNode().SetActive(show);
 }
 
 void HomeInfoAttr::OnBtnClick(Node& control) {

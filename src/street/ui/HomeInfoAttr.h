@@ -50,6 +50,7 @@ public:
 
 private:
     void ShowButtons();
+    void FlagShown(bool show);
 
     Ptr<HomeInfoData> m_data;
     int m_nPlate = 0;
