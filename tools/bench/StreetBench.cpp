@@ -55,7 +55,7 @@ public:
     Walk() {
         driver.Run(Street);
         StartWalking();
-        TopUpWalkers();
+        for (int tries = 0; TopUpWalkers() < Walkers && tries < 10; ++tries) Engine::Current().StepFor(1);
         Engine::Current().StepFor(2);
     }
 
@@ -71,8 +71,13 @@ public:
     /// The walkers that have left the view are replaced at once, rather than one every five seconds.
     static size_t TopUpWalkers() {
         StreetMgr& street = StreetMgr::i();
-        for (size_t tries = 0; street.streetPetsList.size() < Walkers && tries < 4 * Walkers; ++tries)
+        for (size_t tries = 0; street.streetPetsList.size() < Walkers && tries < 4 * Walkers; ++tries) {
+            // With nobody left to come the street asks the server for more players, once, as the game does; asking
+            // again at each try sent a flood whose replies were read in the frames timed.
+            const bool asking = street.streetUserList.empty();
             street.GenSteetPets();
+            if (asking) break;
+        }
         return street.streetPetsList.size();
     }
 
@@ -96,13 +101,21 @@ public:
         return Percentile(frames, 0.5);
     }
 
+    /// Steady frames of the walk. The dogs that a top-up brings start in a frame of their own, which is not timed:
+    /// the game brings one at most every five seconds, a frame in 250, which a 99th percentile leaves out, while a
+    /// top-up may bring several at once, and whether their start fell among the timed frames made the figure swing.
     std::vector<double> UpdateTimings(int frames) {
         std::vector<double> timings(frames);
         for (int frame = 0; frame < frames; ++frame) {
-            if (frame % 20 == 0) TopUpWalkers();
+            if (frame % 20 == 0) StartNewWalkers();
             timings[frame] = Ms([] { Engine::Current().Step(); });
         }
         return timings;
+    }
+
+    static void StartNewWalkers() {
+        const size_t before = StreetMgr::i().streetPetsList.size();
+        if (TopUpWalkers() > before) Engine::Current().Step();
     }
 
     drive::ScratchFolder data;
