@@ -253,20 +253,33 @@ TEST_F(StreetWindows, TheOwnCardShowsThePlayerAsTheyAreNowAndASecondShowingChang
     EXPECT_FALSE(Card().m_BtnAddFrd->GetNode().IsActive());
     const Ptr<HomeInfoData> shown = Card().Data();
     Me().m_NickName = "Robin Later";
-    Panel().ShowHomeInfo(MyPlate, stale, 300, 0);
+    Panel().ShowHomeInfo(MyPlate, stale, 400, 0);
     EXPECT_EQ(Card().Data(), shown);
     EXPECT_EQ(Card().m_lblName->Text(), "Robin Now");
-    EXPECT_FLOAT_EQ(Panel().m_gHomeInfo->LocalPosition().x, StreetUI::GetScreenPosX(300));
+    EXPECT_FLOAT_EQ(Panel().m_gHomeInfo->LocalPosition().x, StreetUI::GetScreenPosX(400));
+}
+
+TEST_F(StreetWindows, OverAHouseNearAnEdgeTheCardAndTheEmptyPanelStayWholeBesideTheButtons) {
+    const float width = Constants::screenWidth();
+    Panel().ShowHomeInfo(10030, Neighbour(10030), 0.05f * width, 0);
+    const float left = Panel().m_gHomeInfo->LocalPosition().x;
+    EXPECT_GT(left, StreetUI::GetScreenPosX(0.05f * width));
+    Panel().ShowHomeInfo(10030, Neighbour(10030), 0.95f * width, 0);
+    EXPECT_FLOAT_EQ(Panel().m_gHomeInfo->LocalPosition().x, -left);
+    EXPECT_LT(-left, StreetUI::GetScreenPosX(0.95f * width));
+    Panel().ShowHomeInfo(10031, nullptr, 0.95f * width, 0);
+    EXPECT_GT(Panel().m_gEmptyHome->LocalPosition().x, -left);
+    EXPECT_LT(Panel().m_gEmptyHome->LocalPosition().x, StreetUI::GetScreenPosX(0.95f * width));
 }
 
 TEST_F(StreetWindows, APlateWithoutAHouseShowsTheEmptyPanelWhereTheCardWouldStand) {
     Panel().ShowHomeInfo(10030, Neighbour(10030), 512, 0);
     ASSERT_TRUE(Card().m_isShow());
     for (const auto& [plate, card] : {std::pair{10031, Ptr<HomeInfoData>()}, std::pair{9999, Neighbour(9999)}}) {
-        Panel().ShowHomeInfo(plate, card, 700, 0);
+        Panel().ShowHomeInfo(plate, card, 600, 0);
         EXPECT_FALSE(Card().m_isShow()) << plate;
         EXPECT_EQ(Panel().m_gHomeInfo->LocalPosition(), StreetUI::hidePos) << plate;
-        EXPECT_FLOAT_EQ(Panel().m_gEmptyHome->LocalPosition().x, StreetUI::GetScreenPosX(700)) << plate;
+        EXPECT_FLOAT_EQ(Panel().m_gEmptyHome->LocalPosition().x, StreetUI::GetScreenPosX(600)) << plate;
     }
     EXPECT_FLOAT_EQ(StreetUI::GetScreenPosX(Constants::hScrnH()), 0);
     Panel().HideHomeInfo();

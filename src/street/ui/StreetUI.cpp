@@ -19,8 +19,21 @@ namespace {
 
 /// How far left of the point that it is given the card stands.
 constexpr float CardLeftOfPoint = 200;
-/// Half the card's width, and the width of the column of buttons at either side of the screen.
-constexpr float CardHalfWidth = 165, SideButtons = 130;
+/// Half the card's width and half the empty-home panel's, and the width of the column of buttons at either side of
+/// the screen.
+constexpr float CardHalfWidth = 190, EmptyHalfWidth = 140, SideButtons = 130;
+
+/// A panel of that half width over a house near an edge stays whole on the screen, clear of the buttons at the sides.
+float InView(float x, float halfWidth) {
+    const float reach = std::max(StreetUI::GetScreenPosX(Constants::screenWidth()) - halfWidth - SideButtons, 0.0f);
+    return std::clamp(x, -reach, reach);
+}
+
+void PlaceOverHouse(Node& panel, float offsetX, float offsetY, float halfWidth) {
+    StreetUI::SetScreenPos(panel, offsetX, offsetY);
+    const Vec3 at = panel.LocalPosition();
+    panel.SetLocalPosition({InView(at.x, halfWidth), at.y, at.z});
+}
 
 bool PanelBelongsHere() {
     const Location here = GlobalParameters::CurLocation();
@@ -70,7 +83,7 @@ void StreetUI::ShowHomeInfo(int plate, const Ptr<HomeInfoData>& data, float offs
     if (StreetMgr::PlateInvalid(plate) || !data) return ShowEmptyHome(offsetX);
     HideEmptyHome();
     mHomeInfoAttr->SetShow(true);
-    SetScreenPos(*m_gHomeInfo, offsetX, offsetY);
+    PlaceOverHouse(*m_gHomeInfo, offsetX, offsetY, CardHalfWidth);
     if (plate == mHomeInfoAttr->GetCurrPlate()) return;
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     // The player's own card is always made afresh, so that it shows what the player is now.
@@ -79,7 +92,7 @@ void StreetUI::ShowHomeInfo(int plate, const Ptr<HomeInfoData>& data, float offs
 
 void StreetUI::ShowEmptyHome(float offsetX) {
     mHomeInfoAttr->SetShow(false);
-    SetScreenPos(*m_gEmptyHome, offsetX, 0);
+    PlaceOverHouse(*m_gEmptyHome, offsetX, 0, EmptyHalfWidth);
 }
 
 void StreetUI::HideEmptyHome() {
@@ -110,10 +123,7 @@ void StreetUI::UpdateHomeInfo() {
 
 void StreetUI::SetShowHomeInfoPos(Vec3 worldPosition, float posY) {
     m_gHomeInfo->SetPosition(worldPosition);
-    // By a dog near the edge, the card stays whole on the screen, clear of the buttons at the sides.
-    const float reach = std::max(GetScreenPosX(Constants::screenWidth()) - CardHalfWidth - SideButtons, 0.0f);
-    const float x = std::clamp(m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, -reach, reach);
-    m_gHomeInfo->SetLocalPosition({x, posY, 0});
+    m_gHomeInfo->SetLocalPosition({InView(m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, CardHalfWidth), posY, 0});
 }
 
 void StreetUI::SetScreenPos(Node& transform, float offsetX, float offsetY) {
