@@ -13,6 +13,7 @@ constexpr int Failed = 1;
 constexpr int LoggedInElsewhere = 97;
 constexpr int LoggedOut = 98;
 constexpr std::size_t MaxErrors = 100;
+constexpr double TickSeconds = 1;
 /// Marks a wallet that a control changed behind the game's back, until a reply has carried it.
 constexpr const char* UntoldMoney = "untold_money";
 
@@ -221,6 +222,23 @@ std::vector<int> Backend::RoomMembers(const std::string& room) {
     const std::lock_guard lock(mutex);
     const auto found = realm.rooms.find(room);
     return found == realm.rooms.end() ? std::vector<int>() : found->second;
+}
+
+int Backend::Admit(const std::string& room, int userId) {
+    try {
+        Run(userId, {.room = room}, std::cref(registry.onJoinRoom));
+        return 0;
+    } catch (const Refusal& refusal) {
+        return refusal.retType;
+    }
+}
+
+void Backend::Tick() {
+    const std::lock_guard lock(mutex);
+    const double now = clock();
+    if (realm.rooms.empty() || now - lastTick < TickSeconds) return;
+    lastTick = now;
+    Guarded("the room tick", [&] { Run(0, {}, std::cref(registry.onRoomTick)); });
 }
 
 bool Backend::Guarded(const std::string& where, const std::function<void()>& call) {

@@ -42,6 +42,10 @@ public:
     /// Also runs the modules' hooks.
     void LeaveRoom(const std::string& room, int userId);
     std::vector<int> RoomMembers(const std::string& room);
+    /// Asks the modules whether the user may join the room: 0 if he may, else the error code of the refusal.
+    int Admit(const std::string& room, int userId);
+    /// Runs the modules' room tick, if a second has passed on the clock since the last and a room is occupied.
+    void Tick();
 
     /// Runs `call`, and notes what it throws as a fault of the sandbox. Returns whether it ran to its end.
     bool Guarded(const std::string& where, const std::function<void()>& call);
@@ -60,6 +64,7 @@ private:
     Realm realm;
     std::function<void(Push)> deliver;
     std::vector<std::string> errors;
+    double lastTick = 0;
     std::jthread furnishing;  ///< last, so that it ends first
 };
 

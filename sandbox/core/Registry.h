@@ -70,6 +70,10 @@ public:
     Hook<Request&> onPoll;
     /// The caller has left Room(), or lost the connection. There is no reply, but the room can be told.
     Hook<Request&> onLeaveRoom;
+    /// The caller asks to join Room(). A refusal keeps him out, with its ret_type as the room server's error code.
+    Hook<Request&> onJoinRoom;
+    /// Runs about once a second on the server's clock while a room is occupied, with nobody as the caller.
+    Hook<Request&> onRoomTick;
 
     const Route* FindRoute(bool room, const std::string& module, const std::string& command) const;
     const std::map<std::string, NamedControl>& Controls() const { return controls; }

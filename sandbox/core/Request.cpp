@@ -95,8 +95,7 @@ const std::string& Request::Room() const {
 }
 
 std::vector<int> Request::RoomMembers() const {
-    const auto found = Rooms().find(Room());
-    return found == Rooms().end() ? std::vector<int>() : found->second;
+    return MembersOf(Room());
 }
 
 void Request::Tell(int userId, const std::string& module, int command, Json params) {
@@ -106,8 +105,13 @@ void Request::Tell(int userId, const std::string& module, int command, Json para
 }
 
 void Request::TellOthers(const std::string& module, int command, const Json& params) {
-    for (int member : RoomMembers())
-        if (member != callerId) Tell(member, module, command, params);
+    TellRoom(Room(), module, command, params, callerId);
+}
+
+void Request::TellRoom(const std::string& room, const std::string& module, int command, const Json& params,
+                       int except) {
+    for (int member : MembersOf(room))
+        if (member != except) Tell(member, module, command, params);
 }
 
 }  // namespace sandbox

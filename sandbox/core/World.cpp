@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace sandbox {
@@ -133,6 +134,31 @@ std::optional<std::string> World::LoadFile(const std::string& path) {
     if (!IsPlainPath(path)) return std::nullopt;
     const auto saved = realm.database.LoadFile(path);
     return saved ? saved : realm.tables.ReadFile("download/" + path);
+}
+
+// Rooms
+
+std::vector<int> World::MembersOf(const std::string& room) const {
+    const auto found = realm.rooms.find(room);
+    return found == realm.rooms.end() ? std::vector<int>() : found->second;
+}
+
+std::string World::RoomOf(int userId) const {
+    for (const auto& [room, members] : realm.rooms)
+        if (std::ranges::find(members, userId) != members.end()) return room;
+    return {};
+}
+
+void World::EnterRoom(const std::string& room, int userId) {
+    if (const std::string earlier = RoomOf(userId); !earlier.empty()) LeaveRoom(earlier, userId);
+    realm.rooms[room].push_back(userId);
+}
+
+void World::LeaveRoom(const std::string& room, int userId) {
+    const auto found = realm.rooms.find(room);
+    if (found == realm.rooms.end()) return;
+    std::erase(found->second, userId);
+    if (found->second.empty()) realm.rooms.erase(found);
 }
 
 }  // namespace sandbox

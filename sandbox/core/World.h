@@ -97,6 +97,14 @@ public:
     std::optional<std::string> LoadFile(const std::string& path);
 
     const std::map<std::string, std::vector<int>>& Rooms() const { return realm.rooms; }
+    /// Who is in a room now, in order of arrival.
+    std::vector<int> MembersOf(const std::string& room) const;
+    /// The room that a user is in, or empty.
+    std::string RoomOf(int userId) const;
+    /// Puts a user into a room or takes him out, as the residents come and go without a connection. Unlike the
+    /// documents, rooms are not rolled back by a refusal.
+    void EnterRoom(const std::string& room, int userId);
+    void LeaveRoom(const std::string& room, int userId);
     int RoomPort() const { return realm.roomPort; }
     const Registry& Hooks() const { return realm.registry; }
 

@@ -123,6 +123,8 @@ void RoomHall::Join(Guest& guest, const Json& message) {
     if (guest.room != name) {
         if (std::ssize(backend.RoomMembers(name)) >= rules->capacity)
             return guest.Send(ErrorFrame("join_error", RoomFull));
+        if (const int refused = backend.Admit(name, guest.userId))
+            return guest.Send(ErrorFrame("join_error", static_cast<ErrorCode>(refused)));
         Leave(guest);
         guest.room = name;
         backend.EnterRoom(name, guest.userId);

@@ -166,7 +166,10 @@ private:
         timer.expires_after(TickPeriod);
         timer.async_wait([this](std::error_code) {
             tap.ReleaseDue();
-            Post([this] { hall.DismissIdle(); });
+            Post([this] {
+                hall.DismissIdle();
+                backend.Tick();
+            });
             Tick();
         });
     }

@@ -16,6 +16,12 @@ void AddChatter(Registry& add) {
         Require(r.Text("text") != "rude", DirtyWord);
     });
     add.onLeaveRoom += [](Request& r) { r.TellOthers("probe", 5, {{"gone", r.Me().id}}); };
+    add.onJoinRoom += [](Request& r) {
+        if (r.Room() == "attic") Refuse(22);
+    };
+    add.onRoomTick += [](Request& r) {
+        for (const auto& [room, members] : r.Rooms()) r.TellRoom(room, "probe", 9, {{"members", members.size()}});
+    };
 }
 
 /// A client that keeps what it hears.
@@ -125,6 +131,15 @@ TEST_F(Rooms, AnExitIsToldToTheWholeRoom) {
     ann.client.Disconnect();
     EXPECT_EQ(LossReason(ann), "manual");
     EXPECT_EQ(Await(bob, Type::UserExitRoom).Get<RoomObject>("user").Get<int>("id"), me.id);
+}
+
+TEST_F(Rooms, ModulesKeepPlayersOutAndTickOnTheClock) {
+    Meet();
+    ann.heard.clear();
+    Pass(1.5);
+    EXPECT_EQ(Response(ann).Get<int>("members"), 2);
+    ann.client.CreateRoom({.name = "attic", .password = "", .maxUsers = 2});
+    EXPECT_EQ(ErrorCode(ann, Type::RoomJoinError), 22);
 }
 
 TEST_F(Rooms, LoginsAndRoomsAreChecked) {

@@ -1,0 +1,125 @@
+#include "sandbox/modules/park/ParkResidents.h"
+
+#include <fmt/format.h>
+
+#include "sandbox/core/Accounts.h"
+#include "sandbox/modules/pets/Pets.h"
+#include "sandbox/modules/street/Population.h"
+
+namespace sandbox {
+namespace {
+
+/// The park's lawn, where the residents' dogs stand and run.
+constexpr int LawnLeft = -600, LawnRight = 600, LawnBack = -250, LawnFront = 250;
+constexpr int FireworkHeight = 90;
+/// No more residents come into a room than this.
+constexpr int MostResidentsInRoom = 4;
+constexpr Time Stay = 10 * Minute;
+constexpr Time RunEvery = 6;
+/// The cheapest kind of firework, which residents fire now and then.
+constexpr int ResidentFirework = 1;
+const char* const LifeDoc = "park_life";
+
+std::string RandomSpot(World& world) {
+    return fmt::format("{},0,{}", world.Random(LawnLeft, LawnRight), world.Random(LawnBack, LawnFront));
+}
+
+bool IsLive(World& world) {
+    return !world.Doc("park_residents").value("off", false);
+}
+
+/// The residents who may come to the park: all but the official account.
+std::vector<int> ParkResidents() {
+    std::vector<int> ids;
+    for (int id = OfficialUserId + 1; id < OfficialUserId + ResidentCount; ++id) ids.push_back(id);
+    return ids;
+}
+
+bool HasPlayer(World& world, const std::string& room) {
+    return std::ranges::any_of(world.MembersOf(room), [&](int member) {
+        const auto user = world.FindUser(member);
+        return user && !user->IsResident();
+    });
+}
+
+int ResidentsIn(World& world, const std::string& room) {
+    return static_cast<int>(std::ranges::count_if(world.MembersOf(room), [&](int member) {
+        const auto user = world.FindUser(member);
+        return user && user->IsResident();
+    }));
+}
+
+/// Something the resident does in its turn; what it cannot pay for it leaves undone.
+void Play(const Actor& actor) {
+    World& world = actor.r;
+    const int roll = world.Random(1, 100);
+    if (roll <= 80) return Run(actor, RandomSpot(world));
+    if (roll <= 95) {
+        const Row& facilities = world.Table("xml/facilityCfg");
+        if (!facilities.Rows().empty())
+            return UseFacility(actor, world.Pick(facilities.Rows()).Int("id"));
+        return;
+    }
+    const Row* kind = world.Table("xml/lan/cn/park_firework_view_cfg").Find("id", ResidentFirework);
+    if (kind && actor.who.Bones() >= kind->Int("cost")) FireFirework(actor, ResidentFirework, FireworkSpot(actor));
+}
+
+void Turn(Request& r, User resident, const std::string& room) {
+    Json& life = resident.Doc(LifeDoc);
+    const Actor actor{r, resident, room};
+    if (r.Now() >= Long(life, "leaves") || !HasPlayer(r, room)) return TakeResidentOut(actor);
+    if (r.Now() < Long(life, "next")) return;
+    life["next"] = r.Now() + RunEvery + r.Random(0, 4);
+    Play(actor);
+}
+
+/// Now and then a resident comes into a room where a player is.
+void Visit(Request& r, const std::string& room) {
+    if (ResidentsIn(r, room) >= MostResidentsInRoom || !r.Chance(0.1)) return;
+    std::vector<int> free;
+    for (const int id : ParkResidents())
+        if (r.RoomOf(id).empty()) free.push_back(id);
+    if (!free.empty()) PutResident(r, r.GetUser(r.Pick(free)), room);
+}
+
+}  // namespace
+
+void PutResident(Request& r, User resident, const std::string& room) {
+    Require(resident.IsResident() && IsParkRoom(r, room));
+    SettlePopulation(r);  // which dresses the residents' dogs
+    const std::vector<Pet> dogs = PetsOf(resident);
+    Require(!dogs.empty(), NoRecord);
+    if (const std::string earlier = r.RoomOf(resident.id); !earlier.empty())
+        TakeResidentOut({r, resident, earlier});
+    r.EnterRoom(room, resident.id);
+    resident.Doc(LifeDoc) = {{"leaves", r.Now() + Stay}, {"next", r.Now() + RunEvery}};
+    Arrive({r, resident, room}, dogs.front().id, ParkClothes(resident, dogs.front().id), RandomSpot(r));
+}
+
+void TakeResidentOut(const Actor& resident) {
+    resident.r.LeaveRoom(resident.room, resident.who.id);
+    resident.who.Doc(LifeDoc).clear();
+    Depart(resident);
+}
+
+void SetResidentsLive(World& world, bool live) {
+    world.Doc("park_residents")["off"] = !live;
+}
+
+std::string FireworkSpot(const Actor& resident) {
+    std::vector<std::string> parts = Split(ParkPosition(resident.who), ',');
+    if (parts.size() != 3) parts = Split(RandomSpot(resident.r), ',');
+    return fmt::format("({}, {}, {})", parts[0], FireworkHeight, parts[2]);
+}
+
+void LiveInThePark(Request& r) {
+    if (!IsLive(r)) return;
+    for (const auto& [room, members] : std::map(r.Rooms())) {
+        if (!IsParkRoom(r, room)) continue;
+        for (const int member : members)
+            if (const auto user = r.FindUser(member); user && user->IsResident()) Turn(r, *user, room);
+        if (HasPlayer(r, room)) Visit(r, room);
+    }
+}
+
+}  // namespace sandbox

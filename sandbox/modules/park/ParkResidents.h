@@ -1,0 +1,21 @@
+// The residents in the park: room members without a connection, who come, run, ride, fire and go on the server's
+// clock, each with the first of its dogs, dressed.
+#pragma once
+
+#include <string>
+
+#include "sandbox/modules/park/ParkRoom.h"
+
+namespace sandbox {
+
+/// Brings a resident into a park room, at a place of its own.
+void PutResident(Request& r, User resident, const std::string& room);
+void TakeResidentOut(const Actor& resident);
+/// Whether the tick moves them; controls move them either way.
+void SetResidentsLive(World& world, bool live);
+/// Above the resident's dog, where its fireworks burst.
+std::string FireworkSpot(const Actor& resident);
+/// The tick: a few residents come where players are, run every few seconds, now and then ride or fire, and go.
+void LiveInThePark(Request& r);
+
+}  // namespace sandbox

@@ -1,0 +1,162 @@
+#include <thread>
+
+#include "engine/net/RoomClient.h"
+#include "tests/sandbox/WireTest.h"
+
+namespace sandbox {
+namespace {
+
+using engine::RoomObject;
+using Type = engine::RoomEventType;
+
+constexpr int Maple = 10001, Juniper = 10003, Theo = 10004;
+
+class Park : public WireTest {
+protected:
+    Park() { Control("park residents off"); }
+
+    /// A player in a park room with the first of his dogs.
+    struct Visitor {
+        engine::RoomClient client;
+        std::vector<engine::RoomEvent> heard;
+        Player player;
+        int petId = 0;
+    };
+
+    int FirstPet(Player player) {
+        const Json pets = CallAs(player.id, "pets", 1, {{"t_user_id", std::to_string(player.id)}})["pets_data"];
+        return std::stoi(pets.begin().key());
+    }
+
+    void Enter(Visitor& visitor, Player player, const std::string& room) {
+        visitor.player = player;
+        visitor.petId = FirstPet(player);
+        for (int type = 0; type <= static_cast<int>(Type::SocketError); ++type)
+            visitor.client.AddEventListener(Type(type), [&](const engine::RoomEvent& event) {
+                visitor.heard.push_back(event);
+            });
+        visitor.client.Connect("127.0.0.1", server.RoomPort());
+        Await(visitor, Type::Connection);
+        visitor.client.Login("", "", "101",
+                             RoomObject()
+                                 .Put("user_id", std::to_string(player.id))
+                                 .Put("login_rand", std::to_string(player.loginRand)));
+        Await(visitor, Type::Login);
+        visitor.client.JoinRoom(room, "");
+        Await(visitor, Type::RoomJoin);
+    }
+
+    void Send(Visitor& visitor, const std::string& cmd, std::vector<std::pair<std::string, std::string>> fields) {
+        RoomObject params = RoomObject().Put("cmd", cmd).Put("req_id", "7");
+        for (const auto& [key, value] : fields) params = params.Put(key, value);
+        visitor.client.SendExtension("park", params);
+    }
+
+    RoomObject Await(Visitor& visitor, Type type) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             std::chrono::steady_clock::now() < deadline;) {
+            Pass(0);
+            visitor.client.Pump();
+            if (const auto found = std::ranges::find(visitor.heard, type, &engine::RoomEvent::type);
+                found != visitor.heard.end()) {
+                const RoomObject params = found->params;
+                visitor.heard.erase(found);
+                return params;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        throw std::runtime_error(fmt::format("event {} never came", static_cast<int>(type)));
+    }
+    /// The next "park" message's parameters.
+    RoomObject Heard(Visitor& visitor) { return Await(visitor, Type::ExtensionResponse).Get<RoomObject>("params"); }
+    RoomObject Data(Visitor& visitor) { return Heard(visitor).Get<RoomObject>("park_data"); }
+
+    Json Counts() { return Call("park", 1)["park_data"]; }
+};
+
+TEST_F(Park, TheLobbyCountsResidentsAndPlayers) {
+    Control("as 10004 park put 2");
+    Control("as 10001 park put 2");
+    Control("as 10003 park put 3");
+    EXPECT_EQ(Counts()["2"], "2");
+    EXPECT_EQ(Counts()["3"], "1");
+    EXPECT_EQ(Counts()["1"], "0");
+    Control("as 10001 park leave");
+    EXPECT_EQ(Counts()["2"], "1");
+    EXPECT_THROW(Control("as 10001 park run 1,0,1"), std::runtime_error);  // no longer in a room
+    EXPECT_THROW(Control(fmt::format("as {} park put 2", me.id)), std::runtime_error);  // players come themselves
+}
+
+TEST_F(Park, ANewcomerHearsEverybodyAndTheOthersOnlyHim) {
+    Control("as 10004 park put 2");
+    Visitor ann, bob;
+    Enter(ann, me, "2");
+    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}, {"cloth", "30100101"}});
+    const RoomObject everybody = Data(ann);
+    EXPECT_TRUE(everybody.Has(std::to_string(me.id)));
+    EXPECT_TRUE(everybody.Has(std::to_string(Theo)));
+    EXPECT_EQ(everybody.Get<RoomObject>(std::to_string(me.id)).Get<std::string>("cloth"), "30100101");
+    EXPECT_NE(everybody.Get<RoomObject>(std::to_string(Theo)).Get<std::string>("position"), "");
+
+    Enter(bob, NewPlayer(), "2");
+    Send(bob, "4", {{"pets_id", std::to_string(ann.petId)}});  // not his dog
+    EXPECT_EQ(Heard(bob).Get<std::string>("ret_val"), "1");
+    Send(bob, "4", {{"pets_id", std::to_string(bob.petId)}, {"cloth", ""}});
+    EXPECT_EQ(Data(bob).Entries().size(), 3u);
+    const RoomObject newcomer = Data(ann);
+    EXPECT_EQ(newcomer.Entries().size(), 1u);
+    EXPECT_EQ(newcomer.Get<RoomObject>(std::to_string(bob.player.id)).Get<std::string>("pets_id"),
+              std::to_string(bob.petId));
+
+    // Whom a message is from is the connection's say.
+    Send(bob, "7", {{"user_id", std::to_string(me.id)}, {"position", "1.5,0,-3"}});
+    EXPECT_EQ(Data(bob).Get<std::string>("user_id"), std::to_string(bob.player.id));
+    EXPECT_EQ(Data(ann), RoomObject().Put("position", "1.5,0,-3").Put("user_id", std::to_string(bob.player.id)));
+    Send(bob, "7", {{"position", "1,2"}});
+    EXPECT_EQ(Heard(bob).Get<std::string>("ret_val"), "1");
+
+    bob.client.Disconnect();
+    EXPECT_TRUE(Data(ann).Has(std::to_string(bob.player.id)));  // "park" 5
+}
+
+TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
+    Control("as 10004 park put 2");
+    Visitor ann;
+    Enter(ann, me, "2");
+    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
+    Data(ann);
+    Control("set bones 20");
+    Control("set bound-bones 4");
+    Send(ann, "3", {{"item_id", "2"}, {"t_user_id", std::to_string(Theo)}});
+    const RoomObject bomb = Heard(ann);
+    EXPECT_EQ(bomb.Get<RoomObject>("park_data"),
+              RoomObject().Put("t_user_id", std::to_string(Theo)).Put("item_id", "2").Put("user_id",
+                                                                                           std::to_string(me.id)));
+    EXPECT_EQ(bomb.Get<RoomObject>("money_data").Get<int>("bind_money"), 0);
+    EXPECT_EQ(bomb.Get<RoomObject>("money_data").Get<int>("rmb_money"), 14);
+    const Json scout = CallAs(me.id, "pets", 1, {{"t_user_id", std::to_string(Theo)}})["pets_data"];
+    const std::string expire = scout[scout.begin().key()]["boon_expire"];
+    EXPECT_EQ(expire, FormatDate(static_cast<Time>(now.load()) + 2 * Hour));
+
+    Send(ann, "3", {{"item_id", "2"}, {"t_user_id", std::to_string(Maple)}});  // not in the room
+    EXPECT_EQ(Heard(ann).Get<std::string>("ret_val"), "1");
+    Control("set bones 0");
+    Control("set bound-bones 0");
+    Send(ann, "3", {{"item_id", "3"}, {"t_user_id", std::to_string(Theo)}});
+    EXPECT_EQ(Heard(ann).Get<std::string>("ret_type"), "10003");
+
+    // A resident's firework and its greeting reach the player, who has the reply of neither.
+    Control("as 10004 set bones 50");
+    Control("as 10004 park firework 1");
+    const RoomObject firework = Data(ann);
+    EXPECT_EQ(firework.Get<std::string>("firework_id"), "1");
+    EXPECT_EQ(firework.Get<std::string>("position").substr(0, 1), "(");
+    Control(fmt::format("as 10004 park inter cmd_ia_hello {} 15", me.id));
+    EXPECT_EQ(Data(ann).Get<std::string>("inter_value"), "15");
+    Control(fmt::format("as 10004 park inter cmd_ia_hello {} 90", me.id));  // too far from what it was
+    EXPECT_EQ(Data(ann).Get<std::string>("inter_value"), "15");
+    (void)Juniper;
+}
+
+}  // namespace
+}  // namespace sandbox
