@@ -7,6 +7,7 @@
 #include "house/WeatherProtocol.h"
 #include "items/shit/ShitProtocol.h"
 #include "minigames/Minigames.h"
+#include "park/Park.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeProtocol.h"
 #include "shop/Shop.h"
@@ -30,7 +31,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<ShopAction>(ShopConst::MSG_VAL);
     actions.AddAction<BagAction>("bag");
     actions.AddAction<BagIdxAction>(BagIdxConst::MSG_VAL);
-    // TODO(park): actions.AddAction<ParkAction>("park");
+    actions.AddAction<ParkAction>(ParkConst::MSG_VAL);
     actions.AddAction<StreetAction>(StreetConst::MSG_VAL);
     actions.AddAction<FrdAction>(FrdConst::MSG_VAL);
     // TODO(social): actions.AddAction<ChatAction>("chat");

@@ -2,6 +2,7 @@
 #include "client/room/AdressCfg.h"
 #include "game/start/Wiring.h"
 #include "minigames/Minigames.h"
+#include "park/Park.h"
 #include "pet/look/PetEffectMgr.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
@@ -32,8 +33,8 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     MiniGameMgr::i().SetProcessXml(tables.Worded("miniStoryProcess"));
     MiniGameMgr::i().SetOptionXml(tables.Worded("miniStoryOption"));
     MiniGameMgr::i().SetConsumeXml(tables.Worded("miniStoryConsume"));
-    // TODO(park): FireworksMgr::i().SetFireworkXml(tables.Plain("park_firework_cfg"));
-    // TODO(park): FireworksMgr::i().SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
+    FireworksMgr::SetFireworkXml(tables.Plain("park_firework_cfg"));
+    FireworksMgr::SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
     TradeMgr::SetXml(tables.Plain("marketFee"));
     // TODO(beauty): PetPrimpMgr::i().SetCfgXml(tables.Worded("cfg_mlxc"));
     // TODO(activities): ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
@@ -47,8 +48,8 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     AchievementMgr::i().SetXml(tables.Worded("cfg_achieve"));
     UserGuideMgr::i().SetXml(tables.Worded("cfg_userGuide"));
     // TODO(social): FacePrototypeTable::i().SetXml(tables.Plain("faceCfg"));
-    // TODO(park): ParkLobbyHousePrototypeTable::i().SetXml(tables.Worded("parkLobbyHouseCfg"));
-    // TODO(park): ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));
+    ParkLobbyHousePrototypeTable::i().SetXml(tables.Worded("parkLobbyHouseCfg"));
+    ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));
     // TODO(activities): VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
     PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
     PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
@@ -58,7 +59,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(activities): LoginAwardsMgr::i().SetChargeXML(tables.Worded("cfg_charge_awards"));
     // TODO(activities): LoginAwardsMgr::i().SetInviteXML(tables.Plain("cfg_invite_awards"));
     // TODO(activities): LoginAwardsMgr::i().SetSuperInviteXML(tables.Plain("cfg_super_invite_awards"));
-    // TODO(park): ParkMgr::i().SetParkInterXml(tables.Worded("park_cfg"));
+    ParkMgr::i().SetParkInterXml(tables.Worded("park_cfg"));
     NAIAnimMgr::i().SetXml(tables.Plain("nai/cfg_naianimation"));
     NAIActionMgr::i().SetXml(tables.Plain("nai/cfg_naiaction"));
     NAIActionMgr::i().SetCrossXML(tables.Plain("nai/cfg_naiaction_cross"));

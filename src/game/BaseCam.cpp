@@ -1,5 +1,7 @@
 #include "game/BaseCam.h"
 
+#include <algorithm>
+
 #include "common/DateTime.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
@@ -23,6 +25,16 @@ std::string_view BaseCam::MusicOf(Location loc, bool isDay, bool isMyRoom) {
         case Location::BroadJump: return "Audio/Music/race_day";
         default: return isMyRoom ? "Audio/Music/room_day" : "Audio/Music/room_day_visit";
     }
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    const float omega = 2 / std::max(smoothTime, 0.0001f);
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
 }
 
 void BaseCam::SwitchMusic() {

@@ -9,6 +9,10 @@
 
 namespace tamsel {
 
+/// One frame of a glide towards `target` that takes about `smoothTime` seconds: critically damped, fast at first and
+/// with no overshoot. `velocity` is carried from frame to frame.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+
 class BaseCam : public Component {
 public:
     /// Called whenever it becomes the active camera.

@@ -13,6 +13,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
+#include "game/BaseCam.h"
 #include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
@@ -37,17 +38,6 @@ constexpr float ChosenHeight = 3;
 /// After a room is entered, the view rises for its wall pieces within this many seconds of their being there with
 /// the head-up display, which may come later, and waits for that no longer than the second figure.
 constexpr float EntryRiseTime = 1, EntryWaitTime = 5;
-
-/// Critically damped: fast at first, and no overshoot.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    const float omega = 2 / std::max(smoothTime, 0.0001f);
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    return target + (change + temp) * decay;
-}
 
 /// One frame of a glide along an axis; false once it has arrived.
 bool Glide(float& at, float& target, float& speed, float time, float dt) {

@@ -20,7 +20,7 @@ void AddChatter(Registry& add) {
         if (r.Room() == "attic") Refuse(22);
     };
     add.onRoomTick += [](Request& r) {
-        for (const auto& [room, members] : r.Rooms()) r.TellRoom(room, "probe", 9, {{"members", members.size()}});
+        if (r.Rooms().contains("clock")) r.TellRoom("clock", "probe", 9, {{"members", r.MembersOf("clock").size()}});
     };
 }
 
@@ -134,12 +134,13 @@ TEST_F(Rooms, AnExitIsToldToTheWholeRoom) {
 }
 
 TEST_F(Rooms, ModulesKeepPlayersOutAndTickOnTheClock) {
-    Meet();
-    ann.heard.clear();
-    Pass(1.5);
-    EXPECT_EQ(Response(ann).Get<int>("members"), 2);
+    LogIn(ann, me);
     ann.client.CreateRoom({.name = "attic", .password = "", .maxUsers = 2});
     EXPECT_EQ(ErrorCode(ann, Type::RoomJoinError), 22);
+    ann.client.CreateRoom({.name = "clock", .password = "", .maxUsers = 2});
+    Await(ann, Type::RoomJoin);
+    Pass(1.5);
+    EXPECT_EQ(Response(ann).Get<int>("members"), 1);
 }
 
 TEST_F(Rooms, LoginsAndRoomsAreChecked) {

@@ -226,8 +226,7 @@ void FireFirework(const Actor& actor, int kindId, const std::string& position) {
     const Row& kind = actor.r.Table(FireworkTable).Get("id", kindId);
     Require(VipLevel(actor.who) >= kind.Int("vip"), VipTooLow);
     actor.who.PayBones(kind.Int("cost"));
-    Tell(actor, ParkCmd::Firework,
-         Stamped(actor, {{"firework_id", std::to_string(kindId)}, {"position", position}}));
+    Tell(actor, ParkCmd::Firework, Stamped(actor, {{"firework_id", std::to_string(kindId)}, {"position", position}}));
 }
 
 void StartInteraction(const Actor& actor, const std::string& command, int targetId, int value,
@@ -276,9 +275,8 @@ void AddPark(Registry& add) {
     add.RoomCommand(Module, ParkCmd::Run, [](Request& r) { Run(Sender(r), PointIn(r, "position")); });
     add.RoomCommand(Module, ParkCmd::Cloth, OnCloth);
     add.RoomCommand(Module, ParkCmd::Bubble, OnBubble);
-    add.RoomCommand(Module, ParkCmd::Firework, [](Request& r) {
-        FireFirework(Sender(r), r.Int("firework_id"), PointIn(r, "position"));
-    });
+    add.RoomCommand(Module, ParkCmd::Firework,
+                    [](Request& r) { FireFirework(Sender(r), r.Int("firework_id"), PointIn(r, "position")); });
     add.RoomCommand(Module, ParkCmd::StartInter, OnStartInter);
     add.RoomCommand(Module, ParkCmd::EndInterFood, OnEndFood);
     add.onJoinRoom += Admit;
@@ -286,6 +284,7 @@ void AddPark(Registry& add) {
         if (IsParkRoom(r, r.Room())) Depart(Sender(r));
     };
     add.onRoomTick += LiveInThePark;
+    add.onStart += SettleResidentsInRooms;
     AddControls(add);
 }
 

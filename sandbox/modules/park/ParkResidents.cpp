@@ -56,8 +56,7 @@ void Play(const Actor& actor) {
     if (roll <= 80) return Run(actor, RandomSpot(world));
     if (roll <= 95) {
         const Row& facilities = world.Table("xml/facilityCfg");
-        if (!facilities.Rows().empty())
-            return UseFacility(actor, world.Pick(facilities.Rows()).Int("id"));
+        if (!facilities.Rows().empty()) return UseFacility(actor, world.Pick(facilities.Rows()).Int("id"));
         return;
     }
     const Row* kind = world.Table("xml/lan/cn/park_firework_view_cfg").Find("id", ResidentFirework);
@@ -89,10 +88,9 @@ void PutResident(Request& r, User resident, const std::string& room) {
     SettlePopulation(r);  // which dresses the residents' dogs
     const std::vector<Pet> dogs = PetsOf(resident);
     Require(!dogs.empty(), NoRecord);
-    if (const std::string earlier = r.RoomOf(resident.id); !earlier.empty())
-        TakeResidentOut({r, resident, earlier});
+    if (const std::string earlier = r.RoomOf(resident.id); !earlier.empty()) TakeResidentOut({r, resident, earlier});
     r.EnterRoom(room, resident.id);
-    resident.Doc(LifeDoc) = {{"leaves", r.Now() + Stay}, {"next", r.Now() + RunEvery}};
+    resident.Doc(LifeDoc) = {{"room", room}, {"leaves", r.Now() + Stay}, {"next", r.Now() + RunEvery}};
     Arrive({r, resident, room}, dogs.front().id, ParkClothes(resident, dogs.front().id), RandomSpot(r));
 }
 
@@ -110,6 +108,14 @@ std::string FireworkSpot(const Actor& resident) {
     std::vector<std::string> parts = Split(ParkPosition(resident.who), ',');
     if (parts.size() != 3) parts = Split(RandomSpot(resident.r), ',');
     return fmt::format("({}, {}, {})", parts[0], FireworkHeight, parts[2]);
+}
+
+void SettleResidentsInRooms(World& world) {
+    for (const int id : ParkResidents()) {
+        const auto resident = world.FindUser(id);
+        const std::string room = resident ? Text(resident->Doc(LifeDoc), "room") : "";
+        if (!room.empty() && world.RoomOf(id).empty()) world.EnterRoom(room, id);
+    }
 }
 
 void LiveInThePark(Request& r) {

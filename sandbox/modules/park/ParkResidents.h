@@ -15,6 +15,8 @@ void TakeResidentOut(const Actor& resident);
 void SetResidentsLive(World& world, bool live);
 /// Above the resident's dog, where its fireworks burst.
 std::string FireworkSpot(const Actor& resident);
+/// Puts the residents back into the rooms that they were in when the server stopped.
+void SettleResidentsInRooms(World& world);
 /// The tick: a few residents come where players are, run every few seconds, now and then ride or fire, and go.
 void LiveInThePark(Request& r);
 

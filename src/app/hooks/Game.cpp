@@ -36,7 +36,7 @@ void Wiring::ConnectGameHooks() {
     TsBaseFG::CloseOnTap.Connect([] {
         BagUI::CloseOnTap();
         // TODO(relations): if InterUI shows its interaction menu, leave the interaction
-        // TODO(park): close the interaction window under the park's pet root, then collapse the expanded chat panel
+        // TODO(social): collapse the park's chat panel if it is expanded
         TrainUI::CloseOnTap();
     });
     GlobalParameters::SelectedPetOfScene.Connect(SelectedPetOfScene);

@@ -7,6 +7,7 @@
 #include "house/WeatherMgr.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
+#include "park/Park.h"
 #include "social/Social.h"
 #include "store/TradeUI.h"
 #include "street/Street.h"
@@ -72,7 +73,16 @@ void Wiring::ConnectHouseHooks() {
             case WeatherType::SnowyDay: return street->SetSnowyDayEffect(shown);
         }
     });
-    // TODO(park): WeatherMgr::ShowInPark.Connect(...): the same four looks on the park scene, if it is loaded
+    WeatherMgr::ShowInPark.Connect([](WeatherType shown) {
+        const Ref<Park> park = Park::i();
+        if (!park) return;
+        switch (shown) {
+            case WeatherType::SunnyDay: return park->SetSunnyDayEffect();
+            case WeatherType::CloudyDay: return park->SetCloudyDayEffect();
+            case WeatherType::RainyDay: return park->SetRainyDayEffect(shown);
+            case WeatherType::SnowyDay: return park->SetSnowyDayEffect(shown);
+        }
+    });
     PaintMgr::StreetHouseSurface.Connect([](int sub) -> Ref<Node> {
         const Ref<ZoneItem> mine = ZoneItem::Mine();
         return mine && mine->zoneHouse ? mine->zoneHouse->Surface(sub) : nullptr;

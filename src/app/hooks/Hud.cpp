@@ -8,6 +8,7 @@
 #include "hud/MenuUI.h"
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
+#include "park/Park.h"
 #include "social/Social.h"
 #include "street/Street.h"
 #include "ui/UIParent.h"
@@ -126,6 +127,18 @@ void ConnectHudStreet() {
     });
 }
 
+void ConnectHudPark() {
+    MainUI::OfferWash.Connect([] {
+        if (!Park::i()) return;
+        ParkInterUI::WashOwnDog();
+    });
+    GotoElementAttr::OpenParkLobby.Connect([] { ParkLobbyUI::OpenUI(); });
+    GotoElementAttr::LeftForStreet.Remove(&Wiring::Listener());
+    GotoElementAttr::LeftForStreet.Add(&Wiring::Listener(), [] {
+        if (const Ref<Park> park = Park::i()) park->OnLeave();
+    });
+}
+
 }  // namespace
 
 void Wiring::ConnectHudHooks() {
@@ -138,10 +151,7 @@ void Wiring::ConnectHudHooks() {
     // TODO(activities): UserUI::OpenGifts: at the own place LoginAwardsUI on the middle layer; elsewhere
     //                   GiftUI::Open(HOME, the visited user's record)
     // TODO(relations): MainUI::AskForBaby: confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
-    // TODO(park): MainUI::OfferWash: without a park scene hide the button; else confirm WASH_BOME_STATE_HINT with
-    //             prop 3's cost, then ParkInterUI's DecreaseUserMoney and ParkLogic's UseInterItem with item 3
-    // TODO(park): GotoElementAttr::OpenParkLobby.Connect([] { ParkLobbyUI::OpenUI(); });
-    // TODO(park): GotoElementAttr::LeftForStreet: if the park scene exists, its OnLeave()
+    ConnectHudPark();
     ConnectHudStreet();
     // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
     //               TravelBlackBackgroundUI::CloseUI();

@@ -5,6 +5,7 @@
 #include "house/House.h"
 #include "items/ItemFactory.h"
 #include "items/pickup/PropManager.h"
+#include "park/Park.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetFactory.h"
 #include "pet/PetProtocol.h"
@@ -56,7 +57,8 @@ void Wiring::ConnectPetHooks() {
     TrainUI::MakeCookie.Connect([](const Ptr<BagItem>& cookie, Vec3 at, CreateItemCallDelegate made) {
         ItemFactory::CreateItem(cookie, at, std::move(made));
     });
-    // TODO(park): PetAction::ReplyReaders[CMD_GET_All_PETS].Connect(...): ParkMgr::i().ParseParkPetsData(json)
+    PetAction::ReplyReaders[PetConst::CMD_GET_All_PETS].Connect(
+        [](BaseDto& reply) { ParkMgr::i().ParseParkPetsData(reply.Recd()); });
     // TODO(race): PetAction::ReplyReaders[CMD_GET_All_PETS_BY_USERID].Connect(...):
     // RaceMgr::i().ParseFrdPetsData(json) while isNeedParse
     // TODO(social): and otherwise GiftMgr::i().ParseGiftPetsData(json)

@@ -1,11 +1,14 @@
 // What the features above the dogs' minds give them: their bodies, clothes and windows, the house they are in.
 #include "app/hooks/Hooks.h"
+#include "common/CommonUtils.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
 #include "items/ItemFactory.h"
 #include "items/ItemManager.h"
 #include "items/toys/Frisbee.h"
+#include "park/Park.h"
+#include "park/scene/ParkCamera.h"
 #include "pet/PetFactory.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/look/PetDressMgr.h"
@@ -16,8 +19,11 @@
 #include "street/scene/StreetCamera.h"
 #include "street/scene/StreetPet.h"
 #include "street/scene/StreetScene.h"
+#include "world/items/BagItem.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -71,15 +77,19 @@ void ConnectPetAIHouse() {
     });
     PetAICtrl::SpotOf.Connect(&House::SpotOf);
     PetAICtrl::RoomCameraX.Connect(&House::ValidScopeX);
-    // TODO(park): PetAICtrl::GatheringCamera answers the park's camera, with the depth 10
     PetAICtrl::GatheringCamera.Connect([](Location at) -> std::optional<std::pair<Ref<Node>, std::optional<float>>> {
         if (at == Location::Street) {
             const Ref<StreetScene> street = StreetScene::i();
             if (!street || !street->mainCamera) return std::nullopt;
             return std::pair{Ref<Node>(&street->mainCamera->GetNode()), std::optional<float>(0)};
         }
+        if (at == Location::Park) {
+            const Ref<Park> park = Park::i();
+            if (!park || !park->parkCamera) return std::nullopt;
+            return std::pair{Ref<Node>(&park->parkCamera->GetNode()), std::optional<float>(10)};
+        }
         const Ref<House> house = House::i();
-        if (at == Location::Park || !house || !house->roomCamera) return std::nullopt;
+        if (!house || !house->roomCamera) return std::nullopt;
         return std::pair{house->roomCamera, std::nullopt};
     });
     PetAICtrl::FrameBath.Connect([](Vec3 at, const Bounds& pet) {
@@ -115,12 +125,63 @@ void ConnectPetAIOwed() {
     // TODO(relations): PetAICtrl::InteractionBegins.Add: InterUI::HideInter()
     // TODO(relations): PetAICtrl::InteractionChoice.Add: InterUI::ShowInter(), if the panel exists
     // TODO(relations): PetAICtrl::AreFriends.Connect: InterMgr::GetInterData(my pet id, its pet id)->val > FriendValue
-    // TODO(park): PetAICtrl::IsBusyInPark.Connect: ParkMgr::i().IsBusy(UserMgr::i().MyUserId())
-    // TODO(park): PetAICtrl::InteractionStarting.Add: in the park with my pet mine, set the ParkDto's bagItemId to the pot's id (if any) and send it with ParkLogic::SendStartInter
-    // TODO(park): PetAICtrl::InteractionStarted.Add: in the park, ParkMgr::SetParkState(INTER) for both pets' owners
-    // TODO(park): PetAICtrl::PeerPotItem.Connect: for a peer's pet, the pot is New<BagItem>(ParkDto.bagItemId) with PeerPot's prototype, the peer's user id as its index, and not mine
-    // TODO(park): PetAICtrl::ParkPartner.Connect: the last dog of Park::userDogsSortedList that is not this one, not on furniture and known to PetDataMgr
-    // TODO(park): PetAICtrl::ParkCameraSpot.Connect: the park camera's local position
+}
+
+// The dogs in the park
+
+/// The room's message of the interaction that a pet takes part in.
+Ptr<ParkDto> ParkMessageOf(const NNPetAI& pet) {
+    const auto* message = std::any_cast<Ptr<ParkDto>>(&pet.param);
+    return message ? *message : nullptr;
+}
+
+int OwnerOf(const NNPetAI& pet) {
+    const Ptr<PetData> data = pet.mPetData();
+    return data ? CommonUtils::ParseInt(data->m_UserId()) : 0;
+}
+
+void ConnectPetAIPark() {
+    PetAICtrl::IsBusyInPark.Connect([] { return ParkMgr::i().IsBusy(UserMgr::i().MyUserId()); });
+    PetAICtrl::InteractionStarting.Remove(&Wiring::Listener());
+    PetAICtrl::InteractionStarting.Add(&Wiring::Listener(), [](NNPetAI& my, NNPetAI&, const Ptr<BagItem>& pot) {
+        if (!Park::i() || OwnerOf(my) != UserMgr::i().MyUserId()) return;
+        const Ptr<ParkDto> message = ParkMessageOf(my);
+        if (!message) return;
+        message->bagItemId = pot ? pot->sId : "";
+        GetLogic<ParkLogic>().SendStartInter(message);
+    });
+    PetAICtrl::InteractionStarted.Remove(&Wiring::Listener());
+    PetAICtrl::InteractionStarted.Add(&Wiring::Listener(), [](NNPetAI& my, NNPetAI& other) {
+        if (!Park::i()) return;
+        for (const NNPetAI* pet : {&my, &other}) ParkMgr::i().SetParkState(OwnerOf(*pet), ParkState::INTER);
+    });
+    PetAICtrl::PeerPotItem.Connect([](NNPetAI& my, std::string_view command) -> Ptr<BagItem> {
+        const Ptr<ParkDto> message = ParkMessageOf(my);
+        const Ptr<StdItem> prototype = message ? PetAICtrl::PeerPot(command, message->bagItemId) : nullptr;
+        if (!prototype) return nullptr;
+        auto pot = New<BagItem>();
+        pot->SetId(message->bagItemId);
+        pot->SetStd(prototype);
+        pot->idx = static_cast<std::uint64_t>(OwnerOf(my));
+        pot->key = BagItem::MakeKey(pot->sId, pot->idx);
+        pot->isMy = false;
+        return pot;
+    });
+    PetAICtrl::ParkPartner.Connect([](const NNPetAI& pet) -> Ref<NNPetAI> {
+        const Ref<Park> park = Park::i();
+        if (!park) return nullptr;
+        Ref<NNPetAI> partner;
+        for (const auto& [owner, dog] : park->UserDogsSortedList())
+            if (dog && dog.Get() != &pet && !dog->mIsPlayInPark && !dog->mIsInYouYou && dog->mPetData() &&
+                PetDataMgr::i().GetPetData(dog->mPetData()->m_nPetId))
+                partner = dog;
+        return partner;
+    });
+    PetAICtrl::ParkCameraSpot.Connect([]() -> std::optional<Vec3> {
+        const Ref<Park> park = Park::i();
+        if (!park || !park->parkCamera) return std::nullopt;
+        return park->parkCamera->GetNode().LocalPosition();
+    });
 }
 
 }  // namespace
@@ -129,6 +190,7 @@ void Wiring::ConnectPetAIHooks() {
     ConnectPetAI();
     ConnectPetAIHouse();
     ConnectPetAIStreet();
+    ConnectPetAIPark();
     ConnectPetAIOwed();
 }
 

@@ -8,6 +8,7 @@
 #include "game/start/LoadLogic.h"
 #include "game/start/LoadUI.h"
 #include "game/start/Wiring.h"
+#include "park/Park.h"
 #include "social/Social.h"
 
 namespace tamsel {
@@ -74,8 +75,10 @@ void Wiring::ConnectStartHooks() {
     // TODO(activities): LoadLogic::GameEntered: open LoginAwardsUI if awards are left, no guide runs, the player is at
     //                   home and has not signed today
     // TODO(social): LoadLogic::GameEntered: ADUI::OpenUI(false);
-    // TODO(park): CallFunctions::RoomJoined.Connect([](const std::string& room) { Park::Enter(room); });
-    // TODO(park): CallFunctions::RoomLost: if (Park::i()) Park::i()->OnLeave();
+    CallFunctions::RoomJoined.Connect([](const std::string& room) { Park::Enter(room); });
+    CallFunctions::RoomLost.Connect([] {
+        if (const Ref<Park> park = Park::i()) park->OnLeave();
+    });
 }
 
 }  // namespace tamsel

@@ -1,5 +1,6 @@
 // The answers to the hooks of the tasks and the guide.
 #include "app/hooks/Hooks.h"
+#include "park/Park.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "world/tasks/TaskMgr.h"
@@ -9,8 +10,12 @@ namespace tamsel {
 
 void Wiring::ConnectTasksHooks() {
     // The tasks
-    // TODO(park): on TaskLogic::Committed, if CommittedIds() holds TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE, launch
-    // the firework that was held back
+    TaskLogic::Committed.Remove(&Wiring::Listener());
+    TaskLogic::Committed.Add(&Wiring::Listener(), [](const TaskDto& dto) {
+        const std::vector<int> committed = dto.CommittedIds();
+        if (std::ranges::find(committed, TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE) == committed.end()) return;
+        if (const Ref<ParkFireWorkUI> panel = ParkFireWorkUI::i()) panel->FireHeldFirework();
+    });
 
     // The guide's state, answered by its overlay and the places its steps lead to
     UserGuideMgr::OpenOverlay.Connect([] {

@@ -232,6 +232,8 @@ public:
     std::string mainPetsClotheIds;
     int parkCurSelPetId = 0;
     Vec3 parkPostion{0};
+    /// In the park: what the dog that the player brought wears, item ids joined by ",".
+    std::string cloth;
 
     // The outside of the house. An empty slot shows the standard part, if there is one.
 

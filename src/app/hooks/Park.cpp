@@ -1,0 +1,29 @@
+// The answers to the park's hooks: the street's panel, which its lobby stands in place of.
+#include "park/Park.h"
+#include "app/hooks/Hooks.h"
+#include "hud/MainUI.h"
+#include "hud/MenuUI.h"
+#include "street/ui/StreetUI.h"
+#include "ui/UIParent.h"
+
+namespace tamsel {
+
+void Wiring::ConnectParkHooks() {
+    ParkLobbyUI::ShowStreetPanel.Connect([](bool shown) {
+        if (shown)
+            UIParent::RevealUI<StreetUI>();
+        else
+            UIParent::HideUI<StreetUI>();
+    });
+    Park::ShowHud.Connect([] {
+        UIParent::RevealUI<MenuUI>();
+        UIParent::RevealUI<MainUI>();
+    });
+    Park::LeftPark.Connect([] {
+        if (const Ref<MainUI> hud = MainUI::i()) hud->OnExitPark();
+    });
+    // TODO(social): ChatUI's messages in the park: Park's OnChatMsgArrive, OnUseFaceMsgArrive and OnRecordMsgArrive,
+    //               and ChatUI::OpenPlayerListUI opening ParkPlayerListUI
+}
+
+}  // namespace tamsel

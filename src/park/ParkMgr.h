@@ -1,0 +1,121 @@
+// The park's bookkeeping for the room that the player is in: who is busy with what, who blocks whom, the dogs of
+// the others that were loaded for the park, and the props that can be thrown at a dog.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/Engine.h"
+#include "common/Manager.h"
+#include "common/Value.h"
+#include "ui/TsUIWrapContent.h"
+#include "world/items/ItemConstants.h"
+
+namespace tamsel {
+
+class PetData;
+class UserData;
+
+/// What a player is doing in the park.
+enum class ParkState : std::int32_t { ERR = 0, NONE = 1, INTER = 2, FACILITY = 3, ITEM = 4 };
+
+/// Who sees a prop's effect, or reads its line in the chat.
+enum class EventVisibleType { EV_NONE = 0, EV_SELF = 1, EV_TARGET = 2, EV_SELF_TARGET = 3, EV_ALL = 4 };
+using ChatHintVisibleType = EventVisibleType;
+
+/// A prop that a player throws at, or uses on, a dog in the park: a row of park_cfg.
+class ParkInterProp {
+public:
+    static constexpr int ID_BOME = 2;   ///< the bomb
+    static constexpr int ID_WATER = 3;  ///< the water that washes the bomb off
+
+    /// The resource of the effect shown when the prop is used.
+    std::string TemplatePath() const { return "Template/Park/" + templateName; }
+
+    int id = 0;
+    std::string name, icon, templateName;
+    CurrencyType currencyType = CurrencyType::Gold;
+    int cost = 0;
+    EventVisibleType eventVisibleType = EventVisibleType::EV_NONE;
+    ChatHintVisibleType chatHintVisibleType = ChatHintVisibleType::EV_NONE;
+    /// The effect hangs on the target dog, or stands under the park's root of dogs.
+    bool needFollow = false;
+    Vec3 localPostion{0};
+};
+
+/// A row of the park's player list: another player and his dog in the scene.
+class ParkPlayerItemData final : public TsWrapItemData {
+public:
+    Ptr<UserData> userData;
+    Ptr<PetData> petData;
+};
+
+/// Whether a scene item's name holds that user id with no other digit beside it: 12 is not in "Park_Bomb123_5".
+bool NamesUser(std::string_view name, std::string_view id);
+
+class ParkMgr final : public Manager<ParkMgr> {
+public:
+    using PetsCall = std::function<void(const std::vector<Ptr<PetData>>&)>;
+
+    /// Reads park_cfg: groups of "item" rows. A second load adds to the list.
+    void SetParkInterXml(std::string_view xml);
+    Ptr<ParkInterProp> GetParkInterProp(int id) const;
+    const std::vector<Ptr<ParkInterProp>>& GetParkInterPropList() const { return parkInterPropList; }
+
+    // States
+
+    /// NONE, whatever it was.
+    void AddParkState(int userId);
+    /// ERR for a player who is not in the room.
+    ParkState GetParkState(int userId) const;
+    /// Only for a player already in the table.
+    void SetParkState(int userId, ParkState state);
+    /// A player who is not in the table counts as busy.
+    bool IsBusy(int userId) const { return GetParkState(userId) != ParkState::NONE; }
+    /// The same, and says why when the player is on a facility or in an interaction.
+    bool CheckBusyAndHint(int userId) const;
+
+    // Blocks
+
+    bool IsMyBlock(int tuserId) const;
+    bool IsOtherBlock(int tuserId) const;
+    bool IsBlock(int tuserId) const { return IsMyBlock(tuserId) || IsOtherBlock(tuserId); }
+    /// True when the player must not interact with that one; says why if it is a block.
+    bool CheckBlockAndHint(int tuserId) const;
+    /// The player's own blocks, which stay on this client.
+    void AddMyBlock(int userId);
+    void RemoveMyBlock(int userId);
+    /// A block that the room told of, which must concern the player.
+    bool AddBlock(int userId, int tUserId);
+    bool RemoveBlockData(int userId, int tUserId);
+    /// Forgets a player who left the room.
+    void RemoveBlockData(const std::string& strUID);
+
+    // Dogs
+
+    /// Hands `initCall` the records that the pet manager holds at once, and asks the server for the rest.
+    void InitPetsData(const std::vector<int>& petsIdList, PetsCall initCall);
+    /// The records that the server sent for the last InitPetsData.
+    void ParseParkPetsData(const JsonTable& reply);
+    bool IsPetNeedUdp(int nPetId) const { return !parkPetDataDict.contains(nPetId); }
+    /// The other players in the scene whose dogs are there.
+    std::vector<Ptr<ParkPlayerItemData>> GetParkPlayerList() const;
+
+    /// Empties the blocks and states, and makes the player free. When the scene is made.
+    void Reset();
+    /// Leaves the room.
+    static void QuitPark();
+
+private:
+    OrderedMap<int, Ptr<PetData>> parkPetDataDict;
+    OrderedMap<int, Ptr<ParkInterProp>> parkInterPropDict;
+    std::vector<Ptr<ParkInterProp>> parkInterPropList;
+    std::vector<int> blockedList;  ///< who blocks the player
+    std::vector<int> blockList;    ///< whom the player blocks
+    OrderedMap<int, ParkState> state2UserId;
+    PetsCall parkPetscall;
+    std::string nNeedUdpPets;
+};
+
+}  // namespace tamsel

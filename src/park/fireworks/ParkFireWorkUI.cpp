@@ -1,0 +1,125 @@
+#include "park/fireworks/ParkFireWorkUI.h"
+
+#include "client/room/SocketClientManager.h"
+#include "common/CommonUtils.h"
+#include "park/ParkProtocol.h"
+#include "park/fireworks/FireworksMgr.h"
+#include "park/scene/ParkScene.h"
+#include "petai/NNPetAI.h"
+#include "ui/TSTweenTool.h"
+#include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+bool IsConnected() {
+    return GameBridge::tsClient && GameBridge::tsClient->socketManager &&
+           GameBridge::tsClient->socketManager->IsConnected();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ParkFireWorkUI);
+
+void ParkFireWorkUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, btnMain, btn01, btn02, btn03, btn04);
+    BIND_HANDLERS(bind, OnBtnClick);
+}
+
+void ParkFireWorkUI::OnBtnClick(Node& button) {
+    AudioFactory::i()->PlayBtnClickOk();
+    if (!IsConnected()) return TipMgr::i().Alert(LocalLang::LOST_CONNECT);
+    if (btnMain && &button == &btnMain->GetNode()) return ToggleOptions();
+    const std::array options = {btn01, btn02, btn03, btn04};
+    for (std::size_t index = 0; index < options.size(); ++index)
+        if (options[index] && &button == &options[index]->GetNode()) return ChooseKind(static_cast<int>(index) + 1);
+}
+
+void ParkFireWorkUI::ToggleOptions() {
+    isOptionValid = !isOptionValid;
+    const std::array options = {btn01, btn02, btn03, btn04};
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        if (!options[index]) continue;
+        Node& option = options[index]->GetNode();
+        const Vec3 out{btnX[index], 0, 0};
+        if (isOptionValid) {
+            option.SetActive(true);
+            TSTweenTool::SetTweenPosition(option, SlideTime, Vec3(0), out);
+        } else {
+            TSTweenTool::SetTweenPosition(option, SlideTime, out, Vec3(0));
+        }
+    }
+    if (!isOptionValid)
+        Invoke(HideAfter, [this] {
+            if (isOptionValid) return;
+            for (const Ref<Button>& option : {btn01, btn02, btn03, btn04}) SetActive(option, false);
+        });
+}
+
+void ParkFireWorkUI::ChooseKind(int id) {
+    const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id);
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!kind || !me) return;
+    if (!me->HasEnoughBone(kind->cost))
+        return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(me->moneyData->TotalBone(), kind->cost));
+    if (me->VipLevel() < kind->vip) return TipMgr::i().Alert(LocalLang::POOR_VIP_LEVEL_TO_USE(kind->vip));
+    TipMgr::i().Confirm(LocalLang::SPEND_TO_BUY_FIREWORK(kind->cost), Callback([this, id] { PlayFireWork(id); }));
+}
+
+Ref<Node> ParkFireWorkUI::SelectedDog() const {
+    const Ref<Park> park = Park::i();
+    return park ? park->GetUserDog(UserMgr::i().strMyUserId()) : nullptr;
+}
+
+void ParkFireWorkUI::PlayFireWork(int id) {
+    FireworksMgr::curPlayFireId = id;
+    TaskMgr& tasks = TaskMgr::i();
+    if (!tasks.IsHaveTask(GuidedFireworkTask) || tasks.IsComplete(GuidedFireworkTask)) {
+        const Ref<FireworksMgr> fireworks = FireworksMgr::i();
+        const Ref<Node> dog = SelectedDog();
+        if (fireworks) fireworks->PlayFireWork(id, dog);
+        SendPlayFireWorkMsg(id, fireworks ? fireworks->GetOtherPlayPositon(dog) : Vec3(0, FireworksMgr::Height, 0));
+        return;
+    }
+    // The guide's task counts it now, and fires it when the task is committed.
+    const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id);
+    if (!kind) return;
+    tasks.UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_ANY_FIRE, 1);
+    const int cost = kind->cost;
+    Invoke(3, [cost] {
+        if (cost == 20) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_20BONE_FIRE, 1);
+        if (cost == 5) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_5BONE_FIRE, 1);
+    });
+}
+
+void ParkFireWorkUI::FireHeldFirework() {
+    const Ref<FireworksMgr> fireworks = FireworksMgr::i();
+    if (!fireworks || FireworksMgr::curPlayFireId == 0) return;
+    const Ref<Node> dog = SelectedDog();
+    fireworks->PlayFireWork(FireworksMgr::curPlayFireId, dog);
+    SendPlayFireWorkMsg(FireworksMgr::curPlayFireId, fireworks->GetOtherPlayPositon(dog));
+}
+
+void ParkFireWorkUI::SendPlayFireWorkMsg(int id, Vec3 pos) {
+    const auto dto = GetDto<ParkDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->fireworkId = id;
+    dto->position = fmt::format("({:.2f}, {:.2f}, {:.2f})", pos.x, pos.y, pos.z);
+    GetLogic<ParkLogic>().SendPlayFireWorkMsg(dto);
+}
+
+void ParkFireWorkUI::FireWorkCallBack(ParkDto& dto) {
+    // Kinds that the table does not have, or none at all, are nobody's firework.
+    const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(dto.fireworkId);
+    if (!kind) return;
+    if (dto.userId != UserMgr::i().MyUserId())
+        if (const Ref<FireworksMgr> fireworks = FireworksMgr::i())
+            fireworks->PlayCallBackFireWork(dto.fireworkId, CommonUtils::ParseVector3(dto.position));
+    // TODO(social): the hint line PARK_USE_FIREWORK_HINT (the player's nickname, kind->name) in ChatUI
+}
+
+}  // namespace tamsel

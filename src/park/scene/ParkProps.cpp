@@ -1,0 +1,148 @@
+// What players do to each other's dogs in the park: props thrown, interactions between two dogs, and blocks.
+#include "client/BaseData.h"
+#include "client/resource/EngineTools.h"
+#include "common/DebugTool.h"
+#include "common/audio/AudioConst.h"
+#include "common/audio/AudioFactory.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "park/ParkMgr.h"
+#include "park/ParkProtocol.h"
+#include "park/scene/ParkScene.h"
+#include "pet/Pet.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr double BombHours = 2;
+
+bool IsMe(int userId) {
+    return userId == UserMgr::i().MyUserId();
+}
+
+}  // namespace
+
+// Props
+
+void Park::OnUseItemMsgArrive(BaseDto& dto) {
+    const ParkDto& message = dto.ParseDto<ParkDto>();
+    const Ptr<ParkInterProp> prop = ParkMgr::i().GetParkInterProp(message.itemId);
+    if (!prop) return;
+    if (message.userId != message.tUserId) {
+        // TODO(social): the hint line PARK_USE_ITEM_HINT (thrower, target, prop name) in ChatUI for the viewers
+        //               that the prop's chatHintVisibleType names
+        if (prop->eventVisibleType == EventVisibleType::EV_NONE) return;
+    }
+    const Ref<Park> park = ins;
+    const Ref<Node> target = park ? park->GetUserDog(std::to_string(message.tUserId)) : nullptr;
+    if (!target) return;
+    const Ref<Node> parent = prop->needFollow ? target : park->petsTrnsfrmRoot;
+    park->StartRoutine(park->WaitToLoad(prop, parent, message.userId, message.tUserId));
+}
+
+Routine Park::WaitToLoad(Ptr<ParkInterProp> prop, Ref<Node> root, int userId, int tuserId) {
+    co_await EndOfFrame();
+    const Ref<Node> effect = EngineTools::GetResources<Node>(prop->TemplatePath());
+    if (!effect) co_return DebugTool::LogError("[Park.WaitToLoad] no effect {}", prop->TemplatePath());
+    effect->SetName(fmt::format("{}{}_{}", prop->templateName, userId, tuserId));
+    LoadItemsCallBack(effect, *prop, root);
+    Invoke(WaitShowUseItemTime, [this, effect, propId = prop->id, userId, tuserId] {
+        CallBackUserItem(propId, userId, tuserId);
+        if (effect) effect->Destroy();
+    });
+}
+
+void Park::LoadItemsCallBack(const Ref<Node>& effect, const ParkInterProp& prop, const Ref<Node>& root) {
+    effect->SetParent(root ? root : petsTrnsfrmRoot, Keep::LocalPose);
+    effect->SetLocalScale(Vec3(1));
+    effect->SetRotation(Quat(1, 0, 0, 0));
+    effect->SetLocalPosition(prop.localPostion);
+    SetMaterialsQue(effect, 1);
+    if (prop.id == ParkInterProp::ID_BOME) AudioFactory::i()->PlaySound(AudioConst::PARK_BOON);
+    if (prop.id == ParkInterProp::ID_WATER) AudioFactory::i()->PlaySound(AudioConst::PARK_WATER);
+}
+
+/// The effect is drawn over the ground.
+void Park::SetMaterialsQue(const Ref<Node>& node, int addVal) {
+    if (!node) return;
+    if (const auto renderer = node->GetComponent<Renderer>()) {
+        for (const auto& material : renderer->SharedMaterials())
+            if (material) material->SetQueue(GroudRenderQueue + addVal);
+        if (const auto main = renderer->SharedMaterial()) main->SetQueue(GroudRenderQueue + 1);
+    }
+    for (const Ref<Node>& child : node->Children()) SetMaterialsQue(child, 1);
+}
+
+void Park::CallBackUserItem(int propId, int userId, int tuserId) {
+    const Ref<NNPetAI> dog = GetUserDogAi(std::to_string(tuserId));
+    const Ptr<PetData> pet = dog ? dog->mPetData() : nullptr;
+    const Ref<PetDressMgr> dresser = PetDressMgr::i();
+    const Ref<BasePetScript> body = dog ? dog->GetNode().GetComponent<BasePetScript>() : nullptr;
+    if (propId == ParkInterProp::ID_BOME && pet) {
+        // The server's clock, against which the look is judged.
+        pet->boonExpire = BaseData::nowServerDateTime.AddHours(BombHours);
+        if (dresser) dresser->HidePetAllDress(dog->GetNode());
+        if (body) body->SetToBomed();
+        if (IsMe(userId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_BOMB_TO_OTHER, 1);
+    }
+    if (propId == ParkInterProp::ID_WATER && pet) {
+        if (pet->IsBomed()) {
+            if (body) body->RecoverBome();
+            pet->boonExpire = {};
+            if (dresser) dresser->RecoverPetAllDress(dog->GetNode());
+        }
+        // Only the one who threw it has cleaned a dog.
+        if (IsMe(userId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_CLEAN_TO_PET, 1);
+    }
+}
+
+// Interactions
+
+void Park::StartInter(BaseDto& dto) {
+    const auto message = dto.Shared<ParkDto>();
+    if (!message) return;
+    const Ref<NNPetAI> initiator = GetUserDogAi(std::to_string(message->userId));
+    const Ref<NNPetAI> target = GetUserDogAi(std::to_string(message->tUserId));
+    ParkMgr& park = ParkMgr::i();
+    if (!initiator || !target || park.IsBusy(message->userId) || park.IsBusy(message->tUserId)) return;
+    if (IsMe(message->tUserId) && park.IsBlock(message->userId)) return;
+    // TODO(relations): if the target is the player's dog, InterMgr's record of the pair takes val = interVal
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!pets) return;
+    pets->StartInterAction(
+        initiator, target, message->interCmd,
+        [](NAICallbackDelegateParam& end) {
+            if (const auto* running = std::any_cast<Ptr<ParkDto>>(&end.param); running && *running)
+                CallbackInter(**running);
+        },
+        message);
+}
+
+void Park::EndInterFood(BaseDto& dto) {
+    const ParkDto& message = dto.ParseDto<ParkDto>();
+    const Ref<NNPetAI> initiator = GetUserDogAi(std::to_string(message.userId));
+    if (initiator && GetUserDogAi(std::to_string(message.tUserId))) initiator->CallBackInter();
+}
+
+void Park::CallbackInter(ParkDto& dto) {
+    if (IsMe(dto.userId) && !dto.bagItemId.empty() && !dto.IsLeaveBreak) {
+        const auto end = GetDto<ParkDto>();
+        end->userId = dto.userId;
+        end->tUserId = dto.tUserId;
+        GetLogic<ParkLogic>().SendEndInterFood(end);
+    }
+    ParkMgr::i().SetParkState(dto.userId, ParkState::NONE);
+    ParkMgr::i().SetParkState(dto.tUserId, ParkState::NONE);
+}
+
+void Park::FreshBlock(BaseDto& /*dto*/) {
+    // The park manager holds the new lists: chat from a blocked player is dropped, and taps on his dog refused.
+}
+
+}  // namespace tamsel

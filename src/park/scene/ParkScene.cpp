@@ -1,0 +1,431 @@
+#include "park/scene/ParkScene.h"
+
+#include "client/GameBridge.h"
+#include "client/resource/EngineTools.h"
+#include "common/CommonUtils.h"
+#include "common/DateTime.h"
+#include "common/DebugTool.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Template.h"
+#include "game/GameHelper.h"
+#include "game/GameTool.h"
+#include "game/GlobalParameters.h"
+#include "game/StateManager.h"
+#include "game/tool/Pictures.h"
+#include "house/WeatherMgr.h"
+#include "park/ParkMgr.h"
+#include "park/ParkProtocol.h"
+#include "park/facility/ParkFacility.h"
+#include "park/fireworks/ParkFireWorkUI.h"
+#include "park/scene/ParkCamera.h"
+#include "park/ui/ParkLobbyUI.h"
+#include "park/ui/ParkPlayerListUI.h"
+#include "park/ui/ParkUserPropUI.h"
+#include "pet/Pet.h"
+#include "petai/NAIConst.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "ui/UIParent.h"
+#include "ui/WaitUI.h"
+#include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+const Color NightTint{120 / 255.0f, 120 / 255.0f, 120 / 255.0f, 1};
+const Color DayTint{1, 1, 1, 1};
+constexpr char MainColor[] = "_MainColor";
+constexpr char RainEffect[] = "Template/WeatherEffect/RainWithSplash_Park";
+constexpr char SnowEffect[] = "Template/WeatherEffect/Snow_NoSplash_Park";
+/// The park's dogs stand larger than in the house, for the wider view.
+constexpr float DogGrowth = 0.5f;
+/// Render queues of the layered scenery lie this far apart.
+constexpr int QueueStep = 10;
+
+std::string JoinIds(const std::vector<std::string>& ids) {
+    std::string joined;
+    for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
+    return joined;
+}
+
+std::string MyId() {
+    return UserMgr::i().strMyUserId();
+}
+
+ParkDto& MessageOf(BaseDto& dto) {
+    return dto.ParseDto<ParkDto>();
+}
+
+Ref<Renderer> RendererOf(const Ref<Node>& node) {
+    if (!node) return nullptr;
+    if (const auto own = node->GetComponent<Renderer>()) return own;
+    return node->GetComponentInChildren<Renderer>(Search::All);
+}
+
+Ptr<Material> SharedMaterialOf(const Ref<Node>& node) {
+    const auto renderer = RendererOf(node);
+    return renderer ? renderer->SharedMaterial() : nullptr;
+}
+
+/// Each of the four backdrops has a material of its own, so that its picture changes for it alone.
+void SetOwnTexture(const Ref<Node>& node, const Ptr<Texture>& texture) {
+    const auto renderer = RendererOf(node);
+    if (!renderer || !texture) return;
+    if (const auto material = renderer->OwnMaterial()) material->SetMainTexture(texture);
+}
+
+void SetTint(const Ref<Node>& node, const Color& color) {
+    if (!node) return;
+    for (const auto& renderer : node->GetComponentsInChildren<Renderer>(Search::All))
+        for (const auto& material : renderer->SharedMaterials())
+            if (material) material->SetColor(MainColor, color);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Park);
+
+void Park::Bind(Binder& bind) {
+    BIND_FIELDS(bind, goBackGround, petsTrnsfrmRoot, facilityMgr, parkCamera, ground, marker, weatherEffectParent,
+                goSky, goShanpo, goSun, goZhalan);
+    BIND_OPTIONAL_FIELDS(bind, renderQueue, allChgColorSceneObjects, allVisibleSceneObjects);
+    BIND_PROPERTIES(bind, picNightBG, picDayBG, picNightShanpo, picDayShanpo, picNightSun, picNightSun2, picDaySun,
+                    picDayZhalan, picNightZhalan);
+}
+
+// Coming and going
+
+void Park::Enter(const std::string& /*roomId*/) {
+    userList.clear();
+    if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(true);
+    if (ins) return;
+    if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Park);
+}
+
+void Park::Awake() {
+    SetActive(marker, false);
+    ParkFireWorkUI::AddUI();
+    ins = this;
+    ParkLobbyUI::CloseUI();
+    ShowHud();
+    // TODO(social): open ChatUI on the full-screen layer; once loaded, parkUi := it, and its SayText and SayRecord
+    //               call Park's SayText and RecordVoice
+    if (const auto material = SharedMaterialOf(ground)) GroudRenderQueue = material->Queue();
+    BagMgr::dessDelegate.Add(this, [](std::vector<std::string> on, std::vector<std::string> off) {
+        DessDelegate(std::move(on), std::move(off));
+    });
+    // TODO(social): MenuUI::menuStateEvent hides ChatUI while the menu ring is open, and shows it again
+    if (const auto parameters = GlobalParameters::Instance(); parameters && parkCamera)
+        parameters->SetActCamera(&parkCamera->GetNode());
+    Init();
+}
+
+void Park::Init() {
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtPark();
+    ParkMgr::i().Reset();
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_GO_PARK, 1, true);
+    SendSynMsg();
+    ChkDay();
+    LayerRenderQueues();
+}
+
+void Park::Start() {
+    WeatherMgr::i().SetWeatherEffect();
+}
+
+void Park::LayerRenderQueues() {
+    if (renderQueue.empty()) return;
+    const auto first = SharedMaterialOf(renderQueue.front());
+    const int base = first ? first->Queue() : 0;
+    for (std::size_t index = 1; index < renderQueue.size(); ++index)
+        if (const auto material = SharedMaterialOf(renderQueue[index]))
+            material->SetQueue(base + QueueStep * static_cast<int>(index));
+}
+
+void Park::OnLeave() {
+    if (!ins) return;
+    ins = nullptr;
+    BagMgr::dessDelegate.Remove(this);
+    // TODO(social): close ChatUI, and no longer hear its SayText and SayRecord
+    ParkUserPropUI::RemoveUI();
+    ParkPlayerListUI::RemoveUI();
+    // TODO(relations): InterUI::CloseUI()
+    LeftPark();
+    ParkMgr::QuitPark();
+    if (const auto parameters = GlobalParameters::Instance(); parameters && parameters->itemTier)
+        parameters->itemTier->DestroyChildren();
+    GetNode().Destroy();
+}
+
+void Park::OnDestroy() {
+    ParkFireWorkUI::RemoveUI();
+    OnLeave();
+}
+
+// Who is in the room
+
+void Park::SendSynMsg() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    const Ptr<PetData> pet = me ? me->CurSelPetData() : nullptr;
+    const auto dto = GetDto<ParkDto>();
+    dto->petId = pet ? pet->m_nPetId : 0;
+    dto->petsClothes = pet ? BagMgr::i().GetPetClothesString(*pet) : "";
+    GetLogic<ParkLogic>().SendSynData(dto);
+}
+
+void Park::OnSyncDataArrive(BaseDto& dto) {
+    if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
+    userList = dto.ParseDto<ParkSyncDto>().userList;
+    std::vector<int> petIds;
+    for (const Ptr<UserData>& user : userList) {
+        userDataDic[user->strUserId()] = user;
+        if (std::ranges::find(petIds, user->parkCurSelPetId) == petIds.end()) petIds.push_back(user->parkCurSelPetId);
+    }
+    if (!ins) return;
+    ParkMgr::i().InitPetsData(petIds, &Park::InitPetsCall);
+}
+
+void Park::InitPetsCall(const std::vector<Ptr<PetData>>& pets) {
+    // Records that come after the player has left have no park to go to.
+    const Ref<Park> park = ins;
+    if (!park) return;
+    for (const Ptr<PetData>& pet : pets) park->AddDog(pet);
+}
+
+void Park::AddDog(const Ptr<PetData>& pet) {
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!pet || !pets) return;
+    const std::string key = pet->m_UserId();
+    if (!userDogsDic.contains(key)) {
+        const Ptr<UserData> owner = userDataDic.Get(key);
+        const Ref<Node> model = pets->GenerateParkPet(pet, petsTrnsfrmRoot, owner ? owner->parkPostion : Vec3(0));
+        const Ref<NNPetAI> ai = model ? model->GetComponent<NNPetAI>() : nullptr;
+        if (!ai) return;
+        userDogsDic[key] = ai;
+        userDogsSortedList[key] = ai;
+        model->SetLocalScale(model->LocalScale() + Vec3(DogGrowth));
+        if (key != MyId()) Dress(key);
+    }
+    if (key == MyId()) {
+        pets->SetDressPet(userDogsDic.Get(key));
+        pets->SetCurrPetAI(userDogsDic.Get(key));
+        pets->SetMyPetAI(userDogsDic.Get(key));
+    }
+}
+
+void Park::Dress(const std::string& userId) {
+    const Ptr<UserData> user = userDataDic.Get(userId);
+    const Ref<NNPetAI> dog = userDogsDic.Get(userId);
+    const Ref<PetDressMgr> dresser = PetDressMgr::i();
+    if (!user || !dog || !dresser) return;
+    if (const Ptr<PetData> pet = dog->mPetData(); pet && pet->IsBomed()) return;
+    std::vector<std::string> worn;
+    for (const std::string& id : CommonUtils::Split(user->cloth, ','))
+        if (!id.empty()) worn.push_back(id);
+    dresser->GetOffAllDress(dog->GetNode());
+    dresser->HandleDressEvent(dog->GetNode(), worn);
+}
+
+void Park::DessDelegate(std::vector<std::string> putOn, std::vector<std::string> putOff) {
+    if (putOn.empty() && putOff.empty()) return;
+    const auto dto = GetDto<ParkDto>();
+    dto->putOnCloths = JoinIds(putOn);
+    dto->putOffCloths = JoinIds(putOff);
+    dto->userId = UserMgr::i().MyUserId();
+    GetLogic<ParkLogic>().DessCloths(dto);
+}
+
+void Park::OnCloth(BaseDto& dto) {
+    const ParkDto& message = MessageOf(dto);
+    const std::string id = std::to_string(message.userId);
+    const Ptr<UserData> user = userDataDic.Get(id);
+    if (id == MyId() || !user) return;
+    user->cloth = message.petsClothes;
+    if (ins) ins->Dress(id);
+}
+
+void Park::OnBubble(BaseDto& dto) {
+    const ParkDto& message = MessageOf(dto);
+    if (const Ptr<UserData> user = userDataDic.Get(std::to_string(message.userId)))
+        user->mChatBubbleType = message.bubbleType;
+}
+
+void Park::RemoveLeaveUser(const std::string& uid) {
+    if (!userDataDic.contains(uid)) return;
+    if (ins) ins->DropDog(uid);
+    ParkMgr::i().RemoveBlockData(uid);
+}
+
+void Park::DropDog(const std::string& uid) {
+    const Ref<NNPetAI> dog = userDogsDic.Get(uid);
+    if (!dog) return;
+    if (const Ref<ParkFacilityController> facility = dog->parkFacilityController.As<ParkFacilityController>())
+        facility->EndUse(dog);
+    // TODO(relations): if InterUI::BelongToCurInterOther(dog), alert PLAYER_LEAVE_IN_INTER with the nickname and
+    //                  close InterUI
+    if (ParkMgr::i().GetParkState(CommonUtils::ParseInt(uid)) == ParkState::INTER) {
+        if (const auto* running = std::any_cast<Ptr<ParkDto>>(&dog->param); running && *running)
+            (*running)->IsLeaveBreak = true;
+        dog->CallBackInter();
+        if (const auto parameters = GlobalParameters::Instance(); parameters && parameters->itemTier) {
+            const std::vector<Ref<Node>> items = parameters->itemTier->Children();
+            for (auto item = items.rbegin(); item != items.rend(); ++item)
+                if (*item && (NamesUser((*item)->Name(), uid) || NamesUser((*item)->Name(), MyId())))
+                    (*item)->DestroyNow();
+        }
+    }
+    if (const Ptr<PetData> pet = dog->mPetData(); pet && PetAICtrl::i()) PetAICtrl::i()->ReleaseBind(pet->PetKey());
+    dog->GetNode().DestroyNow();
+    userDogsDic.erase(uid);
+    userDogsSortedList.erase(uid);
+}
+
+// Runs
+
+void Park::OnUseRun(BaseDto& dto) {
+    const ParkDto& message = MessageOf(dto);
+    const std::string id = std::to_string(message.userId);
+    if (id == MyId() || !ins) return;
+    const Vec3 target = CommonUtils::ParseVector3(message.position);
+    const Ref<Node> dog = ins->GetUserDog(id);
+    ins->RunToTargetPosition(dog, target, 0, &Park::RunToTarget, dog);
+}
+
+void Park::RunToTargetPosition(Ref<Node> tar, Vec3 tarPos, float /*speed*/, std::function<void(Ref<Node>)> callBack,
+                               Ref<Node> param) {
+    if (!tar) return;
+    NNPetAIUtils::RunToTargetPosition(tar->GetComponent<NNPetAI>(), tarPos, [callBack, param] {
+        if (callBack) callBack(param);
+    });
+}
+
+void Park::RunToTarget(Ref<Node> dog) {
+    if (dog)
+        NAIUtils::SetState(dog->GetComponent<NNPetAI>(), NAIStateConst::STATE_AI,
+                           NAIBehaviorConst::BEHAVIOR_SIMPLE_ZL_AI);
+}
+
+void Park::EndMove() {
+    SetActive(marker, false);
+}
+
+TargetRunInfo Park::GetTargetRunInfo(const Ref<Node>& node) const {
+    const auto found = tarRunInfoDic.find(node.Get());
+    return found != tarRunInfoDic.end() ? found->second : TargetRunInfo{};
+}
+
+void Park::Update() {
+    const float dt = Time::Delta();
+    std::vector<const Node*> arrived;
+    for (auto& [node, run] : tarRunInfoDic) {
+        if (!run.target) {
+            arrived.push_back(node);
+            continue;
+        }
+        const Vec3 at = run.target->Position(), d = run.destPos - at;
+        const float length = glm::length(d);
+        const Vec3 step = length > 0.00001f ? d / length * run.speed * dt : Vec3(0);
+        if (glm::dot(d, d) < glm::dot(step, step)) {
+            run.target->SetPosition(run.destPos);
+            if (run.call) run.call(run.target);
+            arrived.push_back(node);
+            continue;
+        }
+        run.target->SetPosition(at + step);
+    }
+    for (const Node* node : arrived) tarRunInfoDic.erase(node);
+}
+
+float Park::ValidScopeX(float tar, float delta) const {
+    const float off = GameHelper::GetDeviceReletiveOffset();
+    const float low = off + (static_cast<float>(parkScope[0]) - delta);
+    const float high = (static_cast<float>(parkScope[1]) + delta) - off;
+    return tar < low ? low : tar > high ? high : tar;
+}
+
+// Facilities of other players
+
+void Park::OnUseFacilitiesMsgArrive(BaseDto& dto) {
+    const ParkDto& message = MessageOf(dto);
+    const std::string id = std::to_string(message.userId);
+    if (id == MyId() || !ins || !ins->facilityMgr) return;
+    if (ParkMgr::i().IsBusy(message.userId))
+        return DebugTool::Log("[Park.OnUseFacilitiesMsgArrive] {} is busy", message.userId);
+    ins->facilityMgr->UserFacility(message.userId, message.tUserId, ins->GetUserDog(id), message.facilities_id);
+}
+
+void Park::OnEndUseFacilitiesMsgArrive(BaseDto& dto) {
+    const ParkDto& message = MessageOf(dto);
+    const std::string id = std::to_string(message.userId);
+    if (id == MyId() || !ins || !ins->facilityMgr) return;
+    ins->facilityMgr->EndUserFacility(message.userId, message.tUserId, ins->GetUserDog(id), message.facilities_id);
+}
+
+// Lookups
+
+Ref<NNPetAI> Park::GetUserDogAi(const std::string& userId) const {
+    return userDogsDic.Get(userId);
+}
+
+Ref<Node> Park::GetUserDog(const std::string& userId) const {
+    const Ref<NNPetAI> dog = GetUserDogAi(userId);
+    return dog ? Ref<Node>(&dog->GetNode()) : nullptr;
+}
+
+Ptr<PetData> Park::GetDogData(const std::string& userId) const {
+    const Ref<NNPetAI> dog = GetUserDogAi(userId);
+    return dog ? dog->mPetData() : nullptr;
+}
+
+Ptr<UserData> Park::GetUserData(const std::string& key) {
+    if (const Ptr<UserData> user = userDataDic.Get(key)) return user;
+    return UserMgr::i().GetUserData(CommonUtils::ParseInt(key));
+}
+
+// Day and night, and the weather
+
+void Park::ChkDay() {
+    const bool day = GameTool::IsDay();
+    SetOwnTexture(goSky, day ? picDayBG : picNightBG);
+    SetOwnTexture(goShanpo, day ? picDayShanpo : picNightShanpo);
+    SetOwnTexture(goSun, day ? picDaySun : picNightSun);
+    if (!day && goSun) GameTool::SetMoonTexture(goSun, picNightSun2);
+    SetOwnTexture(goZhalan, day ? picDayZhalan : picNightZhalan);
+    for (const Ref<Node>& node : allChgColorSceneObjects) SetTint(node, day ? DayTint : NightTint);
+    for (const Ref<Node>& node : allVisibleSceneObjects) SetActive(node, day);
+    WeatherMgr::i().SetWeatherEffect();
+}
+
+void Park::SetSunnyDayEffect() {
+    SetActive(goSun, true);
+}
+
+void Park::SetCloudyDayEffect() {
+    SetActive(goSun, false);
+}
+
+void Park::SetRainyDayEffect(WeatherType /*currentWeather*/) {
+    SetActive(goSun, false);
+    ShowWeatherEffect(RainEffect);
+}
+
+void Park::SetSnowyDayEffect(WeatherType /*currentWeather*/) {
+    SetActive(goSun, false);
+    ShowWeatherEffect(SnowEffect);
+}
+
+void Park::ShowWeatherEffect(const char* templatePath) {
+    const Ref<Node> effect = EngineTools::GetResources<Node>(templatePath);
+    if (!effect) return;
+    if (weatherEffect) weatherEffect->Destroy();
+    effect->SetParent(weatherEffectParent, Keep::LocalPose);
+    weatherEffect = effect;
+}
+
+}  // namespace tamsel

@@ -1,0 +1,157 @@
+// The park scene, where the dogs of every player in one room meet: entering and leaving, keeping the players' dogs
+// in step with the room, day and night and the weather, and what the players do to each other's dogs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Engine.h"
+#include "common/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class Camera;
+class Texture;
+}  // namespace engine
+
+namespace tamsel {
+
+class BaseDto;
+class NNPetAI;
+class ParkCamera;
+class ParkDto;
+class ParkFacilityMgr;
+class ParkInterProp;
+class PetData;
+class UserData;
+enum class WeatherType;
+
+/// A node that goes straight to a point, a step each frame.
+struct TargetRunInfo {
+    Ref<Node> target;
+    Vec3 destPos{0};
+    std::function<void(Ref<Node>)> call;
+    float speed = 10;
+};
+
+class Park final : public Component {
+public:
+    /// Seconds that a prop's effect stays.
+    static constexpr float WaitShowUseItemTime = 1.5f;
+    /// The left and right bounds of the view, and the front and back ones, which nothing reads.
+    static constexpr int parkScope[4] = {-800, 800, -750, 750};
+
+    /// Null while the player is not in the park.
+    static Ref<Park> i() { return ins; }
+
+    void Bind(Binder& bind) override;
+
+    // Coming and going
+
+    /// The room has let the player in: the waiting overlay, and the scene unless it is there.
+    static void Enter(const std::string& roomId);
+    /// The player leaves the park; harmless to repeat.
+    void OnLeave();
+
+    // The room's messages
+
+    static void OnSyncDataArrive(BaseDto& dto);
+    static void OnUseRun(BaseDto& dto);
+    static void OnCloth(BaseDto& dto);
+    static void OnBubble(BaseDto& dto);
+    static void RemoveLeaveUser(const std::string& uid);
+    static void OnUseFacilitiesMsgArrive(BaseDto& dto);
+    static void OnEndUseFacilitiesMsgArrive(BaseDto& dto);
+    static void OnUseItemMsgArrive(BaseDto& dto);
+    /// Another player starts an interaction between two dogs, or its feeding step has ended.
+    void StartInter(BaseDto& dto);
+    void EndInterFood(BaseDto& dto);
+    /// A block that concerns the player; the park manager has it already.
+    void FreshBlock(BaseDto& dto);
+    /// The end of every interaction in the park; `dto` is its room message.
+    static void CallbackInter(ParkDto& dto);
+
+    // The weather, as the weather manager shows it here
+
+    void SetSunnyDayEffect();
+    void SetCloudyDayEffect();
+    void SetRainyDayEffect(WeatherType currentWeather);
+    void SetSnowyDayEffect(WeatherType currentWeather);
+
+    // The players and their dogs
+
+    Ref<NNPetAI> GetUserDogAi(const std::string& userId) const;
+    Ref<Node> GetUserDog(const std::string& userId) const;
+    Ptr<PetData> GetDogData(const std::string& userId) const;
+    /// From the room's players, else the user manager's record.
+    static Ptr<UserData> GetUserData(const std::string& key);
+    /// Puts on the dog what its owner's record says it wears; nothing on a bombed dog.
+    void Dress(const std::string& userId);
+    static void SendSynMsg();
+    /// The dog runs there at its own pace; `speed` is not used.
+    void RunToTargetPosition(Ref<Node> tar, Vec3 tarPos, float speed, std::function<void(Ref<Node>)> callBack,
+                             Ref<Node> param);
+    static void RunToTarget(Ref<Node> dog);
+    /// Hides the marker.
+    void EndMove();
+    /// A camera target kept within the park's sides, widened by `delta`.
+    float ValidScopeX(float tar, float delta) const;
+    TargetRunInfo GetTargetRunInfo(const Ref<Node>& node) const;
+    /// The dogs by their owners' ids, in the order of the ids' text.
+    const std::map<std::string, Ref<NNPetAI>>& UserDogsSortedList() const { return userDogsSortedList; }
+
+    /// The menu ring and the head-up display show again over the park; the display takes its full set of buttons
+    /// back as the player leaves.
+    static inline Hook<void()> ShowHud, LeftPark;
+
+    /// Every player met in the park's rooms this run, by user id.
+    static inline OrderedMap<std::string, Ptr<UserData>> userDataDic;
+    /// The players of the last synchronisation.
+    static inline std::vector<Ptr<UserData>> userList;
+
+    OrderedMap<std::string, Ref<NNPetAI>> userDogsDic;
+    Ref<Node> goBackGround;
+    Ref<Node> petsTrnsfrmRoot;
+    Ref<ParkFacilityMgr> facilityMgr;
+    Ref<ParkCamera> parkCamera;
+    Ref<Node> ground;
+    std::vector<Ref<Node>> renderQueue, allChgColorSceneObjects, allVisibleSceneObjects;
+    Ref<Node> goSky, goShanpo, goSun, goZhalan;
+    Ptr<Texture> picNightBG, picDayBG, picNightShanpo, picDayShanpo, picNightSun, picNightSun2, picDaySun, picDayZhalan,
+        picNightZhalan;
+    int GroudRenderQueue = 0;
+    Ref<Node> marker;
+    std::map<const Node*, TargetRunInfo> tarRunInfoDic;
+    Ref<Node> weatherEffectParent;
+    Ref<Node> weatherEffect;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Init();
+    void ChkDay();
+    void LayerRenderQueues();
+    void ShowWeatherEffect(const char* templatePath);
+    static void InitPetsCall(const std::vector<Ptr<PetData>>& pets);
+    void AddDog(const Ptr<PetData>& pet);
+    static void DessDelegate(std::vector<std::string> putOn, std::vector<std::string> putOff);
+    void DropDog(const std::string& uid);
+
+    // Props (ParkProps.cpp)
+    Routine WaitToLoad(Ptr<ParkInterProp> prop, Ref<Node> root, int userId, int tuserId);
+    void LoadItemsCallBack(const Ref<Node>& effect, const ParkInterProp& prop, const Ref<Node>& root);
+    void SetMaterialsQue(const Ref<Node>& node, int addVal);
+    void CallBackUserItem(int propId, int userId, int tuserId);
+
+    std::map<std::string, Ref<NNPetAI>> userDogsSortedList;
+    static inline Ref<Park> ins;
+};
+
+}  // namespace tamsel

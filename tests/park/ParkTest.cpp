@@ -1,0 +1,209 @@
+// The park's bookkeeping and tables: states and blocks, the props, the lobby's rooms and counts, the quick way in,
+// the facilities' table and step times, the fireworks' rockets, and the names of scene items.
+#include <gtest/gtest.h>
+
+#include "park/Park.h"
+#include "park/facility/ParkFacilityAI.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int Me = 20001, Ann = 20002, Bob = 20003;
+
+class ParkBook : public testing::Test {
+protected:
+    ParkBook() {
+        UserMgr::i().SetMyUserId(Me);
+        ParkMgr::i().Reset();
+    }
+    ~ParkBook() override { Managers::DropAll(); }
+
+    ParkMgr& park = ParkMgr::i();
+};
+
+TEST_F(ParkBook, OnlyThoseInTheRoomAreFreeAndASyncFreesEveryoneItLists) {
+    EXPECT_EQ(park.GetParkState(Me), ParkState::NONE);
+    EXPECT_EQ(park.GetParkState(Ann), ParkState::ERR);
+    EXPECT_TRUE(park.IsBusy(Ann));  // never synchronised
+    park.SetParkState(Ann, ParkState::FACILITY);
+    EXPECT_EQ(park.GetParkState(Ann), ParkState::ERR);  // nobody is added by a change of state
+
+    park.AddParkState(Ann);
+    park.AddParkState(Bob);
+    park.SetParkState(Ann, ParkState::INTER);
+    park.SetParkState(Bob, ParkState::INTER);
+    EXPECT_TRUE(park.IsBusy(Ann));
+    park.AddParkState(Ann);
+    park.AddParkState(Bob);
+    EXPECT_FALSE(park.IsBusy(Ann));
+    EXPECT_FALSE(park.IsBusy(Bob));
+
+    park.SetParkState(Bob, ParkState::FACILITY);
+    park.RemoveBlockData(std::to_string(Bob));  // a leaver keeps a free entry
+    EXPECT_EQ(park.GetParkState(Bob), ParkState::NONE);
+    park.Reset();
+    EXPECT_EQ(park.GetParkState(Bob), ParkState::ERR);
+    EXPECT_EQ(park.GetParkState(Me), ParkState::NONE);
+}
+
+TEST_F(ParkBook, BlocksFromTheRoomCountEachTimeAndTheOwnOnesOnce) {
+    EXPECT_FALSE(park.AddBlock(Ann, Bob));  // none of the player's business
+    EXPECT_TRUE(park.AddBlock(Ann, Me));
+    EXPECT_TRUE(park.AddBlock(Ann, Me));
+    EXPECT_TRUE(park.RemoveBlockData(Ann, Me));
+    EXPECT_TRUE(park.IsOtherBlock(Ann));  // the second block still stands
+    EXPECT_TRUE(park.RemoveBlockData(Ann, Me));
+    EXPECT_FALSE(park.IsOtherBlock(Ann));
+
+    park.AddMyBlock(Bob);
+    park.AddMyBlock(Bob);
+    park.RemoveMyBlock(Bob);
+    EXPECT_FALSE(park.IsMyBlock(Bob));
+    park.AddMyBlock(Bob);
+    EXPECT_TRUE(park.IsBlock(Bob));
+    park.RemoveBlockData(std::to_string(Bob));
+    EXPECT_FALSE(park.IsBlock(Bob));
+}
+
+TEST_F(ParkBook, PropsLoadByIdAndASecondLoadAddsToTheList) {
+    constexpr char Table[] = R"xml(<park><props>
+        <item id="2" name="bomb" templateName="Park_Bomb" currencyType="1" cost="10" needFollow="1" localPostion="(0, 30, 0)"/>
+        <item id="3" name="water" currencyType="0" cost="5" needFollow="0" localPostion="1,2"/>
+        <other id="9"/>
+      </props></park>)xml";
+    park.SetParkInterXml(Table);
+    const Ptr<ParkInterProp> bomb = park.GetParkInterProp(ParkInterProp::ID_BOME);
+    ASSERT_TRUE(bomb);
+    EXPECT_EQ(bomb->TemplatePath(), "Template/Park/Park_Bomb");
+    EXPECT_EQ(bomb->currencyType, CurrencyType::Bone);
+    EXPECT_TRUE(bomb->needFollow);
+    EXPECT_EQ(bomb->localPostion, Vec3(0, 30, 0));
+    EXPECT_EQ(park.GetParkInterProp(ParkInterProp::ID_WATER)->localPostion, Vec3(0));  // two numbers are no point
+    EXPECT_FALSE(park.GetParkInterProp(9));
+    park.SetParkInterXml(Table);
+    EXPECT_EQ(park.GetParkInterPropList().size(), 4u);
+}
+
+TEST(ParkNames, AnItemNamesAUserOnlyByTheWholeId) {
+    const struct {
+        const char* name;
+        const char* id;
+        bool names;
+    } cases[] = {
+        {"Park_Bomb12_5", "12", true},   {"Park_Bomb123_5", "12", false}, {"Park_Bomb5_123", "12", false},
+        {"Park_Bomb5_123", "123", true}, {"food_123", "123", true},       {"food", "", false},
+    };
+    for (const auto& [name, id, names] : cases) EXPECT_EQ(NamesUser(name, id), names) << name << " " << id;
+}
+
+// The lobby's rooms
+
+class ParkRooms : public testing::Test {
+protected:
+    ParkRooms() {
+        ParkLobbyHousePrototypeTable::i().SetXml(R"(<rooms>
+            <room room_id="1" room_name="One" max_players="20" max_players_vip="25" is_def_open="1"/>
+            <room room_id="2" room_name="Two" max_players="20" max_players_vip="25" is_def_open="1"/>
+            <room room_id="3" room_name="Three" max_players="20" max_players_vip="25" is_def_open="0"/>
+            <room room_id="4" room_name="Four" max_players="20" max_players_vip="25" is_def_open="0"/>
+          </rooms>)");
+    }
+    ~ParkRooms() override { Managers::DropAll(); }
+
+    static std::vector<int> Ids(const std::vector<Ptr<ParkHouseData>>& rooms) {
+        std::vector<int> ids;
+        for (const auto& room : rooms) ids.push_back(room->id);
+        return ids;
+    }
+    static std::vector<Ptr<ParkHouseData>> Count(std::initializer_list<JsonTable::Entry> counts) {
+        return ParkAction::ParseParkLobbyHouseDataList(JsonTable(counts));
+    }
+};
+
+TEST_F(ParkRooms, ACountListsItsRoomsAndTheOpenOnesByIdWithTheirLastNumbers) {
+    Count({{"2", "7"}});
+    const auto rooms = Count({{"3", "12"}, {"1", "5"}, {"99", "3"}, {"4", "x"}});
+    EXPECT_EQ(Ids(rooms), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(rooms[0]->curNumber, 5);
+    EXPECT_EQ(rooms[1]->curNumber, 7);  // left out, it keeps its number
+    EXPECT_EQ(rooms[3]->curNumber, 0);  // not a number
+}
+
+TEST_F(ParkRooms, QuickEnterTakesTheLiveliestRoomBelowTheOrdinaryCap) {
+    const struct {
+        std::vector<int> numbers;
+        int chosen;
+    } cases[] = {
+        {{5, 12, 12, 20}, 2},  // room 4 is at its cap; room 2 is the first of two
+        {{5, 12, 12, 19}, 4},
+        {{20, 20, 20, 22}, 0},  // full for everybody, VIP players too
+        {{0, 0, 0, 0}, 1},
+    };
+    for (const auto& [numbers, chosen] : cases) {
+        const auto rooms = Count({{"1", std::to_string(numbers[0])},
+                                  {"2", std::to_string(numbers[1])},
+                                  {"3", std::to_string(numbers[2])},
+                                  {"4", std::to_string(numbers[3])}});
+        EXPECT_EQ(ParkLobbyUI::PickQuickRoom(rooms), chosen) << numbers[3];
+    }
+    const auto rooms = Count({{"1", "22"}});
+    EXPECT_FALSE(rooms[0]->IsFull(true));
+    EXPECT_TRUE(rooms[0]->IsFull(false));
+}
+
+// Facilities and fireworks
+
+TEST(ParkFacilities, KeywordsFindPartsOfNamesAndTheTypeComesFromTheRow) {
+    ParkFacilityCfg& table = ParkFacilityCfg::i();
+    table.SetXml(R"(<facilities>
+        <facility id="1" name="Park_Bridge" emotion="8" facilityAI="ParkFacilityMoveAI"/>
+        <facility id="2" name="Park_Hoops" emotion="x" facilityAI="ParkFacilityJumpQuanquanAI"/>
+        <facility id="3" name="Park_Bridge_Long" facilityAI="Nothing"/>
+      </facilities>)");
+    EXPECT_FALSE(table.GetFacilityDataByKeyword("Park_Bridge"));
+    EXPECT_EQ(table.GetFacilityDataByKeyword("Bridge")->id, 1);
+    EXPECT_EQ(table.GetFacilityData(2)->emotion, 0);
+    EXPECT_EQ(table.GetType(*table.GetFacilityData(2)), ParkFacilityAIKind::JumpQuanquan);
+    EXPECT_EQ(table.GetType(*table.GetFacilityData(3)), ParkFacilityAIKind::None);
+    Managers::DropAll();
+}
+
+TEST(ParkFacilities, AWalkingStepIsShortOrTwoToTwoAndAHalfSeconds) {
+    ParkFacilityMoveAI walk;
+    const struct { float distance, seconds; } cases[] = {{57, 0.5f}, {66, 2.2f}, {90, 2.5f}, {0, 0.5f}};
+    for (const auto& [distance, seconds] : cases) EXPECT_NEAR(walk.GetMoveTime(distance), seconds, 1e-4) << distance;
+}
+
+TEST(ParkFireworks, AKindFiresItsSpecialRocketsAndDrawsTheRestToItsNumber) {
+    FireWorkEffectItem kind;
+    kind.num = 5;
+    kind.special = {6};
+    kind.valid = {1, 2};
+    std::vector<int> rockets = FireworksMgr::RocketsOf(kind);
+    ASSERT_EQ(rockets.size(), 5u);
+    EXPECT_EQ(std::ranges::count(rockets, 6), 1);
+    EXPECT_TRUE(std::ranges::all_of(rockets, [](int id) { return id == 6 || id == 1 || id == 2; }));
+
+    kind.special = {3, 4, 5, 6, 3, 4};  // already more than its number: none drawn
+    rockets = FireworksMgr::RocketsOf(kind);
+    std::ranges::sort(rockets);
+    EXPECT_EQ(rockets, (std::vector<int>{3, 3, 4, 4, 5, 6}));
+    kind.special.clear();
+    kind.valid.clear();
+    EXPECT_TRUE(FireworksMgr::RocketsOf(kind).empty());
+}
+
+TEST(ParkFireworks, TheTablesKnowTheirKindsAndNoOthers) {
+    FireworksMgr::SetFireworkEffectXml(R"(<fireworks>
+        <firework id="1" cost="5" vip="0" num="3" valid="1_2_3" special="" name="Little"/>
+        <firework id="2" cost="x" vip="1" num="4" valid="" special="6" name="Big"/>
+      </fireworks>)");
+    EXPECT_EQ(FireworksMgr::GetFireWorkItem(1)->valid, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(FireworksMgr::GetFireWorkItem(1)->special.empty());
+    EXPECT_EQ(FireworksMgr::GetFireWorkItem(2)->cost, 0);
+    for (const int kind : {0, -1, 3}) EXPECT_FALSE(FireworksMgr::GetFireWorkItem(kind)) << kind;
+}
+
+}  // namespace
+}  // namespace tamsel
