@@ -9,8 +9,8 @@
 namespace sandbox {
 namespace {
 
-/// The park's lawn, where the residents' dogs stand and run.
-constexpr int LawnLeft = -600, LawnRight = 600, LawnBack = -250, LawnFront = 250;
+/// Where on the lawn the residents' dogs stand and run: the part that the camera shows as the park opens.
+constexpr int LawnLeft = -350, LawnRight = 350, LawnBack = -120, LawnFront = 220;
 constexpr int FireworkHeight = 90;
 /// No more residents come into a room than this.
 constexpr int MostResidentsInRoom = 4;

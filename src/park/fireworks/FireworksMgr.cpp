@@ -83,9 +83,11 @@ Ptr<FireWorkItem> FireworksMgr::GetRocket(int id) {
 
 // Where they go up
 
+/// The park's camera looks along -z, so a dog near the front sets its rockets off further from the camera, where
+/// they burst in the view.
 float FireworksMgr::Depth(const Ref<Node>& pet) {
     const float z = pet ? pet->LocalPosition().z : 0;
-    return z > NearDepth ? z + static_cast<float>(Random::Range(1, DepthSpread)) : z;
+    return z > NearDepth ? z - static_cast<float>(Random::Range(1, DepthSpread)) : z;
 }
 
 Vec3 FireworksMgr::GetOnecePlayPositon(const Ref<Node>& pet, std::size_t rockets) const {

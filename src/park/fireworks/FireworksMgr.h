@@ -31,7 +31,7 @@ public:
 
 class FireworksMgr final : public Component {
 public:
-    /// Where rockets burst, above the dog.
+    /// Where rockets are launched, above the ground.
     static constexpr float Height = 90;
     /// Rockets kept in the scene; at this many the ten oldest go.
     static constexpr std::size_t MostRockets = 30, RocketsCleared = 10;
