@@ -1,5 +1,6 @@
 #include "items/toys/Ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/CommonUtils.h"
@@ -7,6 +8,9 @@
 #include "common/audio/AudioFactory.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "game/FreeScreen.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "items/ItemMenu.h"
@@ -41,6 +45,14 @@ constexpr float GuideFreezeDistance = 80;
 constexpr float YardDepth = 500;
 /// Held, the ball moves over the room's depth as far as other items do, a little higher above the floor.
 constexpr float DragDepthSpan = 480, HeldClearance = 15;
+/// A ball rolling along the floor loses this share of its speed each second, as on a rug: a nudge or a missed header
+/// carries it a short way, not across the room and under the buttons at the screen's edge.
+constexpr float RollingDrag = 2.5f;
+/// Rising or falling slower than this, the ball rolls; the slowest roll that is still slowed.
+constexpr float RollingLift = 15, RestSpeed = 0.5f;
+/// How fast a ball that stops behind the head-up display, or past the screen's edge, rolls back into the open, and
+/// how often a slow ball looks whether it has.
+constexpr float RollBackSpeed = 30, ReachCheckSeconds = 0.25f;
 
 bool IsBallGuide() {
     return UserGuideMgr::i().IsDoing(TaskConst::GUIDE_BALL_ID);
@@ -189,11 +201,15 @@ void Ball::StartPlay() {
         body->SetKinematic(false);
     }
 
+    float viewX = cameraX;
     if (camera && (cameraX < -10 || cameraX > 440)) {
         const Vec3 from = camera->LocalPosition();
-        TSTweenTool::SetTweenPosition(*camera, 0.5f, from, {c - 90, from.y, from.z});
+        viewX = c - 90;
+        TSTweenTool::SetTweenPosition(*camera, 0.5f, from, {viewX, from.y, from.z});
     }
-    ItemScene::SetCameraTargetX(0);
+    // The room's camera takes the view of the play as its own, so that a finger that slips into a drag moves the view
+    // from there, rather than sweeping it to the room's middle and the dog out of the picture.
+    ItemScene::SetCameraTargetX(viewX);
     if (IsBallGuide()) UserGuideMgr::i().DoNextStep();
 
     isPlayingBall = true;
@@ -290,6 +306,7 @@ void Ball::EndPlay() {
 void Ball::Update() {
     KeepShadow();
     GuideFreeze();
+    if (!RollIntoReach()) SlowRolling();
     if (!ItemScene::InHouse()) return;
     Vec3 at = GetNode().LocalPosition();
     const float far = static_cast<float>(ItemScene::ActScope()[3]);
@@ -300,6 +317,38 @@ void Ball::KeepShadow() {
     if (!shadowTrans) return;
     const Vec3 at = GetNode().LocalPosition();
     shadowTrans->SetLocalPosition({at.x, GlobalParameters::CurFloorPositionY() + y, at.z});
+}
+
+bool Ball::RollIntoReach() {
+    if (isPlayingBall || isDraged || !body || body->IsKinematic()) return rollingBack = false;
+    const Vec3 v = body->Velocity();
+    if (std::abs(v.y) > RollingLift || glm::length(Vec2(v.x, v.z)) > RollBackSpeed + 1) return rollingBack = false;
+    if ((reachCheck -= Time::Delta()) > 0) return rollingBack;
+    reachCheck = ReachCheckSeconds;
+    const Ref<Camera> camera = GameUtils::ActiveCamera();
+    const std::optional<Rect> shown = camera ? camera->ScreenRectOf(RenderBounds(GetNode())) : std::nullopt;
+    const Rect screen = FreeScreen::Whole();
+    const auto covers = [&](const Rect& cover) { return !shown->Intersection(cover).IsEmpty(); };
+    const bool inReach =
+        !shown || (shown->Intersection(screen) == *shown && std::ranges::none_of(FreeScreen::HudCovered(), covers));
+    if (inReach) return rollingBack = false;
+    // Along the room toward the middle of the view, and up the floor when it lies below the open band.
+    const Vec2 middle = shown->Center();
+    const Vec3 at = GetNode().Position();
+    const auto upScreen = [&](Vec3 step) { return camera->WorldToScreen(at + step) - camera->WorldToScreen(at); };
+    const float alongX = (upScreen({1, 0, 0}).x > 0) == (middle.x < screen.Center().x) ? 1.f : -1.f;
+    const float awayZ = middle.y >= FreeScreen::OpenBand().low ? 0.f : upScreen({0, 0, 1}).y > 0 ? 1.f : -1.f;
+    body->SetVelocity(Vec3(alongX, 0, awayZ) * RollBackSpeed + Vec3(0, v.y, 0));
+    return rollingBack = true;
+}
+
+void Ball::SlowRolling() {
+    if (isPlayingBall || !body || body->IsKinematic()) return;
+    const Vec3 v = body->Velocity();
+    if (std::abs(v.y) > RollingLift || glm::length(Vec2(v.x, v.z)) < RestSpeed) return;
+    const float keep = 1 / (1 + RollingDrag * Time::Delta());
+    body->SetVelocity({v.x * keep, v.y, v.z * keep});
+    body->SetAngularVelocity(body->AngularVelocity() * keep);
 }
 
 void Ball::GuideFreeze() {

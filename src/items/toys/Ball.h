@@ -63,8 +63,15 @@ private:
     void Throw();
     void KeepShadow();
     void GuideFreeze();
+    /// Slows the ball as it rolls along the floor out of play.
+    void SlowRolling();
+    /// Rolls a ball that has stopped behind the head-up display's buttons, or past the screen's edge, back to where a
+    /// finger can reach it; whether it does so now.
+    bool RollIntoReach();
 
     Ref<Rigidbody> body;
+    float reachCheck = 0;      ///< seconds until a slow ball looks again whether it lies in reach
+    bool rollingBack = false;  ///< it is rolling back into reach
 };
 
 }  // namespace tamsel
