@@ -170,9 +170,21 @@ void Park::OnDestroy() {
 
 // Who is in the room
 
+namespace {
+
+/// The dog that comes along: the one selected, or else the one last selected in the house, or the main dog, so that
+/// a player with none selected is not left waiting for a room that refuses him.
+Ptr<PetData> ComingDog(UserData& user) {
+    if (const Ptr<PetData> selected = user.CurSelPetData()) return selected;
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i(); pets && pets->myLastSelPetData) return pets->myLastSelPetData;
+    return user.m_MainPetData();
+}
+
+}  // namespace
+
 void Park::SendSynMsg() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    const Ptr<PetData> pet = me ? me->CurSelPetData() : nullptr;
+    const Ptr<PetData> pet = me ? ComingDog(*me) : nullptr;
     const auto dto = GetDto<ParkDto>();
     dto->petId = pet ? pet->m_nPetId : 0;
     dto->petsClothes = pet ? BagMgr::i().GetPetClothesString(*pet) : "";
