@@ -27,7 +27,7 @@ void UploadHead(Request& r) {
 void AddFiles(Registry& add) {
     add.OpenCommand("file", 1, UploadRecord);
     add.OpenCommand("file", 2, UploadHead);
-    // TODO(family): "file" 4, a family's picture: check the member, AcceptUpload, raise its version
+    // "file" 4, a family's picture, is the family's own (modules/family/Families.cpp).
 }
 
 }  // namespace sandbox

@@ -28,6 +28,7 @@ void Wiring::ConnectHooks() {
     ConnectStreetHooks();
     ConnectSocialHooks();
     ConnectMinigamesHooks();
+    ConnectFamilyHooks();
     ConnectParkHooks();
 }
 

@@ -2,6 +2,7 @@
 #include "account/login/LoginProtocol.h"
 #include "account/pay/PayProtocol.h"
 #include "bag/BagLogic.h"
+#include "family/Family.h"
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
 #include "house/WeatherProtocol.h"
@@ -54,7 +55,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<ShitAction>("shit");
     actions.AddAction<TradeAction>(TradeConst::MSG_VAL);
     // TODO(travel): actions.AddAction<TravelAction>("travel");
-    // TODO(family): actions.AddAction<FamilyAction>("family");
+    actions.AddAction<FamilyAction>(FamilyConst::MSG_VAL);
     // TODO(activities): actions.AddAction<ActivityAction>("activity");
 }
 

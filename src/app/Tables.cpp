@@ -1,5 +1,6 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
 #include "client/room/AdressCfg.h"
+#include "family/Family.h"
 #include "game/start/Wiring.h"
 #include "minigames/Minigames.h"
 #include "park/Park.h"
@@ -67,10 +68,10 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     NAIStateMgr::i().SetXml(tables.Plain("nai/cfg_naistate"));
     NAIMgr::i().SetXml(tables.Plain("nai/cfg_nai"));
     // TODO(social): BubbleMgr::i().SetXml(tables.Plain("cfg_bubble"));
-    // TODO(family): FamilyMgr::i().SetXmlFamilyLevel(tables.Worded("cfg_family_level"));
-    // TODO(family): FamilyMgr::i().SetXmlFamilyPosition(tables.Worded("cfg_family_position"));
-    // TODO(family): FamilyMgr::i().SetXmlFamilyPower(tables.Worded("cfg_family_power"));
-    // TODO(family): FamilyMgr::i().SetXmlFamilyStorageLevel(tables.Worded("cfg_family_storage_level"));
+    FamilyMgr::i().SetXmlFamilyLevel(tables.Worded("cfg_family_level"));
+    FamilyMgr::i().SetXmlFamilyPosition(tables.Worded("cfg_family_position"));
+    FamilyMgr::i().SetXmlFamilyPower(tables.Worded("cfg_family_power"));
+    FamilyMgr::i().SetXmlFamilyStorageLevel(tables.Worded("cfg_family_storage_level"));
     // TODO(relations): PetDonateMgr::i().SetBlessingStageXml(tables.Worded("donate_blessing_stage"));
     // TODO(relations): PetDonateMgr::i().SetBlessingTypeXml(tables.Worded("donate_blessing_type"));
     // TODO(relations): PetDonateMgr::i().SetJobXml(tables.Plain("donate_job"));

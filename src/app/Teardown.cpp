@@ -2,6 +2,7 @@
 #include "bag/BagUse.h"
 #include "client/resource/EngineTools.h"
 #include "game/GlobalParameters.h"
+#include "family/Family.h"
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
@@ -35,7 +36,7 @@ void Wiring::ClearPlayerData() {
     // TODO(relations): clear InterMgr
     TipMgr::GC();
     DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away
-    // TODO(family): clear FamilyMgr
+    FamilyMgr::GC();
     // TODO(activities): clear the activities
     // TODO(travel): clear TravelMgr
     EngineTools::GC();

@@ -21,6 +21,7 @@ void ConnectGameHooks();
 void ConnectStreetHooks();
 void ConnectSocialHooks();
 void ConnectMinigamesHooks();
+void ConnectFamilyHooks();
 void ConnectParkHooks();
 
 /// The owner of the app's listeners to the features' events. Remove it from an event before adding it again, since

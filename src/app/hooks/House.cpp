@@ -4,6 +4,7 @@
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
+#include "family/ui/FamilyProfileUI.h"
 #include "house/WeatherMgr.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
@@ -51,7 +52,8 @@ void Wiring::ConnectHouseHooks() {
     RobotMgr::CloseBag.Connect(&BagUI::RemoveUI);
     House::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
     ConnectHouseStreet();
-    // TODO(family): on House::Starting, close the family profile window if it is open
+    House::Starting.Remove(&Wiring::Listener());
+    House::Starting.Add(&Wiring::Listener(), [] { FamilyProfileUI::RemoveUI(); });
     // TODO(relations): on House::RoomLeft, close InterUI
     // TODO(relations): House::GreetHostsDog.Connect(...): pick the visited user's dog with the highest
     // InterMgr::GetInterLevel with the player's first visible dog, and have the player's dog play the greeting of

@@ -3,6 +3,7 @@
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"
+#include "family/Family.h"
 #include "minigames/Minigames.h"
 #include "social/Social.h"
 #include "street/scene/StreetScene.h"
@@ -36,7 +37,7 @@ void Wiring::ConnectStreetHooks() {
     // The street's menu and cards
     // TODO(social): StreetDoors::OpenNotices.Connect([] { PublicNoticeUI::OpenUI(); });
     // TODO(social): StreetDoors::OpenBoards.Connect([] { PhbUI::OpenUI(); });
-    // TODO(family): StreetDoors::OpenFamilies.Connect([] { FamilyListUI::OpenUI(); });
+    StreetDoors::OpenFamilies.Connect([] { FamilyListUI::OpenUI(); });
     // TODO(travel): StreetDoors::OpenTravel.Connect(...): the travel entry window
     // TODO(race): StreetDoors::OpenRaces.Connect(...): the sport choice window, on the bottom layer
     // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street; OpenCharmShow: the charm show's stage

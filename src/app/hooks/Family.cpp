@@ -1,0 +1,18 @@
+// The answers to the family's hooks: its windows, which its manager does not know, and what it needs of others.
+#include "family/Family.h"
+#include "app/hooks/Hooks.h"
+#include "family/ui/FamilyProfileUI.h"
+#include "house/paint/PictureViewUI.h"
+
+namespace tamsel {
+
+void Wiring::ConnectFamilyHooks() {
+    FamilyMgr::FreshProfile.Connect([] {
+        if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->FreshFamilyInfo(FamilyProfileUI::infoData);
+    });
+    FamilyProfileUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
+    // TODO(social): FamilyMgr::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
+    // TODO(social): FamilyMgr::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
+}
+
+}  // namespace tamsel

@@ -1,0 +1,234 @@
+#include "family/ui/FamilyListUI.h"
+
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Sprite.h"
+#include "family/FamilyMgr.h"
+#include "family/FamilyProtocol.h"
+#include "family/ui/FamilyParts.h"
+#include "family/ui/FamilyProfileUI.h"
+#include "game/GameTool.h"
+#include "ui/InputDialogUI.h"
+#include "ui/WindowKit.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/MoneyPayment.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+UserData& Me() {
+    return *UserMgr::i().MyUserData();
+}
+
+/// What a player founds or asks with, when nothing was typed.
+std::string OrNothing(const std::string& text) {
+    return text.empty() ? LocalLang::NOTHING() : text;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FamilyListItem);
+REGISTER_COMPONENT(CreateFamilyUI);
+REGISTER_COMPONENT(FamilyListUI);
+
+void FamilyListItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbLv, lbFamilyName, lbLeaderName, lbMemNum, lbDonateMoney, icon, sprBg);
+    BIND_HANDLERS(bind, OnClickItem);
+}
+
+void FamilyListItem::SetData(const Ptr<TsWrapItemData>& data, int realIdx) {
+    infoData = data.As<FamilyInfoData>();
+    if (!infoData) return;
+    const FamilyLevel* level = infoData->familyCfg();
+    lbLv->SetText("Lv." + std::to_string(infoData->familyLv));
+    lbFamilyName->SetText(infoData->name);
+    lbLeaderName->SetText(infoData->leaderUserName);
+    lbMemNum->SetText(fmt::format("{}/{}", infoData->memNub, level ? level->total_num : infoData->memNub));
+    lbDonateMoney->SetText(CommonUtils::MoneyText(infoData->donateMoney));
+    const bool chosen = current.Get() == this && FamilyListUI::i();
+    FamilyParts::SetSprite(sprBg, chosen ? FamilyParts::SELECT_BG1 : FamilyParts::SELECT_BG5);
+    this->realIdx = realIdx;
+    const int shown = infoData->id;
+    FamilyParts::ShowFamilyHead(*infoData, icon, [this, shown, alive = Ref<FamilyListItem>(this)] {
+        return alive && infoData && infoData->id == shown;
+    });
+}
+
+void FamilyListItem::OnClickItem() {
+    if (!infoData) return;
+    if (current && current.Get() != this) FamilyParts::SetSprite(current->sprBg, FamilyParts::SELECT_BG5);
+    FamilyParts::SetSprite(sprBg, FamilyParts::SELECT_BG1);
+    current = Ref<FamilyListItem>(this);
+    if (const Ref<FamilyListUI> list = FamilyListUI::i()) list->OnSelectItem(infoData);
+}
+
+void FamilyListItem::OnDestroy() {
+    if (current.Get() == this) current = nullptr;
+}
+
+void CreateFamilyUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbInputLimit, lbCreateFamilyHint, inputName, inputPublicNotice);
+    BIND_HANDLERS(bind, OnClickCreateConfirm, CallBackChangeContent, OnClickClose);
+}
+
+void CreateFamilyUI::Show() {
+    GetNode().SetActive(true);
+    inputName->SetText("");
+    inputPublicNotice->SetText("");
+    inputName->SetHint(LocalLang::INPUT_FAMILY_NAME_HINT);
+    inputPublicNotice->SetHint(LocalLang::INPUT_FAMILY_NOTICE_HINT);
+    lbCreateFamilyHint->SetText(LocalLang::CREATE_FAMILY_LIMIT_HINT(LEVEL_LIMIT, GOLD_LIMIT, BONE_LIMIT));
+    const Lang lang = TsPlat::GetLang();
+    REAL_LIMIT = lang == Lang::CN || lang == Lang::TW ? INPUT_NOTICE_LIMIT : 2 * INPUT_NOTICE_LIMIT;
+    inputPublicNotice->SetLimit(REAL_LIMIT);
+    CallBackChangeContent();
+}
+
+void CreateFamilyUI::CallBackChangeContent() {
+    lbInputLimit->SetText(fmt::format("{}/{}", text::ToUtf16(inputPublicNotice->Text()).size(), REAL_LIMIT));
+}
+
+void CreateFamilyUI::OnClickCreateConfirm() {
+    if (inputName->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_FAMILY_NAME_HINT);
+    if (!GameTool::CheckMyOptionLimit(GOLD_LIMIT, BONE_LIMIT, false, LEVEL_LIMIT)) return;
+    TipMgr::i().Confirm(LocalLang::CREATE_FAMILY_TIP(GOLD_LIMIT, BONE_LIMIT), Callback(&CreateFamilyUI::CallBackConfirm));
+}
+
+void CreateFamilyUI::CallBackConfirm() {
+    const auto dto = GetDto<FamilyDto>();
+    dto->Prepay(New<MoneyPayment>(MoneyShare{.gold = GOLD_LIMIT, .bone = BONE_LIMIT}));
+    dto->familyName = CommonUtils::ReplaceWords(inputName->Text());
+    dto->familyDeclaration = CommonUtils::ReplaceWords(OrNothing(inputPublicNotice->Text()));
+    inputName->SetText(dto->familyName);
+    inputPublicNotice->SetText(dto->familyDeclaration);
+    if (const Ref<FamilyListUI> list = FamilyListUI::i()) dto->uiCallback = list->Callback(&FamilyListUI::FreshUI);
+    GetLogic<FamilyLogic>().CreateFamily(dto);
+}
+
+void CreateFamilyUI::OnClickClose() {
+    UISound::PlayClose();
+    GetNode().SetActive(false);
+}
+
+void FamilyListUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, createFamilyUI, lbFamilyDeclaration, btnCreateFamily, btnRequesJoin, btnEnterFamily,
+                inputSearchFamily, wrapContent, uiPanel);
+    BIND_HANDLERS(bind, OnClickSearch, OnClickCreateFamily, OnClickEnterFamily, OnclickRequestJoin, OnClose);
+}
+
+void FamilyListUI::Awake() {
+    createFamilyUI->GetNode().SetActive(false);
+    FreshBtns();
+    InitListParams();
+}
+
+void FamilyListUI::Start() {
+    inputSearchFamily->SetText("");
+    inputSearchFamily->SetHint(LocalLang::INPUT_FAMILY_NO_HINT);
+    RequestDatas(false);
+    wrapContent->gotoEndFreshDelegate = Callback(&FamilyListUI::EndFresh);
+}
+
+void FamilyListUI::OnDestroy() {
+    FamilyListItem::current = nullptr;
+    FamilyMgr::i().ClearCache();
+}
+
+void FamilyListUI::FreshBtns() {
+    const bool hasFamily = Me().HasFamily();
+    btnCreateFamily->SetActive(!hasFamily);
+    btnRequesJoin->SetActive(!hasFamily);
+    btnEnterFamily->SetActive(hasFamily);
+}
+
+void FamilyListUI::InitListParams() {
+    uiPanel->ScrollTo(0);
+    lbFamilyDeclaration->SetText("");
+    wrapContent->SetItemList(TsUIWrapContent::List{});
+}
+
+void FamilyListUI::RequestDatas(bool endFresh) {
+    const auto dto = GetDto<FamilyDto>();
+    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
+    dto->endFresh = endFresh;
+    dto->count = static_cast<int>(FamilyMgr::i().GetFamilyList().size());
+    GetLogic<FamilyLogic>().GetFamilyList(dto);
+}
+
+void FamilyListUI::OnSelectItem(const Ptr<FamilyInfoData>& family) {
+    curSelFamily = family;
+    lbFamilyDeclaration->SetText(family ? family->declaration : "");
+}
+
+void FamilyListUI::OnClickSearch() {
+    const std::string typed = inputSearchFamily->Text();
+    if (typed.empty()) {
+        InitListParams();
+        wrapContent->SetItemList(FamilyMgr::i().GetFamilyList());
+        return;
+    }
+    const double elapsed = engine::Time::Real() - lastSearchTime;
+    if (searched && elapsed < SEARCH_DUAL_IN_SECOND)
+        return TipMgr::i().Alert(LocalLang::FRESH_TOO_FREQUENTLY_IN_SECOND(static_cast<int>(SEARCH_DUAL_IN_SECOND - elapsed)));
+    searched = true;
+    lastSearchTime = engine::Time::Real();
+    const auto dto = GetDto<FamilyDto>();
+    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
+    dto->familyId = CommonUtils::ParseInt(typed);
+    GetLogic<FamilyLogic>().Search(dto);
+}
+
+void FamilyListUI::OnClickCreateFamily() {
+    createFamilyUI->Show();
+}
+
+void FamilyListUI::OnClickEnterFamily() {
+    const auto dto = GetDto<FamilyDto>();
+    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
+    dto->familyId = Me().m_nFamilyId;
+    GetLogic<FamilyLogic>().GetFamilyInfo(dto);
+}
+
+void FamilyListUI::OnclickRequestJoin() {
+    if (!curSelFamily) return TipMgr::i().Alert(LocalLang::NOT_SEL_JOIN_FAMILY_HINT);
+    if (Me().HasFamily()) return TipMgr::i().Alert(LocalLang::REPEAT_JOIN_FAMILY);
+    InputDialogUI::OpenUI(Callback(&FamilyListUI::CallBackRequestJoin), LocalLang::SEND,
+                          GameTool::GetLimitWordLength(LIMIT_JOIN_WORD), LocalLang::PLEASE_INPUT_SELF_INTRODUCE, "",
+                          true);
+}
+
+void FamilyListUI::CallBackRequestJoin(const std::string& text) {
+    if (!curSelFamily) return;
+    const auto dto = GetDto<FamilyDto>();
+    dto->word = OrNothing(text);
+    dto->familyId = curSelFamily->id;
+    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
+    GetLogic<FamilyLogic>().RequestJoin(dto);
+}
+
+void FamilyListUI::OnClose() {
+    GC();
+}
+
+void FamilyListUI::FreshUI(BaseDto& dto) {
+    if (!dto.IsSuccess()) return;
+    FamilyDto& reply = dto.ParseDto<FamilyDto>();
+    if (dto.cmd == FamilyConst::CMD_GET) {
+        wrapContent->SetItemList(FamilyMgr::i().GetFamilyList());
+        if (reply.endFresh) wrapContent->MoveRelative(reply.count);
+    } else if (dto.cmd == FamilyConst::CMD_SEARCH) {
+        InitListParams();
+        wrapContent->SetItemList(reply.wrapDatas);
+    } else if (dto.cmd == FamilyConst::CMD_JOIN) {
+        TipMgr::i().Alert(LocalLang::SEND_REQUEST_SUCC);
+    } else if (dto.cmd == FamilyConst::CMD_CREATE || dto.cmd == FamilyConst::CMD_GET_FAMILY_INFO) {
+        FamilyProfileUI::OpenUI(FamilyMgr::i().GetMyFamilyInfoData());
+        GC();
+    }
+}
+
+}  // namespace tamsel

@@ -1,0 +1,352 @@
+#include "family/ui/FamilyManageUI.h"
+
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
+#include "family/FamilyMgr.h"
+#include "family/FamilyProtocol.h"
+#include "family/ui/FamilyProfileUI.h"
+#include "ui/CommonInputAblePair.h"
+#include "ui/WindowKit.h"
+
+namespace tamsel {
+namespace {
+
+using C = FamilyConst;
+
+FamilyMgr& Mgr() {
+    return FamilyMgr::i();
+}
+
+bool Is(const Ref<Node>& button, const Node& node) {
+    return button && button.Get() == &node;
+}
+
+void FreshProfileHead(const Ptr<FamilyInfoData>& info) {
+    if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->FreshFamilyInfo(info);
+}
+
+int MyFamilyId() {
+    const Ptr<FamilyInfoData>& mine = Mgr().GetMyFamilyInfoData();
+    return mine ? mine->id : 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FamilyModifyPositionNameItem);
+REGISTER_COMPONENT(FamilyMgrUI);
+REGISTER_COMPONENT(FamilyUpgradeItem);
+REGISTER_COMPONENT(FamilyUpgradeStorageItem);
+REGISTER_COMPONENT(FamilyUpgradeUI);
+REGISTER_COMPONENT(FamilyMgrTotalUI);
+
+void FamilyModifyPositionNameItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, pairLeader, pairSubLeader, pairMemOne, pairMemTwo, pairMemThree, pairMemNormal, btnModify,
+                btnSave);
+    BIND_HANDLERS(bind, OnClickBtns);
+}
+
+void FamilyModifyPositionNameItem::Show(const Ptr<FamilyInfoData>& info) {
+    infoData = info;
+    GetNode().SetActive(true);
+    const auto pairs = Pairs();
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const FamilyPosition* position = Mgr().GetFamilyPosition(static_cast<int>(FamilyPositionEnum::Leader) - int(k));
+        pairs[k]->Init(position ? position->name : "", LIMIT_POSITION_NAME, position ? position->initName : "");
+    }
+    btnSave->SetActive(false);
+    btnModify->SetActive(true);
+}
+
+void FamilyModifyPositionNameItem::SetEditing(bool on) {
+    for (const Ref<CommonInputAblePair>& pair : Pairs()) on ? pair->ShowModify() : pair->CancelModify();
+}
+
+void FamilyModifyPositionNameItem::OnClickBtns(Node& button) {
+    if (Is(btnModify, button)) {
+        if (!Mgr().MeetMyPower(FamilyPowerEnum::Change_Position_Name)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
+        btnSave->SetActive(true);
+        btnModify->SetActive(false);
+        return SetEditing(true);
+    }
+    if (!Is(btnSave, button)) return;
+    const auto pairs = Pairs();
+    if (std::ranges::none_of(pairs, [](const auto& pair) { return pair->HasModify(); }))
+        return TipMgr::i().Confirm(LocalLang::CONFIRM_NO_MODIFY, Callback([this] { CallBackSave(false); }));
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        if (!pairs[k]->GetInputValue().empty()) continue;
+        const FamilyPosition* position = Mgr().GetFamilyPosition(static_cast<int>(FamilyPositionEnum::Leader) - int(k));
+        return TipMgr::i().Alert(LocalLang::POSITION_NAME_IS_NULL(position ? position->initName : ""));
+    }
+    TipMgr::i().Confirm(LocalLang::SAVE_INFO_CONFIRM, Callback([this] { CallBackSave(true); }));
+}
+
+std::string FamilyModifyPositionNameItem::JoinNames(const std::array<std::string, 6>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        if (!joined.empty()) joined += SPLIT_CHAR;
+        joined += CommonUtils::Base64Encode(name);
+    }
+    return joined;
+}
+
+void FamilyModifyPositionNameItem::CallBackSave(bool changed) {
+    btnSave->SetActive(false);
+    btnModify->SetActive(true);
+    if (!changed) return SetEditing(false);
+    FreshProfileHead(infoData);
+    std::array<std::string, 6> names;
+    const auto pairs = Pairs();
+    for (size_t k = 0; k < pairs.size(); ++k) names[k] = CommonUtils::ReplaceWords(pairs[k]->GetInputValue());
+    const auto dto = GetDto<FamilyDto>();
+    dto->familyId = infoData->id;
+    dto->word = JoinNames(names);
+    dto->uiCallback = Callback(&FamilyModifyPositionNameItem::FreshUI);
+    GetLogic<FamilyLogic>().ModifyFamilyPositionName(dto);
+}
+
+void FamilyModifyPositionNameItem::FreshUI(BaseDto& dto) {
+    if (!dto.IsSuccess() || dto.cmd != C::CMD_MODIFY_FAMILY_POSITION_NAME) return;
+    const auto pairs = Pairs();
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        pairs[k]->SaveSucc();
+        if (FamilyPosition* position = Mgr().GetFamilyPosition(static_cast<int>(FamilyPositionEnum::Leader) - int(k)))
+            position->name = pairs[k]->GetValue();
+    }
+    TipMgr::i().Alert(LocalLang::MODIFY_SUCC);
+}
+
+void FamilyMgrUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbFamilyModifyCost, lbFamilyTransferLimit, btnModifyFamilyName, btnSave, btnTransfer,
+                goTransferItem, iptPlat, modifyPositionItem, familyNamePair);
+    BIND_HANDLERS(bind, OnClickBtn);
+}
+
+void FamilyMgrUI::Start() {
+    lbFamilyModifyCost->SetText(std::to_string(MODIFY_NAME_COST));
+    lbFamilyTransferLimit->SetText(LocalLang::FAMILY_TRANSFER_LIMIT(C::LIMIT_TRANSFER_LEVEL));
+    iptPlat->SetHint(LocalLang::PLEASE_INPUT_OTHER_PLAT);
+}
+
+void FamilyMgrUI::Show(const Ptr<FamilyInfoData>& info) {
+    infoData = info;
+    GetNode().SetActive(true);
+    familyNamePair->Init(info->name, LIMIT_FAMILY_NAME, LocalLang::FAMILY_NAME);
+    modifyPositionItem->Show(info);
+    btnModifyFamilyName->SetActive(true);
+    btnSave->SetActive(false);
+    // The position list hands the family over.
+    goTransferItem->SetActive(false);
+    iptPlat->SetText("");
+}
+
+void FamilyMgrUI::OnClickBtn(Node& button) {
+    if (Is(btnModifyFamilyName, button)) {
+        if (!Mgr().MeetMyPower(FamilyPowerEnum::Modify_Family_Name)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
+        btnSave->SetActive(true);
+        btnModifyFamilyName->SetActive(false);
+        return familyNamePair->ShowModify();
+    }
+    if (Is(btnSave, button)) {
+        if (!familyNamePair->HasModify())
+            return TipMgr::i().Confirm(LocalLang::CONFIRM_NO_MODIFY, Callback([this] { CallBackSave(false); }));
+        if (infoData->donateMoney > MODIFY_NAME_COST - 1)
+            return TipMgr::i().Confirm(LocalLang::CONFIRM_MODIFY_FAMILY_MONEY(MODIFY_NAME_COST),
+                                       Callback([this] { CallBackSave(true); }));
+        return TipMgr::i().Alert(LocalLang::POWER_FAMILY_MONEY(MODIFY_NAME_COST));
+    }
+    if (Is(btnTransfer, button)) {
+        if (iptPlat->Text().empty()) return TipMgr::i().Alert(LocalLang::PLEASE_INPUT_OTHER_PLAT);
+        const Ptr<FamilyMemData> member = Mgr().GetFamilyMem(CommonUtils::ParseInt(iptPlat->Text()));
+        if (!member) return TipMgr::i().Alert(LocalLang::NULLL_MEM);
+        if (member->lv < C::LIMIT_TRANSFER_LEVEL)
+            return TipMgr::i().Alert(LocalLang::FAMILY_TRANSFER_LIMIT(C::LIMIT_TRANSFER_LEVEL));
+        TipMgr::i().Confirm(LocalLang::CONFIRM_TRANSFER_FAMILY(member->name),
+                            Callback([this, member] { CallBackTransfer(member); }));
+    }
+}
+
+void FamilyMgrUI::CallBackSave(bool confirmed) {
+    btnSave->SetActive(false);
+    btnModifyFamilyName->SetActive(true);
+    if (!confirmed) return familyNamePair->CancelModify();
+    const Ptr<FamilyInfoData> family = infoData;
+    family->donateMoney -= MODIFY_NAME_COST;
+    FreshProfileHead(family);
+    const auto dto = GetDto<FamilyDto>();
+    dto->word = CommonUtils::ReplaceWords(familyNamePair->GetInputValue());
+    dto->familyId = family->id;
+    dto->Prepay(New<FamilyTaken>([family] {
+        family->donateMoney += MODIFY_NAME_COST;
+        FreshProfileHead(family);
+    }));
+    dto->uiCallback = Callback(&FamilyMgrUI::FreshUI);
+    GetLogic<FamilyLogic>().ModifyFamilyName(dto);
+}
+
+void FamilyMgrUI::CallBackTransfer(const Ptr<FamilyMemData>& member) {
+    const auto dto = GetDto<FamilyDto>();
+    dto->familyId = infoData->id;
+    dto->userId = member->userId;
+    dto->uiCallback = Callback(&FamilyMgrUI::FreshUI);
+    GetLogic<FamilyLogic>().TransferFamily(dto);
+}
+
+void FamilyMgrUI::FreshUI(BaseDto& dto) {
+    if (!dto.IsSuccess()) return;
+    if (dto.cmd == C::CMD_MODIFY_FAMILY_NAME) {
+        TipMgr::i().Alert(LocalLang::MODIFY_SUCC);
+        familyNamePair->SaveSucc();
+        infoData->name = familyNamePair->GetValue();
+    }
+    if (dto.cmd == C::CMD_MODIFY_FAMILY_NAME || dto.cmd == C::CMD_TRANSFER_FAMILY) FreshProfileHead(infoData);
+}
+
+void FamilyUpgradeItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbLv, lbToLv, lbMem, lbToMem, lbMoney, lbLiveness);
+    BIND_HANDLERS(bind, OnClickBtn);
+}
+
+void FamilyUpgradeItem::Show(const Ptr<FamilyInfoData>& info) {
+    infoData = info;
+    GetNode().SetActive(true);
+    FreshInfo();
+}
+
+void FamilyUpgradeItem::FreshInfo() {
+    curLevel = Mgr().GetFamilyLevel(infoData->familyLv);
+    // A level that the table lacks has nothing to show or to reach.
+    if (!curLevel) return GetNode().SetActive(false);
+    toLevel = curLevel->IsTop() ? curLevel : Mgr().GetFamilyLevel(infoData->familyLv + 1);
+    if (!toLevel) return GetNode().SetActive(false);
+    lbLv->SetText("Lv." + std::to_string(curLevel->id));
+    lbToLv->SetText("Lv." + std::to_string(toLevel->id));
+    lbMem->SetText(std::to_string(curLevel->total_num));
+    lbToMem->SetText(std::to_string(toLevel->total_num));
+    lbMoney->SetText(CommonUtils::MoneyText(toLevel->money));
+    lbLiveness->SetText(CommonUtils::MoneyText(toLevel->liveness));
+}
+
+void FamilyUpgradeItem::OnClickBtn() {
+    if (!curLevel || !toLevel) return;
+    if (curLevel == toLevel) return TipMgr::i().Alert(LocalLang::IS_TOP_LEVEL);
+    if (!Mgr().MeetMyPower(FamilyPowerEnum::Upgrade)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
+    if (infoData->donateMoney < toLevel->money || infoData->liveness < toLevel->liveness)
+        return TipMgr::i().Alert(LocalLang::LACK_CONDITION + "\n" +
+                                 LocalLang::FAMILY_UPGRADE_CONDITION(toLevel->money, toLevel->liveness));
+    TipMgr::i().Confirm(LocalLang::CONFIRM_UPGRADE(toLevel->money, toLevel->liveness),
+                        Callback(&FamilyUpgradeItem::CallBackUpgrade));
+}
+
+void FamilyUpgradeItem::CallBackUpgrade() {
+    const Ptr<FamilyInfoData> family = infoData;
+    const int money = toLevel->money, liveness = toLevel->liveness;
+    family->donateMoney -= money;
+    family->liveness -= liveness;
+    const auto dto = GetDto<FamilyDto>();
+    dto->familyId = MyFamilyId();
+    dto->familyLv = family->familyLv;
+    dto->Prepay(New<FamilyTaken>([family, money, liveness] {
+        family->donateMoney += money;
+        family->liveness += liveness;
+    }));
+    dto->uiCallback = Callback(&FamilyUpgradeItem::FreshUI);
+    GetLogic<FamilyLogic>().UpgrateFamily(dto);
+}
+
+void FamilyUpgradeItem::FreshUI(BaseDto& dto) {
+    if (!dto.IsSuccess() || dto.cmd != C::CMD_UPGRATE_FAMILY) return;
+    TipMgr::i().Alert(LocalLang::VIP::VIP_UPD_SUCCESS);
+    FreshInfo();
+}
+
+void FamilyUpgradeStorageItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbLv, lbToLv, lbCurCellNum, lbToCellNum, lbMoney, lbFamilyLv);
+    BIND_HANDLERS(bind, OnClickBtn);
+}
+
+void FamilyUpgradeStorageItem::Show(const Ptr<FamilyInfoData>& info) {
+    infoData = info;
+    GetNode().SetActive(true);
+    FreshInfo();
+}
+
+void FamilyUpgradeStorageItem::FreshInfo() {
+    curLevel = Mgr().GetFamilyStorageLevel(infoData->storageLv);
+    if (!curLevel) return GetNode().SetActive(false);
+    toLevel = curLevel->isTop ? curLevel : Mgr().GetFamilyStorageLevel(infoData->storageLv + 1);
+    if (!toLevel) return GetNode().SetActive(false);
+    lbLv->SetText("Lv." + std::to_string(curLevel->id));
+    lbToLv->SetText("Lv." + std::to_string(toLevel->id));
+    lbCurCellNum->SetText(std::to_string(curLevel->cellNum));
+    lbToCellNum->SetText(std::to_string(toLevel->cellNum));
+    lbMoney->SetText(CommonUtils::MoneyText(toLevel->money));
+    lbFamilyLv->SetText("Lv." + std::to_string(toLevel->familyLv));
+}
+
+void FamilyUpgradeStorageItem::OnClickBtn() {
+    if (!curLevel || !toLevel) return;
+    if (curLevel == toLevel) return TipMgr::i().Alert(LocalLang::IS_TOP_LEVEL);
+    if (!Mgr().MeetMyPower(FamilyPowerEnum::Upgrade)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
+    if (infoData->donateMoney < toLevel->money || infoData->familyLv < toLevel->familyLv) {
+        const std::string pattern =
+            LocalLang::LACK_CONDITION + "\n" + LocalLang::FAMILY_UPGRADE_STORAGE_CONDITION();
+        return TipMgr::i().Alert(CommonUtils::Format(pattern, toLevel->money, toLevel->familyLv));
+    }
+    TipMgr::i().Confirm(LocalLang::CONFIRM_UPGRADE_STORAGE(toLevel->money),
+                        Callback(&FamilyUpgradeStorageItem::CallBackUpgrade));
+}
+
+void FamilyUpgradeStorageItem::CallBackUpgrade() {
+    const Ptr<FamilyInfoData> family = infoData;
+    const int money = toLevel->money;
+    family->donateMoney -= money;
+    const auto dto = GetDto<FamilyDto>();
+    dto->familyId = MyFamilyId();
+    dto->familyStorageLv = family->storageLv;
+    dto->Prepay(New<FamilyTaken>([family, money] { family->donateMoney += money; }));
+    dto->uiCallback = Callback(&FamilyUpgradeStorageItem::FreshUI);
+    GetLogic<FamilyLogic>().UpgrateFamilyStorage(dto);
+}
+
+void FamilyUpgradeStorageItem::FreshUI(BaseDto& dto) {
+    if (!dto.IsSuccess() || dto.cmd != C::CMD_UPGRATE_FAMILY_STORAGE) return;
+    TipMgr::i().Alert(LocalLang::VIP::VIP_UPD_SUCCESS);
+    FreshInfo();
+}
+
+void FamilyUpgradeUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, upgradeItem, upgradeStorageItem);
+}
+
+void FamilyUpgradeUI::Show(const Ptr<FamilyInfoData>& info) {
+    GetNode().SetActive(true);
+    upgradeItem->Show(info);
+    upgradeStorageItem->Show(info);
+}
+
+void FamilyMgrTotalUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, btnUpgrade, btnMgr, upgradeUI, mgrUI);
+    BIND_HANDLERS(bind, OnClickBtn);
+}
+
+void FamilyMgrTotalUI::Show(const Ptr<FamilyInfoData>& info) {
+    infoData = info;
+    GetNode().SetActive(true);
+    SwitchBtn(btnUpgrade);
+}
+
+void FamilyMgrTotalUI::OnClickBtn(Node& button) {
+    SwitchBtn(Ref<Node>(&button));
+}
+
+void FamilyMgrTotalUI::SwitchBtn(const Ref<Node>& button) {
+    if (!tabs.Choose(button)) return;
+    upgradeUI->GetNode().SetActive(false);
+    mgrUI->GetNode().SetActive(false);
+    if (button == btnUpgrade) upgradeUI->Show(infoData);
+    if (button == btnMgr) mgrUI->Show(infoData);
+}
+
+}  // namespace tamsel

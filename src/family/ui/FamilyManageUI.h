@@ -1,0 +1,131 @@
+// The management tab: the upgrades of the family and of its storage, and the family's name, its hand-over and the
+// names of its positions.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "family/ui/FamilyParts.h"
+#include "ui/TsBaseUI.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class CommonInputAblePair;
+class FamilyInfoData;
+class FamilyLevel;
+class FamilyMemData;
+class FamilyStorageLevel;
+
+/// The six position names, leader first.
+class FamilyModifyPositionNameItem final : public TsBaseUI {
+public:
+    static constexpr int LIMIT_POSITION_NAME = 6;
+    static constexpr char SPLIT_CHAR = '|';
+
+    void Bind(Binder& bind) override;
+    void Show(const Ptr<FamilyInfoData>& info);
+    void FreshUI(BaseDto& dto) override;
+    /// Each name in Base64, joined by "|".
+    static std::string JoinNames(const std::array<std::string, 6>& names);
+
+private:
+    void OnClickBtns(Node& button);
+    void CallBackSave(bool changed);
+    void SetEditing(bool on);
+
+    Ptr<FamilyInfoData> infoData;
+    Ref<CommonInputAblePair> pairLeader, pairSubLeader, pairMemOne, pairMemTwo, pairMemThree, pairMemNormal;
+    Ref<Node> btnModify, btnSave;
+    std::array<Ref<CommonInputAblePair>, 6> Pairs() const {
+        return {pairLeader, pairSubLeader, pairMemOne, pairMemTwo, pairMemThree, pairMemNormal};
+    }
+};
+
+class FamilyMgrUI final : public TsBaseUI {
+public:
+    static constexpr int LIMIT_FAMILY_NAME = 7, MODIFY_NAME_COST = 100;
+
+    void Bind(Binder& bind) override;
+    void Show(const Ptr<FamilyInfoData>& info);
+    void FreshUI(BaseDto& dto) override;
+
+private:
+    void Start() override;
+    void OnClickBtn(Node& button);
+    void CallBackSave(bool confirmed);
+    void CallBackTransfer(const Ptr<FamilyMemData>& member);
+
+    Ref<Label> lbFamilyModifyCost, lbFamilyTransferLimit;
+    Ref<Node> btnModifyFamilyName, btnSave, btnTransfer, goTransferItem;
+    Ref<TextInput> iptPlat;
+    Ref<FamilyModifyPositionNameItem> modifyPositionItem;
+    Ref<CommonInputAblePair> familyNamePair;
+    Ptr<FamilyInfoData> infoData;
+};
+
+/// Raises the family a level, for its fund and liveness.
+class FamilyUpgradeItem final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    void Show(const Ptr<FamilyInfoData>& info);
+    void FreshUI(BaseDto& dto) override;
+
+private:
+    void FreshInfo();
+    void OnClickBtn();
+    void CallBackUpgrade();
+
+    Ref<Label> lbLv, lbToLv, lbMem, lbToMem, lbMoney, lbLiveness;
+    Ptr<FamilyInfoData> infoData;
+    const FamilyLevel* curLevel = nullptr;
+    const FamilyLevel* toLevel = nullptr;
+};
+
+/// Raises the storage a level, for the fund, once the family's level allows.
+class FamilyUpgradeStorageItem final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    void Show(const Ptr<FamilyInfoData>& info);
+    void FreshUI(BaseDto& dto) override;
+
+private:
+    void FreshInfo();
+    void OnClickBtn();
+    void CallBackUpgrade();
+
+    Ref<Label> lbLv, lbToLv, lbCurCellNum, lbToCellNum, lbMoney, lbFamilyLv;
+    Ptr<FamilyInfoData> infoData;
+    const FamilyStorageLevel* curLevel = nullptr;
+    const FamilyStorageLevel* toLevel = nullptr;
+};
+
+class FamilyUpgradeUI final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    void Show(const Ptr<FamilyInfoData>& info);
+
+private:
+    Ref<FamilyUpgradeItem> upgradeItem;
+    Ref<FamilyUpgradeStorageItem> upgradeStorageItem;
+};
+
+class FamilyMgrTotalUI final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+    void Show(const Ptr<FamilyInfoData>& info);
+
+private:
+    void OnDisable() override { tabs.Forget(); }
+    void OnClickBtn(Node& button);
+    void SwitchBtn(const Ref<Node>& button);
+
+    Ref<Node> btnUpgrade, btnMgr;
+    Ref<FamilyUpgradeUI> upgradeUI;
+    Ref<FamilyMgrUI> mgrUI;
+    Ptr<FamilyInfoData> infoData;
+    FamilyParts::Tabs tabs;
+};
+
+}  // namespace tamsel
