@@ -3,6 +3,7 @@
 #include "app/hooks/Hooks.h"
 #include "family/ui/FamilyProfileUI.h"
 #include "house/paint/PictureViewUI.h"
+#include "social/Social.h"
 
 namespace tamsel {
 
@@ -11,8 +12,8 @@ void Wiring::ConnectFamilyHooks() {
         if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->FreshFamilyInfo(FamilyProfileUI::infoData);
     });
     FamilyProfileUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
-    // TODO(social): FamilyMgr::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
-    // TODO(social): FamilyMgr::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
+    FamilyMgr::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
+    FamilyMgr::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
 }
 
 }  // namespace tamsel
