@@ -6,6 +6,7 @@
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "family/FamilyProtocol.h"
+#include "world/user/MoneyData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -191,6 +192,8 @@ void FamilyMgr::ParseMyFamilyInfo(BaseDto& dto) {
     if (!myInfoData) myInfoData = New<FamilyInfoData>();
     FamilyInfoData::Parse(table, myInfoData, dynamic_cast<FamilyDto*>(&dto));
     if (dto.RecHasKey(UserConst::DATA)) UserMgr::i().ParseUserData(dto.Recd().Table(UserConst::DATA), true);
+    // Before the window hears of it, which a harvest's gain needs.
+    if (const JsonTable money = dto.Recd().Table(MoneyConst::DATA)) UserData::FreshMoney(money);
     FreshProfile();
 }
 
