@@ -141,7 +141,7 @@ void FamilyProfileUI::Start() {
     lbNo->SetText(fmt::format("No.{}", infoData->id));
     FamilyParts::ShowFamilyHead(*infoData, icon);
     FreshFamilyInfo(infoData);
-    OptBtn(btnDeclaration, false);
+    OptBtn(btnDeclaration);
     GetLogic<UserLogic>().GetUserInfo(UserMgr::i().MyUserId(), false);
 }
 
@@ -178,10 +178,11 @@ void FamilyProfileUI::HideTodayLivenessUI() {
 }
 
 void FamilyProfileUI::OnClickBtn(Node& button) {
-    OptBtn(Ref<Node>(&button), true);
+    OptBtn(Ref<Node>(&button));
 }
 
-void FamilyProfileUI::OptBtn(const Ref<Node>& button, bool isClick) {
+// The buttons play their own click, so a call from code plays none.
+void FamilyProfileUI::OptBtn(const Ref<Node>& button) {
     if (!button || button == tabs.Current()) return;
     const Node& node = *button;
     if (Is(btnShop, node) || Is(btnMem, node) || Is(btnMgr, node) || Is(btnDeclaration, node)) return SwitchBtn(button);
@@ -208,7 +209,6 @@ void FamilyProfileUI::OptBtn(const Ref<Node>& button, bool isClick) {
         UIParent::HideUI<FamilyProfileUI>();
         FamilyTreeUI::AddUI();
     }
-    (void)isClick;  // the buttons play their own click; a call from code plays none
 }
 
 void FamilyProfileUI::ClickStorage() {
@@ -234,12 +234,10 @@ void FamilyProfileUI::CallBackOpenStorage() {
 }
 
 void FamilyProfileUI::SwitchBtn(const Ref<Node>& button) {
+    // The first tab has sprites of its own.
     const bool declaration = button == btnDeclaration;
-    const Ref<Node> previous = tabs.Current();
-    if (!tabs.Choose(button, declaration ? "btn4_press" : "btn3_press",
-                     declaration ? "btn4_normal" : "btn3_normal"))
+    if (!tabs.Choose(button, declaration ? "btn4_press" : "btn3_press", declaration ? "btn4_normal" : "btn3_normal"))
         return;
-    (void)previous;
     FamilyParts::HidePages({memTotalUI, declarationUI, mgrUI, storageUI, shopUI});
     goCommonBg->SetActive(true);
     if (button == btnShop) {
@@ -278,7 +276,7 @@ void FamilyProfileUI::FreshUI(BaseDto& dto) {
         GC();
     } else if (dto.cmd == C::CMD_OPEN_STORAGE) {
         TipMgr::i().Alert(LocalLang::OPT_SUCCC);
-        OptBtn(btnStorage, false);
+        OptBtn(btnStorage);
     }
 }
 

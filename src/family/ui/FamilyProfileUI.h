@@ -78,8 +78,8 @@ public:
     void FreshFamilyInfo(const Ptr<FamilyInfoData>& info);
     void FreshDonateMoney(const Ptr<FamilyInfoData>& info);
     void DonateMoney(int amount);
-    /// As a tap on the button would, but with no sound.
-    void OptBtn(const Ref<Node>& button, bool isClick);
+    /// What a tap on one of its buttons does.
+    void OptBtn(const Ref<Node>& button);
 
     Ref<FamilyMemTotalUI> memTotalUI;
     Ref<Node> btnStorage;
