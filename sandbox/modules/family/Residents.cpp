@@ -1,5 +1,6 @@
 // The residents' three families, with members, notices, a board and dynamics, and the controls that set a family up
-// for a journey. A resident leader agrees a request to join a minute after it came.
+// for a journey. A resident leader agrees a request to join a minute after it came. The residents whom the street's
+// journeys meet, and Juniper, who asks to join the player's family in the families' own, belong to none.
 #include <array>
 
 #include "sandbox/Module.h"
@@ -23,12 +24,12 @@ struct Club {
 
 constexpr Club Clubs[] = {
     {"Sunpaws", "阳光爪爪", "Walks at dawn, naps at noon.", "清晨散步，中午午睡。", 3, 1800, 420,
-     {10000, 10001, 10004}, "Water the tree before bed!", "睡前记得给家族树浇水！", "Theo's pup learned to sit today.",
-     "大树家的小狗今天学会坐下了。"},
-    {"Maples", "枫叶巷", "Neighbours who share their treats.", "分享零食的好邻居。", 2, 650, 160, {10002, 10005, 0},
+     {10004, 10005, 0}, "Water the tree before bed!", "睡前记得给家族树浇水！", "Poppy's pup learned to sit today.",
+     "朵朵家的小狗今天学会坐下了。"},
+    {"Maples", "枫叶巷", "Neighbours who share their treats.", "分享零食的好邻居。", 2, 650, 160, {10006, 0, 0},
      "New members welcome.", "欢迎新成员加入。", "Who has a spare frisbee?", "谁有多余的飞盘？"},
-    {"Snugs", "安静尾巴", "Small family, big hearts.", "小家族，大爱心。", 1, 120, 40, {10006, 10007, 0},
-     "Bath day on Sunday.", "周日是洗澡日。", "Hazel's dog is the fastest on the street.", "栗子家的狗是街上跑得最快的。"},
+    {"Snugs", "安静尾巴", "Small family, big hearts.", "小家族，大爱心。", 1, 120, 40, {10007, 0, 0},
+     "Bath day on Sunday.", "周日是洗澡日。", "My dog is the fastest on the street.", "我家的狗是街上跑得最快的。"},
 };
 
 void Furnish(World& world, const Club& club) {
@@ -40,9 +41,10 @@ void Furnish(World& world, const Club& club) {
     for (const int id : club.members)
         if (const std::optional<User> member = id ? world.FindUser(id) : std::nullopt; member && id != leader->id)
             Join(world, family, *member);
-    if (club.members[1]) (*MemberOf(family, club.members[1]))["position"] = SubLeader;
-    Record(world, family, Raised, world.FindUser(club.members[1]) ? world.FindUser(club.members[1])->NickName() : "",
-           SubLeader);
+    if (const std::optional<User> deputy = club.members[1] ? world.FindUser(club.members[1]) : std::nullopt) {
+        (*MemberOf(family, deputy->id))["position"] = SubLeader;
+        Record(world, family, Raised, deputy->NickName(), SubLeader);
+    }
     const int notice = world.NextId("family_notice");
     family["notices"][std::to_string(notice)] = {{"id", notice},
                                                 {"content", ToBase64(world.Worded(club.notice, club.noticeZh))},
