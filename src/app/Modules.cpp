@@ -41,7 +41,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     // TODO(social): actions.AddAction<GiftAction>("gift");
     // TODO(social): actions.AddAction<PublicNoticeAction>("gg");
     // TODO(social): actions.AddAction<MsgBoradAction>("msg_board");
-    // TODO(social): actions.AddAction<FreshNewsAction>("msg");
+    actions.AddAction<FreshNewsAction>(MsgConst::MSG_VAL);
     // TODO(beauty): actions.AddAction<BeautyAction>("bty");
     // TODO(race): actions.AddAction<RaceAction>("race");
     // TODO(relations): actions.AddAction<BabyAction>("baby");

@@ -19,7 +19,7 @@ void Wiring::FillPoll(PingPongDto& dto, bool withFriends) {
 }
 
 void Wiring::ReadPoll(BaseDto& dto) {
-    // TODO(social): the message manager's ParseMsgData(dto), for "msg_data"
+    MsgMgr::i().ParseMsgData(dto);
     // TODO(social): GiftMgr::i().ParseMsgData(dto), for "gift_data"
     // TODO(relations): InterMgr::i().ParseGetFromPingPong(dto), for "inter_data"
     FrdMgr::i().ParseOnline(dto);

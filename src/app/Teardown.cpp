@@ -32,7 +32,8 @@ void Wiring::ClearPlayerData() {
     // TODO(activities): clear LoginAwardsMgr
     ShopMgr::i().GC();
     FrdMgr::Drop();
-    // TODO(social): clear the message boards, GiftMgr, PublicNoticeMgr and the news
+    FreshNewsMgr::Drop();
+    // TODO(social): clear the message boards, GiftMgr and PublicNoticeMgr
     // TODO(relations): clear InterMgr
     TipMgr::GC();
     DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away

@@ -10,6 +10,20 @@
 #include "street/ui/StreetUI.h"
 
 namespace tamsel {
+namespace {
+
+/// The friend panel, held by the street's window once that has loaded, so that it goes with it. It waits folded at
+/// the edge, out of the way of the finger that walks the dog, until the player opens it.
+Ref<FrdListUI> ShowFriendPanel() {
+    const Ref<FrdListUI> panel = FrdListUI::OpenUI();
+    const Ref<StreetUI> street = StreetUI::i();
+    if (!panel || !street) return panel;
+    panel->GetNode().SetParent(street->frdListRoot, Keep::LocalPose);
+    panel->DoOpenFrdList(false);
+    return panel;
+}
+
+}  // namespace
 
 void Wiring::ConnectStreetHooks() {
     StreetMgr::OpenPanel.Connect([] { StreetUI::OpenUI(); });
@@ -22,7 +36,10 @@ void Wiring::ConnectStreetHooks() {
     // TODO(race): StreetMgr::HandCacheToRace.Connect(...): RaceLogic::InitHomeDataList(cards)
     StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
     StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });
-    StreetMgr::FreshFriends.Connect([] { FrdMgr::i().FrdCallBack(); });
+    StreetMgr::FreshFriends.Connect([] {
+        if (!FrdListUI::i()) ShowFriendPanel();
+        FrdMgr::i().FrdCallBack();
+    });
     StreetMgr::OpenMiniGame.Connect([](int kind) {
         switch (kind) {
             case MiniGameConst::MINIMGAME_ID_1: return TurnCardsUI::OpenUI();
@@ -45,8 +62,12 @@ void Wiring::ConnectStreetHooks() {
     StreetDoors::IsInMyBlackList.Connect([](int userId) { return FrdMgr::i().ContainsBlack(userId); });
     StreetDoors::HasBlackListedMe.Connect([](int userId) { return FrdMgr::i().ContainsBlacked(userId); });
     StreetDoors::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
-    // TODO(social): StreetDoors::ShowFriendList: FrdListUI::DoOpenFrdList in StreetUI's frdListRoot; ShowFriendsOnly:
-    // the list without its near and black-list tabs and without its close button
+    StreetDoors::ShowFriendList.Connect([](bool shown) {
+        if (const Ref<FrdListUI> panel = FrdListUI::i()) panel->DoOpenFrdList(shown);
+    });
+    StreetDoors::ShowFriendsOnly.Connect([] {
+        if (const Ref<FrdListUI> panel = ShowFriendPanel()) panel->ShowFriendsOnly();
+    });
 }
 
 }  // namespace tamsel

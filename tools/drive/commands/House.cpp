@@ -5,6 +5,7 @@
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "tools/drive/Commands.h"
+#include "ui/TipMgr.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 
@@ -57,9 +58,14 @@ DRIVE_CONDITION(In, "in <lobby|upstairs|bedroom|bathroom|yard>", "the player is 
     return {House::i() && at == room, std::string(tamsel::NameOf(at))};
 }
 
-DRIVE_COMMAND(Visit, "visit <user id>", "goes to that player's house") {
+DRIVE_COMMAND(Visit, "visit <user id>", "goes to that player's house, unless the player may not") {
     driver.Start();
     const int userId = args.Int();
+    // A house that is closed to the player is refused as the game's own ways in refuse it.
+    if (const std::string refused = tamsel::UserMgr::VisitRefusal(userId); !refused.empty()) {
+        tamsel::TipMgr::i().Alert(refused);
+        return driver.Wait(0.5);
+    }
     const auto dto = tamsel::GetDto<tamsel::UserDto>();
     dto->visitId = userId;
     dto->isVisitByUserId = true;

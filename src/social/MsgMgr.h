@@ -1,0 +1,39 @@
+// The system messages that the server's poll brings: a friend request, a friendship made or ended, a dog asked for,
+// a birth, a payment. Each is dealt once on the main thread, as an alert, as a question whose answer goes back to the
+// server, or as a quiet change of the friend lists.
+#pragma once
+
+#include <vector>
+
+#include "common/Manager.h"
+#include "engine/scene/Routine.h"
+#include "social/AbstractRecordData.h"
+
+namespace tamsel {
+
+class BaseDto;
+
+class MsgMgr : public Manager<MsgMgr> {
+public:
+    /// Takes in the "msg_data" of a poll's reply, and deals them a frame later.
+    void ParseMsgData(const BaseDto& dto);
+    Routine ToDealMsg();
+    void CheckMsgList(const Ptr<FreshNewsData>& msg);
+
+    // The answers to the questions
+    static void OnClickAgreeFrd(const Ptr<FreshNewsData>& msg);
+    static void OnClickAgreeAdopt(const Ptr<FreshNewsData>& msg);
+    static void OnClickRefuseAdopt(const Ptr<FreshNewsData>& msg);
+
+    /// Received and not dealt yet.
+    std::vector<Ptr<FreshNewsData>> msgList;
+
+private:
+    void DealAlertKind(const Ptr<FreshNewsData>& msg);
+    void DealFriendsKind(const FreshNewsData& msg);
+    static void Ask(const Ptr<FreshNewsData>& msg, void (*agree)(const Ptr<FreshNewsData>&),
+                    void (*refuse)(const Ptr<FreshNewsData>&));
+    static void DealMsg10019(const FreshNewsData& msg);
+};
+
+}  // namespace tamsel
