@@ -54,7 +54,7 @@ Fields NameArguments(const std::string& name, const std::string& parameters,
     return fields;
 }
 
-/// `send <module> <cmd> key=value...` as the request that it stands for.
+/// `<module> <cmd> key=value...` as the request that it stands for; the words start with a verb.
 Incoming Command(const std::vector<std::string>& words, WireForm form) {
     Incoming incoming;
     incoming.form = form;
@@ -63,7 +63,7 @@ Incoming Command(const std::vector<std::string>& words, WireForm form) {
     incoming.fields = {{"msg", words[1]}, {"cmd", words[2]}};
     for (auto word = words.begin() + 3; word != words.end(); ++word) {
         const std::size_t equals = word->find('=');
-        if (equals == std::string::npos) throw std::runtime_error("usage: send module cmd key=value...");
+        if (equals == std::string::npos) throw std::runtime_error("usage: send|room module cmd key=value...");
         incoming.fields.emplace_back(word->substr(0, equals), word->substr(equals + 1));
     }
     return incoming;
@@ -164,6 +164,16 @@ Json Backend::Decline(const Incoming& incoming, int retVal, int retType) {
     return Run(0, incoming, [&](Request& request) { request.reply = {{"ret_val", retVal}, {"ret_type", retType}}; });
 }
 
+Incoming Backend::InPlayersRoom(Incoming incoming) {
+    int player = 0;
+    Run(0, {}, [&](Request& request) { player = LatestLogin(request); });
+    const std::lock_guard lock(mutex);
+    for (const auto& [room, members] : realm.rooms)
+        if (std::ranges::find(members, player) != members.end()) incoming.room = room;
+    if (incoming.room.empty()) throw std::runtime_error("the player is in no room");
+    return incoming;
+}
+
 Json Backend::Control(std::vector<std::string> words) {
     int userId = 0;
     if (words.size() > 2 && words[0] == "as") {
@@ -173,6 +183,8 @@ Json Backend::Control(std::vector<std::string> words) {
         Run(0, {}, [&](Request& request) { userId = LatestLogin(request); });
     }
     if (words.size() >= 3 && words[0] == "send") return AnswerAs(userId, Command(words, WireForm::UrlEncoded));
+    if (words.size() >= 4 && words[0] == "room")
+        return AnswerAs(userId, InPlayersRoom(Command(words, WireForm::Socket)));
     for (auto nameEnd = words.end(); nameEnd != words.begin(); --nameEnd) {
         const auto found = registry.Controls().find(Join({words.begin(), nameEnd}, " "));
         if (found == registry.Controls().end()) continue;

@@ -56,6 +56,8 @@ private:
     std::pair<int, bool> Identify(const Incoming& incoming);
     /// As Run, at that date.
     Json RunAt(Time now, int callerId, const Incoming& incoming, const Handler& handler);
+    /// For a control: the request as if it came from the room that the player who logged in last is in.
+    Incoming InPlayersRoom(Incoming incoming);
     Json Refused(int callerId, const Incoming& incoming, const Refusal& refusal);
 
     const std::function<double()> clock;

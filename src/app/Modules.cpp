@@ -35,7 +35,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<ParkAction>(ParkConst::MSG_VAL);
     actions.AddAction<StreetAction>(StreetConst::MSG_VAL);
     actions.AddAction<FrdAction>(FrdConst::MSG_VAL);
-    // TODO(social): actions.AddAction<ChatAction>("chat");
+    actions.AddAction<ChatAction>(ChatConst::MSG_VAL);
     // TODO(beauty): actions.AddAction<CharmAction>("charm");
     actions.AddAction<MiniGameAction>(MiniGameConst::MSG_VAL);
     // TODO(social): actions.AddAction<GiftAction>("gift");

@@ -9,6 +9,7 @@
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
 #include "shop/Shop.h"
+#include "social/Social.h"
 #include "store/TradeMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetGrowMgr.h"
@@ -48,7 +49,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     TaskMgr::i().SetXml(tables.Worded("cfg_task"));
     AchievementMgr::i().SetXml(tables.Worded("cfg_achieve"));
     UserGuideMgr::i().SetXml(tables.Worded("cfg_userGuide"));
-    // TODO(social): FacePrototypeTable::i().SetXml(tables.Plain("faceCfg"));
+    FacePrototypeTable::i().SetXml(tables.Plain("faceCfg"));
     ParkLobbyHousePrototypeTable::i().SetXml(tables.Worded("parkLobbyHouseCfg"));
     ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));
     // TODO(activities): VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
@@ -67,7 +68,8 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     NAIBehaviorMgr::i().SetXml(tables.Plain("nai/cfg_naibehavior"));
     NAIStateMgr::i().SetXml(tables.Plain("nai/cfg_naistate"));
     NAIMgr::i().SetXml(tables.Plain("nai/cfg_nai"));
-    // TODO(social): BubbleMgr::i().SetXml(tables.Plain("cfg_bubble"));
+    BubbleMgr::i().SetXml(tables.Plain("cfg_bubble"));
+    CharactersFilter::SetXml(tables.Plain("charactersFilterCfg"));
     FamilyMgr::i().SetXmlFamilyLevel(tables.Worded("cfg_family_level"));
     FamilyMgr::i().SetXmlFamilyPosition(tables.Worded("cfg_family_position"));
     FamilyMgr::i().SetXmlFamilyPower(tables.Worded("cfg_family_power"));

@@ -9,6 +9,7 @@
 #include "sandbox/modules/park/ParkResidents.h"
 #include "sandbox/modules/park/ParkRoom.h"
 #include "sandbox/modules/pets/Pets.h"
+#include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
 namespace {
@@ -116,6 +117,7 @@ void OnCloth(Request& r) {
 }
 
 void OnBubble(Request& r) {
+    KeepBubbleStyle(r);
     const Actor actor = Sender(r);
     Tell(actor, ParkCmd::Bubble, Stamped(actor, {{"bubble_type", std::to_string(r.Int("bubble_type", 0, 99))}}));
 }

@@ -24,6 +24,9 @@ enum MessageKind { Listed = 1, Dealt = 2, FriendsChanged = 3 };
 
 bool AreFriends(User user, int otherId);
 
+/// For "park" 9: keeps the caller's bubble style, and refuses one above the caller's VIP level.
+void KeepBubbleStyle(Request& r);
+
 /// A message from `from` to `to`: the next poll of `to` brings it once, and it joins the news of `to`. The parameters
 /// are joined with "|", which is kept out of each. With `withSender` it carries the sender's whole record.
 void SendMessage(User to, User from, const char* msgId, MessageKind kind, const std::vector<std::string>& params,

@@ -156,7 +156,7 @@ void Wiring::ConnectHudHooks() {
     // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
     //               TravelBlackBackgroundUI::CloseUI();
     // TODO(social): UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(FreshNews); });
-    // TODO(social): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
+    // TODO(relations): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
     DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
 }
 

@@ -1,0 +1,182 @@
+#include "social/chat/ui/ChatParts.h"
+
+#include <cmath>
+
+#include "client/resource/EngineTools.h"
+#include "common/DebugTool.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/UIFollowTarget.h"
+#include "game/tool/Pictures.h"
+#include "petai/NNPetAI.h"
+#include "social/chat/ChatProtocol.h"
+#include "social/chat/ui/ChatUI.h"
+#include "ui/WindowKit.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+
+REGISTER_COMPONENT(FaceItemAttr);
+REGISTER_COMPONENT(ParkUIFaceWindow);
+REGISTER_COMPONENT(FaceControl);
+REGISTER_COMPONENT(BubbleItem);
+REGISTER_COMPONENT(BubbleUI);
+REGISTER_COMPONENT(ChatContentCtrl);
+
+// Faces
+
+void FaceItemAttr::Bind(Binder& bind) {
+    BIND_FIELDS(bind, sp);
+    BIND_HANDLERS(bind, OnClickFace);
+}
+
+void FaceItemAttr::SetData(Ptr<FaceData> face) {
+    mData = std::move(face);
+    if (mData) sp->SetSprite(mData->iconName);
+}
+
+void FaceItemAttr::OnClickFace() {
+    if (!mData) return;
+    ChatUI::UseFace(UserMgr::i().strMyUserId(), *mData);
+    if (const Ref<ChatUI> chat = ChatUI::i()) chat->OnClickFace();
+}
+
+void ParkUIFaceWindow::Bind(Binder& bind) {
+    BIND_FIELDS(bind, faceTable);
+}
+
+void ParkUIFaceWindow::Start() {
+    facesDatas = FacePrototypeTable::ReadFaces(EngineTools::GetResources<std::string>("xml/faceCfg"));
+    for (std::size_t n = 0; n < facesDatas.size() && n < faceTable.size(); ++n) faceTable[n]->SetData(facesDatas[n]);
+}
+
+void FaceControl::Bind(Binder& bind) {
+    BIND_FIELDS(bind, mSprite, goFollow);
+    BIND_HANDLERS(bind, OnTweenAlphaFinished);
+}
+
+void FaceControl::SetFace(const FaceData& face, const Ref<NNPetAI>& petAI) {
+    mSprite->SetSprite(face.iconName);
+    if (petAI) UIFollowTarget::AddToPetHead(petAI, goFollow, 0, 64, 0, -7);
+}
+
+void FaceControl::OnTweenAlphaFinished() {
+    GetNode().Destroy();
+}
+
+// Bubble styles
+
+void BubbleItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, sprVip, sprItem, sprSel, sprBg);
+    BIND_HANDLERS(bind, OnClickItem);
+}
+
+void BubbleItem::SetData(const Ptr<TsWrapItemData>& row, int) {
+    if (const auto style = std::dynamic_pointer_cast<CfgBubbleItem>(row)) InitData(style);
+}
+
+void BubbleItem::InitData(const Ptr<CfgBubbleItem>& style) {
+    data = style;
+    FreshLanguage();
+    SetActive(sprVip, style->vip >= 1);
+    if (style->vip >= 1) sprVip->SetSprite("vip" + std::to_string(style->vip));
+    sprItem->SetSize(style->itemSize);
+    sprItem->SetSprite(style->iconName);
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me && me->mChatBubbleType == style->id)
+        ToSel();
+    else
+        ToUnSel();
+}
+
+void BubbleItem::ToSel() {
+    curSel = this;
+    SetActive(sprSel, true);
+    sprBg->SetSprite(BG_SPR_NAME_SEL);
+}
+
+void BubbleItem::ToUnSel() {
+    SetActive(sprSel, false);
+    sprBg->SetSprite(BG_SPR_NAME_NORMAL);
+}
+
+void BubbleItem::OnClickItem() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!data || !me || me->mChatBubbleType == data->id) return;
+    if (me->VipLevel() < data->vip) return TipMgr::i().Alert(LocalLang::POOR_VIP_LEVEL_TO_USE(data->vip));
+    if (curSel) curSel->ToUnSel();
+    me->mChatBubbleType = data->id;  // at once, before the server answers
+    ToSel();
+    const auto dto = GetDto<BubbleDto>();
+    dto->bubbleType = data->id;
+    dto->userId = me->userId;
+    GetLogic<ChatLogic>().SetBubble(dto);
+}
+
+void BubbleUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, grid);
+    BIND_HANDLERS(bind, GC);
+}
+
+void BubbleUI::Start() {
+    for (std::size_t n = 0; n < grid.size(); ++n) {
+        const Ptr<CfgBubbleItem> style = BubbleMgr::i().bubbleCfg2Id.contains(static_cast<int>(n) + 1)
+                                             ? BubbleMgr::i().bubbleCfg2Id.at(static_cast<int>(n) + 1)
+                                             : nullptr;
+        if (style) grid[n]->InitData(style);
+    }
+}
+
+// The bubble over a dog
+
+void ChatContentCtrl::Bind(Binder& bind) {
+    BIND_FIELDS(bind, userImg, chatText, lbTime, lbName, objContent, objRecord, objChild, goFollow, sprBg);
+    BIND_HANDLERS(bind, OnClickBubble, OnTweenAlphaFinished);
+}
+
+void ChatContentCtrl::Prepare(const Ptr<UserData>& user, const Ref<NNPetAI>& petAI) {
+    userData = user;
+    GameTool::InitDefaultUserHeadImg(user, userImg);
+    GameTool::GetHeadImg(user, Callback([this](const Ptr<Texture>& picture) {
+                             if (picture) userImg->SetTexture(picture);
+                         }));
+    // A type that the table lacks draws the first style.
+    if (const Ptr<CfgBubbleItem> style = BubbleMgr::i().StyleOf(user->mChatBubbleType)) {
+        sprBg->SetSprite(style->iconName);
+        objChild->SetLocalPosition(style->chatOff);
+        sprBg->SetSize(style->size);
+        if (petAI) UIFollowTarget::AddToPetHead(petAI, goFollow, style->followOff.x, style->followOff.y, 0, 5);
+    }
+    lbName->SetText(user->m_NickName);
+}
+
+void ChatContentCtrl::SetChatContent(const Ptr<UserData>& user, const std::string& content, const Ref<NNPetAI>& petAI) {
+    if (!user) return;
+    Prepare(user, petAI);
+    chatText->SetText(content);
+    SetActive(objContent, true);
+    SetActive(objRecord, false);
+}
+
+void ChatContentCtrl::SetData(const Ptr<UserData>& user, const Ptr<engine::AudioClip>& clip, int seconds,
+                              const Ref<NNPetAI>& petAI) {
+    if (!user) return;
+    mClip = clip;
+    Prepare(user, petAI);
+    lbTime->SetText(std::to_string(seconds) + " \"");
+    SetActive(objContent, false);
+    SetActive(objRecord, true);
+}
+
+void ChatContentCtrl::OnClickBubble() {
+    if (const Ref<AudioFactory> audio = AudioFactory::i(); audio && mClip) audio->StartPlayVoice(mClip, false);
+}
+
+void ChatContentCtrl::OnTweenAlphaFinished() {
+    GetNode().Destroy();
+}
+
+}  // namespace tamsel

@@ -1,0 +1,144 @@
+// The room's chat: the mark-up of its lines, the word filter, the checks on a peer's voice message, the tables of faces
+// and bubbles, and the log's hundred lines of which it shows fifty.
+#include <gtest/gtest.h>
+
+#include "common/JSONObject.h"
+#include "engine/richtext/RichTextView.h"
+#include "social/Social.h"
+#include "tools/drive/Driver.h"
+#include "world/user/UserData.h"
+
+namespace tamsel {
+namespace {
+
+UserData Named(const std::string& name) {
+    UserData user;
+    user.m_NickName = name;
+    return user;
+}
+
+TEST(ChatText, LinesAreTheTemplatesWithTheWordsAsTyped) {
+    CharactersFilter::FilterTable.clear();
+    const ChatTextBuilder builder("Robin");
+    EXPECT_EQ(builder.GetChatText(Named("Ma<b>ple"), "a&b"),
+              "<p align=left><img src='ParkUIAtlas/VIP0'><font size= 32   color=#EC7D18>Ma&lt;b&gt;ple:</font>"
+              "<font size= 32  color=#976639>a&amp;b </font></p>");
+    EXPECT_EQ(builder.GetChatVoice(Named("Maple"), ChatTextBuilder::VOICE_ICON, "ff", "2 \""),
+              "<p align=left><a href='0000ff'><img src='ParkUIAtlas/VIP0'><font size= 32   color=#EC7D18>Maple:</font>"
+              "<font size= 32   color=#976639><img src='ParkUIAtlas/voice'>&nbsp;&nbsp;2 &quot;</font></a></p>");
+    EXPECT_EQ(ChatTextBuilder::LinkText("ffffff"), "ffffff");
+    EXPECT_EQ(ChatTextBuilder::LinkText("1a"), "00001a");
+    EXPECT_EQ(ChatTextBuilder::VipBadge(8), "");
+    const std::string long150(150, 'x');
+    EXPECT_NE(builder.GetChatText(Named("M"), long150).find(std::string(100, 'x') + " <"), std::string::npos);
+    EXPECT_EQ(builder.GetChatText(Named("M"), long150).find(std::string(101, 'x')), std::string::npos);
+}
+
+TEST(ChatText, TheFilterMasksEachWordInTheTablesOrder) {
+    CharactersFilter::SetXml(R"(<F><W str="ab"/><W other="zz"/></F>)");
+    EXPECT_EQ(CharactersFilter::FilterCharacters("xabyab"), "x**y**");
+    EXPECT_EQ(CharactersFilter::FilterCharacters("zz"), "zz");
+    CharactersFilter::SetXml(R"(<F><W str="abc,bc"/></F>)");
+    EXPECT_EQ(CharactersFilter::FilterCharacters("abcd"), "***d");
+    CharactersFilter::SetXml(R"(<F><W str="bc,abc"/></F>)");
+    EXPECT_EQ(CharactersFilter::FilterCharacters("abcd"), "a**d");
+    CharactersFilter::SetXml(R"(<F><W str="笨蛋"/></F>)");
+    EXPECT_EQ(CharactersFilter::FilterCharacters("你笨蛋"), "你**");
+    CharactersFilter::FilterTable.clear();
+}
+
+TEST(ChatVoice, APeersAnnouncementIsCheckedBeforeAnythingIsDownloaded) {
+    const auto sound = [](const std::string& changes) {
+        std::string json = R"({"user_id": 10001, "record_file": "record/10001/record_3", "record_send_count": 1,
+            "record_data_idx": 0, "record_cnt": 25, "record_data_len": 16000, "record_data_length": 3750)";
+        return ChatAction::IsSoundAnnouncement(JSONObject::Parse(json + changes + "}")->Recd());
+    };
+    EXPECT_TRUE(sound(""));
+    const char* unsound[] = {
+        R"(, "record_file": "xml/cfg_item")",
+        R"(, "record_file": "record/10002/record_3")",
+        R"(, "record_file": "record/10001/../x")",
+        R"(, "record_cnt": -1)",
+        R"(, "record_cnt": 20000)",
+        R"(, "record_data_len": 640)",
+        R"(, "record_data_length": 16001)",
+        R"(, "record_send_count": 0)",
+        R"(, "record_send_count": 251)",
+        R"(, "record_data_idx": 1)",
+        R"(, "record_cnt": "25x")",
+    };
+    for (const char* change : unsound) EXPECT_FALSE(sound(change)) << change;
+}
+
+TEST(ChatVoice, PartsAreJoinedAsTheyComeAndTheMessageIsWholeWithAll) {
+    ArrayDataCombiner combiner(4, 2);
+    const std::vector<float> second{3, 4}, first{1, 2};
+    EXPECT_FALSE(combiner.SetDataPart(1, second));
+    EXPECT_TRUE(combiner.SetDataPart(0, first));
+    EXPECT_EQ(combiner.Data(), (std::vector<float>{3, 4, 1, 2}));
+}
+
+TEST(ChatTables, FacesAndBubbleStyles) {
+    const auto faces = FacePrototypeTable::ReadFaces(R"(<F><Face id="abc" iconName="a"/><Face id="2"/></F>)");
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_EQ(faces[0]->id, 0);
+    BubbleMgr bubbles;
+    bubbles.SetXml(R"(<B><Bubble id="1" size="10.2,20"/><Bubble id="4" vip="3"/></B>)");
+    EXPECT_EQ(bubbles.StyleOf(1)->size, Vec2(11, 20));
+    EXPECT_EQ(bubbles.StyleOf(4)->size, Vec2(1, 1));
+    EXPECT_EQ(bubbles.StyleOf(9)->id, 1) << "a type without a style draws style 1";
+}
+
+class ChatLog : public testing::Test {
+protected:
+    ChatLog() {
+        driver.Run("include parts/new-player.drive\nchat-room");
+        chat = ChatUI::i();
+    }
+    void Add(int from, int to) {
+        for (int n = from; n <= to; ++n) chat->AddText(maple, fmt::format("line{}.", n), true);
+    }
+    bool Shows(int n) const { return chat->ShownMarkup().find(fmt::format("line{}.", n)) != std::string::npos; }
+
+    drive::Driver driver;
+    Ref<ChatUI> chat;
+    UserData maple = Named("Maple");
+};
+
+TEST_F(ChatLog, ItShowsTheLastFiftyAndDropsFiftyAtATime) {
+    Add(1, 1);
+    EXPECT_EQ(chat->html->GetKeep(), engine::RichTextView::Keep::Top) << "the first line keeps the top";
+    Add(2, 51);
+    EXPECT_EQ(chat->html->GetKeep(), engine::RichTextView::Keep::Bottom);
+    EXPECT_FALSE(Shows(1));
+    EXPECT_TRUE(Shows(2) && Shows(51));
+    Add(52, 101);
+    EXPECT_EQ(chat->LineCount(), 51);
+    EXPECT_FALSE(Shows(51));
+    EXPECT_TRUE(Shows(52) && Shows(101));
+    EXPECT_EQ(chat->AddText(maple, "", true), "") << "an empty line is none";
+    EXPECT_EQ(chat->LineCount(), 51);
+}
+
+TEST_F(ChatLog, TheStripOpensIntoTheBigView) {
+    driver.Wait(0.5);
+    EXPECT_EQ(chat->html->Size(), Vec2(740, 80));
+    chat->ClickChatContent();
+    chat->ClickChatContent();  // while it moves
+    EXPECT_EQ(chat->html->Size(), Vec2(740, 280));
+    driver.Wait(1);
+    EXPECT_FALSE(chat->chatContentSmall());
+}
+
+TEST_F(ChatLog, VoiceLinesAreNumberedAndTheirNumbersPlay) {
+    chat->AddVoice(maple, nullptr, 2.5f, true);
+    EXPECT_EQ(chat->audioClipIndex(), 1);
+    EXPECT_NE(chat->ShownMarkup().find("href='000001'"), std::string::npos);
+    EXPECT_NE(chat->ShownMarkup().find("2 &quot;"), std::string::npos) << "2.5 s rounds half to even";
+    chat->AddVoice(maple, nullptr, 3.5f, false);
+    EXPECT_EQ(chat->audioClipIndex(), 1) << "without refresh nothing moves";
+    EXPECT_EQ(chat->LineCount(), 1);
+}
+
+}  // namespace
+}  // namespace tamsel
