@@ -11,6 +11,7 @@
 #include "park/Park.h"
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeProtocol.h"
+#include "race/Race.h"
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "store/TradeProtocol.h"
@@ -43,7 +44,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     // TODO(social): actions.AddAction<MsgBoradAction>("msg_board");
     actions.AddAction<FreshNewsAction>(MsgConst::MSG_VAL);
     // TODO(beauty): actions.AddAction<BeautyAction>("bty");
-    // TODO(race): actions.AddAction<RaceAction>("race");
+    actions.AddAction<RaceAction>(RaceConst::MSG_VAL);
     // TODO(relations): actions.AddAction<BabyAction>("baby");
     // TODO(activities): actions.AddAction<LoginAwardsAction>("login_reward");
     actions.AddAction<TaskAction>("task");

@@ -8,6 +8,7 @@
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "race/Race.h"
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "store/TradeMgr.h"
@@ -41,8 +42,8 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(beauty): PetPrimpMgr::i().SetCfgXml(tables.Worded("cfg_mlxc"));
     // TODO(activities): ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
     // TODO(activities): CommonActivityMgr::i().SetXml(tables.Worded("cfg_activity"));
-    // TODO(race): RaceMgr::i().SetXml(tables.Plain("race"));
-    // TODO(race): RaceMgr::i().SetXmlAward(tables.Plain("race_award"));
+    RaceMgr::SetXml(tables.Plain("race"));
+    RaceMgr::SetXmlAward(tables.Plain("race_award"));
     // TODO(social): GiftMgr::i().SetXml(tables.Plain("cfg_gift"));
     PetTypeCfgMgr::i().SetXml(tables.Plain("cfg_pettype"));
     PetPartCfgMgr::i().SetXml(tables.Plain("cfg_petpart"));

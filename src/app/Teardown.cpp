@@ -6,6 +6,7 @@
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
+#include "race/Race.h"
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "street/Street.h"
@@ -40,6 +41,7 @@ void Wiring::ClearPlayerData() {
     FamilyMgr::GC();
     // TODO(activities): clear the activities
     // TODO(travel): clear TravelMgr
+    RaceMgr::Drop();  // its counts, record, rankings, opponents and friends' dogs; the tables stay
     EngineTools::GC();
     // TODO(activities): clear CommonActivityMgr
 }

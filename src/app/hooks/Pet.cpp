@@ -15,6 +15,7 @@
 #include "pet/ui/PetChooseUI.h"
 #include "pet/ui/PetInfoUI.h"
 #include "pet/ui/StorageUI.h"
+#include "race/Race.h"
 #include "social/Social.h"
 #include "ui/PopUps.h"
 #include "world/items/BagMgr.h"
@@ -59,9 +60,10 @@ void Wiring::ConnectPetHooks() {
     });
     PetAction::ReplyReaders[PetConst::CMD_GET_All_PETS].Connect(
         [](BaseDto& reply) { ParkMgr::i().ParseParkPetsData(reply.Recd()); });
-    // TODO(race): PetAction::ReplyReaders[CMD_GET_All_PETS_BY_USERID].Connect(...):
-    // RaceMgr::i().ParseFrdPetsData(json) while isNeedParse
-    // TODO(social): and otherwise GiftMgr::i().ParseGiftPetsData(json)
+    PetAction::ReplyReaders[PetConst::CMD_GET_All_PETS_BY_USERID].Connect([](BaseDto& dto) {
+        if (RaceMgr::Exists() && RaceMgr::i().isNeedParse) return void(RaceMgr::i().ParseFrdPetsData(dto.Recd()));
+        // TODO(social): and otherwise GiftMgr::i().ParseGiftPetsData(json)
+    });
     // TODO(relations): PetAction::ReplyReaders[CMD_DONATION].Connect(...): PetDonateMgr::i().ParsePetDonateMsg(json);
     // the requests GetBlessingType, GetDonateJob, GetJobBlessing, OnSelectJob, GetBlessingItem are PetDonateMgr's own
     // TODO(relations): PetInfoUI::ShowRelations.Connect(...): InterLogic::GetInterData with the pet id, answered to

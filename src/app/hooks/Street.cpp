@@ -5,6 +5,7 @@
 #include "bag/ui/BagUI.h"
 #include "family/Family.h"
 #include "minigames/Minigames.h"
+#include "race/Race.h"
 #include "social/Social.h"
 #include "street/scene/StreetScene.h"
 #include "street/ui/StreetUI.h"
@@ -33,7 +34,7 @@ void Wiring::ConnectStreetHooks() {
     StreetMgr::EffectParent.Connect([](const Ref<Node>& anchor) {
         if (const Ref<StreetScene> street = StreetScene::i()) street->SetEffectParent(anchor);
     });
-    // TODO(race): StreetMgr::HandCacheToRace.Connect(...): RaceLogic::InitHomeDataList(cards)
+    StreetMgr::HandCacheToRace.Connect(&RaceLogic::InitHomeDataList);
     StreetMgr::LoadFriends.Connect([] { FrdMgr::i().LoadFrdData(false); });
     StreetMgr::SaveFriends.Connect([] { FrdMgr::i().SaveFrdToFile(); });
     StreetMgr::FreshFriends.Connect([] {

@@ -1,0 +1,420 @@
+#include "race/RaceMgr.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <stdexcept>
+
+#include "client/BaseDto.h"
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "common/Xml.h"
+#include "game/GlobalParameters.h"
+#include "street/Street.h"
+#include "world/pet/PetConst.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/pet/PetTypeCfgMgr.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserConst.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int AIGroupLevels = 1, AIGroupWeights = 2;
+constexpr int LastPetType = 21, LeftOutPetType = 18;
+/// Ranks from this on show as "NO.>100".
+constexpr int ShownRanks = 100;
+
+/// A whole number of a table, or an error of the table.
+int StrictInt(const std::string& name, const std::string& value) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size())
+        throw std::runtime_error(fmt::format("race table: {}=\"{}\" is not a whole number", name, value));
+    return number;
+}
+
+/// The last "id" of a group, or `fallback`.
+int GroupId(const XmlRow& group, int fallback) {
+    int id = fallback;
+    for (const XmlRow::Attribute& attribute : group.Attributes())
+        if (attribute.name == "id") id = StrictInt(attribute.name, attribute.value);
+    return id;
+}
+
+template <class Row>
+void AddOnce(std::map<int, Row>& table, const Row& row) {
+    if (!table.emplace(row.id, row).second)
+        throw std::runtime_error(fmt::format("race table: id {} is given twice", row.id));
+}
+
+AIIntelligence ReadLevel(const XmlRow& row) {
+    AIIntelligence level;
+    for (const XmlRow::Attribute& attribute : row.Attributes()) {
+        if (attribute.name == "id") level.id = StrictInt(attribute.name, attribute.value);
+        if (attribute.name == "avoid") level.avoidProbality = StrictInt(attribute.name, attribute.value);
+        if (attribute.name == "added") level.addedProbality = StrictInt(attribute.name, attribute.value);
+    }
+    return level;
+}
+
+AIDistribution ReadWeights(const XmlRow& row) {
+    AIDistribution weights;
+    for (const XmlRow::Attribute& attribute : row.Attributes()) {
+        if (attribute.name == "id") weights.id = StrictInt(attribute.name, attribute.value);
+        if (attribute.name == "ai") weights.ai = attribute.value;
+    }
+    return weights;
+}
+
+RaceAwardItem ReadAward(const XmlRow& row) {
+    RaceAwardItem award;
+    for (const XmlRow::Attribute& attribute : row.Attributes()) {
+        if (attribute.name == "id") award.id = StrictInt(attribute.name, attribute.value);
+        if (attribute.name == "gold") award.gold = StrictInt(attribute.name, attribute.value);
+        if (attribute.name == "exp") award.exp = StrictInt(attribute.name, attribute.value);
+    }
+    return award;
+}
+
+}  // namespace
+
+// The tables
+
+void RaceMgr::SetXml(std::string_view xml) {
+    if (xml.empty()) return;
+    aiIntelligenceDic.clear();
+    aiDistributionDic.clear();
+    for (const XmlRow& group : XmlRows(xml)) {
+        const int id = GroupId(group, 0);
+        for (const XmlRow& row : group.Children()) {
+            if (id == AIGroupLevels) AddOnce(aiIntelligenceDic, ReadLevel(row));
+            if (id == AIGroupWeights) AddOnce(aiDistributionDic, ReadWeights(row));
+        }
+    }
+}
+
+void RaceMgr::SetXmlAward(std::string_view xml) {
+    if (xml.empty()) return;
+    raceAwardDic.clear();
+    for (const XmlRow& group : XmlRows(xml)) {
+        std::map<int, RaceAwardItem>& places = raceAwardDic[GroupId(group, 1)];
+        for (const XmlRow& row : group.Children()) {
+            const RaceAwardItem award = ReadAward(row);
+            places[award.id] = award;
+        }
+    }
+}
+
+std::optional<RaceAwardItem> RaceMgr::GetRaceAward(int type, int place) {
+    const auto kind = raceAwardDic.find(type);
+    if (kind == raceAwardDic.end()) return std::nullopt;
+    const auto row = kind->second.find(place);
+    if (row == kind->second.end()) return std::nullopt;
+    return row->second;
+}
+
+// The course
+
+int RaceMgr::GetItemCount(RaceType type) {
+    switch (type) {
+        case RaceType::PROMOTIONINTERMEDIATERACE: return intermediateItemNum;
+        case RaceType::PROMOTIONADVANCEDRACE: return advancedItemNum;
+        case RaceType::PROMOTIONPROFESSIONRACE: return professionItemNum;
+        default: return primaryItemNum;
+    }
+}
+
+int RaceMgr::GetItemInterval(RaceType type) {
+    switch (type) {
+        case RaceType::PROMOTIONINTERMEDIATERACE: return intermediateItemInterval;
+        case RaceType::PROMOTIONADVANCEDRACE: return advancedItemInterval;
+        case RaceType::PROMOTIONPROFESSIONRACE: return professionItemInterval;
+        default: return primaryItemInterval;
+    }
+}
+
+int RaceMgr::GetTrackNumber(RaceType type) {
+    switch (type) {
+        case RaceType::PROMOTIONINTERMEDIATERACE: return intermediateTarckNumber;
+        case RaceType::PROMOTIONADVANCEDRACE: return advancedTarckNumber;
+        case RaceType::PROMOTIONPROFESSIONRACE: return professionTarckNumber;
+        default: return primaryTarckNumber;
+    }
+}
+
+float RaceMgr::GetTerminalPositionX(RaceType type) {
+    return firstTrackPosition.x - static_cast<float>(trackInterval * (GetTrackNumber(type) - 1)) -
+           static_cast<float>(terminalIntervalTrack);
+}
+
+float RaceMgr::Clamp(float rate) {
+    return std::clamp(rate, minFSpeed, maxFSpeed);
+}
+
+// A race
+
+RaceMgr::RaceMgr() = default;
+
+void RaceMgr::ResetRace() {
+    currentRaceType = RaceType::NONE;
+    finishedPets.clear();
+    allRacers.clear();
+    itemList.clear();
+    coinNum = energyNum = bindBoneNum = currentRacers = 0;
+    playerHurdlingDistance = fSpeed = 0;
+    hurdleRandom = hurdleCollectCount = selectedTrackIdx = betResult = realWinnnerIdx = 0;
+}
+
+void RaceMgr::InitRace() {
+    if (!currentPet) currentPet = GlobalParameters::CurSelectedMyPetData();
+    ResetRace();
+}
+
+void RaceMgr::GC() {
+    ResetRace();
+    currentPet = nullptr;
+    frdPetDataDic.clear();
+}
+
+void RaceMgr::PrepareRace(RaceType type, int betTrackIdx) {
+    currentRaceType = type;
+    selectedTrackIdx = betTrackIdx;
+    if (IsFieldRace(type)) palyerTrackId = 5;
+    if (type == RaceType::HURDlERACE) {
+        palyerTrackId = 2;
+        hurdleRandom = CommonUtils::GetRandomInt(1, RaceConst::HURDLE_MAX_RANDOM_NUM + 1);
+        hurdleCollectCount = 0;
+        DebugTool::Log("hurdleRandom : {}", hurdleRandom);
+    }
+    if (type == RaceType::BETRACE) {
+        palyerTrackId = 1;
+        itemList = DrawBetRows();
+    }
+}
+
+std::vector<int> RaceMgr::DrawBetRows() {
+    constexpr int Mat = 2, MostMats = 2;
+    std::vector<int> rows;
+    int mats = 0;
+    for (int row = 0; row < primaryItemNum; ++row) {
+        int kind = CommonUtils::GetRandomInt(0, 3);
+        while (kind == Mat && mats >= MostMats) kind = CommonUtils::GetRandomInt(0, 3);
+        if (kind == Mat) ++mats;
+        rows.push_back(kind);
+    }
+    return rows;
+}
+
+void RaceMgr::AddAward(int type, int num) {
+    if (type == 1) coinNum += num;
+    if (type == 2) bindBoneNum += num;
+    if (type == 3) energyNum += num;
+    MoneyChanged();
+}
+
+bool RaceMgr::ChangeTrackUp() {
+    if (palyerTrackId <= 1) return false;
+    --palyerTrackId;
+    return true;
+}
+
+bool RaceMgr::ChangeTrackDown() {
+    if (palyerTrackId > 2) return false;
+    ++palyerTrackId;
+    return true;
+}
+
+void RaceMgr::UpdateRaceLength(float metres) {
+    playerHurdlingDistance = metres;
+    if (hurdleRandom > 0) hurdleCollectCount = static_cast<int>(metres / static_cast<float>(hurdleRandom));
+    LengthChanged(metres);
+}
+
+bool RaceMgr::DoRunEnd(int lane) {
+    if (finishedPets.empty()) realWinnnerIdx = lane;
+    DebugTool::Log("DoRunEnd id : {}", lane);
+    finishedPets.push_back(lane);
+    return static_cast<int>(finishedPets.size()) >= currentRacers;
+}
+
+int RaceMgr::PlayerPlace() const {
+    const auto found = std::ranges::find(finishedPets, palyerTrackId);
+    return found == finishedPets.end() ? 0 : static_cast<int>(found - finishedPets.begin()) + 1;
+}
+
+void RaceMgr::DoRaceEnd() {
+    if (currentRaceType == RaceType::HURDlERACE) {
+        HurdleRaceEnded();
+        UpdateRaceLength(playerHurdlingDistance);
+        return TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_CRAZY_HURDLE, 1, true);
+    }
+    if (currentRaceType == RaceType::BETRACE) {
+        DebugTool::Log("winner : {}", realWinnnerIdx);
+        return BetRaceEnded();
+    }
+    const int place = PlayerPlace();
+    if (place == 0) return;
+    FieldRaceEnded(place, currentRacers);
+    if (place != 1) return;
+    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_CHAMPION, 1, true);
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_RACE_CHAMPION, 1, true);
+}
+
+// Opponents
+
+void RaceMgr::InitHomeDataList(const StreetCache& cache) {
+    homeDataList.clear();
+    for (const auto& [record, block] : cache)
+        for (const auto& [plate, home] : block)
+            if (home) homeDataList.push_back(home);
+}
+
+int RaceMgr::DrawPetType(bool leaveOut18) {
+    const PetTypeCfgMgr& types = PetTypeCfgMgr::i();
+    std::vector<int> usable;
+    for (int type = 1; type <= LastPetType; ++type) {
+        if (leaveOut18 && type == LeftOutPetType) continue;
+        if (const auto row = types.GetDataById(type); row && row->IsUse()) usable.push_back(type);
+    }
+    // A table without such a breed would have the draw go on for ever.
+    if (usable.empty()) return 1;
+    return usable[CommonUtils::GetRandomInt(0, static_cast<int>(usable.size()))];
+}
+
+RandomRacerData RaceMgr::DrawRacer(const HomeInfoData& home) const {
+    RandomRacerData racer;
+    const Ptr<UserData>& owner = home.m_userdata;
+    racer.userData = owner->CopyBaseInfo();
+    if (Ptr<PetData> pet = owner->m_MainPetData()) {
+        pet->SetUserId(owner->strUserId());
+        if (pet->m_NickName.empty()) pet->m_NickName = owner->m_NickName;
+        if (pet->m_PetType() == 0) pet->SetPetType(DrawPetType(false));
+        pet->petCfgData = PetTypeCfgMgr::i().GetDataById(pet->m_PetType());
+        racer.petData = std::move(pet);
+        return racer;
+    }
+    racer.petData->SetUserId(owner->strUserId());
+    racer.petData->SetPetType(DrawPetType(true));
+    racer.petData->petCfgData = PetTypeCfgMgr::i().GetDataById(racer.petData->m_PetType());
+    racer.petData->m_NickName = owner->m_NickName;
+    return racer;
+}
+
+bool RaceMgr::IsRacerDataValid(const std::vector<RandomRacerData>& list, const RandomRacerData& racer) {
+    const int userId = racer.userData->userId;
+    const std::string& petOwner = racer.petData->m_UserId();
+    return std::ranges::none_of(list, [&](const RandomRacerData& other) {
+        const int otherId = other.userData->userId;
+        return otherId == userId || std::to_string(otherId) == petOwner;
+    });
+}
+
+int RaceMgr::GetRandomRacerData(std::vector<RandomRacerData>& list, int num) const {
+    // Only owners not yet in the list can be drawn; with fewer of them than asked for, every one of them is taken.
+    std::vector<const HomeInfoData*> owners;
+    std::set<int> seen;
+    for (const RandomRacerData& racer : list) seen.insert(racer.userData->userId);
+    for (const Ptr<HomeInfoData>& home : homeDataList)
+        if (home && home->m_userdata && seen.insert(home->m_userdata->userId).second) owners.push_back(home.get());
+    int added = 0;
+    while (added < num && !owners.empty()) {
+        const int index = CommonUtils::GetRandomInt(0, static_cast<int>(owners.size()));
+        const HomeInfoData* home = owners[index];
+        owners.erase(owners.begin() + index);
+        RandomRacerData racer = DrawRacer(*home);
+        if (!IsRacerDataValid(list, racer)) continue;
+        list.push_back(std::move(racer));
+        ++added;
+    }
+    return added;
+}
+
+// The replies
+
+void RaceMgr::ParseRaceInitMsg(BaseDto& dto) {
+    const JsonTable data = dto.Recd().Table(RaceConst::DATA);
+    raceHurdleRecord = data.Float(RaceConst::RACE_HURDLE_BEST_DISTANCE, 0);
+    const JsonTable counts = data.Table(RaceConst::DATA_JSON);
+    raceChallengeNum = counts.Int(RaceConst::RACE_CHALLENGE_LAST_NUM, raceChallengeNum);
+    raceHurdleNum = counts.Int(RaceConst::RACE_HURDlE_LAST_NUM, raceHurdleNum);
+    racePromotionNum = counts.Int(RaceConst::RACE_PROMOTION_LAST_NUM, racePromotionNum);
+    championPoints = counts.Int(RaceConst::RACE_PROMOTION_POINT, championPoints);
+}
+
+void RaceMgr::ParseRaceResultMsg(BaseDto& dto) {
+    if (dto.RecHasKey(UserConst::DATA) && dto.resposeJSON) UserMgr::i().ParseUserData(*dto.resposeJSON);
+}
+
+void RaceMgr::ParseRaceRankMsg(BaseDto& dto) {
+    const int kind = dto.Sent().Int(RaceConst::RACE_RANK_TYPE);
+    const bool received = dto.RecHasKey(RaceConst::DATA);
+    if (kind == RaceConst::RACE_RANK_ALL) {
+        if (received) ParseRaceRankData(dto.Recd(), wholeRankDic);
+        wholeRankList = SortRankDic(wholeRankDic);
+        if (!wholeRankList.empty() && wholeRankList.front()->userData->userId == UserMgr::i().MyUserId())
+            AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_KUALAN_CHAMPION, 1, true);
+    } else if (kind == RaceConst::RACE_RANK_FRIEND) {
+        if (received) ParseRaceRankData(dto.Recd(), frdRankDic);
+        frdRankList = SortRankDic(frdRankDic);
+    }
+}
+
+void RaceMgr::ParseRaceRankData(const JsonTable& recd, RankDic& dic) {
+    dic.clear();
+    const JsonTable data = recd.Table(RaceConst::DATA);
+    if (!data) return;
+    for (const auto& [key, value] : data.Entries()) {
+        const JsonTable row = value.As<JsonTable>();
+        const auto entry = New<RaceWrapItemData>();
+        UserData& user = *entry->userData;
+        user.m_nHeadImgVer = row.Int("head_img_ver");
+        user.m_NickName = row.Base64Text("nick_name");
+        user.m_strHeadImg = row.Text("head_img");
+        user.nPlate = row.Int("plate");
+        user.userId = row.Int(RaceConst::USER_ID);
+        user.m_nGender = row.Int("user_gender");
+        entry->record = row.Float(RaceConst::RACE_HURDLE_BEST_DISTANCE);
+        dic.erase(user.userId);
+        dic[user.userId] = entry;
+    }
+}
+
+RaceMgr::RankList RaceMgr::SortRankDic(const RankDic& dic) {
+    RankList list;
+    for (const auto& [userId, entry] : dic) {
+        // Before the first that is not better: of two equal records the later stands first.
+        const auto at = std::ranges::find_if(list, [&](const auto& shown) { return shown->record <= entry->record; });
+        list.insert(at, entry);
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->rank = static_cast<int>(i) + 1;
+    return list;
+}
+
+void RaceMgr::ParseRaceBetMsg(BaseDto& dto) {
+    betResult = dto.Recd().Int(RaceConst::RACE_PLACE, 3);
+}
+
+void RaceMgr::ParseRaceHurdleMsg(BaseDto& dto) {
+    raceHurdleRank = dto.Recd().Int(RaceConst::HURDLE_RANK, 0);
+    if (raceHurdleRank == 0)
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_KUALAN_CHAMPION, 1, true);
+}
+
+bool RaceMgr::ParseFrdPetsData(const JsonTable& recd) {
+    const JsonTable pets = recd.Table(PetConst::DATA);
+    if (!pets || pets.IsEmpty()) return false;
+    const auto [key, value] = pets.Entries().front();
+    const Ptr<PetData> pet = PetDataMgr::i().ParsePetData(value.As<JsonTable>(), false);
+    if (!pet) return false;
+    frdPetDataDic[CommonUtils::ParseInt(key)] = pet;
+    return true;
+}
+
+std::string RaceMgr::RankText(int rank) {
+    return rank < ShownRanks ? fmt::format("NO.{}", rank + 1) : "NO.>100";
+}
+
+}  // namespace tamsel

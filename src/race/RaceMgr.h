@@ -1,0 +1,205 @@
+// What the client knows of the races: the two tables (how clever the computer racers are, what each place is awarded),
+// the fixed numbers of the course and the motion, the server's counts, points, record and rankings, the houses that
+// opponents are drawn from, the friends' dogs fetched for a challenge, and the state of the race being run. It knows
+// no window and no scene: the race's scene and window listen to its events.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Engine.h"
+#include "common/Manager.h"
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Node.h"
+#include "race/RaceConst.h"
+#include "race/RaceData.h"
+
+namespace tamsel {
+
+class BaseDto;
+class HomeInfoData;
+class JsonTable;
+class PetData;
+
+class RaceMgr : public Manager<RaceMgr> {
+public:
+    using RankDic = OrderedMap<int, Ptr<RaceWrapItemData>>;
+    using RankList = std::vector<Ptr<RaceWrapItemData>>;
+    using StreetCache = std::map<int, std::map<int, Ptr<HomeInfoData>>>;
+
+    // The tables, shared by every player of the run
+
+    /// "xml/race": group 1 the AI levels, group 2 the weights of the levels by race kind. Throws on a value that is
+    /// not a whole number or on an id given twice in a group.
+    static void SetXml(std::string_view xml);
+    /// "xml/race_award": one group of places per race kind; a group without an id is kind 1.
+    static void SetXmlAward(std::string_view xml);
+
+    static inline std::map<int, AIIntelligence> aiIntelligenceDic;
+    static inline std::map<int, AIDistribution> aiDistributionDic;
+    static inline std::map<int, std::map<int, RaceAwardItem>> raceAwardDic;
+
+    /// The award of a place in a race kind, or none.
+    static std::optional<RaceAwardItem> GetRaceAward(int type, int place);
+
+    // The course and the motion, in scene units and seconds
+
+    static constexpr float speedFactor = 0.6f;
+    static constexpr float minFSpeed = 1.3f, maxFSpeed = 2.6f;
+    /// A first tap this long after "GO" is a special start.
+    static constexpr float specialMinTime = 0.1f, specialMaxTime = 0.5f;
+    static constexpr float aiStartMinTime = 0.2f, aiStartMaxTime = 1.0f;
+    static constexpr int perScreenLength = 360;
+    static constexpr int speedAccelerate = 60;
+    static constexpr int specialStartSpeed = 100;
+    static constexpr int raceMaxSpeed = 300;
+    static constexpr int trackInterval = 780;
+    static constexpr int surroundingInterval = 1000;
+    static constexpr int terminalIntervalTrack = 425;
+    static constexpr int cameraIntervalRacer = 50;
+    static constexpr int cameraIntervalTerminal = 110;
+    static constexpr int cameraIntervalBackground = 550;
+    static constexpr int racerIntervalTerminal = 45;
+    static constexpr Vec3 firstTrackPosition{-670, 0, 0};
+    static constexpr Vec3 trackEuler{0}, trackScale{1};
+    static constexpr Vec3 firstSurroundingPosition{0}, surroundingEuler{0}, surroundingScale{1};
+    static constexpr Vec3 cameraStartPosition{38, 363, -785};
+    /// Where the racers of lanes 1 to 5 start, in the racers' frame.
+    static constexpr std::array<Vec3, 5> petsStartPosition{
+        {{-58, 0, 115}, {-58, 0, 58}, {-58, 0, 0}, {-58, 0, -56}, {-58, 0, -114}}};
+    /// The z of the lanes under the turned course: lane 1 first, mirrored.
+    static constexpr std::array<int, 5> barrierPositionZ{-114, -56, 0, 58, 115};
+    static constexpr int primaryTarckNumber = 3, intermediateTarckNumber = 5, advancedTarckNumber = 8,
+                         professionTarckNumber = 12;
+    static constexpr int raceItemOffsetX = -100;
+    static constexpr int primaryItemNum = 6, primaryItemInterval = 350;
+    static constexpr int intermediateItemNum = 12, intermediateItemInterval = 300;
+    static constexpr int advancedItemNum = 20, advancedItemInterval = 300;
+    static constexpr int professionItemNum = 30, professionItemInterval = 300;
+    /// Screen pixels: a vertical swipe this long changes lane, a touch that moves this little is a tap.
+    static constexpr int validMoveDistance = 50, jumpOffset = 10;
+    static constexpr int jumpSpeedY = 320;
+    static constexpr int hurdlesInterval = 250;
+    /// Metres between the endless course's accelerator rows, one after the other.
+    static constexpr std::array<int, 6> acceleratorInterval{100, 120, 140, 160, 180, 200};
+    static constexpr int acceleratedSpeed = 50;
+    /// Scene units a metre.
+    static constexpr int convertFactor = 20;
+
+    /// Item rows, their spacing and the track pieces of a race kind.
+    static int GetItemCount(RaceType type);
+    static int GetItemInterval(RaceType type);
+    static int GetTrackNumber(RaceType type);
+    /// The x of the finish gate of a race kind, under the course.
+    static float GetTerminalPositionX(RaceType type);
+    float GetTerminalPositionX() const { return GetTerminalPositionX(currentRaceType); }
+    /// The x in the racers' frame at which a racer has arrived.
+    float FinishX() const { return -GetTerminalPositionX() - racerIntervalTerminal; }
+    static float Clamp(float rate);
+
+    // What the scene and the window hear
+
+    /// The coins, bones and energy collected have changed.
+    static inline Event<> MoneyChanged;
+    static inline Event<float> ClockChanged;
+    /// Metres run in the endless race.
+    static inline Event<float> LengthChanged;
+    /// A challenge or promotion race is over: the player's place and the number of racers.
+    static inline Event<int, int> FieldRaceEnded;
+    static inline Event<> HurdleRaceEnded;
+    static inline Event<> BetRaceEnded;
+
+    RaceMgr();
+
+    // A race
+
+    /// A new race: the per-race state goes, the server's numbers, the rankings and the pool stay.
+    void InitRace();
+    /// The race scene closes: the same, and the dog and the friends' dogs are forgotten too.
+    void GC();
+    /// Takes the kind and the lane bet on, and sets the player's lane; draws the endless race's factor and the bet
+    /// race's rows.
+    void PrepareRace(RaceType type, int betTrackIdx);
+    /// The rows of the bet race: banana, hurdle or mat, never more than two mats.
+    static std::vector<int> DrawBetRows();
+    void AddAward(int type, int num);
+    bool ChangeTrackUp();
+    bool ChangeTrackDown();
+    /// Metres run in the endless race, and the collection count that follows from them.
+    void UpdateRaceLength(float metres);
+    /// A racer has arrived; whether every racer has.
+    bool DoRunEnd(int lane);
+    /// Reports the end of the race to tasks and achievements and tells the window.
+    void DoRaceEnd();
+    /// The player's place in the order of arrival, or 0.
+    int PlayerPlace() const;
+
+    // Opponents
+
+    /// Replaces the pool with every house of the street's cache, in its order.
+    void InitHomeDataList(const StreetCache& cache);
+    /// Appends up to `num` racers drawn from the pool, each of an owner not yet in the list; fewer when the pool has
+    /// no more such owners. Returns how many were added.
+    int GetRandomRacerData(std::vector<RandomRacerData>& list, int num) const;
+    static bool IsRacerDataValid(const std::vector<RandomRacerData>& list, const RandomRacerData& racer);
+    /// A breed from 1 to 21 that the table knows and uses, leaving out breed 18 for a dog made up for an owner.
+    static int DrawPetType(bool leaveOut18);
+
+    // The replies, on their thread
+
+    void ParseRaceInitMsg(BaseDto& dto);
+    void ParseRaceResultMsg(BaseDto& dto);
+    void ParseRaceRankMsg(BaseDto& dto);
+    void ParseRaceBetMsg(BaseDto& dto);
+    void ParseRaceHurdleMsg(BaseDto& dto);
+    static void ParseRaceRankData(const JsonTable& recd, RankDic& dic);
+    static RankList SortRankDic(const RankDic& dic);
+    /// Keeps the first dog of a pets reply under its owner's id; false when it holds none.
+    bool ParseFrdPetsData(const JsonTable& recd);
+    /// "NO." and the place of a 0-based rank, or "NO.>100".
+    static std::string RankText(int rank);
+
+    // The race being run
+
+    Ptr<PetData> currentPet;
+    RaceType currentRaceType = RaceType::NONE;
+    /// The slot bet on, from 1; 0 outside the bet race.
+    int selectedTrackIdx = 0;
+    int palyerTrackId = 0;
+    std::map<int, Ref<Node>> allRacers;
+    std::vector<int> finishedPets;
+    int currentRacers = 0;
+    int realWinnnerIdx = 0;
+    float fSpeed = 0;
+    float playerHurdlingDistance = 0;
+    int coinNum = 0, bindBoneNum = 0, energyNum = 0;
+    /// The kinds of the bet race's rows: 0 banana, 1 hurdle, 2 mat.
+    std::vector<int> itemList;
+    int hurdleRandom = 0;
+    int hurdleCollectCount = 0;
+    int betResult = 3;
+
+    // What the server said
+
+    float raceHurdleRecord = 0;
+    int raceHurdleRank = 10000;
+    int raceChallengeNum = 0, racePromotionNum = 0, raceHurdleNum = 0;
+    int championPoints = 0;
+    RankDic frdRankDic, wholeRankDic;
+    RankList frdRankList, wholeRankList;
+    std::vector<Ptr<HomeInfoData>> homeDataList;
+    std::map<int, Ptr<PetData>> frdPetDataDic;
+    /// A friend's dogs were asked for a challenge: the next pets reply is the race's.
+    bool isNeedParse = false;
+
+private:
+    void ResetRace();
+    RandomRacerData DrawRacer(const HomeInfoData& home) const;
+};
+
+}  // namespace tamsel
