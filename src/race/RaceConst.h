@@ -32,17 +32,17 @@ constexpr bool IsFieldRace(RaceType type) {
 /// What lies on a lane. A scene's item templates stand in this order, from 1.
 enum class RaceItem : std::int32_t {
     NONE = 0,
-    XIANGJIAO = 1,   ///< a banana peel
-    KUALAN = 2,      ///< a hurdle
-    JIASUDIAN = 3,   ///< an accelerator mat
-    JIASUBIAO = 4,   ///< an accelerator mark
-    JINBI = 5,       ///< a gold coin
-    YINBI = 6,       ///< a silver coin
-    TONGBI = 7,      ///< a copper coin
-    GUTOU = 8,       ///< a bone
-    NENGLIANG = 9,   ///< energy
-    HUDUN = 10,      ///< a shield
-    BAOXIANG = 11,   ///< a chest
+    XIANGJIAO = 1,  ///< a banana peel
+    KUALAN = 2,     ///< a hurdle
+    JIASUDIAN = 3,  ///< an accelerator mat
+    JIASUBIAO = 4,  ///< an accelerator mark
+    JINBI = 5,      ///< a gold coin
+    YINBI = 6,      ///< a silver coin
+    TONGBI = 7,     ///< a copper coin
+    GUTOU = 8,      ///< a bone
+    NENGLIANG = 9,  ///< energy
+    HUDUN = 10,     ///< a shield
+    BAOXIANG = 11,  ///< a chest
 };
 
 struct RaceConst : BaseConst {

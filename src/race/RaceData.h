@@ -35,8 +35,8 @@ struct RaceAwardItem {
 class RaceWrapItemData final : public TsWrapItemData {
 public:
     Ptr<UserData> userData = New<UserData>();
-    int rank = 0;       ///< 1 for the first
-    float record = 0;   ///< metres
+    int rank = 0;      ///< 1 for the first
+    float record = 0;  ///< metres
 };
 
 /// A racer of the window's slots: who runs, with which dog.

@@ -399,8 +399,7 @@ void RaceMgr::ParseRaceBetMsg(BaseDto& dto) {
 
 void RaceMgr::ParseRaceHurdleMsg(BaseDto& dto) {
     raceHurdleRank = dto.Recd().Int(RaceConst::HURDLE_RANK, 0);
-    if (raceHurdleRank == 0)
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_KUALAN_CHAMPION, 1, true);
+    if (raceHurdleRank == 0) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_KUALAN_CHAMPION, 1, true);
 }
 
 bool RaceMgr::ParseFrdPetsData(const JsonTable& recd) {

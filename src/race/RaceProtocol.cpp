@@ -7,10 +7,8 @@ namespace tamsel {
 Ptr<JSONObject> RaceDto::GetSendJSONObject() {
     const JsonTable::Entry user{RaceConst::USER_ID, userId};
     if (cmd == RaceConst::CMD_SEND_RESULT)
-        return Request({user,
-                        {RaceConst::PETS_ID, petId},
-                        {RaceConst::RACE_TYPE, raceType},
-                        {RaceConst::RACE_PLACE, place}});
+        return Request(
+            {user, {RaceConst::PETS_ID, petId}, {RaceConst::RACE_TYPE, raceType}, {RaceConst::RACE_PLACE, place}});
     if (cmd == RaceConst::CMD_GET_RANK) return Request({user, {RaceConst::RACE_RANK_TYPE, rankType}});
     if (cmd == RaceConst::CMD_SEND_BET)
         return Request({user,

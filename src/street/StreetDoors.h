@@ -10,8 +10,8 @@ struct StreetDoors {
     // The street menu's places
 
     static inline Hook<void()> OpenNotices, OpenBoards, OpenFamilies, OpenTravel;
-    /// The sport choice of the races, over the street.
-    static inline Hook<void()> OpenRaces;
+    /// The sport choice of the races, over the street, and its closing with the street.
+    static inline Hook<void()> OpenRaces, CloseRaces;
     /// The beauty contest's street, and the charm show's stage.
     static inline Hook<void()> OpenBeauty, OpenCharmShow;
 

@@ -131,7 +131,8 @@ TEST_F(Races, BetAndHurdleRepliesGiveThePlaceAndTheRank) {
 TEST_F(Races, AFriendsDogIsKeptUnderItsOwnerFromTheFirstEntry) {
     EXPECT_FALSE(races.ParseFrdPetsData(JSONObject::Parse("{}")->Recd()));
     EXPECT_TRUE(races.ParseFrdPetsData(JSONObject::Parse(R"({"pets_data":{
-        "20001":{"pets_id":7,"pets_type":3,"nick_name":"UmV4"},"20002":{"pets_id":8,"pets_type":4}}})")->Recd()));
+        "20001":{"pets_id":7,"pets_type":3,"nick_name":"UmV4"},"20002":{"pets_id":8,"pets_type":4}}})")
+                                           ->Recd()));
     ASSERT_EQ(races.frdPetDataDic.size(), 1u);
     EXPECT_EQ(races.frdPetDataDic.at(20001)->m_nPetId, 7);
 }

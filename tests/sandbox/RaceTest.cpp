@@ -10,19 +10,29 @@ protected:
     std::string AddDog() { return Text(Control(fmt::format("as {} pet add husky", me.id)), "pets_id"); }
 
     Json Result(int type, int place) {
-        return Call("race", 2, {{"user_id", std::to_string(me.id)}, {"pets_id", dog}, {"race_type", std::to_string(type)},
-                                {"race_place", std::to_string(place)}});
+        return Call("race", 2,
+                    {{"user_id", std::to_string(me.id)},
+                     {"pets_id", dog},
+                     {"race_type", std::to_string(type)},
+                     {"race_place", std::to_string(place)}});
     }
     Json Hurdles(const std::string& metres, int coins = 0, int bones = 0) {
-        return Call("race", 5, {{"pets_id", dog}, {"race_type", "6"}, {"race_hurdle_best_distance", metres},
-                                {"collected_coin_num", std::to_string(coins)},
-                                {"collected_bone_num", std::to_string(bones)}, {"collected_energy_num", "0"},
-                                {"hurdle_random_factor", "3"}, {"hurdle_collect_count", "1"}});
+        return Call("race", 5,
+                    {{"pets_id", dog},
+                     {"race_type", "6"},
+                     {"race_hurdle_best_distance", metres},
+                     {"collected_coin_num", std::to_string(coins)},
+                     {"collected_bone_num", std::to_string(bones)},
+                     {"collected_energy_num", "0"},
+                     {"hurdle_random_factor", "3"},
+                     {"hurdle_collect_count", "1"}});
     }
     Json Bet(int kind, int amount) {
-        return Call("race", 4, {{"race_type", "7"}, {"race_bet_pet_idx", "2"},
-                                {"race_bet_money_type", std::to_string(kind)},
-                                {"race_bet_money_amount", std::to_string(amount)}});
+        return Call("race", 4,
+                    {{"race_type", "7"},
+                     {"race_bet_pet_idx", "2"},
+                     {"race_bet_money_type", std::to_string(kind)},
+                     {"race_bet_money_amount", std::to_string(amount)}});
     }
     Json Counts() { return Call("race", 1)["race_data"]["race_data_json"]; }
 
@@ -46,8 +56,7 @@ TEST_F(Races, APromotionRaceCountsTakesPowerAndAwardsItsPlace) {
     for (int race = 0; race < 5; ++race) EXPECT_EQ(RetType(Result(1, 2)), 0);
     EXPECT_EQ(RetType(Result(1, 2)), 1);
     EXPECT_EQ(Int(Counts(), "race_promotion_point"), 16);
-    EXPECT_EQ(RetType(Call("race", 2, {{"pets_id", "999999"}, {"race_type", "1"}, {"race_place", "1"}})),
-              NoRecord);
+    EXPECT_EQ(RetType(Call("race", 2, {{"pets_id", "999999"}, {"race_type", "1"}, {"race_place", "1"}})), NoRecord);
 }
 
 TEST_F(Races, AnEndlessRaceKeepsTheBestRanksItAndCreditsWhatTheDistanceAllows) {

@@ -57,7 +57,8 @@ void Wiring::ConnectStreetHooks() {
     // TODO(social): StreetDoors::OpenBoards.Connect([] { PhbUI::OpenUI(); });
     StreetDoors::OpenFamilies.Connect([] { FamilyListUI::OpenUI(); });
     // TODO(travel): StreetDoors::OpenTravel.Connect(...): the travel entry window
-    // TODO(race): StreetDoors::OpenRaces.Connect(...): the sport choice window, on the bottom layer
+    StreetDoors::OpenRaces.Connect(&SportChooseUI::OpenUI);
+    StreetDoors::CloseRaces.Connect(&SportChooseUI::CloseUI);
     // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street; OpenCharmShow: the charm show's stage
     StreetDoors::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
     StreetDoors::IsInMyBlackList.Connect([](int userId) { return FrdMgr::i().ContainsBlack(userId); });

@@ -17,6 +17,7 @@
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "street/StreetDoors.h"
 #include "street/StreetMgr.h"
 #include "street/scene/StreetCamera.h"
 #include "street/scene/StreetFG.h"
@@ -127,7 +128,7 @@ void StreetScene::OnDestroy() {
     StreetMgr::StartAt.Remove(this);
     StreetMgr::CardsChanged.Remove(this);
     StreetUI::RemoveUI();
-    // TODO(race): close SportChooseUI if it is open
+    StreetDoors::CloseRaces();
     if (const auto parameters = GlobalParameters::Instance(); parameters && parameters->itemToFollow)
         parameters->itemToFollow->DestroyChildren();
     if (instance.Get() == this) instance = nullptr;

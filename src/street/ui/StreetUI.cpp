@@ -159,7 +159,7 @@ void StreetUI::CloseFindAndMenu() {
 }
 
 void StreetUI::GC() {
-    // TODO(race): close the sport choice window too, if it is open
+    StreetDoors::CloseRaces();
     TsWindow::GC();
 }
 

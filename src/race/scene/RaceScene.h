@@ -1,0 +1,159 @@
+// The race's scene: the course of track and scenery pieces that go round ahead of the camera, the finish gate, the
+// racers on their lanes, the rows of what lies on them and the endless course's stream, the player's dog running,
+// jumping and changing lane, and the camera riding along.
+//
+// The racers run toward +x from x -58. The course lies under nodes turned half a turn, at negative x, so that it is
+// compared with the racers by the absolute value of its x and its lanes are mirrored in z.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "race/RaceConst.h"
+#include "race/RaceData.h"
+
+namespace tamsel {
+
+class RaceBaseItem;
+class RaceCamera;
+
+class RaceScene final : public Component {
+public:
+    static constexpr char TrackTemplate[] = "Template/Race/Track";
+    static constexpr char SurroundingTemplate[] = "Template/Race/Surrounding";
+    static constexpr char TerminalTemplate[] = "Template/Race/Terminal";
+    /// By RaceItem − 1.
+    static constexpr std::array<const char*, 11> itemTemplates{
+        "Template/Race/Banana", "Template/Race/Hurdle", "Template/Race/Mat",    "Template/Race/Mark",
+        "Template/Race/Gold",   "Template/Race/Silver", "Template/Race/Copper", "Template/Race/Bone",
+        "Template/Race/Energy", "Template/Race/Shield", "Template/Race/Chest"};
+    /// How high a jump rises before it falls.
+    static constexpr float JumpTop = 35;
+    static constexpr float gravity = -15.68f;
+    static constexpr float fSpeedFactor = 650;
+    /// The colliders of a hurdle in another lane than the player's meet its racer this much earlier.
+    static constexpr float EarlyHurdle = 20;
+
+    static Ref<RaceScene> i() { return instance; }
+
+    void Bind(Binder& bind) override;
+
+    /// Loads the race scene from the street.
+    static void OpenScene();
+    /// Closes the window, forgets the race and tears the scene down.
+    static void CloseScene();
+
+    // A race
+
+    /// Builds the course, the racers and, but for the bet and endless races, the rows; `racers` fill lanes from the
+    /// player's down, or 1 to 3 in the bet race.
+    void PrepareRace(RaceType type, const std::vector<RandomRacerData>& racers, int betTrackIdx);
+    /// "GO": the clock runs and the computer racers set off; the bet race runs by itself.
+    void DoReady();
+    /// The player's start tap.
+    void StartRace(bool isSpecialStart);
+    /// Clears the course and the racers for the next race.
+    void RaceAgain();
+
+    // What the touches and the items do to the player's dog
+
+    void AccelerateRacer(float swapLength);
+    void AddSpeed(int added);
+    void RacerJump();
+    void ChangeTrackUp();
+    void ChangeTrackDown();
+    /// A banana or hurdle under the dog; `item` is destroyed or falls over.
+    void OnRunOnBarrier(RaceBaseItem& item, RaceItem kind);
+    void DoRaceShield();
+    /// The endless race is over.
+    void DoRaceEnd();
+    /// A racer has arrived.
+    void DoRunEnd(int lane);
+
+    void CreatRaceSurrounding(int trackNum, int added);
+    void CreatTerminal();
+    void CreatAddedTrack();
+    bool CanMoveTrack() const;
+    void DynamicallyUpdateTrack();
+    bool CanMoveSurrounding() const;
+    void DynamicallyUpdateSurrounding();
+    void CreatRacers(const std::vector<RandomRacerData>& racers);
+    void CreatRaceItems(RaceType type);
+    void CreatBetRaceItems(const std::vector<int>& itemList);
+    /// One step of the endless course.
+    void UpdateRaceItems();
+
+    /// A new item of template index `k` under the course's items node.
+    Ref<RaceBaseItem> CreateItem(int k, Vec3 position, int lane);
+
+    float PetRunSpeed() const { return petRunSpeed; }
+    void SetPetRunSpeed(float speed) { petRunSpeed = speed; }
+    bool IsStartRace() const { return isStartRace; }
+    bool IsReady() const { return isReady; }
+    bool IsJump() const { return isJump; }
+    bool IsInShield() const { return isInShield; }
+    RaceType Type() const { return raceType; }
+    /// The followed racer: the player's dog, or in the bet race the racer bet on.
+    const Ref<Node>& RacePet() const { return racePet; }
+    Ref<Node> MainCameraNode() const;
+
+    Ref<RaceCamera> mainCamera;
+    Ref<Node> nodeTracks, nodeSurrounding, nodeObjects, petsParent, background, targetCamera;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    void MovePlayer(float dt);
+    void JumpStep();
+    void CameraStep();
+    void CourseStep();
+    void HurdleRows(float d);
+    void AcceleratorRow(float d);
+    void Bananas(float d);
+    void ShieldsAndCoins(float d);
+    void Chests(float d);
+    void CopperCoins(float d);
+    /// Destroys the track and scenery pieces, the endless rows and the gate.
+    void ClearCourse();
+    Ref<Node> CreateCoursePiece(const char* path, const Ref<Node>& parent, Vec3 position, Vec3 euler, Vec3 scale);
+    void PlayRun(float rate);
+    Routine CountShieldTime();
+
+    static inline Ref<RaceScene> instance;
+
+    Ref<Node> racePet;
+    int addedTrack = 0;
+    std::vector<Ref<Node>> trackList, surroundingList;
+    Ref<Node> terminal;
+    bool isDynamicallyUpdate = false;
+    int dynamicallyUpdateCounts = 0;
+    bool isCameraInTerminal = false;
+    std::vector<std::vector<Ref<Node>>> hurdleList;
+    int currentHuedleIdx = 0;
+    std::vector<Ref<Node>> acceleratorList;
+    int currenAcceleratorIdx = 0;
+    bool hasAccelerated = false;
+    int currentBarrierIdx = 0, barrierNum = 1;
+    int currentShieldIdx = 0, currentChestIdx = 0, currentCoinIdx = 0;
+    RaceType raceType = RaceType::NONE;
+    int playerTrackIdx = 5;
+
+    float petRunSpeed = 0, jumpSpeedX = 0;
+    bool isStartRace = false, isReady = false, isSpecialStart = false, isJump = false;
+    float jumpSpeed = 0;
+    float hurdingDistance = 0;
+    bool isInShield = false;
+    int shieldTime = 0;
+    float timer = 0;
+    float fSpeed = 0;
+    bool playAnimWhenFall = true;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,760 @@
+#include "race/ui/RaceUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/GlobalParameters.h"
+#include "game/Hud.h"
+#include "game/StateManager.h"
+#include "petai/scene/PetAICtrl.h"
+#include "race/RaceMgr.h"
+#include "race/RaceProtocol.h"
+#include "race/scene/RaceAIScript.h"
+#include "race/scene/RaceScene.h"
+#include "race/ui/RacerItem.h"
+#include "street/Street.h"
+#include "ui/TSTweenTool.h"
+#include "ui/TsUIWrapContent.h"
+#include "ui/WindowKit.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+namespace Keys = LocalLang::RACE;
+
+constexpr Color ForbidColor{150 / 255.0f, 150 / 255.0f, 150 / 255.0f, 1};
+/// The lowest care stage at which a dog may race is one above this.
+constexpr int TiredStage = 2;
+/// The bet's digits, most significant first, as their buttons stand.
+constexpr int Steps[] = {10000, 1000, 100, 10, 1};
+
+Ptr<UserData> Me() {
+    return UserMgr::i().MyUserData();
+}
+
+std::string Cut(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double cut = std::trunc(value * scale + 1e-6) / scale;
+    std::string text = fmt::format("{:.{}f}", cut, decimals);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+void Play(std::string_view sound) {
+    AudioFactory::i()->PlaySound(sound);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RaceUI);
+
+void RaceUI::OpenUI() {
+    AddUI();
+    Hud::ShowBars(false);
+    Hud::ShowMenu(false);
+    StreetMgr::ClosePanel();
+}
+
+void RaceUI::CloseUI() {
+    StreetMgr::ClosePanel();
+    RemoveUI();
+    Hud::ShowBars(true);
+    Hud::ShowMenu(true);
+}
+
+void RaceUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, btnBack, options, opt1, opt2, opt3, opt4, promotionDes, lblPromotionDes, btnStage1, btnStage2,
+                btnStage3, btnStage4, tips, btnLeft, btnRight, btnCloseTips, racersPanel, lblRaceType, racers,
+                btnRacersOK, btnRacersClose, betPanel, btnBetOK, btnMax, btnMin, btnBones, btnCoin, btnAdd, btnMinus,
+                betAmount, sprFlagBone, sprFlagCoin, sprTabBoneBg, sprTabGoldBg, btnReady, sprCount, sprGo, topState,
+                record, moneyData, energyData, lblTopState, lblRecord, lblCoinNum, lblBoneNum, lblEnergyNum,
+                resultPanel, sprCup, sprFail, expFlag, lblRank, lblReusltDes, lblGoldAward, lblExpAward, awardList,
+                objGoldAward, objExpAward, btnResultOK, btnAllRank, btnAgain, objFrdRank, frdWrapContent,
+                allWrapContent, panelAllRank, btnRankClose, btnRankJump, jumpDes);
+    BIND_HANDLERS(bind, OnBtnClick, OnBtnBet);
+}
+
+void RaceUI::Awake() {
+    for (std::size_t i = 0; i < racers.size(); ++i) racers[i]->slot = static_cast<int>(i) + 1;
+    RaceMgr::MoneyChanged.Add(this, [this] { SetMoneyState(); });
+    RaceMgr::ClockChanged.Add(this, [this](float seconds) { UpdateRaceTime(seconds); });
+    RaceMgr::LengthChanged.Add(this, [this](float metres) { UpdateRaceLength(metres); });
+    RaceMgr::FieldRaceEnded.Add(this, [this](int place, int count) { DoRaceEnd(place, count); });
+    RaceMgr::HurdleRaceEnded.Add(this, [this] { DoHurdleRaceEnd(); });
+    RaceMgr::BetRaceEnded.Add(this, [this] { DoBetRaceEnd(); });
+}
+
+void RaceUI::OnDestroy() {
+    for (auto* event : {&RaceMgr::MoneyChanged, &RaceMgr::HurdleRaceEnded, &RaceMgr::BetRaceEnded}) event->Remove(this);
+    RaceMgr::ClockChanged.Remove(this);
+    RaceMgr::LengthChanged.Remove(this);
+    RaceMgr::FieldRaceEnded.Remove(this);
+}
+
+void RaceUI::Start() {
+    Init();
+    FreshLanguage();
+    SendRaceInitMsg();
+}
+
+void RaceUI::Init() {
+    const Ptr<UserData> me = Me();
+    maxBones = me ? me->moneyData->TotalBone() : 0;
+    maxCoin = me ? me->moneyData->Gold() : 0;
+    currentBetNum = 0;
+    isBetBones = false;
+    timer = 0;
+    selectedType = RaceType::NONE;
+    isStart = false;
+    choosedTrackIdx = 0;
+    for (Node* part :
+         {&btnReady->GetNode(), &sprCount->GetNode(), options.Get(), tips.Get(), &sprGo->GetNode(), resultPanel.Get(),
+          &btnAllRank->GetNode(), topState.Get(), record.Get(), racersPanel.Get(), betPanel.Get(), &btnAgain->GetNode(),
+          moneyData.Get(), energyData.Get(), objFrdRank.Get(), panelAllRank.Get()})
+        part->SetActive(false);
+    SetBetTab(false);
+    lblTopState->SetText("00");
+    SetMoneyState();
+    SetBetAmountLabel();
+    ClearSlots();
+}
+
+void RaceUI::FreshLanguage() {
+    btnRacersOK->SetText(Keys::RACE_BTN_OK);
+}
+
+// Choosing a race
+
+bool RaceUI::IsClicked(const Ref<Button>& button, const Node& control) const {
+    return button && &button->GetNode() == &control;
+}
+
+void RaceUI::OnBtnClick(Node& control) {
+    AudioFactory::i()->PlayBtnClickOk();
+    const auto is = [&](const Ref<Button>& button) { return IsClicked(button, control); };
+    if (is(opt1)) return OnChallenge();
+    if (is(opt2)) return OnPromotion();
+    if (is(opt3)) return OnHurdles();
+    if (is(opt4)) return InitBetPanel();
+    if (is(btnStage1)) return InitRacersPanel(RaceType::PROMOTIONPRIMARYRACE);
+    if (is(btnStage2)) return InitRacersPanel(RaceType::PROMOTIONINTERMEDIATERACE);
+    if (is(btnStage3)) return InitRacersPanel(RaceType::PROMOTIONADVANCEDRACE);
+    if (is(btnStage4)) return InitRacersPanel(RaceType::PROMOTIONPROFESSIONRACE);
+    if (is(btnCloseTips) || is(btnRight)) {
+        tips->SetActive(false);
+        return ShowOptions();
+    }
+    if (is(btnLeft)) {
+        PrepareRace(0);
+        tips->SetActive(false);
+        btnReady->GetNode().SetActive(true);
+        if (selectedType == RaceType::HURDlERACE) ShowFrdRankList(true);
+        return;
+    }
+    if (is(btnRacersOK)) return OnRacersOK();
+    if (is(btnRacersClose)) return OnRacersClose();
+    if (is(btnReady)) {
+        StartRoutine(DoReady());
+        if (selectedType == RaceType::HURDlERACE) StartRoutine(HideFrdRank());
+        return;
+    }
+    if (is(btnAgain) || is(btnResultOK)) return RaceAgain();
+    if (is(btnAllRank)) return SendGetRankMsg(RaceConst::RACE_RANK_ALL);
+    if (is(btnRankClose)) return panelAllRank->SetActive(false);
+    if (is(btnRankJump)) return OnRankJump();
+    if (is(btnBack)) {
+        RaceScene::CloseScene();
+        if (const Ptr<UserData> me = Me()) StreetMgr::i()._nStartPlate = me->nPlate;
+        if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
+    }
+}
+
+bool RaceUI::PetConditionGood() const {
+    const Ptr<PetData> pet = RaceMgr::i().currentPet;
+    const bool good = pet && pet->m_eat.GetStage() > TiredStage && pet->m_drink.GetStage() > TiredStage &&
+                      pet->m_clean.GetStage() > TiredStage;
+    if (!good) TipMgr::i().Alert(Keys::RACE_TIPS_1);
+    return good;
+}
+
+bool RaceUI::HasPower() const {
+    const Ptr<UserData> me = Me();
+    if (me && me->Power() >= RaceConst::RACE_POWER_COST) return true;
+    TipMgr::i().Alert(Keys::RACE_NOT_ENOUGH_POWER);
+    return false;
+}
+
+void RaceUI::OnChallenge() {
+    if (!PetConditionGood() || !HasPower()) return;
+    if (RaceMgr::i().raceChallengeNum >= RaceConst::RACE_CHALLENGE_MAX_NUM) return TipMgr::i().Alert(Keys::RACE_TIPS_6);
+    // TODO(social): StreetUI::OpenFrdUI(), the friend list whose rows hand their dogs to SetRacerData
+    InitRacersPanel(RaceType::CHALLENGERACE);
+}
+
+void RaceUI::OnPromotion() {
+    if (!PetConditionGood() || !HasPower()) return;
+    if (RaceMgr::i().racePromotionNum >= RaceConst::RACE_PROMOTION_MAX_NUM) return TipMgr::i().Alert(Keys::RACE_TIPS_7);
+    RefrashPromotionDes();
+    ShowPromotionDes();
+}
+
+void RaceUI::OnHurdles() {
+    if (!PetConditionGood()) return;
+    if (RaceMgr::i().raceHurdleNum >= RaceConst::RACE_HURDlE_MAX_NUM) return TipMgr::i().Alert(Keys::RACE_TIPS_3);
+    SetRaceType(RaceType::HURDlERACE);
+}
+
+void RaceUI::OnRacersOK() {
+    if (selectedType == RaceType::CHALLENGERACE) {
+        const auto filled = std::ranges::count_if(racers, [](const Ref<RacerItem>& slot) { return !slot->IsEmpty(); });
+        if (filled < 3) return TipMgr::i().Alert(Keys::RACE_NEED_MORE_RACERS);
+        // TODO(social): StreetUI::CloseFrdUI()
+    }
+    if (const Ptr<UserData> me = Me()) me->SetPower(me->Power() - RaceConst::RACE_POWER_COST);
+    SetMoneyState();
+    racersPanel->SetActive(false);
+    PrepareRace(0);
+    btnReady->GetNode().SetActive(true);
+}
+
+void RaceUI::OnRacersClose() {
+    if (selectedType == RaceType::BETRACE) {
+        racersPanel->SetActive(false);
+        SetBetAmount(0);
+        betPanel->SetActive(false);
+        return ShowOptions();
+    }
+    if (!IsFieldRace(selectedType)) return;
+    // TODO(social): StreetUI::CloseFrdUI() for the challenge
+    racersPanel->SetActive(false);
+    ShowOptions();
+}
+
+void RaceUI::OnRankJump() {
+    btnRankJump->SetInteractable(false);
+    const int rank = CommonUtils::ParseInt(jumpDes->Text());
+    if (rank > 0) {
+        DebugTool::Log("Jump Wait Start !");
+        // The jump scrolls to the row once it has loaded, and the button serves again.
+        const auto& list = RaceMgr::i().wholeRankList;
+        if (rank <= static_cast<int>(list.size())) allWrapContent->MoveRelative(rank - 1);
+        btnRankJump->SetInteractable(true);
+        return;
+    }
+    DebugTool::Log("not a rank");
+    jumpDes->SetText("");
+    btnRankJump->SetInteractable(true);
+}
+
+void RaceUI::ShowOptions() {
+    selectedType = RaceType::NONE;
+    options->SetActive(true);
+}
+
+void RaceUI::ClearSlots() {
+    for (const Ref<RacerItem>& slot : racers) {
+        slot->ClearData();
+        slot->SetSelectFlag(false);
+    }
+}
+
+std::vector<RandomRacerData> RaceUI::SlotRacers() const {
+    std::vector<RandomRacerData> list;
+    for (const Ref<RacerItem>& slot : racers)
+        if (!slot->IsEmpty()) list.push_back({slot->mUserData(), slot->mPetData()});
+    return list;
+}
+
+void RaceUI::PrepareRace(int betSlot) {
+    if (const Ref<RaceScene> scene = RaceScene::i()) scene->PrepareRace(selectedType, SlotRacers(), betSlot);
+}
+
+// The promotion stages
+
+void RaceUI::SetStageBtn(const Ref<Button>& button, bool open) {
+    button->SetInteractable(open);
+    button->SetColor(open ? Color::White : ForbidColor);
+}
+
+void RaceUI::RefrashPromotionDes() {
+    const int p = RaceMgr::i().championPoints;
+    SetStageBtn(btnStage1, true);
+    SetStageBtn(btnStage2, p >= RaceConst::RACE_PROMOTIONINTERMEDIATE_POINT);
+    SetStageBtn(btnStage3, p >= RaceConst::RACE_PROMOTIONADVANCED_POINT);
+    SetStageBtn(btnStage4, p >= RaceConst::RACE_PROMOTIONPROFESSION_POINT);
+    if (p < RaceConst::RACE_PROMOTIONINTERMEDIATE_POINT)
+        return lblPromotionDes->SetText(
+            Keys::RACE_PROMOTION_DES_1(p, Keys::RACE_INTERMEDIATE(), RaceConst::RACE_PROMOTIONINTERMEDIATE_POINT));
+    if (p < RaceConst::RACE_PROMOTIONADVANCED_POINT)
+        return lblPromotionDes->SetText(
+            Keys::RACE_PROMOTION_DES_1(p, Keys::RACE_ADVANCED(), RaceConst::RACE_PROMOTIONADVANCED_POINT));
+    if (p < RaceConst::RACE_PROMOTIONPROFESSION_POINT)
+        return lblPromotionDes->SetText(
+            Keys::RACE_PROMOTION_DES_1(p, Keys::RACE_PROFESSION(), RaceConst::RACE_PROMOTIONPROFESSION_POINT));
+    lblPromotionDes->SetText(Keys::RACE_PROMOTION_DES_2(p));
+}
+
+void RaceUI::ShowPromotionDes() {
+    promotionDes->SetActive(true);
+    TSTweenTool::SetTweenPosition(*promotionDes, 1, promotionHidden, promotionShown);
+}
+
+void RaceUI::PutPromotionBack() {
+    promotionDes->SetLocalPosition(promotionHidden);
+    promotionDes->SetActive(false);
+}
+
+// The field
+
+void RaceUI::InitRacersPanel(RaceType kind) {
+    PutPromotionBack();
+    ClearSlots();
+    selectedType = kind;
+    options->SetActive(false);
+    racersPanel->SetActive(true);
+    RaceMgr& races = RaceMgr::i();
+    if (IsPromotion(kind)) {
+        btnRacersOK->GetNode().SetActive(true);
+        lblRaceType->SetText(Keys::RACE_PROMOTION);
+        for (const Ref<RacerItem>& slot : racers) slot->SetColliderOn(false);
+        std::vector<RandomRacerData> list(1);
+        list[0].userData = Me();
+        list[0].petData = races.currentPet;
+        races.GetRandomRacerData(list, kind == RaceType::PROMOTIONPRIMARYRACE        ? 2
+                                       : kind == RaceType::PROMOTIONINTERMEDIATERACE ? 3
+                                                                                     : 4);
+        for (std::size_t i = 0; i < list.size() && i < racers.size(); ++i) racers[i]->SetRaceData(list[i]);
+        return ShowFilledSlots();
+    }
+    if (kind == RaceType::CHALLENGERACE) {
+        btnRacersOK->GetNode().SetActive(true);
+        lblRaceType->SetText(Keys::RACE_CHALLENGE);
+        // A promotion or bet before it left the slots untouchable; a friend must be taken out again.
+        for (const Ref<RacerItem>& slot : racers) {
+            slot->SetColliderOn(true);
+            slot->GetNode().SetActive(true);
+        }
+        racers[0]->SetMyData(races.currentPet);
+        return;
+    }
+    btnRacersOK->GetNode().SetActive(false);
+    lblRaceType->SetText(Keys::RACE_BET);
+    std::vector<RandomRacerData> list;
+    // A street of fewer than three other houses cannot field a bet race.
+    if (races.GetRandomRacerData(list, 3) < 3) {
+        racersPanel->SetActive(false);
+        betPanel->SetActive(false);
+        ShowOptions();
+        return TipMgr::i().Alert(Keys::RACE_NEED_MORE_RACERS);
+    }
+    for (std::size_t i = 0; i < racers.size(); ++i) {
+        if (i < list.size()) racers[i]->SetRaceData(list[i]);
+        racers[i]->SetColliderOn(!racers[i]->IsEmpty());
+    }
+    ShowFilledSlots();
+}
+
+// Only the challenge has room for more; elsewhere the field is what was drawn.
+void RaceUI::ShowFilledSlots() {
+    for (const Ref<RacerItem>& slot : racers) slot->GetNode().SetActive(!slot->IsEmpty());
+}
+
+void RaceUI::SetRacerData(const RandomRacerData& data) {
+    for (const Ref<RacerItem>& slot : racers)
+        if (slot->mUserData() && slot->mUserData()->userId == data.userData->userId) return;
+    for (const Ref<RacerItem>& slot : racers)
+        if (slot->IsEmpty()) return slot->SetRaceData(data);
+}
+
+void RaceUI::ChoosePlayer(int slot) {
+    if (slot < 1 || slot > static_cast<int>(racers.size()) || racers[slot - 1]->IsEmpty()) return;
+    choosedTrackIdx = slot;
+    for (const Ref<RacerItem>& item : racers) item->SetSelectFlag(item->slot == slot);
+}
+
+void RaceUI::SetRaceType(RaceType kind) {
+    selectedType = kind;
+    options->SetActive(false);
+    tips->SetActive(true);
+    PutPromotionBack();
+    ClearSlots();
+    racers[0]->SetMyData(RaceMgr::i().currentPet);
+    SendGetRankMsg(RaceConst::RACE_RANK_FRIEND);
+}
+
+// The bet
+
+void RaceUI::InitBetPanel() {
+    PutPromotionBack();
+    options->SetActive(false);
+    betPanel->SetActive(true);
+    InitRacersPanel(RaceType::BETRACE);
+}
+
+void RaceUI::SetBetTab(bool bones) {
+    if (const Ref<Node> bg = btnBones->GetNode().Find("bg"))
+        if (const Ref<Sprite> tab = bg->GetComponent<Sprite>()) tab->SetSprite(bones ? "tab_on" : "tab_off");
+    if (const Ref<Node> bg = btnCoin->GetNode().Find("bg"))
+        if (const Ref<Sprite> tab = bg->GetComponent<Sprite>()) tab->SetSprite(bones ? "tab_off" : "tab_on");
+    sprFlagBone->SetSprite(bones ? "gutou_big" : "gutou");
+    sprFlagCoin->SetSprite(bones ? "jinbi" : "jinbi_big");
+    sprTabBoneBg->SetSize(Vec2(bones ? 90 : 70));
+    sprTabBoneBg->SetDepth(bones ? 9 : 8);
+    sprTabGoldBg->SetSize(Vec2(bones ? 70 : 90));
+    sprTabGoldBg->SetDepth(bones ? 8 : 9);
+    isBetBones = bones;
+}
+
+int RaceUI::BetLimit() const {
+    return std::clamp(isBetBones ? maxBones : maxCoin, 0, MaxBet);
+}
+
+void RaceUI::SetBetAmount(int amount) {
+    currentBetNum = std::clamp(amount, 0, BetLimit());
+    SetBetAmountLabel();
+}
+
+void RaceUI::SetBetAmountLabel() {
+    const std::string digits = fmt::format("{:05d}", currentBetNum);
+    for (std::size_t i = 0; i < betAmount.size() && i < digits.size(); ++i) betAmount[i]->SetText(digits.substr(i, 1));
+}
+
+void RaceUI::OnBtnBet(Node& control) {
+    AudioFactory::i()->PlayBtnClickOk();
+    const auto is = [&](const Ref<Button>& button) { return IsClicked(button, control); };
+    if (is(btnBones)) {
+        if (isBetBones) return;
+        const Ptr<UserData> me = Me();
+        if (!me || me->moneyData->TotalBone() < 1) return TipMgr::i().Alert(Keys::RACE_NOT_ENOUGH_BONE);
+        SetBetTab(true);
+        return SetBetAmount(0);
+    }
+    if (is(btnCoin)) {
+        if (!isBetBones) return;
+        SetBetTab(false);
+        return SetBetAmount(0);
+    }
+    for (std::size_t i = 0; i < btnAdd.size() && i < std::size(Steps); ++i) {
+        if (is(btnAdd[i])) return SetBetAmount(currentBetNum + Steps[i]);
+        if (is(btnMinus[i])) return SetBetAmount(currentBetNum - Steps[i]);
+    }
+    if (is(btnMax)) return SetBetAmount(BetLimit());
+    if (is(btnMin)) return SetBetAmount(BetLimit() > 0 ? 1 : 0);
+    if (!is(btnBetOK)) return;
+    if (currentBetNum <= 0) return TipMgr::i().Alert(Keys::RACE_TIPS_4);
+    if (choosedTrackIdx == 0) return TipMgr::i().Alert(Keys::RACE_TIPS_5);
+    racersPanel->SetActive(false);
+    betPanel->SetActive(false);
+    SetBetAmountLabel();
+    PrepareRace(choosedTrackIdx);
+    SendBetRaceMsg(RaceMgr::i().selectedTrackIdx);
+}
+
+void RaceUI::StartBetRace() {
+    RaceMgr& races = RaceMgr::i();
+    const Ref<RaceAIScript> ai = RaceAIScript::i();
+    // Without a place from the server the race has no plan: back to the choice, and nothing starts.
+    if (!ai || !ai->InitBetRace(races.selectedTrackIdx, races.betResult, races.itemList, races.allRacers)) {
+        if (const Ref<RaceScene> scene = RaceScene::i()) scene->RaceAgain();
+        races.InitRace();
+        return ShowOptions();
+    }
+    StartRoutine(DoReady());
+}
+
+// The countdown and the race
+
+Routine RaceUI::DoReady() {
+    btnReady->GetNode().SetActive(false);
+    sprCount->GetNode().SetActive(true);
+    for (const char* digit : {"3", "2", "1"}) {
+        sprCount->SetSprite(digit);
+        co_await Seconds(1);
+    }
+    sprCount->GetNode().SetActive(false);
+    sprGo->GetNode().SetActive(true);
+    if (selectedType != RaceType::BETRACE) isStart = true;
+    topState->SetActive(selectedType != RaceType::BETRACE);
+    if (selectedType == RaceType::HURDlERACE)
+        for (const Ref<Node>& part : {record, moneyData, energyData}) part->SetActive(true);
+    if (const Ref<RaceScene> scene = RaceScene::i()) scene->DoReady();
+    co_await Seconds(1);
+    sprGo->GetNode().SetActive(false);
+    AudioFactory::i()->PlayMusic("Audio/Sound/race_run");
+}
+
+void RaceUI::Update() {
+    if (!isStart) return;
+    timer += Time::Delta();
+    if (!engine::Input::PointerDown()) return;
+    const bool special = RaceMgr::specialMinTime <= timer && timer <= RaceMgr::specialMaxTime;
+    isStart = false;
+    if (const Ref<RaceScene> scene = RaceScene::i()) scene->StartRace(special);
+}
+
+std::string RaceUI::RaceTimeText(float seconds) {
+    const int hundredths = static_cast<int>(seconds * 100 + 1e-3f);
+    return fmt::format("{}:{}:{:02d}s", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+}
+
+std::string RaceUI::RaceLengthText(float metres) {
+    return Cut(metres, 2) + "m";
+}
+
+void RaceUI::UpdateRaceTime(float seconds) {
+    lblTopState->SetText(RaceTimeText(seconds));
+}
+
+void RaceUI::UpdateRaceLength(float metres) {
+    if (metres > 0) lblTopState->SetText(RaceLengthText(metres));
+}
+
+void RaceUI::UpdateRecord(float metres) {
+    if (metres > 0) lblRecord->SetText(RaceLengthText(metres));
+}
+
+void RaceUI::SetMoneyState() {
+    const Ptr<UserData> me = Me();
+    if (!me) return;
+    const RaceMgr& races = RaceMgr::i();
+    lblCoinNum->SetText(std::to_string(races.coinNum + me->moneyData->Gold()));
+    lblBoneNum->SetText(std::to_string(races.bindBoneNum + me->moneyData->BindBone()));
+    lblEnergyNum->SetText(fmt::format("{}/{}", races.energyNum + me->Power(), me->MaxPower()));
+}
+
+// The results
+
+void RaceUI::DoRaceEnd(int place, int racerCount) {
+    if (selectedType == RaceType::PROMOTIONPRIMARYRACE)
+        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_UPD, 1, true);
+    if (selectedType == RaceType::CHALLENGERACE)
+        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_CHALLENGE, 1, true);
+    SendRaceResultMsg(place);
+    if (const auto award = RaceLogic::GetRaceAward(static_cast<int>(selectedType), place)) {
+        lblGoldAward->SetText(fmt::format("X{}", award->gold));
+        lblExpAward->SetText(fmt::format("X{}", award->exp));
+        expFlag->SetSprite("exp");
+        for (const Ref<Node>& part : {awardList, objGoldAward, objExpAward}) part->SetActive(true);
+    } else {
+        awardList->SetActive(false);
+    }
+    sprFail->GetNode().SetActive(false);
+    sprCup->GetNode().SetActive(true);
+    lblRank->GetNode().SetActive(true);
+    const Ptr<PetData> pet = RaceMgr::i().currentPet;
+    const std::string name = pet ? pet->m_NickName : "";
+    const std::string time = std::string(lblTopState->Text());
+    if (place == 1) {
+        sprCup->SetSprite("award_1");
+        lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_1(name, time));
+    } else if (place == 2) {
+        sprCup->SetSprite("award_2");
+        lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_2(name, time));
+    } else if (place >= 3) {
+        sprCup->SetSprite("award_3");
+        if (place == 3 && racerCount > 3) {
+            lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_3(name, time, racerCount - 3));
+        } else {
+            lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_4(name, time));
+            sprFail->GetNode().SetActive(true);
+            sprCup->GetNode().SetActive(false);
+            lblRank->GetNode().SetActive(false);
+        }
+    } else {
+        lblReusltDes->SetText("");
+    }
+    lblRank->SetText(fmt::format("NO.{}", place));
+    AudioFactory::i()->StopMusic();
+    Play("Audio/Sound/race_end");
+    StartRoutine(ShowResultPanel(2, place == 1));
+}
+
+void RaceUI::DoHurdleRaceEnd() {
+    const RaceMgr& races = RaceMgr::i();
+    const float distance = races.playerHurdlingDistance, best = races.raceHurdleRecord;
+    sprCup->SetSprite("");
+    lblRank->SetText("");
+    lblRank->GetNode().SetLocalPosition({0, lblRank->GetNode().LocalPosition().y, 0});
+    const Ptr<PetData> pet = races.currentPet;
+    const std::string name = pet ? pet->m_NickName : "";
+    const std::string metres = Cut(distance, 2);
+    bool isWin = false;
+    if (best - distance >= 0 && best - distance <= 1) {
+        lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_5(name, metres));
+        sprFail->GetNode().SetActive(true);
+    } else if (distance > best) {
+        isWin = true;
+        lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_6(name, metres));
+        sprFail->GetNode().SetActive(false);
+        lblRank->SetText("NO.1");
+        lblRank->GetNode().SetActive(true);
+    } else {
+        lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_8(name, metres));
+        sprFail->GetNode().SetActive(true);
+    }
+    for (const Ref<Node>& part : {awardList, objGoldAward, objExpAward}) part->SetActive(false);
+    if (races.coinNum > 0) {
+        awardList->SetActive(true);
+        lblGoldAward->SetText(fmt::format("X{}", races.coinNum));
+        objGoldAward->SetActive(true);
+    }
+    if (races.bindBoneNum > 0) {
+        expFlag->SetSprite("suogu");
+        lblExpAward->SetText(fmt::format("X{}", races.bindBoneNum));
+        awardList->SetActive(true);
+        objExpAward->SetActive(true);
+    }
+    btnAllRank->GetNode().SetActive(true);
+    AudioFactory::i()->StopMusic();
+    Play("Audio/Sound/race_end");
+    SendHurdleRaceMsg(isWin);
+}
+
+void RaceUI::DoBetRaceEnd() {
+    const RaceMgr& races = RaceMgr::i();
+    sprFail->GetNode().SetActive(false);
+    awardList->SetActive(false);
+    const int slot = races.selectedTrackIdx;
+    const Ptr<PetData> pet =
+        slot >= 1 && slot <= static_cast<int>(racers.size()) ? racers[slot - 1]->mPetData() : nullptr;
+    const std::string name = pet ? pet->m_NickName : "";
+    // The server's place decides the text, the sound and the task, whatever the run showed.
+    const bool won = races.betResult == 1;
+    if (won) {
+        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_GAMING_AND_GOT_AWARD, 1, true);
+        sprCup->SetSprite("award_1");
+        lblRank->SetText("NO.1");
+        sprCup->GetNode().SetActive(true);
+        lblRank->GetNode().SetActive(true);
+        lblReusltDes->SetText(
+            Keys::RACE_RESULT_TIPS_9(name, isBetBones ? Keys::RACE_BONE() : Keys::RACE_GOLD(), currentBetNum));
+    } else {
+        sprFail->GetNode().SetActive(true);
+        sprCup->SetSprite("");
+        lblRank->SetText("");
+        lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_10(name));
+    }
+    AudioFactory::i()->StopMusic();
+    Play("Audio/Sound/race_end");
+    StartRoutine(ShowResultPanel(2, won));
+}
+
+Routine RaceUI::ShowResultPanel(float delay, bool isWin) {
+    co_await Seconds(delay);
+    Play(isWin ? "Audio/Sound/iwin" : "Audio/Sound/ifail");
+    resultPanel->SetActive(true);
+}
+
+void RaceUI::ShowFrdRankList(bool show) {
+    objFrdRank->SetLocalPosition(frdRankVisiblePos);
+    objFrdRank->SetActive(show);
+}
+
+Routine RaceUI::HideFrdRank() {
+    TSTweenTool::SetTweenPosition(*objFrdRank, 1, frdRankVisiblePos, frdRankInvisiblePos);
+    co_await Seconds(1);
+    objFrdRank->SetActive(false);
+}
+
+void RaceUI::RaceAgain() {
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Race, true);
+    RaceMgr::i().InitRace();
+    if (const Ref<RaceScene> scene = RaceScene::i()) scene->RaceAgain();
+    if (const Ref<RaceAIScript> ai = RaceAIScript::i()) ai->RaceAgain();
+    Init();
+    SendRaceInitMsg();
+}
+
+// The requests
+
+Ptr<RaceDto> RaceUI::NewDto() {
+    const Ptr<RaceDto> dto = GetDto<RaceDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->uiCallback = Callback(&RaceUI::FreshUI);
+    return dto;
+}
+
+void RaceUI::SendRaceInitMsg() {
+    GetLogic<RaceLogic>().SendRaceInitMsg(NewDto());
+}
+
+void RaceUI::SendRaceResultMsg(int place) {
+    const Ptr<RaceDto> dto = NewDto();
+    if (const Ptr<PetData> pet = RaceMgr::i().currentPet) dto->petId = pet->m_nPetId;
+    dto->raceType = static_cast<int>(selectedType);
+    dto->place = place;
+    GetLogic<RaceLogic>().SendRaceResultMsg(dto);
+}
+
+void RaceUI::SendGetRankMsg(int rankType) {
+    const Ptr<RaceDto> dto = NewDto();
+    dto->rankType = rankType;
+    GetLogic<RaceLogic>().SendGetRankMsg(dto);
+}
+
+void RaceUI::SendBetRaceMsg(int slot) {
+    const Ptr<RaceDto> dto = NewDto();
+    dto->betTrackIdx = slot;
+    dto->raceType = RaceConst::RACE_BET;
+    dto->betType = isBetBones ? RaceConst::RACE_BET_BONE : RaceConst::RACE_BET_COIN;
+    dto->betAmount = currentBetNum;
+    GetLogic<RaceLogic>().SendBetRaceMsg(dto);
+}
+
+void RaceUI::SendHurdleRaceMsg(bool isWin) {
+    const RaceMgr& races = RaceMgr::i();
+    const Ptr<RaceDto> dto = NewDto();
+    if (races.currentPet) dto->petId = races.currentPet->m_nPetId;
+    dto->raceType = RaceConst::RACE_HURDlE;
+    dto->hurdleDistance = races.playerHurdlingDistance;
+    dto->collectedCoin = races.coinNum;
+    dto->collectedBone = races.bindBoneNum;
+    dto->collectedEnergy = races.energyNum;
+    dto->hurdleRandomFactor = races.hurdleRandom;
+    dto->hurdleCollectCount = races.hurdleCollectCount;
+    dto->uiCallbackParam = isWin;
+    GetLogic<RaceLogic>().SendHurdleRaceMsg(dto);
+}
+
+void RaceUI::FreshUI(BaseDto& dto) {
+    RaceMgr& races = RaceMgr::i();
+    if (dto.cmd == RaceConst::CMD_GET_INFO) {
+        options->SetActive(true);
+        UpdateRecord(races.raceHurdleRecord);
+        return AudioFactory::i()->PlayMusic("Audio/Sound/race_choose");
+    }
+    if (dto.cmd == RaceConst::CMD_GET_RANK) {
+        if (dto.GetSend<int>(RaceConst::RACE_RANK_TYPE) == RaceConst::RACE_RANK_ALL) {
+            panelAllRank->SetActive(true);
+            return allWrapContent->SetItemList(races.wholeRankList);
+        }
+        return frdWrapContent->SetItemList(races.frdRankList);
+    }
+    if (dto.cmd == RaceConst::CMD_SEND_BET) {
+        // A refused bet, or a place that the race cannot be run to, starts nothing.
+        if (!dto.IsSuccess() || races.betResult < 1 || races.betResult > 3) {
+            if (const Ref<RaceScene> scene = RaceScene::i()) scene->RaceAgain();
+            races.InitRace();
+            return Init(), ShowOptions();
+        }
+        return StartBetRace();
+    }
+    if (dto.cmd == RaceConst::CMD_SEND_HURDLE) {
+        const bool isWin = std::any_cast<bool>(dto.uiCallbackParam);
+        if (isWin) {
+            lblRank->SetText(RaceMgr::RankText(races.raceHurdleRank));
+            lblRank->GetNode().SetActive(true);
+        }
+        StartRoutine(ShowResultPanel(0, isWin));
+    }
+}
+
+}  // namespace tamsel

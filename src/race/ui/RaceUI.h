@@ -1,0 +1,150 @@
+// The race window, the player's only interface while the race scene is shown: the four ways to race, the promotion
+// stages, the field of racers, the bet, the countdown and the start tap, the clock or the distance with what has been
+// collected, the results and awards, and the rankings of endless distances.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/Engine.h"
+#include "engine/scene/Routine.h"
+#include "race/RaceConst.h"
+#include "race/RaceData.h"
+#include "ui/TsWindow.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class RaceDto;
+class RacerItem;
+class TsUIWrapContent;
+
+class RaceUI final : public TsWindow<RaceUI, UILayerDef::BottomLayer> {
+public:
+    static constexpr int MaxBet = 99999;
+    static constexpr Vec3 frdRankVisiblePos{0, 83, 0}, frdRankInvisiblePos{0, -83, 0};
+    static constexpr Vec3 promotionHidden{0, -90, 0}, promotionShown{0, -252, 0};
+
+    /// Opens over the race scene and hides the head-up display and the street's panel.
+    static void OpenUI();
+    static void CloseUI();
+
+    void Bind(Binder& bind) override;
+    void FreshUI(BaseDto& dto) override;
+    void FreshLanguage() override;
+
+    RaceType SelectedType() const { return selectedType; }
+    int CurrentBetNum() const { return currentBetNum; }
+
+    /// A friend for the challenge: the first empty slot, unless a slot holds that player already.
+    void SetRacerData(const RandomRacerData& data);
+    /// The slot to bet on.
+    void ChoosePlayer(int slot);
+    /// Back to the choice of a race, with fresh counts.
+    void RaceAgain();
+
+    /// "1:5:25s" for 65.25 s.
+    static std::string RaceTimeText(float seconds);
+    /// "12.34m": cut after the second decimal.
+    static std::string RaceLengthText(float metres);
+
+    // The controls
+
+    Ref<Button> btnBack;
+    Ref<Node> options;
+    Ref<Button> opt1, opt2, opt3, opt4;
+    Ref<Node> promotionDes;
+    Ref<Label> lblPromotionDes;
+    Ref<Button> btnStage1, btnStage2, btnStage3, btnStage4;
+    Ref<Node> tips;
+    Ref<Button> btnLeft, btnRight, btnCloseTips;
+    Ref<Node> racersPanel;
+    Ref<Label> lblRaceType;
+    std::vector<Ref<RacerItem>> racers;
+    Ref<Button> btnRacersOK, btnRacersClose;
+    Ref<Node> betPanel;
+    Ref<Button> btnBetOK, btnMax, btnMin, btnBones, btnCoin;
+    std::vector<Ref<Button>> btnAdd, btnMinus;
+    std::vector<Ref<Label>> betAmount;
+    Ref<Sprite> sprFlagBone, sprFlagCoin, sprTabBoneBg, sprTabGoldBg;
+    Ref<Button> btnReady;
+    Ref<Sprite> sprCount, sprGo;
+    Ref<Node> topState, record, moneyData, energyData;
+    Ref<Label> lblTopState, lblRecord, lblCoinNum, lblBoneNum, lblEnergyNum;
+    Ref<Node> resultPanel;
+    Ref<Sprite> sprCup, sprFail, expFlag;
+    Ref<Label> lblRank, lblReusltDes, lblGoldAward, lblExpAward;
+    Ref<Node> awardList, objGoldAward, objExpAward;
+    Ref<Button> btnResultOK, btnAllRank, btnAgain;
+    Ref<Node> objFrdRank;
+    Ref<TsUIWrapContent> frdWrapContent, allWrapContent;
+    Ref<Node> panelAllRank;
+    Ref<Button> btnRankClose, btnRankJump;
+    Ref<TextInput> jumpDes;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Init();
+    void OnBtnClick(Node& control);
+    void OnBtnBet(Node& control);
+    bool IsClicked(const Ref<Button>& button, const Node& control) const;
+    bool PetConditionGood() const;
+    bool HasPower() const;
+    void OnChallenge();
+    void OnPromotion();
+    void OnHurdles();
+    void OnRacersOK();
+    void OnRacersClose();
+    void OnRankJump();
+    void ShowOptions();
+    void ClearSlots();
+    std::vector<RandomRacerData> SlotRacers() const;
+    void PrepareRace(int betSlot);
+
+    void RefrashPromotionDes();
+    void SetStageBtn(const Ref<Button>& button, bool open);
+    void ShowPromotionDes();
+    void PutPromotionBack();
+    void InitRacersPanel(RaceType kind);
+    void ShowFilledSlots();
+    void SetRaceType(RaceType kind);
+    void InitBetPanel();
+    void SetBetTab(bool bones);
+    void SetBetAmount(int amount);
+    void SetBetAmountLabel();
+    int BetLimit() const;
+
+    Routine DoReady();
+    void StartBetRace();
+    void UpdateRaceTime(float seconds);
+    void UpdateRaceLength(float metres);
+    void UpdateRecord(float metres);
+    void SetMoneyState();
+    void DoRaceEnd(int place, int racerCount);
+    void DoHurdleRaceEnd();
+    void DoBetRaceEnd();
+    Routine ShowResultPanel(float delay, bool isWin);
+    void ShowFrdRankList(bool show);
+    Routine HideFrdRank();
+
+    Ptr<RaceDto> NewDto();
+    void SendRaceInitMsg();
+    void SendRaceResultMsg(int place);
+    void SendGetRankMsg(int rankType);
+    void SendBetRaceMsg(int slot);
+    void SendHurdleRaceMsg(bool isWin);
+
+    RaceType selectedType = RaceType::NONE;
+    int choosedTrackIdx = 0;
+    int currentBetNum = 0;
+    bool isBetBones = false;
+    int maxBones = 0, maxCoin = 0;
+    bool isStart = false;
+    float timer = 0;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,58 @@
+// A racer's slot in the race window, and a row of the rankings of endless distances.
+#pragma once
+
+#include "common/Engine.h"
+#include "race/RaceData.h"
+#include "ui/TsBaseUI.h"
+#include "ui/TsUIWrapContent.h"
+#include "ui/WidgetTypes.h"
+
+namespace tamsel {
+
+class RacerItem final : public TsBaseUI {
+public:
+    void Bind(Binder& bind) override;
+
+    void SetRaceData(const RandomRacerData& data);
+    /// The player's own record with the racing dog.
+    void SetMyData(const Ptr<PetData>& pet);
+    void ClearData();
+    void SetSelectFlag(bool show);
+    /// Whether a tap reaches the slot.
+    void SetColliderOn(bool on);
+    bool IsEmpty() const { return !userData; }
+
+    const Ptr<UserData>& mUserData() const { return userData; }
+    const Ptr<PetData>& mPetData() const { return petData; }
+    /// The slot's number, from 1.
+    int slot = 0;
+
+    Ref<Node> info, addFlag;
+    Ref<Sprite> sprSexFlag, sprSelectFlag, texPetHead;
+    Ref<Label> lblPetName, lblUserName, lblUserLevel;
+    Ref<Picture> texUserHead;
+    Ref<Button> button;
+
+private:
+    void Awake() override;
+    void OnClick();
+    void Show();
+
+    Ptr<UserData> userData;
+    Ptr<PetData> petData;
+};
+
+class RaceFrdRankWrapItem final : public TsWrapItemAttr {
+public:
+    void Bind(Binder& bind) override;
+    void SetData(const Ptr<TsWrapItemData>& data, int realIdx) override;
+    /// "12.345m": cut after the third decimal.
+    static std::string RecordText(float metres);
+
+    Ptr<RaceWrapItemData> item;
+    Ref<Picture> texUserHead;
+    Ref<Label> lblUserName, lblRank, lblRecord, lblUserId;
+    Ref<Sprite> sprSexFlag;
+};
+
+}  // namespace tamsel

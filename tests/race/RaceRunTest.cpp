@@ -1,0 +1,93 @@
+// What the race shows and how its racers come through: the clock and distance texts, an accelerator mark's release,
+// the computer racers' rolls, the bet race's plans, and a logout that forgets the player's races.
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "game/start/Wiring.h"
+#include "race/Race.h"
+#include "race/scene/RaceAIScript.h"
+#include "race/scene/RaceItems.h"
+#include "race/ui/RaceUI.h"
+#include "race/ui/RacerItem.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+TEST(RaceTexts, CutRatherThanRound) {
+    EXPECT_EQ(RaceUI::RaceTimeText(65.25f), "1:5:25s");
+    EXPECT_EQ(RaceUI::RaceTimeText(0.999f), "0:0:99s");
+    EXPECT_EQ(RaceUI::RaceLengthText(150), "150m");
+    EXPECT_EQ(RaceUI::RaceLengthText(12.3456f), "12.34m");
+    EXPECT_EQ(RaceFrdRankWrapItem::RecordText(12.3456f), "12.345m");
+    EXPECT_EQ(RaceFrdRankWrapItem::RecordText(100.5f), "100.5m");
+}
+
+TEST(RaceMarks, AnEarlyReleaseIsWorthMost) {
+    const struct {
+        float d;
+        int speed;
+    } cases[] = {{0, 80}, {23.25f, 80}, {23.5f, 40}, {60.4f, 40}, {61, 20}, {93, 20}, {93.5f, 0}, {-1, 0}};
+    for (const auto& [d, speed] : cases) EXPECT_EQ(RaceAccelerator::SpeedOfRelease(d), speed) << d;
+}
+
+class RaceLevels : public testing::Test {
+protected:
+    RaceLevels() { RaceMgr::SetXml(R"(<R><G id="1"><A id="1" avoid="0"/><A id="2" avoid="100"/></G></R>)"); }
+};
+
+TEST_F(RaceLevels, DecideWhetherABananaOrHurdleSlowsAndHowMuchAMatGives) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        engine::Random::Seed(seed);
+        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(0, 100, 1), 60);
+        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(1, 100, 1), 50);
+        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(0, 100, 2), 100);
+        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(1, 100, 2), 100);
+        // A level 2 racer that always comes through well gains 2 × 20 × 0.8 × 0.6 on a mat.
+        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(2, 100, 2), 119.2f);
+        const float gain = RaceAIScript::GetPartSpeed(2, 100, 1) - 100;
+        EXPECT_TRUE(std::abs(gain - 4.8f) < 1e-3f || std::abs(gain - 14.4f) < 1e-3f) << gain;
+    }
+}
+
+TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
+    for (int seed = 1; seed <= 10; ++seed) {
+        engine::Random::Seed(seed);
+        const std::vector<int> rows = RaceMgr::DrawBetRows();
+        const BetRaceAI plan = RaceAIScript::PlanBetRace(rows);
+        ASSERT_EQ(plan.stepSpeed.size(), rows.size() + 1);
+        // The race replays the plan's speeds at its rows, step by step as the scene takes them.
+        BetRun run{.startIn = plan.startDelay, .startSpeed = plan.stepSpeed[0], .x = RaceMgr::petsStartPosition[0].x};
+        const auto planned = [&](int n, float) { return plan.stepSpeed.at(n); };
+        int steps = 0, row = 0;
+        while (!run.arrived && steps < 10000) {
+            run.Step(engine::Time::FixedDelta(), rows, planned, row);
+            ++steps;
+        }
+        EXPECT_EQ(steps, plan.raceFrame) << seed;
+        EXPECT_EQ(run.nextRow, 6) << seed;
+        EXPECT_GE(run.x, -RaceMgr::GetTerminalPositionX(RaceType::BETRACE) - RaceMgr::racerIntervalTerminal);
+    }
+}
+
+TEST(RaceLogout, ForgetsTheCountsRankingsAndOpponentsButNotTheTables) {
+    drive::Driver driver;
+    driver.setup.launch.scene = "";
+    driver.Start();
+    RaceMgr::SetXmlAward(R"(<R><G id="2"><P id="1" gold="100"/></G></R>)");
+    RaceMgr& races = RaceMgr::i();
+    races.raceChallengeNum = 4;
+    races.championPoints = 120;
+    races.homeDataList.push_back(nullptr);
+    races.frdPetDataDic[20001] = New<PetData>();
+    Wiring::ClearPlayerData();
+    EXPECT_EQ(RaceMgr::i().raceChallengeNum, 0);
+    EXPECT_EQ(RaceMgr::i().championPoints, 0);
+    EXPECT_TRUE(RaceMgr::i().homeDataList.empty());
+    EXPECT_TRUE(RaceMgr::i().frdPetDataDic.empty());
+    EXPECT_EQ(RaceMgr::GetRaceAward(2, 1)->gold, 100);
+    RaceMgr::Drop();
+}
+
+}  // namespace
+}  // namespace tamsel
