@@ -377,7 +377,6 @@ void RaceMgr::ParseRaceRankData(const JsonTable& recd, RankDic& dic) {
         user.userId = row.Int(RaceConst::USER_ID);
         user.m_nGender = row.Int("user_gender");
         entry->record = row.Float(RaceConst::RACE_HURDLE_BEST_DISTANCE);
-        dic.erase(user.userId);
         dic[user.userId] = entry;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "sandbox/Module.h"
 #include "sandbox/modules/pets/Pets.h"
+#include "sandbox/modules/social/Social.h"
 #include "sandbox/modules/street/Population.h"
 
 namespace sandbox {
@@ -122,8 +123,7 @@ void SendRanking(Request& r) {
     Json& ranking = r.reply["race_data"] = Json::object();
     int shown = 0;
     for (const auto& [userId, best] : AllBests(r)) {
-        // Until the player has friends, the friends' board holds the player alone.
-        if (kind == 1 && userId != me.id) continue;
+        if (kind == 1 && userId != me.id && !AreFriends(me, userId)) continue;
         if (shown++ == RankedPlayers) break;
         ranking[std::to_string(userId)] = RankEntry(r.GetUser(userId), best);
     }

@@ -22,6 +22,7 @@
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
 #include "world/tasks/TaskMgr.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -282,6 +283,7 @@ void RaceUI::PrepareRace(int betSlot) {
 void RaceUI::SetStageBtn(const Ref<Button>& button, bool open) {
     button->SetInteractable(open);
     button->SetColor(open ? Color::White : ForbidColor);
+    button->SetGrey(!open);
 }
 
 void RaceUI::RefrashPromotionDes() {
@@ -706,6 +708,8 @@ void RaceUI::SendBetRaceMsg(int slot) {
     dto->raceType = RaceConst::RACE_BET;
     dto->betType = isBetBones ? RaceConst::RACE_BET_BONE : RaceConst::RACE_BET_COIN;
     dto->betAmount = currentBetNum;
+    // The stake leaves the purse with the bet, and comes back if the server refuses it.
+    dto->Prepay(isBetBones ? MoneyPayment::Bones(currentBetNum) : MoneyPayment::Gold(currentBetNum));
     GetLogic<RaceLogic>().SendBetRaceMsg(dto);
 }
 

@@ -1,6 +1,7 @@
 #include "race/ui/SportChooseUI.h"
 
 #include "game/GlobalParameters.h"
+#include "minigames/Minigames.h"
 #include "race/RaceConst.h"
 #include "race/scene/RaceScene.h"
 #include "ui/WindowKit.h"
@@ -22,7 +23,7 @@ bool SportChooseUI::CanRace() {
 
 void SportChooseUI::OnBtnClick(Node& control) {
     if (&control == &btnJump->GetNode()) {
-        // TODO(minigames): BroadJumpScene::OpenUI();
+        BroadJumpScene::OpenUI();
     } else if (&control == &btnRace->GetNode()) {
         if (!CanRace()) return TipMgr::i().Alert(LocalLang::RACE::RACE_NOT_ENOUGH_LEVEL(RaceConst::RACE_LOWEST_LEVEL));
         RaceScene::OpenScene();

@@ -1,0 +1,129 @@
+// The figures of the races: a profession race of five dressed racers over its thirty rows, as a ratio to a plain draw
+// of the same meshes, and the endless hurdles far along, where what the course makes and moves ahead must not cost
+// the heap in a steady frame.
+#include <fmt/format.h>
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "race/RaceMgr.h"
+#include "race/scene/RaceScene.h"
+#include "tools/bench/Bench.h"
+#include "tools/drive/Driver.h"
+#include "world/user/UserMgr.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using tamsel::RaceMgr;
+using tamsel::RaceScene;
+using tamsel::RaceType;
+using tamsel::RandomRacerData;
+
+/// The street, from which the races are drawn.
+constexpr std::string_view Street = R"(include parts/new-player.drive
+sandbox street population 60
+room lobby
+tap MainUI/gotoButton
+until visible MainUI/goto2
+tap MainUI/goto2
+until visible StreetUI
+wait 5
+)";
+
+double Percentile(std::vector<double> timings, double share) {
+    std::ranges::sort(timings);
+    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
+}
+
+class Race {
+public:
+    explicit Race(RaceType type) {
+        driver.Run(Street);
+        RaceScene::OpenScene();
+        for (int second = 0; second < 10 && !RaceScene::i(); ++second) Engine::Current().StepFor(1);
+        Engine::Current().StepFor(2);
+        const tamsel::Ref<RaceScene> scene = RaceScene::i();
+        if (!scene) throw Error("the race scene did not open");
+        RaceMgr& races = RaceMgr::i();
+        std::vector<RandomRacerData> field(1);
+        field[0].userData = tamsel::UserMgr::i().MyUserData();
+        field[0].petData = races.currentPet;
+        if (type != RaceType::HURDlERACE) races.GetRandomRacerData(field, 4);
+        scene->PrepareRace(type, field, 0);
+        scene->DoReady();
+        scene->StartRace(true);
+        Engine::Current().StepFor(2);
+    }
+
+    void Draw(FrameStats (Window::*draw)()) {
+        (window.*draw)();
+        window.Finish();
+    }
+
+    double FrameMs(int rounds) {
+        std::vector<double> frames, bares;
+        for (int round = 0; round < rounds; ++round) {
+            frames.push_back(MedianMs(1, [this] {
+                Engine::Current().Step();
+                Draw(&Window::Draw);
+            }));
+            bares.push_back(MedianMs(1, [this] { Draw(&Window::DrawPlain); }));
+        }
+        bare = Percentile(bares, 0.5);
+        return Percentile(frames, 0.5);
+    }
+
+    drive::ScratchFolder data;
+    drive::Driver driver{[this] {
+        drive::Setup setup;
+        setup.launch.data = data.path;
+        return setup;
+    }()};
+    Window window;
+    double bare = 0;
+};
+
+BENCH(RaceProfession) {
+    Race race(RaceType::PROMOTIONPROFESSIONRACE);
+    Log(LogLevel::Info, fmt::format("racers: {}", RaceMgr::i().allRacers.size()));
+    const double frame = race.FrameMs(101);
+    Report("race_frame_over_bare", frame / race.bare, 1.5,
+           "a whole frame of a profession race over a plain draw of the same meshes");
+    std::vector<double> updates(501);
+    for (double& update : updates) update = MedianMs(1, [] { Engine::Current().Step(); });
+    Report("race_update_over_bare", Percentile(updates, 0.99) / race.bare, 0.15,
+           "the game's own work in a frame of the race, 99th percentile, over the plain draw");
+    std::filesystem::create_directories("build/shots/bench");
+    race.window.Capture().SavePng("build/shots/bench/race.png");
+}
+
+BENCH(RaceEndless) {
+    Race race(RaceType::HURDlERACE);
+    const tamsel::Ref<RaceScene> scene = RaceScene::i();
+    // Shielded all the way, the dog runs on past 2,000 m at a good pace.
+    while (RaceMgr::i().playerHurdlingDistance < 2000) {
+        scene->DoRaceShield();
+        scene->SetPetRunSpeed(std::max(scene->PetRunSpeed(), 600.0f));
+        Engine::Current().StepFor(4);
+        if (!scene->IsStartRace()) throw Error("the endless race ended");
+    }
+    Log(LogLevel::Info, fmt::format("metres run: {}", RaceMgr::i().playerHurdlingDistance));
+    std::vector<double> counts(201);
+    for (double& count : counts) {
+        scene->DoRaceShield();
+        count = static_cast<double>(CountAllocations([&] {
+            Engine::Current().Step();
+            race.Draw(&Window::Draw);
+        }));
+    }
+    Report("race_allocations", Percentile(counts, 0.5), 10,
+           "heap allocations in a steady frame of the endless race past 2,000 m, median");
+}
+
+}  // namespace
+}  // namespace bench
