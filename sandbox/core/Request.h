@@ -72,8 +72,7 @@ public:
     /// The same to everybody in the room but the caller, who has the reply.
     void TellOthers(const std::string& module, int command, const Json& params);
     /// The same to everybody in a room by its name, but `except`: for controls and ticks, which have no room.
-    void TellRoom(const std::string& room, const std::string& module, int command, const Json& params,
-                  int except = 0);
+    void TellRoom(const std::string& room, const std::string& module, int command, const Json& params, int except = 0);
     /// Sends the others what the reply holds so far, under the request's own module and command.
     void EchoToOthers() { TellOthers(incoming.module, Int("cmd"), reply); }
     std::vector<Push> TakePushes() { return std::move(pushes); }

@@ -1,8 +1,8 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
 #include "bag/BagUse.h"
 #include "client/resource/EngineTools.h"
-#include "game/GlobalParameters.h"
 #include "family/Family.h"
+#include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"

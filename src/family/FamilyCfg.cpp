@@ -5,23 +5,24 @@
 namespace tamsel {
 
 std::string FamilyLevel::ToString() const {
-    return fmt::format("FamilyLevel id={} name={} total_num={} leader={} sub_leader={} mem_one={} mem_two={} "
-                       "mem_three={} mem_normal={} money={} liveness={} top={}",
-                       id, name, total_num, leader, sub_leader, mem_one, mem_two, mem_three, mem_normal, money,
-                       liveness, _isTop);
+    return fmt::format(
+        "FamilyLevel id={} name={} total_num={} leader={} sub_leader={} mem_one={} mem_two={} "
+        "mem_three={} mem_normal={} money={} liveness={} top={}",
+        id, name, total_num, leader, sub_leader, mem_one, mem_two, mem_three, mem_normal, money, liveness, _isTop);
 }
 
 std::string FamilyPower::ToString() const {
-    return fmt::format("FamilyPower id={} name={} limit_position={} limit_level={} limit_liveness={} "
-                       "donate_money={} limit_num={}",
-                       id, name, limit_position, limit_level, limit_liveness, donate_money, limit_num);
+    return fmt::format(
+        "FamilyPower id={} name={} limit_position={} limit_level={} limit_liveness={} "
+        "donate_money={} limit_num={}",
+        id, name, limit_position, limit_level, limit_liveness, donate_money, limit_num);
 }
 
 std::string FamilyPosition::ToString() const {
-    return fmt::format("FamilyPosition id={} name={} initName={} limit_level={} limit_liveness={} "
-                       "donate_money={} limit_num={} powers={}",
-                       id, name, initName, limit_level, limit_liveness, limit_donate_money, limit_num,
-                       powers2Id.size());
+    return fmt::format(
+        "FamilyPosition id={} name={} initName={} limit_level={} limit_liveness={} "
+        "donate_money={} limit_num={} powers={}",
+        id, name, initName, limit_level, limit_liveness, limit_donate_money, limit_num, powers2Id.size());
 }
 
 void FamilyPosition::AddPower(const Ptr<FamilyPower>& power) {

@@ -159,10 +159,10 @@ Ptr<FamilyMemData> FamilyMemData::Parse(const JsonTable& table) {
 }
 
 std::string FamilyMemData::ToString() const {
-    return fmt::format("FamilyMemData userId={} name={} lv={} donateMoney={} liveness={} position={} gender={} "
-                       "plate={} storageDueTime={} headVer={} headUrl={}",
-                       userId, name, lv, donateMoney, todayLiveNess, position, gender, plateId, storageDueTimeStr,
-                       headVer, headUrl);
+    return fmt::format(
+        "FamilyMemData userId={} name={} lv={} donateMoney={} liveness={} position={} gender={} "
+        "plate={} storageDueTime={} headVer={} headUrl={}",
+        userId, name, lv, donateMoney, todayLiveNess, position, gender, plateId, storageDueTimeStr, headVer, headUrl);
 }
 
 DateTime FamilyMemData::StorageDueTime() const {

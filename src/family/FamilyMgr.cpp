@@ -165,7 +165,8 @@ void FamilyMgr::ParseFamilyList(BaseDto& dto) {
         if (!table) continue;
         const Ptr<FamilyInfoData> family = FamilyInfoData::Parse(table, nullptr, nullptr);
         if (!family) continue;
-        const auto same = std::ranges::find_if(familyInfoDatas, [&](const auto& held) { return held->id == family->id; });
+        const auto same =
+            std::ranges::find_if(familyInfoDatas, [&](const auto& held) { return held->id == family->id; });
         if (same != familyInfoDatas.end()) {
             DebugTool::Log("[FamilyMgr.ParseFamilyList] family {} again", family->id);
             *same = family;
@@ -279,7 +280,8 @@ void FamilyMgr::Sort(TsUIWrapContent::List& list) {
 
 void FamilyMgr::RequestListCacheData(const Ptr<FamilyDto>& dto) {
     const auto found = cacheDatas2Cmd.find(dto->cmd);
-    if (found == cacheDatas2Cmd.end() || (DateTime::Now() - found->second.receiveTime).TotalMinutes() > DUA_TIME_IN_MINUTE)
+    if (found == cacheDatas2Cmd.end() ||
+        (DateTime::Now() - found->second.receiveTime).TotalMinutes() > DUA_TIME_IN_MINUTE)
         return GameBridge::tsClient->SendHTTP(dto);
     dto->SetIsSuccess(true);
     dto->wrapDatas = found->second.datas;

@@ -40,7 +40,9 @@ public:
     const FamilyLevel* GetFamilyLevel(int level) const;
     const FamilyStorageLevel* GetFamilyStorageLevel(int level) const;
     FamilyPosition* GetFamilyPosition(int position);
-    FamilyPosition* GetFamilyPosition(FamilyPositionEnum position) { return GetFamilyPosition(static_cast<int>(position)); }
+    FamilyPosition* GetFamilyPosition(FamilyPositionEnum position) {
+        return GetFamilyPosition(static_cast<int>(position));
+    }
     std::string GetFamilyPositionName(int position);
     std::string GetFamilyPositionName(FamilyPositionEnum position) {
         return GetFamilyPositionName(static_cast<int>(position));

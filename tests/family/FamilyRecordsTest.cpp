@@ -37,7 +37,8 @@ protected:
         UserMgr::i().SetMyUserId(MyId);
         Mgr().SetXmlFamilyPosition(Positions);
         Mgr().SetXmlFamilyPower(Powers);
-        Mgr().SetXmlFamilyLevel(R"(<levels><level id="1" total_num="10"/><level id="2" total_num="15" top="2"/></levels>)");
+        Mgr().SetXmlFamilyLevel(
+            R"(<levels><level id="1" total_num="10"/><level id="2" total_num="15" top="2"/></levels>)");
     }
     ~FamilyRecords() override {
         FamilyMgr::Drop();
@@ -163,9 +164,9 @@ TEST_F(FamilyRecords, ListPagesMergeByIdAndSortByLevelFundAndLiveness) {
 }
 
 TEST_F(FamilyRecords, MembersComeOwnFirstThenByPosition) {
-    Mgr().ParseMyFamilyInfo(*Reply(FamilyConst::CMD_GET_MEM,
-                                   Family(7, "\"mem_data\": {" + Member(1, 2) + "," + Member(MyId, 1) + "," +
-                                                 Member(3, 6) + "}")));
+    Mgr().ParseMyFamilyInfo(
+        *Reply(FamilyConst::CMD_GET_MEM,
+               Family(7, "\"mem_data\": {" + Member(1, 2) + "," + Member(MyId, 1) + "," + Member(3, 6) + "}")));
     const auto order = [&](FamilyMemRequestType type) {
         TsUIWrapContent::List members = Mgr().GetCacheData(FamilyConst::CMD_GET_MEM);
         FamilyMgr::SortMem(type, members);
@@ -215,11 +216,12 @@ TEST_F(FamilyRecords, RequestsCarryTheirKeysAndTypedTextsInBase64) {
               R"({"msg":"family", "cmd":"1", "id":0, "count":10})");
     EXPECT_EQ(sent(FamilyConst::CMD_CREATE, [](FamilyDto& d) { d.familyName = "Pawsome"; }),
               R"({"msg":"family", "cmd":"3", "id":0, "family_name":"UGF3c29tZQ==", "declaration":""})");
-    EXPECT_EQ(sent(FamilyConst::CMD_RAISE_POSITION, [](FamilyDto& d) {
-                  d.familyId = 4;
-                  d.userId = 10003;
-                  d.toPosition = 2;
-              }),
+    EXPECT_EQ(sent(FamilyConst::CMD_RAISE_POSITION,
+                   [](FamilyDto& d) {
+                       d.familyId = 4;
+                       d.userId = 10003;
+                       d.toPosition = 2;
+                   }),
               R"({"msg":"family", "cmd":"15", "id":4, "t_user_id":10003, "position":2})");
     EXPECT_EQ(sent(FamilyConst::CMD_SAVE_STORAGE_PETS, [](FamilyDto& d) { d.changePetIds = "5_200,6_1"; }),
               R"({"msg":"family", "cmd":"30", "id":0, "pets_id":"5_200,6_1"})");

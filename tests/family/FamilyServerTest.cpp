@@ -61,11 +61,13 @@ TEST_F(FamilyServer, PowersFollowThePositionsAndTargetsLieBelow) {
     EXPECT_EQ(RetType(CallAs(other.id, "family", 20, agree)), family::NullFamily);
     ASSERT_EQ(RetType(Call("family", 20, agree)), 0);
     // A member cannot manage; the leader raises one step at a time.
-    EXPECT_EQ(RetType(CallAs(other.id, "family", 15, {{"id", "0"}, {"t_user_id", std::to_string(me.id)}, {"position", "7"}})),
-              family::NoAuthority);
+    EXPECT_EQ(
+        RetType(CallAs(other.id, "family", 15, {{"id", "0"}, {"t_user_id", std::to_string(me.id)}, {"position", "7"}})),
+        family::NoAuthority);
     EXPECT_EQ(RetType(Call("family", 15, {{"id", "0"}, {"t_user_id", std::to_string(other.id)}, {"position", "3"}})),
               BadRequest);
-    EXPECT_EQ(RetType(Call("family", 15, {{"id", "0"}, {"t_user_id", std::to_string(other.id)}, {"position", "2"}})), 0);
+    EXPECT_EQ(RetType(Call("family", 15, {{"id", "0"}, {"t_user_id", std::to_string(other.id)}, {"position", "2"}})),
+              0);
     EXPECT_EQ(RetType(Call("family", 14, {{"id", "0"}, {"t_user_id", "10003"}})), family::NullMember);
     // The leader cannot leave, and cannot dismiss a family of two.
     EXPECT_EQ(RetType(Call("family", 19, {{"id", "0"}})), family::NoAuthority);
@@ -125,7 +127,8 @@ TEST_F(FamilyServer, TheTreeTakesThreeWateringsADayHalfAnHourApart) {
 
 TEST_F(FamilyServer, StoragePeriodsAndThePetsKeptInThem) {
     Found();
-    const std::string pet = std::to_string(Int(Call("pets", 1, {{"t_user_id", std::to_string(me.id)}})["pets_data"].front(), "pets_id"));
+    const std::string pet =
+        std::to_string(Int(Call("pets", 1, {{"t_user_id", std::to_string(me.id)}})["pets_data"].front(), "pets_id"));
     Control("set bones 20");
     const Fields moveIn = {{"id", "0"}, {"pets_id", pet + "_200"}};
     EXPECT_EQ(RetType(Call("family", 30, moveIn)), BadRequest);  // the period has not begun

@@ -32,15 +32,13 @@ protected:
         visitor.player = player;
         visitor.petId = FirstPet(player);
         for (int type = 0; type <= static_cast<int>(Type::SocketError); ++type)
-            visitor.client.AddEventListener(Type(type), [&](const engine::RoomEvent& event) {
-                visitor.heard.push_back(event);
-            });
+            visitor.client.AddEventListener(Type(type),
+                                            [&](const engine::RoomEvent& event) { visitor.heard.push_back(event); });
         visitor.client.Connect("127.0.0.1", server.RoomPort());
         Await(visitor, Type::Connection);
-        visitor.client.Login("", "", "101",
-                             RoomObject()
-                                 .Put("user_id", std::to_string(player.id))
-                                 .Put("login_rand", std::to_string(player.loginRand)));
+        visitor.client.Login(
+            "", "", "101",
+            RoomObject().Put("user_id", std::to_string(player.id)).Put("login_rand", std::to_string(player.loginRand)));
         Await(visitor, Type::Login);
         visitor.client.JoinRoom(room, "");
         Await(visitor, Type::RoomJoin);
@@ -83,7 +81,7 @@ TEST_F(Park, TheLobbyCountsResidentsAndPlayers) {
     EXPECT_EQ(Counts()["1"], "0");
     Control("as 10001 park leave");
     EXPECT_EQ(Counts()["2"], "1");
-    EXPECT_THROW(Control("as 10001 park run 1,0,1"), std::runtime_error);  // no longer in a room
+    EXPECT_THROW(Control("as 10001 park run 1,0,1"), std::runtime_error);               // no longer in a room
     EXPECT_THROW(Control(fmt::format("as {} park put 2", me.id)), std::runtime_error);  // players come themselves
 }
 
@@ -129,9 +127,9 @@ TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
     Control("set bound-bones 4");
     Send(ann, "3", {{"item_id", "2"}, {"t_user_id", std::to_string(Theo)}});
     const RoomObject bomb = Heard(ann);
-    EXPECT_EQ(bomb.Get<RoomObject>("park_data"),
-              RoomObject().Put("t_user_id", std::to_string(Theo)).Put("item_id", "2").Put("user_id",
-                                                                                           std::to_string(me.id)));
+    EXPECT_EQ(
+        bomb.Get<RoomObject>("park_data"),
+        RoomObject().Put("t_user_id", std::to_string(Theo)).Put("item_id", "2").Put("user_id", std::to_string(me.id)));
     EXPECT_EQ(bomb.Get<RoomObject>("money_data").Get<int>("bind_money"), 0);
     EXPECT_EQ(bomb.Get<RoomObject>("money_data").Get<int>("rmb_money"), 14);
     const Json scout = CallAs(me.id, "pets", 1, {{"t_user_id", std::to_string(Theo)}})["pets_data"];

@@ -272,10 +272,10 @@ void Notice(Request& r) {
     Json& me = RequirePower(r, family, 8);
     const int id = r.NextId("family_notice");
     family["notices"][std::to_string(id)] = {{"id", id},
-                                            {"content", ToBase64(r.Typed("content", TypedLimitOf(r)))},
-                                            {"gmt_create", r.Date()},
-                                            {"user_id", r.Me().id},
-                                            {"nick_name", Text(r.Me().Data(), "nick_name")}};
+                                             {"content", ToBase64(r.Typed("content", TypedLimitOf(r)))},
+                                             {"gmt_create", r.Date()},
+                                             {"user_id", r.Me().id},
+                                             {"nick_name", Text(r.Me().Data(), "nick_name")}};
     GiveLiveness(r, family, me, NoticeLiveness);
     Send(r, family, Notices);
 }
@@ -286,13 +286,13 @@ void Message(Request& r) {
     const int id = r.NextId("family_message");
     const Json& data = r.Me().Data();
     family["board"][std::to_string(id)] = {{"id", id},
-                                          {"user_id", r.Me().id},
-                                          {"nick_name", Text(data, "nick_name")},
-                                          {"content", ToBase64(r.Typed("content", TypedLimitOf(r)))},
-                                          {"head_img", Text(data, "head_img")},
-                                          {"head_img_ver", Int(data, "head_img_ver")},
-                                          {"user_gender", Int(data, "user_gender")},
-                                          {"gmt_create", r.Date()}};
+                                           {"user_id", r.Me().id},
+                                           {"nick_name", Text(data, "nick_name")},
+                                           {"content", ToBase64(r.Typed("content", TypedLimitOf(r)))},
+                                           {"head_img", Text(data, "head_img")},
+                                           {"head_img_ver", Int(data, "head_img_ver")},
+                                           {"user_gender", Int(data, "user_gender")},
+                                           {"gmt_create", r.Date()}};
     Send(r, family, Board);
 }
 
@@ -595,8 +595,11 @@ bool Holds(World& world, int position, int power) {
 
 void Join(World& world, Json& family, User user) {
     family["requests"].erase(std::to_string(user.id));
-    family["members"][std::to_string(user.id)] = {{"position", MemberNormal}, {"donate_money", 0}, {"liveness", 0},
-                                                  {"liveness_day", 0}, {"storage_due_time", ""}};
+    family["members"][std::to_string(user.id)] = {{"position", MemberNormal},
+                                                  {"donate_money", 0},
+                                                  {"liveness", 0},
+                                                  {"liveness_day", 0},
+                                                  {"storage_due_time", ""}};
     user.Extras()["family_id"] = Int(family, "id");
     Record(world, family, Joined, user.NickName());
 }
@@ -649,7 +652,8 @@ void AgreeWaitingRequests(World& world) {
             continue;
         std::vector<int> due;
         for (auto& [applicant, request] : family["requests"].items())
-            if (world.Now() >= ParseDate(Text(request, "gmt_create")) + JoinAgreedAfter) due.push_back(std::stoi(applicant));
+            if (world.Now() >= ParseDate(Text(request, "gmt_create")) + JoinAgreedAfter)
+                due.push_back(std::stoi(applicant));
         for (const int applicant : due) {
             const std::optional<User> user = world.FindUser(applicant);
             if (user && FamilyOf(*user) == 0) Join(world, family, *user);

@@ -23,20 +23,49 @@ struct Club {
 };
 
 constexpr Club Clubs[] = {
-    {"Sunpaws", "阳光爪爪", "Walks at dawn, naps at noon.", "清晨散步，中午午睡。", 3, 1800, 420,
-     {10004, 10005, 0}, "Water the tree before bed!", "睡前记得给家族树浇水！", "Poppy's pup learned to sit today.",
+    {"Sunpaws",
+     "阳光爪爪",
+     "Walks at dawn, naps at noon.",
+     "清晨散步，中午午睡。",
+     3,
+     1800,
+     420,
+     {10004, 10005, 0},
+     "Water the tree before bed!",
+     "睡前记得给家族树浇水！",
+     "Poppy's pup learned to sit today.",
      "朵朵家的小狗今天学会坐下了。"},
-    {"Maples", "枫叶巷", "Neighbours who share their treats.", "分享零食的好邻居。", 2, 650, 160, {10006, 0, 0},
-     "New members welcome.", "欢迎新成员加入。", "Who has a spare frisbee?", "谁有多余的飞盘？"},
-    {"Snugs", "安静尾巴", "Small family, big hearts.", "小家族，大爱心。", 1, 120, 40, {10007, 0, 0},
-     "Bath day on Sunday.", "周日是洗澡日。", "My dog is the fastest on the street.", "我家的狗是街上跑得最快的。"},
+    {"Maples",
+     "枫叶巷",
+     "Neighbours who share their treats.",
+     "分享零食的好邻居。",
+     2,
+     650,
+     160,
+     {10006, 0, 0},
+     "New members welcome.",
+     "欢迎新成员加入。",
+     "Who has a spare frisbee?",
+     "谁有多余的飞盘？"},
+    {"Snugs",
+     "安静尾巴",
+     "Small family, big hearts.",
+     "小家族，大爱心。",
+     1,
+     120,
+     40,
+     {10007, 0, 0},
+     "Bath day on Sunday.",
+     "周日是洗澡日。",
+     "My dog is the fastest on the street.",
+     "我家的狗是街上跑得最快的。"},
 };
 
 void Furnish(World& world, const Club& club) {
     const std::optional<User> leader = world.FindUser(club.members[0]);
     if (!leader) return;
-    Json& family = Found(world, *leader, world.Worded(club.name, club.nameZh),
-                         world.Worded(club.declaration, club.declarationZh));
+    Json& family =
+        Found(world, *leader, world.Worded(club.name, club.nameZh), world.Worded(club.declaration, club.declarationZh));
     family.update({{"level", club.level}, {"donate_money", club.fund}, {"liveness", club.liveness}});
     for (const int id : club.members)
         if (const std::optional<User> member = id ? world.FindUser(id) : std::nullopt; member && id != leader->id)
@@ -47,20 +76,20 @@ void Furnish(World& world, const Club& club) {
     }
     const int notice = world.NextId("family_notice");
     family["notices"][std::to_string(notice)] = {{"id", notice},
-                                                {"content", ToBase64(world.Worded(club.notice, club.noticeZh))},
-                                                {"gmt_create", world.Date()},
-                                                {"user_id", leader->id},
-                                                {"nick_name", Text(leader->Data(), "nick_name")}};
+                                                 {"content", ToBase64(world.Worded(club.notice, club.noticeZh))},
+                                                 {"gmt_create", world.Date()},
+                                                 {"user_id", leader->id},
+                                                 {"nick_name", Text(leader->Data(), "nick_name")}};
     const int message = world.NextId("family_message");
     const User author = world.FindUser(club.members[1]).value_or(*leader);
     family["board"][std::to_string(message)] = {{"id", message},
-                                               {"user_id", author.id},
-                                               {"nick_name", Text(author.Data(), "nick_name")},
-                                               {"content", ToBase64(world.Worded(club.message, club.messageZh))},
-                                               {"head_img", Text(author.Data(), "head_img")},
-                                               {"head_img_ver", Int(author.Data(), "head_img_ver")},
-                                               {"user_gender", Int(author.Data(), "user_gender")},
-                                               {"gmt_create", world.Date()}};
+                                                {"user_id", author.id},
+                                                {"nick_name", Text(author.Data(), "nick_name")},
+                                                {"content", ToBase64(world.Worded(club.message, club.messageZh))},
+                                                {"head_img", Text(author.Data(), "head_img")},
+                                                {"head_img_ver", Int(author.Data(), "head_img_ver")},
+                                                {"user_gender", Int(author.Data(), "user_gender")},
+                                                {"gmt_create", world.Date()}};
     Record(world, family, Donated, fmt::format("{}|{}", leader->NickName(), club.fund));
 }
 
@@ -82,7 +111,7 @@ void Apply(Request& r) {
     Json* family = FindFamily(r, r.Int("family"));
     Require(family != nullptr && FamilyOf(r.Me()) == 0, NullFamily);
     (*family)["requests"][std::to_string(r.Me().id)] = {{"content", ToBase64(r.Worded("Hello!", "你好！"))},
-                                                       {"gmt_create", r.Date()}};
+                                                        {"gmt_create", r.Date()}};
 }
 
 void Set(Request& r) {
@@ -115,7 +144,8 @@ void AddFamilyResidents(Registry& add) {
     add.Control("family apply", "family", Apply);
     add.Control("family accept", "", [](Request& r) {
         for (auto [key, family] : r.Docs("family"))
-            for (auto& [applicant, request] : family["requests"].items()) request["gmt_create"] = r.Date(-JoinAgreedAfter);
+            for (auto& [applicant, request] : family["requests"].items())
+                request["gmt_create"] = r.Date(-JoinAgreedAfter);
         AgreeWaitingRequests(r);
     });
     add.Control("family set", "key value", Set);

@@ -9,7 +9,8 @@ namespace tamsel {
 
 void Wiring::ConnectFamilyHooks() {
     FamilyMgr::FreshProfile.Connect([] {
-        if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->FreshFamilyInfo(FamilyProfileUI::infoData);
+        if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i())
+            profile->FreshFamilyInfo(FamilyProfileUI::infoData);
     });
     FamilyProfileUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
     FamilyMgr::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/Sprite.h"
 #include "family/FamilyMgr.h"
 #include "family/FamilyProtocol.h"
 #include "family/ui/FamilyParts.h"
@@ -95,7 +94,8 @@ void CreateFamilyUI::CallBackChangeContent() {
 void CreateFamilyUI::OnClickCreateConfirm() {
     if (inputName->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_FAMILY_NAME_HINT);
     if (!GameTool::CheckMyOptionLimit(GOLD_LIMIT, BONE_LIMIT, false, LEVEL_LIMIT)) return;
-    TipMgr::i().Confirm(LocalLang::CREATE_FAMILY_TIP(GOLD_LIMIT, BONE_LIMIT), Callback(&CreateFamilyUI::CallBackConfirm));
+    TipMgr::i().Confirm(LocalLang::CREATE_FAMILY_TIP(GOLD_LIMIT, BONE_LIMIT),
+                        Callback(&CreateFamilyUI::CallBackConfirm));
 }
 
 void CreateFamilyUI::CallBackConfirm() {
@@ -173,7 +173,8 @@ void FamilyListUI::OnClickSearch() {
     }
     const double elapsed = engine::Time::Real() - lastSearchTime;
     if (searched && elapsed < SEARCH_DUAL_IN_SECOND)
-        return TipMgr::i().Alert(LocalLang::FRESH_TOO_FREQUENTLY_IN_SECOND(static_cast<int>(SEARCH_DUAL_IN_SECOND - elapsed)));
+        return TipMgr::i().Alert(
+            LocalLang::FRESH_TOO_FREQUENTLY_IN_SECOND(static_cast<int>(SEARCH_DUAL_IN_SECOND - elapsed)));
     searched = true;
     lastSearchTime = engine::Time::Real();
     const auto dto = GetDto<FamilyDto>();

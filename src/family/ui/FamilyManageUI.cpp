@@ -290,8 +290,7 @@ void FamilyUpgradeStorageItem::OnClickBtn() {
     if (curLevel == toLevel) return TipMgr::i().Alert(LocalLang::IS_TOP_LEVEL);
     if (!Mgr().MeetMyPower(FamilyPowerEnum::Upgrade)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
     if (infoData->donateMoney < toLevel->money || infoData->familyLv < toLevel->familyLv) {
-        const std::string pattern =
-            LocalLang::LACK_CONDITION + "\n" + LocalLang::FAMILY_UPGRADE_STORAGE_CONDITION();
+        const std::string pattern = LocalLang::LACK_CONDITION + "\n" + LocalLang::FAMILY_UPGRADE_STORAGE_CONDITION();
         return TipMgr::i().Alert(CommonUtils::Format(pattern, toLevel->money, toLevel->familyLv));
     }
     TipMgr::i().Confirm(LocalLang::CONFIRM_UPGRADE_STORAGE(toLevel->money),

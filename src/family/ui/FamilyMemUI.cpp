@@ -4,7 +4,6 @@
 #include "common/DebugTool.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/Sprite.h"
 #include "family/Family.h"
 #include "family/FamilyMgr.h"
 #include "family/FamilyProtocol.h"
@@ -230,10 +229,9 @@ void FamilyRequestItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
     lbName->SetText(requestData->userName);
     lbContent->SetText(requestData->requestContent);
     const Ptr<FamilyRequestData> shown = requestData;
-    FamilyParts::ShowPlayerHead(requestData->headUrl, requestData->headVer, requestData->m_IsBoy(), icon,
-                                [this, shown, alive = Ref<FamilyRequestItem>(this)] {
-                                    return alive && requestData == shown;
-                                });
+    FamilyParts::ShowPlayerHead(
+        requestData->headUrl, requestData->headVer, requestData->m_IsBoy(), icon,
+        [this, shown, alive = Ref<FamilyRequestItem>(this)] { return alive && requestData == shown; });
     HideBtns();
     FamilyParts::SetSprite(sprBg, FamilyParts::RowBg(index));
 }
@@ -261,11 +259,11 @@ void FamilyRequestItem::OnClickBtn(Node& button) {
     const std::string question = agree ? LocalLang::CONFIRM_AGREE_JOIN_FAMILY_REQUEST(request->userName)
                                        : LocalLang::CONFIRM_IGNORE_JOIN_FAMILY_REQUEST(request->userName);
     TipMgr::i().Confirm(question, Callback([this, request, agree] {
-        HideBtns();
-        const Ref<FamilyMemTotalUI> tab = MembersTab();
-        if (!tab) return;
-        agree ? tab->requestUI->CallBackAgree(request) : tab->requestUI->CallBackIgnore(request);
-    }));
+                            HideBtns();
+                            const Ref<FamilyMemTotalUI> tab = MembersTab();
+                            if (!tab) return;
+                            agree ? tab->requestUI->CallBackAgree(request) : tab->requestUI->CallBackIgnore(request);
+                        }));
 }
 
 void FamilyMemListPage::Bind(Binder& bind) {

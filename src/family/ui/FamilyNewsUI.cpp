@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/Sprite.h"
 #include "family/FamilyMgr.h"
 #include "family/FamilyProtocol.h"
 #include "family/ui/FamilyParts.h"
@@ -54,14 +53,14 @@ void FamilyMsgBoradItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
     Show(msgBoradData->content, msgBoradData->DisplayTime(), index, true);
     lbName->SetText(msgBoradData->userName);
     const Ptr<FamilyMsgBoradData> shown = msgBoradData;
-    FamilyParts::ShowPlayerHead(msgBoradData->headUrl, msgBoradData->headVer, msgBoradData->m_IsBoy(), icon,
-                                [this, shown, alive = Ref<FamilyMsgBoradItem>(this)] {
-                                    return alive && msgBoradData == shown;
-                                });
+    FamilyParts::ShowPlayerHead(
+        msgBoradData->headUrl, msgBoradData->headVer, msgBoradData->m_IsBoy(), icon,
+        [this, shown, alive = Ref<FamilyMsgBoradItem>(this)] { return alive && msgBoradData == shown; });
 }
 
 void FamilyDynamicItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
-    if (const auto event = data.As<FamilyDynamicData>()) Show(event->GetDisplayContent(), event->DisplayTime(), index, false);
+    if (const auto event = data.As<FamilyDynamicData>())
+        Show(event->GetDisplayContent(), event->DisplayTime(), index, false);
 }
 
 void FamilyNewsPage::Bind(Binder& bind) {

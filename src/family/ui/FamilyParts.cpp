@@ -3,7 +3,6 @@
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/Sprite.h"
 #include "family/FamilyData.h"
 #include "game/GameTool.h"
 

@@ -83,8 +83,8 @@ void DonateMoneyUI::OnClickDonate() {
     if (amount < 1) return TipMgr::i().Alert(LocalLang::DONATE_MONEY_ZERO);
     if (!GameTool::CheckMyOptionLimit(0, amount, false, 0)) return;
     TipMgr::i().Confirm(LocalLang::DONATE_MONEY_CONFIRM(amount), Callback([amount] {
-        if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->DonateMoney(amount);
-    }));
+                            if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->DonateMoney(amount);
+                        }));
 }
 
 void DonateMoneyUI::OnClickClose() {
@@ -124,9 +124,9 @@ void FamilyProfileUI::OpenUI(const Ptr<FamilyInfoData>& info) {
 
 void FamilyProfileUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, icon, lbLv, lbFamilyName, lbLeaderName, lbCurMem, lbDonateMoney, lbLiveness, lbLivenessRule,
-                lbLivenessToday, lbNo, btnDeclaration, btnMem, btnMgr, btnShop, btnStorage, btnPlantTree,
-                btnExitFamily, btnDismissFamily, btnDonateMoney, goLivenessUI, goCommonBg, donateMoneyUI,
-                declarationUI, memTotalUI, mgrUI, storageUI, shopUI);
+                lbLivenessToday, lbNo, btnDeclaration, btnMem, btnMgr, btnShop, btnStorage, btnPlantTree, btnExitFamily,
+                btnDismissFamily, btnDonateMoney, goLivenessUI, goCommonBg, donateMoneyUI, declarationUI, memTotalUI,
+                mgrUI, storageUI, shopUI);
     BIND_HANDLERS(bind, OnClickBtn, ClickHead, ShowTodayLivenessUI, HideTodayLivenessUI, GC);
 }
 
@@ -190,19 +190,19 @@ void FamilyProfileUI::OptBtn(const Ref<Node>& button) {
     if (Is(btnDismissFamily, node)) {
         if (infoData->memNub > 1) return TipMgr::i().Alert(LocalLang::DISMISS_FAMILY_LIMIT(DISMISS_MIN_EXITS_MEM_NUM));
         return TipMgr::i().Confirm(LocalLang::CONFIRM_DISMISS_FAMILY(infoData->name), Callback([this] {
-            const auto dto = GetDto<FamilyDto>();
-            dto->familyId = infoData->id;
-            dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
-            GetLogic<FamilyLogic>().DismissFamily(dto);
-        }));
+                                       const auto dto = GetDto<FamilyDto>();
+                                       dto->familyId = infoData->id;
+                                       dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
+                                       GetLogic<FamilyLogic>().DismissFamily(dto);
+                                   }));
     }
     if (Is(btnExitFamily, node)) {
         return TipMgr::i().Confirm(LocalLang::CONFIRM_EXIT_FAMILY(infoData->name), Callback([this] {
-            const auto dto = GetDto<FamilyDto>();
-            dto->familyId = infoData->id;
-            dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
-            GetLogic<FamilyLogic>().ExitFamily(dto);
-        }));
+                                       const auto dto = GetDto<FamilyDto>();
+                                       dto->familyId = infoData->id;
+                                       dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
+                                       GetLogic<FamilyLogic>().ExitFamily(dto);
+                                   }));
     }
     if (Is(btnDonateMoney, node)) return donateMoneyUI->Show();
     if (Is(btnPlantTree, node)) {
@@ -282,10 +282,9 @@ void FamilyProfileUI::FreshUI(BaseDto& dto) {
 
 void FamilyProfileUI::ClickHead() {
     if (!FamilyMgr::i().MeetMyPower(FamilyPowerEnum::MODIFY_HEAD)) {
-        return EngineTools::GetWWW<Texture>(infoData->DftHeadImgBigPath(), infoData->headVer,
-                                            Callback([](const Ptr<DownLoadData>& data) {
-                                                ViewPicture(data->Obj<Texture>());
-                                            }));
+        return EngineTools::GetWWW<Texture>(
+            infoData->DftHeadImgBigPath(), infoData->headVer,
+            Callback([](const Ptr<DownLoadData>& data) { ViewPicture(data->Obj<Texture>()); }));
     }
     const auto dto = GetDto<NativeDto>();
     dto->filePath = TsPlat::rwPath + infoData->DftHeadImgPathNextVer();

@@ -101,10 +101,9 @@ private:
     void ShowLocalHead(const std::string& path);
 
     Ref<Picture> icon;
-    Ref<Label> lbLv, lbFamilyName, lbLeaderName, lbCurMem, lbDonateMoney, lbLiveness, lbLivenessRule,
-        lbLivenessToday, lbNo;
-    Ref<Node> btnDeclaration, btnMem, btnMgr, btnShop, btnPlantTree, btnExitFamily, btnDismissFamily,
-        btnDonateMoney;
+    Ref<Label> lbLv, lbFamilyName, lbLeaderName, lbCurMem, lbDonateMoney, lbLiveness, lbLivenessRule, lbLivenessToday,
+        lbNo;
+    Ref<Node> btnDeclaration, btnMem, btnMgr, btnShop, btnPlantTree, btnExitFamily, btnDismissFamily, btnDonateMoney;
     Ref<Node> goLivenessUI, goCommonBg;
     Ref<DonateMoneyUI> donateMoneyUI;
     Ref<FamilyDeclarationUI> declarationUI;

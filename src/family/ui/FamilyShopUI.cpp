@@ -51,8 +51,9 @@ void FamilyShopItem::OnClickItem() {
     if (Me().IsFamilyBuyed(itemId)) return;
     const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
     const int price = offer ? static_cast<int>(offer->price) : 0;
-    TipMgr::i().ConfirmWithCancel(LocalLang::BUY_MONEY_CONFIRM(CommonUtils::MoneyText(price), LocalLang::BONE, item->Name()),
-                                  Callback(&FamilyShopItem::OnClickOK), {});
+    TipMgr::i().ConfirmWithCancel(
+        LocalLang::BUY_MONEY_CONFIRM(CommonUtils::MoneyText(price), LocalLang::BONE, item->Name()),
+        Callback(&FamilyShopItem::OnClickOK), {});
 }
 
 void FamilyShopItem::OnClickOK() {

@@ -154,13 +154,14 @@ void FamilyStorageUI::OnClickSave() {
 
 void FamilyStorageUI::OfferOpening() {
     if (!Mgr().MeetMyPower(FamilyPowerEnum::OPEN_STORAGE)) return TipMgr::i().Alert(LocalLang::LACK_OPEN_STORAGE_POWER);
-    if (!GameTool::CheckMyOptionLimit(0, C::OPEN_STORAGE_BONE, true, 0)) return TipMgr::i().Alert(LocalLang::POOR_BONE_TO_BUY);
+    if (!GameTool::CheckMyOptionLimit(0, C::OPEN_STORAGE_BONE, true, 0))
+        return TipMgr::i().Alert(LocalLang::POOR_BONE_TO_BUY);
     TipMgr::i().Confirm(LocalLang::CONFIRM_OPEN_FAMILY_STORAGE(C::OPEN_STORAGE_BONE), Callback([this] {
-        const auto dto = GetDto<FamilyDto>();
-        dto->familyId = infoData->id;
-        dto->Prepay(MoneyPayment::Bones(C::OPEN_STORAGE_BONE));
-        GetLogic<FamilyLogic>().OpenStorage(dto);
-    }));
+                            const auto dto = GetDto<FamilyDto>();
+                            dto->familyId = infoData->id;
+                            dto->Prepay(MoneyPayment::Bones(C::OPEN_STORAGE_BONE));
+                            GetLogic<FamilyLogic>().OpenStorage(dto);
+                        }));
 }
 
 void FamilyStorageUI::Save() {
@@ -193,7 +194,8 @@ void FamilyStorageUI::CallBackConfirmSet(int limit) {
 }
 
 void FamilyStorageUI::OnClickQuest() {
-    TipMgr::i().Alert(LocalLang::FAMILY_STORAGE_INTRODUCE(infoData->storageMoneyContributionLimit, C::OPEN_STORAGE_BONE));
+    TipMgr::i().Alert(
+        LocalLang::FAMILY_STORAGE_INTRODUCE(infoData->storageMoneyContributionLimit, C::OPEN_STORAGE_BONE));
 }
 
 void FamilyStorageUI::FreshUI(BaseDto& dto) {

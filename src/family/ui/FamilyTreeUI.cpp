@@ -4,12 +4,12 @@
 
 #include "client/BaseData.h"
 #include "client/resource/EngineTools.h"
-#include "engine/render/Texture.h"
 #include "common/CommonUtils.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "family/FamilyMgr.h"
 #include "family/FamilyProtocol.h"
@@ -66,8 +66,8 @@ struct Cloud {
     float speed, loop;
 };
 constexpr Cloud Clouds[] = {
-    {{-103, 0, 0}, {-360, 0, 0}, {940, 0, 0}, 46, 25},    {{512, 0, 0}, {-530, 0, 0}, {940, 0, 0}, 46, 25},
-    {{96, 90, 0}, {-693, 90, 0}, {604, 90, 0}, 20, 60},   {{-576, 36, 0}, {-1172, 36, 0}, {604, 36, 0}, 20, 60},
+    {{-103, 0, 0}, {-360, 0, 0}, {940, 0, 0}, 46, 25},       {{512, 0, 0}, {-530, 0, 0}, {940, 0, 0}, 46, 25},
+    {{96, 90, 0}, {-693, 90, 0}, {604, 90, 0}, 20, 60},      {{-576, 36, 0}, {-1172, 36, 0}, {604, 36, 0}, 20, 60},
     {{143, -40, 0}, {-1090, -40, 0}, {604, -40, 0}, 20, 60},
 };
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "engine/scene/Node.h"
 #include "common/DateTime.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -14,7 +14,6 @@
 namespace tamsel {
 
 class FamilyInfoData;
-
 
 struct CloudPositionData {
     Vec3 start{0}, leftPosition{0}, rightPosition{0};
