@@ -10,6 +10,7 @@
 #include "minigames/MiniGameProtocol.h"
 #include "minigames/TableReading.h"
 #include "ui/NoticeUI.h"
+#include "world/items/BagMgr.h"
 #include "world/pet/PetDataMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -170,6 +171,8 @@ void MiniGameMgr::ParseWZYXInitMsg(const JsonTable& recd) {
 void MiniGameMgr::ParseWZYXConsumeMsg(BaseDto& dto) {
     if (dto.RecHasKey("user_data") && dto.resposeJSON) UserMgr::i().ParseUserData(*dto.resposeJSON);
     if (dto.RecHasKey("pets_data")) PetDataMgr::i().ParsePetData(dto.resposeJSON);
+    if (dto.RecHasKey("bag_data"))
+        BagMgr::i().ParseDataAndAddItem(dto.Recd().Table("bag_data"), UserMgr::i().strMyUserId());
 }
 
 }  // namespace tamsel

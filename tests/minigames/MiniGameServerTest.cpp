@@ -1,4 +1,6 @@
 // The stand-in server's mini-games: it deals, charges and pays within each request, and refuses what was not dealt.
+#include <map>
+
 #include "tests/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -111,27 +113,68 @@ protected:
     }
 };
 
-TEST_F(MiniStoryServer, ACostMustBeAChoicesAndAnAwardMustEndAPathOfTheTables) {
+TEST_F(MiniStoryServer, ACostIsTakenOnceForAChoiceWithinReachOfTheOpenPlay) {
     Control("set gold 100");
+    EXPECT_EQ(RetType(Consume(1, "", "")), BadRequest) << "no play opened";
+    Game(62);
+    EXPECT_EQ(RetType(Consume(4, "", "")), BadRequest) << "an award is no cost";
+    EXPECT_EQ(RetType(Consume(1, "", "", 99999)), NoRecord) << "another's dog, or none";
     const Json cost = Consume(1, "", "");
     ASSERT_EQ(RetType(cost), 0);
     EXPECT_EQ(Int(Money(cost), "game_money"), 80);
     EXPECT_TRUE(cost.contains("user_data"));
     EXPECT_TRUE(cost.contains("pets_data"));
-    EXPECT_EQ(RetType(Consume(4, "", "")), BadRequest) << "an award is no cost";
-    EXPECT_EQ(RetType(Consume(1, "", "", 99999)), NoRecord) << "another's dog, or none";
+    EXPECT_EQ(RetType(Consume(1, "", "")), BadRequest) << "the lead is bought once: the player is past it";
+    EXPECT_EQ(RetType(Consume(7, "", "")), BadRequest) << "the rainy walk is out of reach now";
 
-    for (const char* path : {"103_110", "101_110", "101_103", "101_103_110_111", ""})
+    Game(62);
+    EXPECT_EQ(RetType(Consume(7, "", "")), 0) << "the puddles, at the rainy walk's start";
+    EXPECT_EQ(RetType(Consume(7, "", "")), BadRequest) << "not a second time";
+    EXPECT_EQ(RetType(Consume(8, "2", "201_202")), 0);
+    EXPECT_EQ(RetType(Consume(8, "2", "201_202")), BadRequest) << "the play is closed";
+}
+
+TEST_F(MiniStoryServer, AnAwardMustEndAPathOfTheTablesThatThePlayReached) {
+    Game(62);
+    EXPECT_EQ(RetType(Consume(4, "1", "101_103_110")), BadRequest) << "110 was reached through the lead's cost";
+    ASSERT_EQ(RetType(Consume(1, "", "")), 0);
+    for (const char* path : {"103_110", "101_110", "101_103", "101_103_110_111", "", "101_x_110", "101__110x"})
         EXPECT_EQ(RetType(Consume(4, "1", path)), BadRequest) << path;
     EXPECT_EQ(RetType(Consume(6, "1", "101_103_110")), BadRequest) << "110 offers 4 or 5, not 6";
     EXPECT_EQ(RetType(Consume(4, "3", "301")), BadRequest) << "story 3 needs 110 or 111 played";
+    EXPECT_EQ(RetType(Game(61, {{"game_id", "6"}, {"wzyx_consume_id", "4x"}, {"pets_id", std::to_string(MyPet())}})),
+              BadRequest);
 
     ASSERT_EQ(RetType(Consume(4, "1", "101_103_110")), 0);
     EXPECT_EQ(Game(62)["wzyx_record"], (Json{{"1", "101_103_110"}}));
-    EXPECT_EQ(RetType(Consume(4, "1", "101_103_110")), BadRequest) << "story 1 is played once";
+    EXPECT_EQ(RetType(Consume(1, "", "")), BadRequest) << "story 1 is played once";
     EXPECT_EQ(RetType(Consume(10, "3", "301_302")), 0) << "now that 110 was played";
-    EXPECT_EQ(RetType(Consume(8, "2", "201_202")), 0);
-    EXPECT_EQ(RetType(Consume(8, "2", "201_202")), 0) << "story 2 may be played again";
+    Game(62);
+    EXPECT_EQ(RetType(Consume(8, "2", "201_203_202")), BadRequest) << "203 does not lead to 202";
+    EXPECT_EQ(RetType(Consume(9, "2", "201_203_204")), 0) << "story 2 may be played again, without a cost";
+}
+
+TEST_F(MiniStoryServer, TheServerDrawsAWeightedAwardAndSaysWhichItGave) {
+    std::map<int, int> given;
+    for (int play = 0; play < 40; ++play) {
+        Control("minigame forget stories");
+        Game(62);
+        Consume(1, "", "");
+        const Json award = Consume(4, "1", "101_103_110");
+        ASSERT_EQ(RetType(award), 0);
+        ++given[Int(award, "wzyx_consume_id")];
+    }
+    EXPECT_EQ(given.size(), 2u) << "4 or 5, whatever the client claims";
+    EXPECT_GT(given[4], given[5]) << "4 weighs three times as much";
+
+    Control("minigame forget stories");
+    Control("set bound-bones 0");
+    Control("minigame next story-award 5");
+    Game(62);
+    Consume(1, "", "");
+    const Json award = Consume(4, "1", "101_103_110");
+    EXPECT_EQ(Int(award, "wzyx_consume_id"), 5);
+    EXPECT_EQ(Int(Money(award), "bind_money"), 3) << "the 3 bones of award 5";
 }
 
 }  // namespace

@@ -51,10 +51,14 @@ std::string JoinInts(const std::vector<int>& ids) {
     return Join(parts, "_");
 }
 
+/// Ids joined by "_"; a malformed one refuses the request.
 std::vector<int> SplitInts(const std::string& text) {
     std::vector<int> ids;
-    for (const std::string& part : Split(text, '_'))
-        if (!part.empty()) ids.push_back(std::stoi(part));
+    for (const std::string& part : Split(text, '_')) {
+        const auto id = ParseLong(part);
+        if (!id || !std::in_range<int>(*id)) RefuseBecause(BadRequest, fmt::format("\"{}\" is no id", part));
+        ids.push_back(static_cast<int>(*id));
+    }
     return ids;
 }
 

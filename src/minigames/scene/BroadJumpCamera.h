@@ -1,4 +1,4 @@
-// The broad jump's camera: it takes its place and the jump's music when the scene starts.
+// The broad jump's camera: it takes its place and the jump's music, at half volume, when the scene starts.
 #pragma once
 
 #include "game/BaseCam.h"

@@ -14,6 +14,12 @@ namespace tamsel {
 
 REGISTER_COMPONENT(BroadJumpWrapAttr);
 REGISTER_COMPONENT(BroadJumpEntryUI);
+REGISTER_COMPONENT(BroadJumpEntry);
+
+bool BroadJumpEntry::CallOnTap() {
+    BroadJumpEntryUI::OpenUI();
+    return true;
+}
 
 void BroadJumpWrapAttr::Bind(Binder& bind) {
     TsWrapItemAttr::Bind(bind);

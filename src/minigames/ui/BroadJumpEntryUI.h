@@ -1,8 +1,10 @@
-// The broad jump's ranks: every player's best length, best first, and the player's own place.
+// The broad jump's ranks: every player's best length, best first, and the player's own place; and what opens them
+// from a scene.
 #pragma once
 
 #include <vector>
 
+#include "petai/Petai.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -38,6 +40,13 @@ public:
 private:
     void Start() override;
     void OnClickClose();
+};
+
+/// A thing placed in a scene that opens the ranks when it is tapped: the scene's touch handler hands it the tap.
+class BroadJumpEntry final : public ItemBaseFG {
+public:
+    std::string GetKey() override { return "broadjump"; }
+    bool CallOnTap() override;
 };
 
 }  // namespace tamsel

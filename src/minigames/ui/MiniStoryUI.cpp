@@ -144,6 +144,9 @@ void MiniStoryUI::AwardCallBack(BaseDto& dto) {
     btnOk->SetInteractable(true);
     btnOk->SetText(BTN_OK);
     if (!dto.IsSuccess()) return Refusals::Tell(dto);
+    // Where the ending offers several awards the server draws one, and says which.
+    if (const int given = dto.Recd().Int(MiniGameConst::WZYX_CONSUME_ID))
+        if (const MiniStoryConsumeItem* award = Mgr().GetStoryConsumeItem(given)) labelTips->SetText(award->content);
     SetActive(tipsPanel, true);
 }
 
