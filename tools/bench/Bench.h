@@ -5,6 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class Window;
+}
 
 namespace bench {
 
@@ -13,6 +18,23 @@ void Report(std::string_view key, double value, double limit, std::string_view m
 
 /// The median of so many timings of `work`, in milliseconds.
 double MedianMs(int runs, const std::function<void()>& work);
+
+/// The timing below which that share of the timings lie: 0.5 gives the median, 0.99 the 99th percentile.
+double Percentile(std::vector<double> timings, double share);
+
+/// A whole frame of the window, and its plain draw: the same draw calls in one unlit, untextured material. Each waits
+/// for the driver to finish.
+void DrawFrame(engine::Window& window);
+void DrawPlain(engine::Window& window);
+
+struct FrameTimes {
+    double frame = 0;  ///< the median of whole frames: a step of the game and its drawing, in milliseconds
+    double bare = 0;   ///< the median of the plain draws of the same frames
+};
+
+/// Times whole frames and plain draws in turns, each plain draw right after its frame, so that whatever else the
+/// machine is doing weighs on both alike. `eachRound`, if given, runs before each round and is not timed.
+FrameTimes TimeFrames(engine::Window& window, int rounds, const std::function<void()>& eachRound = {});
 
 /// How often `work` calls operator new on this thread.
 size_t CountAllocations(const std::function<void()>& work);

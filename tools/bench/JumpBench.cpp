@@ -5,7 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
 #include "minigames/Minigames.h"
-#include "tools/bench/Bench.h"
+#include "tools/bench/Game.h"
 #include "tools/drive/Driver.h"
 
 namespace bench {
@@ -20,54 +20,24 @@ broadjump
 wait 4
 )";
 
-double Percentile(std::vector<double> timings, double share) {
-    std::ranges::sort(timings);
-    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
-}
-
-class Run {
+class Run : public Game {
 public:
     Run() {
         driver.Run(Jump);
         Engine::Current().StepFor(1);
     }
 
-    void Draw(FrameStats (Window::*draw)()) {
-        (window.*draw)();
-        window.Finish();
+    /// Keeps the dog running on full energy, and starts the run again before the track's end.
+    static void FullSpeed() {
+        if (const auto scene = BroadJumpScene::i(); scene && scene->TrackX() < -3000) scene->DoJumpAgain();
+        MiniGameMgr::i().currentEnergy = MiniGameMgr::i().maxEnergy;
     }
-
-    /// The median of whole frames on full energy, and that of the plain draw, in turns. Each round starts the run
-    /// again before the track's end.
-    double FrameMs(int rounds) {
-        std::vector<double> frames, bares;
-        for (int round = 0; round < rounds; ++round) {
-            if (const auto scene = BroadJumpScene::i(); scene && scene->TrackX() < -3000) scene->DoJumpAgain();
-            MiniGameMgr::i().currentEnergy = MiniGameMgr::i().maxEnergy;
-            frames.push_back(MedianMs(1, [this] {
-                Engine::Current().Step();
-                Draw(&Window::Draw);
-            }));
-            bares.push_back(MedianMs(1, [this] { Draw(&Window::DrawPlain); }));
-        }
-        bare = Percentile(bares, 0.5);
-        return Percentile(frames, 0.5);
-    }
-
-    drive::ScratchFolder data;
-    drive::Driver driver{[this] {
-        drive::Setup setup;
-        setup.launch.data = data.path;
-        return setup;
-    }()};
-    Window window;
-    double bare = 0;
 };
 
 BENCH(BroadJump) {
     Run run;
     if (!BroadJumpScene::i()) throw Error("the broad jump did not open");
-    const double frame = run.FrameMs(101);
+    const double frame = run.FrameMs(101, Run::FullSpeed);
     Report("jump_over_bare", frame / run.bare, 1.5, "a frame of the broad jump at full speed over a plain draw");
     std::filesystem::create_directories("build/shots/bench");
     run.window.Capture().SavePng("build/shots/bench/broad-jump.png");

@@ -10,7 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "park/Park.h"
-#include "tools/bench/Bench.h"
+#include "tools/bench/Game.h"
 #include "tools/drive/Driver.h"
 
 namespace bench {
@@ -32,17 +32,8 @@ sandbox street population 40
     return script;
 }
 
-double Percentile(std::vector<double> timings, double share) {
-    std::ranges::sort(timings);
-    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
-}
-
-double Ms(const std::function<void()>& work) {
-    return MedianMs(1, work);
-}
-
 /// A game in the full park, and its plain draw to compare with.
-class Lawn {
+class Lawn : public Game {
 public:
     Lawn() {
         driver.Run(FullPark());
@@ -50,40 +41,6 @@ public:
         driver.Run("until within 30 hidden WaitUI\nwait 8\n");
         Engine::Current().StepFor(2);
     }
-
-    void Draw(FrameStats (Window::*draw)()) {
-        (window.*draw)();
-        window.Finish();
-    }
-
-    /// The median of whole frames and that of the plain draw, in turns.
-    double FrameMs(int rounds) {
-        std::vector<double> frames, bares;
-        for (int round = 0; round < rounds; ++round) {
-            frames.push_back(Ms([this] {
-                Engine::Current().Step();
-                Draw(&Window::Draw);
-            }));
-            bares.push_back(Ms([this] { Draw(&Window::DrawPlain); }));
-        }
-        bare = Percentile(bares, 0.5);
-        return Percentile(frames, 0.5);
-    }
-
-    std::vector<double> UpdateTimings(int frames) {
-        std::vector<double> timings(frames);
-        for (double& timing : timings) timing = Ms([] { Engine::Current().Step(); });
-        return timings;
-    }
-
-    drive::ScratchFolder data;
-    drive::Driver driver{[this] {
-        drive::Setup setup;
-        setup.launch.data = data.path;
-        return setup;
-    }()};
-    Window window;
-    double bare = 0;
 };
 
 BENCH(ParkRoom) {

@@ -11,7 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "race/RaceMgr.h"
 #include "race/scene/RaceScene.h"
-#include "tools/bench/Bench.h"
+#include "tools/bench/Game.h"
 #include "tools/drive/Driver.h"
 #include "world/user/UserMgr.h"
 
@@ -35,12 +35,7 @@ until visible StreetUI
 wait 5
 )";
 
-double Percentile(std::vector<double> timings, double share) {
-    std::ranges::sort(timings);
-    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
-}
-
-class Race {
+class Race : public Game {
 public:
     explicit Race(RaceType type) {
         driver.Run(Street);
@@ -59,33 +54,6 @@ public:
         scene->StartRace(true);
         Engine::Current().StepFor(2);
     }
-
-    void Draw(FrameStats (Window::*draw)()) {
-        (window.*draw)();
-        window.Finish();
-    }
-
-    double FrameMs(int rounds) {
-        std::vector<double> frames, bares;
-        for (int round = 0; round < rounds; ++round) {
-            frames.push_back(MedianMs(1, [this] {
-                Engine::Current().Step();
-                Draw(&Window::Draw);
-            }));
-            bares.push_back(MedianMs(1, [this] { Draw(&Window::DrawPlain); }));
-        }
-        bare = Percentile(bares, 0.5);
-        return Percentile(frames, 0.5);
-    }
-
-    drive::ScratchFolder data;
-    drive::Driver driver{[this] {
-        drive::Setup setup;
-        setup.launch.data = data.path;
-        return setup;
-    }()};
-    Window window;
-    double bare = 0;
 };
 
 BENCH(RaceProfession) {
@@ -94,9 +62,7 @@ BENCH(RaceProfession) {
     const double frame = race.FrameMs(101);
     Report("race_frame_over_bare", frame / race.bare, 1.5,
            "a whole frame of a profession race over a plain draw of the same meshes");
-    std::vector<double> updates(501);
-    for (double& update : updates) update = MedianMs(1, [] { Engine::Current().Step(); });
-    Report("race_update_over_bare", Percentile(updates, 0.99) / race.bare, 0.15,
+    Report("race_update_over_bare", Percentile(Race::UpdateTimings(501), 0.99) / race.bare, 0.15,
            "the game's own work in a frame of the race, 99th percentile, over the plain draw");
     std::filesystem::create_directories("build/shots/bench");
     race.window.Capture().SavePng("build/shots/bench/race.png");
@@ -118,7 +84,7 @@ BENCH(RaceEndless) {
         scene->DoRaceShield();
         count = static_cast<double>(CountAllocations([&] {
             Engine::Current().Step();
-            race.Draw(&Window::Draw);
+            DrawFrame(race.window);
         }));
     }
     Report("race_allocations", Percentile(counts, 0.5), 10,

@@ -21,7 +21,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
-#include "tools/bench/Bench.h"
+#include "tools/bench/Game.h"
 #include "tools/drive/Driver.h"
 #include "ui/UIParent.h"
 
@@ -99,19 +99,8 @@ drive::Setup Furnished(const std::filesystem::path& data, size_t extraDogs) {
     return setup;
 }
 
-double Percentile(std::vector<double> timings, double share) {
-    std::ranges::sort(timings);
-    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
-}
-
 double Ms(const std::function<void()>& work) {
     return MedianMs(1, work);
-}
-
-std::vector<double> UpdateTimings(int frames) {
-    std::vector<double> timings(frames);
-    for (double& timing : timings) timing = Ms([] { Engine::Current().Step(); });
-    return timings;
 }
 
 double PeakMegabytes() {
@@ -121,44 +110,20 @@ double PeakMegabytes() {
 }
 
 /// A game in the full living room, and its plain draw to compare with.
-class Room {
+class Room : public Game {
 public:
-    explicit Room(size_t extraDogs) : driver(Furnished(data.path, extraDogs)) {
+    explicit Room(size_t extraDogs)
+        : Game([extraDogs](const std::filesystem::path& data) { return Furnished(data, extraDogs); }) {
         driver.Run(Enter);
         Engine::Current().StepFor(1);
     }
-
-    void Draw(FrameStats (Window::*draw)()) {
-        (window.*draw)();
-        window.Finish();
-    }
-
-    /// The median of whole frames, and that of the plain draw, each right after a frame, in turns: whatever else the
-    /// machine is doing weighs on both alike.
-    double FrameMs(int rounds) {
-        std::vector<double> frames, bares;
-        for (int round = 0; round < rounds; ++round) {
-            frames.push_back(Ms([this] {
-                Engine::Current().Step();
-                Draw(&Window::Draw);
-            }));
-            bares.push_back(Ms([this] { Draw(&Window::DrawPlain); }));
-        }
-        bare = Percentile(bares, 0.5);
-        return Percentile(frames, 0.5);
-    }
-
-    drive::ScratchFolder data;
-    drive::Driver driver;
-    Window window;
-    double bare = 0;  ///< the plain draw, once FrameMs has measured it
 };
 
 BENCH(LivingRoom) {
     Room room(Dogs.size());
     const double frame = room.FrameMs(101);
     Report("frame_over_bare", frame / room.bare, 1.5, "a whole frame over a plain draw of the same meshes");
-    Report("update_over_bare", Percentile(UpdateTimings(501), 0.99) / room.bare, 0.15,
+    Report("update_over_bare", Percentile(Room::UpdateTimings(501), 0.99) / room.bare, 0.15,
            "the game's own work in a frame, 99th percentile, over the plain draw");
 
     std::filesystem::create_directories("build/shots/bench");
@@ -171,7 +136,7 @@ BENCH(LivingRoom) {
     for (double& count : counts)
         count = static_cast<double>(CountAllocations([&] {
             Engine::Current().Step();
-            room.Draw(&Window::Draw);
+            DrawFrame(room.window);
         }));
     Report("allocations", Percentile(counts, 0.5), 10, "heap allocations in a steady frame, median");
 
@@ -181,7 +146,7 @@ BENCH(LivingRoom) {
             const double opening = Ms([&] {
                 UIParent::AddUIByName(name, UILayerDef::MiddleLayer);
                 Engine::Current().Step();
-                room.Draw(&Window::Draw);
+                DrawFrame(room.window);
             });
             if (time == 1) slowest = std::max(slowest, opening);
             UIParent::RemoveLayer(UILayerDef::MiddleLayer);
@@ -239,7 +204,7 @@ Subprocess::Answer WorkSamples(size_t dogs) {
     return [room, timings](std::string_view question) {
         if (question == "median") return fmt::format("{:.17g}", Percentile(*timings, 0.5));
         Engine::Current().StepFor(Unmeasured);
-        if (question == "sample") std::ranges::copy(UpdateTimings(Timed), std::back_inserter(*timings));
+        if (question == "sample") std::ranges::copy(Room::UpdateTimings(Timed), std::back_inserter(*timings));
         return std::string();
     };
 }

@@ -13,7 +13,7 @@
 #include "street/StreetMgr.h"
 #include "street/scene/StreetFG.h"
 #include "street/scene/StreetScene.h"
-#include "tools/bench/Bench.h"
+#include "tools/bench/Game.h"
 #include "tools/drive/Driver.h"
 
 namespace bench {
@@ -40,17 +40,12 @@ until visible StreetUI
 wait 5
 )";
 
-double Percentile(std::vector<double> timings, double share) {
-    std::ranges::sort(timings);
-    return timings.at(static_cast<size_t>(share * static_cast<double>(timings.size() - 1)));
-}
-
 double Ms(const std::function<void()>& work) {
     return MedianMs(1, work);
 }
 
 /// A game in the street with its walk under way, and its plain draw to compare with.
-class Walk {
+class Walk : public Game {
 public:
     Walk() {
         driver.Run(Street);
@@ -81,26 +76,6 @@ public:
         return street.streetPetsList.size();
     }
 
-    void Draw(FrameStats (Window::*draw)()) {
-        (window.*draw)();
-        window.Finish();
-    }
-
-    /// The median of whole frames and that of the plain draw, in turns.
-    double FrameMs(int rounds) {
-        std::vector<double> frames, bares;
-        for (int round = 0; round < rounds; ++round) {
-            if (round % 20 == 0) TopUpWalkers();
-            frames.push_back(Ms([this] {
-                Engine::Current().Step();
-                Draw(&Window::Draw);
-            }));
-            bares.push_back(Ms([this] { Draw(&Window::DrawPlain); }));
-        }
-        bare = Percentile(bares, 0.5);
-        return Percentile(frames, 0.5);
-    }
-
     /// Steady frames of the walk. The dogs that a top-up brings start in a frame of their own, which is not timed:
     /// the game brings one at most every five seconds, a frame in 250, which a 99th percentile leaves out, while a
     /// top-up may bring several at once, and whether their start fell among the timed frames made the figure swing.
@@ -117,20 +92,13 @@ public:
         const size_t before = StreetMgr::i().streetPetsList.size();
         if (TopUpWalkers() > before) Engine::Current().Step();
     }
-
-    drive::ScratchFolder data;
-    drive::Driver driver{[this] {
-        drive::Setup setup;
-        setup.launch.data = data.path;
-        return setup;
-    }()};
-    Window window;
-    double bare = 0;
 };
 
 BENCH(StreetWalk) {
     Walk walk;
-    const double frame = walk.FrameMs(101);
+    const double frame = walk.FrameMs(101, [round = 0]() mutable {
+        if (round++ % 20 == 0) Walk::TopUpWalkers();
+    });
     Log(LogLevel::Info, fmt::format("walkers in the street: {}", StreetMgr::i().streetPetsList.size()));
     Report("street_frame_over_bare", frame / walk.bare, 1.5,
            "a whole frame of a walk down the street over a plain draw of the same meshes");
@@ -146,7 +114,7 @@ BENCH(StreetWalk) {
     for (double& count : counts)
         count = static_cast<double>(CountAllocations([&] {
             Engine::Current().Step();
-            walk.Draw(&Window::Draw);
+            DrawFrame(walk.window);
         }));
     Report("street_allocations", Percentile(counts, 0.5), 10, "heap allocations in a steady frame of the walk, median");
 }
