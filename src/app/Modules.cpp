@@ -12,6 +12,7 @@
 #include "pet/PetProtocol.h"
 #include "pet/training/PracticeProtocol.h"
 #include "race/Race.h"
+#include "relations/Relations.h"
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "store/TradeProtocol.h"
@@ -29,7 +30,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<PingPongAction>("ping_pong");
     actions.AddAction<PetAction>("pets");
     actions.AddAction<PracticeAction>("practice");
-    // TODO(relations): actions.AddAction<InterAction>("inter");
+    actions.AddAction<InterAction>(InterConst::MSG_VAL);
     actions.AddAction<ShopAction>(ShopConst::MSG_VAL);
     actions.AddAction<BagAction>("bag");
     actions.AddAction<BagIdxAction>(BagIdxConst::MSG_VAL);

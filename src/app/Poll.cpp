@@ -2,6 +2,7 @@
 // section.
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
+#include "relations/Relations.h"
 #include "social/Social.h"
 
 #include <fmt/ranges.h>
@@ -21,7 +22,7 @@ void Wiring::FillPoll(PingPongDto& dto, bool withFriends) {
 void Wiring::ReadPoll(BaseDto& dto) {
     MsgMgr::i().ParseMsgData(dto);
     // TODO(social): GiftMgr::i().ParseMsgData(dto), for "gift_data"
-    // TODO(relations): InterMgr::i().ParseGetFromPingPong(dto), for "inter_data"
+    InterMgr::i().ParseGetFromPingPong(dto);
     FrdMgr::i().ParseOnline(dto);
     // TODO(social): PublicNoticeMgr::i().ParseRecord with the table "gg_data", if there is one
     // TODO(activities): CommonActivityMgr::i().onlineTime takes "online_time", if there is one

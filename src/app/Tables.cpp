@@ -9,6 +9,7 @@
 #include "petai/play/NAIAnimMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
 #include "race/Race.h"
+#include "relations/Relations.h"
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "store/TradeMgr.h"
@@ -29,7 +30,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     ItemMgr::i().SetItemDesXml(tables.Worded("cfg_item_des"));
     ShopMgr::i().SetXml(tables.Plain("cfg_shop"));
     PracticeMgr::i().SetXml(tables.Worded("cfg_practice"));
-    // TODO(relations): InterMgr::i().SetXml(tables.Plain("cfg_inter"));
+    InterMgr::i().SetXml(tables.Plain("cfg_inter"));
     MiniGameMgr::i().SetXml(tables.Plain("miniGames"));
     MiniGameMgr::i().SetTravelXml(tables.Plain("travelMiniGames"));
     MiniGameMgr::i().SetStoryXml(tables.Plain("miniStory"));

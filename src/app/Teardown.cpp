@@ -7,6 +7,7 @@
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "race/Race.h"
+#include "relations/Relations.h"
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "street/Street.h"
@@ -35,7 +36,7 @@ void Wiring::ClearPlayerData() {
     FrdMgr::Drop();
     FreshNewsMgr::Drop();
     // TODO(social): clear the message boards, GiftMgr and PublicNoticeMgr
-    // TODO(relations): clear InterMgr
+    InterMgr::Drop();
     TipMgr::GC();
     DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away
     FamilyMgr::GC();

@@ -20,6 +20,7 @@
 #include "lang/LocalLang.h"
 #include "pet/ui/PetChooseUI.h"
 #include "pet/ui/RecyclePetUI.h"
+#include "relations/Relations.h"
 #include "shop/Shop.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
@@ -178,6 +179,7 @@ Routine LoadLogic::AfterEntry() {
     CallFunctions::PingPongData();
     co_await Seconds(10);
     GetLogic<BagIdxLogic>().ReqGet();
+    GetLogic<InterLogic>().GetInterData(GetDto<InterDto>());  // all dogs' relations, with no dog named
 }
 
 }  // namespace tamsel
