@@ -46,7 +46,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<FreshNewsAction>(MsgConst::MSG_VAL);
     // TODO(beauty): actions.AddAction<BeautyAction>("bty");
     actions.AddAction<RaceAction>(RaceConst::MSG_VAL);
-    // TODO(relations): actions.AddAction<BabyAction>("baby");
+    actions.AddAction<BabyAction>(BabyConst::MSG_VAL);
     // TODO(activities): actions.AddAction<LoginAwardsAction>("login_reward");
     actions.AddAction<TaskAction>("task");
     actions.AddAction<AchievementAction>("achieve");

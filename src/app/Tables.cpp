@@ -76,11 +76,11 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     FamilyMgr::i().SetXmlFamilyPosition(tables.Worded("cfg_family_position"));
     FamilyMgr::i().SetXmlFamilyPower(tables.Worded("cfg_family_power"));
     FamilyMgr::i().SetXmlFamilyStorageLevel(tables.Worded("cfg_family_storage_level"));
-    // TODO(relations): PetDonateMgr::i().SetBlessingStageXml(tables.Worded("donate_blessing_stage"));
-    // TODO(relations): PetDonateMgr::i().SetBlessingTypeXml(tables.Worded("donate_blessing_type"));
-    // TODO(relations): PetDonateMgr::i().SetJobXml(tables.Plain("donate_job"));
-    // TODO(relations): PetDonateMgr::i().SetBlessingCompoundFeeXml(tables.Plain("donate_fee"));
-    // TODO(relations): PetDonateMgr::i().SetJobBlessingXml(tables.Worded("donate_job_blessing"));
+    PetDonateMgr::SetBlessingStageXml(tables.Worded("donate_blessing_stage"));
+    PetDonateMgr::SetBlessingTypeXml(tables.Worded("donate_blessing_type"));
+    PetDonateMgr::SetJobXml(tables.Plain("donate_job"));
+    PetDonateMgr::SetBlessingCompoundFeeXml(tables.Plain("donate_fee"));
+    PetDonateMgr::SetJobBlessingXml(tables.Worded("donate_job_blessing"));
     // TODO(travel): TravelMgr::i().SetXmlMapPositionCfg(tables.Plain("TravelScenePos"));
     // TODO(travel): TravelMgr::i().SetXmlCountryCfg(tables.Worded("cfg_travel_country"));
     // TODO(travel): TravelMgr::i().SetXmlTravelItemCfg(tables.Plain("cfg_travel_item"));

@@ -37,6 +37,7 @@ void Wiring::ClearPlayerData() {
     FreshNewsMgr::Drop();
     // TODO(social): clear the message boards, GiftMgr and PublicNoticeMgr
     InterMgr::Drop();
+    BabyMgr::Drop();  // or the next player would be offered this one's litters
     TipMgr::GC();
     DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away
     FamilyMgr::GC();

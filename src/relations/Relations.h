@@ -1,8 +1,12 @@
 // What the other features use of the relations between dogs: the records and their levels (InterMgr), the requests
-// of "inter" (InterProtocol.h), and the window over another player's dog (InterUI).
+// of "inter" (InterProtocol.h), and the window over another player's dog (InterUI); the litters and their adoption
+// (BabyMgr), and the donation of a dog for blessing runes (PetDonateMgr).
 #pragma once
 
 #include "relations/InterConst.h"
 #include "relations/InterData.h"
 #include "relations/InterMgr.h"
 #include "relations/InterProtocol.h"
+#include "relations/baby/BabyMgr.h"
+#include "relations/baby/BabyProtocol.h"
+#include "relations/donate/PetDonateMgr.h"

@@ -101,8 +101,7 @@ void MsgMgr::DealAlertKind(const Ptr<FreshNewsData>& msg) {
         return TipMgr::i().Alert(msg->GetContent());
     if (IsOneOf(id, {MsgConst::MSG_ID_10013, MsgConst::MSG_ID_10014, MsgConst::MSG_ID_10015})) {
         TipMgr::i().Alert(msg->GetContent());
-        // TODO(relations): GetLogic<BabyLogic>().GetBaby();
-        return;
+        return BabiesBorn();
     }
     if (IsOneOf(id, {MsgConst::MSG_ID_10025, MsgConst::MSG_ID_10026})) {
         TipMgr::i().Alert(msg->GetContent());

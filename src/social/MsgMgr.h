@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "engine/scene/Routine.h"
 #include "social/AbstractRecordData.h"
@@ -15,6 +16,9 @@ class BaseDto;
 
 class MsgMgr : public Manager<MsgMgr> {
 public:
+    /// A litter was born, or a newborn adopted: the player may have a newborn to choose.
+    static inline Hook<void()> BabiesBorn;
+
     /// Takes in the "msg_data" of a poll's reply, and deals them a frame later.
     void ParseMsgData(const BaseDto& dto);
     Routine ToDealMsg();

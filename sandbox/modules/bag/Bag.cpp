@@ -54,15 +54,24 @@ void BuySlots(Request& r) {
     r.reply["cell_cnt"] = TabSlots(r.Me());
 }
 
+/// The fee of the row of the stage made; stages below 3 pay row 2. Gold for fee type 0, bones for 1.
+void PayBlessingFee(User user, const std::string& made) {
+    constexpr int LowestRow = 2, Gold = 0, Bones = 1;
+    const int stage = static_cast<int>((*ParseLong(made, 16) >> 12) & 0xff);
+    const Row& fee = user.world.Table("xml/donate_fee").Get("id", std::max(stage, LowestRow));
+    if (fee.Int("feeType") == Gold) user.PayGold(fee.Int("num"));
+    if (fee.Int("feeType") == Bones) user.PayBones(fee.Int("num"));
+}
+
 /// Two blessings make one of the next stage, as long as the catalogue has one.
 void CombineBlessings(Request& r) {
     constexpr int NextStage = 0x1000;
     const std::string itemId = r.Text("item_id");
     Require(KindOf(itemId) == ItemKind::Blessing);
     const Json used = Take(HeldEntry(r.Me(), itemId, r.Long("idx")), 2);
-    // TODO(relations): charge the stage's fee from donate_fee
-    r.reply["bag_data"] =
-        Grant(r.Me(), fmt::format("{:x}", *ParseLong(itemId, 16) + NextStage), 1, Int(used, "bind") == 1);
+    const std::string made = fmt::format("{:x}", *ParseLong(itemId, 16) + NextStage);
+    PayBlessingFee(r.Me(), made);
+    r.reply["bag_data"] = Grant(r.Me(), made, 1, Int(used, "bind") == 1);
 }
 
 /// Gives each of the player's dogs a new piece of the garment to wear, which may expire that many days from now (or

@@ -200,7 +200,7 @@ void AddPetKeeping(Registry& add) {
     // TODO(social): 19 turns a gift into a dog
     add.Command("pets", 21, Recycle);
     add.Command("pets", 22, Respite);
-    // TODO(relations): 23 donates a dog
+    // 23, donating a dog to a job, is in modules/relations/Donate.cpp
 }
 
 }  // namespace sandbox

@@ -16,6 +16,7 @@
 #include "pet/ui/PetInfoUI.h"
 #include "pet/ui/StorageUI.h"
 #include "race/Race.h"
+#include "relations/Relations.h"
 #include "social/Social.h"
 #include "ui/PopUps.h"
 #include "world/items/BagMgr.h"
@@ -64,8 +65,8 @@ void Wiring::ConnectPetHooks() {
         if (RaceMgr::Exists() && RaceMgr::i().isNeedParse) return void(RaceMgr::i().ParseFrdPetsData(dto.Recd()));
         // TODO(social): and otherwise GiftMgr::i().ParseGiftPetsData(json)
     });
-    // TODO(relations): PetAction::ReplyReaders[CMD_DONATION].Connect(...): PetDonateMgr::i().ParsePetDonateMsg(json);
-    // the requests GetBlessingType, GetDonateJob, GetJobBlessing, OnSelectJob, GetBlessingItem are PetDonateMgr's own
+    PetAction::ReplyReaders[PetConst::CMD_DONATION].Connect(
+        [](BaseDto& reply) { PetDonateMgr::i().ParsePetDonateMsg(reply); });
     // TODO(relations): PetInfoUI::ShowRelations.Connect(...): InterLogic::GetInterData with the pet id, answered to
     // FreshInterDtoUI
     // TODO(relations): PetInfoUI::OpenDonation.Connect(...): PetDonateUI::OpenUI(pet)

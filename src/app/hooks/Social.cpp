@@ -4,6 +4,7 @@
 #include "account/pay/PayProtocol.h"
 #include "app/hooks/Hooks.h"
 #include "client/GameBridge.h"
+#include "relations/Relations.h"
 #include "street/Street.h"
 
 namespace tamsel {
@@ -16,6 +17,9 @@ void Wiring::ConnectSocialHooks() {
     });
     FrdMgr::FreshPanel.Connect([](const std::string& cmd) {
         if (const Ref<FrdListUI> panel = FrdListUI::i()) panel->UpdateCurrTab(cmd);
+    });
+    MsgMgr::BabiesBorn.Connect([] {
+        if (GameBridge::tsClient) GetLogic<BabyLogic>().GetBaby();
     });
 }
 

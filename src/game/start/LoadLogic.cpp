@@ -180,6 +180,7 @@ Routine LoadLogic::AfterEntry() {
     co_await Seconds(10);
     GetLogic<BagIdxLogic>().ReqGet();
     GetLogic<InterLogic>().GetInterData(GetDto<InterDto>());  // all dogs' relations, with no dog named
+    GetLogic<BabyLogic>().GetBaby();
 }
 
 }  // namespace tamsel

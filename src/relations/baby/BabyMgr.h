@@ -1,0 +1,32 @@
+// The litters that wait for the player's choice, offered one after another.
+#pragma once
+
+#include "common/Engine.h"
+#include "common/Hook.h"
+#include "common/Manager.h"
+#include "relations/baby/BabyData.h"
+
+namespace tamsel {
+
+class JsonTable;
+
+class BabyMgr : public Manager<BabyMgr> {
+public:
+    // The manager knows no window: src/app/hooks/ connects these to the choice of a newborn.
+    static inline Hook<void(const Ptr<BabyData>&)> OfferBaby;
+    static inline Hook<bool()> IsChoosing;
+
+    /// A "get" reply: its litters join or replace those that are waiting.
+    void Parse(const JsonTable& reply);
+    /// One litter; null without newborns.
+    static Ptr<BabyData> ParseBabyData(const JsonTable& table);
+    /// Offers one litter, the first that the player chooses first or else the last, unless a choice is open.
+    void Check();
+
+    const OrderedMap<int, Ptr<BabyData>>& Waiting() const { return babyDict; }
+
+private:
+    OrderedMap<int, Ptr<BabyData>> babyDict;
+};
+
+}  // namespace tamsel
