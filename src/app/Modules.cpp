@@ -41,8 +41,8 @@ void Wiring::BindActions(ActionMgr& actions) {
     // TODO(beauty): actions.AddAction<CharmAction>("charm");
     actions.AddAction<MiniGameAction>(MiniGameConst::MSG_VAL);
     // TODO(social): actions.AddAction<GiftAction>("gift");
-    // TODO(social): actions.AddAction<PublicNoticeAction>("gg");
-    // TODO(social): actions.AddAction<MsgBoradAction>("msg_board");
+    actions.AddAction<PublicNoticeAction>(PublicNoticeConst::MSG_VAL);
+    actions.AddAction<MsgBoradAction>(MsgBoardConst::MSG_VAL);
     actions.AddAction<FreshNewsAction>(MsgConst::MSG_VAL);
     // TODO(beauty): actions.AddAction<BeautyAction>("bty");
     actions.AddAction<RaceAction>(RaceConst::MSG_VAL);
@@ -51,7 +51,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<TaskAction>("task");
     actions.AddAction<AchievementAction>("achieve");
     actions.AddAction<FindPwdAction>("find");
-    // TODO(social): actions.AddAction<PhbAction>("phb");
+    actions.AddAction<PhbAction>(PHBConst::MSG_VAL);
     // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");
     actions.AddAction<WeatherAction>(WeatherConst::MSG_VAL);
     actions.AddAction<ShitAction>("shit");

@@ -24,7 +24,7 @@ void Wiring::ReadPoll(BaseDto& dto) {
     // TODO(social): GiftMgr::i().ParseMsgData(dto), for "gift_data"
     InterMgr::i().ParseGetFromPingPong(dto);
     FrdMgr::i().ParseOnline(dto);
-    // TODO(social): PublicNoticeMgr::i().ParseRecord with the table "gg_data", if there is one
+    PublicNoticeMgr::i().ParseRecord(dto.Recd().Table(PublicNoticeConst::DATA));
     // TODO(activities): CommonActivityMgr::i().onlineTime takes "online_time", if there is one
     // TODO(social): WorldMsgMng::i().ParseData with the reply, for "world_msg_data" and "wgiftdata"
 }

@@ -35,7 +35,10 @@ void Wiring::ClearPlayerData() {
     ShopMgr::i().GC();
     FrdMgr::Drop();
     FreshNewsMgr::Drop();
-    // TODO(social): clear the message boards, GiftMgr and PublicNoticeMgr
+    MsgBoradMgr::GC();
+    // TODO(social): clear GiftMgr
+    PublicNoticeMgr::GC();
+    PhbMgr::GC();
     InterMgr::Drop();
     BabyMgr::Drop();  // or the next player would be offered this one's litters
     TipMgr::GC();

@@ -9,6 +9,7 @@
 #include "common/Text.h"
 #include "lang/LocalLang.h"
 #include "social/MsgConst.h"
+#include "social/RecordList.h"
 #include "world/items/ItemMgr.h"
 #include "world/user/UserConst.h"
 #include "world/user/UserData.h"
@@ -23,11 +24,7 @@ void AbstractRecordData::Parse(const JsonTable& table) {
     id = table.Int(MsgConst::ID);
     type = table.Int(MsgConst::TYPE);
     publishTime = table.Text(MsgConst::GMT_CREATE);
-    userData = UserMgr::i().ParseUserData(table, false);
-    if (!userData) return;
-    userData->m_strHeadImg = CommonUtils::URLDecode(table.Text(MsgConst::HEAD_IMG));
-    userData->m_nHeadImgVer = table.Int(MsgConst::HEAD_IMG_VER);
-    userData->m_nGender = table.Int(MsgConst::USER_GENDER);
+    userData = ParseRecordUser(table);
 }
 
 JsonTable AbstractRecordData::ToLocalTable() const {
@@ -45,11 +42,7 @@ JsonTable AbstractRecordData::ToLocalTable() const {
 }
 
 std::string AbstractRecordData::DisplayPublishTime() const {
-    if (publishTime.empty()) return publishTime;
-    DateTime time = CommonUtils::DateParse(publishTime);
-    if (time.IsLeast()) time = DateTime::Now();
-    const bool today = CommonUtils::IsSameDay(time, DateTime::Now());
-    return time.ToString(today ? CommonUtils::DATE_FORMAT_HH_MM_SS : CommonUtils::DATE_FORMAT_SPLIT_YYMMDD_HHMMSS);
+    return RecordTime(publishTime);
 }
 
 // News and system messages

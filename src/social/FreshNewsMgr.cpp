@@ -3,6 +3,7 @@
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/FileMgr.h"
+#include "social/RecordList.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/UserMgr.h"
 
@@ -49,26 +50,11 @@ void FreshNewsMgr::InitLocalData(int userId, FreshNewsRecord& record) {
 }
 
 bool FreshNewsMgr::NeedUpdateUI() {
-    const FreshNewsRecord& record = GetRecord(-1);
-    if (record.lastFreshTime.IsLeast()) return true;
-    const int minutes = (DateTime::Now() - record.lastFreshTime).Minutes();
-    DebugTool::Log("[FreshNewsMgr.NeedUpdateUI] minutes: {}", minutes);
-    return minutes > REQUEST_MAX_INTERVAL;
+    return RecordStale(GetRecord(-1).lastFreshTime, REQUEST_MAX_INTERVAL);
 }
 
 void FreshNewsMgr::ParseDatas(const JsonTable& datas, std::vector<Ptr<FreshNewsData>>& listData) {
-    for (const auto& [key, value] : datas.Entries()) {
-        if (key.empty()) continue;
-        auto data = New<FreshNewsData>();
-        data->Parse(value.As<JsonTable>());
-        auto at = listData.begin();
-        while (at != listData.end() && (*at)->id > data->id) ++at;
-        if (at != listData.end() && (*at)->id == data->id)
-            *at = std::move(data);
-        else
-            listData.insert(at, std::move(data));
-    }
-    if (listData.size() > COUNT_LIMIT) listData.resize(COUNT_LIMIT);
+    MergeRecords(datas, listData, COUNT_LIMIT);
 }
 
 void FreshNewsMgr::ParseData(const BaseDto& dto) {

@@ -1,7 +1,8 @@
 // What the other features use of friends, chat and the records about other players: the friend lists and their
 // operations (FrdMgr), the records (AbstractRecordData) with the news (FreshNewsMgr) and the system messages (MsgMgr),
 // the friends' requests, the friend panel (FrdListUI), and the room's chat: its window (ChatUI), its requests and
-// relays (ChatLogic, ChatAction), the faces and bubble styles, and the face and bubble over a dog.
+// relays (ChatLogic, ChatAction), the faces and bubble styles, and the face and bubble over a dog; the houses' message
+// boards (MsgBoradMgr), the public notices (PublicNoticeMgr) and the leader boards (PhbMgr) with their requests.
 #pragma once
 
 #include "social/AbstractRecordData.h"
@@ -15,4 +16,10 @@
 #include "social/chat/FaceTables.h"
 #include "social/chat/ui/ChatParts.h"
 #include "social/chat/ui/ChatUI.h"
+#include "social/news/MsgBoradMgr.h"
+#include "social/news/MsgBoradProtocol.h"
+#include "social/notice/PublicNoticeMgr.h"
+#include "social/notice/PublicNoticeProtocol.h"
+#include "social/rank/PhbMgr.h"
+#include "social/rank/PhbProtocol.h"
 #include "social/ui/FrdListUI.h"

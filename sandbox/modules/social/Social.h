@@ -1,5 +1,5 @@
-// What the other modules need of friends and messages: whether two players are friends, and the system messages that
-// the minute poll delivers.
+// What the other modules need of friends and messages: whether two players are friends, the system messages that
+// the minute poll delivers, the guard robot's rule for messages, the world messages and the gift totals.
 #pragma once
 
 #include <string>
@@ -33,5 +33,19 @@ void SendMessage(User to, User from, const char* msgId, MessageKind kind, const 
                  bool withSender = false);
 /// A record that only joins the news of `to`.
 void AddNews(User to, User from, const char* msgId, const std::vector<std::string>& params);
+
+/// Whether the guard robot of `owner` keeps out what `senderId` would leave: a stranger's messages while a robot
+/// whose services forbid them runs.
+bool RobotKeepsOut(User owner, int senderId);
+
+/// A world message, which the system's notices bring along for a quarter of an hour. `content` is the message's
+/// own text, such as "GIFT_SEND_FLOWER|...".
+void AddWorldMessage(World& world, const std::string& content);
+/// The world messages made since then, oldest first, as the wire has them.
+Json WorldMessagesSince(World& world, Time since);
+
+/// The totals of the gifts that `user` has sent ("all_send_val") and received this week ("week_rec_val"), which the
+/// leader boards rank. They are kept in the document "gift_totals".
+std::int64_t GiftTotal(User user, const char* key);
 
 }  // namespace sandbox

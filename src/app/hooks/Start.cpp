@@ -70,7 +70,7 @@ void Wiring::ConnectStartHooks() {
     ConnectStart();
     // What the start owes to the features yet to come
     LoadUI::UserLoaded.Connect([] { FrdMgr::i().LoadFrdData(true); });
-    // TODO(social): CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
+    CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
     // TODO(relations): LoadLogic::GameEntered: GetLogic<BabyLogic>().GetBaby();
     // TODO(activities): LoadLogic::GameEntered: open LoginAwardsUI if awards are left, no guide runs, the player is at
     //                   home and has not signed today

@@ -78,8 +78,12 @@ void Wiring::ConnectWorldHooks() {
     BagMgr::Bought.Connect(&BatheUI::TakeBought);
     BagMgr::IsAutoUse.Connect([] { return ShopMgr::i().isAutoUse; });
     // TODO(activities): BagMgr::OpenVipPackage.Connect(...): VipUI::OpenOpenPkgUI(item), when that window is open
-    // TODO(social): BagMgr::CountBeautyCups.Connect(...): if PhbMgr::i().IsCanSendCupMsg(), send
-    // PhbLogic::SendBeautyCupNumMsg with that beautyCupNum
+    BagMgr::CountBeautyCups.Connect([](int beautyCups) {
+        if (!PhbMgr::IsCanSendCupMsg()) return;
+        const auto dto = GetDto<PhbDto>();
+        dto->beautyCupNum = beautyCups;
+        GetLogic<PhbLogic>().SendBeautyCupNumMsg(dto);
+    });
     // The records of pets
     PetCareMgr::SendReport.Connect(&PetLogic::SendCareReport);
     PetCareMgr::BowlEaten.Connect(&ItemManager::ShowBowlLevel);
