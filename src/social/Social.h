@@ -18,6 +18,7 @@
 #include "social/chat/ui/ChatUI.h"
 #include "social/news/MsgBoradMgr.h"
 #include "social/news/MsgBoradProtocol.h"
+#include "social/news/ui/NewsAndBoradUI.h"
 #include "social/notice/PublicNoticeMgr.h"
 #include "social/notice/PublicNoticeProtocol.h"
 #include "social/rank/PhbMgr.h"

@@ -58,8 +58,7 @@ void Wiring::ConnectHouseHooks() {
     // TODO(relations): House::GreetHostsDog.Connect(...): pick the visited user's dog with the highest
     // InterMgr::GetInterLevel with the player's first visible dog, and have the player's dog play the greeting of
     // that level
-    // TODO(social): House::OpenMessageBoard.Connect(...): NewsAndBoradUI::OpenUI on its message-board page, with the
-    // sound "Audio/Sound/msg_btn_click"
+    House::OpenMessageBoard.Connect([] { NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType::MsgBorad); });
     // TODO(social): House::FirstGift.Connect(...): GiftMgr::i().GetFirstData()
     // TODO(social): House::BringGift.Connect(...): GiftMgr::i().InitMessagerDog(gift, house)
     // TODO(social): House::GiftTaken.Connect(...): GiftMgr::i().RemoveGift(gift)

@@ -155,7 +155,7 @@ void Wiring::ConnectHudHooks() {
     ConnectHudStreet();
     // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
     //               TravelBlackBackgroundUI::CloseUI();
-    // TODO(social): UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(FreshNews); });
+    UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType::FreshNews); });
     // TODO(relations): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
     DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
 }
