@@ -1,6 +1,6 @@
 // What the other features use of the relations between dogs: the records and their levels (InterMgr), the requests
 // of "inter" (InterProtocol.h), and the window over another player's dog (InterUI); the litters and their adoption
-// (BabyMgr), and the donation of a dog for blessing runes (PetDonateMgr).
+// (BabyMgr), and the donation of a dog for blessing runes and their compounding (PetDonateUI).
 #pragma once
 
 #include "relations/InterConst.h"
@@ -10,3 +10,4 @@
 #include "relations/baby/BabyMgr.h"
 #include "relations/baby/BabyProtocol.h"
 #include "relations/donate/PetDonateMgr.h"
+#include "relations/donate/ui/PetDonateUI.h"

@@ -4,6 +4,7 @@
 #include "bag/BagUse.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
+#include "relations/Relations.h"
 #include "store/TradeProtocol.h"
 #include "world/items/BagMgr.h"
 
@@ -16,8 +17,11 @@ void Wiring::ConnectBagHooks() {
     });
     BagMgr::DropItem.Connect([](Ptr<BagItem> item) { BagUse::i().DropItemToScene(std::move(item)); });
     BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
-    // TODO(relations): BagUI::TakeBlessing.Connect(...): PetBirthUI takes a blessing (OnSelectBlessing), PetDonateUI
-    // opens on it (OpenPreCompound)
+    BagUI::TakeBlessing.Connect([](const Ptr<BagItem>& rune) {
+        // TODO(relations): PetBirthUI takes the rune instead while it is open (OnSelectBlessing)
+        if (!PetDonateUI::i()) PetDonateUI::OpenPreCompound(rune);
+        return true;
+    });
     // TODO(activities): on BagLogic::ChestOpened, with "activity_data", ActivityMgr::i().ParseActivityData, and
     // the prize window for the reply's "item_id" and "num"
     // TODO(relations): BagLogic::InterLevelName.Connect(...): InterMgr::i().DifferentInterLevelName(level)

@@ -69,7 +69,7 @@ void Wiring::ConnectPetHooks() {
         [](BaseDto& reply) { PetDonateMgr::i().ParsePetDonateMsg(reply); });
     // TODO(relations): PetInfoUI::ShowRelations.Connect(...): InterLogic::GetInterData with the pet id, answered to
     // FreshInterDtoUI
-    // TODO(relations): PetInfoUI::OpenDonation.Connect(...): PetDonateUI::OpenUI(pet)
+    PetInfoUI::OpenDonation.Connect([](const Ptr<PetData>& pet) { PetDonateUI::OpenUI(pet); });
     PetInfoUI::KeptFromPlayer.Connect([](const PetData& pet) {
         return pet.careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD && !FrdMgr::i().ContainsFrd(pet.userId);
     });
