@@ -6,7 +6,7 @@
 #include "common/Guards.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
-#include "pet/PetProtocol.h"
+#include "pet/Pet.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagConst.h"
