@@ -30,6 +30,7 @@ void Wiring::ConnectHooks() {
     ConnectMinigamesHooks();
     ConnectFamilyHooks();
     ConnectParkHooks();
+    ConnectTravelHooks();
 }
 
 }  // namespace tamsel

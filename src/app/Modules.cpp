@@ -19,6 +19,7 @@
 #include "street/Street.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
+#include "travel/Travel.h"
 #include "world/user/UserProtocol.h"
 
 namespace tamsel {
@@ -56,7 +57,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<WeatherAction>(WeatherConst::MSG_VAL);
     actions.AddAction<ShitAction>("shit");
     actions.AddAction<TradeAction>(TradeConst::MSG_VAL);
-    // TODO(travel): actions.AddAction<TravelAction>("travel");
+    actions.AddAction<TravelAction>(TravelConst::MSG_VAL);
     actions.AddAction<FamilyAction>(FamilyConst::MSG_VAL);
     // TODO(activities): actions.AddAction<ActivityAction>("activity");
 }

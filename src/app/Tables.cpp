@@ -13,6 +13,7 @@
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "store/TradeMgr.h"
+#include "travel/Travel.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetGrowMgr.h"
 #include "world/pet/PetPartCfgMgr.h"
@@ -81,12 +82,12 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     PetDonateMgr::SetJobXml(tables.Plain("donate_job"));
     PetDonateMgr::SetBlessingCompoundFeeXml(tables.Plain("donate_fee"));
     PetDonateMgr::SetJobBlessingXml(tables.Worded("donate_job_blessing"));
-    // TODO(travel): TravelMgr::i().SetXmlMapPositionCfg(tables.Plain("TravelScenePos"));
-    // TODO(travel): TravelMgr::i().SetXmlCountryCfg(tables.Worded("cfg_travel_country"));
-    // TODO(travel): TravelMgr::i().SetXmlTravelItemCfg(tables.Plain("cfg_travel_item"));
-    // TODO(travel): TravelMgr::i().SetXmlScenePaintCfg(tables.Plain("TravelScenePaintCfg"));
-    // TODO(travel): TravelMgr::i().SetXmlTravelCombineItemCfg(tables.Plain("cfg_travel_combine"));
-    // TODO(travel): TravelMgr::i().SetXmlTravelMarkEventCfg(tables.Worded("cfg_travel_mark_event_cfg"));
+    TravelMgr::i().SetXmlMapPositionCfg(tables.Plain("TravelScenePos"));
+    TravelMgr::i().SetXmlCountryCfg(tables.Worded("cfg_travel_country"));
+    TravelMgr::i().SetXmlTravelItemCfg(tables.Plain("cfg_travel_item"));
+    TravelMgr::i().SetXmlScenePaintCfg(tables.Plain("TravelScenePaintCfg"));
+    TravelMgr::i().SetXmlTravelCombineItemCfg(tables.Plain("cfg_travel_combine"));
+    TravelMgr::i().SetXmlTravelMarkEventCfg(tables.Worded("cfg_travel_mark_event_cfg"));
 }
 
 }  // namespace tamsel

@@ -11,6 +11,7 @@
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "street/Street.h"
+#include "travel/Travel.h"
 #include "ui/TipMgr.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/tasks/AchievementMgr.h"
@@ -45,7 +46,7 @@ void Wiring::ClearPlayerData() {
     DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away
     FamilyMgr::GC();
     // TODO(activities): clear the activities
-    // TODO(travel): clear TravelMgr
+    TravelMgr::GC();
     RaceMgr::Drop();  // its counts, record, rankings, opponents and friends' dogs; the tables stay
     EngineTools::GC();
     // TODO(activities): clear CommonActivityMgr

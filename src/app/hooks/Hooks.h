@@ -23,6 +23,7 @@ void ConnectSocialHooks();
 void ConnectMinigamesHooks();
 void ConnectFamilyHooks();
 void ConnectParkHooks();
+void ConnectTravelHooks();
 
 /// The owner of the app's listeners to the features' events. Remove it from an event before adding it again, since
 /// the hooks may be connected more than once.

@@ -1,0 +1,155 @@
+// What the client knows of the travel board: the six tables (boards, countries, goods, decorations, recipes and mark
+// events) and their lookups, the journey that the server keeps (its map, the events on its checks, its shops), the
+// rules that lock a country, and the way along the board for a number of checks. It knows no window and no scene:
+// the board and the entry windows read it, and the board answers its two hooks.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Engine.h"
+#include "common/Hook.h"
+#include "common/Manager.h"
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+#include "travel/TravelConst.h"
+#include "travel/TravelData.h"
+
+namespace tamsel {
+
+class BaseDto;
+class JsonTable;
+
+class TravelMgr : public Manager<TravelMgr> {
+public:
+    using SpaceList = std::vector<Ptr<TravelSpaceData>>;
+    using SpaceQueue = std::deque<Ptr<TravelSpaceData>>;
+    using GoodsList = std::vector<Ptr<TravelGoodsItem>>;
+    using PaintList = std::vector<Ptr<TravelScenePaintItemData>>;
+    using RowList = std::vector<Ptr<TsWrapItemData>>;
+
+    /// Opens the board of the current map; closes it if one is open. The board answers both.
+    static inline Hook<void()> OpenBoard, CloseBoard;
+    /// The waiting overlay has gone, so the board may play its opening effect.
+    static inline Event<> WaitOverlayClosed;
+
+    TravelMgr();
+
+    // The tables. Each setter takes the whole text of its file and replaces what it fills.
+
+    /// "xml/TravelScenePos": maps, each with its spaces.
+    void SetXmlMapPositionCfg(std::string_view xml);
+    /// "cfg_travel_country" of the edition. The country list keeps what it had.
+    void SetXmlCountryCfg(std::string_view xml);
+    void SetXmlTravelItemCfg(std::string_view xml);
+    void SetXmlScenePaintCfg(std::string_view xml);
+    /// Needs the countries first: it files each recipe with its country.
+    void SetXmlTravelCombineItemCfg(std::string_view xml);
+    void SetXmlTravelMarkEventCfg(std::string_view xml);
+
+    // Lookups. Those that return a stored list hand out the manager's own; null where the table has none.
+
+    Ptr<TravelCountryData> GetCountryDataByMapId(int mapId) const;
+    /// The row of that event on the current map.
+    const TravelMarkEventItemCfg* GetMarkCfgItem(int eventId) const;
+    const PaintList* GetScenePaintCfgData() const;
+    /// The map's checks, in the order of the path.
+    const SpaceList* GetSpaceDataListByType(int mapId) const;
+    /// Every space of the map, in the order of the path.
+    const SpaceList* GetAllSpaces(int mapId) const;
+    const GoodsList* GetSouvenirDataByMapType(int mapId) const;
+    const GoodsList* GetTravelItemDataLtByTypeSub(int mapId, int kind) const;
+    std::vector<Ptr<TravelCountryData>> GetCountryDataLt() const;
+    /// By `nSortId`.
+    RowList GetCountryWrapDataLt() const;
+    /// The recipes of one kind, as the country lists them; none without a country.
+    RowList GetTravelCombineWrapDataDict(int mapId, int kind) const;
+    const std::vector<Ptr<TravelCombineItemData>>* GetTravelCombineDataDict(int mapId) const;
+    Ptr<TravelCombineItemData> GetCombineByResult(const std::string& itemId) const;
+    /// Souvenirs, special souvenirs and rare goods, in that order; never the theme goods.
+    GoodsList GetTravelHandBookItemDataLtByType(int mapId) const;
+
+    // The way along the board, from the check the dog stands on
+
+    /// Appends the spaces to walk for `step` checks, forward or back, the one the dog stands on first. The walk stops
+    /// at either end of the board.
+    void GetTravelDataListByStep(int step, SpaceQueue& queue) const;
+    /// Appends the spaces from the dog's to the board's last.
+    void GetLastServeralTraveDataList(SpaceQueue& queue) const;
+    /// Checks to the nearest colour sign, negative for one behind; 0 if there is none. A tie goes forward.
+    int GetStepNumToNearestColor() const;
+
+    static int SortById(const TravelSpaceData* a, const TravelSpaceData* b);
+    static int SortById(const TravelCountryData* a, const TravelCountryData* b);
+    static int SortById(const TravelEventItemData* a, const TravelEventItemData* b);
+
+    // The journey
+
+    /// A reply to the entry (2) or to the question (9): the map, how far it went, and its events and shops.
+    void ParseData(const BaseDto& reply);
+    void ParseDataJson(const JsonTable& initData);
+    void ParseShopJson(const JsonTable& shopData);
+    /// The first time only: finds the souvenirs in the catalogue and numbers the checks.
+    void InitTravelData();
+    void InitTravelItemRunData();
+    void InitCheckData();
+    void InitStartPosData();
+    /// Whether the board has not settled that check yet.
+    bool CanDoThisEvent(int checkIndex) const;
+    /// Whether the map has a board.
+    bool IsTheCoutryOpen(int mapId) const;
+    bool IsTheCountryLocked(int mapId) const;
+    /// Why it is locked, for the player; empty where nothing says.
+    std::string GetTheCountryLockCondition(int mapId) const;
+    /// Joins the clauses of a question with commas, as the entry and the replay word theirs: a clause in Latin letters
+    /// gets a space after its comma, and the question begins with a capital.
+    static std::string JoinClauses(std::initializer_list<std::string_view> clauses);
+    /// The local choice of the introduction's check box.
+    static bool bIsSkipIntroduce();
+    static void SetSkipIntroduce();
+
+    /// The scene state TravelScene is entered or left.
+    void Enter();
+    void Exit();
+    /// A logout: forgets everything, the tables too, which the next start reads again.
+    static void GC();
+
+    /// The journey forgets the board's part of it: where the dog is, what it settled and which colours it lit.
+    void ResetBoardState();
+
+    int m_nCurrentMapId = 0;
+    int m_nCurrentSpaceIdx = 0;
+    Ptr<TravelSpaceItem> m_startPosData;
+    std::vector<int> m_triggeredEventDataList;
+    /// How often each colour has been lit on this board.
+    std::map<int, int> m_colorSignDict;
+    std::map<int, Ptr<TravelEventItemData>> m_currentMapEventDataDict;
+    /// By shop key, as the server listed them.
+    OrderedMap<int, Ptr<TravelShopData>> m_travelShopDataDict;
+    int passedCheck = -1;
+    int isExitSence = 0;
+    int nSkipIntroduce = 0;
+    bool bIsInited = false;
+
+private:
+    // The tables, by map id
+    std::map<int, std::map<int, Ptr<TravelSpaceData>>> m_dictMapTypeIdData;
+    std::map<int, SpaceList> m_dictLocSpaceData;
+    std::map<int, SpaceList> m_CountTravelCheckDataDict;
+    std::vector<Ptr<TravelCountryData>> mCountryDataList;
+    std::map<int, Ptr<TravelCountryData>> m_dictCountryData;
+    std::map<int, std::map<int, GoodsList>> m_dTravelItemDict;
+    std::map<int, PaintList> m_mapScenePaintDict;
+    std::map<std::string, Ptr<TravelCombineItemData>> m_combineItemDataDict;
+    std::map<int, std::map<int, TravelMarkEventItemCfg>> m_travelMarkEventItemCfg;
+
+    /// The current map's space of that id, or null.
+    Ptr<TravelSpaceData> SpaceById(int id) const;
+    bool IsWithinDates(const std::string& from, const std::string& to) const;
+};
+
+}  // namespace tamsel
