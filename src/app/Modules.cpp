@@ -41,7 +41,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<ChatAction>(ChatConst::MSG_VAL);
     // TODO(beauty): actions.AddAction<CharmAction>("charm");
     actions.AddAction<MiniGameAction>(MiniGameConst::MSG_VAL);
-    // TODO(social): actions.AddAction<GiftAction>("gift");
+    actions.AddAction<GiftAction>(GiftConst::MSG_VAL);
     actions.AddAction<PublicNoticeAction>(PublicNoticeConst::MSG_VAL);
     actions.AddAction<MsgBoradAction>(MsgBoardConst::MSG_VAL);
     actions.AddAction<FreshNewsAction>(MsgConst::MSG_VAL);

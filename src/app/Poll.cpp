@@ -14,19 +14,19 @@ void Wiring::FillPoll(PingPongDto& dto, bool withFriends) {
         const std::vector<int>& ids = FrdMgr::i().GetFrdUserIdList();
         dto.frdUserId = fmt::format("{}", fmt::join(ids, ","));
     }
-    // TODO(social): dto.wordMaxId = WorldMsgMng::i().maxId;
-    // TODO(social): dto.giftMaxId = GiftMgr::i().newMaxId;
+    dto.wordMaxId = WorldMsgMng::i().maxId;
+    dto.giftMaxId = GiftMgr::i().newMaxId;
     // TODO(activities): dto.uiCallback calls SummerActivityUI's RefreshCurrentPanel if that is open
 }
 
 void Wiring::ReadPoll(BaseDto& dto) {
     MsgMgr::i().ParseMsgData(dto);
-    // TODO(social): GiftMgr::i().ParseMsgData(dto), for "gift_data"
+    GiftMgr::i().ParseMsgData(dto);
     InterMgr::i().ParseGetFromPingPong(dto);
     FrdMgr::i().ParseOnline(dto);
     PublicNoticeMgr::i().ParseRecord(dto.Recd().Table(PublicNoticeConst::DATA));
     // TODO(activities): CommonActivityMgr::i().onlineTime takes "online_time", if there is one
-    // TODO(social): WorldMsgMng::i().ParseData with the reply, for "world_msg_data" and "wgiftdata"
+    WorldMsgMng::i().ParseData(dto.Recd());
 }
 
 }  // namespace tamsel

@@ -46,7 +46,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     // TODO(activities): CommonActivityMgr::i().SetXml(tables.Worded("cfg_activity"));
     RaceMgr::SetXml(tables.Plain("race"));
     RaceMgr::SetXmlAward(tables.Plain("race_award"));
-    // TODO(social): GiftMgr::i().SetXml(tables.Plain("cfg_gift"));
+    GiftMgr::i().SetXml(tables.Plain("cfg_gift"));
     PetTypeCfgMgr::i().SetXml(tables.Plain("cfg_pettype"));
     PetPartCfgMgr::i().SetXml(tables.Plain("cfg_petpart"));
     TaskMgr::i().SetXml(tables.Worded("cfg_task"));

@@ -37,7 +37,7 @@ void Wiring::ClearPlayerData() {
     FrdMgr::Drop();
     FreshNewsMgr::Drop();
     MsgBoradMgr::GC();
-    // TODO(social): clear GiftMgr
+    GiftMgr::Drop();
     PublicNoticeMgr::GC();
     PhbMgr::GC();
     InterMgr::Drop();

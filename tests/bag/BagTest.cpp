@@ -70,7 +70,8 @@ TEST_F(Bag, EveryShopRowCanBeFoundAndKept) {
         EXPECT_TRUE(ShopMgr::i().IsCurrentPlatShopItem(id)) << id;
         EXPECT_TRUE(item->shopTypeSub || item->Is(ItemTypes::Consumables, ConsumablesSubs::TrainCookies)) << id;
         const bool isMoney = item->Type() == ItemTypes::Bone || item->Is(ItemTypes::Other, OtherSubs::BoneToCoin);
-        EXPECT_EQ(item->bagTypeSub.empty(), isMoney) << id;
+        const bool isBreed = item->Is(ItemTypes::Other, OtherSubs::Dog);  // it comes to the door, not into the bag
+        EXPECT_EQ(item->bagTypeSub.empty(), isMoney || isBreed) << id;
     }
 }
 

@@ -1,6 +1,7 @@
 // "shop" and "bag_idx": buying, and the stock of limited goods.
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
+#include "sandbox/modules/social/Gifts.h"
 
 namespace sandbox {
 namespace {
@@ -9,6 +10,7 @@ enum ShopRetType { CountTooLow = 2, VipTooLow = 3, BoughtTooMany = 4, InvalidCou
 enum SaleType { TimeLimited = 4, CountLimited = 8 };
 
 constexpr int MostAtOnce = 999;
+constexpr int OfficialId = 10000;
 
 /// A row's "sale_limit": "stock", "start_end" or "stock|start_end".
 struct SaleLimit {
@@ -82,9 +84,11 @@ void Buy(Request& r) {
     r.reply["bag_idx_data"] = IndexRecord(r, order.goods);
 }
 
-void BuyDog(Request&) {
-    // TODO(social): Settle(r), and send the breed to the buyer as a gift. Until then no breed is on sale.
-    Refuse(NoItem);
+/// The breed comes as a gift from the official account, which the client brings to the door.
+void BuyDog(Request& r) {
+    const Order order = Settle(r);
+    Require(KindOf(order.itemId) == ItemKind::Breed && order.count == 1, NoItem);
+    SendGift(r.GetUser(OfficialId), r.Me(), order.itemId, r.Worded("A new friend for you!", "送你一位新朋友！"));
 }
 
 void BuyCoins(Request& r) {

@@ -1,6 +1,7 @@
 // "pets": choosing, naming and housing dogs, lending them out, handing them over and giving them up.
 #include "sandbox/Module.h"
 #include "sandbox/modules/pets/Pets.h"
+#include "sandbox/modules/social/Gifts.h"
 #include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
@@ -132,6 +133,23 @@ void Agree(Request& r) {
     pet.GiveTo(r.UserIn("t_user_id"));
 }
 
+/// "pets" 19: a breed that came as a gift becomes a dog, named by the player or after its breed.
+void ClaimGift(Request& r) {
+    const User me = r.Me();
+    Json& gift = UnclaimedPetGift(me, r.Int("id"));
+    const std::string itemId = Text(gift, "item_id");
+    Require(r.Text("pets_id") == itemId, NoRecord);
+    const Row& breed = r.Table("xml/cfg_pettype").Get("itemid", itemId);
+    const int atHome = CountPets(me, [](Pet pet) { return pet.Place() <= SecondFloor; });
+    Require(atHome < Int(me.Extras(), "max_adopt_num"), NoRoom);
+    std::string name = FromBase64(r.TextOr("pets_name")).value_or("");
+    const auto length = CountCharacters(name);
+    if (!length || *length == 0 || *length > LongestName || !IsClean(r, name)) name = breed.Text("realname");
+    const Pet pet = AddPet(me, breed.Int("petid"), name, r.Int("pets_sex", Male, Female));
+    CloseGift(gift);
+    r.reply["pets_data"] = pet.Record();
+}
+
 // Other players' dogs
 
 void GetByIds(Request& r) {
@@ -197,7 +215,7 @@ void AddPetKeeping(Registry& add) {
     add.Command("pets", 14, SetPermission);
     add.Command("pets", 15, GetByIds);
     add.Command("pets", 16, GetMainPets);
-    // TODO(social): 19 turns a gift into a dog
+    add.Command("pets", 19, ClaimGift);
     add.Command("pets", 21, Recycle);
     add.Command("pets", 22, Respite);
     // 23, donating a dog to a job, is in modules/relations/Donate.cpp

@@ -135,6 +135,10 @@ bool AreFriends(User user, int otherId) {
     return Holds(user, Friends, otherId);
 }
 
+bool HasBlackListed(User user, int otherId) {
+    return Holds(user, Black, otherId);
+}
+
 void AddFriends(Registry& add) {
     add.Command("frd", 1, GetLists);
     add.Command("frd", 2, Ask);

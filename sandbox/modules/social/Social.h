@@ -23,6 +23,8 @@ inline constexpr char DogAsked[] = "10018";
 enum MessageKind { Listed = 1, Dealt = 2, FriendsChanged = 3 };
 
 bool AreFriends(User user, int otherId);
+/// Whether `user` keeps the other out by the black list.
+bool HasBlackListed(User user, int otherId);
 
 /// For "park" 9: keeps the caller's bubble style, and refuses one above the caller's VIP level.
 void KeepBubbleStyle(Request& r);

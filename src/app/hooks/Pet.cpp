@@ -63,7 +63,7 @@ void Wiring::ConnectPetHooks() {
         [](BaseDto& reply) { ParkMgr::i().ParseParkPetsData(reply.Recd()); });
     PetAction::ReplyReaders[PetConst::CMD_GET_All_PETS_BY_USERID].Connect([](BaseDto& dto) {
         if (RaceMgr::Exists() && RaceMgr::i().isNeedParse) return void(RaceMgr::i().ParseFrdPetsData(dto.Recd()));
-        // TODO(social): and otherwise GiftMgr::i().ParseGiftPetsData(json)
+        GiftMgr::i().ParseGiftPetsData(dto);
     });
     PetAction::ReplyReaders[PetConst::CMD_DONATION].Connect(
         [](BaseDto& reply) { PetDonateMgr::i().ParsePetDonateMsg(reply); });

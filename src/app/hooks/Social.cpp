@@ -4,6 +4,7 @@
 #include "account/pay/PayProtocol.h"
 #include "app/hooks/Hooks.h"
 #include "client/GameBridge.h"
+#include "hud/GiftEffects.h"
 #include "relations/Relations.h"
 #include "street/Street.h"
 
@@ -20,6 +21,14 @@ void Wiring::ConnectSocialHooks() {
     });
     MsgMgr::BabiesBorn.Connect([] {
         if (GameBridge::tsClient) GetLogic<BabyLogic>().GetBaby();
+    });
+    WorldMsgMng::Arrived.Connect(&BrodcastUI::Play);
+    BrodcastUI::PlayRain.Connect([](const std::string& itemId, int direct) {
+        if (const Ref<TexiaoUI> rain = TexiaoUI::i()) return rain->Play(itemId, direct);
+        if (const Ref<TexiaoUI> rain = TexiaoUI::AddUI()) rain->Play(itemId, direct);
+    });
+    BrodcastUI::PlayParticles.Connect([](const std::string& itemId) {
+        if (const Ref<TexiaoAll> particles = TexiaoAll::i()) particles->Play(itemId);
     });
 }
 
