@@ -18,10 +18,9 @@ enum GiftState { Sent = 1, Opened = 2, ThankedBack = 3, Thanks = 5, ThanksOpened
 enum GiftRetType { WrongState = 1, GuardRobot = 2, Exchanged = 3, NoCredit = 4, VipTooLow = 5 };
 
 constexpr int LongestWords = 100;
-constexpr int GuardFirst = 4, GuardLast = 7;
 constexpr int PointsCurrency = 4;
 constexpr char Gifts[] = "gifts";
-constexpr char Totals[] = "wgift";
+constexpr char Totals[] = "gift_totals";  // the leader boards rank them too
 
 /// The gift table's row of an item; refuses with NoItem.
 const Row& GiftRow(World& world, const std::string& itemId) {
@@ -143,7 +142,7 @@ void Send(Request& r) {
     const std::string words = FromBase64(r.TextOr("content")).value_or("");
     Require(CountCharacters(words).value_or(LongestWords + 1) <= LongestWords, NoRecord);
     RequireClean(r, words);
-    Require(!GuardKeepsOut(to, me), GuardRobot);
+    Require(!RobotKeepsOut(to, me.id), GuardRobot);
     Require(!HasBlackListed(to, me.id), NoRecord);
     const Price price = PriceOf(r, row);
     Require(me.Level() >= price.level, LevelTooLow);
@@ -237,14 +236,6 @@ void RequireClean(World& world, const std::string& text) {
     Require(IsClean(world, text), DirtyWord);
 }
 
-bool GuardKeepsOut(User host, User visitor) {
-    if (AreFriends(host, visitor.id)) return false;
-    const Json& robot = host.Extras()["defend_robot"];
-    if (!robot.is_object() || Text(robot, "expire").empty()) return false;
-    const int type = Int(robot, "type");
-    return type >= GuardFirst && type <= GuardLast && ParseDate(Text(robot, "expire")) > host.world.Now();
-}
-
 void AddGifts(Registry& add) {
     add.Command("gift", 1, Answer);
     add.Command("gift", 2, Send);
@@ -254,10 +245,6 @@ void AddGifts(Registry& add) {
     add.Command("gift", 7, OpenThanks);
     add.Command("gift", 8, Swap);
     add.onPoll += Deliver;
-    add.Control("guard robot", "type [hours]", [](Request& r) {
-        r.Me().Extras()["defend_robot"] = {{"type", r.Int("type", 0, GuardLast)},
-                                           {"expire", r.Date(r.IntOr("hours", 24) * Hour)}};
-    });
 }
 
 }  // namespace sandbox

@@ -18,7 +18,5 @@ void CloseGift(Json& gift);
 bool IsClean(World& world, const std::string& text);
 /// Refuses a text that holds such a word, with DirtyWord.
 void RequireClean(World& world, const std::string& text);
-/// Whether the host's guard robot keeps `visitor` away: a stranger to the host, while a guard of type 4 to 7 runs.
-bool GuardKeepsOut(User host, User visitor);
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/Module.h"
+#include "sandbox/modules/social/Social.h"
 #include "sandbox/modules/social/WorldMsgs.h"
 
 namespace sandbox {
@@ -14,9 +15,11 @@ constexpr char Kind[] = "world_msg";
 }  // namespace
 
 void PostWorldMsg(World& world, const std::string& content, std::vector<int> about) {
-    const int id = world.NextId(Kind);
-    Json& msg = world.Doc(Kind, id);
-    msg = {{"id", id}, {"content", ToBase64(content)}, {"gmt_create", world.Date()}, {"about", about}};
+    AddWorldMessage(world, content);
+    Json* newest = nullptr;
+    for (auto [key, msg] : world.Docs(Kind))
+        if (!newest || Int(msg, "id") > Int(*newest, "id")) newest = &msg;
+    if (newest) (*newest)["about"] = std::move(about);
     for (auto [key, old] : world.Docs(Kind))
         if (world.Now() - ParseDate(Text(old, "gmt_create")) >= ShownFor) old.clear();
 }
