@@ -71,10 +71,13 @@ void Wiring::ConnectStartHooks() {
     // What the start owes to the features yet to come
     LoadUI::UserLoaded.Connect([] { FrdMgr::i().LoadFrdData(true); });
     CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
-    // TODO(relations): LoadLogic::GameEntered: GetLogic<BabyLogic>().GetBaby();
-    // TODO(activities): LoadLogic::GameEntered: open LoginAwardsUI if awards are left, no guide runs, the player is at
-    //                   home and has not signed today
-    // TODO(social): LoadLogic::GameEntered: ADUI::OpenUI(false);
+    // The features that act once the player is in, one after the other: the hook has one answer.
+    LoadLogic::GameEntered.Connect([] {
+        // TODO(relations): GetLogic<BabyLogic>().GetBaby();
+        // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not
+        //                   signed today
+        ADUI::OpenUI(false);
+    });
     CallFunctions::RoomJoined.Connect([](const std::string& room) { Park::Enter(room); });
     CallFunctions::RoomLost.Connect([] {
         if (const Ref<Park> park = Park::i()) park->OnLeave();

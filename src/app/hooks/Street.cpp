@@ -53,8 +53,8 @@ void Wiring::ConnectStreetHooks() {
     StreetMgr::StartStoryGame.Connect([] { MiniGameMgr::i().SendWZYXInitMsg(); });
 
     // The street's menu and cards
-    // TODO(social): StreetDoors::OpenNotices.Connect([] { PublicNoticeUI::OpenUI(); });
-    // TODO(social): StreetDoors::OpenBoards.Connect([] { PhbUI::OpenUI(); });
+    StreetDoors::OpenNotices.Connect([] { PublicNoticeUI::OpenUI(); });
+    StreetDoors::OpenBoards.Connect([] { PhbUI::OpenUI(); });
     StreetDoors::OpenFamilies.Connect([] { FamilyListUI::OpenUI(); });
     // TODO(travel): StreetDoors::OpenTravel.Connect(...): the travel entry window
     StreetDoors::OpenRaces.Connect(&SportChooseUI::OpenUI);
