@@ -124,5 +124,74 @@ TEST_F(Boards, TheStandInKeepsBoardsAsTheirOwnersAndRobotsWant) {
     EXPECT_FALSE(MsgBoradMgr::i().GetRecord(10002).datas.empty()) << "clearing clears one's own";
 }
 
+/// The window on the board, as the house's board opens it.
+class BoardWindow : public Boards {
+protected:
+    void OpenBoard() {
+        driver.Run("forget");
+        NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType::MsgBorad);
+        driver.Run("until requests 1 msg_board 1");
+    }
+};
+
+TEST_F(BoardWindow, AtHomeMessagesAreDeletedAndTheBoardCleared) {
+    driver.Run("sandbox as 10001 send msg_board 2 t_user_id=" + std::to_string(Me()) + " content=aGVsbG8=");
+    OpenBoard();
+    driver.Run("until visible \"NewsAndBoradUI/=【Maple】hello\"");
+    driver.Run("expect visible NewsAndBoradUI/btnClear");
+    driver.Run("tap \"NewsAndBoradUI/=【Maple】hello\"");
+    driver.Run("expect visible NewsAndBoradUI/btnDel");
+    driver.Run("expect visible NewsAndBoradUI/btnReply");
+    driver.Run("tap NewsAndBoradUI/btnDel");
+    driver.Run("until requests 1 msg_board 3");
+    driver.Run("until no visible \"NewsAndBoradUI/=【Maple】hello\"");
+    driver.Run("tap NewsAndBoradUI/btnClear");
+    driver.Run("until visible TipUI");
+    driver.Run("expect text TipUI @CLEAR_MSG_BORAD_HINT");
+    driver.Run("tap TipUI/btnOK");
+    driver.Run("until requests 1 msg_board 4");
+    driver.Run("until count NewsAndBoradUI/MsgBoradItem 0");
+}
+
+TEST_F(BoardWindow, AStrangerIsKeptOutByTheGuardRobotButAFriendWrites) {
+    driver.Run("sandbox as 10002 guard robot 5");
+    driver.Run("visit 10002");
+    OpenBoard();
+    driver.Run("expect hidden NewsAndBoradUI/btnClear");
+    driver.Run("tap NewsAndBoradUI/btnLeaveMsg");
+    driver.Run("until visible TipUI");
+    driver.Run("expect text TipUI @TIPS_FOR_CANNOT_LEAVE_MSG");
+    driver.Run("tap TipUI/btnOK");
+    driver.Run("expect requests 0 msg_board 2");
+
+    GetLogic<FrdLogic>().AddFrd(10002);  // agreed at once, and told by the next poll
+    driver.WaitUntil([] { return FrdMgr::i().ContainsFrd(10002); }, 90);
+    driver.Run("until visible TipUI");
+    driver.Run("tap TipUI/btnOK");
+    driver.Run("tap NewsAndBoradUI/btnLeaveMsg");
+    driver.Run("until visible InputDialogUI");
+    driver.Run("fill InputDialogUI/input hi");
+    driver.Run("tap InputDialogUI/btnPublish");
+    driver.Run("until requests 1 msg_board 2 t_user_id=10002 content=aGk=");
+    driver.Run("until visible \"NewsAndBoradUI/=【Robin】hi\"");
+    driver.Run("tap \"NewsAndBoradUI/=【Robin】hi\"");
+    driver.Run("expect hidden NewsAndBoradUI/btnDel");
+    driver.Run("expect hidden NewsAndBoradUI/btnReply");
+}
+
+TEST_F(BoardWindow, ALateBoardReplyLeavesTheNewsAlone) {
+    driver.Run("sandbox delay 5");
+    OpenBoard();
+    driver.Run("tap NewsAndBoradUI/tabNews");
+    driver.Run("until requests 1 msg 1");
+    driver.Wait(8);
+    const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->CurType(), "1");
+    EXPECT_EQ(window->uiWrapContentNews->ItemList().size(), FreshNewsMgr::i().GetRecord(-1).datas.size());
+    driver.Run("expect visible NewsAndBoradUI/goNews");
+    driver.Run("expect hidden NewsAndBoradUI/goMsgBorad");
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -34,6 +34,8 @@ void PhbItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
         labs[column]->SetText(values[column]);
     HideBtns();
     SetActive(btnVisit, !IsMine());
+    // TODO(social): btnGift shown, once OnClickSendGift can open GiftUI
+    SetActive(btnGift, false);
     bg->SetSprite(IsMine() ? "selfBg" : index % 2 == 1 ? "rank_row_odd" : "rank_row_even");
 }
 
