@@ -153,6 +153,11 @@ TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
     EXPECT_EQ(Data(ann).Get<std::string>("inter_value"), "15");
     Control(fmt::format("as 10004 park inter cmd_ia_hello {} 90", me.id));  // too far from what it was
     EXPECT_EQ(Data(ann).Get<std::string>("inter_value"), "15");
+
+    // The player's own firework, its point written as the game writes it, comes back to him too.
+    Control("set bound-bones 5");
+    Send(ann, "10", {{"firework_id", "1"}, {"position", "(1.00, 90.00, -2.50)"}});
+    EXPECT_EQ(Data(ann).Get<std::string>("position"), "(1.00, 90.00, -2.50)");
     (void)Juniper;
 }
 

@@ -43,11 +43,11 @@ Json Stamped(const Actor& actor, Json data) {
     return data;
 }
 
-/// Three numbers parted by commas, in parentheses or not, as the game writes a point.
+/// Three numbers parted by commas, in parentheses or not and with blanks or not, as the game writes a point.
 bool IsPoint(const std::string& text) {
     std::string bare;
     for (char c : text)
-        if (c != '(' && c != ')') bare += c;
+        if (c != '(' && c != ')' && c != ' ') bare += c;
     const std::vector<std::string> parts = Split(bare, ',');
     return parts.size() == 3 && std::ranges::all_of(parts, [](const std::string& part) {
                const auto number = ParseNumber(part);

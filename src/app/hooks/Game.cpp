@@ -12,6 +12,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
+#include "social/Social.h"
 #include "world/pet/PetData.h"
 
 namespace tamsel {
@@ -36,7 +37,7 @@ void Wiring::ConnectGameHooks() {
     TsBaseFG::CloseOnTap.Connect([] {
         BagUI::CloseOnTap();
         // TODO(relations): if InterUI shows its interaction menu, leave the interaction
-        // TODO(social): collapse the park's chat panel if it is expanded
+        if (const Ref<ChatUI> chat = ChatUI::i(); chat && !chat->chatContentSmall()) chat->ClickChatContent();
         TrainUI::CloseOnTap();
     });
     GlobalParameters::SelectedPetOfScene.Connect(SelectedPetOfScene);

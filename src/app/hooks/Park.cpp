@@ -3,6 +3,7 @@
 #include "app/hooks/Hooks.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
+#include "social/Social.h"
 #include "street/ui/StreetUI.h"
 #include "ui/UIParent.h"
 
@@ -22,8 +23,13 @@ void Wiring::ConnectParkHooks() {
     Park::LeftPark.Connect([] {
         if (const Ref<MainUI> hud = MainUI::i()) hud->OnExitPark();
     });
-    // TODO(social): ChatUI's messages in the park: Park's OnChatMsgArrive, OnUseFaceMsgArrive and OnRecordMsgArrive,
-    //               and ChatUI::OpenPlayerListUI opening ParkPlayerListUI
+    ChatAction::ChatArrived.Connect(&Park::OnChatMsgArrive);
+    ChatAction::FaceArrived.Connect(&Park::OnUseFaceMsgArrive);
+    ChatAction::RecordArrived.Connect(&Park::OnRecordMsgArrive);
+    ChatUI::UseFace.Connect(&Park::UseFace);
+    ChatUI::OpenPlayerList.Connect(&ParkPlayerListUI::OpenUI);
+    MenuUI::menuStateEvent.Remove(&Wiring::Listener());
+    MenuUI::menuStateEvent.Add(&Wiring::Listener(), &Park::MenuStateDelegate);
 }
 
 }  // namespace tamsel

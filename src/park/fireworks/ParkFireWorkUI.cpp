@@ -119,7 +119,8 @@ void ParkFireWorkUI::FireWorkCallBack(ParkDto& dto) {
     if (dto.userId != UserMgr::i().MyUserId())
         if (const Ref<FireworksMgr> fireworks = FireworksMgr::i())
             fireworks->PlayCallBackFireWork(dto.fireworkId, CommonUtils::ParseVector3(dto.position));
-    // TODO(social): the hint line PARK_USE_FIREWORK_HINT (the player's nickname, kind->name) in ChatUI
+    if (const Ptr<UserData> player = Park::GetUserData(std::to_string(dto.userId)))
+        Park::AddChatHint(LocalLang::PARK_USE_FIREWORK_HINT(player->m_NickName, kind->name));
 }
 
 }  // namespace tamsel

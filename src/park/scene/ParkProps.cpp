@@ -6,6 +6,7 @@
 #include "common/audio/AudioFactory.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "park/scene/ParkScene.h"
@@ -26,6 +27,25 @@ bool IsMe(int userId) {
     return userId == UserMgr::i().MyUserId();
 }
 
+/// Whether the viewer sees what passes between thrower and target.
+bool Sees(EventVisibleType who, int thrower, int target) {
+    const int me = UserMgr::i().MyUserId();
+    switch (who) {
+        case EventVisibleType::EV_SELF: return me == thrower;
+        case EventVisibleType::EV_TARGET: return me == target;
+        case EventVisibleType::EV_SELF_TARGET: return me == thrower || me == target;
+        case EventVisibleType::EV_ALL: return true;
+        default: return false;
+    }
+}
+
+void ShowUseItemHint(const ParkInterProp& prop, int thrower, int target) {
+    const Ptr<UserData> from = Park::userDataDic.Get(std::to_string(thrower));
+    const Ptr<UserData> to = Park::userDataDic.Get(std::to_string(target));
+    if (from && to && Sees(prop.chatHintVisibleType, thrower, target))
+        Park::AddChatHint(LocalLang::PARK_USE_ITEM_HINT(from->m_NickName, to->m_NickName, prop.name));
+}
+
 }  // namespace
 
 // Props
@@ -35,8 +55,7 @@ void Park::OnUseItemMsgArrive(BaseDto& dto) {
     const Ptr<ParkInterProp> prop = ParkMgr::i().GetParkInterProp(message.itemId);
     if (!prop) return;
     if (message.userId != message.tUserId) {
-        // TODO(social): the hint line PARK_USE_ITEM_HINT (thrower, target, prop name) in ChatUI for the viewers
-        //               that the prop's chatHintVisibleType names
+        ShowUseItemHint(*prop, message.userId, message.tUserId);
         if (prop->eventVisibleType == EventVisibleType::EV_NONE) return;
     }
     const Ref<Park> park = ins;

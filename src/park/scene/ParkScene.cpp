@@ -114,13 +114,11 @@ void Park::Awake() {
     ins = this;
     ParkLobbyUI::CloseUI();
     ShowHud();
-    // TODO(social): open ChatUI on the full-screen layer; once loaded, parkUi := it, and its SayText and SayRecord
-    //               call Park's SayText and RecordVoice
+    OpenChat();
     if (const auto material = SharedMaterialOf(ground)) GroudRenderQueue = material->Queue();
     BagMgr::dessDelegate.Add(this, [](std::vector<std::string> on, std::vector<std::string> off) {
         DessDelegate(std::move(on), std::move(off));
     });
-    // TODO(social): MenuUI::menuStateEvent hides ChatUI while the menu ring is open, and shows it again
     if (const auto parameters = GlobalParameters::Instance(); parameters && parkCamera)
         parameters->SetActCamera(&parkCamera->GetNode());
     Init();
@@ -152,7 +150,7 @@ void Park::OnLeave() {
     if (!ins) return;
     ins = nullptr;
     BagMgr::dessDelegate.Remove(this);
-    // TODO(social): close ChatUI, and no longer hear its SayText and SayRecord
+    CloseChat();
     ParkUserPropUI::RemoveUI();
     ParkPlayerListUI::RemoveUI();
     // TODO(relations): InterUI::CloseUI()

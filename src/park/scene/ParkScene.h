@@ -21,6 +21,9 @@ class Texture;
 namespace tamsel {
 
 class BaseDto;
+class ChatDto;
+class ChatUI;
+class FaceData;
 class NNPetAI;
 class ParkCamera;
 class ParkDto;
@@ -75,6 +78,21 @@ public:
     /// The end of every interaction in the park; `dto` is its room message.
     static void CallbackInter(ParkDto& dto);
 
+    // The room's chat (ParkChat.cpp)
+
+    /// The player's face, line or voice message goes to the room while his dog is here.
+    static void UseFace(const std::string& userId, const FaceData& data);
+    static void SayText(const std::string& userId, const std::string& txt);
+    static void RecordVoice(const std::string& userId, const std::vector<std::vector<float>>& list, float clipLen);
+    /// A player's face, line or voice message as the room relays it, the player's own too.
+    static void OnUseFaceMsgArrive(ChatDto& dto);
+    static void OnChatMsgArrive(ChatDto& dto);
+    static void OnRecordMsgArrive(ChatDto& dto);
+    /// A line of the park's own in the chat window.
+    static void AddChatHint(const std::string& text);
+    /// The chat window makes way while the menu ring is open.
+    static void MenuStateDelegate(bool isOpen);
+
     // The weather, as the weather manager shows it here
 
     void SetSunnyDayEffect();
@@ -128,6 +146,8 @@ public:
     std::map<const Node*, TargetRunInfo> tarRunInfoDic;
     Ref<Node> weatherEffectParent;
     Ref<Node> weatherEffect;
+    /// The chat window, while the player is here.
+    Ref<ChatUI> parkUi;
 
 private:
     void Awake() override;
@@ -143,6 +163,9 @@ private:
     void AddDog(const Ptr<PetData>& pet);
     static void DessDelegate(std::vector<std::string> putOn, std::vector<std::string> putOff);
     void DropDog(const std::string& uid);
+
+    void OpenChat();
+    void CloseChat();
 
     // Props (ParkProps.cpp)
     Routine WaitToLoad(Ptr<ParkInterProp> prop, Ref<Node> root, int userId, int tuserId);

@@ -3,6 +3,7 @@
 #include "account/ui/SelfInfoUI.h"
 #include "common/DebugTool.h"
 #include "engine/widgets/Sprite.h"
+#include "game/Hud.h"
 #include "game/tool/Pictures.h"
 #include "ui/WindowKit.h"
 #include "world/user/UserData.h"
@@ -25,7 +26,7 @@ void ParkUserPropUI::OpenUI(const Ptr<UserData>& userData) {
 
 void ParkUserPropUI::InitData(const Ptr<UserData>& data) {
     userData = data;
-    // TODO(social): deactivate PetsUI if it is open (PetsUI::SetAwake(false))
+    Hud::ClosePet();
     Show(true);
     GameTool::InitDefaultUserHeadImg(userData, icon);
     GameTool::GetHeadImg(userData, Callback([this](const Ptr<Texture>& head) {

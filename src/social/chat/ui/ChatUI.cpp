@@ -192,7 +192,7 @@ void ChatUI::OpenBubbleUI() {
 }
 
 void ChatUI::OpenPlayerListUI() {
-    // TODO(park): ParkPlayerListUI::OpenUI();
+    OpenPlayerList();
 }
 
 void ChatUI::OnClickVoiceSymble(const std::string& text) {

@@ -43,6 +43,8 @@ public:
     Event<const std::string&, const VoiceChunks&, float> SayRecord;
     /// The player picks a face, which goes to the room.
     static inline Hook<void(const std::string& userId, const FaceData& face)> UseFace;
+    /// The room's list of players, which its button opens.
+    static inline Hook<void()> OpenPlayerList;
 
     void Bind(Binder& bind) override;
 

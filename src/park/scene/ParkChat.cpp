@@ -1,0 +1,168 @@
+// The room's talk in the park: the chat window while the player is here, the player's lines, faces and voice messages
+// sent to the room, and what comes back shown in the window and over the speaker's dog.
+#include <cmath>
+
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "common/Text.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tweener.h"
+#include "game/GlobalParameters.h"
+#include "park/ParkMgr.h"
+#include "park/scene/ParkScene.h"
+#include "petai/NNPetAI.h"
+#include "social/Social.h"
+#include "ui/UIParent.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr char FaceName[] = "FaceTemplate_", BubbleName[] = "ChatContentTemplate_0";
+/// Before a line in its bubble, a full-width colon.
+constexpr char BubbleColon[] = "\xEF\xBC\x9A";
+
+/// A line as its bubble shows it: cut and filtered as in the window, but as plain text.
+std::string BubbleText(std::string_view text) {
+    return ChatTextBuilder::FilterCharacters(text::Cut(text, ChatTextBuilder::MAX_CHAT_TEXT_NUM));
+}
+
+/// The player speaks only while his dog is in the park.
+bool CanSpeak(const std::string& userId) {
+    const Ref<Park> park = Park::i();
+    return park && park->GetUserDogAi(userId);
+}
+
+/// The face or bubble already over this dog, or a new one from its template. They stand on the interface's tier of
+/// things that follow dogs and go with the dog.
+Ref<Node> FindOrLoad(NNPetAI& dog, const std::string& name, const char* templatePath) {
+    if (const Ref<Node> shown = dog.GetFollowItem(name)) return shown;
+    const auto parameters = GlobalParameters::Instance();
+    const Ref<Node> made = Instantiate(templatePath, parameters ? parameters->itemToFollow : nullptr);
+    if (!made) return DebugTool::LogError("[Park.FindOrLoad] no template {}", templatePath), nullptr;
+    made->SetName(name);
+    made->SetLocalScale(Vec3(1));
+    dog.AddFollowItem(made);
+    return made;
+}
+
+/// A face or bubble shown again fades from its start.
+void RestartFade(Node& shown) {
+    for (const auto& fade : shown.GetComponentsInChildren<engine::Tweener>(Search::All)) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+}
+
+template <class Control>
+Ref<Control> ShownOver(NNPetAI& dog, const std::string& name, const char* templatePath) {
+    const Ref<Node> shown = FindOrLoad(dog, name, templatePath);
+    if (!shown) return nullptr;
+    const Ref<Control> control = shown->GetComponent<Control>();
+    if (!control) {
+        dog.RemoveFollowItem(shown);
+        shown->Destroy();
+        return nullptr;
+    }
+    RestartFade(*shown);
+    return control;
+}
+
+}  // namespace
+
+// The window
+
+void Park::OpenChat() {
+    parkUi = ChatUI::i();
+    if (parkUi) return UIParent::RevealUI<ChatUI>();
+    parkUi = ChatUI::AddUI();
+    if (!parkUi) return DebugTool::LogError("[Park.OpenChat] the chat window did not open");
+    parkUi->SayText.Add(this, &Park::SayText);
+    parkUi->SayRecord.Add(this, &Park::RecordVoice);
+}
+
+void Park::CloseChat() {
+    if (parkUi) {
+        parkUi->SayText.Remove(this);
+        parkUi->SayRecord.Remove(this);
+    }
+    parkUi = nullptr;
+    ChatUI::RemoveUI();
+}
+
+void Park::MenuStateDelegate(bool isOpen) {
+    if (!ins) return;
+    if (isOpen)
+        UIParent::HideUI<ChatUI>();
+    else
+        UIParent::RevealUI<ChatUI>();
+}
+
+void Park::AddChatHint(const std::string& text) {
+    if (ins && ins->parkUi) ins->parkUi->AddHintText(text);
+}
+
+// What the player says
+
+void Park::UseFace(const std::string& userId, const FaceData& data) {
+    if (!CanSpeak(userId)) return;
+    const auto dto = GetDto<ChatDto>();
+    dto->faceId = data.id;
+    dto->userId = CommonUtils::ParseInt(userId);
+    GetLogic<ChatLogic>().UseFace(dto);
+}
+
+void Park::SayText(const std::string& userId, const std::string& txt) {
+    if (!CanSpeak(userId)) return;
+    const auto dto = GetDto<ChatDto>();
+    dto->txt = txt;
+    dto->userId = CommonUtils::ParseInt(userId);
+    GetLogic<ChatLogic>().Chat(dto);
+}
+
+void Park::RecordVoice(const std::string& userId, const std::vector<std::vector<float>>& list, float clipLen) {
+    if (!CanSpeak(userId)) return;
+    const auto dto = GetDto<ChatDto>();
+    dto->recordList = list;  // the recorder's own list is emptied by its next recording
+    dto->userId = CommonUtils::ParseInt(userId);
+    dto->recordClipLen = clipLen;
+    GetLogic<ChatLogic>().Record(dto);
+}
+
+// What the room says
+
+void Park::OnUseFaceMsgArrive(ChatDto& dto) {
+    const std::string id = std::to_string(dto.userId);
+    const Ref<NNPetAI> dog = ins ? ins->GetUserDogAi(id) : nullptr;
+    if (!dog || !dto.face) return;
+    if (const auto face = ShownOver<FaceControl>(*dog, FaceName + id, FaceControl::Template))
+        face->SetFace(*dto.face, dog);
+}
+
+void Park::OnChatMsgArrive(ChatDto& dto) {
+    if (ParkMgr::i().IsMyBlock(dto.userId)) return;
+    const std::string id = std::to_string(dto.userId);
+    const Ref<NNPetAI> dog = ins ? ins->GetUserDogAi(id) : nullptr;
+    if (!dog) return;
+    const Ptr<UserData> sender = GetUserData(id);
+    if (ins->parkUi && sender) ins->parkUi->AddText(*sender, dto.txt, true);
+    if (const auto bubble = ShownOver<ChatContentCtrl>(*dog, BubbleName + id, ChatContentCtrl::Template))
+        bubble->SetChatContent(userDataDic.Get(id), BubbleColon + BubbleText(dto.txt), dog);
+}
+
+void Park::OnRecordMsgArrive(ChatDto& dto) {
+    // The clip holds ten seconds at most; a longer message is cut there.
+    const Ptr<engine::AudioClip> clip = ChatAction::MakeClip(dto.data, {});
+    const std::string id = std::to_string(dto.userId);
+    const Ref<NNPetAI> dog = ins ? ins->GetUserDogAi(id) : nullptr;
+    if (!dog) return;
+    const Ptr<UserData> sender = GetUserData(id);
+    if (ins->parkUi && sender) ins->parkUi->AddVoice(*sender, clip, dto.recordClipLen, true);
+    const int seconds = static_cast<int>(std::nearbyint(dto.recordClipLen));
+    if (const auto bubble = ShownOver<ChatContentCtrl>(*dog, BubbleName + id, ChatContentCtrl::Template))
+        bubble->SetData(userDataDic.Get(id), clip, seconds, dog);
+}
+
+}  // namespace tamsel
