@@ -31,6 +31,7 @@ void Wiring::ConnectHooks() {
     ConnectFamilyHooks();
     ConnectParkHooks();
     ConnectTravelHooks();
+    ConnectRaceHooks();
 }
 
 }  // namespace tamsel

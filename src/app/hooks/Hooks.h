@@ -24,6 +24,7 @@ void ConnectMinigamesHooks();
 void ConnectFamilyHooks();
 void ConnectParkHooks();
 void ConnectTravelHooks();
+void ConnectRaceHooks();
 
 /// The owner of the app's listeners to the features' events. Remove it from an event before adding it again, since
 /// the hooks may be connected more than once.

@@ -5,6 +5,8 @@
 #include "app/hooks/Hooks.h"
 #include "client/GameBridge.h"
 #include "hud/GiftEffects.h"
+#include "race/Race.h"
+#include "race/ui/RaceUI.h"
 #include "relations/Relations.h"
 #include "street/Street.h"
 
@@ -30,6 +32,9 @@ void Wiring::ConnectSocialHooks() {
     BrodcastUI::PlayParticles.Connect([](const std::string& itemId) {
         if (const Ref<TexiaoAll> particles = TexiaoAll::i()) particles->Play(itemId);
     });
+    FrdItemAttr::RaceOpen.Connect([] { return RaceUI::i() != nullptr; });
+    FrdItemAttr::ExpectRacerPets.Connect([] { RaceMgr::i().isNeedParse = true; });
+    FrdItemAttr::TakeRacer.Connect(&RaceUI::TakeFriendRacer);
 }
 
 }  // namespace tamsel

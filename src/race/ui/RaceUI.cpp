@@ -196,7 +196,7 @@ bool RaceUI::HasPower() const {
 void RaceUI::OnChallenge() {
     if (!PetConditionGood() || !HasPower()) return;
     if (RaceMgr::i().raceChallengeNum >= RaceConst::RACE_CHALLENGE_MAX_NUM) return TipMgr::i().Alert(Keys::RACE_TIPS_6);
-    // TODO(social): StreetUI::OpenFrdUI(), the friend list whose rows hand their dogs to SetRacerData
+    OpenFrdUI();
     InitRacersPanel(RaceType::CHALLENGERACE);
 }
 
@@ -217,7 +217,7 @@ void RaceUI::OnRacersOK() {
     if (selectedType == RaceType::CHALLENGERACE) {
         const auto filled = std::ranges::count_if(racers, [](const Ref<RacerItem>& slot) { return !slot->IsEmpty(); });
         if (filled < 3) return TipMgr::i().Alert(Keys::RACE_NEED_MORE_RACERS);
-        // TODO(social): StreetUI::CloseFrdUI()
+        CloseFrdUI();
     }
     if (const Ptr<UserData> me = Me()) me->SetPower(me->Power() - RaceConst::RACE_POWER_COST);
     SetMoneyState();
@@ -234,7 +234,7 @@ void RaceUI::OnRacersClose() {
         return ShowOptions();
     }
     if (!IsFieldRace(selectedType)) return;
-    // TODO(social): StreetUI::CloseFrdUI() for the challenge
+    if (selectedType == RaceType::CHALLENGERACE) CloseFrdUI();
     racersPanel->SetActive(false);
     ShowOptions();
 }
@@ -374,6 +374,15 @@ void RaceUI::SetRacerData(const RandomRacerData& data) {
         if (slot->mUserData() && slot->mUserData()->userId == data.userData->userId) return;
     for (const Ref<RacerItem>& slot : racers)
         if (slot->IsEmpty()) return slot->SetRaceData(data);
+}
+
+void RaceUI::TakeFriendRacer(const Ptr<UserData>& user) {
+    RaceMgr& races = RaceMgr::i();
+    races.isNeedParse = false;
+    const Ref<RaceUI> window = i();
+    if (!window || !user) return;
+    if (const auto found = races.frdPetDataDic.find(user->userId); found != races.frdPetDataDic.end() && found->second)
+        window->SetRacerData({user, found->second});
 }
 
 void RaceUI::ChoosePlayer(int slot) {

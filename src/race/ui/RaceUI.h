@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "engine/scene/Routine.h"
 #include "race/RaceConst.h"
 #include "race/RaceData.h"
@@ -38,6 +39,10 @@ public:
 
     /// A friend for the challenge: the first empty slot, unless a slot holds that player already.
     void SetRacerData(const RandomRacerData& data);
+    /// A friend's dogs have come after a tap on his row: his dog joins the challenge, if one came.
+    static void TakeFriendRacer(const Ptr<UserData>& user);
+    /// The street panel's friend list, where the challenge picks its friends, shown and closed again.
+    static inline Hook<void()> OpenFrdUI, CloseFrdUI;
     /// The slot to bet on.
     void ChoosePlayer(int slot);
     /// Back to the choice of a race, with fresh counts.

@@ -16,7 +16,7 @@ constexpr char VoiceTemplate[] =
     "<p align=left><a href='{6}'>{1}<font size= {0}   color={2}>{3}:</font><font size= {0}   "
     "color={4}>{5}&nbsp;&nbsp;{7}</font></a></p>";
 constexpr char HintTemplate[] =
-    "<p align=left><font size= {0}   color=white>{1}:</font><font size= {0}  color={2}>{3}</font></p>";
+    "<p align=left><font size= {0}   color={4}>{1}:</font><font size= {0}  color={2}>{3}</font></p>";
 constexpr int VipLevels = 8;
 
 }  // namespace
@@ -63,7 +63,9 @@ std::string ChatTextBuilder::GetChatVoice(const UserData& user, std::string_view
 }
 
 std::string ChatTextBuilder::GetHintText(std::string_view text) const {
-    return CommonUtils::Format(HintTemplate, FONT_SIZE, LocalLang::HINT_TEXT_TEMPLATE(), HINT_TEXT_COLOR, Shown(text));
+    // The notice word stands out from the cream backdrop in the names' colour.
+    return CommonUtils::Format(HintTemplate, FONT_SIZE, LocalLang::HINT_TEXT_TEMPLATE(), HINT_TEXT_COLOR, Shown(text),
+                               OTHER_NAME_COLOE);
 }
 
 }  // namespace tamsel

@@ -7,6 +7,7 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "house/House.h"
+#include "pet/Pet.h"
 #include "social/FrdMgr.h"
 #include "ui/ToolTip.h"
 #include "ui/TsTabButton.h"
@@ -90,7 +91,8 @@ void FrdItemAttr::HideMenu() {
 void FrdItemAttr::ShowMenu() {
     if (!mData || mData->bIsLast) return;
     if (GlobalParameters::CurLocation() == Location::Race) {
-        // TODO(race): a friend's row picks that friend's dog as a racer (SendGetPetDataMsg) instead of a menu
+        // No menu in a race: the row offers a racer, though not the player, who races already.
+        if (UserId() != MyId() && RaceOpen()) SendGetPetDataMsg();
         return;
     }
     _isChoosed = true;
@@ -113,6 +115,23 @@ void FrdItemAttr::ShowMenu() {
     SetActive(mBtnBlack, blackBtn);
     SetActive(mBtnVisit, visit);
     SetActive(mBtnDel, del);
+}
+
+void FrdItemAttr::SendGetPetDataMsg() {
+    ExpectRacerPets();
+    const auto dto = GetDto<PetDto>();
+    dto->strUserId = std::to_string(UserId());
+    dto->uiCallback = [row = Ref<FrdItemAttr>(this)](BaseDto&) {
+        if (row) row->GetPetDataCallBack();
+    };
+    // One ask at a time: the row waits for its answer.
+    mSpBg->SetTouchable(false);
+    GetLogic<PetLogic>().GetPetsByUserId(dto);
+}
+
+void FrdItemAttr::GetPetDataCallBack() {
+    mSpBg->SetTouchable(true);
+    if (mData && mData->mUserData) TakeRacer(mData->mUserData);
 }
 
 void FrdItemAttr::OnClickVisit() {

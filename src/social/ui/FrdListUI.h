@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
 #include "social/FrdItemData.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
@@ -42,6 +43,12 @@ public:
     void OnClickBlack();
     void OnClickInviteFrdBtn();
 
+    /// In a race's challenge a tap on a row offers that user's dog as a racer: whether the race window is there, the
+    /// race's flag that the dogs asked for next are a racer's, and the hand-over once they have come.
+    static inline Hook<bool()> RaceOpen;
+    static inline Hook<void()> ExpectRacerPets;
+    static inline Hook<void(const Ptr<UserData>& user)> TakeRacer;
+
     Ref<Node> gMenu, inviteSprite, objFrdItem;
     Ref<Button> mBtnAdd, mBtnDel, mBtnVisit, mBtnBlack, mBtnTopBlack;
     Ref<Label> mlblLv, mlblName, mlblPostion;
@@ -52,6 +59,8 @@ public:
 private:
     int UserId() const { return mData ? mData->mUserId : 0; }
     void ShowUser(const Ptr<UserData>& user);
+    void SendGetPetDataMsg();
+    void GetPetDataCallBack();
 
     bool _isChoosed = false;
 };
