@@ -541,6 +541,14 @@ void RaceScene::HurdleRows(float d) {
     hurdleList.push_back(std::move(row));
 }
 
+int RaceScene::HurdlesInRow(int row) const {
+    const int back = currentHuedleIdx - row;
+    if (back < 0 || back >= static_cast<int>(hurdleList.size())) return -1;
+    const auto& hurdles = hurdleList[hurdleList.size() - 1 - static_cast<std::size_t>(back)];
+    return static_cast<int>(
+        std::ranges::count_if(hurdles, [](const Ref<Node>& hurdle) { return hurdle && hurdle->ActiveSelf(); }));
+}
+
 void RaceScene::AcceleratorRow(float d) {
     constexpr int cf = Mgr::convertFactor;
     if (acceleratorList.empty()) {

@@ -89,6 +89,8 @@ public:
 
     /// A new item of template index `k` under the course's items node.
     Ref<RaceBaseItem> CreateItem(int k, Vec3 position, int lane);
+    /// How many hurdles stand in the endless course's row `row`, counted from 1, while it lies ahead; else -1.
+    int HurdlesInRow(int row) const;
 
     float PetRunSpeed() const { return petRunSpeed; }
     void SetPetRunSpeed(float speed) { petRunSpeed = speed; }
