@@ -1,4 +1,5 @@
 // What can be seen and heard.
+#include <cmath>
 #include <limits>
 #include <regex>
 
@@ -11,10 +12,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widgets.h"
 #include "tools/drive/Commands.h"
@@ -238,6 +241,39 @@ DRIVE_CONDITION(Sprite, "sprite <target> <name>", "it shows that sprite") {
     });
 }
 
+DRIVE_CONDITION(Sprites, "sprites <target> <name> <range>", "so many of its active nodes show that sprite") {
+    const std::string target = args.Word(), wanted = args.Word(), range = args.Word();
+    const auto shows = [&](const Ref<Node>& node) {
+        const auto sprite = node->GetComponent<Sprite>();
+        return sprite && sprite->GetSprite() == wanted;
+    };
+    const auto count = static_cast<float>(std::ranges::count_if(FindAll(target), shows));
+    return {InRange(count, range), fmt::format("{} show it", count)};
+}
+
+DRIVE_CONDITION(Picture, "picture <target> <text>",
+                "it shows a picture whose name contains the text, as an icon's its item") {
+    const std::string target = args.Word(), wanted = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const auto picture = node.GetComponent<engine::Picture>();
+        if (!picture) return Finding{false, "no picture"};
+        const std::string name = picture->GetTexture() ? picture->GetTexture()->Name() : "none";
+        return Finding{name.find(wanted) != std::string::npos, "the picture " + name};
+    });
+}
+
+DRIVE_CONDITION(Tint, "tint <target> <rrggbb>", "it is drawn in that colour, in hexadecimal") {
+    const std::string target = args.Word(), wanted = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const auto widget = node.GetComponent<Widget>();
+        if (!widget) return Finding{false, "no widget"};
+        const Color tint = widget->GetColor();
+        const auto level = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+        const std::string shown = fmt::format("{:02x}{:02x}{:02x}", level(tint.r), level(tint.g), level(tint.b));
+        return Finding{shown == wanted, node.Path() + " is " + shown};
+    });
+}
+
 DRIVE_CONDITION(Grey, "grey <target>", "it is drawn greyed, as what cannot be had or is taken elsewhere") {
     return ForAny(args.Word(), [](Node& node) {
         const auto widget = node.GetComponent<Widget>();
@@ -258,6 +294,15 @@ DRIVE_CONDITION(Position, "position <target> <x> <y> <z>", "its world position l
     const std::string target = args.Word(), x = args.Word(), y = args.Word(), z = args.Word();
     return ForAny(target, [&](Node& node) {
         const Vec3 at = node.Position();
+        return Finding{InRange(at.x, x) && InRange(at.y, y) && InRange(at.z, z),
+                       fmt::format("{:.1f} {:.1f} {:.1f}", at.x, at.y, at.z)};
+    });
+}
+
+DRIVE_CONDITION(Place, "place <target> <x> <y> <z>", "its position within its parent lies in the three ranges") {
+    const std::string target = args.Word(), x = args.Word(), y = args.Word(), z = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const Vec3 at = node.LocalPosition();
         return Finding{InRange(at.x, x) && InRange(at.y, y) && InRange(at.z, z),
                        fmt::format("{:.1f} {:.1f} {:.1f}", at.x, at.y, at.z)};
     });

@@ -1,6 +1,11 @@
 // Starts the mini-games as their callers do: a window through its own opening, the story as the street's question
 // mark starts it, and the broad jump as the sport panel enters it.
+#include <fmt/ranges.h>
+
+#include "engine/core/Parse.h"
+#include "engine/widgets/Label.h"
 #include "minigames/Minigames.h"
+#include "sandbox/Sandbox.h"
 #include "tools/drive/Commands.h"
 
 namespace drive {
@@ -58,6 +63,37 @@ DRIVE_CONDITION(JumpedAgain, "jumped-again", "the dog has made its second jump i
     driver.Start();
     const Ref<BroadJumpScene> scene = BroadJumpScene::i();
     return {scene && scene->HasDoubleJumped(), "no second jump"};
+}
+
+DRIVE_CONDITION(JumpReported, "jump-reported",
+                "the length that the broad jump last reported to the server is the one that its result shows") {
+    driver.Start();
+    std::optional<std::string> sent;
+    for (const sandbox::LoggedRequest& request : driver.Server().Requests())
+        if (request.module == "minigame" && request.command == "51") sent = request.Field("jump_length");
+    const Ref<BroadJumpUI> window = BroadJumpUI::i();
+    if (!sent || !window) return {false, "no length reported"};
+    const std::string shown = window->lblResult->Text();
+    const std::string reported = MiniGameMgr::LengthText(Parsed<float>(*sent));
+    return {reported == shown, fmt::format("reported {} ({}), shown {}", *sent, reported, shown)};
+}
+
+DRIVE_CONDITION(Story, "story <id>", "the story window plays that story") {
+    driver.Start();
+    const int id = args.Int();
+    const bool open = MiniStoryUI::i() && MiniStoryUI::i()->IsStarted;
+    return {open && MiniGameMgr::i().currentGameId == id,
+            open ? fmt::format("story {}", MiniGameMgr::i().currentGameId) : "no story"};
+}
+
+DRIVE_CONDITION(Stories, "stories <ids>", "the stories that may be chosen now, as 2,3, or none") {
+    driver.Start();
+    const std::string wanted = args.Word();
+    std::vector<int> valid;
+    for (int id = 1; id <= MiniGameMgr::i().GetMiniStoryNum(); ++id)
+        if (MiniGameMgr::i().CheckIsValid(id)) valid.push_back(id);
+    const std::string found = valid.empty() ? "none" : fmt::format("{}", fmt::join(valid, ","));
+    return {found == wanted, "the stories " + found};
 }
 
 }  // namespace
