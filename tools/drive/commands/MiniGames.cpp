@@ -7,6 +7,7 @@
 #include "minigames/Minigames.h"
 #include "sandbox/Sandbox.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Targets.h"
 
 namespace drive {
 namespace {
@@ -78,12 +79,26 @@ DRIVE_CONDITION(JumpReported, "jump-reported",
     return {reported == shown, fmt::format("reported {} ({}), shown {}", *sent, reported, shown)};
 }
 
-DRIVE_CONDITION(Story, "story <id>", "the story window plays that story") {
+DRIVE_CONDITION(JumpTopic, "jump-topic <text>",
+                "the broad jump's result reads so at its head (@STAMP_LINE, @NOW_POINT), shown or still to show") {
+    driver.Start();
+    const std::string wanted = Wording(args.Word());
+    const Ref<BroadJumpUI> window = BroadJumpUI::i();
+    if (!window) return {false, "no broad jump"};
+    const std::string shown = window->textTopic->Text();
+    return {shown == wanted, '"' + shown + '"'};
+}
+
+DRIVE_CONDITION(Story, "story <id> [passage]", "the story window plays that story, and shows that passage last") {
     driver.Start();
     const int id = args.Int();
-    const bool open = MiniStoryUI::i() && MiniStoryUI::i()->IsStarted;
-    return {open && MiniGameMgr::i().currentGameId == id,
-            open ? fmt::format("story {}", MiniGameMgr::i().currentGameId) : "no story"};
+    const std::optional<int> passage = args.IsEmpty() ? std::nullopt : std::optional(args.Int());
+    const MiniGameMgr& stories = MiniGameMgr::i();
+    if (!MiniStoryUI::i() || !MiniStoryUI::i()->IsStarted || stories.currentProcessList.empty())
+        return {false, "no story"};
+    const int shown = stories.currentProcessList.back();
+    return {stories.currentGameId == id && (!passage || shown == *passage),
+            fmt::format("story {} at passage {}", stories.currentGameId, shown)};
 }
 
 DRIVE_CONDITION(Stories, "stories <ids>", "the stories that may be chosen now, as 2,3, or none") {
