@@ -27,6 +27,7 @@ void Wiring::ConnectHooks() {
     ConnectGameHooks();
     ConnectStreetHooks();
     ConnectSocialHooks();
+    ConnectRelationsHooks();
     ConnectMinigamesHooks();
     ConnectFamilyHooks();
     ConnectParkHooks();

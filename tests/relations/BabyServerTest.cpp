@@ -1,6 +1,7 @@
 // The stand-in's litters: one record for both owners, who chooses first and when the second may, naming the newborn,
 // and a resident's choice an hour after the birth.
 #include "sandbox/modules/relations/Baby.h"
+#include "sandbox/modules/relations/Inter.h"
 #include "tests/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -97,6 +98,53 @@ TEST_F(BabyServer, MixedParentsGiveMixedBlood) {
         EXPECT_EQ(inner["parents_data"].size(), 2u);
         EXPECT_TRUE(Int(pup, "type") == 1 || Int(pup, "type") == 9);
     }
+}
+
+}  // namespace
+}  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+class BirthServer : public SandboxTest {
+protected:
+    BirthServer() {
+        mother = Int(Control("pet add 1 Biscuit"), "pets_id");
+        other = NewPlayer();
+        father = Int(Control(fmt::format("as {} pet add 9 Cocoa", other.id)), "pets_id");
+        for (const char* set : {"state 6", "partner 1", "baby 9"})
+            Control(fmt::format("inter set {} {} {}", mother, father, set));
+    }
+    Json Birth(int userId) { return CallAs(userId, "inter", 15, {{"pets_id", std::to_string(mother)}}); }
+
+    Player other;
+    int mother = 0, father = 0;
+};
+
+TEST_F(BirthServer, ADueMotherGivesBirthForEitherOwnerOnce) {
+    EXPECT_EQ(RetType(Birth(me.id)), inter::NotDueYet);
+    Control(fmt::format("pet set baby_time 0 {}", mother));
+    Control("inter litter 2");
+    const Json born = Birth(other.id);  // the partner's owner may ask too
+    ASSERT_EQ(RetType(born), 0);
+    EXPECT_EQ(Int(born["pets_data"]["pets_data_json"], "baby_time"), 100000);
+    EXPECT_EQ(born["baby_data"]["pets_data"].size(), 2u);
+    EXPECT_EQ(Int(born["baby_data"], "baby"), FirstChooserIsPartner);
+    EXPECT_FALSE(born["baby_data"].contains("baby_id"));
+    EXPECT_EQ(RetType(Birth(me.id)), inter::NotDueYet);
+
+    // Both owners find the one litter, and the mother's owner hears of it.
+    const Json mine = Call("baby", 1)["baby_data"]["baby_data_json"];
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine.begin().value()["pets_data"], born["baby_data"]["pets_data"]);
+    EXPECT_EQ(CallAs(other.id, "baby", 1)["baby_data"]["baby_data_json"].size(), 1u);
+}
+
+TEST_F(BirthServer, NobodyElseAndNoMotherWithoutAPartner) {
+    Control(fmt::format("pet set baby_time 0 {}", mother));
+    EXPECT_EQ(RetType(Birth(NewPlayer().id)), NoRecord);
+    Control(fmt::format("inter set {} {} partner 0", mother, father));
+    EXPECT_EQ(RetType(Birth(me.id)), inter::NoLove);
 }
 
 }  // namespace

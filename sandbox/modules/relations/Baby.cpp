@@ -3,12 +3,15 @@
 #include "sandbox/modules/relations/Baby.h"
 
 #include "sandbox/Module.h"
+#include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int LongestName = 20;
 constexpr Time SecondChooserWait = 3 * Day, ResidentThinks = Hour;
+
+constexpr char PuppyTaken[] = "10015";
 
 enum RetType { NotYours = 1, NotYourTurn, AlreadyAdopted, NoName };
 
@@ -88,6 +91,8 @@ void AdoptNewborn(Request& r) {
     Require(!name.empty(), NoName);
     Adopt(r, litter, r.CallerId(), petId, name);
     r.reply["pets_data"] = Pet(r, petId).Record();
+    const int otherId = Int(litter, "user_id") == r.CallerId() ? Int(litter, "t_user_id") : Int(litter, "user_id");
+    if (otherId != r.CallerId()) SendMessage(r.GetUser(otherId), r.Me(), PuppyTaken, Dealt, {r.Me().NickName()});
 }
 
 }  // namespace
@@ -118,7 +123,10 @@ int MakeLitter(World& world, Pet mother, Pet father, int count, int chooserState
 Json LitterRecord(World& world, int litterId) {
     Json record = Litter(world, litterId);
     Json& pets = record["pets_data"] = Json::object();
-    for (const int id : Newborns(record)) pets[std::to_string(id)] = Pet(world, id).Record();
+    for (const int id : Newborns(record)) {
+        Json& pet = pets[std::to_string(id)] = Pet(world, id).Record();
+        pet["pets_data_json"].erase("send_code");  // the newborn is nobody's yet
+    }
     for (const char* inner : {"pets", "adopters", "done"}) record.erase(inner);
     return record;
 }

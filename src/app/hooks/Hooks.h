@@ -20,6 +20,7 @@ void ConnectItemsHooks();
 void ConnectGameHooks();
 void ConnectStreetHooks();
 void ConnectSocialHooks();
+void ConnectRelationsHooks();
 void ConnectMinigamesHooks();
 void ConnectFamilyHooks();
 void ConnectParkHooks();

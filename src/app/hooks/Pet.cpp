@@ -14,6 +14,7 @@
 #include "pet/ui/DressModeUI.h"
 #include "pet/ui/PetChooseUI.h"
 #include "pet/ui/PetInfoUI.h"
+#include "pet/ui/SickUI.h"
 #include "pet/ui/StorageUI.h"
 #include "race/Race.h"
 #include "relations/Relations.h"
@@ -73,8 +74,8 @@ void Wiring::ConnectPetHooks() {
     PetInfoUI::KeptFromPlayer.Connect([](const PetData& pet) {
         return pet.careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD && !FrdMgr::i().ContainsFrd(pet.userId);
     });
-    // TODO(relations): SickUI::Healed.Connect(...): Birth::Open(pet) shows the pregnancy bar where it applies
-    // TODO(relations): PetFactory::OpenStateBar.Connect(...): Birth::Open in the place of SickUI::Open
+    SickUI::Healed.Connect([](Ref<NNPetAI> pet) { Birth::Open(std::move(pet)); });
+    PetFactory::OpenStateBar.Connect([](Ref<NNPetAI> pet) { Birth::Open(std::move(pet)); });
     // TODO(activities): BasePetScript::ActPointEarned.Connect(...): SendAddActPoint for item 61201001; PopActItem
     // then shows it above pet.PetKey()
 }

@@ -3,7 +3,11 @@
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Value.h"
+#include "lang/LocalLang.h"
+#include "relations/InterConst.h"
 #include "relations/baby/BabyConst.h"
+#include "relations/baby/BabyProtocol.h"
+#include "ui/NoticeUI.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
@@ -37,6 +41,25 @@ Ptr<BabyData> BabyMgr::ParseBabyData(const JsonTable& table) {
         litter->AddPetData(pet);
     }
     return litter;
+}
+
+void BabyMgr::AwaitBirth(BaseDto& dto, const Ptr<PetData>& mother) {
+    dto.netResponseCallback = Callback([this, mother](BaseDto& reply) { Born(reply, mother); });
+}
+
+void BabyMgr::Born(BaseDto& reply, const Ptr<PetData>& mother) {
+    if (reply.IsSuccess()) {
+        const Ptr<BabyData> litter = ParseBabyData(reply.Recd().Table(BabyConst::DATA));
+        if (!litter) return GetLogic<BabyLogic>().GetBaby();
+        return OfferBaby(litter);
+    }
+    // Unless the reply says how the dog stands, it is still due.
+    if (mother->babyTime == PetConst::BABY_TIME_NONE && !reply.Recd().Has(PetConst::DATA)) mother->babyTime = 0;
+    if (reply.IsFail())
+        NoticeUI::INote(reply.retType == InterConst::RET_TYPE_NO_LOVE ? LocalLang::NO_LOVER_NO_BIRTH
+                                                                      : LocalLang::BIRTH_FAIL);
+    else if (reply.IsNative())
+        NoticeUI::INote(LocalLang::BIRTH_FAIL);
 }
 
 void BabyMgr::Check() {

@@ -8,7 +8,9 @@
 
 namespace tamsel {
 
+class BaseDto;
 class JsonTable;
+class PetData;
 
 class BabyMgr : public Manager<BabyMgr> {
 public:
@@ -22,10 +24,15 @@ public:
     static Ptr<BabyData> ParseBabyData(const JsonTable& table);
     /// Offers one litter, the first that the player chooses first or else the last, unless a choice is open.
     void Check();
+    /// Takes the reply of the birth that `dto` asks for, which may come after the bubble that asked has gone: a
+    /// litter is offered; a birth that fails lets the dog try again.
+    void AwaitBirth(BaseDto& dto, const Ptr<PetData>& mother);
 
     const OrderedMap<int, Ptr<BabyData>>& Waiting() const { return babyDict; }
 
 private:
+    void Born(BaseDto& reply, const Ptr<PetData>& mother);
+
     OrderedMap<int, Ptr<BabyData>> babyDict;
 };
 

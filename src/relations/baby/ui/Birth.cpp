@@ -1,0 +1,127 @@
+#include "relations/baby/ui/Birth.h"
+
+#include "common/DebugTool.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/ProgressBar.h"
+#include "game/GlobalParameters.h"
+#include "game/UIFollowTarget.h"
+#include "pet/Pet.h"
+#include "petai/NNPetAI.h"
+#include "relations/InterProtocol.h"
+#include "relations/baby/BabyMgr.h"
+#include "ui/UIConst.h"
+#include "ui/WindowKit.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float SmallestScale = 0.6f;
+constexpr float Carrying = PetConst::BABY_TIME_VAL;
+
+bool InLivingRoom(Location place = GlobalParameters::CurLocation()) {
+    return place == Location::Lobby || place == Location::Lobby2;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Birth);
+
+std::string Birth::GetName(const PetData& pet) {
+    return "birth_" + pet.PetKey();
+}
+
+void Birth::Open(Ref<NNPetAI> tarNai) {
+    if (!tarNai) return;
+    const Ptr<PetData> pet = tarNai->mPetData();
+    if (!pet) return;
+    if (SickUI::Open(tarNai)) return;
+    if (const Ref<Node> old = tarNai->GetFollowItem(GetName(*pet)))
+        if (const auto bubble = old->GetComponent<Birth>()) bubble->OnClose();
+    DebugTool::Log("[Birth.Open] {} minutes to go, at {}", pet->babyTime,
+                   static_cast<int>(GlobalParameters::CurLocation()));
+    if (!pet->IsConceive() || !InLivingRoom()) return;
+    const Ref<Node> node = Instantiate(UIConst::GetUIPath("Birth"), GlobalParameters::Instance()->itemToFollow);
+    node->SetName(GetName(*pet));
+    const auto bubble = node->GetComponent<Birth>();
+    bubble->tarNai = tarNai;
+    bubble->petData = pet;
+    tarNai->AddFollowItem(node);
+}
+
+void Birth::Bind(Binder& bind) {
+    BIND_FIELDS(bind, progressBar, parent, tfToBirth, goFollow);
+    BIND_HANDLERS(bind, OnClickBaby);
+}
+
+void Birth::Start() {
+    UIFollowTarget::AddToPetHead(tarNai, goFollow, 0, OFFY_NORMAL);
+    if (tarNai) {
+        const Vec3 scale = tarNai->GetNode().LocalScale();
+        parent->SetLocalScale(scale.x < SmallestScale ? Vec3(SmallestScale) : scale);
+    }
+    // The dog may walk into the yard, where the bubble does not show.
+    GlobalParameters::ChangeLocationEvent.Add(this,
+                                              [this](Location place) { goFollow->SetActive(InLivingRoom(place)); });
+    Init();
+}
+
+void Birth::Init() {
+    minutes.Stop();
+    if (!petData || !petData->IsConceive()) return OnClose();
+    progressBar->SetValue((Carrying - static_cast<float>(petData->babyTime)) / Carrying);
+    if (petData->babyTime <= 0) return ShowDue();
+    tfToBirth->SetActive(false);
+    progressBar->GetNode().SetActive(true);
+    minutes = StartRoutine(EveryMinute());
+}
+
+void Birth::ShowDue() {
+    progressBar->GetNode().SetActive(false);
+    tfToBirth->SetActive(true);
+}
+
+/// A hungry, thirsty or sick mother does not come nearer to the birth.
+Routine Birth::EveryMinute() {
+    while (petData && petData->babyTime > 0) {
+        co_await Seconds(60);
+        if (!petData) co_return;
+        if (petData->m_eat.mValue() > 0 && petData->m_drink.mValue() > 0 && !petData->m_IsSick()) --petData->babyTime;
+        progressBar->SetValue((Carrying - static_cast<float>(petData->babyTime)) / Carrying);
+    }
+    ShowDue();
+}
+
+void Birth::OnClickBaby() {
+    if (!petData || petData->babyTime != 0) return;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (petData->userId != UserMgr::i().MyUserId() &&
+        (!petData->HasPartner() || !me || !me->ContainsMyPet(petData->partner->m_nPetId)))
+        return TipMgr::i().Alert(LocalLang::LACK_TO_BIRTH_POWER);
+    TipMgr::i().Confirm(LocalLang::READY_TO_BIRTH, Callback(&Birth::ToBirth));
+}
+
+void Birth::ToBirth() {
+    if (!petData || petData->babyTime != 0) return;
+    const auto dto = GetDto<InterDto>();
+    dto->petId = petData->m_nPetId;
+    BabyMgr::i().AwaitBirth(*dto, petData);
+    dto->uiCallback = Callback(&Birth::FreshUI);
+    petData->babyTime = PetConst::BABY_TIME_NONE;  // so that a second tap sends nothing
+    GetLogic<InterLogic>().BirthBaby(dto);
+}
+
+void Birth::FreshUI(BaseDto& dto) {
+    if (dto.IsSuccess()) return OnClose();
+    Init();
+}
+
+void Birth::OnClose() {
+    minutes.Stop();
+    if (tarNai) tarNai->RemoveFollowItem(GetNode());
+    GetNode().SetActive(false);
+    GetNode().Destroy();
+}
+
+}  // namespace tamsel
