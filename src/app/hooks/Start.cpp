@@ -73,7 +73,6 @@ void Wiring::ConnectStartHooks() {
     CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
     // The features that act once the player is in, one after the other: the hook has one answer.
     LoadLogic::GameEntered.Connect([] {
-        // TODO(relations): GetLogic<BabyLogic>().GetBaby();
         // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not
         //                   signed today
         ADUI::OpenUI(false);
