@@ -538,6 +538,7 @@ void TravelMgr::ResetBoardState() {
     m_startPosData = nullptr;
     m_triggeredEventDataList.clear();
     m_colorSignDict.clear();
+    m_combinedColorCards.clear();
 }
 
 void TravelMgr::GC() {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     static inline Hook<void()> OpenBoard, CloseBoard;
     /// The waiting overlay has gone, so the board may play its opening effect.
     static inline Event<> WaitOverlayClosed;
+    /// A colour card has been combined: the board's panel fills its cards again.
+    static inline Event<> ColorCardCombined;
 
     TravelMgr();
 
@@ -118,7 +121,8 @@ public:
     /// A logout: forgets everything, the tables too, which the next start reads again.
     static void GC();
 
-    /// The journey forgets the board's part of it: where the dog is, what it settled and which colours it lit.
+    /// The journey forgets the board's part of it: where the dog is, what it settled, which colours it lit and which
+    /// cards it combined. The board calls it whenever it builds.
     void ResetBoardState();
 
     int m_nCurrentMapId = 0;
@@ -127,6 +131,8 @@ public:
     std::vector<int> m_triggeredEventDataList;
     /// How often each colour has been lit on this board.
     std::map<int, int> m_colorSignDict;
+    /// The colour cards combined on this board, by recipe.
+    std::set<int> m_combinedColorCards;
     std::map<int, Ptr<TravelEventItemData>> m_currentMapEventDataDict;
     /// By shop key, as the server listed them.
     OrderedMap<int, Ptr<TravelShopData>> m_travelShopDataDict;

@@ -1,0 +1,219 @@
+#include "travel/ui/TravelCombineUI.h"
+
+#include "common/CommonUtils.h"
+#include "engine/widgets/Sprite.h"
+#include "game/tool/Pictures.h"
+#include "travel/TravelMgr.h"
+#include "travel/TravelProtocol.h"
+#include "travel/ui/TravelNoticeUI.h"
+#include "travel/ui/TravelUI.h"
+#include "ui/WindowKit.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/items/ItemMgr.h"
+#include "world/items/ItemPayment.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/user/MoneyPayment.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float CombineDelay = 1;
+
+Ptr<StdItem> Prototype(const std::string& itemId) {
+    return ItemMgr::i().GetStdItem(itemId);
+}
+
+std::string Gained(const StdItem& item, int count) {
+    return LocalLang::MiniGames::FANFANLE_TIPS_SUCC + item.Name() + " x" + std::to_string(count);
+}
+
+bool IsGold(const std::string& itemId) {
+    return itemId == ItemConstants::ITEM_GOLD_ID;
+}
+
+bool IsBones(const std::string& itemId) {
+    return itemId == ItemConstants::ITEM_BONE_ID || itemId == ItemConstants::ITEM_BIND_BONE_ID;
+}
+
+/// What a combination takes from the player as it leaves: the first entry of each item, and coins or bones.
+void TakeIngredients(TravelDto& dto, const TravelCombineItemData& recipe) {
+    std::vector<std::string> keys;
+    for (const TravelCombineItemStd& ingredient : recipe.itemLt) {
+        if (IsGold(ingredient.strItemId)) {
+            dto.Prepay(MoneyPayment::Gold(ingredient.nNeedCount));
+        } else if (IsBones(ingredient.strItemId)) {
+            dto.Prepay(MoneyPayment::Bones(ingredient.nNeedCount));
+        } else if (const Ptr<BagItem> entry = BagMgr::i().GetDataByItemId(ingredient.strItemId)) {
+            keys.push_back(entry->key);
+            dto.Prepay(ItemPayment::Units({entry}, ingredient.nNeedCount));
+        }
+    }
+    dto.strBagItem = text::Join(keys, ",");
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TravelCombineUIWrapItemAttr);
+REGISTER_COMPONENT(TravelColorCombineUIWrapItemAttr);
+
+// A souvenir set
+
+void TravelCombineUIWrapItemAttr::Bind(Binder& bind) {
+    BIND_FIELDS(bind, m_arrItem, m_arrItemTt, m_arrItemNumLbl, m_arrMaskSp, m_arrSouvenirItemBg, m_finalPropTt,
+                m_rotateSrpite, m_MaskSp, m_finalBg, grid);
+    BIND_HANDLERS(bind, OnClickItem);
+}
+
+void TravelCombineUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int index) {
+    realIdx = index;
+    if (const Ptr<TravelCombineItemData> recipe = data.As<TravelCombineItemData>()) m_Data = recipe;
+    if (!m_Data) return;
+    int satisfied = 0;
+    const int count = static_cast<int>(m_Data->itemLt.size());
+    for (int slot = 0; slot < static_cast<int>(m_arrItem.size()); ++slot) {
+        SetActive(m_arrItem[slot], slot < count);
+        if (slot >= count) continue;
+        const TravelCombineItemStd& ingredient = m_Data->itemLt[slot];
+        const int owned = BagMgr::i().GetItemNumByItemId(ingredient.strItemId);
+        const bool enough = owned >= ingredient.nNeedCount;
+        satisfied += enough;
+        m_arrItemNumLbl[slot]->SetText(fmt::format("{}/{}", owned, ingredient.nNeedCount));
+        GameTool::LoadAndSetIconTexure(ingredient.strItemId, m_arrItemTt[slot]);
+        SetActive(m_arrMaskSp[slot], !enough);
+        m_arrSouvenirItemBg[slot]->SetSprite(enough ? STR_GET_ICON_BG : STR_NORMAL_ICON_BG);
+    }
+    GameTool::LoadAndSetIconTexure(m_Data->strFinalPropId, m_finalPropTt);
+    bIsCanCombine = satisfied == count;
+    SetActive(m_rotateSrpite, bIsCanCombine);
+    SetActive(m_finalBg, !bIsCanCombine);
+    SetActive(m_MaskSp, !bIsCanCombine);
+    grid->UpdateLayout();
+}
+
+void TravelCombineUIWrapItemAttr::OnClickItem() {
+    if (!bIsCanCombine || !m_Data) return;
+    const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId);
+    if (!result) return;
+    TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_COMBINE(result->Name()),
+                                   Callback(&TravelCombineUIWrapItemAttr::Combine));
+}
+
+void TravelCombineUIWrapItemAttr::Combine() {
+    if (!m_Data) return;
+    const auto dto = GetDto<TravelDto>();
+    dto->nId = m_Data->nId;
+    dto->nMapId = m_Data->nMapId;
+    TakeIngredients(*dto, *m_Data);
+    dto->uiCallback = Callback(&TravelCombineUIWrapItemAttr::CombineCallBack);
+    GetLogic<TravelLogic>().SendCombineItem(dto);
+}
+
+void TravelCombineUIWrapItemAttr::CombineCallBack(BaseDto& dto) {
+    // The ingredients went with the request, and the result came in its "bag_data".
+    if (!dto.IsSuccess() || !m_Data) return;
+    if (const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId)) NoticeUI::INote(Gained(*result, m_Data->nNum));
+    AudioFactory::i()->PlaySound("Audio/Sound/pay");
+    if (const Ref<TravelUI> entry = TravelUI::i()) entry->FreshUI();
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_EXCHANGE_WITH_SOUVENIR);
+}
+
+// A colour card
+
+std::string TravelColorCombineUIWrapItemAttr::GetColorSpName(int color, bool unlit) {
+    return std::string(E_MAP_CHECK_COLOR_TYPE::Name(color)) + (unlit ? "_01" : "");
+}
+
+bool TravelColorCombineUIWrapItemAttr::bIsGot() const {
+    return m_Data && TravelMgr::i().m_combinedColorCards.contains(m_Data->nId);
+}
+
+void TravelColorCombineUIWrapItemAttr::Bind(Binder& bind) {
+    BIND_FIELDS(bind, m_arrColorSp, m_rotateSp, m_iconBg, m_maskSp, m_icon, grid);
+    BIND_HANDLERS(bind, OnClickItem);
+}
+
+void TravelColorCombineUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int index) {
+    realIdx = index;
+    if (const Ptr<TravelCombineItemData> recipe = data.As<TravelCombineItemData>()) m_Data = recipe;
+    if (!m_Data) return;
+    colorTransDict.clear();
+    const auto& lit = TravelMgr::i().m_colorSignDict;
+    for (int slot = 0; slot < static_cast<int>(m_arrColorSp.size()); ++slot) {
+        const bool used = slot < static_cast<int>(m_Data->itemLt.size());
+        SetActive(m_arrColorSp[slot], used);
+        if (!used) continue;
+        const int color = CommonUtils::ParseInt(m_Data->itemLt[slot].strItemId);
+        const auto count = lit.find(color);
+        m_arrColorSp[slot]->SetSprite(GetColorSpName(color, count == lit.end() || count->second < 1));
+        colorTransDict[color] = m_arrColorSp[slot];
+    }
+    if (const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId))
+        GameTool::LoadAndSetIconTexure(result->sId, m_icon);
+    grid->UpdateLayout();
+    FreshCombinable();
+}
+
+void TravelColorCombineUIWrapItemAttr::FreshCombinable() {
+    const auto& lit = TravelMgr::i().m_colorSignDict;
+    const auto isLit = [&](const auto& dot) {
+        const auto count = lit.find(dot.first);
+        return count != lit.end() && count->second > 0;
+    };
+    bIsCanCombine = !colorTransDict.empty() && std::ranges::all_of(colorTransDict, isLit);
+    SetActive(m_iconBg, !bIsCanCombine);
+    SetActive(m_maskSp, !bIsCanCombine);
+    SetActive(m_rotateSp, bIsCanCombine);
+}
+
+void TravelColorCombineUIWrapItemAttr::GetColor(int color) {
+    if (const auto dot = colorTransDict.find(color); dot != colorTransDict.end()) {
+        dot->second->SetSprite(GetColorSpName(color, false));
+        FreshCombinable();
+    }
+    // One combination at a time: each further colour lit while it waits or is on its way adds none.
+    if (CanBeCombine() && !bIsSending) {
+        bIsSending = true;
+        StartRoutine(CombineSoon());
+    }
+}
+
+Routine TravelColorCombineUIWrapItemAttr::CombineSoon() {
+    co_await Seconds(CombineDelay);
+    bIsSending = false;
+    Combine();
+}
+
+void TravelColorCombineUIWrapItemAttr::SetShowColor(bool shown) {
+    SetActive(grid, shown);
+}
+
+void TravelColorCombineUIWrapItemAttr::OnClickItem() {
+    if (!CanBeCombine() || bIsSending || !m_Data) return;
+    const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId);
+    if (!result) return;
+    TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_COMBINE(result->Name()),
+                                   Callback(&TravelColorCombineUIWrapItemAttr::Combine));
+}
+
+void TravelColorCombineUIWrapItemAttr::Combine() {
+    if (!m_Data || bIsSending || !CanBeCombine()) return;
+    bIsSending = true;
+    const auto dto = GetDto<TravelDto>();
+    dto->nId = m_Data->nId;
+    dto->nMapId = TravelMgr::i().m_nCurrentMapId;
+    dto->uiCallback = Callback(&TravelColorCombineUIWrapItemAttr::CombineCallBack);
+    GetLogic<TravelLogic>().SendCombineItem(dto);
+}
+
+void TravelColorCombineUIWrapItemAttr::CombineCallBack(BaseDto& dto) {
+    bIsSending = false;
+    if (!dto.IsSuccess() || !m_Data) return;
+    TravelMgr::i().m_combinedColorCards.insert(m_Data->nId);
+    if (const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId))
+        TravelNoticeUI::Note(Gained(*result, m_Data->nNum), "icon/" + m_Data->strFinalPropId);
+    TravelMgr::ColorCardCombined();
+    AudioFactory::i()->PlaySound("Audio/Sound/pay");
+}
+
+}  // namespace tamsel
