@@ -505,10 +505,9 @@ std::string TravelMgr::JoinClauses(std::initializer_list<std::string_view> claus
     std::string joined;
     for (const std::string_view clause : clauses) {
         if (clause.empty()) continue;
-        if (!joined.empty()) joined += static_cast<unsigned char>(clause.front()) < 0x80 ? ", " : ",";
+        if (!joined.empty()) joined += static_cast<unsigned char>(clause.front()) < 0x80 ? ". " : "，";
         joined += clause;
     }
-    if (!joined.empty() && joined.front() >= 'a' && joined.front() <= 'z') joined.front() = joined.front() - 'a' + 'A';
     return joined;
 }
 

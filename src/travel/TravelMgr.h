@@ -108,8 +108,8 @@ public:
     bool IsTheCountryLocked(int mapId) const;
     /// Why it is locked, for the player; empty where nothing says.
     std::string GetTheCountryLockCondition(int mapId) const;
-    /// Joins the clauses of a question with commas, as the entry and the replay word theirs: a clause in Latin letters
-    /// gets a space after its comma, and the question begins with a capital.
+    /// Joins the clauses of a question with commas, as the entry and the replay word theirs: a full-width one before
+    /// Chinese, and before a clause in Latin letters a full stop and a space, as each is a sentence of its own.
     static std::string JoinClauses(std::initializer_list<std::string_view> clauses);
     /// The local choice of the introduction's check box.
     static bool bIsSkipIntroduce();

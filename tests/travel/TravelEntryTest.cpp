@@ -80,7 +80,7 @@ TEST_F(TravelEntry, TooFewTicketsAskForBonesAndTiredDogsAreMentioned) {
     Holding(30, UserMgr::i().MyUserData()->MaxPower() - 10);
     OpenEntry();
     driver.Run("tap TravelUI/m_objTicketGo");
-    EXPECT_EQ(Question(), "You haven't enough tickets, your dog is not at full power, go for 20 bones?");
+    EXPECT_EQ(Question(), "You haven't enough tickets. Your dog is not at full power. Go for 20 bones?");
     driver.Run("tap TipUI/btnOK\nexpect request travel 2 enter_type=1 map_id=1\nuntil hidden TravelUI");
     EXPECT_EQ(Bones(), 10);
     EXPECT_EQ(BagMgr::i().GetItemNumByItemId(EgyptTicket), 1);

@@ -165,11 +165,11 @@ TEST_F(TravelJourney, TheSpringFestivalFollowsTheSpringActivity) {
 }
 
 TEST(TravelTexts, ClausesJoinWithCommasAsEachEditionReads) {
-    EXPECT_EQ(TravelMgr::JoinClauses({"you haven't enough tickets", "", "go for 20 bones?"}),
-              "You haven't enough tickets, go for 20 bones?");
+    EXPECT_EQ(TravelMgr::JoinClauses({"You haven't enough tickets", "", "Go for 20 bones?"}),
+              "You haven't enough tickets. Go for 20 bones?");
     EXPECT_EQ(TravelMgr::JoinClauses({"机票不够", "狗狗体力未满", "要花20根骨头出发吗？"}),
-              "机票不够,狗狗体力未满,要花20根骨头出发吗？");
-    EXPECT_EQ(TravelMgr::JoinClauses({"", "go with 2 tickets?"}), "Go with 2 tickets?");
+              "机票不够，狗狗体力未满，要花20根骨头出发吗？");
+    EXPECT_EQ(TravelMgr::JoinClauses({"", "Go with 2 tickets?"}), "Go with 2 tickets?");
 }
 
 /// The keys that a request of that command sends, besides "msg" and "cmd".
