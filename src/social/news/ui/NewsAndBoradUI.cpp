@@ -9,6 +9,10 @@
 #include "social/FrdMgr.h"
 #include "social/FreshNewsMgr.h"
 #include "social/MsgConst.h"
+#include "social/gift/GiftConst.h"
+#include "social/gift/GiftData.h"
+#include "social/gift/GiftMgr.h"
+#include "social/gift/GiftProtocol.h"
 #include "social/news/MsgBoradProtocol.h"
 #include "ui/InputDialogUI.h"
 #include "ui/TsTabButton.h"
@@ -29,6 +33,13 @@ int MyId() {
 
 bool IsMe(const Ptr<UserData>& user) {
     return user && user->userId == MyId();
+}
+
+/// The rows, or the note that there are none.
+template <class Records>
+void ShowRows(const Ref<TsUIWrapContent>& list, const Records& records, const Ref<Node>& empty) {
+    list->SetItemList(records);
+    SetActive(empty, records.empty());
 }
 
 const char* RowBackground(int realIdx) {
@@ -94,11 +105,12 @@ void FreshNewsItem::CheckBtns() {
     const int otherId = other ? other->userId : 0;
     const bool me = otherId == MyId();
     SetActive(btnVisit, otherId != 0 && UserMgr::i().ShowVisitBtn(otherId));
-    // TODO(social): a received gift (GiftData) shows the view button and neither block nor send-gift
+    // TODO(social): a received gift shows btnView, which opens GiftReceiveUI on it, once that window is there
     SetActive(btnView, false);
+    const bool gift = dynamic_cast<const GiftData*>(freshNewsData.get()) != nullptr;
     SetActive(btnBlackList,
-              !me && otherId != 0 && otherId != FrdConst::T_TS_USER_ID && !FrdMgr::i().ContainsBlack(otherId));
-    // TODO(social): btnSendGift for another player (!me), once GiftUI is there
+              !gift && !me && otherId != 0 && otherId != FrdConst::T_TS_USER_ID && !FrdMgr::i().ContainsBlack(otherId));
+    // TODO(social): btnSendGift for another player (!gift && !me), once GiftUI is there
     SetActive(btnSendGift, false);
 }
 
@@ -259,8 +271,8 @@ void NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType type) {
 }
 
 void NewsAndBoradUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, tabGift, tabMsgBorad, tabNews, btnLeaveMsg, btnClear, goNews, goMsgBorad, uiWrapContentNews,
-                uiWrapContentBorad, msgViewDialog);
+    BIND_FIELDS(bind, tabGift, tabMsgBorad, tabNews, btnLeaveMsg, btnClear, goNews, goMsgBorad, newsEmpty, boardEmpty,
+                lblNewsEmpty, uiWrapContentNews, uiWrapContentBorad, msgViewDialog);
     BIND_HANDLERS(bind, OnClickClose, OnLeaveMsg, OnClickClearMsg);
     bind.Handler("FreshUI", static_cast<void (NewsAndBoradUI::*)(const TabParam&)>(&NewsAndBoradUI::FreshUI));
 }
@@ -279,8 +291,7 @@ void NewsAndBoradUI::Awake() {
 }
 
 void NewsAndBoradUI::Start() {
-    // TODO(social): the gift tab, at home only, once the received gifts are kept (GiftMgr, GiftLogic)
-    SetActive(tabGift, false);
+    SetActive(tabGift, UserMgr::i().IsMyRoom());
 }
 
 void NewsAndBoradUI::FreshUI(const TabParam& param) {
@@ -329,7 +340,14 @@ void NewsAndBoradUI::RequestDatas(bool limitTime) {
         dto->needToLimitTime = limitTime;
         return GetLogic<MsgBoradLogic>().GetMsgBoradData(dto);
     }
-    // TODO(social): "2", the received gifts: a GiftDto through GiftLogic::GetFreshNewsData
+    if (curType == MsgConst::TYPE_SEND_GIFT) {
+        const auto dto = GetDto<GiftDto>();
+        dto->uiCallback = reply;
+        dto->uiLocalDataCallback = local;
+        dto->needToLimitTime = limitTime;
+        dto->type = curType;
+        GetLogic<GiftLogic>().GetFreshNewsData(dto);
+    }
 }
 
 void NewsAndBoradUI::FreshUI(BaseDto& dto) {
@@ -346,14 +364,20 @@ void NewsAndBoradUI::FreshUI(BaseDto& dto) {
 void NewsAndBoradUI::FreshUILocal(BaseDto& dto) {
     if (const auto* news = dynamic_cast<FreshNewsDto*>(&dto)) {
         if (news->type != curType || dto.cmd != MsgConst::CMD_GET) return;
-        return uiWrapContentNews->SetItemList(FreshNewsMgr::i().GetRecord(-1).datas);
+        lblNewsEmpty->SetText(LocalLang::NEWS_EMPTY());
+        return ShowRows(uiWrapContentNews, FreshNewsMgr::i().GetRecord(-1).datas, newsEmpty);
+    }
+    if (const auto* gifts = dynamic_cast<GiftDto*>(&dto)) {
+        if (gifts->type != curType || dto.cmd != GiftConst::CMD_GET) return;
+        lblNewsEmpty->SetText(LocalLang::GIFTS_EMPTY());
+        return ShowRows(uiWrapContentNews, GiftMgr::i().GetRecord().datas, newsEmpty);
     }
     const auto* board = dynamic_cast<MsgBoradDto*>(&dto);
     if (!board || curType != MsgConst::TYPE_MSG_BORAD) return;
     if (dto.cmd != MsgBoardConst::CMD_DEL)
-        return uiWrapContentBorad->SetItemList(MsgBoradMgr::i().GetRecord(dto.userId).datas);
+        return ShowRows(uiWrapContentBorad, MsgBoradMgr::i().GetRecord(dto.userId).datas, boardEmpty);
     const auto& mine = MsgBoradMgr::i().GetRecord(MyId()).datas;
-    uiWrapContentBorad->SetItemList(mine);
+    ShowRows(uiWrapContentBorad, mine, boardEmpty);
     if (mine.size() >= RowsBeforeKeepingPlace && board->idx >= 1) uiWrapContentBorad->MoveRelative(board->idx);
 }
 

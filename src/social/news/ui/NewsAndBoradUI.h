@@ -115,7 +115,8 @@ public:
 
     Ref<Toggle> tabGift, tabMsgBorad, tabNews;
     Ref<Button> btnLeaveMsg, btnClear;
-    Ref<Node> goNews, goMsgBorad;
+    Ref<Node> goNews, goMsgBorad, newsEmpty, boardEmpty;
+    Ref<Label> lblNewsEmpty;
     Ref<TsUIWrapContent> uiWrapContentNews, uiWrapContentBorad;
     Ref<MsgViewDialog> msgViewDialog;
 
