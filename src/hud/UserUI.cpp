@@ -27,6 +27,8 @@ constexpr char GIFT_MINE[] = "shouchong", GIFT_OTHERS[] = "songli";
 constexpr char SHOT_NAME[] = "ScreenShot.png";
 /// The shop's page of bones, and the sub-tab of power among the consumables.
 constexpr int ShopTypeBones = 4, SubPower = 4;
+/// Mating all pairs at once is for VIPs of this level, at home.
+constexpr int OneBabyVip = 4;
 
 void SetNumber(const Ref<Label>& label, int value) {
     if (label) label->SetText(std::to_string(value));
@@ -47,7 +49,7 @@ REGISTER_COMPONENT(UserUI);
 
 void UserUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, userName, gold, bone, bindBone, userPower, userLevel, userCare, giftBtn, objGift, objPhoto, head,
-                addMoneyBtn, addBoneBtn, addEnergyBtn, normalPanel, otherPanel, userExpBar);
+                addMoneyBtn, addBoneBtn, addEnergyBtn, normalPanel, otherPanel, userExpBar, btnOneBaby);
     BIND_HANDLERS(bind, OnClickUserPhoto, OnClickGift, OnClickNews, OnClickAddGold, OnClickAddBone, OnClickAddPower,
                   OnClickCare, OnClickOneBaby, OnClickDiary, OnClickTakePhoto, ShowMoney);
 }
@@ -61,6 +63,7 @@ void UserUI::Awake() {
     MoneyData::GoldChanged.Add(this, &UserUI::OnUserGoldChanged);
     MoneyData::BindBoneChanged.Add(this, &UserUI::OnUserBindBoneChanged);
     GlobalParameters::ChangeLocationEvent.Add(this, &UserUI::OnLocChanged);
+    UserData::VipLevelChanged.Add(this, [this](int) { ShowOneBaby(GlobalParameters::CurLocation()); });
     UserData::UserPowerChanged.Add(this, &UserUI::OnUserPowerChanged);
     UserData::UserLevelChanged.Add(this, &UserUI::OnUserLevelChanged);
     UserData::UserCareChanged.Add(this, &UserUI::OnUserCareChanged);
@@ -176,6 +179,12 @@ void UserUI::OnUserExpChanged(bool /*bChange*/) {
 void UserUI::OnLocChanged(Location loc) {
     const bool travel = loc == Location::Travel;
     for (const Ref<Node>& button : {addMoneyBtn, addBoneBtn, addEnergyBtn}) SetActive(button, !travel);
+    ShowOneBaby(loc);
+}
+
+void UserUI::ShowOneBaby(Location loc) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    SetActive(btnOneBaby, IsHome(loc) && House::IsMyRoom() && me && me->VipLevel() >= OneBabyVip);
 }
 
 // The money shown is always the player's own: somebody else's stays hidden, and the labels hold nought meanwhile.

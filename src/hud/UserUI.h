@@ -67,6 +67,8 @@ private:
     /// The hearts: what they are and how they are earned.
     void OnClickCare();
     void OnClickOneBaby();
+    /// The button that mates all pairs at once shows at home, for VIPs of level 4.
+    void ShowOneBaby(Location loc);
     void OnClickDiary();
     void OnClickTakePhoto();
     Routine CapturePhoto(std::string path);
@@ -76,7 +78,7 @@ private:
 
     Ref<Label> userName, gold, bone, bindBone, userPower, userLevel, userCare;
     Ref<Button> giftBtn;
-    Ref<Node> objGift, objPhoto;
+    Ref<Node> objGift, objPhoto, btnOneBaby;
     Ref<Picture> head;
     Ref<Node> addMoneyBtn, addBoneBtn, addEnergyBtn;
     Ref<Node> normalPanel, otherPanel;

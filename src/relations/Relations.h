@@ -9,6 +9,7 @@
 #include "relations/InterProtocol.h"
 #include "relations/baby/BabyMgr.h"
 #include "relations/baby/BabyProtocol.h"
+#include "relations/baby/ui/BabyCreateUI.h"
 #include "relations/baby/ui/Birth.h"
 #include "relations/baby/ui/SelectPetUI.h"
 #include "relations/donate/PetDonateMgr.h"

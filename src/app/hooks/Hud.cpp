@@ -9,8 +9,10 @@
 #include "hud/PetsUI.h"
 #include "hud/UserUI.h"
 #include "park/Park.h"
+#include "relations/Relations.h"
 #include "social/Social.h"
 #include "street/Street.h"
+#include "ui/TipMgr.h"
 #include "ui/UIParent.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
@@ -150,13 +152,18 @@ void Wiring::ConnectHudHooks() {
     // TODO(activities): MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
     // TODO(activities): UserUI::OpenGifts: at the own place LoginAwardsUI on the middle layer; elsewhere
     //                   GiftUI::Open(HOME, the visited user's record)
-    // TODO(relations): MainUI::AskForBaby: confirm ONE_BABY_REQUEST / SEND_BABY_REQUEST, then InterLogic's SendReqBaby
+    MainUI::AskForBaby.Connect([] {
+        TipMgr::i().Confirm(LocalLang::ONE_BABY_REQUEST, LocalLang::SEND_BABY_REQUEST, LocalLang::OKBTN,
+                            [] { GetLogic<InterLogic>().SendReqBaby(GetDto<InterDto>()); }, LocalLang::CANCEL, {});
+    });
     ConnectHudPark();
     ConnectHudStreet();
     // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
     //               TravelBlackBackgroundUI::CloseUI();
     UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType::FreshNews); });
-    // TODO(relations): UserUI::OpenBabyCreate: BabyCreateUI on the middle layer unless it is open
+    UserUI::OpenBabyCreate.Connect([] {
+        if (!BabyCreateUI::i()) BabyCreateUI::AddUI();
+    });
     DogInfoUI::IsFriend.Connect([](int owner) { return FrdMgr::i().ContainsFrd(owner); });
 }
 

@@ -1,5 +1,6 @@
 #include "relations/baby/BabyMgr.h"
 
+#include <fmt/ranges.h>
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Value.h"
@@ -7,10 +8,15 @@
 #include "relations/InterConst.h"
 #include "relations/baby/BabyConst.h"
 #include "relations/baby/BabyProtocol.h"
+
+#include "common/Guards.h"
 #include "ui/NoticeUI.h"
+#include "ui/TipMgr.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 
@@ -60,6 +66,24 @@ void BabyMgr::Born(BaseDto& reply, const Ptr<PetData>& mother) {
                                                                       : LocalLang::BIRTH_FAIL);
     else if (reply.IsNative())
         NoticeUI::INote(LocalLang::BIRTH_FAIL);
+}
+
+void BabyMgr::MatedAll(BaseDto& reply) {
+    allCnt = reply.Recd().Int("babycnt");
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    std::vector<std::string> conceived, missed;
+    for (const auto& [key, value] : reply.Recd().Table(PetConst::DATA).Entries()) {
+        const JsonTable pet = value.As<JsonTable>();
+        conceived.push_back(LiteralText(pet.Base64Text(BabyConst::PETS_NAME)));
+        if (pet.Int(BabyConst::USER_ID) != UserMgr::i().MyUserId() || !me) continue;
+        if (const Ptr<PetData> mine = me->GetPetData(CommonUtils::ParseInt(key)))
+            mine->babyTime = PetConst::BABY_TIME_VAL;
+    }
+    for (const JsonTable& pet : reply.Recd().List("faildogarr").Tables())
+        missed.push_back(LiteralText(pet.Base64Text(BabyConst::PETS_NAME)));
+    if (!conceived.empty())
+        TipMgr::i().Alert(LocalLang::BABY_RESULT_TIP_SUCCESS(fmt::format("{}", fmt::join(conceived, ","))));
+    if (!missed.empty()) TipMgr::i().Alert(LocalLang::BABY_RESULT_TIP_FAIL(fmt::format("{}", fmt::join(missed, ","))));
 }
 
 void BabyMgr::Check() {

@@ -30,6 +30,13 @@ public:
 
     const OrderedMap<int, Ptr<BabyData>>& Waiting() const { return babyDict; }
 
+    /// The reply of mating all pairs at once: the count left, the dogs that conceived and those that did not, told
+    /// to the player; the player's own mothers carry from now on. It may come after the window has closed.
+    void MatedAll(BaseDto& reply);
+
+    /// How many of the player's pairs may mate now, as the server last counted them. A logout forgets it.
+    int allCnt = 0;
+
 private:
     void Born(BaseDto& reply, const Ptr<PetData>& mother);
 

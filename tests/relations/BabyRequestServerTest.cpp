@@ -1,0 +1,65 @@
+// The stand-in's requests for puppies: asking and agreeing keep who chooses first, residents agree a minute later,
+// and mating all ready pairs at once charges the window's price and reports who conceived.
+#include "sandbox/modules/relations/Inter.h"
+#include "tests/sandbox/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+class BabyRequests : public SandboxTest {
+protected:
+    BabyRequests() {
+        mine = Int(Control("pet add 1 Biscuit"), "pets_id");
+        other = NewPlayer();
+        theirs = Int(Control(fmt::format("as {} pet add 9 Cocoa", other.id)), "pets_id");
+        Control(fmt::format("pet set pets_sex 1 {}", theirs));
+        Control(fmt::format("as {} set user vip 12800", me.id));
+        Control(fmt::format("inter set {} {} state 6", mine, theirs));
+    }
+    static int Baby(Json reply, int pet) {
+        return Int(reply["inter_data"]["inter_data_json"][std::to_string(pet)], "baby");
+    }
+    Json Pair(int userId, int cmd, int pet, int otherPet, Fields more = {}) {
+        more.push_back({"pets_id", std::to_string(pet)});
+        more.push_back({"t_pets_id", std::to_string(otherPet)});
+        return CallAs(userId, "inter", cmd, more);
+    }
+
+    Player other;
+    int mine = 0, theirs = 0;
+};
+
+TEST_F(BabyRequests, AskingAndAgreeingKeepWhoChoosesFirst) {
+    EXPECT_EQ(Baby(Pair(me.id, 10, mine, theirs, {{"baby", "3"}}), theirs), 3);
+    EXPECT_EQ(RetType(Pair(me.id, 10, mine, theirs, {{"baby", "2"}})), inter::BabyError);  // asked already
+    EXPECT_EQ(Baby(Pair(other.id, 11, theirs, mine), mine), 6);      // the other side chooses first, as asked
+    EXPECT_EQ(Int(CallAs(other.id, "inter", 19), "inter_data"), 1);  // ready for either owner
+}
+
+TEST_F(BabyRequests, MatingAllChargesThePriceOfTheRateForEveryReadyPair) {
+    Control(fmt::format("inter set {} {} baby 6", mine, theirs));
+    Control(fmt::format("as {} set bones 300", me.id));
+    EXPECT_EQ(Int(Call("inter", 19), "inter_data"), 1);
+    const Json mated = Call("inter", 18, {{"baby_rate", "100"}});
+    ASSERT_EQ(RetType(mated), 0);
+    EXPECT_EQ(Int(mated["money_data"], "rmb_money"), 300 - (225 + 15));  // 90 points above 10%, in the English edition
+    ASSERT_EQ(mated["pets_data"].size(), 1u);
+    EXPECT_EQ(Int(mated["pets_data"][std::to_string(mine)]["pets_data_json"], "baby_time"), 4320);
+    EXPECT_EQ(Int(mated, "babycnt"), 0);
+}
+
+TEST_F(BabyRequests, ResidentsAgreeAMinuteLater) {
+    const int cocoa = 12;  // a resident's dog
+    Control(fmt::format("inter set {} {} state 6", mine, cocoa));
+    Control(fmt::format("inter set {} {} state 0", mine, theirs));
+    EXPECT_EQ(Int(Call("inter", 20), "inter_data"), 1);
+    now = now + 30;
+    Call("ping_pong", 2);
+    EXPECT_EQ(Int(Call("inter", 19), "inter_data"), 0);
+    now = now + 40;
+    Call("ping_pong", 2);
+    EXPECT_EQ(Int(Call("inter", 19), "inter_data"), 1);
+}
+
+}  // namespace
+}  // namespace sandbox
