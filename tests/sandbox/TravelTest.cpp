@@ -108,6 +108,19 @@ TEST_F(Travel, AShiftSendsTheDogOnWithoutARoll) {
     EXPECT_EQ(Power(Land(9)), 46);
 }
 
+TEST_F(Travel, ABombBlackensTheDogAndMudDirtiesIt) {
+    ASSERT_EQ(RetType(EnterByTicket()), 0);
+    const std::string dog = Text(Control(fmt::format("as {} pet add husky", me.id)), "pets_id");
+    const auto landOn = [&](int check, const char* result) {
+        Control(std::string("travel next ") + result);
+        return Call("travel", 1, {{"check_index", std::to_string(check)}, {"type", "0"}, {"pets_id", dog}});
+    };
+    ASSERT_EQ(Int(landOn(2, "19"), "type"), 19);
+    const Json pets = Call("pets", 1, {{"t_user_id", std::to_string(me.id)}});
+    EXPECT_NE(pets.dump().find("\"boon_expire\":\"2024-05-15 14:00:00\""), std::string::npos);
+    EXPECT_EQ(Int(landOn(3, "22"), "type"), 22);
+}
+
 TEST_F(Travel, AMarkEventCostsItsRow) {
     ASSERT_EQ(RetType(EnterByTicket()), 0);
     Control("travel event 3 5 0 0 3");  // the camel ride: 30 coins, forward

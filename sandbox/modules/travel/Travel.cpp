@@ -5,6 +5,7 @@
 // and takes the roll's power then.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "sandbox/Module.h"
 #include "sandbox/modules/bag/Inventory.h"
@@ -29,6 +30,9 @@ constexpr int FarthestRoll = 12;
 constexpr int RefillBones = 4, RefillPower = 5;
 constexpr int CompletionGold = 150, CompletionCredit = 20, CompletionPower = 5, CompletionMood = 10;
 constexpr char Coins[] = "60a00101", Bones[] = "60b00101", BoundBones[] = "60c00101";
+/// A bomb blackens the dog for two hours, as the park's does; mud costs it some cleanliness.
+constexpr Time BombLasts = 2 * Hour;
+constexpr int MudDirt = 20;
 
 /// The events of a space, as the client numbers them.
 enum Event {
@@ -200,6 +204,7 @@ void RequireOpen(Request& r, const Row& country) {
 
 void PayEntry(Request& r, const Row& country) {
     if (r.Int("enter_type", ByBones, ByTicket) == ByBones) return r.Me().PayBones(country.Int("bone_count"));
+    if (country.Int("ticket_count") <= 0) return;  // a country that asks for no ticket
     Require(r.Text("item_id") == country.Text("ticketid"), NoItem);
     Take(HeldEntry(r.Me(), r.Text("item_id"), r.Long("idx")), country.Int("ticket_count"));
 }
@@ -291,11 +296,25 @@ Json MarkResult(Request& r, const Json& journey, int eventId) {
     return result;
 }
 
+/// The player's dog that the request names, if it is the player's.
+std::optional<Pet> MyDog(Request& r) {
+    if (!r.Has("pets_id")) return std::nullopt;
+    Pet pet(r, r.Int("pets_id"));
+    if (pet.Owner().id != r.Me().id) return std::nullopt;
+    return pet;
+}
+
 /// Gives what a result says, and notes where the dog goes next.
 void Apply(Request& r, Json& journey, int check, Json& result) {
     User me = r.Me();
     const int num = Int(result, "num");
     switch (Int(result, "type")) {
+        case Bomb:
+            if (const auto dog = MyDog(r)) dog->Data()["boon_expire"] = r.Date(BombLasts);
+            break;
+        case Dirty:
+            if (const auto dog = MyDog(r)) dog->Set(Cleanliness, dog->Value(Cleanliness) - MudDirt);
+            break;
         case Goods: GiveGoods(r, Text(result, "item_id"), num); break;
         case Energy: me.AddPower(num); break;
         case Exp: me.AddExp(num); break;
