@@ -47,7 +47,8 @@ void Wiring::ClearPlayerData() {
     FamilyMgr::GC();
     // TODO(activities): clear the activities
     TravelMgr::GC();
-    RaceMgr::Drop();  // its counts, record, rankings, opponents and friends' dogs; the tables stay
+    TravelNoticeUI::ClearQueue();  // or the next player would be told what this one found on the board
+    RaceMgr::Drop();               // its counts, record, rankings, opponents and friends' dogs; the tables stay
     EngineTools::GC();
     // TODO(activities): clear CommonActivityMgr
 }
