@@ -290,22 +290,22 @@ DRIVE_CONDITION(Value, "value <target> <range>", "a toggle's (0, 1), bar's, scro
     });
 }
 
-DRIVE_CONDITION(Position, "position <target> <x> <y> <z>", "its world position lies in the three ranges") {
+/// Whether the target's position, as `where` gives it, lies in the three ranges that the arguments name.
+Finding PlacedIn(Args& args, Vec3 (Node::*where)() const) {
     const std::string target = args.Word(), x = args.Word(), y = args.Word(), z = args.Word();
     return ForAny(target, [&](Node& node) {
-        const Vec3 at = node.Position();
+        const Vec3 at = (node.*where)();
         return Finding{InRange(at.x, x) && InRange(at.y, y) && InRange(at.z, z),
                        fmt::format("{:.1f} {:.1f} {:.1f}", at.x, at.y, at.z)};
     });
 }
 
+DRIVE_CONDITION(Position, "position <target> <x> <y> <z>", "its world position lies in the three ranges") {
+    return PlacedIn(args, &Node::Position);
+}
+
 DRIVE_CONDITION(Place, "place <target> <x> <y> <z>", "its position within its parent lies in the three ranges") {
-    const std::string target = args.Word(), x = args.Word(), y = args.Word(), z = args.Word();
-    return ForAny(target, [&](Node& node) {
-        const Vec3 at = node.LocalPosition();
-        return Finding{InRange(at.x, x) && InRange(at.y, y) && InRange(at.z, z),
-                       fmt::format("{:.1f} {:.1f} {:.1f}", at.x, at.y, at.z)};
-    });
+    return PlacedIn(args, &Node::LocalPosition);
 }
 
 DRIVE_CONDITION(Clip, "clip <target> <name>", "its model plays that clip; a name may end in *") {
