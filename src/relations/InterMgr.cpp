@@ -66,6 +66,11 @@ Ptr<InterData> InterMgr::GetInterData(int petId, int tPetId) {
     return made;
 }
 
+Ptr<InterData> InterMgr::FindInterData(int petId, int tPetId) const {
+    const InterRecordOnePet* pet = record.interDict.Find(petId);
+    return pet ? (*pet)[tPetId] : nullptr;
+}
+
 int InterMgr::GetRelationIndexByVal(int val) {
     for (int index = int(InterLevels.size()) - 1; index >= 0; --index)
         if (InterLevels[index] <= val) return index;

@@ -36,6 +36,8 @@ public:
     InterRecordOnePet& GetInterRecordOnePet(int petId);
     /// The pair's record; one the cache lacks is made (value 0, state 0, baby 1, unknown to the server) and kept.
     Ptr<InterData> GetInterData(int petId, int tPetId);
+    /// The same without making one: null when the cache lacks the pair.
+    Ptr<InterData> FindInterData(int petId, int tPetId) const;
 
     static int GetRelationIndexByVal(int val);
     /// By value, state and sexes: what every level, name, icon and menu check uses.

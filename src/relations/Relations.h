@@ -14,3 +14,4 @@
 #include "relations/baby/ui/SelectPetUI.h"
 #include "relations/donate/PetDonateMgr.h"
 #include "relations/donate/ui/PetDonateUI.h"
+#include "relations/ui/InterUI.h"

@@ -205,9 +205,23 @@ void Deliver(Request& r) {
     r.reply["inter_data"] = AllTables(r, r.Me());
 }
 
-/// `inter set <pet> <other> <key> <value>`: xxoo_time and baby_req_time take the minutes since, partner 1 or 0.
+/// A dog by its id, or by its name: among the player's own, or among everybody else's.
+int DogNamed(Request& r, const std::string& field, bool own) {
+    const std::string text = r.Text(field);
+    if (const std::optional<std::int64_t> id = ParseLong(text)) return int(*id);
+    const std::string name = ToBase64(text);
+    for (const User user : r.Users()) {
+        if ((user.id == r.Me().id) != own) continue;
+        for (const Pet& pet : PetsOf(user))
+            if (Text(pet.Data(), "pets_name") == name) return pet.id;
+    }
+    Refuse(NoRecord);
+}
+
+/// `inter set <pet> <other> <key> <value>`, the dogs by id or by name: xxoo_time and baby_req_time take the minutes
+/// since, partner 1 or 0.
 void Set(Request& r) {
-    Pair pair(r, r.Int("pet"), r.Int("other"));
+    Pair pair(r, DogNamed(r, "pet", true), DogNamed(r, "other", false));
     if (!pair.Exists()) pair.Create();
     const std::string key = r.Text("key");
     const int value = r.Int("value");

@@ -24,8 +24,8 @@ void Wiring::ConnectBagHooks() {
     });
     // TODO(activities): on BagLogic::ChestOpened, with "activity_data", ActivityMgr::i().ParseActivityData, and
     // the prize window for the reply's "item_id" and "num"
-    // TODO(relations): BagLogic::InterLevelName.Connect(...): InterMgr::i().DifferentInterLevelName(level)
-    // TODO(relations): BagLogic::InterLevelOfVisit.Connect(...): InterMgr::i().GetMaxInterLevelBetweenVisit()
+    BagLogic::InterLevelName.Connect(&InterMgr::DifferentInterLevelNameOf);
+    BagLogic::InterLevelOfVisit.Connect([] { return InterMgr::i().GetMaxInterLevelBetweenVisit(); });
     // TODO(activities): BagLogic::OpenEgg.Connect(...): NActEggUI::OpenUI(item)
     // TODO(activities): BagLogic::FreshEgg.Connect(...): NActEggUI's Fresh(), when it is open
 }

@@ -12,6 +12,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/body/PetModelCtrl.h"
 #include "petai/scene/PetAICtrl.h"
+#include "relations/Relations.h"
 #include "social/Social.h"
 #include "world/pet/PetData.h"
 
@@ -36,7 +37,7 @@ void Wiring::ConnectGameHooks() {
     TsBaseFG::CloseOnFingerDown.Connect(&BagUI::CloseOnFingerDown);
     TsBaseFG::CloseOnTap.Connect([] {
         BagUI::CloseOnTap();
-        // TODO(relations): if InterUI shows its interaction menu, leave the interaction
+        if (const Ref<InterUI> inter = InterUI::i(); inter && inter->IsShowInter()) inter->ExitInter();
         if (const Ref<ChatUI> chat = ChatUI::i(); chat && !chat->chatContentSmall()) chat->ClickChatContent();
         TrainUI::CloseOnTap();
     });

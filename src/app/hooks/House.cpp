@@ -9,6 +9,10 @@
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
 #include "park/Park.h"
+#include "petai/NAICmdMgr.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "relations/Relations.h"
 #include "social/Social.h"
 #include "store/TradeUI.h"
 #include "street/Street.h"
@@ -16,10 +20,44 @@
 #include "street/scene/ZoneHouse.h"
 #include "street/scene/ZoneItem.h"
 #include "world/items/BagMgr.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
+
+/// On a visit the player's first dog greets the host's dog it is closest to, the warmer the closer; plain
+/// acquaintances and worse do not.
+void GreetHostsDog() {
+    static const std::map<InterLevel, const char*> Greetings = {{InterLevel::FRIEND, "ia_hello"},
+                                                                {InterLevel::GOOD_FRIEND, "ia_smell"},
+                                                                {InterLevel::INTIMAC, "ia_intimate"},
+                                                                {InterLevel::FOLLOWER, "ia_lick"},
+                                                                {InterLevel::FOUNDATION_FRIEND, "ia_hug"}};
+    const Ptr<UserData> me = UserMgr::i().MyUserData(), host = UserMgr::i().VisitData();
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!me || !host || !pets) return;
+    const UserData::Pets mine = me->GetAllVisablePetDatas(false);
+    if (mine.empty()) return;
+    Ptr<PetData> chosen;
+    InterLevel best = InterLevel::ENEMY;
+    for (const Ptr<PetData>& theirs : host->GetAllVisablePetDatas(false)) {
+        const InterLevel level = InterMgr::i().GetInterLevel(mine.front()->m_nPetId, theirs->m_nPetId);
+        if (level > best) {
+            best = level;
+            chosen = theirs;
+        }
+    }
+    const auto greeting = Greetings.find(best);
+    if (!chosen || greeting == Greetings.end()) return;
+    const Ref<NNPetAI> dog = pets->GetBind(mine.front()->PetKey()), partner = pets->GetBind(chosen->PetKey());
+    if (!dog || !partner) return;
+    NAICmdBase& command = NAICmdMgr::i().GetAICmd(dog, greeting->second);
+    command.tarPet = partner;
+    command.target = true;
+    command.PlayBehvior();
+}
 
 /// The street's manager binds the street's entry and exit as it is made, so it must be there before the house can be
 /// left for the street; the street then starts at the house that was shown.
@@ -54,10 +92,9 @@ void Wiring::ConnectHouseHooks() {
     ConnectHouseStreet();
     House::Starting.Remove(&Wiring::Listener());
     House::Starting.Add(&Wiring::Listener(), [] { FamilyProfileUI::RemoveUI(); });
-    // TODO(relations): on House::RoomLeft, close InterUI
-    // TODO(relations): House::GreetHostsDog.Connect(...): pick the visited user's dog with the highest
-    // InterMgr::GetInterLevel with the player's first visible dog, and have the player's dog play the greeting of
-    // that level
+    House::RoomLeft.Remove(&Wiring::Listener());
+    House::RoomLeft.Add(&Wiring::Listener(), [] { InterUI::CloseUI(); });
+    House::GreetHostsDog.Connect(GreetHostsDog);
     House::OpenMessageBoard.Connect([] { NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType::MsgBorad); });
     // TODO(social): House::FirstGift.Connect(...): GiftMgr::i().GetFirstData()
     // TODO(social): House::BringGift.Connect(...): GiftMgr::i().InitMessagerDog(gift, house)

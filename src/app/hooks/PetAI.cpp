@@ -16,6 +16,7 @@
 #include "pet/ui/DressModeUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "relations/Relations.h"
 #include "street/scene/StreetCamera.h"
 #include "street/scene/StreetPet.h"
 #include "street/scene/StreetScene.h"
@@ -120,11 +121,34 @@ void ConnectPetAIStreet() {
 // The dogs' minds: what the features still to come will answer
 
 void ConnectPetAIOwed() {
-    // TODO(relations): PetAICtrl::PetTapped.Add: for my pet, if !InterUI::BelongToCurInterMy(pet), InterUI::Reset(); in a room, if pet is PetAICtrl's otherPetAI and the bath is closed, InterUI::Open(myPetAI, pet, true)
-    // TODO(relations): PetAICtrl::OtherPetSelected.Add: InterUI::Open(my, other, false), if the first is mine and the second is not
-    // TODO(relations): PetAICtrl::InteractionBegins.Add: InterUI::HideInter()
-    // TODO(relations): PetAICtrl::InteractionChoice.Add: InterUI::ShowInter(), if the panel exists
-    // TODO(relations): PetAICtrl::AreFriends.Connect: InterMgr::GetInterData(my pet id, its pet id)->val > FriendValue
+    PetAICtrl::PetTapped.Remove(&Wiring::Listener());
+    PetAICtrl::PetTapped.Add(&Wiring::Listener(), [](NNPetAI& pet) {
+        const Ref<InterUI> ui = InterUI::i();
+        const Ptr<PetData> data = pet.mPetData();
+        if (ui && data && data->IsMy() && !ui->BelongToCurInterMy(pet)) ui->Reset();
+        const Ref<PetAICtrl> pets = PetAICtrl::i();
+        if (!pets || !House::IsInRoom() || pets->OtherPetAI().Get() != &pet || BatheUI::i()) return;
+        InterUI::Open(pets->MyPetAI(), &pet, true);
+    });
+    PetAICtrl::OtherPetSelected.Remove(&Wiring::Listener());
+    PetAICtrl::OtherPetSelected.Add(&Wiring::Listener(), [](NNPetAI& my, NNPetAI& other) {
+        const Ptr<PetData> mine = my.mPetData(), theirs = other.mPetData();
+        if (mine && theirs && mine->IsMy() && !theirs->IsMy()) InterUI::Open(&my, &other, false);
+    });
+    PetAICtrl::InteractionBegins.Remove(&Wiring::Listener());
+    PetAICtrl::InteractionBegins.Add(&Wiring::Listener(), [] {
+        if (const Ref<InterUI> ui = InterUI::i()) ui->HideInter();
+    });
+    PetAICtrl::InteractionChoice.Remove(&Wiring::Listener());
+    PetAICtrl::InteractionChoice.Add(&Wiring::Listener(), [] {
+        if (const Ref<InterUI> ui = InterUI::i()) ui->ShowInter();
+    });
+    PetAICtrl::AreFriends.Connect([](const NNPetAI& pet, const NNPetAI& other) {
+        const Ptr<PetData> mine = pet.mPetData(), theirs = other.mPetData();
+        const Ptr<InterData> pair =
+            mine && theirs ? InterMgr::i().FindInterData(mine->m_nPetId, theirs->m_nPetId) : nullptr;
+        return pair && pair->val > InterMgr::InterLevels[InterConst::INTER_INDEX_FRD];
+    });
 }
 
 // The dogs in the park

@@ -18,10 +18,12 @@
 #include "park/ParkProtocol.h"
 #include "park/scene/ParkCamera.h"
 #include "park/scene/ParkScene.h"
+#include "park/ui/ParkInterUI.h"
 #include "park/ui/ParkUserPropUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "relations/Relations.h"
 #include "ui/TipMgr.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
@@ -149,7 +151,8 @@ void ParkFG::TapDog(const Ref<NNPetAI>& dog, const Ref<Node>& hit) {
     if (park.IsOtherBlock(owner)) return TipMgr::i().Alert(LocalLang::FORBIDED_HINT(nickName));
     pets->SetCurrPetAI(dog);
     if (parkIns) pets->SetMyPetAI(parkIns->GetUserDogAi(std::to_string(me)));
-    // TODO(relations): ParkInterUI::petData = pet; InterUI::Open(the own dog, dog, true)
+    ParkInterUI::petData = pet;
+    InterUI::Open(pets->MyPetAI(), dog, true);
 }
 
 void ParkFG::OnDoubleTapImpl(const TapGesture& gesture) {

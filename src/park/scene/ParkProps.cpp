@@ -13,6 +13,7 @@
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "relations/Relations.h"
 #include "world/pet/PetData.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
@@ -131,7 +132,10 @@ void Park::StartInter(BaseDto& dto) {
     ParkMgr& park = ParkMgr::i();
     if (!initiator || !target || park.IsBusy(message->userId) || park.IsBusy(message->tUserId)) return;
     if (IsMe(message->tUserId) && park.IsBlock(message->userId)) return;
-    // TODO(relations): if the target is the player's dog, InterMgr's record of the pair takes val = interVal
+    if (IsMe(message->tUserId)) {
+        const Ptr<PetData> mine = target->mPetData(), theirs = initiator->mPetData();
+        if (mine && theirs) InterMgr::i().GetInterData(mine->m_nPetId, theirs->m_nPetId)->val = message->interVal;
+    }
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     if (!pets) return;
     pets->StartInterAction(

@@ -15,6 +15,7 @@
 #include "game/StateManager.h"
 #include "game/tool/Pictures.h"
 #include "house/WeatherMgr.h"
+#include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "park/facility/ParkFacility.h"
@@ -27,6 +28,8 @@
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "relations/Relations.h"
+#include "ui/TipMgr.h"
 #include "ui/UIParent.h"
 #include "ui/WaitUI.h"
 #include "world/items/BagMgr.h"
@@ -153,7 +156,7 @@ void Park::OnLeave() {
     CloseChat();
     ParkUserPropUI::RemoveUI();
     ParkPlayerListUI::RemoveUI();
-    // TODO(relations): InterUI::CloseUI()
+    InterUI::CloseUI();
     LeftPark();
     ParkMgr::QuitPark();
     if (const auto parameters = GlobalParameters::Instance(); parameters && parameters->itemTier)
@@ -277,8 +280,11 @@ void Park::DropDog(const std::string& uid) {
     if (!dog) return;
     if (const Ref<ParkFacilityController> facility = dog->parkFacilityController.As<ParkFacilityController>())
         facility->EndUse(dog);
-    // TODO(relations): if InterUI::BelongToCurInterOther(dog), alert PLAYER_LEAVE_IN_INTER with the nickname and
-    //                  close InterUI
+    if (const Ref<InterUI> inter = InterUI::i(); inter && inter->BelongToCurInterOther(*dog)) {
+        const Ptr<UserData> owner = GetUserData(uid);
+        TipMgr::i().Alert(LocalLang::PLAYER_LEAVE_IN_INTER(owner ? owner->m_NickName : std::string()));
+        InterUI::CloseUI();
+    }
     if (ParkMgr::i().GetParkState(CommonUtils::ParseInt(uid)) == ParkState::INTER) {
         if (const auto* running = std::any_cast<Ptr<ParkDto>>(&dog->param); running && *running)
             (*running)->IsLeaveBreak = true;
