@@ -127,6 +127,7 @@ void InterMgr::ParseGet(const BaseDto& dto, bool allData) {
 void InterMgr::ParseGetFromPingPong(const BaseDto& dto) {
     if (!dto.Recd().Table(C::DATA)) return;
     ParseGet(dto, false);
+    PolledRelationsCame();
 }
 
 void InterMgr::ParseAllData(const JsonTable& table, bool clearData) {

@@ -52,6 +52,9 @@ public:
     /// The name of an index by the pair's sexes.
     static std::string LevelNameOf(int index, bool sameSex);
 
+    /// The poll has brought relations, which may have changed while a window shows them.
+    static inline Event<> PolledRelationsCame;
+
     // Replies. All of them merge into the records in place.
 
     /// The reply of a fetch, or the poll's relations with `allData` false. It counts as a refresh either way.

@@ -138,15 +138,13 @@ void RequireMayAsk(const Pair& pair, bool love) {
     Require(pair.State() == (pair.SameSex() ? None : La) || (pair.SameSex() && pair.State() == La), StateError);
 }
 
-/// "inter" 4 and 7: a gift that asks for the next stage. The other owner answers it with 5, 6, 8 or 9.
-void Ask(Request& r, bool love) {
-    const auto [mine, other] = Dogs(r);
+/// A request for the next stage, which a gift of `item` carries, if any. The other owner answers it with 5, 6, 8 or 9.
+void AskFor(Request& r, const Pet& mine, const Pet& other, bool love, const std::string& item,
+            const std::string& word) {
     Pair pair(r, mine.id, other.id);
     RequireMayAsk(pair, love);
     if (love) Require(mine.Level() >= LastStageLevel && other.Level() >= LastStageLevel, StateError);
-    const std::string item = r.Text("item_id");
-    ChargeFor(r.Me(), ShopRow(r, item));
-    const std::string word = r.Has("content") ? r.Typed("content", 100) : "";
+    if (!item.empty()) ChargeFor(r.Me(), ShopRow(r, item));
     if (!pair.Exists()) pair.Create();
     const int id = r.NextId("inter_gift");
     r.Doc(Requests, id) = {
@@ -156,6 +154,12 @@ void Ask(Request& r, bool love) {
     pair.Doc()["gift_id"] = id;
     // TODO(social): the gift reaches the other player's gifts, with the state of the request it carries
     Touch(other.Owner());
+}
+
+/// "inter" 4 and 7.
+void Ask(Request& r, bool love) {
+    const auto [mine, other] = Dogs(r);
+    AskFor(r, mine, other, love, r.Text("item_id"), r.Has("content") ? r.Typed("content", 100) : "");
     ReplyWith(r, mine.id);
 }
 
@@ -205,7 +209,7 @@ void Deliver(Request& r) {
     r.reply["inter_data"] = AllTables(r, r.Me());
 }
 
-/// A dog by its id, or by its name: among the player's own, or among everybody else's.
+/// A dog by its id, or by its name: among the player's own, or among the dogs that live in somebody else's house.
 int DogNamed(Request& r, const std::string& field, bool own) {
     const std::string text = r.Text(field);
     if (const std::optional<std::int64_t> id = ParseLong(text)) return int(*id);
@@ -213,13 +217,24 @@ int DogNamed(Request& r, const std::string& field, bool own) {
     for (const User user : r.Users()) {
         if ((user.id == r.Me().id) != own) continue;
         for (const Pet& pet : PetsOf(user))
-            if (Text(pet.Data(), "pets_name") == name) return pet.id;
+            if (Text(pet.Data(), "pets_name") == name && (pet.Place() == FirstFloor || pet.Place() == SecondFloor))
+                return pet.id;
     }
     Refuse(NoRecord);
 }
 
+/// `inter ask <pet> <other> [words]`: the request that the gift window would send, without the gift; the next poll
+/// brings it.
+void AskControl(Request& r) {
+    const Pet mine = OwnPet(r.Me(), DogNamed(r, "pet", true)), other(r, DogNamed(r, "other", false));
+    const Pair pair(r, mine.id, other.id);
+    const bool love = pair.SameSex() || pair.State() >= La;
+    AskFor(r, mine, other, love, "", r.TextOr("words"));
+    Touch(r.Me());
+}
+
 /// `inter set <pet> <other> <key> <value>`, the dogs by id or by name: xxoo_time and baby_req_time take the minutes
-/// since, partner 1 or 0.
+/// since, partner 1 or 0, level the other dog's level.
 void Set(Request& r) {
     Pair pair(r, DogNamed(r, "pet", true), DogNamed(r, "other", false));
     if (!pair.Exists()) pair.Create();
@@ -235,6 +250,10 @@ void Set(Request& r) {
         pair.Doc()[key] = value;
     } else if (key == "xxoo_time" || key == "baby_req_time") {
         pair.Doc()[key] = r.Date(-value * Minute);
+    } else if (key == "level") {
+        const Pet other(r, pair.otherId);
+        other.Data()["exp"] = 0;
+        other.AddExp(ExpOfLevel(value));
     } else if (key == "partner") {
         const Pet one(r, pair.petId), two(r, pair.otherId);
         for (const auto& [pet, mate] : {std::pair{one, two}, std::pair{two, one}}) {
@@ -387,6 +406,7 @@ void AddInter(Registry& add) {
     add.Command("inter", 16, End);
     add.onPoll += Deliver;
     add.Control("inter set", "pet other key value", Set);
+    add.Control("inter ask", "pet other [words]", AskControl);
     add.Control("inter answer", "switch", [](Request& r) {
         const std::string word = r.Text("switch");
         Require(word == "on" || word == "off");

@@ -67,6 +67,7 @@ void InterUI::Bind(Binder& bind) {
 
 void InterUI::Awake() {
     isCanBaiNian = BaseData::IsActBn();
+    InterMgr::PolledRelationsCame.Add(this, [this] { FreshCurMenu(); });
 }
 
 void InterUI::OnDestroy() {
