@@ -153,6 +153,32 @@ TEST_F(Notices, APublishTakesFiveBonesAndARefusalGivesThemBack) {
     EXPECT_EQ(notices.front()->Content(), "【Robin】Lost ball");
 }
 
+TEST_F(Notices, OnlyTheOfficialAccountAnnouncesAndTakesNoticesDown) {
+    driver.Run("sandbox send gg 2 type=1 content=SGk=");
+    driver.Run("sandbox as 10000 send gg 2 type=1 content=UGFyayBkYXk=");
+    auto dto = GetDto<PublicNoticeDto>();
+    dto->type = 1;
+    bool answered = false;
+    dto->uiCallback = [&](BaseDto&) { answered = true; };
+    GetLogic<PublicNoticeLogic>().GetPublicNoticeData(dto);
+    driver.WaitUntil([&] { return answered; }, 10);
+    driver.Wait(0.5);
+    std::vector<std::string> words;
+    for (const auto& notice : PublicNoticeMgr::i().GetRecord(1).datas) words.push_back(notice->word);
+    EXPECT_NE(std::ranges::find(words, "Park day"), words.end());
+    EXPECT_EQ(std::ranges::find(words, "Hi"), words.end()) << "a player's announcement was refused";
+
+    auto del = GetDto<PublicNoticeDto>();
+    del->type = 1;
+    del->id = PublicNoticeMgr::i().GetRecord(1).datas.front()->id;
+    bool deleted = false;
+    del->uiCallback = [&](BaseDto&) { deleted = true; };
+    GetLogic<PublicNoticeLogic>().DelMessage(del);
+    driver.WaitUntil([&] { return deleted; }, 10);
+    EXPECT_TRUE(del->IsFail()) << "a player takes no notice down";
+    EXPECT_EQ(PublicNoticeMgr::i().GetRecord(1).datas.size(), words.size());
+}
+
 TEST_F(Notices, ThePollBringsTheSystemsNewNotice) {
     driver.Wait(70);
     const auto& system = PublicNoticeMgr::i().GetRecord(1).datas;
