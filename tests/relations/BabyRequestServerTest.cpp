@@ -1,5 +1,6 @@
 // The stand-in's requests for puppies: asking and agreeing keep who chooses first, residents agree a minute later,
 // and mating all ready pairs at once charges the window's price and reports who conceived.
+#include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/relations/Inter.h"
 #include "tests/sandbox/SandboxTest.h"
 
@@ -59,6 +60,70 @@ TEST_F(BabyRequests, ResidentsAgreeAMinuteLater) {
     now = now + 40;
     Call("ping_pong", 2);
     EXPECT_EQ(Int(Call("inter", 19), "inter_data"), 1);
+}
+
+}  // namespace
+}  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+class MatingGame : public SandboxTest {
+protected:
+    MatingGame() {
+        mine = Int(Control("pet add 1 Biscuit"), "pets_id");
+        other = NewPlayer();
+        theirs = Int(Control(fmt::format("as {} pet add 9 Cocoa", other.id)), "pets_id");
+        Control(fmt::format("pet set pets_sex 1 {}", theirs));
+        for (const char* set : {"state 6", "baby 6"}) Control(fmt::format("inter set {} {} {}", mine, theirs, set));
+        Control(fmt::format("as {} set bones 20", me.id));
+    }
+    Json Mate(int cmd, Fields more = {}) {
+        more.push_back({"pets_id", std::to_string(mine)});
+        more.push_back({"t_pets_id", std::to_string(theirs)});
+        return Call("inter", cmd, more);
+    }
+
+    Player other;
+    int mine = 0, theirs = 0;
+};
+
+TEST_F(MatingGame, PillsRaiseTheRateForBonesUpToAHundred) {
+    const Json pill = Mate(13);
+    ASSERT_EQ(RetType(pill), 0);
+    EXPECT_EQ(Int(pill, "baby_rate"), 5);
+    EXPECT_EQ(Int(pill["money_data"], "rmb_money"), 15);
+    Control(fmt::format("inter set {} {} baby_rate 100", mine, theirs));
+    EXPECT_NE(RetType(Mate(13)), 0);
+}
+
+TEST_F(MatingGame, ACertainMatingConceivesAndUsesTheRunes) {
+    const Json rune = Control(fmt::format("as {} give 21206001", me.id))["bag_data"].front();
+    Control(fmt::format("inter set {} {} baby_rate 70", mine, theirs));
+    const Json won = Mate(14, {{"baby_rate", "0"}, {"item_id", "21206001"}, {"idx", Text(rune, "idx")}});
+    ASSERT_EQ(RetType(won), 0);  // 70 stored and 30 of the rune
+    EXPECT_EQ(Int(won["pets_data"]["pets_data_json"], "baby_time"), 4320);
+    EXPECT_EQ(Int(won["pets_data"]["pets_data_json"], "par_pet_id"), theirs);
+    EXPECT_EQ(Int(won["inter_data"]["inter_data_json"][std::to_string(theirs)], "baby"), 8);
+    now = now + 45 * 60;
+    EXPECT_EQ(RetType(Mate(14, {{"item_id", "21206001"}, {"idx", Text(rune, "idx")}})), inter::BabyError);
+    Control(fmt::format("inter set {} {} baby 6", mine, theirs));  // as if she had given birth
+    Control(fmt::format("pet set baby_time 100000 {}", mine));
+    EXPECT_EQ(RetType(Mate(14, {{"item_id", "21206001"}, {"idx", Text(rune, "idx")}})), NoItem);
+}
+
+TEST_F(MatingGame, AMissCountsAndMatingsRestFortyFiveMinutesFiveTimesADay) {
+    Control("set power 100");
+    const Json missed = Mate(14, {{"baby_rate", "-100"}});
+    EXPECT_EQ(Int(missed, "ret_val"), 0);
+    EXPECT_EQ(Int(missed, "ret_type"), inter::RateMissed);
+    EXPECT_EQ(RetType(Mate(17)), inter::NeedsRest);
+    for (int n = 0; n < 4; ++n) {
+        now = now + 45 * 60;
+        EXPECT_EQ(RetType(Mate(17)), 0);
+    }
+    now = now + 45 * 60;
+    EXPECT_EQ(RetType(Mate(17)), inter::NoCountLeft);
 }
 
 }  // namespace
