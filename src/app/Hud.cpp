@@ -10,8 +10,11 @@
 #include "pet/ui/AdoptUI.h"
 #include "pet/ui/StorageUI.h"
 #include "shop/Shop.h"
+#include "social/Social.h"
 #include "store/TradeUI.h"
 #include "tasks/achievements/AchievementUI.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 
@@ -31,8 +34,9 @@ void ListButtons() {
         // first showing also takes BaseData::IsShowActTime()
         // TODO(activities): {"btnExchange", [] { ZExchangeUI::OpenUI(); }, {Home | Street, [] { return
         // !BaseData::IsActTime() && UserMgr::i().IsMyRoom(); }}}
-        // TODO(activities): {"btnPackage", [] { GiftPackageUI::OpenUI(); }, {Home, [] { return
-        // UserMgr::i().MyUserData() && UserMgr::i().MyUserData()->showGiftPackage(); }}}
+        {"btnPackage",
+         [] { GiftPackageUI::OpenUI(); },
+         {Home, [] { return UserMgr::i().MyUserData() && UserMgr::i().MyUserData()->showGiftPackage(); }}},
         {"btnSetting", [] { SettingUI::OpenUI(); }, InOptions},
         {"btnAchievement", [] { AchievementUI::OpenUI(false); }, InOptions},
         // TODO(activities): {"btnVip", [] { VipUI::OpenUI(E_SUPER_VIP, false, false, {}); }, InOptions}

@@ -6,6 +6,7 @@
 
 #include "common/Coding.h"
 #include "common/JSONObject.h"
+#include "engine/device/Device.h"
 #include "lang/LocalLang.h"
 #include "social/Social.h"
 #include "tools/drive/Driver.h"
@@ -249,6 +250,69 @@ TEST_F(Gifts, AnExchangeNeedsTheCreditAndComesOnce) {
     EXPECT_TRUE(UserMgr::i().wGiftFlowerData->HasReced("42800301"));
     EXPECT_FALSE(UserMgr::i().wGiftFlowerData->HasReced("4280030"));
     EXPECT_EQ(exchange("42800301"), 3) << "once only";
+}
+
+}  // namespace
+}  // namespace tamsel
+
+namespace tamsel {
+namespace {
+
+// The windows
+
+class GiftWindows : public Gifts {
+protected:
+    static Ptr<UserData> Stranger(GuardRobotType robot, int hoursLeft) {
+        auto user = New<UserData>();
+        user->userId = 10005;
+        user->m_NickName = "Ivy";
+        user->guardRobotType = robot;
+        user->guardRobotEndTime = BaseData::nowServerDateTime.AddHours(hoursLeft);
+        return user;
+    }
+};
+
+TEST_F(GiftWindows, AGuardRobotThatForbidsMessagesKeepsTheWindowShutToStrangers) {
+    GiftUI::Open(GiftType::HOME, Stranger(GuardRobotType::Forbit_LevMsg, 2));
+    driver.Run("until visible TipUI\nexpect text TipUI @TIPS_FOR_CANNOT_LEAVE_MSG\ntap TipUI/btnOK");
+    EXPECT_FALSE(GiftUI::i());
+    GiftUI::Open(GiftType::HOME, Stranger(GuardRobotType::Forbit_LevMsg, -2));
+    driver.Run("until visible GiftUI");
+    EXPECT_EQ(GiftUI::tUserData->userId, 10005) << "a robot that has run down";
+}
+
+TEST_F(GiftWindows, TheRowsKindNotTheTabDecidesBetweenExchangeAndSend) {
+    driver.Run("wait 61\nforget");
+    GiftUI::Open(GiftType::HOME, Stranger(GuardRobotType::None, 0));
+    driver.Run(
+        "until visible GiftUI\ntap GiftUI/tabExchange\ntap GiftUI/GiftItem\ntap GiftUI/tabGift\ntap GiftUI/btnSend");
+    driver.Run("until visible TipUI\nexpect text TipUI @JIFEN_NOT_RECEIVED\ntap TipUI/btnOK");
+    EXPECT_TRUE(GiftUI::i()->IsSending()) << "a refusal here keeps the window sending";
+    driver.Run("tap GiftUI/btnSend\nuntil visible TipUI\nexpect text TipUI @IS_SENDING\ntap TipUI/btnOK");
+    driver.Run("tap GiftUI/GiftItem\nexpect requests 0 gift 2\nexpect requests 0 gift 8");
+    EXPECT_FALSE(GiftUI::i()->IsSending()) << "until another row is chosen";
+}
+
+TEST_F(GiftWindows, TheCheckBoxKeepsItsChoiceAndSwallowsItsFirstChange) {
+    engine::Device::Prefs().Remove(GiftUI::USE_BIND_BONES_FIRST);
+    GiftUI::Open(GiftType::HOME, Stranger(GuardRobotType::None, 0));
+    driver.Run("until visible GiftUI\nexpect value GiftUI/toggleBindBones 1\ntap GiftUI/toggleBindBones");
+    EXPECT_EQ(engine::Device::Prefs().GetInt(GiftUI::USE_BIND_BONES_FIRST), 1);
+    EXPECT_FALSE(GiftMgr::isUsedBindBonesFirst);
+    driver.Run("tap GiftUI/btnClose");
+    GiftUI::Open(GiftType::HOME, Stranger(GuardRobotType::None, 0));
+    driver.Run("until visible GiftUI\nexpect value GiftUI/toggleBindBones 0");
+    GiftMgr::isUsedBindBonesFirst = true;
+    engine::Device::Prefs().Remove(GiftUI::USE_BIND_BONES_FIRST);
+}
+
+TEST_F(GiftWindows, ARefusedThanksCanBeTriedAgain) {
+    const Ptr<GiftData> gift = Gift(3);
+    GiftReceiveUI::OpenUI(gift);
+    driver.Run("until visible GiftReceiveUI\nsandbox refuse 10004\ntap GiftReceiveUI/btnThksBack");
+    driver.Run("fill GiftReceiveUI/input Thanks\ntap \"GiftReceiveUI/thksBackedDialog/=Thanks\"\nwait 2");
+    EXPECT_EQ(gift->state, GiftConst::STATE_SEND);
+    driver.Run("expect visible GiftReceiveUI/btnThksBack");
 }
 
 }  // namespace

@@ -91,16 +91,24 @@ void Wiring::ConnectHouseHooks() {
     House::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
     ConnectHouseStreet();
     House::Starting.Remove(&Wiring::Listener());
-    House::Starting.Add(&Wiring::Listener(), [] { FamilyProfileUI::RemoveUI(); });
+    House::Starting.Add(&Wiring::Listener(), [] {
+        FamilyProfileUI::RemoveUI();
+        // A gift that became ready while the player was away waits at the door on the way back, once the lobby is in.
+        if (const Ref<House> house = House::i())
+            house->Invoke(0, [] {
+                if (GiftMgr::Exists()) GiftMgr::i().ToCheckGift();
+            });
+    });
     House::RoomLeft.Remove(&Wiring::Listener());
     House::RoomLeft.Add(&Wiring::Listener(), [] { InterUI::CloseUI(); });
     House::GreetHostsDog.Connect(GreetHostsDog);
     House::OpenMessageBoard.Connect([] { NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType::MsgBorad); });
-    // TODO(social): House::FirstGift.Connect(...): GiftMgr::i().GetFirstData()
-    // TODO(social): House::BringGift.Connect(...): GiftMgr::i().InitMessagerDog(gift, house)
-    // TODO(social): House::GiftTaken.Connect(...): GiftMgr::i().RemoveGift(gift)
-    // TODO(social): House::GiftPutBack.Connect(...): GiftMgr::i().AddGiftToFirst(gift)
-    // TODO(social): House::NextGift.Connect(...): GiftMgr::i().DealNextGift()
+    House::FirstGift.Connect([] { return GiftMgr::i().GetFirstData(); });
+    House::BringGift.Connect(
+        [](const Ptr<GiftData>& gift, Ref<Node> house) { GiftMgr::i().InitMessagerDog(gift, std::move(house)); });
+    House::GiftTaken.Connect([](const Ptr<GiftData>& gift) { GiftMgr::i().RemoveGift(gift); });
+    House::GiftPutBack.Connect([](const Ptr<GiftData>& gift) { GiftMgr::i().AddGiftToFirst(gift); });
+    House::NextGift.Connect([] { GiftMgr::i().DealNextGift(); });
     WeatherMgr::ShowOnStreet.Connect([](WeatherType shown) {
         const Ref<StreetScene> street = StreetScene::i();
         if (!street) return;

@@ -150,8 +150,14 @@ void Wiring::ConnectHudHooks() {
     ConnectHudPanels();
     // What the head-up display owes to the features yet to come
     // TODO(activities): MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
-    // TODO(activities): UserUI::OpenGifts: at the own place LoginAwardsUI on the middle layer; elsewhere
-    //                   GiftUI::Open(HOME, the visited user's record)
+    UserUI::OpenGifts.Connect([] {
+        // TODO(activities): at the own place, LoginAwardsUI on the middle layer
+        if (!UserMgr::i().IsMyRoom()) GiftUI::Open(GiftType::HOME, UserMgr::i().VisitData());
+    });
+    GiftPackageUI::Redeemed.Connect([] {
+        if (const Ref<MainUI> hud = MainUI::i())
+            if (const Ref<Node> button = hud->GetNode().FindDescendant("btnPackage")) button->SetActive(false);
+    });
     MainUI::AskForBaby.Connect([] {
         TipMgr::i().Confirm(LocalLang::ONE_BABY_REQUEST, LocalLang::SEND_BABY_REQUEST, LocalLang::OKBTN,
                             [] { GetLogic<InterLogic>().SendReqBaby(GetDto<InterDto>()); }, LocalLang::CANCEL, {});

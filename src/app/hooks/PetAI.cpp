@@ -17,6 +17,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "relations/Relations.h"
+#include "social/Social.h"
 #include "street/scene/StreetCamera.h"
 #include "street/scene/StreetPet.h"
 #include "street/scene/StreetScene.h"
@@ -24,10 +25,29 @@
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
+#include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
+
+/// The messenger has handed its gift over: a dog comes to be named, anything else to be looked at, and the gift is
+/// opened unless it asks for a relation, which the relations answer.
+void HandOver(const Ptr<GiftData>& gift) {
+    const bool requests = gift->state == GiftConst::STATE_REQ_LA || gift->state == GiftConst::STATE_REQ_QH;
+    if (!UserGuideMgr::i().IsGuideGoing()) {
+        if (gift->IsPet())
+            ReceivePetFromGiftUI::OpenUI(gift);
+        else
+            GiftReceiveUI::OpenUI(gift);
+    }
+    if (gift->IsPet() || requests) return;
+    const auto dto = GetDto<GiftDto>();
+    dto->id = gift->id;
+    dto->tUserId = gift->SenderId();
+    dto->cmd = gift->state == GiftConst::STATE_BACKED ? GiftConst::CMD_THKS_OPEN : GiftConst::CMD_REC;
+    GetLogic<GiftLogic>().OpenGift(dto);
+}
 
 // The dogs' minds: their bodies, clothes and windows
 
@@ -103,8 +123,8 @@ void ConnectPetAIHouse() {
         if (const Ref<House> house = House::i()) house->EnableCameraDrag(on);
     });
     PetAICtrl::ListenForShapes.Connect(&House::ListenForShapes);
-    // TODO(social): PetAICtrl::GiftDelivered, for a GiftData, opens ReceivePetFromGiftUI or GiftReceiveUI unless a guided step runs, and opens the gift with GiftLogic::OpenGift unless its state is 101 or 110
-    PetAICtrl::GiftDelivered.Connect([](const std::any&) {
+    PetAICtrl::GiftDelivered.Connect([](const std::any& delivered) {
+        if (const auto* gift = std::any_cast<Ptr<GiftData>>(&delivered); gift && *gift) HandOver(*gift);
         if (const Ref<House> house = House::i()) house->DealNextGift();
     });
     PetAICtrl::DropDung.Connect(&House::DropDung);

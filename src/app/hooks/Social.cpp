@@ -9,6 +9,7 @@
 #include "race/ui/RaceUI.h"
 #include "relations/Relations.h"
 #include "street/Street.h"
+#include "world/user/MoneyPayment.h"
 
 namespace tamsel {
 
@@ -35,6 +36,24 @@ void Wiring::ConnectSocialHooks() {
     FrdItemAttr::RaceOpen.Connect([] { return RaceUI::i() != nullptr; });
     FrdItemAttr::ExpectRacerPets.Connect([] { RaceMgr::i().isNeedParse = true; });
     FrdItemAttr::TakeRacer.Connect(&RaceUI::TakeFriendRacer);
+    GiftReceiveUI::AnswerRequest.Connect([](const Ptr<GiftData>& gift, bool agree) {
+        const auto dto = GetDto<InterDto>();
+        dto->giftId = gift->id;
+        dto->giftState = gift->state;
+        agree ? GetLogic<InterLogic>().SendAgree(dto) : GetLogic<InterLogic>().SendRefuse(dto);
+    });
+    GiftUI::SendForAdvance.Connect([](const std::any& inter, const std::string& itemId, const std::string& words,
+                                      const Ptr<MoneyPayment>& price, ParamDtoDelegate answered) {
+        const auto* relation = std::any_cast<Ptr<InterData>>(&inter);
+        if (!relation || !*relation) return;
+        const auto dto = GetDto<InterDto>();
+        dto->interData = *relation;
+        dto->itemId = itemId;
+        dto->sendWord = words;
+        dto->Prepay(price);
+        dto->uiCallback = std::move(answered);
+        GetLogic<InterLogic>().SendGiftForAdvance(dto);
+    });
 }
 
 }  // namespace tamsel
