@@ -24,6 +24,8 @@ struct TipParam {
     TipLayout m_lay = TipLayout::OK;
     std::string m_strTitle, m_strText, m_strOk, m_strCancel;
     VoidVoidDelegate m_OkCallFunc, m_CancelCallFunc;
+    /// Whether the text's [RRGGBB]..[-] colour it; only for texts that the game itself puts together.
+    bool m_markup = false;
 };
 
 class TipMgr final : public Manager<TipMgr> {

@@ -18,6 +18,7 @@ void TipUI::ShowTip(Ptr<TipParam> param) {
 
     ribbon->SetActive(!param->m_strTitle.empty());
     m_lblTitle->SetText(param->m_strTitle);
+    m_lblText->EditStyle().markup = param->m_markup;
     m_lblText->SetText(param->m_strText);
     textView->SetOffset(0);
     m_BtnOK->SetText(param->m_strOk.empty() ? LocalLang::CONFIRM() : param->m_strOk);

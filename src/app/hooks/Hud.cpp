@@ -12,6 +12,8 @@
 #include "relations/Relations.h"
 #include "social/Social.h"
 #include "street/Street.h"
+#include "travel/Travel.h"
+#include "travel/board/ui/TravelMainUI.h"
 #include "ui/TipMgr.h"
 #include "ui/UIParent.h"
 #include "world/pet/PetData.h"
@@ -164,8 +166,11 @@ void Wiring::ConnectHudHooks() {
     });
     ConnectHudPark();
     ConnectHudStreet();
-    // TODO(travel): MainUI::LeftTravel: remove TravelNoticeUI; TravelMainUI::CloseUI();
-    //               TravelBlackBackgroundUI::CloseUI();
+    MainUI::LeftTravel.Connect([] {
+        TravelNoticeUI::RemoveUI();
+        TravelMainUI::CloseUI();
+        TravelBlackBackgroundUI::CloseUI();
+    });
     UserUI::OpenNews.Connect([] { NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType::FreshNews); });
     UserUI::OpenBabyCreate.Connect([] {
         if (!BabyCreateUI::i()) BabyCreateUI::AddUI();

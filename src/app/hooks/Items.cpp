@@ -17,6 +17,7 @@
 #include "items/pickup/PropManager.h"
 #include "items/toys/Ball.h"
 #include "items/toys/Balloon.h"
+#include "travel/board/TravelMapScene.h"
 #include "world/items/BagMgr.h"
 
 namespace tamsel {
@@ -45,9 +46,12 @@ void Wiring::ConnectItemsHooks() {
     Pickup::Picked.Connect([] { DoubleTapFG::preClickItemTime = DateTime::Now(); });
     Ball::HideBag.Connect(&BagUI::Unact);
     Balloon::SubmitPlace.Connect([](const Ptr<BagItem>& entry) { GetLogic<BagLogic>().SubmitPlace({entry}); });
-    // TODO(travel): PropManager::DressAsideCoin.Connect(...): the coin's material takes the shader "TsParticle"
-    // TODO(travel): PickedCoin::SceneCorner.Connect(...): in the travel scene, the interface camera's point for
-    // (-480, 750) at depth -100
+    PropManager::DressAsideCoin.Connect([](PickedCoin& coin) {
+        if (!TravelMapScene::i()) return;
+        TravelMapScene::DressCoin(coin.GetNode());
+        coin.Invoke(TravelMapScene::CoinFlySeconds, [&coin] { coin.PickUp(); });
+    });
+    PickedCoin::SceneCorner.Connect(&TravelMapScene::CoinCorner);
     // TODO(beauty): PickedCoin::LandsOnStage.Connect(...): the contest's three stage floors
 }
 

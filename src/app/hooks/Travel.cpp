@@ -1,12 +1,23 @@
 // The answers to the travel board's hooks: the manager opens and closes the board through them.
 #include "travel/Travel.h"
 #include "app/hooks/Hooks.h"
+#include "hud/MainUI.h"
+#include "park/Park.h"
+#include "travel/board/TravelMapScene.h"
 
 namespace tamsel {
 
 void Wiring::ConnectTravelHooks() {
-    // TODO(travel): TravelMgr::OpenBoard.Connect(...): TravelMapScene::OpenScene of the current map
-    // TODO(travel): TravelMgr::CloseBoard.Connect(...): TravelMapScene::GC
+    TravelMgr::OpenBoard.Connect(&TravelMapScene::OpenScene);
+    TravelMgr::CloseBoard.Connect(&TravelMapScene::GC);
+    TravelMapScene::BombTemplate.Connect([]() -> std::string {
+        const Ptr<ParkInterProp> bomb = ParkMgr::i().GetParkInterProp(2);
+        return bomb ? bomb->TemplatePath() : "";
+    });
+    TravelMapScene::ShowGoToButton.Connect([](bool shown) {
+        if (const auto hud = MainUI::i())
+            if (const Ref<Node> button = hud->getOptionBtn()) button->SetActive(shown);
+    });
 }
 
 }  // namespace tamsel

@@ -1,0 +1,365 @@
+// The board's checks: what a landing starts, the question to the server and its answer, and how the answer shows.
+#include <algorithm>
+#include <cstdlib>
+
+#include "client/resource/EngineTools.h"
+#include "common/DebugTool.h"
+#include "common/audio/AudioConst.h"
+#include "common/audio/AudioFactory.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Sprite.h"
+#include "game/GameTool.h"
+#include "lang/LocalLang.h"
+#include "minigames/Minigames.h"
+#include "pet/Pet.h"
+#include "travel/board/TravelMapScene.h"
+#include "travel/board/TravelPickups.h"
+#include "travel/board/ui/TravelShopUI.h"
+#include "travel/board/ui/TravelTakePhotoUI.h"
+#include "travel/ui/TravelNoticeUI.h"
+#include "ui/TipMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/items/ItemMgr.h"
+#include "world/items/StdItem.h"
+#include "world/pet/PetData.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+namespace Event = E_MAP_CHECK_EVENT_TYPE;
+namespace Notice = E_TRAVEL_EVENT_NOTICE_TYPE;
+
+constexpr float BombDelay = 0.1f, BombSeconds = 1.5f, BombScale = 3;
+constexpr int BombHours = 2;
+
+void Play(const char* sound) {
+    if (const auto audio = AudioFactory::i()) audio->PlaySound(sound);
+}
+
+std::string Icon(const char* name) {
+    return std::string(TravelConst::ICON_FILE_PATH) + name;
+}
+
+/// "You got" + what + " x" + how many, or "Lost" + what + " x" + how many for a loss.
+std::string GotOrLost(const std::string& what, int num) {
+    return (num < 0 ? LocalLang::LOST() : LocalLang::MiniGames::FANFANLE_TIPS_SUCC()) + what + " x" +
+           std::to_string(std::abs(num));
+}
+
+void SetMaterialsQueue(Node& node, int added) {
+    if (const Ref<Renderer> look = node.GetComponent<Renderer>())
+        for (const Ptr<Material>& material : look->SharedMaterials()) material->SetQueue(3500 + added);
+    for (const Ref<Node>& child : node.Children()) SetMaterialsQueue(*child, added);
+}
+
+}  // namespace
+
+// Landing
+
+void TravelMapScene::DoEvent(const EventData& data) {
+    if (!data) return DebugTool::LogError("[TravelMapScene.DoEvent] TravelEventItemData is null");
+    if (!TravelMgr::i().CanDoThisEvent(data->nCheckIndex)) return SendTriggerMsg(data, false);
+    bIsInEvent = true;
+    if (data->eventId != 0) return CommonDoEvent(data);
+    switch (data->type) {
+        case Event::E_SHAPE_SQUARE:
+        case Event::E_SHAPE_CIRCLE:
+        case Event::E_SHAPE_TRIANGLE:
+        case Event::E_BONE_MONEY: return;
+        case Event::E_YELLOW_MARK:
+        case Event::E_PURPLE_MARK:
+        case Event::E_TREASURE_CASE: {
+            const Ref<Node> icon = IconOf(data->nCheckIndex);
+            if (!icon)
+                return DebugTool::LogError("[TravelMapScene.DoEvent] m_goodsItemTtDict not contain the checkIndex");
+            if (const Ref<TravelPickedMarkCase> mark = icon->GetComponent<TravelPickedMarkCase>())
+                mark->PickUp(Callback([this, data] { SendTriggerMsg(data, false); }));
+            return;
+        }
+        default:
+            if (data->type >= Event::E_NONE && data->type <= Event::E_LOST_GOOD_ITEM) SendTriggerMsg(data, false);
+    }
+}
+
+void TravelMapScene::CommonDoEvent(const EventData& data) {
+    Play(AudioConst::TRAVEL_EVENT);
+    const TravelMarkEventItemCfg* row = TravelMgr::i().GetMarkCfgItem(data->eventId);
+    if (!row) return;
+    const auto cancel = Callback([this] { bIsInEvent = false; });
+    const auto pay = [this, data, row = *row] {
+        const Ptr<UserData> me = UserMgr::i().MyUserData();
+        if (!me) return;
+        MoneyData& money = *me->moneyData;
+        if (row.noticeType == Notice::E_CONFIRM_COST_GOLD) {
+            if (money.Gold() < row.payNum) return TravelNoticeUI::Note(LocalLang::POOR_GOLD), void(bIsInEvent = false);
+            money.SetGold(money.Gold() - row.payNum);
+            paidMarks[data->nCheckIndex] = {row.payNum, 0};
+        } else {
+            if (!money.HasEnoughBone(row.payNum))
+                return TravelNoticeUI::Note(LocalLang::POOR_BONE), void(bIsInEvent = false);
+            const int bound = std::min(money.BindBone(), row.payNum);
+            UserMgr::i().PayBone(row.payNum);
+            paidMarks[data->nCheckIndex] = {0, row.payNum};
+            paidBound[data->nCheckIndex] = bound;
+        }
+        SendTriggerMsg(data, false);
+    };
+    switch (row->noticeType) {
+        case Notice::E_NORMAL_TEXT: TravelNoticeUI::Note(row->strNotice); return SendTriggerMsg(data, false);
+        case Notice::E_CONFIRM_COST_GOLD:
+        case Notice::E_CONFIRM_COST_BONE:
+            return TipMgr::i().Confirm("", row->strNotice, LocalLang::OKBTN, Callback(pay), LocalLang::CANCEL, cancel);
+        default: return;
+    }
+}
+
+// The question and its answer
+
+void TravelMapScene::SendTriggerMsg(const EventData& data, bool bRepeat) {
+    if (!data) return;
+    if (std::ranges::find(m_preMsgDataLt, data) == m_preMsgDataLt.end()) m_preMsgDataLt.push_back(data);
+    auto dto = GetDto<TravelDto>();
+    dto->nIndex = data->nCheckIndex;
+    dto->nType = data->type;
+    dto->bRepeat = bRepeat ? 1 : 0;
+    dto->uiCallback = Callback(&TravelMapScene::TriggerCheckEventCallBackFunc);
+    GetLogic<TravelLogic>().SendTriggerEvent(dto);
+}
+
+void TravelMapScene::RemovePreMsgData(int checkIndex) {
+    const auto found =
+        std::ranges::find_if(m_preMsgDataLt, [&](const EventData& e) { return e->nCheckIndex == checkIndex; });
+    if (found == m_preMsgDataLt.end()) return;
+    (*found)->m_msgTime = 0;
+    m_preMsgDataLt.erase(found);
+}
+
+void TravelMapScene::DestroyEventObj(int checkIndex) {
+    if (const Ref<Node> icon = IconOf(checkIndex)) icon->Destroy();
+    m_goodsItemTtDict.erase(checkIndex);
+    TravelMgr::i().m_triggeredEventDataList.push_back(checkIndex);
+}
+
+void TravelMapScene::TriggerCheckEventCallBackFunc(BaseDto& dto) {
+    if (dto.IsNative()) return;
+    const int checkIndex = dto.GetSend<int>(TravelConst::CHECK_INDEX);
+    RemovePreMsgData(checkIndex);
+    if (!dto.IsSuccess()) {
+        bIsInEvent = false;
+        PayBack(checkIndex);
+        return DestroyEventObj(checkIndex);
+    }
+    paidMarks.erase(checkIndex);
+    paidBound.erase(checkIndex);
+    if (dto.RecHasKey(TravelConst::POWER))
+        if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->SetPower(dto.GetRecd<int>(TravelConst::POWER));
+    if (m_data && checkIndex >= m_data->nEndPosIndex) return;
+    OnTriggerReply(dto);
+}
+
+void TravelMapScene::PayBack(int checkIndex) {
+    // A refused mark event gives back what was paid for it; the refusal's purse, if it sent one, follows.
+    const auto paid = paidMarks.find(checkIndex);
+    if (paid == paidMarks.end()) return;
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) {
+        MoneyData& money = *me->moneyData;
+        const int bound = paidBound.contains(checkIndex) ? paidBound[checkIndex] : 0;
+        money.SetGold(money.Gold() + paid->second.first);
+        money.SetBindBone(money.BindBone() + bound);
+        money.SetBone(money.Bone() + paid->second.second - bound);
+    }
+    paidMarks.erase(paid);
+    paidBound.erase(checkIndex);
+}
+
+void TravelMapScene::OnTriggerReply(BaseDto& dto) {
+    const int checkIndex = dto.GetSend<int>(TravelConst::CHECK_INDEX);
+    const int sentType = dto.GetSend<int>(TravelConst::TYPE);
+    const int type = dto.GetRecd<int>(TravelConst::TYPE);
+    const int subType = dto.GetRecd<int>(TravelConst::SUB_TYPE);
+    const int eventId = dto.GetRecd<int>("event_id");
+    const int num = dto.GetRecd<int>(TravelConst::NUM);
+    const std::string itemId = dto.GetRecd<std::string>(TravelConst::ITEM_ID);
+    const bool plain = sentType == Event::E_TREASURE_CASE || eventId != 0;
+    const auto settle = [&] { DestroyEventObj(checkIndex); };
+    switch (type) {
+        case Event::E_NONE: TravelNoticeUI::Note(LocalLang::NOTHING_HAPPENED); return settle();
+        case Event::E_GOOD_ITEM: return ShowGoods(checkIndex, sentType, itemId, num);
+        case Event::E_ENERGY: {
+            std::string text;
+            if (num >= 0)
+                text = LocalLang::MiniGames::FANFANLE_TIPS_SUCC + LocalLang::ENERGY() + "x" + std::to_string(num);
+            else if (eventId != 0)
+                text = LocalLang::LOST + LocalLang::ENERGY() + " x" + std::to_string(-num);
+            else
+                text = GetDecreasePowerDes(TravelMgr::i().m_nCurrentMapId) + LocalLang::ENERGY() + std::to_string(num);
+            TravelNoticeUI::Note(text, Icon("nengliang"));
+            return settle();
+        }
+        case Event::E_EXP: {
+            const std::string text =
+                LocalLang::MiniGames::FANFANLE_TIPS_SUCC + LocalLang::EXP() + " x" + std::to_string(num);
+            if (plain) return TravelNoticeUI::Note(text), settle();
+            if (const Ref<Node> icon = IconOf(checkIndex))
+                if (const Ref<TravelCoinPicked> coin = icon->GetComponent<TravelCoinPicked>())
+                    coin->PickUp(text, GameTool::GetIcon(ItemConstants::ITEM_EXP_ID));
+            return;
+        }
+        case Event::E_SHOP:
+            Play(AudioConst::MYSTERIOUS_SHOP);
+            TravelShopUI::OpenUI();
+            return settle();
+        case Event::E_TAKE_PHOTO: TravelTakePhotoUI::OpenUI(m_data); return settle();
+        case Event::E_COLOR_SIGN: return LightColor(checkIndex, subType);
+        case Event::E_SHIFTING_FORWARD:
+        case Event::E_SHIFTING_BACK: {
+            const bool back = type == Event::E_SHIFTING_BACK;
+            Play(AudioConst::TRAVEL_EVENT);
+            TravelNoticeUI::Note(back ? LocalLang::MOVE_BACK(num) : LocalLang::MOVE_FORWARD(num));
+            m_nMoveStep = back ? -num : num;
+            return settle();
+        }
+        case Event::E_TREASURE_CASE: TravelNoticeUI::Note(LocalLang::NOTHING_IN_QUESTION); return settle();
+        case Event::E_GOLD_MONEY:
+            if (num == 0) return TravelNoticeUI::Note(LocalLang::NOTHING_IN_QUESTION), settle();
+            return ShowCoins(checkIndex, GotOrLost(LocalLang::GOLD, num), ItemConstants::ITEM_GOLD_ID, !plain);
+        case Event::E_BIND_BONE_MONEY:
+            return ShowCoins(checkIndex, GotOrLost(LocalLang::BONE, num), ItemConstants::ITEM_BIND_BONE_ID, true);
+        case Event::E_BONE_MONEY:
+            return ShowCoins(checkIndex, GotOrLost(LocalLang::BONE, num), ItemConstants::ITEM_BONE_ID, true);
+        case Event::E_MINI_GAME:
+            TravelLuckyNumberUI::OpenUI();
+            settle();
+            if (TravelMgr::i().m_nCurrentSpaceIdx == TravelConst::INT_LAST_CHECK_INDEX) bIsInEvent = false;
+            return;
+        case Event::E_BOMB:
+            TravelNoticeUI::Note(LocalLang::BOMB_BLACK);
+            LoadBombRes();
+            return settle();
+        case Event::E_MOVE_TO_NEAREAST_COLOR:
+            TravelNoticeUI::Note(LocalLang::MOVE_TO_NEXT_COLOR);
+            m_nMoveStep = TravelMgr::i().GetStepNumToNearestColor();
+            return settle();
+        case Event::E_DOUBLE_DICE:
+            bIsDoubleDice = true;
+            TravelNoticeUI::Note(LocalLang::TWO_DICE_NEXT_ROUND);
+            return settle();
+        case Event::E_PET_BE_DIRTY: TravelNoticeUI::Note(LocalLang::E_PET_DIRTY); return settle();
+        case Event::E_LOST_GOOD_ITEM: return settle();
+        default: return;  // 1, 2, 3, 5, 6 and what is unknown show nothing and leave the check open
+    }
+}
+
+void TravelMapScene::ShowGoods(int checkIndex, int sentType, const std::string& itemId, int num) {
+    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
+    const auto notice = [&] {
+        TravelNoticeUI::Note(LocalLang::MiniGames::FANFANLE_TIPS_SUCC + item->Name() + "x" + std::to_string(num),
+                             GameTool::GetIcon(item->sId));
+        DestroyEventObj(checkIndex);
+    };
+    if (!item) return TravelNoticeUI::Note(LocalLang::NOTHING_IN_QUESTION), DestroyEventObj(checkIndex);
+    if (sentType == Event::E_TREASURE_CASE) return notice();
+    const Ref<Node> icon = IconOf(checkIndex);
+    if (item->Type() == ItemTypes::Collects) {
+        if (icon)
+            if (const Ref<TravelPickedSouvenir> souvenir = icon->GetComponent<TravelPickedSouvenir>())
+                souvenir->PickUp(item);
+        return;
+    }
+    if (icon)
+        if (const Ref<TravelPickedNormalGoods> goods = icon->GetComponent<TravelPickedNormalGoods>())
+            return goods->PickUp(item);
+    notice();
+}
+
+void TravelMapScene::ShowCoins(int checkIndex, const std::string& text, const char* iconItem, bool flies) {
+    const std::string icon = GameTool::GetIcon(iconItem);
+    if (flies)
+        if (const Ref<Node> node = IconOf(checkIndex))
+            if (const Ref<TravelCoinPicked> coin = node->GetComponent<TravelCoinPicked>())
+                return coin->PickUp(text, icon);
+    TravelNoticeUI::Note(text, icon);
+    DestroyEventObj(checkIndex);
+}
+
+void TravelMapScene::LightColor(int checkIndex, int color) {
+    // A colour that is none lights nothing.
+    if (!E_MAP_CHECK_COLOR_TYPE::IsColor(color)) return;
+    ++TravelMgr::i().m_colorSignDict[color];
+    const Ref<Node> icon = IconOf(checkIndex);
+    const Ref<Picture> picture = icon ? icon->GetComponent<Picture>() : nullptr;
+    const Ptr<Texture> lit = EngineTools::GetResources<Texture>(GetLightColorTtPath(color));
+    if (picture) {
+        picture->SetTexture(lit);
+        const Ref<Node> copy = Node::Create("lit", &rootTrans->GetNode());
+        const Ref<Picture> light = copy->AddComponent<Picture>();
+        light->SetTexture(lit);
+        light->SetPivot(picture->Layout().pivot);
+        copy->SetLocalPose(icon->LocalPosition(), icon->LocalRotation(), icon->LocalScale());
+        light->SetDepth(picture->Depth() + 1);
+        light->SetSize(picture->Size());
+        copy->GetOrAddComponent<TravelColorPicked>()->PickUp(color);
+    }
+    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GET_MAP_COLORCODE_NO1);
+}
+
+// Texts and pictures
+
+std::string TravelMapScene::GetDecreasePowerDes(int mapId) {
+    switch (mapId) {
+        case 1: return LocalLang::FALAO_ZUZHOU;
+        case 2: return LocalLang::CHASED_BY_YEAR_MONSTER;
+        case 4: return LocalLang::MEET_SCARED_BOX;
+        case 5: return LocalLang::MEET_MONSTER;
+        default: return LocalLang::LOST;
+    }
+}
+
+std::string TravelMapScene::GetColorTtName(int color) {
+    return std::string(E_MAP_CHECK_COLOR_TYPE::Name(color));
+}
+
+std::string TravelMapScene::GetLightColorTtName(int color) {
+    return GetColorTtName(color) + "_01";
+}
+
+std::string TravelMapScene::GetLightColorTtPath(int color) {
+    return TravelConst::ICON_FILE_PATH + GetLightColorTtName(color);
+}
+
+// The bomb
+
+void TravelMapScene::LoadBombRes() {
+    Invoke(BombDelay, [this] {
+        const std::string path = BombTemplate();
+        if (path.empty() || !petTrans) return;
+        const Ref<Node> bomb = Instantiate(path, &rootTrans->GetNode());
+        Play(AudioConst::PARK_BOON);
+        bomb->SetLocalScale(Vec3(BombScale));
+        bomb->SetEuler(Vec3(0));
+        bomb->SetLocalPosition(petTrans->LocalPosition() - Vec3(0, 0, 100));
+        SetMaterialsQueue(*bomb, 1);
+        Invoke(BombSeconds, [this, bomb] {
+            Destroy(bomb);
+            DoBombCallBack();
+        });
+    });
+}
+
+void TravelMapScene::DoBombCallBack() {
+    if (!petTrans) return;
+    if (const Ref<BasePetScript> look = petTrans->GetComponent<BasePetScript>()) {
+        if (const Ptr<PetData> pet = BasePetScript::RecordOf(*petTrans))
+            pet->boonExpire = DateTime::Now().AddHours(BombHours);
+        if (const auto dress = PetDressMgr::i()) dress->HidePetAllDress(*petTrans);
+        look->SetToBomed();
+    }
+}
+
+}  // namespace tamsel

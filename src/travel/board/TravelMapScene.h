@@ -1,0 +1,217 @@
+// The travel board: a flat map of one country on which the player's dog walks the checks that a roll of one die, or
+// two, gives. The scene builds the board from the tables and the journey, rolls, walks and follows the dog with its
+// camera; each check it stops on is settled with the server (TravelEvents.cpp), and the journey ends on the last
+// check, for want of power, or by hand (TravelEnd.cpp).
+//
+// The board is the root picture, 2048 x 1536 units about the origin, standing in the scene: its decorations, the
+// checks' icons, the dog and the effects are its children. Walks and pulses go by frames, 50 a second.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Engine.h"
+#include "common/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "travel/Travel.h"
+
+namespace engine {
+class Camera;
+class Picture;
+}  // namespace engine
+
+namespace tamsel {
+
+class BaseDto;
+class NNPetAI;
+class RollDiceNum;
+class StdItem;
+class TravelDto;
+class UserData;
+
+class TravelMapScene final : public Component {
+public:
+    using EventData = Ptr<TravelEventItemData>;
+
+    static constexpr float m_fMiniDistance = 4, m_fRunSpeed = 1.5f;
+    static constexpr Vec3 m_vMaxPos{10000}, m_vUpdatePos{-10000};
+    static constexpr int PowerPerRoll = 2, BonesForPower = 4;
+    static constexpr float ResendSeconds = 10;
+    static constexpr float CoinFlySeconds = 0.8f;
+    /// The purse of the head-up display, in design units from the screen's centre.
+    static constexpr Vec2 PursePoint{400, 350};
+    static constexpr char PetName[] = "Travel_Pet";
+    static constexpr Vec3 PetScale{2.5f}, PetEuler{-15, 65, 0};
+    /// Half the board's height, which the camera shows whole.
+    static constexpr float HalfHeight = 384, HalfWidth = 1024;
+
+    /// The object template of the bomb's burst: the park's second prop, which the park answers.
+    static inline Hook<std::string()> BombTemplate;
+    /// Shows or hides the head-up display's button to the other places.
+    static inline Hook<void(bool shown)> ShowGoToButton;
+
+    static Ref<TravelMapScene> i() { return instance; }
+
+    /// A coin dropped on the board lies over it, drawn as what lies on the board; the board has no floor, so it is
+    /// picked `CoinFlySeconds` later.
+    static void DressCoin(Node& coin);
+    /// Where a picked coin flies on the board: the purse of the head-up display. None off the board.
+    static std::optional<Vec3> CoinCorner();
+
+    void Bind(Binder& bind) override;
+
+    /// Opens the board of the current map, or builds the one that is open again.
+    static void OpenScene();
+    /// Forgets where the dog is on the journey and tears the board down.
+    static void GC();
+    /// Closes the board's windows and destroys the scene.
+    void Leave();
+
+    // Rolling and walking
+
+    /// The go button.
+    void DoRand();
+    /// A walk of that many checks, back for a negative number; refused while walking or on the last check.
+    void DoStepMove(int nStep);
+    /// Builds the board afresh for the current map: also after a replay is paid.
+    void InitScene();
+    /// The opening effect, once the waiting overlay has gone.
+    static void PlayStartParticleAfterWaitUI();
+
+    // The checks' events (TravelEvents.cpp)
+
+    void DoEvent(const EventData& data);
+    void CommonDoEvent(const EventData& data);
+    void SendTriggerMsg(const EventData& data, bool bRepeat);
+    void TriggerCheckEventCallBackFunc(BaseDto& dto);
+    void RemovePreMsgData(int checkIndex);
+    /// Settles a check: its icon goes and the journey counts it as done.
+    void DestroyEventObj(int checkIndex);
+    static std::string GetDecreasePowerDes(int mapId);
+    static std::string GetColorTtName(int color);
+    static std::string GetLightColorTtName(int color);
+    static std::string GetLightColorTtPath(int color);
+    /// The icon of a check's event; empty where there is none.
+    std::string GetEventIcon(const TravelEventItemData& event) const;
+    void LoadBombRes();
+
+    // The journey's end (TravelEnd.cpp)
+
+    void ExitManual();
+    void SendExitSceneMsg();
+    void GetScore();
+    void RePlay();
+    void ConfirmEnter();
+
+    // What the board's windows and the pick-ups read
+
+    bool IsMoving() const { return bIsMove; }
+    bool IsInEvent() const { return bIsInEvent; }
+    void SetInEvent(bool on) { bIsInEvent = on; }
+    bool IsDoubleDice() const { return bIsDoubleDice; }
+    int PendingStep() const { return m_nMoveStep; }
+    bool IsFinish() const { return bIsFinish; }
+    int EndReason() const { return m_eGetStoreType; }
+    const Ref<Node>& Pet() const { return petTrans; }
+    const Ptr<TravelCountryData>& Country() const { return m_data; }
+    /// The check's icon, while it has one.
+    Ref<Node> IconOf(int checkIndex) const;
+    /// The world point under a point of the interface, in design units from the screen's centre, at the depth of
+    /// `at`.
+    Vec3 InterfaceToBoard(Vec2 design, Vec3 at) const;
+    /// The world point under a screen point at the depth of `at`.
+    Vec3 ScreenToBoard(Vec2 pixels, Vec3 at) const;
+    /// The colour-light effect of a colour, or null.
+    std::string ColorParticle(int color) const;
+
+    int WaitingTriggers() const { return static_cast<int>(m_preMsgDataLt.size()); }
+
+    /// The camera of the board, which the one of the dog and the dice follows.
+    Ref<Camera> boardCam;
+    Ref<Picture> rootTrans;
+    Ref<Node> cameraTrans;
+    Ref<RollDiceNum> diceComp1, diceComp2;
+    /// By colour − 1.
+    std::vector<std::string> templateParticles;
+    std::string templateParticleStart, templateParticleEnd;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    void InitVariable();
+    void NoBoard();
+    void StoreReached();
+    void DestroyLater(const Ref<Node>& node, float seconds);
+    void CreateMyPet(UserData& user);
+    void BuildDecorations();
+    void BuildIcons();
+    void PlacePad(const TravelSpaceData& space);
+    void PlaceIcon(const TravelSpaceData& space, int listIndex);
+    void RollNumCallBack(int face);
+    Routine StartWalkSoon(int total);
+    Routine SecondDie();
+    void BuyPower();
+    void DoMove();
+    void Arrive();
+    Vec3 TakeNextPos();
+    Vec3 RotateAngle() const;
+    void PlayStartParticle();
+    void PlayEndParticle();
+    Routine EndParticle();
+    void PlayAnim(const char* clip, float rate);
+    void ResendTriggers(float dt);
+    void CameraFollow(float dt);
+    void OnTriggerReply(BaseDto& dto);
+    void LightColor(int checkIndex, int color);
+    void ShowGoods(int checkIndex, int sentType, const std::string& itemId, int num);
+    /// Flies the check's coin to the purse, or only tells it and settles the check.
+    void ShowCoins(int checkIndex, const std::string& text, const char* iconItem, bool flies);
+    void PayBack(int checkIndex);
+    void DoBombCallBack();
+    void SendExitMsgCbk(BaseDto& dto);
+    void GetScoreCallBack(BaseDto& dto);
+    Routine WaitForPopNotice(Ptr<BaseDto> dto);
+    std::string Summary(const BaseDto& dto) const;
+    void ShowSummary(const std::string& text);
+    void EnterByTicket();
+    void RePlayCallBack(BaseDto& dto);
+    static void BackToStreet();
+
+    static inline Ref<TravelMapScene> instance;
+    static inline bool bReplay = false;
+
+    Ref<Node> petTrans;
+    Ref<NNPetAI> m_currentPetAi;
+    TravelMgr::SpaceQueue m_pointDataQuene;
+    Ptr<TravelSpaceData> m_CurrentData;
+    Ptr<TravelCountryData> m_data;
+    std::map<int, Ref<Node>> m_goodsItemTtDict;
+    int m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_NONE;
+    int buyEnergyNum = 0;
+    bool bIsDoubleDice = false;
+    bool bIsGotExitSceneAwards = false, bIsFinish = false;
+    bool bCanMove = false, bIsMove = false, bCanRollNow = true, bIsInEvent = false, bIsMoveForward = true;
+    bool scorePending = false;
+    int m_nMoveStep = 0;
+    float fWidthPos = 0;
+    int nNextPointIndex = 0;
+    Vec3 vNextPosNormal{0};
+    Vec3 m_vNextPos{m_vUpdatePos};
+    int diceDoneNum = 0, twoDiceStep = 0;
+    float m_fMoveSpeed = 2.2f;
+    std::vector<EventData> m_preMsgDataLt;
+    /// Mark events paid for, by check, until the server's answer.
+    std::map<int, std::pair<int, int>> paidMarks;
+    /// Of the bones paid, those that were bound.
+    std::map<int, int> paidBound;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,84 @@
+// The travel board's walk: how far a walk goes and where it stops, which check the journey then counts the dog on,
+// how the dog turns, and what a roll costs.
+#include <gtest/gtest.h>
+
+#include "tools/drive/Driver.h"
+#include "travel/Travel.h"
+#include "travel/board/RollDiceNum.h"
+#include "travel/board/TravelMapScene.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+/// A new player on the board of Egypt, come for bones, with its introduction ticked away.
+class BoardWalk : public testing::Test {
+protected:
+    BoardWalk() {
+        driver.Run("include parts/new-player.drive\ninclude parts/travel-go.drive");
+        board = TravelMapScene::i();
+    }
+
+    /// Walks `steps` checks with every landing answered by nothing, and waits until the dog stands.
+    void Walk(int steps) {
+        driver.Run("sandbox travel next 0");
+        board->DoStepMove(steps);
+        EXPECT_TRUE(driver.WaitUntil([&] { return !board->IsMoving(); }, 20));
+        driver.Wait(0.1);
+    }
+
+    Vec3 CheckAt(int index) const { return TravelMgr::i().GetSpaceDataListByType(1)->at(index)->item->vPos; }
+
+    float Off(int index) const {
+        const Vec3 at = board->Pet()->LocalPosition();
+        return glm::length(Vec2(at) - Vec2(CheckAt(index)));
+    }
+
+    drive::Driver driver;
+    Ref<TravelMapScene> board;
+};
+
+TEST_F(BoardWalk, AWalkStopsOnItsCheckAndCountsItAlsoBackOnTheFirst) {
+    ASSERT_TRUE(board && board->Pet());
+    TravelMgr& travel = TravelMgr::i();
+    Walk(3);
+    EXPECT_EQ(travel.m_nCurrentSpaceIdx, 3);
+    EXPECT_LT(Off(3), 0.01f);
+    // Back further than the board goes: the first check, which counts as 0 and not as where the dog was.
+    Walk(-5);
+    EXPECT_EQ(travel.m_nCurrentSpaceIdx, 0);
+    EXPECT_LT(Off(0), 0.01f);
+    // Walking back, the dog faces the way it goes.
+    const Vec3 facing = board->Pet()->LocalEuler();
+    Walk(2);
+    EXPECT_EQ(travel.m_nCurrentSpaceIdx, 2);
+    EXPECT_NE(board->Pet()->LocalEuler(), facing);
+}
+
+TEST_F(BoardWalk, ARollTakesTwoPowerAndWalksItsFace) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    me->SetPower(2);
+    driver.Run("sandbox travel next 0");
+    board->DoRand();
+    EXPECT_EQ(me->Power(), 0);
+    ASSERT_TRUE(board->diceComp1->IsRolling());
+    const int face = board->diceComp1->Side();
+    EXPECT_GE(face, 1);
+    EXPECT_LE(face, 6);
+    EXPECT_TRUE(driver.WaitUntil([&] { return board->IsMoving(); }, 5));
+    EXPECT_TRUE(driver.WaitUntil([&] { return !board->IsMoving(); }, 20));
+    EXPECT_EQ(TravelMgr::i().m_nCurrentSpaceIdx, face);
+    EXPECT_FALSE(board->diceComp1->GetNode().IsActive());
+
+    // Power 1 rolls nothing; it offers power for bones.
+    driver.Wait(3);
+    me->SetPower(1);
+    board->DoRand();
+    EXPECT_EQ(me->Power(), 1);
+    EXPECT_FALSE(board->diceComp1->IsRolling());
+    driver.Run("until visible TipUI\nexpect text TipUI @NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY");
+}
+
+}  // namespace
+}  // namespace tamsel
