@@ -1,6 +1,11 @@
-// What a row of the travel shop charges: the discount where it is one, rounded down.
+// What a row of the travel shop charges, the discount where it is one, rounded down, and what it shows and sends.
 #include <gtest/gtest.h>
 
+#include "common/JSONObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "tools/drive/Driver.h"
+#include "travel/Travel.h"
 #include "travel/board/ui/TravelShopUI.h"
 
 namespace tamsel {
@@ -19,6 +24,35 @@ TEST(TravelShopPrice, ADiscountBelowOneCutsThePriceAndNoneOrNothingKeepsIt) {
         row.fDiscount = discount;
         EXPECT_EQ(TravelShopUIWrapItemAttr::PayPrice(row), paid) << price << " at " << discount;
     }
+}
+
+TEST(TravelShopWindow, ShowsTheFirstShopLeftWithItsDiscountAndBuysARowByItsIndex) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive");
+    TravelMgr& travel = TravelMgr::i();
+    travel.m_nCurrentMapId = 1;
+    travel.ParseShopJson(JSONObject::Parse(R"({"4":{"2":{"item_id":"20501001","price":25,"discount":0.5,
+        "currency_type":0},"1":{"item_id":"nothing","price":3,"currency_type":1}}})")
+                             ->Recd());
+    TravelShopUI::OpenUI();
+    driver.Wait(0.5);
+    const Ref<TravelShopUI> shop = TravelShopUI::i();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->ShopId(), 4);
+    const Ref<TravelShopUIWrapItemAttr> row = shop->m_arrShopWrapItem[0];
+    EXPECT_EQ(row->m_lblPrice->Text(), "25");
+    EXPECT_EQ(row->m_lblDiscountPrice->Text(), "12");
+    EXPECT_EQ(row->m_lblDiscount->Text(), "-50%");
+    EXPECT_TRUE(row->m_spRedLine->GetNode().IsActive());
+    // A row whose item the catalogue lacks, and the rows beyond the shop's, are hidden.
+    EXPECT_FALSE(shop->m_arrShopWrapItem[1]->GetNode().IsActive());
+    EXPECT_FALSE(shop->m_arrShopWrapItem[2]->GetNode().IsActive());
+
+    driver.Run("forget");
+    row->OnClickItem();
+    driver.Run("until visible TipUI\ntap TipUI/btnOK\nuntil request travel 5 shop_id=4 idx=2");
+    shop->OnCloseBtn();
+    EXPECT_FALSE(travel.m_travelShopDataDict.contains(4));
 }
 
 }  // namespace
