@@ -21,7 +21,8 @@ double AppendMs(ChatUI& chat, const UserData& sender, int number) {
     });
 }
 
-/// A fresh log's 60th line against its 1,000th: both show the last 50.
+/// A fresh log's 60th line against its 1,000th: both show the last 50. Every line has its frame, so that what the
+/// earlier ones leave to be cleared at a frame's end is cleared before the next.
 double LateAgainstEarly(const UserData& sender) {
     ChatUI::RemoveUI();
     engine::Engine::Current().Step();
@@ -34,7 +35,7 @@ double LateAgainstEarly(const UserData& sender) {
         else if (number == 1000)
             late = AppendMs(chat, sender, number);
         else
-            chat.AddText(sender, fmt::format("line {} of the park's talk", number), true);
+            AppendMs(chat, sender, number);  // lines come one a frame, as a room sends them
     }
     return late / early;
 }
