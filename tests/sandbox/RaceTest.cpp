@@ -73,7 +73,8 @@ TEST_F(Races, AnEndlessRaceKeepsTheBestRanksItAndCreditsWhatTheDistanceAllows) {
     EXPECT_EQ(Int(second, "rank"), 4);
     EXPECT_LT(Int(second["money_data"], "game_money"), 1000);  // no more than 50 m can hold
     EXPECT_EQ(Call("race", 1)["race_data"]["race_hurdle_best_distance"].get<double>(), 100.5);
-    EXPECT_EQ(RetType(Hurdles("10")), 0);
+    Control(fmt::format("as {} race rank 7", me.id));  // the next reply's rank, once
+    EXPECT_EQ(Int(Hurdles("10"), "rank"), 7);
     EXPECT_EQ(RetType(Hurdles("10")), 1);  // two a day
 
     const Json all = Call("race", 3, {{"race_rank_type", "2"}})["race_data"];

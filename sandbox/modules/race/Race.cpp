@@ -168,9 +168,11 @@ void ReceiveHurdleRace(Request& r) {
     me.AddBoundBones(std::clamp(r.IntOr("collected_bone_num"), 0, mostBones));
     Json& record = Record(me);
     if (metres > record.value("best", 0.0)) record["best"] = metres;
+    const int forced = record.contains("next_rank") ? Int(record, "next_rank") : -1;
+    record.erase("next_rank");
     const auto bests = AllBests(r);
     const auto mine = std::ranges::find(bests, me.id, &std::pair<int, double>::first);
-    r.reply["rank"] = static_cast<int>(mine - bests.begin());
+    r.reply["rank"] = forced >= 0 ? forced : static_cast<int>(mine - bests.begin());
     r.SendMoney();
 }
 
@@ -191,6 +193,7 @@ void AddRaces(Registry& add) {
     add.Control("race points", "points", [](Request& r) { Record(r.Me())["points"] = r.Int("points", 0); });
     add.Control("race best", "metres", [](Request& r) { Record(r.Me())["best"] = r.Number("metres"); });
     add.Control("race bet place", "place", [](Request& r) { Record(r.Me())["next_place"] = r.Int("place", 1, 3); });
+    add.Control("race rank", "rank", [](Request& r) { Record(r.Me())["next_rank"] = r.Int("rank", 0); });
 }
 
 }  // namespace sandbox

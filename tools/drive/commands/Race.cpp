@@ -1,5 +1,5 @@
-// The endless hurdles as a journey needs them: an item laid in a lane ahead of the dog, an end at a chosen distance,
-// and what a row of hurdles holds.
+// The races as a journey needs them: an item of the endless hurdles laid in a lane ahead of the dog, an end at a
+// chosen distance, what a row of hurdles holds, and the place at which a racer came in.
 #include <map>
 
 #include "race/Race.h"
@@ -46,7 +46,6 @@ DRIVE_COMMAND(RaceEnd, "race-end <metres>", "ends the endless hurdles as a hurdl
     const Ref<RaceScene> scene = RunningHurdles();
     RaceMgr::i().UpdateRaceLength(metres);
     scene->DoRaceEnd();
-    driver.Wait(0.1);
 }
 
 DRIVE_CONDITION(HurdleRow, "hurdle-row <row> <count>",
@@ -57,6 +56,17 @@ DRIVE_CONDITION(HurdleRow, "hurdle-row <row> <count>",
     const int standing = scene ? scene->HurdlesInRow(row) : -1;
     if (standing < 0) return {false, fmt::format("row {} is not ahead", row)};
     return {standing == count, fmt::format("row {} holds {}", row, standing)};
+}
+
+DRIVE_CONDITION(RaceArrived, "race-arrived <lane> <place>",
+                "the racer of that lane (in the bet race, its slot) has come in at that place") {
+    driver.Start();
+    const int lane = args.Int(), place = args.Int();
+    const std::vector<int>& arrived = RaceMgr::i().finishedPets;
+    const auto at = std::ranges::find(arrived, lane);
+    if (at == arrived.end()) return {false, fmt::format("lane {} has not come in", lane)};
+    const int came = static_cast<int>(at - arrived.begin()) + 1;
+    return {came == place, fmt::format("lane {} came in {}", lane, came)};
 }
 
 }  // namespace
