@@ -52,6 +52,13 @@ std::string GotOrLost(const std::string& what, int num) {
            std::to_string(std::abs(num));
 }
 
+/// Where coins and bones of that item fly to.
+Vec2 PurseOf(std::string_view item) {
+    if (item == ItemConstants::ITEM_BONE_ID) return TravelMapScene::BonePoint;
+    if (item == ItemConstants::ITEM_BIND_BONE_ID) return TravelMapScene::BoundBonePoint;
+    return TravelMapScene::PursePoint;
+}
+
 void SetMaterialsQueue(Node& node, int added) {
     if (const Ref<Renderer> look = node.GetComponent<Renderer>())
         for (const Ptr<Material>& material : look->SharedMaterials()) material->SetQueue(3500 + added);
@@ -207,8 +214,10 @@ void TravelMapScene::OnTriggerReply(BaseDto& dto) {
                 LocalLang::MiniGames::FANFANLE_TIPS_SUCC + LocalLang::EXP() + " x" + std::to_string(num);
             if (plain) return TravelNoticeUI::Note(text), settle();
             if (const Ref<Node> icon = IconOf(checkIndex))
-                if (const Ref<TravelCoinPicked> coin = icon->GetComponent<TravelCoinPicked>())
+                if (const Ref<TravelCoinPicked> coin = icon->GetComponent<TravelCoinPicked>()) {
+                    coin->targetPos = ExpPoint;
                     coin->PickUp(text, GameTool::GetIcon(ItemConstants::ITEM_EXP_ID));
+                }
             return;
         }
         case Event::E_SHOP:
@@ -283,7 +292,7 @@ void TravelMapScene::ShowCoins(int checkIndex, const std::string& text, const ch
     if (flies)
         if (const Ref<Node> node = IconOf(checkIndex))
             if (const Ref<TravelCoinPicked> coin = node->GetComponent<TravelCoinPicked>())
-                return coin->PickUp(text, icon);
+                return coin->targetPos = PurseOf(iconItem), coin->PickUp(text, icon);
     TravelNoticeUI::Note(text, icon);
     DestroyEventObj(checkIndex);
 }

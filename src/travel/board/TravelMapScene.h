@@ -42,8 +42,10 @@ public:
     static constexpr int PowerPerRoll = 2, BonesForPower = 4;
     static constexpr float ResendSeconds = 10;
     static constexpr float CoinFlySeconds = 0.8f;
-    /// The purse of the head-up display, in design units from the screen's centre.
-    static constexpr Vec2 PursePoint{400, 350};
+    /// Where the head-up display shows the coins, the bones, the bound bones and the player's experience, and the
+    /// board's handbook button, in design units from the screen's centre: what flies there goes to them.
+    static constexpr Vec2 PursePoint{28, 344}, BonePoint{218, 344}, BoundBonePoint{378, 344}, ExpPoint{-380, 330},
+        HandBookPoint{322, -300};
     static constexpr char PetName[] = "Travel_Pet";
     static constexpr Vec3 PetScale{2.5f}, PetEuler{-15, 65, 0};
     /// Half the board's height, which the camera shows whole.

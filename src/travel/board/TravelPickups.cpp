@@ -90,6 +90,10 @@ bool TravelFlight::Fly(float dt, float reach) {
     return glm::length(target - at) <= reach;
 }
 
+TravelCoinPicked::TravelCoinPicked() {
+    targetPos = TravelMapScene::PursePoint;
+}
+
 void TravelCoinPicked::PickUp(std::string text, std::string iconPath) {
     noticeTxt = std::move(text);
     path = std::move(iconPath);
@@ -103,6 +107,10 @@ void TravelCoinPicked::Update() {
     TravelNoticeUI::Note(noticeTxt, path);
     Play(AudioConst::COIN_1);
     GetNode().Destroy();
+}
+
+TravelPickedSouvenir::TravelPickedSouvenir() {
+    targetPos = TravelMapScene::HandBookPoint;
 }
 
 void TravelPickedSouvenir::PickUp(Ptr<StdItem> item) {

@@ -54,7 +54,7 @@ class TravelCoinPicked final : public TravelFlight {
 public:
     static constexpr float Reach = 50;
 
-    TravelCoinPicked() { targetPos = {-440, 330}; }
+    TravelCoinPicked();
     void PickUp(std::string text, std::string iconPath);
 
 private:
@@ -69,7 +69,7 @@ public:
     static constexpr char ICON_PATH[] = "Texture/TravelSceneTt/TravelIcon/blinkBg";
     static constexpr float Reach = 5, GlowSize = 256, LiftSeconds = 0.5f;
 
-    TravelPickedSouvenir() { targetPos = {0, 0}; }
+    TravelPickedSouvenir();
     void PickUp(Ptr<StdItem> item);
 
 private:
