@@ -91,10 +91,7 @@ void MsgMgr::DealAlertKind(const Ptr<FreshNewsData>& msg) {
         // TODO(relations): confirm, answered by InterLogic's SendAgreeBirth and SendRefuseBirth with parameters 3 to 5
         return;
     }
-    if (id == MsgConst::MSG_ID_10017) {
-        // TODO(relations): InterMgr::i().Del(parameter 2, "pets_id" of the JSON in parameter 3)
-        return;
-    }
+    if (id == MsgConst::MSG_ID_10017) return DealMsg10017(*msg);
     if (id == MsgConst::MSG_ID_10019) return DealMsg10019(*msg);
     if (IsOneOf(id, {MsgConst::MSG_ID_10011, MsgConst::MSG_ID_10012, MsgConst::MSG_ID_10016, MsgConst::MSG_ID_10020,
                      MsgConst::MSG_ID_10021, MsgConst::MSG_ID_10022, MsgConst::MSG_ID_10023, MsgConst::MSG_ID_10024}))
@@ -148,6 +145,12 @@ void MsgMgr::OnClickAgreeAdopt(const Ptr<FreshNewsData>& msg) {
 
 void MsgMgr::OnClickRefuseAdopt(const Ptr<FreshNewsData>& msg) {
     GetLogic<PetLogic>().ReuseAdopt(AdoptAnswer(*msg));
+}
+
+void MsgMgr::DealMsg10017(const FreshNewsData& msg) {
+    const int petId = CommonUtils::ParseInt(Param(msg, 2));
+    const int otherPetId = Json::Decode(Param(msg, 3)).As<JsonTable>().Int("pets_id");
+    if (petId && otherPetId) RelationEnded(petId, otherPetId);
 }
 
 void MsgMgr::DealMsg10019(const FreshNewsData& msg) {

@@ -18,6 +18,8 @@ class MsgMgr : public Manager<MsgMgr> {
 public:
     /// A litter was born, or a newborn adopted: the player may have a newborn to choose.
     static inline Hook<void()> BabiesBorn;
+    /// The other owner has ended the relation between one of the player's dogs and one of theirs.
+    static inline Hook<void(int petId, int otherPetId)> RelationEnded;
 
     /// Takes in the "msg_data" of a poll's reply, and deals them a frame later.
     void ParseMsgData(const BaseDto& dto);
@@ -37,6 +39,7 @@ private:
     void DealFriendsKind(const FreshNewsData& msg);
     static void Ask(const Ptr<FreshNewsData>& msg, void (*agree)(const Ptr<FreshNewsData>&),
                     void (*refuse)(const Ptr<FreshNewsData>&));
+    static void DealMsg10017(const FreshNewsData& msg);
     static void DealMsg10019(const FreshNewsData& msg);
 };
 

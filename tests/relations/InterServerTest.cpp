@@ -1,5 +1,6 @@
 // The stand-in's relations: one record for a pair that both owners see, the power of a change, the first report of a
 // gathered value, the requests that go with a gift and the residents who answer them a minute later.
+#include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/relations/Inter.h"
 #include "tests/sandbox/SandboxTest.h"
 
@@ -120,6 +121,47 @@ TEST_F(InterServer, LoveNeedsTheLastStageAndEndingStartsAgain) {
     EXPECT_EQ(Int(Entry(ended), "baby"), inter::BabyNone);
     Call("inter", 3, Pair());
     EXPECT_TRUE(Seen().is_null());
+}
+
+TEST_F(InterServer, AHelperWhoseDogsAreCloseToTheOwnersEarnsTheOwnerMore) {
+    const std::string sofa = KeyOf(Control("give 40200101")["bag_data"].front());
+    Call("bag", 6, {{"changed_paints", sofa + "_(1.50, 0.00, -2.25)_(0.00, 90.00, 0.00)_1"}});
+    const Fields piece = {{"t_user_id", std::to_string(me.id)}, {"paint_key", sofa}, {"find_level", "2"}};
+    const auto harvestHelpedBy = [&](int helper) {
+        Call("bag", 7, piece);
+        Skip(15 * Minute);
+        EXPECT_EQ(RetType(CallAs(helper, "bag", 8, piece)), 0);
+        return Call("bag", 8, piece);
+    };
+    const Json strangers = harvestHelpedBy(Resident);
+    EXPECT_EQ(Int(strangers, "game_money"), 40);
+    EXPECT_FALSE(strangers.contains("extend_money"));
+
+    Set("val", 120);  // good friends
+    const Json friends = harvestHelpedBy(Resident);
+    EXPECT_EQ(Int(friends, "inter_level"), 4);
+    EXPECT_EQ(Int(friends, "extend_money"), 6);
+    EXPECT_EQ(Int(friends, "game_money"), 46);
+}
+
+TEST_F(InterServer, TheOtherOwnerHearsThatARelationEnded) {
+    const Player other = NewPlayer();
+    Control(fmt::format("as {} pet add 2 Momo", other.id));
+    const int momo = DogOf(other.id, "Momo");
+    ASSERT_EQ(RetType(CallAs(other.id, "inter", 2,
+                             {{"pets_id", std::to_string(momo)}, {"t_pets_id", std::to_string(mine)}, {"val", "15"}})),
+              0);
+    Call("ping_pong", 2);
+    ASSERT_EQ(RetType(Call("inter", 3, {{"pets_id", std::to_string(mine)}, {"t_pets_id", std::to_string(momo)}})), 0);
+    const Json poll = CallAs(other.id, "ping_pong", 2);
+    ASSERT_EQ(poll["msg_data"].size(), 1u);
+    const Json& message = poll["msg_data"].begin().value();
+    EXPECT_EQ(Text(message, "msg_id"), "10017");
+    const std::vector<std::string> params = Split(FromBase64(Text(message, "param")).value_or(""), '|');
+    ASSERT_EQ(params.size(), 4u);
+    EXPECT_EQ(params[2], std::to_string(momo));
+    EXPECT_EQ(Int(Json::parse(params[3]), "pets_id"), mine);
+    EXPECT_TRUE(CallAs(other.id, "inter", 1)["inter_data"][std::to_string(momo)]["inter_data_json"].empty());
 }
 
 }  // namespace

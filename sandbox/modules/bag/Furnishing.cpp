@@ -4,6 +4,7 @@
 
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
+#include "sandbox/modules/relations/Inter.h"
 #include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
@@ -13,6 +14,9 @@ constexpr int LastLocation = 259;
 constexpr int SearchPower = 1, HarvestPower = 1, HelpPower = 2;
 constexpr int HelperPercent = 20;   ///< What a visitor gets for harvesting; the owner still gets all.
 constexpr int StrangerKeptOut = 2;  ///< A ret_type: the owner's guard robot keeps strangers out.
+/// The owner's bonus in percent when the helper's dogs and the owner's are friends (index 3) and closer.
+constexpr int RelationBonus[] = {10, 15, 20, 25, 40};
+constexpr int FirstBonusIndex = 3;
 
 /// Refuses anything but "(x, y, z)" within reach of the house.
 const std::string& CheckedVector(const std::string& text) {
@@ -87,9 +91,23 @@ int HelpHarvest(Request& r, const User& owner, Json& piece, int yield) {
     return yield * HelperPercent / 100;
 }
 
+/// What the owner gets on top for a helper whose dogs are close to the owner's, and how close they are.
+void AddRelationBonus(Request& r, const std::string& helper, int& yield) {
+    const std::optional<User> other = helper.empty() ? std::nullopt : r.FindUser(std::atoi(helper.c_str()));
+    if (!other || other->id == r.CallerId()) return;
+    const int index = inter::HighestIndex(r, r.Me(), *other);
+    if (index < FirstBonusIndex) return;
+    const int bonus =
+        yield * RelationBonus[std::min<std::size_t>(index - FirstBonusIndex, std::size(RelationBonus) - 1)] / 100;
+    r.reply["inter_level"] = index;
+    r.reply["extend_money"] = bonus;
+    yield += bonus;
+}
+
 int TakeHarvest(Request& r, Json& piece, int yield) {
-    // TODO(relations): add the bonus of the helper's relation level, and reply with "inter_level" and "extend_money"
-    if (Text(piece, "find_user_id").empty()) r.Me().SpendPower(HarvestPower);
+    const std::string helper = Text(piece, "find_user_id");
+    AddRelationBonus(r, helper, yield);
+    if (helper.empty()) r.Me().SpendPower(HarvestPower);
     Add(piece, "ttl_money", yield);
     piece["find_id"] = 0;
     r.reply["bag_data"] = piece;  // it still names the helper

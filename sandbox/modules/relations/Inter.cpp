@@ -7,6 +7,7 @@
 #include "sandbox/Module.h"
 #include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/relations/Inter.h"
+#include "sandbox/modules/social/Social.h"
 
 namespace sandbox::inter {
 namespace {
@@ -16,6 +17,7 @@ constexpr char PairsOf[] = "inter_of";
 constexpr char Requests[] = "inter_request";
 constexpr char News[] = "inter_news";
 constexpr char Settings[] = "inter_settings";
+constexpr char RelationEnded[] = "10017";
 constexpr Time AnswerDelay = Minute;
 /// What a first report may carry beyond the plain band's top.
 constexpr int PlainTop = 14;
@@ -106,10 +108,17 @@ void Update(Request& r) {
     r.SendUserData();
 }
 
+/// The other owner's game drops the pair when the next poll brings the message.
+void TellEnded(Request& r, const Pet& mine, const Pet& other) {
+    const std::string pet = FromBase64(Text(mine.Data(), "pets_name")).value_or("");
+    SendMessage(other.Owner(), r.Me(), RelationEnded, Dealt,
+                {r.Me().NickName(), pet, std::to_string(other.id), Dump(Json{{"pets_id", mine.id}})});
+}
+
 void Delete(Request& r) {
     const auto [mine, other] = Dogs(r);
     Pair(r, mine.id, other.id).Remove();
-    Touch(other.Owner());
+    TellEnded(r, mine, other);
     ReplyWith(r, mine.id);
 }
 
@@ -121,6 +130,7 @@ void End(Request& r) {
     pair.SetValue(0);
     pair.SetState(None);
     pair.SetBabyState(BabyNone);
+    TellEnded(r, mine, other);
     Touch(other.Owner());
     ReplyWith(r, mine.id);
 }
@@ -382,6 +392,15 @@ Json AllTables(World& world, User user) {
     Json tables = Json::object();
     for (const Pet& pet : PetsOf(user)) tables[std::to_string(pet.id)] = PetTable(world, pet.id);
     return tables;
+}
+
+int HighestIndex(World& world, User one, User other) {
+    int highest = 0;
+    for (const Pet& pet : PetsOf(one))
+        for (const auto& [otherId, filed] : world.Doc(PairsOf, pet.id).items())
+            if (const Json* dog = world.FindDoc("pet", std::stoi(otherId)); dog && Int(*dog, "user_id") == other.id)
+                highest = std::max(highest, Pair(world, pet.id, std::stoi(otherId)).RealIndex());
+    return highest;
 }
 
 void Touch(User user) {

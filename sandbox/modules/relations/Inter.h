@@ -74,6 +74,8 @@ int RelationCount(World& world, int petId);
 Json PetTable(World& world, int petId);
 /// Keyed by each of the player's dogs, also those without relations.
 Json AllTables(World& world, User user);
+/// The highest real index between any dog of one player and any dog of the other; 0 when none are related.
+int HighestIndex(World& world, User one, User other);
 /// The next minute poll of that player brings all of his relations again.
 void Touch(User user);
 

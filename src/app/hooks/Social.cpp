@@ -25,6 +25,7 @@ void Wiring::ConnectSocialHooks() {
     MsgMgr::BabiesBorn.Connect([] {
         if (GameBridge::tsClient) GetLogic<BabyLogic>().GetBaby();
     });
+    MsgMgr::RelationEnded.Connect([](int petId, int otherPetId) { InterMgr::i().Del(petId, otherPetId); });
     WorldMsgMng::Arrived.Connect(&BrodcastUI::Play);
     BrodcastUI::PlayRain.Connect([](const std::string& itemId, int direct) {
         if (const Ref<TexiaoUI> rain = TexiaoUI::i()) return rain->Play(itemId, direct);
