@@ -144,6 +144,18 @@ TEST_F(InterServer, AHelperWhoseDogsAreCloseToTheOwnersEarnsTheOwnerMore) {
     EXPECT_EQ(Int(friends, "game_money"), 46);
 }
 
+TEST_F(InterServer, ANewYearGreetingTakesPowerAndBringsAnEnvelopeWhileTheNewYearLasts) {
+    EXPECT_FALSE(Call("user", 21).contains("bag_data"));
+    EXPECT_EQ(Power(), 46);
+    Control("set switch act_bn_start_time 2024-05-01");
+    Control("set switch act_bn_end_time 2024-05-20");
+    const Json greeted = Call("user", 21);
+    ASSERT_TRUE(greeted.contains("bag_data"));
+    EXPECT_EQ(Text(greeted["bag_data"].begin().value(), "item_id"), "61500101");
+    Control("set power 3");
+    EXPECT_EQ(RetType(Call("user", 21)), NoPower);
+}
+
 TEST_F(InterServer, TheOtherOwnerHearsThatARelationEnded) {
     const Player other = NewPlayer();
     Control(fmt::format("as {} pet add 2 Momo", other.id));

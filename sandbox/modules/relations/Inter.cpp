@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "sandbox/Module.h"
+#include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/relations/Inter.h"
 #include "sandbox/modules/social/Social.h"
@@ -18,6 +19,8 @@ constexpr char Requests[] = "inter_request";
 constexpr char News[] = "inter_news";
 constexpr char Settings[] = "inter_settings";
 constexpr char RelationEnded[] = "10017";
+constexpr int GreetingPower = 4;
+constexpr char GreetingGift[] = "61500101";
 constexpr Time AnswerDelay = Minute;
 /// What a first report may carry beyond the plain band's top.
 constexpr int PlainTop = 14;
@@ -217,6 +220,20 @@ void Deliver(Request& r) {
     if (!Int(news, "changed")) return;
     news.clear();
     r.reply["inter_data"] = AllTables(r, r.Me());
+}
+
+bool NewYearRuns(World& world) {
+    const Json& switches = world.Doc("switches");
+    const std::string start = Text(switches, "act_bn_start_time"), end = Text(switches, "act_bn_end_time");
+    return !start.empty() && !end.empty() && ParseDate(start) <= world.Now() && world.Now() <= ParseDate(end);
+}
+
+/// "user" 21: a New Year greeting to another player's dog costs power, and brings a red envelope while the New Year
+/// lasts.
+void Greet(Request& r) {
+    r.Me().SpendPower(GreetingPower);
+    if (NewYearRuns(r)) r.reply["bag_data"] = Grant(r.Me(), GreetingGift);
+    r.SendUserData();
 }
 
 /// A dog by its id, or by its name: among the player's own, or among the dogs that live in somebody else's house.
@@ -423,6 +440,7 @@ void AddInter(Registry& add) {
     add.Command("inter", 8, [](Request& r) { Reply(r, true, true); });
     add.Command("inter", 9, [](Request& r) { Reply(r, false, true); });
     add.Command("inter", 16, End);
+    add.Command("user", 21, Greet);
     add.onPoll += Deliver;
     add.Control("inter set", "pet other key value", Set);
     add.Control("inter ask", "pet other [words]", AskControl);
