@@ -151,6 +151,7 @@ void GiftUI::ShowTab() {
     tabExchange->SetChecked(exchange);
     SetActive(moneyGroup, !exchange);
     SetActive(creditGroup, exchange);
+    SetActive(toggleBindBones, !exchange);  // credit is no purse
     lblCredit->SetText(LocalLang::CREDIT + ":" + std::to_string(UserMgr::i().wGiftFlowerData->allSendVal));
     lblSend->SetText(exchange ? LocalLang::EXCHANGE() : LocalLang::SEND());
 }
