@@ -116,7 +116,7 @@ void CreateFamilyUI::OnClickClose() {
 
 void FamilyListUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, createFamilyUI, lbFamilyDeclaration, btnCreateFamily, btnRequesJoin, btnEnterFamily,
-                inputSearchFamily, wrapContent, uiPanel);
+                inputSearchFamily, wrapContent, uiPanel, emptyNote);
     BIND_HANDLERS(bind, OnClickSearch, OnClickCreateFamily, OnClickEnterFamily, OnclickRequestJoin, OnClose);
 }
 
@@ -148,7 +148,7 @@ void FamilyListUI::FreshBtns() {
 void FamilyListUI::InitListParams() {
     uiPanel->ScrollTo(0);
     lbFamilyDeclaration->SetText("");
-    wrapContent->SetItemList(TsUIWrapContent::List{});
+    FamilyParts::ClearRows(*wrapContent, *emptyNote);
 }
 
 void FamilyListUI::RequestDatas(bool endFresh) {
@@ -168,7 +168,7 @@ void FamilyListUI::OnClickSearch() {
     const std::string typed = inputSearchFamily->Text();
     if (typed.empty()) {
         InitListParams();
-        wrapContent->SetItemList(FamilyMgr::i().GetFamilyList());
+        FamilyParts::ShowRows(*wrapContent, FamilyMgr::i().GetFamilyList(), *emptyNote);
         return;
     }
     const double elapsed = engine::Time::Real() - lastSearchTime;
@@ -219,11 +219,11 @@ void FamilyListUI::FreshUI(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     FamilyDto& reply = dto.ParseDto<FamilyDto>();
     if (dto.cmd == FamilyConst::CMD_GET) {
-        wrapContent->SetItemList(FamilyMgr::i().GetFamilyList());
+        FamilyParts::ShowRows(*wrapContent, FamilyMgr::i().GetFamilyList(), *emptyNote);
         if (reply.endFresh) wrapContent->MoveRelative(reply.count);
     } else if (dto.cmd == FamilyConst::CMD_SEARCH) {
         InitListParams();
-        wrapContent->SetItemList(reply.wrapDatas);
+        FamilyParts::ShowRows(*wrapContent, reply.wrapDatas, *emptyNote);
     } else if (dto.cmd == FamilyConst::CMD_JOIN) {
         TipMgr::i().Alert(LocalLang::SEND_REQUEST_SUCC);
     } else if (dto.cmd == FamilyConst::CMD_CREATE || dto.cmd == FamilyConst::CMD_GET_FAMILY_INFO) {

@@ -84,6 +84,7 @@ private:
     Ref<TextInput> inputSearchFamily;
     Ref<TsUIWrapContent> wrapContent;
     Ref<ScrollView> uiPanel;
+    Ref<Node> emptyNote;
 };
 
 }  // namespace tamsel

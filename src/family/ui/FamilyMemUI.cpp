@@ -340,11 +340,17 @@ void FamilyRequestUI::Start() {
     wrapContent->gotoHeadFreshDelegate = Callback(&FamilyRequestUI::RequestDatas);
 }
 
+void FamilyRequestUI::Bind(Binder& bind) {
+    FamilyMemListPage::Bind(bind);
+    BIND_FIELDS(bind, emptyNote);
+}
+
 void FamilyRequestUI::Show(const Ptr<FamilyInfoData>& info) {
     infoData = info;
     GetNode().SetActive(true);
     FamilyRequestItem::current = nullptr;
     ResetList();
+    emptyNote->SetActive(false);
     RequestDatas();
 }
 
@@ -359,7 +365,7 @@ void FamilyRequestUI::FreshUI(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     if (dto.cmd != C::CMD_GET_REQUEST && dto.cmd != C::CMD_AGREEE_REQUEST && dto.cmd != C::CMD_IGNORE_REQUEST) return;
     ResetList();
-    wrapContent->SetItemList(Mgr().GetCacheData(C::CMD_GET_REQUEST));
+    FamilyParts::ShowRows(*wrapContent, Mgr().GetCacheData(C::CMD_GET_REQUEST), *emptyNote);
 }
 
 void FamilyRequestUI::Send(const Ptr<FamilyRequestData>& request, const char* cmd) {

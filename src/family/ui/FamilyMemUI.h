@@ -118,6 +118,7 @@ private:
 
 class FamilyRequestUI final : public FamilyMemListPage {
 public:
+    void Bind(Binder& bind) override;
     void Show(const Ptr<FamilyInfoData>& info);
     void RequestDatas();
     void FreshUI(BaseDto& dto) override;
@@ -127,6 +128,8 @@ public:
 private:
     void Start() override;
     void Send(const Ptr<FamilyRequestData>& request, const char* cmd);
+
+    Ref<Node> emptyNote;
 };
 
 class FamilyMemTotalUI final : public TsBaseUI {

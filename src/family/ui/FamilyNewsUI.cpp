@@ -64,7 +64,7 @@ void FamilyDynamicItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
 }
 
 void FamilyNewsPage::Bind(Binder& bind) {
-    BIND_FIELDS(bind, wrapContent, uiPanel);
+    BIND_FIELDS(bind, wrapContent, uiPanel, emptyNote);
 }
 
 void FamilyNewsPage::Start() {
@@ -80,12 +80,12 @@ void FamilyNewsPage::Show(const Ptr<FamilyInfoData>& info) {
 
 void FamilyNewsPage::ResetList() {
     uiPanel->ScrollTo(0);
-    wrapContent->SetItemList(TsUIWrapContent::List{});
+    FamilyParts::ClearRows(*wrapContent, *emptyNote);
 }
 
 void FamilyNewsPage::ShowCached(const char* cmd) {
     ResetList();
-    wrapContent->SetItemList(FamilyMgr::i().GetCacheData(cmd));
+    FamilyParts::ShowRows(*wrapContent, FamilyMgr::i().GetCacheData(cmd), *emptyNote);
 }
 
 void FamilyNoticeUI::Bind(Binder& bind) {

@@ -61,6 +61,7 @@ protected:
 
     Ref<TsUIWrapContent> wrapContent;
     Ref<ScrollView> uiPanel;
+    Ref<Node> emptyNote;
     Ptr<FamilyInfoData> infoData;
 };
 

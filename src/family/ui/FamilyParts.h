@@ -9,6 +9,7 @@
 #include "common/Engine.h"
 #include "engine/scene/Node.h"
 #include "ui/TsBaseUI.h"
+#include "ui/TsUIWrapContent.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
@@ -33,6 +34,17 @@ inline const char* RowBg(int realIdx) {
     return realIdx % 2 == 1 ? SELECT_BG1 : SELECT_BG5;
 }
 void SetSprite(const Ref<Sprite>& sprite, const std::string& name);
+/// Fills a list with `rows`, and shows its note when there are none.
+template <class Rows>
+void ShowRows(TsUIWrapContent& list, const Rows& rows, Node& emptyNote) {
+    list.SetItemList(rows);
+    emptyNote.SetActive(rows.empty());
+}
+/// Empties a list whose rows are still to come, without its note.
+inline void ClearRows(TsUIWrapContent& list, Node& emptyNote) {
+    list.SetItemList(TsUIWrapContent::List{});
+    emptyNote.SetActive(false);
+}
 /// Hides the pages of a tab row.
 void HidePages(std::initializer_list<Ref<TsBaseUI>> pages);
 

@@ -61,7 +61,7 @@ bool FamilyStorageUI::Overdue() {
 
 void FamilyStorageUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, lbStorageNum, lbCarryNum, lbStorageUseLimit, lbCostMoney, lbLeaveTime, storageWrapContent,
-                carryWrapContent);
+                carryWrapContent, storageEmpty, carryEmpty);
     BIND_HANDLERS(bind, OnClickSave, OnClickSetting, OnClickQuest);
 }
 
@@ -105,8 +105,8 @@ int FamilyStorageUI::CellNum() const {
 }
 
 void FamilyStorageUI::FreshItems() {
-    storageWrapContent->SetItemList(storageDatas);
-    carryWrapContent->SetItemList(carryDatas);
+    FamilyParts::ShowRows(*storageWrapContent, storageDatas, *storageEmpty);
+    FamilyParts::ShowRows(*carryWrapContent, carryDatas, *carryEmpty);
     lbStorageNum->SetText(fmt::format("{}/{}", storageDatas.size(), CellNum()));
     lbCarryNum->SetText(fmt::format("{}/{}", carryDatas.size(), UserMgr::i().MyUserData()->maxAdoptNumber()));
 }

@@ -65,6 +65,7 @@ private:
     Ptr<FamilyInfoData> infoData;
     Ref<Label> lbStorageNum, lbCarryNum, lbStorageUseLimit, lbCostMoney, lbLeaveTime;
     Ref<TsUIWrapContent> storageWrapContent, carryWrapContent;
+    Ref<Node> storageEmpty, carryEmpty;
     std::vector<Ptr<FamilyPetData>> storageDatas, carryDatas;
 };
 
