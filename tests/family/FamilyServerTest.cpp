@@ -77,6 +77,31 @@ TEST_F(FamilyServer, PowersFollowThePositionsAndTargetsLieBelow) {
     EXPECT_EQ(Int(Control("show user")["user_data_json"], "family_id"), 0);
 }
 
+TEST_F(FamilyServer, AFiredMemberLeavesAndTheLeaderSwapsPlacesWithTheHeir) {
+    const int id = Found();
+    const auto join = [&](const Player& player) {
+        CallAs(player.id, "family", 4, {{"id", std::to_string(id)}, {"content", ToBase64("Me")}});
+        return Call("family", 20, {{"id", "0"}, {"t_user_id", std::to_string(player.id)}});
+    };
+    const Player heir = NewPlayer(), other = NewPlayer();
+    ASSERT_EQ(RetType(join(heir)), 0);
+    ASSERT_EQ(RetType(join(other)), 0);
+    ASSERT_EQ(RetType(Call("family", 15, {{"id", "0"}, {"t_user_id", std::to_string(heir.id)}, {"position", "2"}})), 0);
+    const Fields toHeir = {{"id", "0"}, {"t_user_id", std::to_string(heir.id)}};
+    EXPECT_EQ(RetType(Call("family", 24, toHeir)), LevelTooLow);
+    Control(fmt::format("as {} set level 35", heir.id));
+    ASSERT_EQ(RetType(Call("family", 24, toHeir)), 0);
+    const Json members = Family(me.id, id)["family_data"]["family_data_json"]["mem_data"];
+    EXPECT_EQ(Int(members[std::to_string(heir.id)], "position"), family::Leader);
+    EXPECT_EQ(Int(members[std::to_string(me.id)], "position"), 2);
+    // The old leader is below the heir now and cannot fire them; the heir fires a member, who is in no family then.
+    const Fields fireOther = {{"id", "0"}, {"t_user_id", std::to_string(other.id)}};
+    EXPECT_EQ(RetType(Call("family", 14, toHeir)), family::NoAuthority);
+    ASSERT_EQ(RetType(CallAs(heir.id, "family", 14, fireOther)), 0);
+    EXPECT_EQ(Family(heir.id, id)["family_data"]["family_data_json"]["mem_data"].size(), 2u);
+    EXPECT_EQ(RetType(CallAs(other.id, "family", 5, {{"id", "0"}})), family::NullFamily);
+}
+
 TEST_F(FamilyServer, DonationsFillTheFundAndTheDaysLivenessUpToFifty) {
     Found();
     Control("set bones 200");

@@ -401,8 +401,9 @@ void Transfer(Request& r) {
     Json* target = MemberOf(family, r.Int("t_user_id"));
     Require(target != nullptr, NullMember);
     Require(r.UserIn("t_user_id").Level() >= TransferLevel, LevelTooLow);
+    // The two swap places, so that no position holds more than the level allows.
+    me["position"] = PositionOf(*target);
     (*target)["position"] = Leader;
-    me["position"] = PositionOf(*target) == Leader ? SubLeader : SubLeader;
     family["user_id"] = r.Int("t_user_id");
     Json_(family, "nick_name") = Text(r.UserIn("t_user_id").Data(), "nick_name");
     Record(r, family, HandedOver, fmt::format("{}|{}", r.Me().NickName(), NameOf(r, r.Int("t_user_id"))));
