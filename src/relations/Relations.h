@@ -14,4 +14,5 @@
 #include "relations/baby/ui/SelectPetUI.h"
 #include "relations/donate/PetDonateMgr.h"
 #include "relations/donate/ui/PetDonateUI.h"
+#include "relations/mating/ui/PetBirthUI.h"
 #include "relations/ui/InterUI.h"

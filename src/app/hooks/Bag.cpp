@@ -18,7 +18,7 @@ void Wiring::ConnectBagHooks() {
     BagMgr::DropItem.Connect([](Ptr<BagItem> item) { BagUse::i().DropItemToScene(std::move(item)); });
     BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
     BagUI::TakeBlessing.Connect([](const Ptr<BagItem>& rune) {
-        // TODO(relations): PetBirthUI takes the rune instead while it is open (OnSelectBlessing)
+        if (const Ref<PetBirthUI> mating = PetBirthUI::i()) return mating->OnSelectBlessing(rune), true;
         if (!PetDonateUI::i()) PetDonateUI::OpenPreCompound(rune);
         return true;
     });
