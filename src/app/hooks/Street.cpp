@@ -9,6 +9,7 @@
 #include "social/Social.h"
 #include "street/scene/StreetScene.h"
 #include "street/ui/StreetUI.h"
+#include "travel/Travel.h"
 
 namespace tamsel {
 namespace {
@@ -56,7 +57,7 @@ void Wiring::ConnectStreetHooks() {
     StreetDoors::OpenNotices.Connect([] { PublicNoticeUI::OpenUI(); });
     StreetDoors::OpenBoards.Connect([] { PhbUI::OpenUI(); });
     StreetDoors::OpenFamilies.Connect([] { FamilyListUI::OpenUI(); });
-    // TODO(travel): StreetDoors::OpenTravel.Connect(...): the travel entry window
+    StreetDoors::OpenTravel.Connect(&TravelUI::OpenUI);
     StreetDoors::OpenRaces.Connect(&SportChooseUI::OpenUI);
     StreetDoors::CloseRaces.Connect(&SportChooseUI::CloseUI);
     // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street; OpenCharmShow: the charm show's stage
