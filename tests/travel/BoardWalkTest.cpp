@@ -80,5 +80,12 @@ TEST_F(BoardWalk, ARollTakesTwoPowerAndWalksItsFace) {
     driver.Run("until visible TipUI\nexpect text TipUI @NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY");
 }
 
+TEST_F(BoardWalk, OpenedAgainTheBoardIsBuiltAfreshAtItsFirstCheck) {
+    Walk(2);
+    TravelMapScene::OpenScene();
+    EXPECT_TRUE(driver.WaitUntil([&] { return TravelMapScene::i() && TravelMapScene::i() != board; }, 20));
+    EXPECT_EQ(TravelMgr::i().m_nCurrentSpaceIdx, 0);
+}
+
 }  // namespace
 }  // namespace tamsel

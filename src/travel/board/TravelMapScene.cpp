@@ -155,9 +155,8 @@ void TravelMapScene::Start() {
 
 void TravelMapScene::OnDestroy() {
     TravelMgr::WaitOverlayClosed.Remove(this);
-    if (instance.Get() != this) return;
-    instance = nullptr;
-    // Opened again while it was open: the new board comes once this one has gone.
+    if (instance.Get() == this) instance = nullptr;
+    // Opened again while it was open (GC has let go of it already): the new board comes once this one has gone.
     if (std::exchange(bReplay, false))
         if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::TravelScene);
 }
