@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/JSONObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/richtext/RichTextView.h"
 #include "social/Social.h"
 #include "tools/drive/Driver.h"
@@ -76,6 +77,12 @@ TEST(ChatVoice, PartsAreJoinedAsTheyComeAndTheMessageIsWholeWithAll) {
     EXPECT_FALSE(combiner.SetDataPart(1, second));
     EXPECT_TRUE(combiner.SetDataPart(0, first));
     EXPECT_EQ(combiner.Data(), (std::vector<float>{3, 4, 1, 2}));
+}
+
+TEST(ChatVoice, AClipHoldsTenSecondsAtMost) {
+    const std::vector<float> twelve(ChatConst::FREQUENCY * 12, 0.5f), three(ChatConst::FREQUENCY * 3, 0.5f);
+    EXPECT_FLOAT_EQ(ChatAction::MakeClip(twelve, "long")->Length(), 10);
+    EXPECT_FLOAT_EQ(ChatAction::MakeClip(three, "short")->Length(), 3);
 }
 
 TEST(ChatTables, FacesAndBubbleStyles) {
