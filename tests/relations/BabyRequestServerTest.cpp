@@ -104,6 +104,9 @@ TEST_F(MatingGame, ACertainMatingConceivesAndUsesTheRunes) {
     ASSERT_EQ(RetType(won), 0);  // 70 stored and 30 of the rune
     EXPECT_EQ(Int(won["pets_data"]["pets_data_json"], "baby_time"), 4320);
     EXPECT_EQ(Int(won["pets_data"]["pets_data_json"], "par_pet_id"), theirs);
+    now = now + 61 * 60;  // she carries a minute less for every minute of the server's clock
+    EXPECT_EQ(Int(Control(fmt::format("pet show {}", mine))["pets_data_json"], "baby_time"), 4320 - 61);
+    now = now - 61 * 60;
     EXPECT_EQ(Int(won["inter_data"]["inter_data_json"][std::to_string(theirs)], "baby"), 8);
     now = now + 45 * 60;
     EXPECT_EQ(RetType(Mate(14, {{"item_id", "21206001"}, {"idx", Text(rune, "idx")}})), inter::BabyError);

@@ -89,6 +89,9 @@ void Pet::CatchUp() const {
     if (const Time slept = ParseDate(Text(Inner(), "sick_sleep_time")); slept && slept + HealingSleep <= world.Now())
         Cure();
     Owner().IsResident() && !FosterId() ? WakeAtResidents(*this) : Decay(*this);
+    // A pregnancy counts down by the minutes of the server's clock.
+    if (const Time conceived = ParseDate(Text(Inner(), "conceived")))
+        Inner()["baby_time"] = std::max(0, PregnancyMinutes - static_cast<int>((world.Now() - conceived) / Minute));
 }
 
 Json& Pet::Data() const {

@@ -15,6 +15,8 @@ enum PetPlace { FirstFloor = 1, SecondFloor = 2, Depot = 100, FamilyDepot = 200,
 enum Need { Food = 1, Water = 2, Cleanliness = 4, Mood = 8, AllNeeds = 15 };
 
 inline constexpr Time HealingSleep = Hour;
+/// How long a mother carries, in minutes, from her "conceived".
+inline constexpr int PregnancyMinutes = 4320;
 
 /// A handle, to be passed by value. Time has been applied to the record by the time one is handed out.
 class Pet {

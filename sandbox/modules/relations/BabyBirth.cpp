@@ -27,6 +27,7 @@ void GiveBirth(Request& r) {
     const int count = Int(settings, "count") ? Int(settings, "count") : r.Random(1, 2);
     const int litter = MakeLitter(r, mother, father, count, chooser);
     mother.Inner()["baby_time"] = NotPregnant;
+    mother.Inner().erase("conceived");
     pair.SetBabyState(inter::BabyNone);
 
     const User other = mother.Owner().id == me.id ? father.Owner() : mother.Owner();

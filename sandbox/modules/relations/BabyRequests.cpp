@@ -89,6 +89,7 @@ void Conceive(Request& r, Pair& pair) {
     const Pet& mother = *FemaleOf(one, two);
     const Pet& father = mother.id == one.id ? two : one;
     mother.Inner()["baby_time"] = Carrying;
+    mother.Inner()["conceived"] = r.Date();
     mother.Inner().update({{"par_pet_id", father.id}, {"par_pet_name", Text(father.Data(), "pets_name")}});
     father.Inner().update({{"par_pet_id", mother.id}, {"par_pet_name", Text(mother.Data(), "pets_name")}});
     pair.SetBabyState(pair.BabyState() == AcceptedMine ? CarryingMine : CarryingTheirs);
