@@ -42,6 +42,13 @@ int ChosenValue(const InterXmlData& row) {
     return row.vals[Random::Range(0, int(row.vals.size()) - 1)];
 }
 
+/// The other dog's owner, as the relation names it or else as the dog's record does.
+int OwnerOf(const InterData& pair) {
+    if (pair.tUserId) return pair.tUserId;
+    const Ptr<PetData> other = pair.tPetData();
+    return other ? other->userId : 0;
+}
+
 /// A guard robot that keeps strangers from leaving messages turns a gift away too.
 bool RefusesMessages(const UserData& owner) {
     using G = GuardRobotType;
@@ -139,7 +146,7 @@ bool InterMenu::DoSomething(InterSubMenu& entry) {
     if (!CanInteract()) return false;
     if (row.type == C::MATING_TYPE && row.id == C::MATING_ID) return DoMating(row);
     const bool inPark = InterUI::InPark();
-    if (inPark && InterUI::ParkRefuses(pair.tUserId ? pair.tUserId : pair.tPetData()->userId)) return true;
+    if (inPark && InterUI::ParkRefuses(OwnerOf(pair))) return true;
     if (row.type == C::INTER_MENU_INTIMACY) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_INTER_QIMMI_HUDONG);
 
     const int change = ChosenValue(row);
@@ -254,7 +261,7 @@ bool InterMenu::CanInteract() {
 void InterMenu::OnSendGift() {
     if (!interData) return;
     // The other dog's owner, who in the park is not the host of any house.
-    const int owner = interData->tUserId;
+    const int owner = OwnerOf(*interData);
     if (FrdMgr::i().ContainsFrd(owner)) return SendGift();
     if (UserMgr::i().GetUserData(owner)) return SendGetUserMsgCallback(*GetDto<UserDto>());
     const auto dto = GetDto<UserDto>();
@@ -265,7 +272,7 @@ void InterMenu::OnSendGift() {
 
 void InterMenu::SendGetUserMsgCallback(BaseDto&) {
     if (!interData) return;
-    const Ptr<UserData> owner = UserMgr::i().GetUserData(interData->tUserId);
+    const Ptr<UserData> owner = UserMgr::i().GetUserData(OwnerOf(*interData));
     if (!owner) return;
     if (RefusesMessages(*owner)) return TipMgr::i().Alert(L::TIPS_FOR_CANNOT_LEAVE_MSG);
     SendGift();
