@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "account/login/LoadMgr.h"
 #include "common/TsCfgMgr.h"
 #include "engine/core/Screen.h"
@@ -372,7 +375,7 @@ TEST_F(InGame, AVisitedPlayersPictureThatArrivesAfterGoingHomeIsDropped) {
 
 TEST_F(InGame, AScreenshotIsReportedOnlyOnceItIsInTheAlbum) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / "hud-album";
+    const fs::path dir = fs::path(testing::TempDir()) / fmt::format("hud-album-{}", ::getpid());
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "taken") << "a file where the album should be";
@@ -388,7 +391,7 @@ TEST_F(InGame, AScreenshotIsReportedOnlyOnceItIsInTheAlbum) {
 
 TEST_F(InGame, APhotoThatCannotBeWrittenSaysSoAndTheNextIsReportedOnce) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / "hud-photo";
+    const fs::path dir = fs::path(testing::TempDir()) / fmt::format("hud-photo-{}", ::getpid());
     fs::remove_all(dir);
     fs::create_directories(dir / "shots/ScreenShot.png/in-the-way");
     TsPlat::ablumPath = (dir / "shots").string() + "/";

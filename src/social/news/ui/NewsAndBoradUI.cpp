@@ -13,6 +13,8 @@
 #include "social/gift/GiftData.h"
 #include "social/gift/GiftMgr.h"
 #include "social/gift/GiftProtocol.h"
+#include "social/gift/ui/GiftReceiveUI.h"
+#include "social/gift/ui/GiftUI.h"
 #include "social/news/MsgBoradProtocol.h"
 #include "ui/InputDialogUI.h"
 #include "ui/TsTabButton.h"
@@ -105,13 +107,11 @@ void FreshNewsItem::CheckBtns() {
     const int otherId = other ? other->userId : 0;
     const bool me = otherId == MyId();
     SetActive(btnVisit, otherId != 0 && UserMgr::i().ShowVisitBtn(otherId));
-    // TODO(social): a received gift shows btnView, which opens GiftReceiveUI on it, once that window is there
-    SetActive(btnView, false);
     const bool gift = dynamic_cast<const GiftData*>(freshNewsData.get()) != nullptr;
+    SetActive(btnView, gift);
     SetActive(btnBlackList,
               !gift && !me && otherId != 0 && otherId != FrdConst::T_TS_USER_ID && !FrdMgr::i().ContainsBlack(otherId));
-    // TODO(social): btnSendGift for another player (!gift && !me), once GiftUI is there
-    SetActive(btnSendGift, false);
+    SetActive(btnSendGift, !gift && !me && otherId != 0);
 }
 
 void FreshNewsItem::OnClickItem() {
@@ -130,7 +130,7 @@ void FreshNewsItem::OnClickVisit() {
 
 void FreshNewsItem::OnClickView() {
     HideBtns();
-    // TODO(social): GiftReceiveUI::OpenUI on a received gift
+    if (const Ptr<GiftData> gift = freshNewsData.As<GiftData>()) GiftReceiveUI::OpenUI(gift);
 }
 
 void FreshNewsItem::OnClickBlackList() {
@@ -141,7 +141,7 @@ void FreshNewsItem::OnClickBlackList() {
 void FreshNewsItem::OnClickSendGift() {
     HideBtns();
     if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i()) window->GC();
-    // TODO(social): GiftUI::Open(GiftType::HOME, freshNewsData->userData)
+    GiftUI::Open(GiftType::HOME, freshNewsData->userData);
 }
 
 // A board row

@@ -3,6 +3,7 @@
 #include "common/CommonUtils.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "social/gift/ui/GiftUI.h"
 #include "social/rank/PhbProtocol.h"
 #include "ui/TsTabButton.h"
 #include "ui/WindowKit.h"
@@ -34,8 +35,7 @@ void PhbItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
         labs[column]->SetText(values[column]);
     HideBtns();
     SetActive(btnVisit, !IsMine());
-    // TODO(social): btnGift shown, once OnClickSendGift can open GiftUI
-    SetActive(btnGift, false);
+    SetActive(btnGift, true);
     bg->SetSprite(IsMine() ? "selfBg" : index % 2 == 1 ? "rank_row_odd" : "rank_row_even");
 }
 
@@ -64,7 +64,7 @@ void PhbItem::OnClickSendGift() {
     user->userId = phbData->userId;
     user->nPlate = phbData->platId;
     if (phbData->type == PHBConst::TYPE_LEVEL) user->SetLv(phbData->level);
-    // TODO(social): GiftUI::Open(GiftType::HOME, user)
+    GiftUI::Open(GiftType::HOME, user);
 }
 
 // The window
