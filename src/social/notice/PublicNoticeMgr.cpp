@@ -133,8 +133,7 @@ std::string PublicNoticeMgr::GetFileKey(int type) {
 }
 
 std::string PublicNoticeMgr::GetFileName(int type) {
-    return std::string(FILE_NAME) + "/" + FILE_NAME + "_" + std::to_string(type) + "_" + BaseData::clientNativeVer +
-           "_" + BaseData::clientNativeGGVer;
+    return fmt::format("{0}/{0}_{1}_{2}_{3}", FILE_NAME, type, BaseData::clientNativeVer, BaseData::clientNativeGGVer);
 }
 
 void PublicNoticeMgr::InitFiles() {
