@@ -53,6 +53,22 @@ TEST_F(FamilyServer, AResidentLeaderAgreesAMinuteLater) {
     EXPECT_EQ(Int(family["family_data"]["family_data_json"]["mem_data"][std::to_string(me.id)], "position"), 1);
 }
 
+TEST_F(FamilyServer, TheListComesInPagesOfTenAfterTheCountHeld) {
+    Found();
+    for (int k = 0; k < 8; ++k) {
+        const Player founder = NewPlayer();
+        for (const char* setting : {"level 35", "gold 5000", "bones 100"})
+            Control(fmt::format("as {} set {}", founder.id, setting));
+        ASSERT_EQ(RetType(CallAs(founder.id, "family", 3, Named(fmt::format("Pack {}", k)))), 0);
+    }
+    const auto page = [&](int count) {
+        return Call("family", 1, {{"id", "0"}, {"count", std::to_string(count)}})["family_data"].size();
+    };
+    EXPECT_EQ(page(0), 10u);
+    EXPECT_EQ(page(10), 2u);
+    EXPECT_EQ(page(12), 0u);
+}
+
 TEST_F(FamilyServer, PowersFollowThePositionsAndTargetsLieBelow) {
     const int id = Found();
     const Player other = NewPlayer();

@@ -74,35 +74,35 @@ void GiveLiveness(World& world, Json& family, Json& member, int amount) {
     Add(family, "liveness", given);
 }
 
-Json MemberRecord(World& world, int userId, const Json& member) {
+/// What a member's or an applicant's record tells of the player.
+Json PlayerFields(World& world, int userId) {
     const std::optional<User> user = world.FindUser(userId);
     if (!user) return nullptr;
     const Json& data = user->Data();
     return {{"user_id", userId},
             {"nick_name", Text(data, "nick_name")},
             {"user_level", user->Level()},
-            {"donate_money", Int(member, "donate_money")},
-            {"liveness", LivenessToday(world, member)},
-            {"position", Int(member, "position")},
             {"user_gender", Int(data, "user_gender")},
             {"plate", Int(data, "plate")},
-            {"storage_due_time", Text(member, "storage_due_time")},
             {"head_img", Text(data, "head_img")},
             {"head_img_ver", Int(data, "head_img_ver")}};
 }
 
+Json MemberRecord(World& world, int userId, const Json& member) {
+    Json record = PlayerFields(world, userId);
+    if (record.is_null()) return record;
+    record.update({{"donate_money", Int(member, "donate_money")},
+                   {"liveness", LivenessToday(world, member)},
+                   {"position", Int(member, "position")},
+                   {"storage_due_time", Text(member, "storage_due_time")}});
+    return record;
+}
+
 Json RequestRecord(World& world, int userId, const Json& request) {
-    const std::optional<User> user = world.FindUser(userId);
-    if (!user) return nullptr;
-    const Json& data = user->Data();
-    return {{"user_id", userId},
-            {"nick_name", Text(data, "nick_name")},
-            {"user_level", user->Level()},
-            {"head_img", Text(data, "head_img")},
-            {"head_img_ver", Int(data, "head_img_ver")},
-            {"content", Text(request, "content")},
-            {"gmt_create", Text(request, "gmt_create")},
-            {"user_gender", Int(data, "user_gender")}};
+    Json record = PlayerFields(world, userId);
+    if (record.is_null()) return record;
+    record.update({{"content", Text(request, "content")}, {"gmt_create", Text(request, "gmt_create")}});
+    return record;
 }
 
 /// The family as a reply carries it, with the lists that `lists` names, and the tree as `viewer` sees it.
