@@ -6,11 +6,28 @@
 namespace tamsel::PopUps {
 namespace {
 
-/// The first one shows; the rest wait.
+/// In the order they came.
 std::deque<Ref<Node>>& Turns() {
     static std::deque<Ref<Node>> turns;
     std::erase_if(turns, [](const Ref<Node>& window) { return !window; });
     return turns;
+}
+
+/// The one on show, if any.
+Ref<Node>& Shown() {
+    static Ref<Node> shown;
+    return shown;
+}
+
+/// The one on show stays until it closes, unless what the player does now keeps it waiting. Otherwise the first in
+/// turn that may show: one that the player's business keeps waiting lets the next go before it.
+Ref<Node> ShowsNow() {
+    const auto& turns = Turns();
+    const auto free = [](const Ref<Node>& window) { return !Busy(*window); };
+    const Ref<Node>& shown = Shown();
+    if (shown && std::ranges::find(turns, shown) != turns.end() && free(shown)) return shown;
+    const auto first = std::ranges::find_if(turns, free);
+    return first == turns.end() ? Ref<Node>{} : *first;
 }
 
 }  // namespace
@@ -20,26 +37,29 @@ void Join(TsBaseUI& window) {
     Node& node = window.GetNode();
     if (std::ranges::find(turns, &node, &Ref<Node>::Get) != turns.end()) return;
     turns.push_back(node);
-    if (turns.front().Get() != &node) node.SetActive(false);
+    if (turns.size() == 1)
+        Shown() = node;
+    else
+        node.SetActive(false);
 }
 
 void Leave(const TsBaseUI& window) {
     auto& turns = Turns();
     std::erase_if(turns, [&](const Ref<Node>& waiting) { return waiting.Get() == &window.GetNode(); });
-    if (!turns.empty()) turns.front()->SetActive(true);
+    if (Shown().Get() == &window.GetNode()) Shown() = nullptr;
+    Update();
 }
 
 void Update() {
-    const auto& turns = Turns();
-    if (turns.empty()) return;
-    const bool show = !Busy();
-    if (turns.front()->IsActive() != show) turns.front()->SetActive(show);
+    const Ref<Node> shows = ShowsNow();
+    Shown() = shows;
+    for (const Ref<Node>& window : Turns())
+        if (window->IsActive() != (window == shows)) window->SetActive(window == shows);
 }
 
 bool IsWaiting(const Node& window) {
     const auto& turns = Turns();
-    const auto found = std::ranges::find(turns, &window, &Ref<Node>::Get);
-    return found != turns.end() && found != turns.begin();
+    return std::ranges::find(turns, &window, &Ref<Node>::Get) != turns.end() && Shown().Get() != &window;
 }
 
 }  // namespace tamsel::PopUps

@@ -9,8 +9,8 @@
 
 namespace tamsel::PopUps {
 
-/// Whether the player is in the middle of something that a window coming up unasked would break into.
-inline Hook<bool()> Busy;
+/// Whether the player is in the middle of something that the window, coming up unasked, would break into.
+inline Hook<bool(const Node& window)> Busy;
 
 /// From the window's Awake.
 void Join(TsBaseUI& window);

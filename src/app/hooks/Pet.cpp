@@ -19,6 +19,8 @@
 #include "race/Race.h"
 #include "relations/Relations.h"
 #include "social/Social.h"
+#include "tasks/TaskNoticeUI.h"
+#include "tasks/guide/UserGuideUI.h"
 #include "ui/PopUps.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetConst.h"
@@ -42,11 +44,14 @@ void Wiring::ConnectPetHooks() {
     BatheUI::CloseBag.Connect(&BagUI::RemoveUI);
     BatheUI::IsBagShown.Connect([] { return BagUI::i() && BagUI::i()->IsAct(); });
     DressModeUI::RefreshBag.Connect([] { BagUI::FreshBagUI(); });
-    // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball, unless the
-    // new player's guide, which shows each reward as its step ends, is leading.
-    PopUps::Busy.Connect([] {
+    // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball. While the new
+    // player's guide leads, which shows the reward of each task as the task ends, the rest wait for its overlay.
+    PopUps::Busy.Connect([](const Node& window) {
         using Mode = GlobalParameters::Mode;
-        if (UserGuideMgr::i().IsGuideGoing()) return false;
+        if (UserGuideMgr::i().IsGuideGoing()) {
+            const Ref<TaskNoticeUI> task = TaskNoticeUI::i();
+            return UserGuideUI::i() && !(task && &task->GetNode() == &window);
+        }
         return bool(BatheUI::i()) || GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall});
     });
     PetChooseUI::EnterHouse.Connect([] {

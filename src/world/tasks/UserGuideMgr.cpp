@@ -2,6 +2,7 @@
 
 #include "common/Xml.h"
 #include "world/tasks/TaskMgr.h"
+#include "world/user/UserData.h"
 
 namespace tamsel {
 namespace {
@@ -75,6 +76,7 @@ void UserGuideMgr::CloseGuideUI() {
 void UserGuideMgr::EndGuide() {
     guideRecord = {};
     CloseGuideUI();
+    UserData::CelebrateLevelHeldByGuide();
 }
 
 void UserGuideMgr::EndIfLearned() {
@@ -90,6 +92,7 @@ bool UserGuideMgr::bIsSkip() const {
 void UserGuideMgr::SetSkip() {
     TaskMgr::i().taskRecord.skipGuide = TaskConst::SKIP_GUIDE_YES;
     guideRecord = {};
+    UserData::CelebrateLevelHeldByGuide();
 }
 
 bool UserGuideMgr::IsInBagGuide() const {

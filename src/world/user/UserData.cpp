@@ -109,10 +109,16 @@ void UserData::SetLv(int value) {
 
 void UserData::CelebrateLevel() const {
     UserMgr::RefreshTasks();
-    if (UserGuideMgr::i().IsGuideGoing()) return;
+    levelHeldByGuide = UserGuideMgr::i().IsGuideGoing();
+    if (levelHeldByGuide) return;
     UserMgr::Congratulate(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr,
                           LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
     UserMgr::i().SubmitUserInfo(E_SENCE::E_EVEL_UP);
+}
+
+void UserData::CelebrateLevelHeldByGuide() {
+    if (!std::exchange(levelHeldByGuide, false)) return;
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->CelebrateLevel();
 }
 
 void UserData::SetUserExp(int value) {

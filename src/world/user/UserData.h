@@ -90,8 +90,11 @@ public:
     // Level, power and care.
 
     int m_nLv() const { return std::max(level, 1); }
-    /// A rise of the player's own level is celebrated.
+    /// A rise of the player's own level is celebrated, except while the new player's guide runs.
     void SetLv(int value);
+    /// The highest level that the player reached while the guide ran, which passed in silence, is celebrated once it
+    /// is over.
+    static void CelebrateLevelHeldByGuide();
     int UserExp() const { return userExp; }
     void SetUserExp(int value);
     /// The experience gained within the present level, and its share of that level in whole hundredths.
@@ -260,6 +263,7 @@ private:
     std::string StreetItemId(StreetUsedItemData UserData::*slot) const;
     void CelebrateLevel() const;
 
+    static inline bool levelHeldByGuide = false;
     int level = 0, userExp = 0;
     int power = 0, maxPower = 0, care = 0;
     int vipBoneNum = 0;
