@@ -60,7 +60,8 @@ void Wiring::ConnectRelationsHooks() {
     InterUI::ParkRefuses.Connect(ParkRefuses);
     InterUI::StartInPark.Connect(StartInPark);
     InterUI::UseParkItem.Connect([](int itemId, int) { ParkInterUI::UseParkInterItem(itemId); });
-    // TODO(relations): InterUI::OpenMatingGame.Connect(...): PetBirthUI::OpenUI(pair, row)
+    InterUI::OpenMatingGame.Connect(
+        [](const Ptr<InterData>& pair, const InterXmlData& row) { PetBirthUI::OpenUI(pair, row); });
     // TODO(relations): InterUI::ShowBabyRequestPanel.Connect(...): RequestBabyUI's Init(pair) in the window
 }
 
