@@ -279,7 +279,9 @@ void InterMenu::SendGetUserMsgCallback(BaseDto&) {
 }
 
 void InterMenu::SendGift() {
-    // TODO(social): GiftUI::Open(GiftType::FROM_INTER, interData), whose send goes by InterLogic::SendGiftForAdvance
+    if (!interData) return;
+    const int relationCode = GiftMgr::RelationCode(interData->state, InterMgr::GetRealRelationIndex(*interData));
+    GiftUI::Open(GiftType::FROM_INTER, GiftInterTarget{interData, interData->tNickName, relationCode});
 }
 
 void InterMenu::FreshUI(BaseDto& dto) {
