@@ -43,7 +43,7 @@ void Play(const char* sound) {
 }
 
 std::string Icon(const char* name) {
-    return std::string(TravelConst::ICON_FILE_PATH) + name;
+    return fmt::format("{}{}", TravelConst::ICON_FILE_PATH, name);
 }
 
 /// "You got" + what + " x" + how many, or "Lost" + what + " x" + how many for a loss.
