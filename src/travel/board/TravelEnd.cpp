@@ -149,13 +149,13 @@ void TravelMapScene::RePlay() {
     if (!m_data) return;
     if (!TravelMgr::i().IsTheCoutryOpen(m_data->nMapId)) return NoticeUI::INote(LocalLang::OPEN_SOON);
     const Ptr<UserData> me = Me();
-    const std::string hint = me && me->Power() < me->MaxPower() ? LocalLang::TRAVEL_NEED_ENERGY + "," : "";
+    const std::string power = me && me->Power() < me->MaxPower() ? LocalLang::TRAVEL_NEED_ENERGY() : std::string();
     if (BagMgr::i().GetItemNumByItemId(m_data->strTicketId) < m_data->nNeedTicketNum || m_data->nNeedTicketNum <= 0) {
-        const std::string text =
-            hint + LocalLang::NO_ENOUGH_TICKET() + "," + LocalLang::IF_GO_USE_BONE(m_data->nNeedBoneNum);
+        const std::string text = TravelMgr::JoinClauses(
+            {power, LocalLang::NO_ENOUGH_TICKET(), LocalLang::IF_GO_USE_BONE(m_data->nNeedBoneNum)});
         return TipMgr::i().ConfirmWithNoTitle(text, Callback(&TravelMapScene::ConfirmEnter));
     }
-    TipMgr::i().ConfirmWithNoTitle(hint + LocalLang::IF_GO_USE_TICKET(m_data->nNeedTicketNum),
+    TipMgr::i().ConfirmWithNoTitle(TravelMgr::JoinClauses({power, LocalLang::IF_GO_USE_TICKET(m_data->nNeedTicketNum)}),
                                    Callback(&TravelMapScene::EnterByTicket));
 }
 
