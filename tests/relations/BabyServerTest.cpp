@@ -91,7 +91,8 @@ TEST_F(BabyServer, ANameMustBeGivenAndClean) {
 
 TEST_F(BabyServer, MixedParentsGiveMixedBlood) {
     const int litter = Birth(2, FirstChooserIsMother);
-    for (const auto& [key, pup] : Litters(Call("baby", 1))[std::to_string(litter)]["pets_data"].items()) {
+    const Json mine = Litters(Call("baby", 1))[std::to_string(litter)];
+    for (const auto& [key, pup] : mine["pets_data"].items()) {
         const Json& inner = pup["pets_data_json"];
         EXPECT_EQ(Int(inner, "chunzhong"), 0);
         EXPECT_EQ(Int(inner["blood_line_data"], "1") + Int(inner["blood_line_data"], "9"), 10000);
