@@ -2,6 +2,7 @@
 #include "account/login/LoginProtocol.h"
 #include "account/pay/PayProtocol.h"
 #include "bag/BagLogic.h"
+#include "beauty/Beauty.h"
 #include "family/Family.h"
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
@@ -39,7 +40,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<StreetAction>(StreetConst::MSG_VAL);
     actions.AddAction<FrdAction>(FrdConst::MSG_VAL);
     actions.AddAction<ChatAction>(ChatConst::MSG_VAL);
-    // TODO(beauty): actions.AddAction<CharmAction>("charm");
+    actions.AddAction<CharmAction>(CharmConst::MSG_VAL);
     actions.AddAction<MiniGameAction>(MiniGameConst::MSG_VAL);
     actions.AddAction<GiftAction>(GiftConst::MSG_VAL);
     actions.AddAction<PublicNoticeAction>(PublicNoticeConst::MSG_VAL);

@@ -1,4 +1,5 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
+#include "beauty/Beauty.h"
 #include "client/room/AdressCfg.h"
 #include "family/Family.h"
 #include "game/start/Wiring.h"
@@ -41,7 +42,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     FireworksMgr::SetFireworkXml(tables.Plain("park_firework_cfg"));
     FireworksMgr::SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
     TradeMgr::SetXml(tables.Plain("marketFee"));
-    // TODO(beauty): PetPrimpMgr::i().SetCfgXml(tables.Worded("cfg_mlxc"));
+    PetPrimpMgr::SetCfgXml(tables.Worded("cfg_mlxc"));
     // TODO(activities): ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
     // TODO(activities): CommonActivityMgr::i().SetXml(tables.Worded("cfg_activity"));
     RaceMgr::SetXml(tables.Plain("race"));

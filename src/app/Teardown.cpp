@@ -1,5 +1,6 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
 #include "bag/BagUse.h"
+#include "beauty/Beauty.h"
 #include "client/resource/EngineTools.h"
 #include "family/Family.h"
 #include "game/GlobalParameters.h"
@@ -49,6 +50,7 @@ void Wiring::ClearPlayerData() {
     TravelMgr::GC();
     TravelNoticeUI::ClearQueue();  // or the next player would be told what this one found on the board
     RaceMgr::Drop();               // its counts, record, rankings, opponents and friends' dogs; the tables stay
+    PetPrimpMgr::Drop();           // the best score, the ranks and the ranking; the themes stay
     EngineTools::GC();
     // TODO(activities): clear CommonActivityMgr
 }

@@ -1,0 +1,126 @@
+// What the client knows of the charm show: the week's theme, the player's best score and rank, and the part of the
+// ranking loaded so far, merged page by page into one ordered list. It also scores outfits, for the show and for the
+// magical mirror. It knows no window and no stage: it reaches them through its hooks.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "beauty/charm/CharmConst.h"
+#include "beauty/charm/CharmData.h"
+#include "common/Engine.h"
+#include "common/Hook.h"
+#include "common/Manager.h"
+#include "common/Value.h"
+#include "world/items/StdItem.h"
+
+namespace tamsel {
+
+class BagItem;
+class BaseDto;
+
+/// The four parts of an outfit's score as the score text carries them.
+struct PrimpScores {
+    int quality = 0;
+    float match = 0, rarity = 0, total = 0;
+
+    /// "quality_match_rarity_total", the three decimals with at most seven significant digits.
+    std::string ToText() const;
+    /// Reads a score text back; none for a text that is not four numbers.
+    static std::optional<PrimpScores> Parse(std::string_view text);
+};
+
+class PetPrimpMgr : public Manager<PetPrimpMgr> {
+public:
+    using Outfit = std::vector<Ptr<BagItem>>;
+    using RankList = std::vector<Ptr<CharmWrapItemData>>;
+
+    // What the window and the stage answer
+
+    /// Asks the server for the ranking from `rank` rows on (command 1).
+    static inline Hook<void(int rank)> SendRefresh;
+    /// Reports a play's final score, the worn item ids joined by "_" and the dog (command 2).
+    static inline Hook<void(int score, const std::string& clothes, const Ptr<PetData>& pet)> SendScore;
+    /// Scrolls the full ranking so that the row of `rank` comes first.
+    static inline Hook<void(int rank)> ScrollToRank;
+    /// Puts the player's own dog back on the stage.
+    static inline Hook<void()> ShowOwnPet;
+
+    // The outfit score
+
+    /// The score text of an outfit, or "" without a list. The charm show (`SHOWTIME`) matches the week's theme; the
+    /// magical mirror (`MAGICALCHEST`) passes its season and style as `objs[0]` and `objs[1]`, and gets "" with
+    /// fewer. Any other kind scores no match. `dog` plays no part.
+    std::string GetPrimpTotalScores(const Ptr<PetData>& dog, const Outfit* info,
+                                    DressingCompetitionType competitionType, const std::vector<int>& objs = {}) const;
+
+    /// 5 points a quality point.
+    static int GetQualityScore(const Outfit& clothes);
+    /// 2500 when nothing is matched or clashes; more for each item that suits the season or style, less for each
+    /// one that does not.
+    static float GetMatchScore(const Outfit& clothes, ClothesSeason season, ClothesStyle style);
+    /// The mean of the items' points for how few copies exist, × 50; 0 without items.
+    static float GetRarityScores(const Outfit& clothes);
+    /// The points of an item of which `n` copies exist; none for 0 or less.
+    static float RarityPoints(int n);
+
+    static int GetMatchedSeasonNum(const Outfit& clothes, ClothesSeason season);
+    static int GetUnmatchedSeasonNum(const Outfit& clothes, ClothesSeason season);
+    static int GetMatchedStyleNum(const Outfit& clothes, ClothesStyle style);
+    static int GetUnmatchedStyleNum(const Outfit& clothes, ClothesStyle style);
+
+    // The show
+
+    /// The stage has opened: the ranking starts empty and its first page is asked for.
+    void EnterScene();
+    void SendRefrashMsg(int rank) { SendRefresh(rank); }
+    void SendGetScoreMsg(int finalScore, const std::string& cloth, const Ptr<PetData>& currentPet) {
+        SendScore(finalScore, cloth, currentPet);
+    }
+    /// Scrolls to `jumpRank` when that many rows are loaded; whether it did.
+    bool JumpToRank(int jumpRank);
+    void RecoverMyPet() { ShowOwnPet(); }
+
+    // The replies, on their thread
+
+    void ParseRefrashMsg(BaseDto& dto);
+    void ParseScoreMsg(BaseDto& dto);
+    /// Rebuilds `lst` from every record received since the show was entered.
+    void SortAndUpdateData();
+    /// One group of equal points, earlier times first; of equal times, the later in the group first.
+    static RankList SortData(const RankList& list);
+    /// A ranking record as the server sends it.
+    static void ReadRecord(const JsonTable& record, CharmWrapItemData& row);
+
+    /// "xml/lan/<lang>/cfg_mlxc": theme id → theme text; a later id replaces an earlier one.
+    static void SetCfgXml(std::string_view xml);
+    static inline std::map<int, std::string> cfgMainThemeDic;
+
+    RankList lst;
+    OrderedMap<int, JsonTable> userRankDataDic;
+    ClothesSeason mainSeaon = ClothesSeason::AllMatch;
+    int colorTone = 0;
+    ClothesStyle mainStyle = ClothesStyle::AllMatch;
+    std::string mainTheme;
+    int maxId = 0;
+    int myMaxScore = 0;
+    int currEventId = 0;
+    /// As last confirmed by a result shown; 0 for none.
+    int myRank = 0;
+    int myNewRank = 0;
+    /// A score reply has changed `lst`, which the window must show again.
+    bool isNeedRefrashList = false;
+    /// Reaching the end of the full ranking asks for the next page. The window sets it when the full ranking opens,
+    /// a refresh that brings no records clears it.
+    bool isNeedUpdate = true;
+    int needBone = CharmConst::NEED_BONE;
+
+private:
+    /// Moves the player's row of a score reply to its new rank in the loaded list.
+    void PlaceMyRow(const Ptr<CharmWrapItemData>& row, int oldRank);
+};
+
+}  // namespace tamsel
