@@ -24,6 +24,8 @@ struct StreetDoors {
     static inline Hook<void(bool shown)> ShowFriendList;
     /// The race's challenge shows the friends alone: no near players, no black list, no way to close it.
     static inline Hook<void()> ShowFriendsOnly;
+    /// The places menu, while it is out, stands where the friends' corner is.
+    static inline Hook<void(bool shown)> PlacesMenuShown;
 };
 
 }  // namespace tamsel

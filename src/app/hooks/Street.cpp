@@ -68,6 +68,9 @@ void Wiring::ConnectStreetHooks() {
     StreetDoors::ShowFriendList.Connect([](bool shown) {
         if (const Ref<FrdListUI> panel = FrdListUI::i()) panel->DoOpenFrdList(shown);
     });
+    StreetDoors::PlacesMenuShown.Connect([](bool shown) {
+        if (const Ref<FrdListUI> panel = FrdListUI::i()) panel->SetCovered(shown);
+    });
     StreetDoors::ShowFriendsOnly.Connect([] {
         if (const Ref<FrdListUI> panel = ShowFriendPanel()) panel->ShowFriendsOnly();
     });

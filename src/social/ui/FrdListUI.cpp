@@ -190,6 +190,11 @@ void FrdListUI::DoOpenFrdList(bool bOpen) {
     SetActive(m_BtnOpenList, !bOpen);
 }
 
+void FrdListUI::SetCovered(bool covered) {
+    if (covered) SetActive(gFrdList, false);
+    SetActive(m_BtnOpenList, !covered);
+}
+
 void FrdListUI::ShowFriendsOnly() {
     DoOpenFrdList(true);
     OpenTab(FrdConst::TYPE_FRD);

@@ -74,6 +74,8 @@ public:
 
     void Bind(Binder& bind) override;
     void DoOpenFrdList(bool bOpen);
+    /// Something else stands in the list's corner: the list closes, and its button hides until the corner is free.
+    void SetCovered(bool covered);
     /// Only the friends, with neither the other tabs nor the close button.
     void ShowFriendsOnly();
 

@@ -134,6 +134,7 @@ void StreetMainUI::DoOpenMenu(bool open) {
     if (open) {
         m_MenuState = UIState::Opening;
         ShowMenuButtons(true);
+        StreetDoors::PlacesMenuShown(true);
         return SlideMenu(vMenuStart, vMenuEnd, vLeftMenuStart, vLeftMenuEnd);
     }
     if (m_MenuState == UIState::Closing || m_MenuState == UIState::Close) return;
@@ -153,6 +154,7 @@ void StreetMainUI::OnMenuTweenFinish() {
     } else if (m_MenuState == UIState::Closing) {
         m_MenuState = UIState::Close;
         ShowMenuButtons(false);
+        StreetDoors::PlacesMenuShown(false);
     }
 }
 
