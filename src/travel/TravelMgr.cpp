@@ -511,6 +511,10 @@ std::string TravelMgr::JoinClauses(std::initializer_list<std::string_view> claus
     return joined;
 }
 
+std::string TravelMgr::Times(std::string_view what, int count) {
+    return fmt::format("{} x{}", what, count);
+}
+
 bool TravelMgr::bIsSkipIntroduce() {
     return EngineTools::GetPrefsInt(TravelConst::IS_SKIP_INTRODUCE) > 0;
 }

@@ -101,15 +101,15 @@ Routine TravelMapScene::WaitForPopNotice(Ptr<BaseDto> dto) {
 std::string TravelMapScene::Summary(const BaseDto& dto) const {
     std::string lines;
     if (const int energy = dto.GetRecd<int>(TravelConst::ENERGY); energy != 0)
-        lines += LocalLang::MiniGames::FANFANLE_TIPS_SUCC + LocalLang::ENERGY() + "x" + std::to_string(energy) + Br;
+        lines += LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::ENERGY(), energy) + Br;
     if (dto.GetRecd<int>(TravelConst::EMOTION) != 0) lines += LocalLang::PET_TRAVEL_END_ADD_EMOTION + Br;
     if (const int credit = dto.GetRecd<int>(TravelConst::CREDIT); credit != 0)
         lines += LocalLang::TRAVEL_GET_CREDIT(credit) + Br;
     if (const int gold = dto.GetRecd<int>(TravelConst::GAME_MONEY); gold != 0)
-        lines += LocalLang::GOLD + "x" + std::to_string(gold) + Br;
+        lines += TravelMgr::Times(LocalLang::GOLD(), gold) + Br;
     if (const auto parts = text::Split(dto.GetRecd<std::string>(TravelConst::ITEM_ID), '_'); parts.size() >= 2)
         if (const Ptr<StdItem> item = ItemMgr::i().GetStdItem(parts[0]))
-            lines += EscapeMarkup(item->Name()) + "x" + parts[1] + Br;
+            lines += EscapeMarkup(item->Name()) + " x" + parts[1] + Br;
     if (const int points = dto.GetRecd<int>(TravelConst::ACT_POINT); BaseData::IsActTime() && points > 0)
         lines += "[FF0000]" + LocalLang::GET_ACTIVITY_COIN(1, points) + "[-]" + Br;
     return lines + LocalLang::IF_EXIT_TRAVEL_MAP();

@@ -48,8 +48,8 @@ std::string Icon(const char* name) {
 
 /// "You got" + what + " x" + how many, or "Lost" + what + " x" + how many for a loss.
 std::string GotOrLost(const std::string& what, int num) {
-    return (num < 0 ? LocalLang::LOST() : LocalLang::MiniGames::FANFANLE_TIPS_SUCC()) + what + " x" +
-           std::to_string(std::abs(num));
+    return (num < 0 ? LocalLang::LOST() : LocalLang::MiniGames::FANFANLE_TIPS_SUCC()) +
+           TravelMgr::Times(what, std::abs(num));
 }
 
 /// Where coins and bones of that item fly to.
@@ -201,17 +201,17 @@ void TravelMapScene::OnTriggerReply(BaseDto& dto) {
         case Event::E_ENERGY: {
             std::string text;
             if (num >= 0)
-                text = LocalLang::MiniGames::FANFANLE_TIPS_SUCC + LocalLang::ENERGY() + "x" + std::to_string(num);
+                text = LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::ENERGY(), num);
             else if (eventId != 0)
-                text = LocalLang::LOST + LocalLang::ENERGY() + " x" + std::to_string(-num);
+                text = LocalLang::LOST + TravelMgr::Times(LocalLang::ENERGY(), -num);
             else
-                text = GetDecreasePowerDes(TravelMgr::i().m_nCurrentMapId) + LocalLang::ENERGY() + std::to_string(num);
+                text = GetDecreasePowerDes(TravelMgr::i().m_nCurrentMapId) + LocalLang::ENERGY() + " " + std::to_string(num);
             TravelNoticeUI::Note(text, Icon("nengliang"));
             return settle();
         }
         case Event::E_EXP: {
             const std::string text =
-                LocalLang::MiniGames::FANFANLE_TIPS_SUCC + LocalLang::EXP() + " x" + std::to_string(num);
+                LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::EXP(), num);
             if (plain) return TravelNoticeUI::Note(text), settle();
             if (const Ref<Node> icon = IconOf(checkIndex))
                 if (const Ref<TravelCoinPicked> coin = icon->GetComponent<TravelCoinPicked>()) {
@@ -268,7 +268,7 @@ void TravelMapScene::OnTriggerReply(BaseDto& dto) {
 void TravelMapScene::ShowGoods(int checkIndex, int sentType, const std::string& itemId, int num) {
     const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
     const auto notice = [&] {
-        TravelNoticeUI::Note(LocalLang::MiniGames::FANFANLE_TIPS_SUCC + item->Name() + "x" + std::to_string(num),
+        TravelNoticeUI::Note(LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(item->Name(), num),
                              GameTool::GetIcon(item->sId));
         DestroyEventObj(checkIndex);
     };

@@ -25,7 +25,7 @@ Ptr<StdItem> Prototype(const std::string& itemId) {
 }
 
 std::string Gained(const StdItem& item, int count) {
-    return LocalLang::MiniGames::FANFANLE_TIPS_SUCC + item.Name() + " x" + std::to_string(count);
+    return LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(item.Name(), count);
 }
 
 bool IsGold(const std::string& itemId) {

@@ -26,6 +26,8 @@ void TravelMainUI::Awake() {
     closeBgTrans->SetActive(true);
     openBgTrans->SetActive(false);
     handBookRotateSprite->GetNode().SetActive(false);
+    // A card combined: the bar is filled again, and the card shows as collected.
+    TravelMgr::ColorCardCombined.Add(this, [this] { InitUI(); });
 }
 
 void TravelMainUI::Start() {
