@@ -1,11 +1,15 @@
 // The travel board's walk: how far a walk goes and where it stops, which check the journey then counts the dog on,
-// how the dog turns, and what a roll costs.
+// how the dog turns, and what a roll costs; and the boards' scenery, which stands clear of the path.
 #include <gtest/gtest.h>
 
+#include "client/BaseDto.h"
+#include "common/JSONObject.h"
+#include "engine/widgets/Sprite.h"
 #include "tools/drive/Driver.h"
 #include "travel/Travel.h"
 #include "travel/board/RollDiceNum.h"
 #include "travel/board/TravelMapScene.h"
+#include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -78,6 +82,55 @@ TEST_F(BoardWalk, ARollTakesTwoPowerAndWalksItsFace) {
     EXPECT_EQ(me->Power(), 1);
     EXPECT_FALSE(board->diceComp1->IsRolling());
     driver.Run("until visible TipUI\nexpect text TipUI @NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY");
+}
+
+TEST_F(BoardWalk, ARefusedMarkGivesBackTheCoinsItCostAndSettlesItsCheck) {
+    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int before = money.Gold();
+    const auto mark = New<TravelEventItemData>();
+    mark->nCheckIndex = 1;
+    mark->type = E_MAP_CHECK_EVENT_TYPE::E_YELLOW_MARK;
+    mark->eventId = 3;  // Egypt's camel ride, for 30 coins
+    driver.Run("sandbox drop");
+    board->CommonDoEvent(mark);
+    driver.Run("until visible TipUI\ntap TipUI/btnOK");
+    EXPECT_EQ(money.Gold(), before - 30);
+    EXPECT_EQ(board->WaitingTriggers(), 1);
+
+    // The refusal of the landing, which brings no purse of its own.
+    const auto refusal = New<BaseDto>();
+    refusal->resposeJSON = JSONObject::Parse(R"({"ret_val":"1","ret_type":"4"})");
+    refusal->resposeJSON->JustAdd(TravelConst::CHECK_INDEX, 1);
+    board->TriggerCheckEventCallBackFunc(*refusal);
+    EXPECT_EQ(money.Gold(), before);
+    EXPECT_EQ(board->WaitingTriggers(), 0);
+    EXPECT_FALSE(TravelMgr::i().CanDoThisEvent(1));
+}
+
+/// Where a picture of the board lies on it.
+Rect OnBoard(Node& node) {
+    const Rect own = node.GetComponent<Picture>()->LocalRect();
+    const Vec3 at = node.LocalPosition(), scale = node.LocalScale();
+    return {at.x + own.x * scale.x, at.y + own.y * scale.y, own.width * scale.x, own.height * scale.y};
+}
+
+TEST_F(BoardWalk, EveryBoardsSceneryStandsClearOfItsChecks) {
+    for (const int map : {1, 3}) {
+        TravelMgr::i().m_nCurrentMapId = map;
+        board->InitScene();
+        std::vector<Ref<Node>> path, scenery;
+        for (const Ref<Node>& child : board->rootTrans->GetNode().Children()) {
+            if (child->IsDoomed() || !child->GetComponent<Picture>()) continue;
+            (child->Name() == "pad" || child->Name() == "icon" ? path : scenery).push_back(child);
+        }
+        ASSERT_EQ(path.size(), 2 * TravelMgr::i().GetSpaceDataListByType(map)->size()) << map;
+        ASSERT_FALSE(scenery.empty()) << map;
+        for (const Ref<Node>& picture : scenery)
+            for (const Ref<Node>& check : path)
+                EXPECT_TRUE(OnBoard(*picture).Intersection(OnBoard(*check)).IsEmpty())
+                    << picture->Name() << " of map " << map << " stands on a check at "
+                    << check->LocalPosition().x << "," << check->LocalPosition().y;
+    }
 }
 
 TEST_F(BoardWalk, OpenedAgainTheBoardIsBuiltAfreshAtItsFirstCheck) {
