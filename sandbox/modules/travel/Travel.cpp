@@ -69,6 +69,15 @@ Json& NextResult(User user) {
     return user.Doc("travel_next");
 }
 
+/// What a control has fixed for the player's next journey: an event on every check that a first roll reaches, and
+/// shop rows; taken by the next entry.
+Json& NextLayout(User user) {
+    return user.Doc("travel_lay");
+}
+
+/// The checks that one die can reach from the first.
+constexpr int FirstRollReach = 6;
+
 const Row& Country(Request& r, int mapId) {
     return r.Table("xml/lan/cn/cfg_travel_country").Get("map_id", mapId);
 }
@@ -157,6 +166,26 @@ Json DrawShops(Request& r, int mapId, int shops) {
     return all;
 }
 
+/// Lays the events and shop rows that a control fixed for this journey over those drawn.
+void LayFixed(Request& r, int mapId, Json& journey) {
+    Json& fixed = NextLayout(r.Me());
+    if (fixed.contains("event")) {
+        const int last = std::min(FirstRollReach, Int(journey, "checks") - 2);
+        for (int check = 1; check <= last; ++check) {
+            Json event = fixed["event"];
+            event["check_index"] = check;
+            journey["events"][std::to_string(check)] = event;
+        }
+        int shops = 0;
+        for (const auto& [check, event] : journey["events"].items()) shops += Int(event, "type") == Shop;
+        journey["shops"] = DrawShops(r, mapId, shops);
+    }
+    if (fixed.contains("shops"))
+        for (const auto& [shop, rows] : fixed["shops"].items())
+            for (const auto& [row, goods] : rows.items()) journey["shops"][shop][row] = goods;
+    fixed = Json::object();
+}
+
 Json LayOut(Request& r, int mapId, int checks) {
     std::vector<Json> drawn = DrawEvents(r, mapId);
     std::vector<int> places;
@@ -218,6 +247,7 @@ void Enter(Request& r) {
     PayEntry(r, country);
     Json& journey = Journey(r.Me());
     journey = LayOut(r, mapId, CheckCount(*board));
+    LayFixed(r, mapId, journey);
     r.reply["travel_data"] = TravelData(journey);
 }
 
@@ -537,8 +567,16 @@ void AddTravel(Registry& add) {
     add.Control("travel next", "type [num] [sub] [item]", [](Request& r) {
         NextResult(r.Me()) = Result(r.Int("type"), r.IntOr("num"), r.IntOr("sub"), r.TextOr("item"));
     });
+    add.Control("travel lay", "type [num] [sub] [mark] [item]", [](Request& r) {
+        NextLayout(r.Me())["event"] =
+            EventAt(0, r.Int("type"), r.IntOr("num"), r.IntOr("sub"), r.TextOr("item"), r.IntOr("mark"));
+    });
     add.Control("travel shop", "shop row item price [discount] [currency]", [](Request& r) {
-        Current(r)["shops"][r.Text("shop")][r.Text("row")] = {
+        // Before a journey, the row waits for the next one.
+        Json& journey = Journey(r.Me());
+        const bool current = journey.contains("map_id") && Int(journey, "is_exit_scene") == 0;
+        Json& shops = current ? journey["shops"] : NextLayout(r.Me())["shops"];
+        shops[r.Text("shop")][r.Text("row")] = {
             {"item_id", r.Text("item")},
             {"price", r.Int("price")},
             {"discount", r.Has("discount") ? r.Number("discount") : 1.0},
