@@ -17,11 +17,18 @@ namespace {
 
 using namespace engine;
 
-/// A player in a hat on the board of Egypt; every landing is answered by nothing.
+/// A player's dog in a whole outfit on the board of Egypt; every landing is answered by nothing.
 class Board : public Game {
 public:
     Board() {
-        driver.Run("include parts/new-player.drive\nsandbox give 20301001\ninclude parts/travel-go.drive");
+        driver.Run(R"(include parts/new-player.drive
+sandbox dress 10100001
+sandbox dress 10200002
+sandbox dress 10300001
+sandbox dress 10400001
+restart
+include parts/enter.drive
+include parts/travel-go.drive)");
         board = tamsel::TravelMapScene::i();
         if (!board) throw Error("the board did not open");
     }
