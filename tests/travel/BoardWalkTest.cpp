@@ -128,8 +128,8 @@ TEST_F(BoardWalk, EveryBoardsSceneryStandsClearOfItsChecks) {
         for (const Ref<Node>& picture : scenery)
             for (const Ref<Node>& check : path)
                 EXPECT_TRUE(OnBoard(*picture).Intersection(OnBoard(*check)).IsEmpty())
-                    << picture->Name() << " of map " << map << " stands on a check at "
-                    << check->LocalPosition().x << "," << check->LocalPosition().y;
+                    << picture->Name() << " of map " << map << " stands on a check at " << check->LocalPosition().x
+                    << "," << check->LocalPosition().y;
     }
 }
 

@@ -576,11 +576,10 @@ void AddTravel(Registry& add) {
         Json& journey = Journey(r.Me());
         const bool current = journey.contains("map_id") && Int(journey, "is_exit_scene") == 0;
         Json& shops = current ? journey["shops"] : NextLayout(r.Me())["shops"];
-        shops[r.Text("shop")][r.Text("row")] = {
-            {"item_id", r.Text("item")},
-            {"price", r.Int("price")},
-            {"discount", r.Has("discount") ? r.Number("discount") : 1.0},
-            {"currency_type", r.IntOr("currency", GoldCurrency)}};
+        shops[r.Text("shop")][r.Text("row")] = {{"item_id", r.Text("item")},
+                                                {"price", r.Int("price")},
+                                                {"discount", r.Has("discount") ? r.Number("discount") : 1.0},
+                                                {"currency_type", r.IntOr("currency", GoldCurrency)}};
     });
 }
 

@@ -205,13 +205,13 @@ void TravelMapScene::OnTriggerReply(BaseDto& dto) {
             else if (eventId != 0)
                 text = LocalLang::LOST + TravelMgr::Times(LocalLang::ENERGY(), -num);
             else
-                text = GetDecreasePowerDes(TravelMgr::i().m_nCurrentMapId) + LocalLang::ENERGY() + " " + std::to_string(num);
+                text = GetDecreasePowerDes(TravelMgr::i().m_nCurrentMapId) + LocalLang::ENERGY() + " " +
+                       std::to_string(num);
             TravelNoticeUI::Note(text, Icon("nengliang"));
             return settle();
         }
         case Event::E_EXP: {
-            const std::string text =
-                LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::EXP(), num);
+            const std::string text = LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::EXP(), num);
             if (plain) return TravelNoticeUI::Note(text), settle();
             if (const Ref<Node> icon = IconOf(checkIndex))
                 if (const Ref<TravelCoinPicked> coin = icon->GetComponent<TravelCoinPicked>()) {
