@@ -46,7 +46,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<PublicNoticeAction>(PublicNoticeConst::MSG_VAL);
     actions.AddAction<MsgBoradAction>(MsgBoardConst::MSG_VAL);
     actions.AddAction<FreshNewsAction>(MsgConst::MSG_VAL);
-    // TODO(beauty): actions.AddAction<BeautyAction>("bty");
+    actions.AddAction<BeautyAction>(BtyConst::MSG_VAL);
     actions.AddAction<RaceAction>(RaceConst::MSG_VAL);
     actions.AddAction<BabyAction>(BabyConst::MSG_VAL);
     // TODO(activities): actions.AddAction<LoginAwardsAction>("login_reward");

@@ -51,6 +51,7 @@ void Wiring::ClearPlayerData() {
     TravelNoticeUI::ClearQueue();  // or the next player would be told what this one found on the board
     RaceMgr::Drop();               // its counts, record, rankings, opponents and friends' dogs; the tables stay
     PetPrimpMgr::Drop();           // the best score, the ranks and the ranking; the themes stay
+    BeautyMgr::Drop();             // or the next player would find this one's sign-up refused and votes listed
     EngineTools::GC();
     // TODO(activities): clear CommonActivityMgr
 }

@@ -1,6 +1,10 @@
 // What the other features use of the beauty contest and the charm show.
 #pragma once
 
+// The contest: its records and requests.
+#include "beauty/BeautyMgr.h"
+#include "beauty/BeautyProtocol.h"
+
 // The charm show: the outfit score (which the magical mirror shares), the theme and the ranking, and their requests.
 #include "beauty/charm/CharmProtocol.h"
 #include "beauty/charm/PetPrimpMgr.h"

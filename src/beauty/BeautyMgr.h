@@ -1,0 +1,119 @@
+// The beauty contest's records and rules: the contestants of this visit, kept in pages of 20 by number and fetched as
+// the player walks toward the end of what is known; the contest's state; the rank list; the two vote histories; and
+// the find by number. It knows no window: requests for contestants go through the contest window, which answers
+// `SendGet`, and the scene and the window listen to its events.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "beauty/BeautyConst.h"
+#include "beauty/BeautyData.h"
+#include "common/DateTime.h"
+#include "common/Engine.h"
+#include "common/Hook.h"
+#include "common/Manager.h"
+#include "common/Value.h"
+
+namespace tamsel {
+
+class JSONObject;
+
+class BeautyMgr final : public Manager<BeautyMgr> {
+public:
+    using Page = std::map<int, Ptr<BeautyData>>;
+
+    /// The contest window sends a get request from that start offset, with its own call-back.
+    static inline Hook<void(int start)> SendGet;
+    /// The contest street: placing at a number, and filling its platforms again.
+    static inline Event<int> StartAt;
+    static inline Event<> ZonesChanged;
+    /// The window: the find is over, the find panel closes, and no more rank rows are to be asked for.
+    static inline Event<> FindFinished, FindPanelCloses, RankRowsEnded;
+
+    /// The page of a number, from 1: 1 to 20 are page 1.
+    static int PageOf(int no);
+
+    // A visit
+
+    /// Starts a visit: forgets the rank list and asks for page 1.
+    void EnterBeauty();
+    /// Drops the visit's pages and flags.
+    void GC();
+
+    // The pages
+
+    /// Asks for the page; true only when it was served without a request.
+    bool LoadBeautyData(int idx);
+    void AddData(int no, Ptr<BeautyData> data);
+    /// Null for a number without a record.
+    Ptr<BeautyData> GetDataByNo(int no) const;
+    int M_nCurrNo() const { return m_nCurrNo; }
+    /// Standing within 5 of the highest known number asks for the next page, once a visit.
+    void SetM_nCurrNo(int value);
+    const std::map<int, Page>& Pages() const { return mDict; }
+
+    // Finding a number
+
+    /// Asks for the page of a number beyond the known ones; true when it did.
+    bool FindRQ(int no);
+    /// The find is over: the scene stands at the number.
+    void FindDirect(int findRQNo);
+    /// The find brought nothing.
+    void FindFail();
+
+    // The replies
+
+    void ParseBeautyGetMsg(const JSONObject& json);
+    void ParseBeautySignUpMsg(const JSONObject& json);
+    void ParseBeautyVoteMsg(const JSONObject& json);
+    void ParseBeautyRankMsg(const JSONObject& json);
+    void ParseGetBeautyVoteInfoMsg(const JSONObject& json);
+    void DoBeautySignUpFail();
+
+    Ptr<BeautyData> ParseBeautyData(const JsonTable& table, bool isFormServer, bool isAdd);
+    void ParsePetData(const JsonTable& petJson, BeautyData& data) const;
+    void ParseUserData(const JsonTable& userJson, BeautyData& data) const;
+    std::vector<Ptr<BeautyData>> ParseVoteData(const JsonTable& hash, bool isVoteData) const;
+    /// The ranking order: more votes first, then the earlier change.
+    static bool VoteBiger(const BeautyData& b1, const BeautyData& b2);
+    void SortAndUpdateData();
+
+    bool BeautyIsFinished() const { return beautyIsFinished; }
+    bool IsNeedUpdateList() const { return isNeedUpdateList; }
+    void SetIsNeedUpdateList(bool value) { isNeedUpdateList = value; }
+    int CurrentBeautyNO() const { return currentBeautyNO; }
+    bool HasParticipateBeauty() const { return hasParticipateBeauty; }
+    const std::vector<Ptr<BeautyData>>& GetVoteInfoList() const { return voteInfoList; }
+    const std::vector<Ptr<BeautyData>>& GetBeVotedInfoList() const { return beVotedInfoList; }
+
+    int m_nMaxNo = 1;
+    int m_nMinNo = 1;
+    std::vector<int> requestedIdList;
+    DateTime nowServerTime;
+    bool notHaveNewData = false;
+    bool isInFindState = false;
+    bool isFindFail = false;
+    bool isNeedCheckData = false;
+    std::vector<Ptr<BeautyData>> lst;
+    std::map<int, JsonTable> userRankDataDic;
+
+private:
+    /// Counts the records of the top page from its start.
+    void RecountMaxNo();
+    Ptr<BeautyData> EntryRecord(const JsonTable& table) const;
+    std::vector<Ptr<BeautyData>> Ranked(const std::vector<Ptr<BeautyData>>& records) const;
+
+    std::map<int, Page> mDict;
+    int m_nCurrNo = 0;
+    bool beautyIsFinished = false;
+    bool isNeedUpdateList = false;
+    int currentBeautyNO = 0;
+    std::vector<Ptr<BeautyData>> voteInfoList, beVotedInfoList;
+    bool hasParticipateBeauty = false;
+    std::map<int, std::string> mDictRecord;
+    std::map<int, bool> mRecordFlag;
+};
+
+}  // namespace tamsel
