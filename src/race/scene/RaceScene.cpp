@@ -383,6 +383,7 @@ void RaceScene::DoRaceShield() {
     shieldTime = 6;
     if (!isInShield) StartRoutine(CountShieldTime());
     isInShield = true;
+    ShowShieldAura(true);
 }
 
 Routine RaceScene::CountShieldTime() {
@@ -391,6 +392,19 @@ Routine RaceScene::CountShieldTime() {
         --shieldTime;
     }
     isInShield = false;
+    ShowShieldAura(false);
+}
+
+void RaceScene::ShowShieldAura(bool shown) {
+    if (!shown) {
+        if (shieldAura) shieldAura->Destroy();
+        shieldAura = nullptr;
+        return;
+    }
+    if (shieldAura || !racePet) return;
+    shieldAura = Instantiate(ShieldAuraTemplate, racePet);
+    // In the scene's units, whatever the dog's size.
+    shieldAura->SetLocalScale(Vec3(1) / racePet->LocalScale());
 }
 
 void RaceScene::DoRaceEnd() {
@@ -647,6 +661,7 @@ void RaceScene::RaceAgain() {
     barrierNum = 1;
     isJump = hasAccelerated = isStartRace = isReady = isSpecialStart = isCameraInTerminal = isDynamicallyUpdate =
         isInShield = false;
+    ShowShieldAura(false);
     playAnimWhenFall = true;
     ClearCourse();
     targetCamera->SetLocalPosition(Mgr::cameraStartPosition);

@@ -26,6 +26,8 @@ public:
     static constexpr char TrackTemplate[] = "Template/Race/Track";
     static constexpr char SurroundingTemplate[] = "Template/Race/Surrounding";
     static constexpr char TerminalTemplate[] = "Template/Race/Terminal";
+    /// The bubble around the player's dog while a shield protects it.
+    static constexpr char ShieldAuraTemplate[] = "Template/Race/ShieldAura";
     /// By RaceItem − 1.
     static constexpr std::array<const char*, 11> itemTemplates{
         "Template/Race/Banana", "Template/Race/Hurdle", "Template/Race/Mat",    "Template/Race/Mark",
@@ -127,6 +129,7 @@ private:
     Ref<Node> CreateCoursePiece(const char* path, const Ref<Node>& parent, Vec3 position, Vec3 euler, Vec3 scale);
     void PlayRun(float rate);
     Routine CountShieldTime();
+    void ShowShieldAura(bool shown);
 
     static inline Ref<RaceScene> instance;
 
@@ -153,6 +156,7 @@ private:
     float hurdingDistance = 0;
     bool isInShield = false;
     int shieldTime = 0;
+    Ref<Node> shieldAura;
     float timer = 0;
     float fSpeed = 0;
     bool playAnimWhenFall = true;
