@@ -37,7 +37,8 @@ std::vector<Pair> PairsOfUser(World& world, User user) {
 
 void Ask(Request& r, Pair& pair, int baby) {
     Require(pair.State() == Lovers && !pair.SameSex(), StateError);
-    Require(pair.BabyState() == BabyNone || pair.BabyState() == 0, BabyError);
+    // Asked again once the other owner let it wait, or in place of what the other owner asked for.
+    Require(pair.BabyState() < AcceptedMine, BabyError);
     pair.SetBabyState(baby);
     pair.Doc()["baby_req_time"] = r.Date();
     Touch(Pet(r, pair.otherId).Owner());
@@ -130,19 +131,22 @@ void AskAllLovers(Request& r) {
     r.reply["inter_data"] = asked;
 }
 
-/// Residents agree to puppies a minute after they were asked.
-void AnswerForResidents(Request& r) {
-    for (Pair& pair : PairsOfUser(r, r.Me())) {
+}  // namespace
+
+namespace inter {
+
+void AgreeToPuppies(World& world, User user) {
+    for (Pair& pair : PairsOfUser(world, user)) {
         const int baby = pair.BabyState();
         if (baby != AskedMineFirst && baby != AskedTheirsFirst) continue;
-        if (!Pet(r, pair.otherId).Owner().IsResident()) continue;
-        if (ParseDate(Text(pair.Doc(), "baby_req_time")) + ResidentThinks > r.Now()) continue;
+        if (!Pet(world, pair.otherId).Owner().IsResident()) continue;
+        if (ParseDate(Text(pair.Doc(), "baby_req_time")) + ResidentThinks > world.Now()) continue;
         pair.SetBabyState(baby == AskedMineFirst ? AcceptedMine : AcceptedTheirs);
-        Touch(r.Me());
+        Touch(user);
     }
 }
 
-}  // namespace
+}  // namespace inter
 
 void AddBabyRequests(Registry& add) {
     add.Command("inter", 10, AskForPuppies);
@@ -151,7 +155,6 @@ void AddBabyRequests(Registry& add) {
     add.Command("inter", 18, MateAll);
     add.Command("inter", 19, [](Request& r) { r.reply["inter_data"] = ReadyPairs(r).size(); });
     add.Command("inter", 20, AskAllLovers);
-    add.onPoll += AnswerForResidents;
 }
 
 }  // namespace sandbox

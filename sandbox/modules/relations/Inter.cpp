@@ -212,6 +212,7 @@ void AnswerForResidents(Request& r) {
         if (Pet(r, Int(request, "to")).Owner().IsResident()) due.push_back(std::stoi(key));
     }
     for (const int id : due) Answer(r, id, true);
+    AgreeToPuppies(r, r.Me());
 }
 
 void Deliver(Request& r) {

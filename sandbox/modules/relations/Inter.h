@@ -78,5 +78,7 @@ Json AllTables(World& world, User user);
 int HighestIndex(World& world, User one, User other);
 /// The next minute poll of that player brings all of his relations again.
 void Touch(User user);
+/// Residents agree to puppies a minute after they were asked (BabyRequests.cpp); the poll that finds it brings it.
+void AgreeToPuppies(World& world, User user);
 
 }  // namespace sandbox::inter

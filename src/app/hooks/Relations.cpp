@@ -62,7 +62,6 @@ void Wiring::ConnectRelationsHooks() {
     InterUI::UseParkItem.Connect([](int itemId, int) { ParkInterUI::UseParkInterItem(itemId); });
     InterUI::OpenMatingGame.Connect(
         [](const Ptr<InterData>& pair, const InterXmlData& row) { PetBirthUI::OpenUI(pair, row); });
-    // TODO(relations): InterUI::ShowBabyRequestPanel.Connect(...): RequestBabyUI's Init(pair) in the window
 }
 
 }  // namespace tamsel

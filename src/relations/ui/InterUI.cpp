@@ -17,6 +17,7 @@
 #include "relations/InterMgr.h"
 #include "relations/InterProtocol.h"
 #include "relations/ui/InterMenu.h"
+#include "relations/ui/RequestBabyUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagConst.h"
 #include "world/pet/PetData.h"
@@ -59,8 +60,7 @@ void InterUI::Open(Ref<NNPetAI> myAI, Ref<NNPetAI> otherAI, bool isInteraction) 
 
 void InterUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, objMenu1, objMenu2, menu, goFollow, displayInter, objInterProgress, objShowInInteracte,
-                useItemPage, objParkInter, objBaiNian, menus, labInterName, uiSlider, sprInter);
-    BIND_OPTIONAL_FIELDS(bind, requestBabyUI);
+                useItemPage, objParkInter, objBaiNian, menus, labInterName, uiSlider, sprInter, requestBabyUI);
     BIND_HANDLERS(bind, ClickInteraction, ClickParkInteraction, OnClickItem1, OnClickItem2, OnClickItem3, OnClickItem4,
                   OnClickBaiNian, OnCloseMenu);
 }
@@ -112,7 +112,7 @@ void InterUI::ResetUI() {
     objMenu2->SetActive(true);
     objShowInInteracte->SetActive(true);
     objInterProgress->SetActive(false);
-    if (requestBabyUI) requestBabyUI->SetActive(false);
+    requestBabyUI->GetNode().SetActive(false);
     menu->SetActive(true);
     objMenu1->SetActive(true);
     objParkInter->SetActive(InPark());
@@ -331,8 +331,13 @@ void InterUI::CloseSubMenu(InterMenu& shown) {
 
 void InterUI::ShowRequstBabyUI() {
     if (!interData) return;
-    if (requestBabyUI) requestBabyUI->SetActive(true);
-    ShowBabyRequestPanel(interData);
+    menu->SetActive(false);
+    requestBabyUI->GetNode().SetActive(true);
+    requestBabyUI->Init(interData);
+}
+
+void InterUI::BabyRequestClosed() {
+    menu->SetActive(true);
 }
 
 // The park's items

@@ -17,6 +17,7 @@ namespace tamsel {
 class InterMenu;
 class NNPetAI;
 class PetData;
+class RequestBabyUI;
 
 class InterUI final : public TsWindow<InterUI, UILayerDef::BottomLayer> {
 public:
@@ -39,8 +40,6 @@ public:
 
     /// Lovers whose baby request was agreed to play the mating game.
     static inline Hook<void(const Ptr<InterData>& pair, const InterXmlData& row)> OpenMatingGame;
-    /// The panel inside this window with which a player asks the other owner for puppies.
-    static inline Hook<void(const Ptr<InterData>& pair)> ShowBabyRequestPanel;
 
     void Bind(Binder& bind) override;
     void FreshUI(BaseDto& dto) override;
@@ -63,7 +62,9 @@ public:
 
     void OpenSubMenu(int index);
     void FreshCurMenu();
+    /// The panel in which the player asks the other owner for puppies; the ring steps aside meanwhile.
     void ShowRequstBabyUI();
+    void BabyRequestClosed();
     /// Shows a main entry's own group and closes the others' that were shown.
     void CloseSubMenu(InterMenu& menu);
 
@@ -102,7 +103,8 @@ private:
     Ref<NNPetAI> mMyAI, mOtherAI;
     Ptr<InterData> interData;
     Ref<Node> objMenu1, objMenu2, menu, goFollow, displayInter, objInterProgress, objShowInInteracte;
-    Ref<Node> useItemPage, objParkInter, objBaiNian, requestBabyUI;
+    Ref<Node> useItemPage, objParkInter, objBaiNian;
+    Ref<RequestBabyUI> requestBabyUI;
     std::vector<Ref<InterMenu>> menus;
     Ref<Label> labInterName;
     Ref<ProgressBar> uiSlider;

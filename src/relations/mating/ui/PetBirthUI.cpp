@@ -65,7 +65,7 @@ REGISTER_COMPONENT(PetBirthUI);
 // A slot
 
 void ChooseBlessingArr::Bind(Binder& bind) {
-    BIND_FIELDS(bind, texIcon);
+    BIND_FIELDS(bind, texIcon, sprEmpty);
     BIND_MESSAGES(bind, OnSelectBlessing, OnSelectSpecialBlessing);
 }
 
@@ -74,11 +74,13 @@ void ChooseBlessingArr::SetItem(const Ptr<BagItem>& bagItem) {
     item = bagItem;
     GameTool::LoadAndSetIconTexure(bagItem->sId, texIcon);
     texIcon->GetNode().SetActive(true);
+    sprEmpty->SetActive(false);
 }
 
 void ChooseBlessingArr::ClearItem() {
     item = nullptr;
     texIcon->GetNode().SetActive(false);
+    sprEmpty->SetActive(true);
 }
 
 void ChooseBlessingArr::OnSelectBlessing() {

@@ -27,6 +27,7 @@ private:
 
     Ptr<BagItem> item;
     Ref<Picture> texIcon;
+    Ref<Node> sprEmpty;  ///< What the empty slot shows.
 };
 
 class PetBirthUI final : public TsWindow<PetBirthUI> {
