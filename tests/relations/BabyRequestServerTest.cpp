@@ -33,6 +33,9 @@ protected:
 TEST_F(BabyRequests, AskingAndAgreeingKeepWhoChoosesFirst) {
     EXPECT_EQ(Baby(Pair(me.id, 10, mine, theirs, {{"baby", "3"}}), theirs), 3);
     EXPECT_EQ(RetType(Pair(me.id, 10, mine, theirs, {{"baby", "2"}})), inter::BabyError);  // asked already
+    Control(fmt::format("inter set {} {} baby_req_time 121", mine, theirs));
+    EXPECT_EQ(Baby(Pair(me.id, 10, mine, theirs, {{"baby", "3"}}), theirs), 3);  // again, two hours later
+    EXPECT_EQ(RetType(Pair(me.id, 10, mine, theirs, {{"baby", "3"}})), inter::BabyError);
     EXPECT_EQ(Baby(Pair(other.id, 11, theirs, mine), mine), 6);      // the other side chooses first, as asked
     EXPECT_EQ(Int(CallAs(other.id, "inter", 19), "inter_data"), 1);  // ready for either owner
 }

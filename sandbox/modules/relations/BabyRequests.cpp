@@ -14,7 +14,7 @@ constexpr int AcceptedMine = 6, AcceptedTheirs = 7, CarryingMine = 8, CarryingTh
 constexpr int NotPregnant = 100000, Carrying = 4320;
 constexpr int MatingsADay = 5;
 constexpr int NeedsVip = 13;  // a ret_type of its own
-constexpr Time MatingRest = 45 * Minute, ResidentThinks = Minute;
+constexpr Time MatingRest = 45 * Minute, ResidentThinks = Minute, AskedAgainAfter = 2 * 60 * Minute;
 constexpr int LowestRate = 10, RateStep = 10, BonesAStep = 25, BonesOutsideChina = 15;
 constexpr int VipAddRate[] = {0, 0, 0, 5, 10, 15, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
 
@@ -37,8 +37,11 @@ std::vector<Pair> PairsOfUser(World& world, User user) {
 
 void Ask(Request& r, Pair& pair, int baby) {
     Require(pair.State() == Lovers && !pair.SameSex(), StateError);
-    // Asked again once the other owner let it wait, or in place of what the other owner asked for.
-    Require(pair.BabyState() < AcceptedMine, BabyError);
+    // Asked again once the other owner has let it wait two hours, or in place of what the other owner asked for.
+    const int before = pair.BabyState();
+    const bool waiting = before == AskedMineFirst || before == AskedTheirsFirst;
+    Require(before < AcceptedMine, BabyError);
+    Require(!waiting || ParseDate(Text(pair.Doc(), "baby_req_time")) + AskedAgainAfter <= r.Now(), BabyError);
     pair.SetBabyState(baby);
     pair.Doc()["baby_req_time"] = r.Date();
     Touch(Pet(r, pair.otherId).Owner());
