@@ -16,3 +16,4 @@
 #include "relations/donate/ui/PetDonateUI.h"
 #include "relations/mating/ui/PetBirthUI.h"
 #include "relations/ui/InterUI.h"
+#include "relations/ui/PetRelationsPage.h"

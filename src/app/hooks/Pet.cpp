@@ -73,8 +73,12 @@ void Wiring::ConnectPetHooks() {
     });
     PetAction::ReplyReaders[PetConst::CMD_DONATION].Connect(
         [](BaseDto& reply) { PetDonateMgr::i().ParsePetDonateMsg(reply); });
-    // TODO(relations): PetInfoUI::ShowRelations.Connect(...): InterLogic::GetInterData with the pet id, answered to
-    // FreshInterDtoUI
+    PetInfoUI::ShowRelations.Connect([](const Ptr<PetData>& pet) {
+        const Ref<PetInfoUI> window = PetInfoUI::i();
+        if (const Ref<PetRelationsPage> page = window ? window->GetNode().GetComponentInChildren<PetRelationsPage>() : nullptr)
+            page->Show(pet);
+    });
+    PetRelationsPage::CloseWindow.Connect([] { PetInfoUI::Close(); });
     PetInfoUI::OpenDonation.Connect([](const Ptr<PetData>& pet) { PetDonateUI::OpenUI(pet); });
     PetInfoUI::KeptFromPlayer.Connect([](const PetData& pet) {
         return pet.careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD && !FrdMgr::i().ContainsFrd(pet.userId);

@@ -62,7 +62,7 @@ void PetInfoUI::Close() {
 void PetInfoUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, labLevel, labParnterName, labParnterValue, labParentName, labFather, labMother);
     BIND_FIELDS(bind, objTab1, objTab2, objTab1Norm, objTab1Edit, objParents, objFather, objMother, objParnter);
-    BIND_FIELDS(bind, sprIcon, sprCare, sexChange, tab2, objMyBtns, objOtherBtns, age, birthday, chunZhong, gen);
+    BIND_FIELDS(bind, sprIcon, sprCare, sexChange, tabs, objMyBtns, objOtherBtns, age, birthday, chunZhong, gen);
     BIND_FIELDS(bind, xueTong, name, btnRecycle);
     BIND_HANDLERS(bind, OnClickTab, Modify, CancelModify, OnSave, OnClickCare, OnClickSend, OnClickBack);
     BIND_HANDLERS(bind, OnClickDonate, OnClickGetToHome, VisitPartner, VisitFather, VisitMother, GC);
@@ -126,8 +126,7 @@ void PetInfoUI::ShowTab1() {
     objTab1->SetActive(true);
     objTab2->SetActive(false);
     CancelModify();
-    // The relations between dogs come with the breeding; until then their tab stays hidden.
-    tab2->SetActive(false);
+    tabs->SetActive(petData->IsMy());  // only the player's own dogs show their relations
 }
 
 void PetInfoUI::ShowTab2() {

@@ -74,7 +74,7 @@ private:
     Ref<Node> objTab1, objTab2, objTab1Norm, objTab1Edit, objParents, objFather, objMother, objParnter;
     Ref<Sprite> sprIcon, sprCare;
     Ref<SexChange> sexChange;
-    Ref<Node> tab2;
+    Ref<Node> tabs;
     Ref<Node> objMyBtns, objOtherBtns;
     Ref<Button> btnRecycle;
     Ref<SingleNameValue> age, birthday, chunZhong, gen, xueTong;
