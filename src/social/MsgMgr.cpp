@@ -87,10 +87,7 @@ void MsgMgr::DealAlertKind(const Ptr<FreshNewsData>& msg) {
     const std::string& id = msg->msgId;
     if (id == MsgConst::MSG_ID_10002) return Ask(msg, &MsgMgr::OnClickAgreeFrd, nullptr);
     if (id == MsgConst::MSG_ID_10018) return Ask(msg, &MsgMgr::OnClickAgreeAdopt, &MsgMgr::OnClickRefuseAdopt);
-    if (id == MsgConst::MSG_ID_10010) {
-        // TODO(relations): confirm, answered by InterLogic's SendAgreeBirth and SendRefuseBirth with parameters 3 to 5
-        return;
-    }
+    if (id == MsgConst::MSG_ID_10010) return Ask(msg, &MsgMgr::OnClickAgreeBirth, &MsgMgr::OnClickCancelBirth);
     if (id == MsgConst::MSG_ID_10017) return DealMsg10017(*msg);
     if (id == MsgConst::MSG_ID_10019) return DealMsg10019(*msg);
     if (IsOneOf(id, {MsgConst::MSG_ID_10011, MsgConst::MSG_ID_10012, MsgConst::MSG_ID_10016, MsgConst::MSG_ID_10020,
@@ -135,6 +132,22 @@ void MsgMgr::Ask(const Ptr<FreshNewsData>& msg, void (*agree)(const Ptr<FreshNew
 
 void MsgMgr::OnClickAgreeFrd(const Ptr<FreshNewsData>& msg) {
     GetLogic<FrdLogic>().AcceptFrd(SenderId(*msg));
+}
+
+void MsgMgr::OnClickAgreeBirth(const Ptr<FreshNewsData>& msg) {
+    AnswerBirthOf(*msg, true);
+}
+
+void MsgMgr::OnClickCancelBirth(const Ptr<FreshNewsData>& msg) {
+    AnswerBirthOf(*msg, false);
+}
+
+/// Parameters 3 to 5 name the baby state asked for, the other owner's dog and the player's.
+void MsgMgr::AnswerBirthOf(const FreshNewsData& msg, bool agree) {
+    constexpr std::size_t Needed = 6;
+    if (msg.paramStr.size() < Needed || msg.paramArr.size() < Needed) return;
+    AnswerBirth(CommonUtils::ParseInt(Param(msg, 3)), CommonUtils::ParseInt(Param(msg, 4)),
+                CommonUtils::ParseInt(Param(msg, 5)), agree);
 }
 
 void MsgMgr::OnClickAgreeAdopt(const Ptr<FreshNewsData>& msg) {

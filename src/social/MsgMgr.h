@@ -20,6 +20,8 @@ public:
     static inline Hook<void()> BabiesBorn;
     /// The other owner has ended the relation between one of the player's dogs and one of theirs.
     static inline Hook<void(int petId, int otherPetId)> RelationEnded;
+    /// The player agrees to, or refuses, another owner's request for puppies: the pair and the baby state asked.
+    static inline Hook<void(int babyState, int otherPetId, int petId, bool agree)> AnswerBirth;
 
     /// Takes in the "msg_data" of a poll's reply, and deals them a frame later.
     void ParseMsgData(const BaseDto& dto);
@@ -30,6 +32,8 @@ public:
     static void OnClickAgreeFrd(const Ptr<FreshNewsData>& msg);
     static void OnClickAgreeAdopt(const Ptr<FreshNewsData>& msg);
     static void OnClickRefuseAdopt(const Ptr<FreshNewsData>& msg);
+    static void OnClickAgreeBirth(const Ptr<FreshNewsData>& msg);
+    static void OnClickCancelBirth(const Ptr<FreshNewsData>& msg);
 
     /// Received and not dealt yet.
     std::vector<Ptr<FreshNewsData>> msgList;
@@ -39,6 +43,7 @@ private:
     void DealFriendsKind(const FreshNewsData& msg);
     static void Ask(const Ptr<FreshNewsData>& msg, void (*agree)(const Ptr<FreshNewsData>&),
                     void (*refuse)(const Ptr<FreshNewsData>&));
+    static void AnswerBirthOf(const FreshNewsData& msg, bool agree);
     static void DealMsg10017(const FreshNewsData& msg);
     static void DealMsg10019(const FreshNewsData& msg);
 };

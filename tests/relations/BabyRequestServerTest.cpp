@@ -40,6 +40,23 @@ TEST_F(BabyRequests, AskingAndAgreeingKeepWhoChoosesFirst) {
     EXPECT_EQ(Int(CallAs(other.id, "inter", 19), "inter_data"), 1);  // ready for either owner
 }
 
+TEST_F(BabyRequests, AnotherPlayerIsAskedByAMessageThatNamesBothDogsAndWhoChoosesFirst) {
+    ASSERT_EQ(RetType(Pair(me.id, 10, mine, theirs, {{"baby", "2"}})), 0);
+    const Json poll = CallAs(other.id, "ping_pong", 2);
+    ASSERT_EQ(poll["msg_data"].size(), 1u);
+    const Json& message = poll["msg_data"].begin().value();
+    EXPECT_EQ(Text(message, "msg_id"), "10010");
+    const std::vector<std::string> params = Split(FromBase64(Text(message, "param")).value_or(""), '|');
+    ASSERT_EQ(params.size(), 6u);
+    EXPECT_EQ(params[1], "Biscuit");
+    EXPECT_EQ(params[2], "Cocoa");
+    EXPECT_EQ(params[3], "4");  // the asker chooses first, as the other owner sees it
+    EXPECT_EQ(params[4], std::to_string(mine));
+    EXPECT_EQ(params[5], std::to_string(theirs));
+    // What the other owner's game sends when it agrees; that owner then chooses second.
+    EXPECT_EQ(Baby(Pair(other.id, 11, std::stoi(params[5]), std::stoi(params[4]), {{"baby", params[3]}}), mine), 7);
+}
+
 TEST_F(BabyRequests, MatingAllChargesThePriceOfTheRateForEveryReadyPair) {
     Control(fmt::format("inter set {} {} baby 6", mine, theirs));
     Control(fmt::format("as {} set bones 300", me.id));

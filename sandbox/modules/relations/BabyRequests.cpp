@@ -3,6 +3,7 @@
 #include "sandbox/Module.h"
 #include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/relations/Inter.h"
+#include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
 namespace {
@@ -13,6 +14,7 @@ constexpr int AskedMineFirst = 2, AskedTheirsFirst = 3, TheyAskMineFirst = 4, Th
 constexpr int AcceptedMine = 6, AcceptedTheirs = 7, CarryingMine = 8, CarryingTheirs = 9;
 constexpr int NotPregnant = 100000, Carrying = 4320;
 constexpr int MatingsADay = 5;
+constexpr char PuppiesAsked[] = "10010";
 constexpr int NeedsVip = 13;  // a ret_type of its own
 constexpr Time MatingRest = 45 * Minute, ResidentThinks = Minute, AskedAgainAfter = 2 * 60 * Minute;
 constexpr int LowestRate = 10, RateStep = 10, BonesAStep = 25, BonesOutsideChina = 15;
@@ -35,6 +37,16 @@ std::vector<Pair> PairsOfUser(World& world, User user) {
     return pairs;
 }
 
+/// The other owner's game asks whether to agree: who asks, both dogs, the baby state as the other owner sees it, and
+/// the two dogs again by id, the asker's first.
+void TellAsked(Request& r, const Pet& mine, const Pet& theirs, int baby) {
+    const auto name = [](const Pet& pet) { return FromBase64(Text(pet.Data(), "pets_name")).value_or(""); };
+    const int seen = baby == AskedMineFirst ? TheyAskMineFirst : TheyAskTheirsFirst;
+    SendMessage(theirs.Owner(), r.Me(), PuppiesAsked, Dealt,
+                {r.Me().NickName(), name(mine), name(theirs), std::to_string(seen), std::to_string(mine.id),
+                 std::to_string(theirs.id)});
+}
+
 void Ask(Request& r, Pair& pair, int baby) {
     Require(pair.State() == Lovers && !pair.SameSex(), StateError);
     // Asked again once the other owner has let it wait two hours, or in place of what the other owner asked for.
@@ -44,7 +56,9 @@ void Ask(Request& r, Pair& pair, int baby) {
     Require(!waiting || ParseDate(Text(pair.Doc(), "baby_req_time")) + AskedAgainAfter <= r.Now(), BabyError);
     pair.SetBabyState(baby);
     pair.Doc()["baby_req_time"] = r.Date();
-    Touch(Pet(r, pair.otherId).Owner());
+    const Pet mine(r, pair.petId), theirs(r, pair.otherId);
+    Touch(theirs.Owner());
+    if (!theirs.Owner().IsResident()) TellAsked(r, mine, theirs, baby);
 }
 
 void AskForPuppies(Request& r) {

@@ -26,6 +26,13 @@ void Wiring::ConnectSocialHooks() {
         if (GameBridge::tsClient) GetLogic<BabyLogic>().GetBaby();
     });
     MsgMgr::RelationEnded.Connect([](int petId, int otherPetId) { InterMgr::i().Del(petId, otherPetId); });
+    MsgMgr::AnswerBirth.Connect([](int babyState, int otherPetId, int petId, bool agree) {
+        const auto dto = GetDto<InterDto>();
+        dto->babyState = babyState;
+        dto->tPetId = otherPetId;
+        dto->petId = petId;
+        agree ? GetLogic<InterLogic>().SendAgreeBirth(dto) : GetLogic<InterLogic>().SendRefuseBirth(dto);
+    });
     WorldMsgMng::Arrived.Connect(&BrodcastUI::Play);
     BrodcastUI::PlayRain.Connect([](const std::string& itemId, int direct) {
         if (const Ref<TexiaoUI> rain = TexiaoUI::i()) return rain->Play(itemId, direct);
