@@ -75,7 +75,8 @@ void Wiring::ConnectPetHooks() {
         [](BaseDto& reply) { PetDonateMgr::i().ParsePetDonateMsg(reply); });
     PetInfoUI::ShowRelations.Connect([](const Ptr<PetData>& pet) {
         const Ref<PetInfoUI> window = PetInfoUI::i();
-        if (const Ref<PetRelationsPage> page = window ? window->GetNode().GetComponentInChildren<PetRelationsPage>() : nullptr)
+        if (const Ref<PetRelationsPage> page =
+                window ? window->GetNode().GetComponentInChildren<PetRelationsPage>() : nullptr)
             page->Show(pet);
     });
     PetRelationsPage::CloseWindow.Connect([] { PetInfoUI::Close(); });
