@@ -8,6 +8,7 @@
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/relations/Inter.h"
+#include "sandbox/modules/social/Gifts.h"
 #include "sandbox/modules/social/Social.h"
 
 namespace sandbox::inter {
@@ -21,6 +22,8 @@ constexpr char Settings[] = "inter_settings";
 constexpr char RelationEnded[] = "10017";
 constexpr int GreetingPower = 4;
 constexpr char GreetingGift[] = "61500101";
+constexpr char Envelope[] = "61100001";
+constexpr int GiftAsksLa = 101, GiftAsksLove = 110;
 constexpr Time AnswerDelay = Minute;
 /// What a first report may carry beyond the plain band's top.
 constexpr int PlainTop = 14;
@@ -151,6 +154,17 @@ void RequireMayAsk(const Pair& pair, bool love) {
     Require(pair.State() == (pair.SameSex() ? None : La) || (pair.SameSex() && pair.State() == La), StateError);
 }
 
+/// The gift that carries a request reaches another player's gifts, in an envelope if it came without one; residents
+/// answer by themselves. Gives the request's id, which is the gift's.
+int DeliverRequest(Request& r, const Pet& mine, const Pet& other, bool love, const std::string& item,
+                   const std::string& word) {
+    if (other.Owner().IsResident()) return r.NextId("gift");
+    const std::string param =
+        fmt::format("{}|{}|{}|{}", mine.id, other.id, Text(mine.Data(), "pets_name"), Text(other.Data(), "pets_name"));
+    return SendRequestGift(r.Me(), other.Owner(), item.empty() ? Envelope : item, word,
+                           love ? GiftAsksLove : GiftAsksLa, param);
+}
+
 /// A request for the next stage, which a gift of `item` carries, if any. The other owner answers it with 5, 6, 8 or 9.
 void AskFor(Request& r, const Pet& mine, const Pet& other, bool love, const std::string& item,
             const std::string& word) {
@@ -159,13 +173,12 @@ void AskFor(Request& r, const Pet& mine, const Pet& other, bool love, const std:
     if (love) Require(mine.Level() >= LastStageLevel && other.Level() >= LastStageLevel, StateError);
     if (!item.empty()) ChargeFor(r.Me(), ShopRow(r, item));
     if (!pair.Exists()) pair.Create();
-    const int id = r.NextId("inter_gift");
+    const int id = DeliverRequest(r, mine, other, love, item, word);
     r.Doc(Requests, id) = {
         {"pair", pair.Key()}, {"from", mine.id},           {"to", other.id},         {"love", love},
         {"item_id", item},    {"content", ToBase64(word)}, {"before", pair.State()}, {"due", r.Now() + AnswerDelay}};
     pair.SetState(love ? AskedLove : AskedLa);
     pair.Doc()["gift_id"] = id;
-    // TODO(social): the gift reaches the other player's gifts, with the state of the request it carries
     Touch(other.Owner());
 }
 
@@ -183,6 +196,7 @@ void Answer(World& world, int id, bool agree) {
     Pair pair(world, Int(request, "from"), Int(request, "to"));
     Require(pair.State() == (love ? AskedLove : AskedLa), StateError);
     pair.SetState(agree ? (love ? Lovers : La) : Int(request, "before"));
+    AnswerRequestGift(Pet(world, pair.otherId).Owner(), id, agree);
     Touch(Pet(world, pair.petId).Owner());
     Touch(Pet(world, pair.otherId).Owner());
     request.clear();

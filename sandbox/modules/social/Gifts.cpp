@@ -14,7 +14,16 @@ namespace sandbox {
 namespace {
 
 enum GiftKind { Present = 0, Flowers = 1, Exchange = 2 };
-enum GiftState { Sent = 1, Opened = 2, ThankedBack = 3, Thanks = 5, ThanksOpened = 6, Claimed = 7 };
+enum GiftState {
+    Sent = 1,
+    Opened = 2,
+    ThankedBack = 3,
+    Thanks = 5,
+    ThanksOpened = 6,
+    Claimed = 7,
+    AsksLa = 101,
+    AsksLove = 110
+};
 enum GiftRetType { WrongState = 1, GuardRobot = 2, Exchanged = 3, NoCredit = 4, VipTooLow = 5 };
 
 constexpr int LongestWords = 100;
@@ -204,7 +213,8 @@ void Deliver(Request& r) {
     for (auto& [key, gift] : r.Me().Doc(Gifts).items()) {
         maxId = std::max(maxId, Int(gift, "id"));
         const int state = Int(gift, "state");
-        if (Int(gift, "id") > above && (state == Sent || state == Thanks)) records[key] = gift;
+        const bool waits = state == Sent || state == Thanks || state == AsksLa || state == AsksLove;
+        if (Int(gift, "id") > above && waits) records[key] = gift;
     }
     if (!records.empty()) r.reply["gift_data"] = {{"max_id", maxId}, {"gift_data_json", records}};
 }
@@ -213,6 +223,20 @@ void Deliver(Request& r) {
 
 void SendGift(User from, User to, const std::string& itemId, const std::string& words) {
     NewGift(from, to, itemId, words, Sent);
+}
+
+int SendRequestGift(User from, User to, const std::string& itemId, const std::string& words, int state,
+                    const std::string& param) {
+    Json& gift = NewGift(from, to, itemId, words, state);
+    gift["param"] = param;
+    return Int(gift, "id");
+}
+
+void AnswerRequestGift(User to, int id, bool agree) {
+    Json& gifts = to.Doc(Gifts);
+    const auto found = gifts.find(std::to_string(id));
+    if (found == gifts.end()) return;
+    (*found)["state"] = Int(*found, "state") + (agree ? 1 : 2);  // 102 or 103, 111 or 112
 }
 
 Json& UnclaimedPetGift(User user, int giftId) {

@@ -10,6 +10,12 @@ namespace sandbox {
 
 /// A state-1 gift of `itemId` from `from` to `to`, with those words.
 void SendGift(User from, User to, const std::string& itemId, const std::string& words);
+/// A gift that carries a request for the next stage between two dogs, in the state that asks it (101 or 110), with
+/// both dogs' ids and Base64 names, the sender's first, as "param". Gives its id.
+int SendRequestGift(User from, User to, const std::string& itemId, const std::string& words, int state,
+                    const std::string& param);
+/// The receiver has answered the request that gift `id` carried: it shows as agreed or refused.
+void AnswerRequestGift(User to, int id, bool agree);
 /// The user's gift of that id whose item is a breed and that has not become a dog yet; refuses with NoRecord.
 Json& UnclaimedPetGift(User user, int giftId);
 /// A gift that has been handed over.
