@@ -1,9 +1,10 @@
 // "msg_board": the message board of each house, the newest 200 messages. A stranger cannot write on the board of a
 // house whose guard robot keeps messages out; only the owner deletes or clears. The residents greet each other, and
-// a new neighbour, on their boards.
+// a new neighbour, on their boards. Every house has a board on its living-room wall from the first day.
 #include <algorithm>
 
 #include "sandbox/Module.h"
+#include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/social/Social.h"
 
 namespace sandbox {
@@ -16,6 +17,16 @@ constexpr char Board[] = "msg_board";
 
 /// The robot's services that keep messages out: 4 and above.
 constexpr int ForbidsMessages = 4;
+
+constexpr char FirstBoard[] = "42100101";
+constexpr int Lobby = 1;
+
+/// Hangs the first board in a house that has none, a house from a data folder older than the boards too.
+void HangBoard(User user) {
+    for (const auto& [key, entry] : Entries(user))
+        if (KindOf(Text(entry, "item_id")) == ItemKind::MessageBoard) return;
+    GrantPlaced(user, FirstBoard, Lobby);
+}
 
 Json Message(User writer, int id, const std::string& word, const std::string& date) {
     const Json& data = writer.Data();
@@ -106,6 +117,10 @@ void AddBoards(Registry& add) {
         if (greeting.from == resident.id) return;
         Leave(resident, resident.world.GetUser(greeting.from),
               resident.world.Worded(greeting.english, greeting.chinese));
+    };
+    add.onNewAccount += HangBoard;
+    add.onStart += [](World& world) {
+        for (const User& user : world.Users()) HangBoard(user);
     };
     add.onNewAccount += [](User user) {
         if (user.IsResident()) return;
