@@ -25,6 +25,7 @@
 #include "social/gift/ui/ReceivePetFromGiftUI.h"
 #include "social/news/MsgBoradMgr.h"
 #include "social/news/MsgBoradProtocol.h"
+#include "social/news/ui/MsgBoradUI.h"
 #include "social/news/ui/NewsAndBoradUI.h"
 #include "social/notice/PublicNoticeMgr.h"
 #include "social/notice/PublicNoticeProtocol.h"

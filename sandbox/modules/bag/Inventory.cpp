@@ -25,10 +25,12 @@ int SlotsOf(User user, const std::string& tab) {
     return Int(TabSlots(user), tab, FirstSlots);
 }
 
-/// Files goods as a new entry, in the bag and without a search. Numbers are never reused, whoever the owner.
+/// Files goods as a new entry, in the bag and without a search. Numbers are never reused, whoever the owner; goods
+/// that bring a number of their own keep it.
 Json& File(User user, Json goods) {
+    const Json idx = goods.contains("idx") ? goods["idx"] : Json(user.world.NextId("bag"));
     goods.update({{"user_id", user.id},
-                  {"idx", user.world.NextId("bag")},
+                  {"idx", idx},
                   {"gmt_create", user.world.Date()},
                   {"pets_id", 0},
                   {"location", 0},

@@ -60,7 +60,8 @@ Json Grant(User user, const std::string& itemId, int count = 1, bool bound = fal
 /// Gives a piece of furniture that is standing in a location already. Vectors are written "(0, 0, 0)".
 Json& GrantPlaced(User user, const std::string& itemId, int location, const std::string& position = "(0, 0, 0)",
                   const std::string& angles = "(0, 0, 0)");
-/// Hands over what Take returned, with its wear and its expiry. Returns the entry that holds it now.
+/// Hands over what Take returned, with its wear and its expiry, and its number if it has one. Returns the entry that
+/// holds it now.
 Json& Receive(User user, Json goods);
 /// Refuses with BagFull unless the client would find room for that many.
 void RequireRoom(User user, const std::string& itemId, int count = 1);

@@ -20,12 +20,21 @@ constexpr int ForbidsMessages = 4;
 
 constexpr char FirstBoard[] = "42100101";
 constexpr int Lobby = 1;
+/// The boards that every house has are numbered apart, so that the numbers of the bags' other things stay as they were.
+constexpr int FirstBoardNumber = 900'000'000;
 
 /// Hangs the first board in a house that has none, a house from a data folder older than the boards too.
 void HangBoard(User user) {
     for (const auto& [key, entry] : Entries(user))
         if (KindOf(Text(entry, "item_id")) == ItemKind::MessageBoard) return;
-    GrantPlaced(user, FirstBoard, Lobby);
+    World& world = user.world;
+    Json& board = Receive(user, {{"item_id", FirstBoard},
+                                 {"num", 1},
+                                 {"bind", 1},
+                                 {"expire", FreshExpiry(world, Prototype(world, FirstBoard))},
+                                 {"ttl_money", 0},
+                                 {"idx", world.NextId("board", FirstBoardNumber)}});
+    board["location"] = Lobby;
 }
 
 Json Message(User writer, int id, const std::string& word, const std::string& date) {

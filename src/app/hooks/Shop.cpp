@@ -5,6 +5,7 @@
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "shop/ui/ItemDetailUI.h"
+#include "social/Social.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 
@@ -22,6 +23,7 @@ void Wiring::ConnectShopHooks() {
     ShopMgr::FreshBag.Connect([] {
         if (BagUI::IsOpen()) BagUI::FreshBagUI();
     });
+    ShopUI::ShowPromotion.Connect([] { ADUI::OpenUI(true); });
 }
 
 }  // namespace tamsel

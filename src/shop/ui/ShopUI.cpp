@@ -138,7 +138,7 @@ void ShopUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, typeRoot, subRoot, itemRoot, itemScroll, emptyNote, gold, bone, bindBone, vipLevel, goBindBone,
                 m_objBanner, btnLeft, btnRight);
     BIND_OPTIONAL_FIELDS(bind, spMycard, goFreeBone);
-    BIND_HANDLERS(bind, OnClickClose, OnClickLeftArrow, OnClickRightArrow, OnClickCloseBanner);
+    BIND_HANDLERS(bind, OnClickClose, OnClickLeftArrow, OnClickRightArrow, OnClickCloseBanner, OpenMyCard);
 }
 
 void ShopUI::Awake() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/BaseData.h"
+#include "common/Hook.h"
 #include "shop/ShopMgr.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
@@ -33,6 +34,9 @@ public:
     static constexpr int MAX_SHOP_ITEM_PER_ROW = 2;
     static constexpr int PAY_TYPE = 4;
     static constexpr char MYCARD_PAY_FLAG[] = "mycard_pay_flag";
+
+    /// The pay page's advert was tapped: the promotion is shown even to a player who asked to see it no more.
+    static inline Hook<void()> ShowPromotion;
 
     /// Opens it on shop type 0 and its hot goods.
     static void OpenUI();
@@ -73,6 +77,7 @@ private:
     void OnClickRightArrow();
     float PageHeight() const;
     void OnClickCloseBanner() { ShowBanner(false); }
+    void OpenMyCard() { ShowPromotion(); }
     bool ShowMycard() const;
 
     static inline bool bOnlyPayPage = false;

@@ -303,38 +303,54 @@ GiftMgr::Load GiftMgr::LoadFor(const GiftData& gift) {
 
 namespace {
 
-/// The load in the dog's mouth, as each kind lies there.
-Ref<Node> MakeLoad(const GiftMgr::Load& load, Ref<Node> mouth) {
-    using enum GiftMgr::Load::Kind;
-    DebugTool::Log("[GiftMgr.InitMessagerDog] load {} {}{}", static_cast<int>(load.kind), load.itemId, load.texture);
-    Ref<Node> made = load.kind == Box ? EngineTools::GetResources<Node>(GiftBox) : ItemFactory::LoadItem(load.itemId);
+/// Lays a load in the dog's mouth, turned in the world's axes.
+Ref<Node> Lay(Ref<Node> made, const Ref<Node>& mouth, Vec3 position, Vec3 euler, float scale) {
     if (!made) return nullptr;
     made->SetParent(mouth, Keep::LocalPose);
-    switch (load.kind) {
-        case Envelope:
-        case Letter:
-            made->SetLocalPosition({0, -10, 5});
-            made->SetEuler({0, 0, 0});
-            made->SetLocalScale(Vec3(1.3f));
-            break;
-        case Flowers:
-            made->SetLocalPosition({10, 0, 0});
-            made->SetEuler({0, 0, 90});
-            made->SetLocalScale(Vec3(0.5f));
-            break;
-        case Box:
-            made->SetLocalPosition({0, 0, 2});
-            made->SetEuler({0, 0, 0});
-            made->SetLocalScale(Vec3(1));
-            if (const auto renderer = made->GetComponentInChildren<Renderer>())
-                if (const auto texture = EngineTools::GetResources<Texture>(GiftBoxTextures + load.texture))
-                    renderer->OwnMaterial()->SetMainTexture(texture);
-            break;
-    }
+    made->SetLocalPosition(position);
+    made->SetEuler(euler);
+    made->SetLocalScale(Vec3(scale));
     return made;
 }
 
+/// An envelope or a letter: the item's own model, held up in front.
+Ref<Node> GenEnvelop(const std::string& itemId, const Ref<Node>& mouth) {
+    DebugTool::Log("[GiftMgr.GenEnvelop] itemId: {}", itemId);
+    return Lay(ItemFactory::LoadItem(itemId), mouth, {0, -10, 5}, {0, 0, 0}, 1.3f);
+}
+
+/// Flowers lie across the mouth.
+Ref<Node> GenFllowers(const std::string& itemId, const Ref<Node>& mouth) {
+    DebugTool::Log("[GiftMgr.GenFllowers] itemId: {}", itemId);
+    return Lay(ItemFactory::LoadItem(itemId), mouth, {10, 0, 0}, {0, 0, 90}, 0.5f);
+}
+
+/// The gift box, wrapped in the paper that its texture names.
+Ref<Node> GenGiftBox(const std::string& texture, const Ref<Node>& mouth) {
+    DebugTool::Log("[GiftMgr.GenGiftBox] texture: {}", texture);
+    const Ref<Node> box = Lay(EngineTools::GetResources<Node>(GiftBox), mouth, {0, 0, 2}, {0, 0, 0}, 1);
+    if (const auto renderer = box ? box->GetComponentInChildren<Renderer>() : nullptr)
+        if (const auto paper = EngineTools::GetResources<Texture>(GiftBoxTextures + texture))
+            renderer->OwnMaterial()->SetMainTexture(paper);
+    return box;
+}
+
+Ref<Node> MakeLoad(const GiftMgr::Load& load, const Ref<Node>& mouth) {
+    using enum GiftMgr::Load::Kind;
+    switch (load.kind) {
+        case Envelope:
+        case Letter: return GenEnvelop(load.itemId, mouth);
+        case Flowers: return GenFllowers(load.itemId, mouth);
+        case Box: return GenGiftBox(load.texture, mouth);
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void GiftMgr::GiftGotoScreenCallback(NAICallbackDelegateParam&) {
+    // The walk's behaviour hands the gift over and sends the dog away itself.
+}
 
 void GiftMgr::InitMessagerDog(const Ptr<GiftData>& gift, Ref<Node> house) {
     if (!gift || !house) return;
@@ -353,8 +369,8 @@ void GiftMgr::InitMessagerDog(const Ptr<GiftData>& gift, Ref<Node> house) {
     if (home) home->curGiftPetAI = dog;
     nowGiftTf = MakeLoad(LoadFor(*gift), dog->tfTakeParent());
     NAIUtils::SetAI(dog, NAIConst::KEY_SPECIAL);
-    NAIUtils::SetState(dog, NAIStateConst::STATE_HUMER, NAIBehaviorConst::BEHAVIOR_GIFT_GOTO_SCREEN, {},
-                       std::any(gift));
+    NAIUtils::SetState(dog, NAIStateConst::STATE_HUMER, NAIBehaviorConst::BEHAVIOR_GIFT_GOTO_SCREEN,
+                       &GiftMgr::GiftGotoScreenCallback, std::any(gift));
 }
 
 }  // namespace tamsel

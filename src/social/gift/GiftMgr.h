@@ -22,6 +22,7 @@ namespace tamsel {
 
 class BaseDto;
 class PetData;
+struct NAICallbackDelegateParam;
 
 class GiftMgr : public Manager<GiftMgr> {
 public:
@@ -79,6 +80,8 @@ public:
     void RemoveGift(const Ptr<GiftData>& gift);
     /// Makes the sender's dog under `house`, with the gift in its mouth, and sends it to the front of the view.
     void InitMessagerDog(const Ptr<GiftData>& gift, Ref<engine::Node> house);
+    /// The end of the messenger's walk, which has nothing left to do here.
+    static void GiftGotoScreenCallback(NAICallbackDelegateParam& param);
     /// What the messenger carries: an envelope, flowers, a letter or a box, with its texture.
     struct Load {
         enum Kind { Envelope, Flowers, Letter, Box } kind;

@@ -16,6 +16,7 @@
 #include "social/gift/ui/GiftReceiveUI.h"
 #include "social/gift/ui/GiftUI.h"
 #include "social/news/MsgBoradProtocol.h"
+#include "social/news/ui/MsgBoradUI.h"
 #include "ui/InputDialogUI.h"
 #include "ui/TsTabButton.h"
 #include "ui/WidgetTools.h"
@@ -63,6 +64,22 @@ bool CanLeaveMsgTo(const UserData& writer) {
     if (writer.userId == MyId() || !ForbidsMessagesFrom(writer, FrdMgr::i().ContainsFrd(writer.userId))) return true;
     TipMgr::i().Alert(LocalLang::TIPS_FOR_CANNOT_LEAVE_MSG);
     return false;
+}
+
+BoardWindow* BoardOf(const Component& part) {
+    if (const Ref<MsgBoradUI> alone = part.GetNode().GetComponentInParent<MsgBoradUI>()) return alone.Get();
+    if (const Ref<NewsAndBoradUI> news = part.GetNode().GetComponentInParent<NewsAndBoradUI>()) return news.Get();
+    return nullptr;
+}
+
+void ConfirmClearBoard(ParamDtoDelegate reply) {
+    TipMgr::i().Confirm(LocalLang::HINT(), LocalLang::CLEAR_MSG_BORAD_HINT(), LocalLang::CONFIRM(),
+                        [reply = std::move(reply)] {
+                            const auto dto = GetDto<MsgBoradDto>();
+                            dto->uiCallback = reply;
+                            GetLogic<MsgBoradLogic>().ClearMsg(dto);
+                        },
+                        LocalLang::CANCEL(), {});
 }
 
 // A news row
@@ -180,31 +197,31 @@ void MsgBoradItem::CheckBtns() {
 
 void MsgBoradItem::OnClickItem() {
     if (btns->IsActive()) return HideBtns();
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i()) window->HideAllBtns();
+    if (BoardWindow* const window = BoardOf(*this)) window->HideAllBtns();
     CheckBtns();
 }
 
 void MsgBoradItem::OnClickView() {
     HideBtns();
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i()) window->OpenViewDialog(msgBoradData);
+    if (BoardWindow* const window = BoardOf(*this)) window->OpenViewDialog(msgBoradData);
 }
 
 void MsgBoradItem::OnReply() {
     if (!msgBoradData->userData || !CanLeaveMsgTo(*msgBoradData->userData)) return;
     HideBtns();
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i())
-        window->OpenLeaveMsgDialog(ReplyHint(msgBoradData->userData));
+    if (BoardWindow* const window = BoardOf(*this)) window->OpenLeaveMsgDialog(ReplyHint(msgBoradData->userData));
 }
 
 void MsgBoradItem::OnDel() {
     HideBtns();
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i()) window->DelMsg(msgBoradData);
+    if (BoardWindow* const window = BoardOf(*this)) window->DelMsg(msgBoradData);
 }
 
 // The message dialog
 
 void MsgViewDialog::Bind(Binder& bind) {
-    BIND_FIELDS(bind, btnVisit, btnReply, btnBlacked, btnAddFrd, btnDel, labContent, lbTime, lbName, lbLvValue, icon);
+    BIND_FIELDS(bind, btnVisit, btnReply, btnBlacked, btnAddFrd, btnDel, labContent, lbTime, lbName, lbLvHint,
+                lbLvValue, icon);
     BIND_HANDLERS(bind, OnClose, OnVisit, OnReply, OnDel, OnBlacked, OnClickAddFrd);
 }
 
@@ -220,7 +237,8 @@ void MsgViewDialog::Open(const Ptr<MsgBoradData>& data) {
     SetActive(btnAddFrd, !me && !FrdMgr::i().ContainsFrd(writer->userId));
     SetActive(btnDel, home);
     lbName->SetText(writer->m_NickName);
-    lbLvValue->SetText("Lv" + std::to_string(writer->m_nLv()));
+    lbLvHint->SetText("Lv");
+    lbLvValue->SetText(std::to_string(writer->m_nLv()));
     labContent->SetText(data->Content());
     lbTime->SetText(data->DisplayPublishTime());
     GameTool::InitDefaultUserHeadImg(writer, icon);
@@ -237,24 +255,23 @@ void MsgViewDialog::OnVisit() {
     const int writer = msgBoradData->userData->userId;
     if (!UserMgr::i().CanVisitAndHint(writer)) return;
     UserMgr::i().VisitByUserId(writer);
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i()) window->OnClickClose();
+    if (BoardWindow* const window = BoardOf(*this)) window->OnClickClose();
 }
 
 void MsgViewDialog::OnReply() {
     if (!CanLeaveMsgTo(*msgBoradData->userData)) return;
     OnClose();
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i())
-        window->OpenLeaveMsgDialog(ReplyHint(msgBoradData->userData));
+    if (BoardWindow* const window = BoardOf(*this)) window->OpenLeaveMsgDialog(ReplyHint(msgBoradData->userData));
 }
 
 void MsgViewDialog::OnDel() {
     OnClose();
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i()) window->DelMsg(msgBoradData);
+    if (BoardWindow* const window = BoardOf(*this)) window->DelMsg(msgBoradData);
 }
 
 void MsgViewDialog::OnBlacked() {
     OnClose();
-    if (const Ref<NewsAndBoradUI> window = NewsAndBoradUI::i()) window->AddToBlackList(msgBoradData->userData);
+    if (BoardWindow* const window = BoardOf(*this)) window->AddToBlackList(msgBoradData);
 }
 
 void MsgViewDialog::OnClickAddFrd() {
@@ -399,6 +416,10 @@ void NewsAndBoradUI::AddToBlackList(const Ptr<UserData>& data) {
     if (data) FrdMgr::i().OnClickSendBlack(data);
 }
 
+void NewsAndBoradUI::AddToBlackList(const Ptr<MsgBoradData>& data) {
+    if (data) AddToBlackList(data->userData);
+}
+
 void NewsAndBoradUI::DelMsg(const Ptr<MsgBoradData>& data) {
     if (!data) return;
     MsgBoradMgr::i().DelData(data->id);
@@ -432,14 +453,7 @@ void NewsAndBoradUI::CallBackLeaveMsg(const std::string& text) {
 }
 
 void NewsAndBoradUI::OnClickClearMsg() {
-    TipMgr::i().Confirm(LocalLang::HINT(), LocalLang::CLEAR_MSG_BORAD_HINT(), LocalLang::CONFIRM(),
-                        Callback(&NewsAndBoradUI::SendClear), LocalLang::CANCEL(), {});
-}
-
-void NewsAndBoradUI::SendClear() {
-    const auto dto = GetDto<MsgBoradDto>();
-    dto->uiCallback = Callback([this](BaseDto& reply) { FreshUI(reply); });
-    GetLogic<MsgBoradLogic>().ClearMsg(dto);
+    ConfirmClearBoard(Callback([this](BaseDto& reply) { FreshUI(reply); }));
 }
 
 void NewsAndBoradUI::OpenViewDialog(const Ptr<MsgBoradData>& data) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "client/BaseDto.h"
 #include "social/AbstractRecordData.h"
 #include "social/news/MsgBoradMgr.h"
 #include "ui/TsUIWrapContent.h"
@@ -16,6 +17,22 @@ struct TabParam;
 class UserData;
 
 enum class NewsAndBoradUIOpenType { MsgBorad = 0, FreshNews = 1 };
+
+/// What a board's rows and its message dialog ask of the window that holds them: the board tab of the news window,
+/// or the board window on its own.
+class BoardWindow {
+public:
+    virtual void HideAllBtns() = 0;
+    virtual void OpenViewDialog(const Ptr<MsgBoradData>& data) = 0;
+    virtual void AddToBlackList(const Ptr<MsgBoradData>& data) = 0;
+    virtual void DelMsg(const Ptr<MsgBoradData>& data) = 0;
+    /// Asks for a message to the board being visited, with `hintTxt` greyed in the empty input.
+    virtual void OpenLeaveMsgDialog(const std::string& hintTxt) = 0;
+    virtual void OnClickClose() = 0;
+
+protected:
+    ~BoardWindow() = default;
+};
 
 /// A news row (or a received gift's): who, what and when, and a menu of what may be done with that player.
 class FreshNewsItem final : public TsWrapItemAttr {
@@ -81,12 +98,12 @@ public:
     void OnClickAddFrd();
 
     Ref<Button> btnVisit, btnReply, btnBlacked, btnAddFrd, btnDel;
-    Ref<Label> labContent, lbTime, lbName, lbLvValue;
+    Ref<Label> labContent, lbTime, lbName, lbLvHint, lbLvValue;
     Ref<Picture> icon;
     Ptr<MsgBoradData> msgBoradData;
 };
 
-class NewsAndBoradUI final : public TsWindow<NewsAndBoradUI> {
+class NewsAndBoradUI final : public TsWindow<NewsAndBoradUI>, public BoardWindow {
 public:
     static inline NewsAndBoradUIOpenType openType = NewsAndBoradUIOpenType::FreshNews;
 
@@ -99,16 +116,17 @@ public:
     void RequestDatas(bool limitTime);
     void RequestDatasNeedLimitTime() { RequestDatas(true); }
     void RequestDatasNotNeedLimitTime() { RequestDatas(false); }
-    void HideAllBtns();
+    void HideAllBtns() override;
     void GC() override;
-    void OnClickClose() { GC(); }
+    void OnClickClose() override { GC(); }
 
     void AddToBlackList(const Ptr<UserData>& data);
-    void DelMsg(const Ptr<MsgBoradData>& data);
+    void AddToBlackList(const Ptr<MsgBoradData>& data) override;
+    void DelMsg(const Ptr<MsgBoradData>& data) override;
     void OnLeaveMsg();
-    void OpenLeaveMsgDialog(const std::string& hintTxt);
+    void OpenLeaveMsgDialog(const std::string& hintTxt) override;
     void OnClickClearMsg();
-    void OpenViewDialog(const Ptr<MsgBoradData>& data);
+    void OpenViewDialog(const Ptr<MsgBoradData>& data) override;
 
     /// The tab shown: "0" the board, "1" the news, "2" the gifts.
     const std::string& CurType() const { return curType; }
@@ -126,7 +144,6 @@ private:
     void ShowMsgBorad();
     void ShowFreshNews();
     void CallBackLeaveMsg(const std::string& text);
-    void SendClear();
 
     std::string curType;
     Ref<TsUIWrapContent> uiWrapContent;
@@ -134,5 +151,9 @@ private:
 
 /// Whether the player may write to `writer`, and the alert when not.
 bool CanLeaveMsgTo(const UserData& writer);
+/// The board window that `part` lies in.
+BoardWindow* BoardOf(const Component& part);
+/// Asks for a confirmation and then clears the player's own board.
+void ConfirmClearBoard(ParamDtoDelegate reply);
 
 }  // namespace tamsel
