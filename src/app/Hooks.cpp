@@ -33,6 +33,7 @@ void Wiring::ConnectHooks() {
     ConnectParkHooks();
     ConnectTravelHooks();
     ConnectRaceHooks();
+    ConnectActivityHooks();
 }
 
 }  // namespace tamsel

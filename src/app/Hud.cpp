@@ -4,6 +4,8 @@
 #include "account/login/BindAccountUI.h"
 #include "account/login/LoadMgr.h"
 #include "account/ui/SettingUI.h"
+#include "activities/Activities.h"
+#include "client/BaseData.h"
 #include "game/start/Wiring.h"
 #include "house/robot/RobotUI.h"
 #include "hud/MainUI.h"
@@ -29,11 +31,11 @@ void ListButtons() {
         {"mBtnBinAccount", [] { BindAccountUI::OpenUI(); }, {Home | Park, [] { return !LoadMgr::i().bIsHaveBind(); }}},
         {"mBtnWeiyang", [] { RobotUI::OpenUI(RobotUI::FEED_ROBOT); }, {Home}},
         {"mBtnShouhu", [] { RobotUI::OpenUI(RobotUI::DEFEND_ROBOT); }, {Home}},
-        // TODO(activities): {"mBtnActivity", nullptr, {Home, [] { return BaseData::IsActTime(); }}}, once
-        // MainUI::OpenActivity is answered (the display's own click counts the days to the start); the display's
-        // first showing also takes BaseData::IsShowActTime()
-        // TODO(activities): {"btnExchange", [] { ZExchangeUI::OpenUI(); }, {Home | Street, [] { return
-        // !BaseData::IsActTime() && UserMgr::i().IsMyRoom(); }}}
+        // The display's own click counts the days to the start.
+        {"mBtnActivity", nullptr, {Home, [] { return BaseData::IsActTime() || BaseData::IsShowActTime(); }}},
+        {"btnExchange",
+         [] { ZExchangeUI::OpenUI(); },
+         {Home | Street, [] { return !BaseData::IsActTime() && UserMgr::i().IsMyRoom(); }}},
         {"btnPackage",
          [] { GiftPackageUI::OpenUI(); },
          {Home, [] { return UserMgr::i().MyUserData() && UserMgr::i().MyUserData()->showGiftPackage(); }}},

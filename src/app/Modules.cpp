@@ -1,6 +1,7 @@
 // The server's module keys and the classes that handle their replies. The client binds its own two itself.
 #include "account/login/LoginProtocol.h"
 #include "account/pay/PayProtocol.h"
+#include "activities/Activities.h"
 #include "bag/BagLogic.h"
 #include "beauty/Beauty.h"
 #include "family/Family.h"
@@ -60,7 +61,8 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<TradeAction>(TradeConst::MSG_VAL);
     actions.AddAction<TravelAction>(TravelConst::MSG_VAL);
     actions.AddAction<FamilyAction>(FamilyConst::MSG_VAL);
-    // TODO(activities): actions.AddAction<ActivityAction>("activity");
+    actions.AddAction<ActivityAction>(ActivityConst::MSG_VAL);
+    actions.AddAction<ZExchangeAction>(ZExchangeConst::MSG_VAL);
 }
 
 }  // namespace tamsel

@@ -1,5 +1,6 @@
 // What the poll asks for, and the sections of its reply and their owners. Each owner ignores a reply that lacks its
 // section.
+#include "activities/Activities.h"
 #include "game/start/PingPong.h"
 #include "game/start/Wiring.h"
 #include "relations/Relations.h"
@@ -16,7 +17,9 @@ void Wiring::FillPoll(PingPongDto& dto, bool withFriends) {
     }
     dto.wordMaxId = WorldMsgMng::i().maxId;
     dto.giftMaxId = GiftMgr::i().newMaxId;
-    // TODO(activities): dto.uiCallback calls SummerActivityUI's RefreshCurrentPanel if that is open
+    dto.uiCallback = [](BaseDto&) {
+        if (const Ref<SummerActivityUI> window = SummerActivityUI::i()) window->RefreshCurrentPanel();
+    };
 }
 
 void Wiring::ReadPoll(BaseDto& dto) {
@@ -25,7 +28,8 @@ void Wiring::ReadPoll(BaseDto& dto) {
     InterMgr::i().ParseGetFromPingPong(dto);
     FrdMgr::i().ParseOnline(dto);
     PublicNoticeMgr::i().ParseRecord(dto.Recd().Table(PublicNoticeConst::DATA));
-    // TODO(activities): CommonActivityMgr::i().onlineTime takes "online_time", if there is one
+    if (dto.RecHasKey(ActivityConst::ONLINE_ITME))
+        CommonActivityMgr::i().UpdateOnlineTime(dto.GetRecd<int>(ActivityConst::ONLINE_ITME));
     WorldMsgMng::i().ParseData(dto.Recd());
 }
 

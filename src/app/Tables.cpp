@@ -1,4 +1,5 @@
 // The tables and their managers, in the order of loading: a table may refer to those above it.
+#include "activities/Activities.h"
 #include "beauty/Beauty.h"
 #include "client/room/AdressCfg.h"
 #include "family/Family.h"
@@ -43,8 +44,8 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     FireworksMgr::SetFireworkEffectXml(tables.Worded("park_firework_view_cfg"));
     TradeMgr::SetXml(tables.Plain("marketFee"));
     PetPrimpMgr::SetCfgXml(tables.Worded("cfg_mlxc"));
-    // TODO(activities): ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
-    // TODO(activities): CommonActivityMgr::i().SetXml(tables.Worded("cfg_activity"));
+    ZExchangeMgr::i().SetParseXML(tables.Plain("cfg_pay_exchange"));
+    CommonActivityMgr::SetXml(tables.Worded("cfg_activity"));
     RaceMgr::SetXml(tables.Plain("race"));
     RaceMgr::SetXmlAward(tables.Plain("race_award"));
     GiftMgr::i().SetXml(tables.Plain("cfg_gift"));

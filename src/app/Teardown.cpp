@@ -1,4 +1,5 @@
 // What is forgotten at a logout, in order. The client, the pets and the root object are gone by now.
+#include "activities/Activities.h"
 #include "bag/BagUse.h"
 #include "beauty/Beauty.h"
 #include "client/resource/EngineTools.h"
@@ -46,14 +47,16 @@ void Wiring::ClearPlayerData() {
     TipMgr::GC();
     DecreaseFloatTextUI::ClearQueue();  // or the next player would see this one's losses of power drift away
     FamilyMgr::GC();
-    // TODO(activities): clear the activities
+    ActivityMgr::GC();
+    ZExchangeMgr::i().GC();
+    SummerActivityUI::isSending = false;
     TravelMgr::GC();
     TravelNoticeUI::ClearQueue();  // or the next player would be told what this one found on the board
     RaceMgr::Drop();               // its counts, record, rankings, opponents and friends' dogs; the tables stay
     PetPrimpMgr::Drop();           // the best score, the ranks and the ranking; the themes stay
     BeautyMgr::Drop();             // or the next player would find this one's sign-up refused and votes listed
     EngineTools::GC();
-    // TODO(activities): clear CommonActivityMgr
+    CommonActivityMgr::Drop();  // the table stays
 }
 
 }  // namespace tamsel

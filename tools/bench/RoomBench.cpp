@@ -40,14 +40,24 @@ constexpr std::array Furniture{"40200103", "40200104", "40200105", "40200106", "
                                "40400101", "40400102", "40400103", "40400105", "40400106", "40c00101",
                                "40c00102", "43200101", "40500101", "40500102", "40500103", "40500104",
                                "42800101", "42800102", "41e00101", "41e00102", "41e00103", "40600103"};
-constexpr std::array Windows{"BagUI",         "ShopUI",
-                             "MarketUI",      "TaskUI",
-                             "AchievementUI", "SettingUI",
-                             "SelfInfoUI",    "StorageUI",
-                             "PracticeUI",    "TurnCardsUI",
-                             "FanFanLeUI",    "WishFountainUI",
-                             "LuckyNumberUI", "TravelLuckyNumberUI",
-                             "MiniStoryUI",   "BroadJumpEntryUI"};
+constexpr std::array Windows{"BagUI",
+                             "ShopUI",
+                             "MarketUI",
+                             "TaskUI",
+                             "AchievementUI",
+                             "SettingUI",
+                             "SelfInfoUI",
+                             "StorageUI",
+                             "PracticeUI",
+                             "TurnCardsUI",
+                             "FanFanLeUI",
+                             "WishFountainUI",
+                             "LuckyNumberUI",
+                             "TravelLuckyNumberUI",
+                             "MiniStoryUI",
+                             "BroadJumpEntryUI",
+                             "SummerActivityUI",
+                             "ZExchangeUI"};
 constexpr int LivingRoom = 1;
 
 /// The script that fills the house with `extraDogs` more dogs than the first one, dressed, and the furniture.

@@ -1,6 +1,7 @@
 // "pay": bones bought with money. The store stands in for itself here: its purchase is a signed note of the order and
 // the item, and each order is credited once.
 #include "sandbox/Module.h"
+#include "sandbox/modules/activities/Activity.h"
 
 namespace sandbox {
 namespace {
@@ -43,6 +44,7 @@ void Credit(Request& r) {
     if (Add(history, "count", 1) == 1) bones *= FirstPurchaseFactor;
     r.Me().AddPaidBones(bones);
     Add(r.Me().Data(), "vip", bones);
+    CreditPayment(r.Me(), bones);
     r.reply["money_data"] = {{"add_money", bones}};
     r.SendUserData();
 }

@@ -1,4 +1,5 @@
 // The answers to the bag's hooks, and what the bag owes to the features yet to come.
+#include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
 #include "bag/BagUse.h"
@@ -22,8 +23,12 @@ void Wiring::ConnectBagHooks() {
         if (!PetDonateUI::i()) PetDonateUI::OpenPreCompound(rune);
         return true;
     });
-    // TODO(activities): on BagLogic::ChestOpened, with "activity_data", ActivityMgr::i().ParseActivityData, and
-    // the prize window for the reply's "item_id" and "num"
+    BagLogic::ChestOpened.Remove(&Wiring::Listener());
+    BagLogic::ChestOpened.Add(&Wiring::Listener(), [](const BagDto& dto) {
+        if (dto.RecHasKey(ActivityConst::DATA))
+            ActivityMgr::i().ParseActivityData(dto.Recd().Table(ActivityConst::DATA));
+    });
+    // TODO(activities): on BagLogic::ChestOpened, the prize window for the reply's "item_id" and "num"
     BagLogic::InterLevelName.Connect(&InterMgr::DifferentInterLevelNameOf);
     BagLogic::InterLevelOfVisit.Connect([] { return InterMgr::i().GetMaxInterLevelBetweenVisit(); });
     // TODO(activities): BagLogic::OpenEgg.Connect(...): NActEggUI::OpenUI(item)

@@ -26,6 +26,7 @@ void ConnectFamilyHooks();
 void ConnectParkHooks();
 void ConnectTravelHooks();
 void ConnectRaceHooks();
+void ConnectActivityHooks();
 
 /// The owner of the app's listeners to the features' events. Remove it from an event before adding it again, since
 /// the hooks may be connected more than once.

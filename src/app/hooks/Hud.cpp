@@ -1,5 +1,6 @@
 // The head-up display's answers to the hooks of game/Hud.h, and what the display owes to the features yet to come.
 #include "game/Hud.h"
+#include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "game/GameTool.h"
 #include "hud/DecreaseFloatTextUI.h"
@@ -151,7 +152,7 @@ void Wiring::ConnectHudHooks() {
     ConnectHudMenu();
     ConnectHudPanels();
     // What the head-up display owes to the features yet to come
-    // TODO(activities): MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
+    MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
     UserUI::OpenGifts.Connect([] {
         // TODO(activities): at the own place, LoginAwardsUI on the middle layer
         if (!UserMgr::i().IsMyRoom()) GiftUI::Open(GiftType::HOME, UserMgr::i().VisitData());

@@ -86,8 +86,6 @@ void Wiring::ConnectPetHooks() {
     });
     SickUI::Healed.Connect([](Ref<NNPetAI> pet) { Birth::Open(std::move(pet)); });
     PetFactory::OpenStateBar.Connect([](Ref<NNPetAI> pet) { Birth::Open(std::move(pet)); });
-    // TODO(activities): BasePetScript::ActPointEarned.Connect(...): SendAddActPoint for item 61201001; PopActItem
-    // then shows it above pet.PetKey()
 }
 
 }  // namespace tamsel

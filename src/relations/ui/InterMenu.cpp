@@ -287,7 +287,7 @@ void InterMenu::SendGift() {
 void InterMenu::FreshUI(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     if (const Ref<InterUI> ui = InterUI::i()) ui->FreshCurMenu();
-    // TODO(activities): for "inter" 2 with "activity_data", CommonActivityMgr::i().ParseCommonActivityMsg(dto)
+    if (dto.cmd == InterConst::CMD_UPD && dto.RecHasKey("activity_data")) ActivityDataCame(dto);
 }
 
 }  // namespace tamsel

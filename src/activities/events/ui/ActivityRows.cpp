@@ -1,0 +1,152 @@
+#include "activities/events/ui/ActivityRows.h"
+
+#include "activities/events/ActivityProtocol.h"
+#include "activities/events/ui/SummerActivityUI.h"
+#include "client/Prepaid.h"
+#include "common/Text.h"
+#include "engine/widgets/Sprite.h"
+#include "game/tool/Pictures.h"
+#include "ui/WindowKit.h"
+#include "world/items/ItemMgr.h"
+#include "world/items/StdItem.h"
+
+namespace tamsel {
+namespace {
+
+constexpr char ActivityCoin[] = "activity_coin";
+
+/// The activity points that an exchange spends ahead of its reply, back if the server does not agree.
+class ActPointsTaken final : public Prepaid {
+public:
+    explicit ActPointsTaken(int points) : points(points) { CommonActivityMgr::i().actPoints -= points; }
+    void GiveBack(const BaseDto&) override { CommonActivityMgr::i().actPoints += points; }
+
+private:
+    int points;
+};
+
+void ShowSlot(AwardSlots& slots, size_t k, const std::string& itemId, int count) {
+    SetActive(slots.goItemArr[k], true);
+    GameTool::LoadAndSetIconTexure(itemId, slots.ttItemArr[k]);
+    slots.lblItemArr[k]->SetText("X" + std::to_string(count));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CommonActivityRechargeItem);
+REGISTER_COMPONENT(CommonActivityExchangeItem);
+
+void AwardSlots::Show(const CommonActivityData& row, bool points) {
+    bool pointsShown = !points || row.actPoint < 1;
+    for (size_t k = 0; k < goItemArr.size(); ++k) {
+        if (k < row.itemIdList.size()) {
+            ShowSlot(*this, k, row.itemIdList[k], row.itemNumList[k]);
+        } else if (!pointsShown) {
+            ShowSlot(*this, k, ActivityCoin, row.actPoint);
+            pointsShown = true;
+        } else {
+            SetActive(goItemArr[k], false);
+        }
+    }
+}
+
+int AwardSlots::IndexOf(const Node& icon) const {
+    for (size_t k = 0; k < ttItemArr.size(); ++k)
+        if (&ttItemArr[k]->GetNode() == &icon || ttItemArr[k]->GetNode().Parent().Get() == &icon)
+            return static_cast<int>(k);
+    return -1;
+}
+
+std::string AwardNames(const CommonActivityData& row) {
+    const auto name = [](const std::string& itemId) -> std::string {
+        const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
+        return item ? item->Name() : std::string();
+    };
+    if (row.itemIdList.empty()) return name(row.itemId);
+    std::vector<std::string> names;
+    for (const std::string& id : row.itemIdList)
+        if (std::string named = name(id); !named.empty()) names.push_back(std::move(named));
+    return text::Join(names, ",");
+}
+
+// Recharge awards
+
+void CommonActivityRechargeItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, textCondition, textReceived, btnReceive);
+    bind.Field("goItemArr", slots.goItemArr);
+    bind.Field("ttItemArr", slots.ttItemArr);
+    bind.Field("lblItemArr", slots.lblItemArr);
+    BIND_HANDLERS(bind, OnClickBtn, OnClickIcon);
+}
+
+void CommonActivityRechargeItem::SetData(const Ptr<TsWrapItemData>& data, int) {
+    mData = data.As<CommonActivityData>();
+    if (!mData) return;
+    textCondition->SetText(LocalLang::GET_RECHARGE_AWARD(mData->val));
+    slots.Show(*mData, true);
+    SetReceiveBtnState(mData->btnState);
+}
+
+void CommonActivityRechargeItem::SetReceiveBtnState(ReceiveBtnState state) {
+    if (state == ReceiveBtnState::None) return;
+    btnReceive->SetInteractable(state == ReceiveBtnState::CanReceive);
+    SetActive(btnReceive, state != ReceiveBtnState::HasReceived);
+    SetActive(textReceived, state == ReceiveBtnState::HasReceived);
+}
+
+void CommonActivityRechargeItem::OnClickBtn() {
+    if (!mData || !isCanReceive) return;
+    isCanReceive = false;
+    btnReceive->SetTouchable(false);
+    GetLogic<ActivityLogic>().SendCommonActivityMsg(mData->type, SummerActivityUI::NewDto(mData->id));
+}
+
+void CommonActivityRechargeItem::OnClickIcon(Node& icon) {
+    const int k = slots.IndexOf(icon);
+    if (!mData || k < 0 || k >= static_cast<int>(mData->itemIdList.size())) return;  // the points' slot, or none
+    if (const Ptr<StdItem> item = ItemMgr::i().GetStdItem(mData->itemIdList[k]))
+        TipMgr::i().Alert("【" + item->Name() + "】" + item->Des());
+}
+
+// The activity-point exchange
+
+void CommonActivityExchangeItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lblNeedNum, button);
+    bind.Field("goItemArr", slots.goItemArr);
+    bind.Field("ttItemArr", slots.ttItemArr);
+    bind.Field("lblItemArr", slots.lblItemArr);
+    BIND_HANDLERS(bind, OnClickBtn);
+}
+
+void CommonActivityExchangeItem::SetData(const Ptr<TsWrapItemData>& data, int) {
+    mData = data.As<CommonActivityData>();
+    if (!mData) return;
+    slots.Show(*mData, false);
+    lblNeedNum->SetText(std::to_string(CommonActivityMgr::i().actPoints) + "/" + std::to_string(mData->val));
+    SetReceiveBtnState(mData->btnState);
+}
+
+void CommonActivityExchangeItem::SetReceiveBtnState(ReceiveBtnState state) {
+    if (state == ReceiveBtnState::CannotReceive) button->SetInteractable(false);
+    if (state == ReceiveBtnState::CanReceive) button->SetInteractable(true);
+}
+
+void CommonActivityExchangeItem::OnClickBtn() {
+    if (!mData || !isCanReceive) return;
+    isCanReceive = false;
+    if (CommonActivityMgr::i().actPoints < mData->val) {
+        isCanReceive = true;
+        return;
+    }
+    TipMgr::i().Confirm(
+        LocalLang::Beauty::BEAUTY_TIPS, LocalLang::IF_COMBINE(AwardNames(*mData)), LocalLang::ShowTime::MLXC_BTN_OK,
+        [row = mData] { OnOkCallBack(*row); }, LocalLang::MiniGames::BTN_CANCEL, [] { OnCancelCallBack(); });
+}
+
+void CommonActivityExchangeItem::OnOkCallBack(const CommonActivityData& row) {
+    const auto dto = SummerActivityUI::NewDto(row.id);
+    dto->Prepay(New<ActPointsTaken>(row.val));
+    GetLogic<ActivityLogic>().SendCommonActivityMsg(ActivityConst::EXCHANGE_ACTIVITY_ID, dto);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,146 @@
+#include "activities/exchange/ui/ZExchangeUI.h"
+
+#include "engine/widgets/Sprite.h"
+#include "game/tool/Pictures.h"
+#include "shop/Shop.h"
+#include "ui/TsUIWrapContent.h"
+#include "ui/WindowKit.h"
+#include "world/items/ItemMgr.h"
+#include "world/items/StdItem.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+const ZExchangeData& State() {
+    return ZExchangeMgr::i().data;
+}
+
+std::string NameOf(const std::string& itemId) {
+    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
+    return item ? item->Name() : std::string();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ZExchangeUI);
+REGISTER_COMPONENT(ZExchangeItem);
+
+void ZExchangeUI::Bind(Binder& bind) {
+    BIND_FIELDS(bind, tfTop, tfHelp, tfExchage, textScore, textTopic, exchangeContent);
+    BIND_HANDLERS(bind, OnClickHelp, CloseHelpUI, OpenPay, GC);
+}
+
+void ZExchangeUI::Awake() {
+    CloseHelpUI();
+}
+
+void ZExchangeUI::Start() {
+    InitText();
+    SendRefreshMsg();
+}
+
+void ZExchangeUI::SendRefreshMsg() {
+    const auto dto = GetDto<ZExchangeDto>();
+    dto->uiCallback = Callback(&ZExchangeUI::FreshUI);
+    GetLogic<ZExchangeLogic>().Get(dto);
+}
+
+void ZExchangeUI::RefreshCurrentPanel() {
+    InitText();
+}
+
+void ZExchangeUI::InitText() {
+    textScore->SetText(fmt::format("{}: {}", LocalLang::CREDIT, State().nowVal));
+    initTopic();
+    InitFourthPage();
+}
+
+void ZExchangeUI::initTopic() {
+    textTopic->SetText(LocalLang::EXCHANGE_VIP_POINT);
+}
+
+void ZExchangeUI::InitFourthPage() {
+    TsUIWrapContent::List rows;
+    for (const Ptr<CfgExchangeItem>& offer : ZExchangeMgr::i().exchangeList) {
+        if (!ItemMgr::i().HasItem(offer->itemId)) continue;
+        auto row = New<ZExchangeWrapData>();
+        row->cfgItem = offer;
+        row->btnState =
+            State().getCnt(offer->id) < offer->maxCnt ? ReceiveBtnState::CanReceive : ReceiveBtnState::CannotReceive;
+        rows.push_back(row);
+    }
+    exchangeContent->SetItemList(rows);
+}
+
+void ZExchangeUI::OnClickHelp() {
+    SetActive(tfHelp, true);
+    SetActive(tfExchage, false);
+    SetActive(tfTop, false);
+}
+
+void ZExchangeUI::CloseHelpUI() {
+    SetActive(tfHelp, false);
+    SetActive(tfExchage, true);
+    SetActive(tfTop, true);
+}
+
+void ZExchangeUI::OpenPay() {
+    CloseUI();
+    ShopUI::OpenUI(0, 4, 0);
+}
+
+// A row
+
+void ZExchangeItem::Bind(Binder& bind) {
+    BIND_FIELDS(bind, textNum, textNeed, textNeedBone, textName, ttIcon, button, spNew);
+    BIND_HANDLERS(bind, OnClickBtn);
+}
+
+void ZExchangeItem::SetData(const Ptr<TsWrapItemData>& data, int) {
+    mData = data.As<ZExchangeWrapData>();
+    if (!mData) return;
+    Init();
+    SetReceiveBtnState(mData->btnState);
+}
+
+void ZExchangeItem::Init() {
+    const Ptr<CfgExchangeItem> offer = GetCfgItemData();
+    if (!offer) return;
+    textName->SetText(NameOf(offer->itemId));
+    textNeed->SetText(fmt::format("{} {}", offer->need, LocalLang::CREDIT));
+    textNeedBone->SetText(fmt::format("{} {}", offer->bone, LocalLang::BONE));
+    textNum->SetText(std::to_string(State().getCnt(offer->id)) + "/" + std::to_string(offer->maxCnt));
+    GameTool::LoadAndSetIconTexure(offer->itemId, ttIcon);
+    SetActive(spNew, offer->isNew);
+}
+
+void ZExchangeItem::SetReceiveBtnState(ReceiveBtnState state) {
+    if (state == ReceiveBtnState::CannotReceive) button->SetInteractable(false);
+    if (state == ReceiveBtnState::CanReceive) button->SetInteractable(true);
+}
+
+bool ZExchangeItem::CanReceive() const {
+    const Ptr<CfgExchangeItem> offer = GetCfgItemData();
+    return offer && State().getCnt(offer->id) < offer->maxCnt;
+}
+
+void ZExchangeItem::OnClickBtn() {
+    const Ptr<CfgExchangeItem> offer = GetCfgItemData();
+    if (!offer) return;
+    if (State().getCnt(offer->id) >= offer->maxCnt) return TipMgr::i().Alert(LocalLang::EXCHANGED);
+    if (State().nowVal < offer->need) return TipMgr::i().Alert(LocalLang::JIFEN_NOT_RECEIVED(offer->need));
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->moneyData->Bone() < offer->bone) return TipMgr::i().Alert(LocalLang::POOR_BONE);
+    TipMgr::i().ConfirmWithCancel(LocalLang::IF_COMBINE(NameOf(offer->itemId)),
+                                  [id = offer->id] { SendItemExchangeItemMsg(id); }, {});
+}
+
+void ZExchangeItem::SendItemExchangeItemMsg(int id) {
+    const auto dto = GetDto<ZExchangeDto>();
+    dto->id = id;
+    GetLogic<ZExchangeLogic>().Exchange(dto);
+}
+
+}  // namespace tamsel
