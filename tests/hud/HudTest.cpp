@@ -210,8 +210,8 @@ TEST_F(InGame, EachPlaceShowsItsOwnButtons) {
         {"btnTask", {true, true, true, false}},
         {"mBtnOption", {true, false, false, false}},
         {"buffNode", {true, false, false, false}},
-        {"mBtnActivity", {false, false, false, false}},
-        {"btnExchange", {false, false, false, false}},
+        {"mBtnActivity", {true, false, false, false}},  // the festival runs
+        {"btnExchange", {false, false, false, false}},  // only between festivals
         {"btnPackage", {false, false, false, false}},
         {"mBtnAudio", {false, false, false, false}},
         {"mBtnHunli", {false, false, false, false}},

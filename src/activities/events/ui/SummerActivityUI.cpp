@@ -9,10 +9,10 @@
 #include "common/CommonUtils.h"
 #include "common/TsCfgMgr.h"
 #include "engine/widgets/Sprite.h"
-#include "hud/HudTools.h"
 #include "shop/Shop.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsUIWrapContent.h"
+#include "ui/UISound.h"
 #include "ui/WindowKit.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -207,13 +207,13 @@ void SummerActivityUI::OnClickBox(int box) {
 // The recharge button and the world trip
 
 void SummerActivityUI::OnClickRechage() {
-    hud::ClickSound();
+    UISound::Play(AudioConst::MSG_BTN_CLICK);
     GC();
     ShopUI::OpenUI(0, 4, 0);
 }
 
 void SummerActivityUI::OnClickReceiveTripTicket() {
-    hud::ClickSound();
+    UISound::Play(AudioConst::MSG_BTN_CLICK);
     if (BaseData::nowServerDateTime.Date() == Mgr().lastDailyAwardDateTime.Date())
         return TipMgr::i().Alert(LocalLang::HAS_RECEIVE_TRIP_TICKET);
     GetLogic<ActivityLogic>().SendCommonActivityMsg(ActivityConst::DAILY_AWARD, NewDto());
