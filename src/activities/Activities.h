@@ -1,7 +1,10 @@
 // What the other features use of the activities: the activity window and its model, the recharge and exchange
-// panel's model, and the pay-point exchange.
+// panel's model, and the pay-point exchange; the sign-in and its awards, the mirror, the egg and VIP.
 #pragma once
 
+#include "activities/awards/LoginAwardsMgr.h"
+#include "activities/awards/LoginAwardsProtocol.h"
+#include "activities/awards/ui/LoginAwardsUI.h"
 #include "activities/events/ActivityMgr.h"
 #include "activities/events/ActivityProtocol.h"
 #include "activities/events/CommonActivityMgr.h"

@@ -50,7 +50,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<BeautyAction>(BtyConst::MSG_VAL);
     actions.AddAction<RaceAction>(RaceConst::MSG_VAL);
     actions.AddAction<BabyAction>(BabyConst::MSG_VAL);
-    // TODO(activities): actions.AddAction<LoginAwardsAction>("login_reward");
+    actions.AddAction<LoginAwardsAction>(LoginAwardsConst::MSG_VAL);
     actions.AddAction<TaskAction>("task");
     actions.AddAction<AchievementAction>("achieve");
     actions.AddAction<FindPwdAction>("find");

@@ -61,11 +61,11 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
     PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
     AdressCfg::i().SetXml(tables.Plain("adress_cfg"));
-    // TODO(activities): LoginAwardsMgr::i().SetXml(tables.Plain("cfg_login_awards"));
-    // TODO(activities): LoginAwardsMgr::i().SetXmlContinueAwards(tables.Plain("cfg_login_continue_awards"));
-    // TODO(activities): LoginAwardsMgr::i().SetChargeXML(tables.Worded("cfg_charge_awards"));
-    // TODO(activities): LoginAwardsMgr::i().SetInviteXML(tables.Plain("cfg_invite_awards"));
-    // TODO(activities): LoginAwardsMgr::i().SetSuperInviteXML(tables.Plain("cfg_super_invite_awards"));
+    LoginAwardsMgr::i().SetXml(tables.Plain("cfg_login_awards"));
+    LoginAwardsMgr::i().SetXmlContinueAwards(tables.Plain("cfg_login_continue_awards"));
+    LoginAwardsMgr::i().SetChargeXML(tables.Worded("cfg_charge_awards"));
+    LoginAwardsMgr::i().SetInviteXML(tables.Plain("cfg_invite_awards"));
+    LoginAwardsMgr::i().SetSuperInviteXML(tables.Plain("cfg_super_invite_awards"));
     ParkMgr::i().SetParkInterXml(tables.Worded("park_cfg"));
     NAIAnimMgr::i().SetXml(tables.Plain("nai/cfg_naianimation"));
     NAIActionMgr::i().SetXml(tables.Plain("nai/cfg_naiaction"));

@@ -34,7 +34,7 @@ void Wiring::ClearPlayerData() {
     if (StreetMgr::Exists()) StreetMgr::i().Exit();
     StreetMgr::Destory();
     PaintMgr::LogoutGC();
-    // TODO(activities): clear LoginAwardsMgr
+    LoginAwardsMgr::GC();
     ShopMgr::i().GC();
     FrdMgr::Drop();
     FreshNewsMgr::Drop();

@@ -117,8 +117,7 @@ void UserUI::FreshUserUI(const Ptr<UserData>& userData) {
     }
     userName->SetText(userData->m_NickName);
     SetGiftSprite(mine ? GIFT_MINE : GIFT_OTHERS);
-    // TODO(activities): at home the button opens the login awards; until then it shows in a visited house only.
-    SetActive(objGift, !mine);
+    SetActive(objGift, true);
     OnUserLevelChanged(0);
     OnUserPowerChanged(0);
     GameTool::InitDefaultUserHeadImg(userData, head);

@@ -154,8 +154,8 @@ void Wiring::ConnectHudHooks() {
     // What the head-up display owes to the features yet to come
     MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
     UserUI::OpenGifts.Connect([] {
-        // TODO(activities): at the own place, LoginAwardsUI on the middle layer
-        if (!UserMgr::i().IsMyRoom()) GiftUI::Open(GiftType::HOME, UserMgr::i().VisitData());
+        if (UserMgr::i().IsMyRoom()) return LoginAwardsUI::OpenUI();
+        GiftUI::Open(GiftType::HOME, UserMgr::i().VisitData());
     });
     GiftPackageUI::Redeemed.Connect([] {
         if (const Ref<MainUI> hud = MainUI::i())

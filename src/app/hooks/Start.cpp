@@ -1,6 +1,8 @@
 // The root object and the start-up answer the hooks of game/Root.h; what the start owes to the features yet to come.
+#include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "client/GameBridge.h"
+#include "game/GlobalParameters.h"
 #include "game/Root.h"
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
@@ -10,6 +12,8 @@
 #include "game/start/Wiring.h"
 #include "park/Park.h"
 #include "social/Social.h"
+#include "world/tasks/UserGuideMgr.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -73,8 +77,9 @@ void Wiring::ConnectStartHooks() {
     CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
     // The features that act once the player is in, one after the other: the hook has one answer.
     LoadLogic::GameEntered.Connect([] {
-        // TODO(activities): open LoginAwardsUI if awards are left, no guide runs, the player is at home and has not
-        //                   signed today
+        if (LoginAwardsMgr::i().data.leftRandAwardTimes > 0 && !UserGuideMgr::i().IsGuideGoing() &&
+            GlobalParameters::IsHomeLocation() && UserMgr::i().IsMyRoom() && !LoginAwardsMgr::i().bIsTodaySigned())
+            LoginAwardsUI::OpenUI();
         ADUI::OpenUI(false);
     });
     CallFunctions::RoomJoined.Connect([](const std::string& room) { Park::Enter(room); });

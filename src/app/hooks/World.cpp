@@ -2,6 +2,7 @@
 #include "account/login/AuthUI.h"
 #include "account/platform/PlatformMgr.h"
 #include "account/ui/UserUpgradeUI.h"
+#include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
 #include "client/GameBridge.h"
@@ -66,7 +67,8 @@ void Wiring::ConnectWorldHooks() {
         if (FrdMgr::i().ContainsFrd(hostId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_FRIEND);
     });
     // TODO(activities): on UserMgr::VipPrizeReplied, VipMgr::i().ParseVipPackage(json)
-    // TODO(activities): on UserMgr::SignInRead, hand the sign-in state to LoginAwardsMgr::i().data
+    UserMgr::SignInRead.Remove(&Listener());
+    UserMgr::SignInRead.Add(&Listener(), [](const UserData& me) { LoginAwardsMgr::i().data.Read(me); });
 
     // The records of items
     ItemMgr::PriceInShop.Connect(&ShopMgr::PriceOf);

@@ -82,7 +82,13 @@ void ResetDailyValues(UserData& me) {
     me.strokeCoins = DailyStrokeCoins;
     me.nIsOpenedVipPackage = me.nIsGotVipEnergy = me.vipDailyMLXC = me.vipDailyYGDF = 0;
     me.loginAwardsTimes = me.questionMarkCnt = me.treasureCaseCnt = 0;
-    if (now.Month() != before.Month()) me.monthLoginDaysReward.clear();
+    if (now.Month() != before.Month()) {
+        // The sign-in starts the month afresh, as the server does: no day signed, no step claimed or counted.
+        me.monthLoginDaysReward.clear();
+        me.dailySignDays.clear();
+        me.nDaiySignDays = me.loginAwardsResignTimes = 0;
+        UserMgr::SignInRead(me);
+    }
     BaseData::preChkDayServerDateTime = now;
 }
 

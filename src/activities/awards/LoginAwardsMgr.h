@@ -1,0 +1,103 @@
+// The sign-in's tables and the player's state: the days signed this month, the draws left, the month steps, the
+// first-purchase packages and the invited friends.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "activities/awards/LoginAwardsRecords.h"
+#include "common/Manager.h"
+
+namespace tamsel {
+
+class JSONObject;
+class JsonTable;
+class UserData;
+
+/// What the server says of the player's sign-in, taken whole from each of the player's records.
+class LoginAwardsData {
+public:
+    static constexpr std::array continuousDaysStep = {3, 7, 18, 28};
+    /// The days of the continuous-login table that pay each step: the third, reached at 18, pays day 15's row.
+    static constexpr std::array continuousDaysPrize = {3, 7, 15, 28};
+    static constexpr int ChargePackages = 6;
+
+    /// Rebuilds the flags from the record: days of the server's month, steps 0 to 3 and packages 0 to 5. An index
+    /// outside those is passed over.
+    void Read(const UserData& record);
+    void ParseChargePack(std::string_view text);
+    void ParseMonthLoginDaysAwards(std::string_view text);
+    void ParseDailySignDays(std::string_view text);
+
+    bool IsGetContinuousDaysAwards(int idx) const;
+    bool CanGetContinuousDaysAwards(int idx) const;
+    bool IsDaySigned(int day) const {
+        return day >= 1 && day <= static_cast<int>(isSignDaily.size()) && isSignDaily[day - 1];
+    }
+    /// The first day of the month not signed, or 0 when all are.
+    int FirstMissedDay() const;
+    int nHaveInvite() const;
+
+    int monthContinuousDays = 0;
+    int leftRandAwardTimes = 0;
+    std::array<bool, 4> isGetMonthLoginDaysAwards{};
+    std::vector<bool> isSignDaily;
+    int getSuperInviteAwardsIndex = 0;
+    std::map<int, Ptr<InviteItemData>> invitedFriendsData;
+    std::array<bool, ChargePackages> haveGotChargeGift{};
+};
+
+class LoginAwardsMgr : public Manager<LoginAwardsMgr> {
+public:
+    static constexpr std::array resignCost = {0, 5, 10, 20, 35, 55, 70};
+
+    void SetXml(std::string_view xml);
+    void SetXmlContinueAwards(std::string_view xml);
+    void SetChargeXML(std::string_view xml);
+    void SetInviteXML(std::string_view xml);
+    void SetSuperInviteXML(std::string_view xml);
+
+    const LoginAwardsItem* GetLoginAwardsItem(int id) const { return Find(loginAwardsDict, id); }
+    const LoginAwardsItem* GetContinueAwardsItemById(int id) const { return Find(loginContinueAwardsIdDict, id); }
+    /// The step row of a day in the device's month, or of the latest month that the table has when it has none.
+    const LoginAwardsItem* GetContinueLoginAwardsItem(int day) const;
+    const LoginAwardsItem* GetContinueLoginAwardsItem(int day, int month) const;
+    const InviteAwardsProp* GetInviteProp(int id) const { return Find(inviteDict, id); }
+    const SuperInviteAwardsProp* GetSuperInviteProp(int id) const { return Find(superInviteDict, id); }
+    const ChargeAwardsProp* GetChargeProp(int id) const { return Find(chargeDict, id); }
+    const std::vector<ChargeAwardsProp>& GetChargePropList() const { return chargeList; }
+
+    /// Whether the day of the server's clock is signed.
+    bool bIsTodaySigned() const;
+    /// What a re-sign must find in the player's purse; the window shows the cost one place further on.
+    int GetResignCostBoneNum() const;
+    /// The cost that the window shows for the next re-sign.
+    static int ShownResignCost(int resignTimes);
+
+    /// The invited friends of a "login_reward" 7 reply; it also keeps the super gifts claimed.
+    std::vector<Ptr<InviteItemData>> ParseInviteItemData(const JSONObject& reply);
+    static Ptr<InviteItemData> ParseInviteItemData(const JsonTable& entry);
+
+    static void GC() { Drop(); }
+
+    LoginAwardsData data;
+
+private:
+    template <class Row>
+    static const Row* Find(const std::map<int, Row>& rows, int id) {
+        const auto found = rows.find(id);
+        return found == rows.end() ? nullptr : &found->second;
+    }
+
+    std::map<int, LoginAwardsItem> loginAwardsDict;
+    std::map<int, std::vector<LoginAwardsItem>> loginContinueAwardsDict;
+    std::map<int, LoginAwardsItem> loginContinueAwardsIdDict;
+    std::map<int, ChargeAwardsProp> chargeDict;
+    std::vector<ChargeAwardsProp> chargeList;
+    std::map<int, InviteAwardsProp> inviteDict;
+    std::map<int, SuperInviteAwardsProp> superInviteDict;
+};
+
+}  // namespace tamsel
