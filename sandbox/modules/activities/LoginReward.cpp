@@ -62,7 +62,8 @@ void Furnish(User user) {
         if (!extras.contains(key)) extras[key] = std::string(key).ends_with("_time") ? Json("") : Json(0);
     for (const char* list : {"daily_sign_days", "month_login_days_reward", "first_charge_pack_ids"})
         if (!extras[list].is_string()) extras[list] = "";
-    extras["login_reward_cnt"] = DrawsADay;
+    // The draws begin with the second day: the first is the guide's.
+    extras["login_reward_cnt"] = 0;
     StartMonth(user);
 }
 
@@ -245,7 +246,8 @@ void AddFriend(Request& r) {
 void AddLoginReward(Registry& add) {
     add.onNewAccount += Furnish;
     add.onNewDay += [](User user) {
-        user.Extras()["login_reward_cnt"] = DrawsADay;
+        const Json& state = user.Doc("login_reward");
+        user.Extras()["login_reward_cnt"] = state.contains("daily_draws") ? Int(state, "daily_draws") : DrawsADay;
         StartMonth(user);
     };
     add.Command("login_reward", 1, Draw);
@@ -258,6 +260,11 @@ void AddLoginReward(Registry& add) {
     add.Command("login_reward", 9, CatchUp);
     add.Command("login_reward", 10, ClaimStep);
     add.Control("login_reward draws", "count", SetDraws);
+    // The draws that each new day gives this player: 0 keeps the sign-in from opening by itself.
+    add.Control("login_reward daily-draws", "count", [](Request& r) {
+        r.Me().Doc("login_reward")["daily_draws"] = r.Int("count", 0, 99);
+        SetDraws(r);
+    });
     add.Control("login_reward next prize", "id",
                 [](Request& r) { r.Me().Doc("login_reward")["next_prize"] = r.Int("id", 1, 14); });
     add.Control("login_reward signed", "days [count]", SetSigned);

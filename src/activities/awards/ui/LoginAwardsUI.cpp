@@ -14,6 +14,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/tool/ItemPaths.h"
 #include "shop/Shop.h"
+#include "ui/PopUps.h"
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
@@ -145,6 +146,15 @@ void LoginAwardsUI::Bind(Binder& bind) {
     BIND_HANDLERS(bind, OnClickSign, OnClickResign, OnClickStartRand, OnClickDay3, OnClickDay7, OnClickDay15,
                   OnClickDay28, OnClickRecharge, OnClickCloseCharge, OnClickCharge, OnClickGetChargeGifts,
                   OnClickInvite, OnClickClose, OnClickInputOK, OnClickInviteClose);
+}
+
+// At the entry it comes up unasked, so it waits for the news and the like to be read.
+void LoginAwardsUI::Awake() {
+    PopUps::Join(*this);
+}
+
+void LoginAwardsUI::OnDestroy() {
+    PopUps::Leave(*this);
 }
 
 void LoginAwardsUI::Start() {

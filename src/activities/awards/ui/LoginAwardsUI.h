@@ -62,6 +62,8 @@ public:
     LoginAwardsData* mAwardData = nullptr;
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void DrawCalendar();
     void DrawElements();
