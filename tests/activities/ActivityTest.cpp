@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/Activities.h"
+#include "activities/events/SummerActivityMgr.h"
 #include "client/BaseData.h"
 #include "common/JSONObject.h"
 
@@ -170,6 +171,33 @@ TEST_F(Activity, TheChestsPanelTakesItsStateAndClaims) {
     mgr.ParseActivityData(JsonTable{{"activity_data_json", JsonTable{{"act_point_today", 2}}}});
     EXPECT_EQ(mgr.exchangeId, "_3_7");  // kept without "exchanged"
     EXPECT_EQ(mgr.actPoint, 4);
+}
+
+TEST_F(Activity, TheSummerCalendarShowsTodayAndKeepsTomorrowSecret) {
+    SummerActivityMgr::SetXml(R"(<T><A activity_id="1" id="1"/><A activity_id="1" id="2"/><A activity_id="1" id="9"/>
+                                 <A activity_id="1" id="3"/><A activity_id="2" id="1" pay_point="100"/></T>)");
+    BaseData::nowServerDateTime = DateTime(2026, 7, 1, 9);
+    SummerActivityMgr::startTime = DateTime(2026, 7, 1);
+    SummerActivityMgr& mgr = SummerActivityMgr::i();
+    SummerRows days = mgr.UpdatePanel(SummerActivityMgr::Registration);
+    ASSERT_EQ(days.size(), 2u);  // today and tomorrow
+    EXPECT_EQ(days[0]->receivedState, 1);
+    EXPECT_TRUE(days[1]->isHidden);
+    EXPECT_EQ(mgr.CurrentPanelIdx(), 1);
+
+    BaseData::nowServerDateTime = DateTime(2026, 7, 2, 9);
+    mgr.ParseActivityDataJson({{"exchanged", JsonTable{{"1", "1_1"}, {"2", "1"}}}, {"pay_point", 50}});
+    mgr.ParseActivityDataJson({{"exchanged", JsonTable{{"1", "2"}}}});  // a panel already known keeps its ids
+    EXPECT_EQ(mgr.exchagedIdDic.at(1), (std::vector<int>{1}));
+    days = mgr.UpdatePanel(SummerActivityMgr::Registration);
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[0]->receivedState, 2);
+    EXPECT_EQ(days[1]->receivedState, 1);
+    EXPECT_FALSE(days[2]->isHidden);  // day 9 keeps its state and is no secret
+    EXPECT_EQ(mgr.UpdatePanel(SummerActivityMgr::Recharge)[0]->receivedState, 0);  // 50 of 100 bought
+    EXPECT_TRUE(mgr.UpdatePanel(7).empty());
+    EXPECT_EQ(mgr.CurrentPanelIdx(), 2);
+    SummerActivityMgr::Drop();
 }
 
 }  // namespace
