@@ -150,7 +150,7 @@ void TravelMapScene::RePlay() {
     if (!TravelMgr::i().IsTheCoutryOpen(m_data->nMapId)) return NoticeUI::INote(LocalLang::OPEN_SOON);
     const Ptr<UserData> me = Me();
     const std::string power = me && me->Power() < me->MaxPower() ? LocalLang::TRAVEL_NEED_ENERGY() : std::string();
-    if (BagMgr::i().GetItemNumByItemId(m_data->strTicketId) < m_data->nNeedTicketNum || m_data->nNeedTicketNum <= 0) {
+    if (BagMgr::i().GetItemNumByItemId(m_data->strTicketId) < m_data->nNeedTicketNum) {
         const std::string text = TravelMgr::JoinClauses(
             {power, LocalLang::NO_ENOUGH_TICKET(), LocalLang::IF_GO_USE_BONE(m_data->nNeedBoneNum)});
         return TipMgr::i().ConfirmWithNoTitle(text, Callback(&TravelMapScene::ConfirmEnter));
@@ -172,13 +172,16 @@ void TravelMapScene::ConfirmEnter() {
 
 void TravelMapScene::EnterByTicket() {
     if (!m_data) return;
+    // A country that asks for no tickets is entered again without one, as from the travel window.
     const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(m_data->strTicketId);
-    if (!ticket) return;
+    if (!ticket && m_data->nNeedTicketNum > 0) return;
     auto dto = GetDto<TravelDto>();
     dto->nMapId = m_data->nMapId;
     dto->nEnterType = TravelConst::ENTER_BY_TICKET;
-    dto->strBagItem = ticket->sId;
-    dto->idx = ticket->idx;
+    if (ticket && m_data->nNeedTicketNum > 0) {
+        dto->strBagItem = ticket->sId;
+        dto->idx = ticket->idx;
+    }
     dto->uiCallback = Callback(&TravelMapScene::RePlayCallBack);
     GetLogic<TravelLogic>().SendEnterScene(dto);
     TravelWaitUI::OpenUI();
@@ -187,8 +190,8 @@ void TravelMapScene::EnterByTicket() {
 void TravelMapScene::RePlayCallBack(BaseDto& dto) {
     if (!dto.IsSuccess() || !m_data) return TravelWaitUI::RemoveUI();
     if (dto.GetSend<int>(TravelConst::ENTER_TYPE) == TravelConst::ENTER_BY_TICKET) {
-        if (const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(m_data->strTicketId))
-            BagMgr::i().DecreaseItemNum(ticket, m_data->nNeedTicketNum);
+        const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(m_data->strTicketId);
+        if (ticket && m_data->nNeedTicketNum > 0) BagMgr::i().DecreaseItemNum(ticket, m_data->nNeedTicketNum);
     } else {
         UserMgr::i().PayBone(m_data->nNeedBoneNum);
     }
