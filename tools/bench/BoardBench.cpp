@@ -3,6 +3,7 @@
 // the head-up display, on the software renderer; each a ratio to a plain draw of the same geometry in the same run.
 #include <fmt/format.h>
 
+#include "bag/BagLogic.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
@@ -11,6 +12,7 @@
 #include "travel/Travel.h"
 #include "travel/board/TravelMapScene.h"
 #include "travel/board/TravelPickups.h"
+#include "world/user/UserMgr.h"
 
 namespace bench {
 namespace {
@@ -25,10 +27,10 @@ public:
 sandbox dress 10100001
 sandbox dress 10200002
 sandbox dress 10300001
-sandbox dress 10400001
-restart
-include parts/enter.drive
-include parts/travel-go.drive)");
+sandbox dress 10400001)");
+        // The outfit reaches the game with the bag, as it does at a start.
+        tamsel::GetLogic<tamsel::BagLogic>().GetHostBag(tamsel::UserMgr::i().MyUserId(), {});
+        driver.Run("wait 1\ninclude parts/travel-go.drive");
         board = tamsel::TravelMapScene::i();
         if (!board) throw Error("the board did not open");
     }
