@@ -7,6 +7,7 @@
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "game/Root.h"
+#include "game/tool/Pictures.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "hud/HudTools.h"
@@ -97,10 +98,10 @@ void MainUI::Bind(Binder& bind) {
                 optionElements, buffNode, buffGrid, buffsBg, rightMenuArrow, mBtnStar5, mBtnAudio, mBtnHunli,
                 mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnActivity, mBtnMarket, mBtnBinAccount, btnHelp, btnPackage,
                 btnExchange, btnOnlinePackage, btnWater, spOnlinePackage, feedRobotBg, guardRobotBg,
-                lblOnlinePackageTimeLeft, findPetsLeft, findPetsRight);
+                lblOnlinePackageTimeLeft, findPetsLeft, findPetsRight, findPetsLeftFace, findPetsRightFace);
     BIND_HANDLERS(bind, OnClickOption, OnClickBuffBg, OnClickTask, OnPressAudio, OnClickDoubleExp, OnClickHunLi,
                   OnClickOnLinePackageBtn, OnClickStar5, OnClickReqBaby, OnClickHelp, OnClickActivity, OnClickWater,
-                  OnClickFindPets, OnClickGoTo);
+                  OnClickLeftFindPetsBtn, OnClickRightFindPetsBtn, OnClickGoTo);
 }
 
 void MainUI::Awake() {
@@ -310,13 +311,25 @@ void MainUI::SetRightFindPetsSprite(bool bActive) {
     if (findPetsRight && findPetsRight->ActiveSelf() != bActive) findPetsRight->SetActive(bActive);
 }
 
-void MainUI::OnClickFindPets() {
-    const Ref<PetAICtrl> pets = PetAICtrl::i();
-    if (!pets || !pets->CurrPetAI()) return;
+void MainUI::PointToPets(const Ref<NNPetAI>& left, const Ref<NNPetAI>& right) {
+    leftPet = left;
+    rightPet = right;
+    PointTo(findPetsLeft, findPetsLeftFace, left);
+    PointTo(findPetsRight, findPetsRightFace, right);
+}
+
+void MainUI::PointTo(const Ref<Node>& arrow, const Ref<Sprite>& face, const Ref<NNPetAI>& pet) {
+    const Ptr<PetData> data = pet ? pet->mPetData() : nullptr;
+    if (face && data) face->SetSprite(GameTool::GetPetIconSpriteName(data));
+    if (arrow && arrow->ActiveSelf() != bool(data)) arrow->SetActive(bool(data));
+}
+
+void MainUI::FindPet(const Ref<NNPetAI>& pet) {
+    if (!pet) return;
     SetLeftFindPetsSprite(false);
     SetRightFindPetsSprite(false);
     if (const auto house = House::i())
-        if (const auto camera = house->GetHouseCamera()) camera->MoveX2(pets->CurrPetAI()->GetNode().Position().x);
+        if (const auto camera = house->GetHouseCamera()) camera->MoveX2(pet->GetNode().Position().x);
     ClickSound();
 }
 

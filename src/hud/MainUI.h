@@ -15,6 +15,7 @@
 
 namespace tamsel {
 
+class NNPetAI;
 class PetData;
 class PetsUI;
 class UserUI;
@@ -134,6 +135,8 @@ public:
     void FreshRobotUI();
     void SetLeftFindPetsSprite(bool bActive);
     void SetRightFindPetsSprite(bool bActive);
+    /// Shows the arrow on each side that has a dog to lead to, with that dog's face on it, and hides the other.
+    void PointToPets(const Ref<NNPetAI>& left, const Ref<NNPetAI>& right);
     void FreshOnlinePackageText(const std::string& txt);
     void SetOnlinePackageON();
 
@@ -196,7 +199,11 @@ private:
     void OnClickHelp();
     void OnClickActivity();
     void OnClickWater();
-    void OnClickFindPets();
+    void OnClickLeftFindPetsBtn() { FindPet(leftPet); }
+    void OnClickRightFindPetsBtn() { FindPet(rightPet); }
+    /// Turns the view to the dog and hides both arrows.
+    void FindPet(const Ref<NNPetAI>& pet);
+    static void PointTo(const Ref<Node>& arrow, const Ref<Sprite>& face, const Ref<NNPetAI>& pet);
 
     std::map<Location, GotoList> gotoDestDic;
     float buffBgWidth = 320;
@@ -222,6 +229,8 @@ private:
     Ref<Sprite> spOnlinePackage, feedRobotBg, guardRobotBg;
     Ref<Label> lblOnlinePackageTimeLeft;
     Ref<Node> findPetsLeft, findPetsRight;
+    Ref<Sprite> findPetsLeftFace, findPetsRightFace;
+    Ref<NNPetAI> leftPet, rightPet;  ///< where each arrow leads
 };
 
 }  // namespace tamsel

@@ -362,12 +362,13 @@ void Global::CheckPetArrows() {
     camCheckCnt = 0;
     const Ref<MainUI> hud = MainUI::i();
     const Ref<PetAICtrl> pets = PetAICtrl::i();
-    const Ref<NNPetAI> pet = pets ? pets->CurrPetAI() : nullptr;
     const Ref<Camera> camera = GameUtils::ActiveCamera();
-    if (!hud || !pet || !camera) return;
-    const float x = camera->WorldToViewport(pet->GetNode().Position()).x;
-    hud->SetLeftFindPetsSprite(x < 0);
-    hud->SetRightFindPetsSprite(x > 1);
+    if (!hud || !pets || !camera) return;
+    // While the player dresses, bathes, teaches or plays with a dog, the view stays on it.
+    using enum GlobalParameters::Mode;
+    if (pets->mIsInBath || GlobalParameters::InMode({Training, Dressing, PlayingBall, Interacting, Mirror}))
+        return hud->PointToPets(nullptr, nullptr);
+    hud->PointToPets(pets->PetOutOfView(*camera, true), pets->PetOutOfView(*camera, false));
 }
 
 }  // namespace tamsel

@@ -22,8 +22,9 @@
 #include "world/Location.h"
 
 namespace engine {
+class Camera;
 class Texture;
-}
+}  // namespace engine
 
 namespace tamsel {
 
@@ -272,6 +273,9 @@ public:
     void GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, bool bFirst);
     void GoToScreenSome(Ref<NNPetAI> pet, bool isPapingmu);
     static void StopCurAction(Ref<NNPetAI> pet) { EndEatOrDrink(pet); }
+    /// The dog that has left the camera's view on one side: the selected dog when it went that way, else the nearest of
+    /// the player's own that did. Null when none did.
+    Ref<NNPetAI> PetOutOfView(const Camera& camera, bool toTheLeft) const;
 
     // Two pets together (PetAICtrlInter.cpp)
 

@@ -1,11 +1,13 @@
 // Bringing the pets to where the player looks: the point at the centre of the view and a wedge of slots around it.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 
 #include "common/DebugTool.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "petai/NAICmdMgr.h"
@@ -25,6 +27,8 @@ using namespace NAIBehaviorConst;
 using namespace NAIStateConst;
 
 constexpr float AboveTheFloor = 5;
+/// How near an edge of the view, in widths of the view, a dog that the buttons down that side hide counts as gone.
+constexpr float OutOfViewEdge = 0.2f;
 
 /// The camera that shows the scene, and the depth at which the pets gather before it; none outside a scene with one.
 std::optional<std::pair<Ref<Node>, std::optional<float>>> ViewCamera() {
@@ -151,6 +155,34 @@ void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, 
 
 void PetAICtrl::GoToScreenSome(Ref<NNPetAI> pet, bool isPapingmu) {
     if (pet) GoToScreen(pet, 1, 0, GetSceenCenterPos(), isPapingmu);
+}
+
+Ref<NNPetAI> PetAICtrl::PetOutOfView(const Camera& camera, bool toTheLeft) const {
+    const std::vector<Rect> covered = FreeScreen::HudCovered();
+    // How far past that edge of the view the dog stands, in widths of the view; none when it shows. A dog whose root
+    // is still on the screen but that lies mostly off it or under the buttons down that side counts as just past it.
+    const auto beyond = [&](const Ref<NNPetAI>& pet) -> std::optional<float> {
+        if (!pet || !pet->GetNode().IsActive()) return std::nullopt;
+        const float x = camera.WorldToViewport(pet->GetNode().Position()).x;
+        const float past = toTheLeft ? -x : x - 1;
+        if (past > 0) return past;
+        if (-past > OutOfViewEdge) return std::nullopt;
+        const std::optional<Rect> shown = camera.ScreenRectOf(RenderBounds(pet->GetNode()));
+        const bool hidden = shown && FreeScreen::HiddenArea(shown, covered) > FreeScreen::Area(*shown) / 2;
+        return hidden ? std::optional(0.0f) : std::nullopt;
+    };
+    if (beyond(_currPetAI)) return _currPetAI;
+    Ref<NNPetAI> nearest;
+    float least = std::numeric_limits<float>::max();
+    for (const std::string& key : myPetList) {
+        const Ref<NNPetAI> pet = GetBind(key);
+        if (!pet || pet->GiftDog) continue;
+        if (const std::optional<float> past = beyond(pet); past && *past < least) {
+            least = *past;
+            nearest = pet;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace tamsel
