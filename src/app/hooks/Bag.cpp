@@ -18,9 +18,10 @@ void Wiring::ConnectBagHooks() {
     });
     BagMgr::DropItem.Connect([](Ptr<BagItem> item) { BagUse::i().DropItemToScene(std::move(item)); });
     BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
-    BagUI::TakeBlessing.Connect([](const Ptr<BagItem>& rune) {
-        if (const Ref<PetBirthUI> mating = PetBirthUI::i()) return mating->OnSelectBlessing(rune), true;
-        if (!PetDonateUI::i()) PetDonateUI::OpenPreCompound(rune);
+    BagUI::TakeBlessing.Connect([](const Ptr<BagItem>& item) {
+        if (const Ref<PetBirthUI> mating = PetBirthUI::i()) return mating->OnSelectBlessing(item), true;
+        if (item->Sub() != ConsumablesSubs::PetBlessing) return false;
+        if (!PetDonateUI::i()) PetDonateUI::OpenPreCompound(item);
         return true;
     });
     BagLogic::ChestOpened.Remove(&Wiring::Listener());

@@ -58,7 +58,8 @@ public:
 
     /// While the market's window is open, a tapped item goes on sale there.
     static inline Hook<void(const Ptr<BagItem>&)> SellAtMarket;
-    /// A window open above the bag takes a pet's blessing that the player taps; false when none does.
+    /// A window open above the bag takes a rune, or a mysterious blessing or sign, that the player taps; false when
+    /// none does.
     static inline Hook<bool(const Ptr<BagItem>&)> TakeBlessing;
 
     void Bind(Binder& bind) override;

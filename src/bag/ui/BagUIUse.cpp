@@ -156,7 +156,8 @@ void BagUI::OnClickGoodsItem(BagItemAttr& cell) {
     }
     if (IsBlessingOrSign(*item)) {
         if (item->sId == "21500000" || item->sId == "21700000") return NoticeUI::INote(item->Std()->Des());
-        if (item->Sub() == PetBlessing) return TakeBlessing(item) ? void() : NoticeUI::INote(item->Std()->Des());
+        if (TakeBlessing(item)) return;
+        if (item->Sub() == PetBlessing) return NoticeUI::INote(item->Std()->Des());
         if (item->Sub() == MysteriousBlessing) return OfferGlow(cell);
     }
     const bool isBattery = item->Is(ItemTypes::Consumables, Battery);

@@ -7,6 +7,8 @@
 #include "client/BaseData.h"
 #include "common/Guards.h"
 #include "engine/widgets/Label.h"
+#include "game/BaseCam.h"
+#include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "relations/InterMgr.h"
 #include "relations/InterProtocol.h"
@@ -125,6 +127,11 @@ void PetBirthUI::Bind(Binder& bind) {
 void PetBirthUI::Awake() {
     TsWindow::Awake();
     AudioFactory::i()->PlayMusic(Music);
+}
+
+void PetBirthUI::OnDestroy() {
+    if (BagUI::IsOpen()) BagUI::Unact();
+    if (const auto scene = GlobalParameters::Instance(); scene && scene->actBaseCam) scene->actBaseCam->SwitchMusic();
 }
 
 void PetBirthUI::Start() {

@@ -49,6 +49,8 @@ public:
 
 private:
     void Awake() override;
+    /// The bag opened for a slot goes too, and the place's music comes back.
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void Init();
