@@ -60,6 +60,7 @@ void Wiring::ConnectRelationsHooks() {
     InterUI::ParkRefuses.Connect(ParkRefuses);
     InterUI::StartInPark.Connect(StartInPark);
     InterUI::UseParkItem.Connect([](int itemId, int) { ParkInterUI::UseParkInterItem(itemId); });
+    InterUI::RingShown.Add(&Wiring::Listener(), &Park::MenuStateDelegate);  // the park's chat steps aside
     InterUI::OpenMatingGame.Connect(
         [](const Ptr<InterData>& pair, const InterXmlData& row) { PetBirthUI::OpenUI(pair, row); });
 }

@@ -7,8 +7,10 @@
 #include "common/DebugTool.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "game/UIFollowTarget.h"
 #include "items/Items.h"
@@ -35,6 +37,9 @@ constexpr char GreetingGift[] = "ItemRes/Other/61500101";
 constexpr float HouseHeadOffset = -70;
 /// Where the level, its name and the bar stand below the menu and above it.
 constexpr Vec3 ProgressBelow{0, -285, 0}, ProgressAbove{0, 120, 0};
+/// How far the ring's slots and its close button stand up from its centre, down and out to each side, with their
+/// labels.
+constexpr float RingReachUp = 275, RingReachDown = 255, RingHalfWidth = 250;
 
 bool IsMine(const PetData& pet) {
     return pet.IsMy();
@@ -60,7 +65,7 @@ void InterUI::Open(Ref<NNPetAI> myAI, Ref<NNPetAI> otherAI, bool isInteraction) 
 
 void InterUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, objMenu1, objMenu2, menu, goFollow, displayInter, objInterProgress, objShowInInteracte,
-                useItemPage, objParkInter, objBaiNian, menus, labInterName, uiSlider, sprInter, requestBabyUI);
+                useItemPage, objParkInter, objBaiNian, menus, frame, labInterName, uiSlider, sprInter, requestBabyUI);
     BIND_HANDLERS(bind, ClickInteraction, ClickParkInteraction, OnClickItem1, OnClickItem2, OnClickItem3, OnClickItem4,
                   OnClickBaiNian, OnCloseMenu);
 }
@@ -70,7 +75,41 @@ void InterUI::Awake() {
     InterMgr::PolledRelationsCame.Add(this, [this] { FreshCurMenu(); });
 }
 
+void InterUI::LateUpdate() {
+    KeepRingInView();
+    const bool shown = objMenu2->IsActive() && menu->IsActive();
+    if (shown != ringShown) RingShown(ringShown = shown);
+}
+
+void InterUI::KeepRingInView() {
+    if (!menu->IsActive()) return;
+    const Vec2 screen = Screen::Size();
+    const std::optional<Vec2> middle = frame->FromScreen(screen / 2.f);
+    if (!middle) return;
+    // The ring and the progress below it move together, from where the dog's head would have them (in pixels).
+    const Vec3 shift = frame->GetNode().LocalPosition();
+    const float perUnit = Canvas::PixelsPerUnit();
+    const Vec2 origin = screen / 2.f - (*middle + Vec2(shift.x, shift.y)) * perUnit;
+    const float up = RingReachUp * perUnit, down = RingReachDown * perUnit, half = RingHalfWidth * perUnit;
+    const FreeScreen::Band band = FreeScreen::OpenBand();
+    Vec2 centre = origin;
+    centre.y = std::min(std::max(centre.y, band.low + down), band.high - FreeScreen::Gap - up);
+    // Then clear of the buttons down the sides, between the bars.
+    float left = 0, right = screen.x;
+    for (const Rect& cover : FreeScreen::HudCovered()) {
+        if (cover.Max().y < centre.y - down || cover.Min().y > centre.y + up) continue;
+        if (cover.Center().x > screen.x / 2)
+            right = std::min(right, cover.Min().x - FreeScreen::Gap);
+        else
+            left = std::max(left, cover.Max().x + FreeScreen::Gap);
+    }
+    centre.x = left + half > right - half ? (left + right) / 2 : std::clamp(centre.x, left + half, right - half);
+    const Vec2 moved = (centre - origin) / perUnit;
+    frame->GetNode().SetLocalPosition({moved.x, moved.y, shift.z});
+}
+
 void InterUI::OnDestroy() {
+    if (std::exchange(ringShown, false)) RingShown(false);
     interData = nullptr;
     mMyAI = mOtherAI = nullptr;
 }

@@ -35,6 +35,8 @@ public:
     static inline Hook<void(Ref<NNPetAI> my, Ref<NNPetAI> other, const std::string& cmd, int interVal)> StartInPark;
     /// The park's paid item of that id, used on the other owner's dog: the park confirms, charges and sends it.
     static inline Hook<void(int itemId, int otherOwnerId)> UseParkItem;
+    /// The ring of actions has opened, or gone; what lies over its place may step aside meanwhile.
+    static inline Event<bool> RingShown;
 
     // What the breeding windows answer.
 
@@ -72,7 +74,11 @@ private:
     enum class Step { OpenMain, OpenGroup, CloseGroup };
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+    /// The ring stays on the screen and its top slots below what the head-up display shows over them, however high
+    /// or near the edge the dog's head is.
+    void KeepRingInView();
     void SetInitData(bool isInteraction, Ref<NNPetAI> myAI, Ref<NNPetAI> otherAI);
     void OnShow();
     void ResetUI();
@@ -106,11 +112,12 @@ private:
     Ref<Node> useItemPage, objParkInter, objBaiNian;
     Ref<RequestBabyUI> requestBabyUI;
     std::vector<Ref<InterMenu>> menus;
+    Ref<Widget> frame;
     Ref<Label> labInterName;
     Ref<ProgressBar> uiSlider;
     Ref<Sprite> sprInter;
     bool IsInteraction = false, isCanBaiNian = false, isOpenMain = false, isOpenedSubMenu = false;
-    bool closingForAnother = false;
+    bool closingForAnother = false, ringShown = false;
     std::vector<Ref<Node>> waitOpenList, openList;
     int openIdx = 0, closeCnt = 0, closingType = 0;
     std::int64_t openedFrame = -1;
