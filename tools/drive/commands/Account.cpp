@@ -21,6 +21,16 @@ DRIVE_COMMAND(Photo, "photo", "puts a picture of the screen into the device's al
     std::filesystem::copy_file(shot, album / shot.filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
+DRIVE_CONDITION(Album, "album <n>", "just so many pictures in the device's album") {
+    const std::filesystem::path album = TsPlat::ablumSavePath;
+    std::error_code error;
+    size_t count = 0;
+    if (std::filesystem::is_directory(album, error))
+        for (const auto& entry : std::filesystem::directory_iterator(album, error))
+            count += entry.path().extension() == ".png";
+    return {count == static_cast<size_t>(args.Int()), std::to_string(count)};
+}
+
 DRIVE_COMMAND(PickExp, "pick-exp <amount>", "reports that much experience as picked up by the player") {
     const auto dto = GetDto<UserDto>();
     dto->userExp = args.Int();
