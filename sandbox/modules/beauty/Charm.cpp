@@ -84,6 +84,7 @@ Json NeighbourBest(World& world, User neighbour) {
 
 /// Every record of the week, best first; of equal scores the earlier.
 std::vector<Json> Ranking(Request& r) {
+    SettlePopulation(r);
     std::vector<Json> entries;
     const int field = Settings(r).value("field", DefaultField);
     int neighbours = 0;
@@ -91,8 +92,7 @@ std::vector<Json> Ranking(Request& r) {
         User user = r.GetUser(userId);
         if (const Json* best = BestOf(user)) {
             entries.push_back(Entry(user, *best));
-        } else if (!user.IsResident() && IsInPopulation(r, userId) && neighbours < field &&
-                   Int(user.Data(), "main_pets_id") != 0) {
+        } else if (IsInPopulation(r, userId) && neighbours < field && Int(user.Data(), "main_pets_id") != 0) {
             ++neighbours;
             entries.push_back(Entry(user, NeighbourBest(r, user)));
         }
