@@ -34,6 +34,7 @@ void Wiring::ConnectHooks() {
     ConnectTravelHooks();
     ConnectRaceHooks();
     ConnectActivityHooks();
+    ConnectCharmHooks();
 }
 
 }  // namespace tamsel

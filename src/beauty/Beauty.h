@@ -5,6 +5,9 @@
 #include "beauty/BeautyMgr.h"
 #include "beauty/BeautyProtocol.h"
 
-// The charm show: the outfit score (which the magical mirror shares), the theme and the ranking, and their requests.
+// The charm show: the outfit score (which the magical mirror shares), the theme and the ranking, their requests, the
+// stage and its window.
 #include "beauty/charm/CharmProtocol.h"
 #include "beauty/charm/PetPrimpMgr.h"
+#include "beauty/charm/stage/ShowTimeScene.h"
+#include "beauty/charm/ui/ShowTimeUI.h"

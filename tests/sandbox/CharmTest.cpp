@@ -5,6 +5,9 @@ namespace {
 
 class Charm : public SandboxTest {
 protected:
+    /// A Thursday: every neighbour of the field has played by now.
+    Charm() { now = static_cast<double>(ParseDate("2024-05-16 12:00:00")); }
+
     std::string AddDog() { return Text(Control(fmt::format("as {} pet add husky", me.id)), "pets_id"); }
 
     Json Show(int from = 0) { return Call("charm", 1, {{"request_id", std::to_string(from)}, {"max_id", "0"}}); }
@@ -29,6 +32,10 @@ TEST_F(Charm, TheWeekHasAThemeAndTheFieldComesInPagesOfTwenty) {
     Control("charm theme 3");
     EXPECT_EQ(Int(Show()["mlxc_data"]["cfg_mlxc_data_json"], "style"), 3);
     EXPECT_ANY_THROW(Control("charm theme 99"));
+
+    // On Monday morning only those who played in the first hours are in.
+    now = static_cast<double>(ParseDate("2024-05-20 03:00:00"));
+    EXPECT_LT(Int(Show()["mlxc_data"], "max_id"), 10);
 }
 
 TEST_F(Charm, APlayCostsTwoBonesAndOnlyRaisesTheBest) {

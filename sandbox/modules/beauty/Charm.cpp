@@ -2,6 +2,7 @@
 // play only raises, ranked with the bests of some of the street's neighbours; the ranking in pages of twenty from
 // "request_id"; an extreme VIP's one free play a day, else two bones a play.
 #include <algorithm>
+#include <optional>
 
 #include "sandbox/Module.h"
 #include "sandbox/modules/bag/Inventory.h"
@@ -69,15 +70,16 @@ Json* BestOf(User user) {
     return user.FindDoc("charm", WeekOf(user.world));
 }
 
-/// A neighbour's best of the week, the same at every reading: between 2,000 and 16,000 points, reached in the first
-/// days of the week, in what the main dog wears now.
-Json NeighbourBest(World& world, User neighbour) {
+/// A neighbour's best of the week, the same at every reading: between 2,000 and 16,000 points, in what the main dog
+/// wears now, reached at some time of the first two days of the week. None before that time has come.
+std::optional<Json> NeighbourBest(World& world, User neighbour) {
     const int week = WeekOf(world);
     const int seed = (neighbour.id * 7919 + week * 104729) % 14000;
+    const Time reached = (week * 7 - 3) * Day + (seed % 2880) * Minute;
+    if (reached > world.Now()) return std::nullopt;
     const int petId = Int(neighbour.Data(), "main_pets_id");
-    Json best = {{"max_score", 2000 + seed},
-                 {"clothes", WornIds(neighbour, petId)},
-                 {"gmt_modified", FormatDate((week * 7 - 3) * Day + (seed % 3000) * Minute)}};
+    Json best = {
+        {"max_score", 2000 + seed}, {"clothes", WornIds(neighbour, petId)}, {"gmt_modified", FormatDate(reached)}};
     if (petId != 0) best["pets_data"] = DogOf(Pet(world, petId));
     return best;
 }
@@ -93,8 +95,10 @@ std::vector<Json> Ranking(Request& r) {
         if (const Json* best = BestOf(user)) {
             entries.push_back(Entry(user, *best));
         } else if (IsInPopulation(r, userId) && neighbours < field && Int(user.Data(), "main_pets_id") != 0) {
-            ++neighbours;
-            entries.push_back(Entry(user, NeighbourBest(r, user)));
+            if (const std::optional<Json> played = NeighbourBest(r, user)) {
+                ++neighbours;
+                entries.push_back(Entry(user, *played));
+            }
         }
     }
     // Players outside the street's houses count too.

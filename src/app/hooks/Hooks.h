@@ -27,6 +27,7 @@ void ConnectParkHooks();
 void ConnectTravelHooks();
 void ConnectRaceHooks();
 void ConnectActivityHooks();
+void ConnectCharmHooks();
 
 /// The owner of the app's listeners to the features' events. Remove it from an event before adding it again, since
 /// the hooks may be connected more than once.

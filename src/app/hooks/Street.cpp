@@ -3,6 +3,7 @@
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"
+#include "beauty/Beauty.h"
 #include "family/Family.h"
 #include "minigames/Minigames.h"
 #include "race/Race.h"
@@ -60,7 +61,8 @@ void Wiring::ConnectStreetHooks() {
     StreetDoors::OpenTravel.Connect(&TravelUI::OpenUI);
     StreetDoors::OpenRaces.Connect(&SportChooseUI::OpenUI);
     StreetDoors::CloseRaces.Connect(&SportChooseUI::CloseUI);
-    // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street; OpenCharmShow: the charm show's stage
+    // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street
+    StreetDoors::OpenCharmShow.Connect(&ShowTimeScene::OpenScene);
     StreetDoors::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
     StreetDoors::IsInMyBlackList.Connect([](int userId) { return FrdMgr::i().ContainsBlack(userId); });
     StreetDoors::HasBlackListedMe.Connect([](int userId) { return FrdMgr::i().ContainsBlacked(userId); });

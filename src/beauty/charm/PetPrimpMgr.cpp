@@ -265,6 +265,7 @@ void PetPrimpMgr::ReadRecord(const JsonTable& record, CharmWrapItemData& row) {
     const JsonTable pet = record.Table("pets_data");
     if (pet.IsEmpty()) return;
     PetData& dog = *row.petData;
+    dog.SetUserId(user.strUserId());  // so that its model is named for its owner too
     dog.SetPetType(pet.Int("type"));
     dog.m_NickName = pet.Base64Text("pets_name");
     dog.m_nPetId = pet.Int(CharmConst::PETS_ID);

@@ -1,0 +1,89 @@
+// The charm show's stage and window rules: the judges' bands, the marks as the boards show them, the wheels' digits,
+// the grades with the progress they report, and the colour of the new rank.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "beauty/Beauty.h"
+
+namespace tamsel {
+namespace {
+
+TEST(CharmJudges, AMarkIsCutToOneDecimalAndPicksItsBand) {
+    const struct {
+        int type;
+        float mark;
+        const char* prefix;
+    } cases[] = {
+        {0, 0.9f, "PINZHI_COMMENT_STAGE1_"},  {0, 0.95f, "PINZHI_COMMENT_STAGE1_"}, {0, 1, "PINZHI_COMMENT_STAGE2_"},
+        {0, 6.99f, "PINZHI_COMMENT_STAGE3_"}, {0, 9, "PINZHI_COMMENT_STAGE5_"},     {1, 5, "DAPEI_COMMENT_STAGE3_"},
+        {1, 9.45f, "DAPEI_COMMENT_STAGE5_"},  {1, 9.5f, "DAPEI_COMMENT_STAGE6_"},   {1, 0, "DAPEI_COMMENT_STAGE1_"},
+        {2, 9.998f, "XIYOU_COMMENT_STAGE5_"}, {2, 8.45f, "XIYOU_COMMENT_STAGE4_"},  {2, 1.95f, "XIYOU_COMMENT_STAGE1_"},
+    };
+    for (const auto& [type, mark, prefix] : cases) {
+        const std::string key = ShowTimeScene::CommentKey(type, mark);
+        EXPECT_TRUE(key.starts_with(prefix)) << type << " " << mark << " gave " << key;
+    }
+    // Every key of a band comes up.
+    std::set<std::string> drawn;
+    for (int n = 0; n < 200; ++n) drawn.insert(ShowTimeScene::CommentKey(1, 0.5f));
+    EXPECT_EQ(drawn, (std::set<std::string>{"DAPEI_COMMENT_STAGE1_1", "DAPEI_COMMENT_STAGE1_2",
+                                            "DAPEI_COMMENT_STAGE1_3", "DAPEI_COMMENT_STAGE1_4"}));
+
+    EXPECT_FLOAT_EQ(ShowTimeScene::CutToOneDecimal(450.f / 500), 0.9f);
+    EXPECT_FLOAT_EQ(ShowTimeScene::CutToOneDecimal(4999.f / 500), 9.9f);
+    EXPECT_FLOAT_EQ(ShowTimeScene::CutToOneDecimal(5), 5);
+}
+
+TEST(CharmWheels, ATotalTakesAWheelADigitAndAtLeastFive) {
+    EXPECT_EQ(ShowTimeScene::WheelDigits(2437), "02437");
+    EXPECT_EQ(ShowTimeScene::WheelDigits(7925), "07925");
+    EXPECT_EQ(ShowTimeScene::WheelDigits(0), "00000");
+    EXPECT_EQ(ShowTimeScene::WheelDigits(123456), "123456");
+    EXPECT_FLOAT_EQ(ShowTimeScene::GetUValue(0), 1.5f);
+    EXPECT_FLOAT_EQ(ShowTimeScene::GetUValue(9), 0.6f);
+}
+
+TEST(CharmResult, GradesReportTheirProgressInOrder) {
+    using enum ETaskActionType;
+    const struct {
+        int score;
+        const char* sprite;
+        std::vector<ETaskActionType> progress;
+    } cases[] = {
+        {5000, "show_word_C", {}},
+        {5001, "show_word_B", {E_SHOWTIME_GET_SCORE_B}},
+        {15000, "show_word_A", {E_SHOWTIME_GET_SCORE_A}},
+        {15001, "show_word_S", {E_SHOWTIME_GET_SCORE_B, E_SHOWTIME_GET_SCORE_A}},
+        {20001, "show_word_SS", {E_SHOWTIME_GET_SCORE_A, E_SHOWTIME_GET_SCORE_B}},
+    };
+    for (const auto& [score, sprite, progress] : cases) {
+        EXPECT_STREQ(ShowTimeUI::GradeSprite(score), sprite) << score;
+        EXPECT_EQ(ShowTimeUI::GradeProgress(score), progress) << score;
+    }
+}
+
+TEST(CharmResult, TheNewRankIsGreenWhenBetterRedWhenWorse) {
+    const Color green(0, 1, 0, 1), red(1, 0, 0, 1), brown = ShowTimeUI::RankBrown;
+    const struct {
+        int oldRank, newRank;
+        Color color;
+    } cases[] = {{0, 57, green}, {12, 12, brown}, {12, 20, red}, {20, 12, green}, {3, 1200, brown}, {0, 0, brown}};
+    for (const auto& [oldRank, newRank, color] : cases)
+        EXPECT_EQ(ShowTimeUI::NewRankColor(oldRank, newRank), color) << oldRank << " " << newRank;
+}
+
+TEST(CharmResult, TheDogsAreFoundById) {
+    const auto pet = [](int id) {
+        const auto dog = New<PetData>();
+        dog->m_nPetId = id;
+        return dog;
+    };
+    const std::vector<Ptr<PetData>> dogs{pet(3), pet(8), pet(8)};
+    EXPECT_EQ(ShowTimeUI::GetIndex(pet(8), dogs), 1);
+    EXPECT_EQ(ShowTimeUI::GetIndex(pet(5), dogs), -1);
+    EXPECT_EQ(ShowTimeUI::GetIndex(nullptr, dogs), -1);
+}
+
+}  // namespace
+}  // namespace tamsel
