@@ -5,6 +5,9 @@
 #include <set>
 
 #include "beauty/Beauty.h"
+#include "beauty/charm/stage/NumberWheel.h"
+#include "game/start/Wiring.h"
+#include "tools/drive/Driver.h"
 
 namespace tamsel {
 namespace {
@@ -83,6 +86,63 @@ TEST(CharmResult, TheDogsAreFoundById) {
     EXPECT_EQ(ShowTimeUI::GetIndex(pet(8), dogs), 1);
     EXPECT_EQ(ShowTimeUI::GetIndex(pet(5), dogs), -1);
     EXPECT_EQ(ShowTimeUI::GetIndex(nullptr, dogs), -1);
+}
+
+/// The stage's scene alone, on the engine and its resources.
+class CharmStage : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.setup.launch.scene = "";
+        driver.Start();
+        driver.Run("scene CharmShowTime\nwait 3");
+        stage = ShowTimeScene::i();
+        ASSERT_TRUE(stage);
+    }
+    void TearDown() override { driver.CheckFaults(); }
+
+    std::string Wheels() const {
+        std::string digits;
+        for (const Ref<NumberWheel>& wheel : stage->rollNumbers) digits += std::to_string(wheel->Digit());
+        return digits;
+    }
+
+    drive::Driver driver;
+    Ref<ShowTimeScene> stage;
+};
+
+TEST_F(CharmStage, TheWheelsSettleRightToLeftAndALongerTotalGetsAWheelMore) {
+    ASSERT_EQ(stage->rollNumbers.size(), 5u);
+    stage->ShowFinalScore(2437);
+    driver.Run("wait 1.3");
+    EXPECT_TRUE(stage->isShowScores);
+    EXPECT_EQ(stage->rollNumbers.back()->Digit(), 7);  // the rightmost first
+    driver.Run("wait 2.1");
+    EXPECT_FALSE(stage->isShowScores);
+    EXPECT_EQ(Wheels(), "02437");
+
+    stage->ResetScoreUI();
+    EXPECT_EQ(Wheels(), "00000");
+    stage->ShowFinalScore(123456);
+    driver.Run("wait 5");
+    EXPECT_EQ(stage->rollNumbers.size(), 6u);
+    EXPECT_EQ(Wheels(), "123456");
+}
+
+TEST(CharmLogout, ForgetsTheStandingAndTheRankingButNotTheThemes) {
+    drive::Driver driver;
+    driver.setup.launch.scene = "";
+    driver.Start();
+    PetPrimpMgr::SetCfgXml(R"(<T><theme id="4" theme="Picnic"/></T>)");
+    PetPrimpMgr& primp = PetPrimpMgr::i();
+    primp.myRank = primp.myNewRank = 3;
+    primp.myMaxScore = 9000;
+    primp.lst.push_back(New<CharmWrapItemData>());
+    Wiring::ClearPlayerData();
+    EXPECT_EQ(PetPrimpMgr::i().myRank, 0);
+    EXPECT_EQ(PetPrimpMgr::i().myMaxScore, 0);
+    EXPECT_TRUE(PetPrimpMgr::i().lst.empty());
+    EXPECT_EQ(PetPrimpMgr::cfgMainThemeDic.at(4), "Picnic");
+    PetPrimpMgr::Drop();
 }
 
 }  // namespace

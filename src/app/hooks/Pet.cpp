@@ -1,6 +1,7 @@
 // The answers to the pets' hooks, and what the pets owe to the features yet to come.
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"
+#include "beauty/Beauty.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "items/ItemFactory.h"
@@ -52,7 +53,8 @@ void Wiring::ConnectPetHooks() {
             const Ref<TaskNoticeUI> task = TaskNoticeUI::i();
             return UserGuideUI::i() && !(task && &task->GetNode() == &window);
         }
-        return bool(BatheUI::i()) || GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall});
+        return bool(BatheUI::i()) || GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall}) ||
+               ShowTimeScene::IsShowing();
     });
     PetChooseUI::EnterHouse.Connect([] {
         if (const Ref<House> house = House::i()) {

@@ -240,6 +240,7 @@ int ShowTimeScene::GetCharmScore() {
         PetPrimpMgr::i().GetPrimpTotalScores(currentPet, &outfit, DressingCompetitionType::SHOWTIME));
     if (!parts) return 0;
     show.Stop();
+    isShowing = true;
     show = StartRoutine(ShowScore(*parts));
     const int finalScore = static_cast<int>(parts->total);
     if (!clothes.empty()) clothes.erase(0, 1);
@@ -332,6 +333,7 @@ void ShowTimeScene::FitWheels(int digits) {
 }
 
 void ShowTimeScene::ResetScoreUI() {
+    isShowing = false;
     Show(particleFireWork1, false);
     Show(particleFireWork2, false);
     for (const Ref<Node>& panel : judgePanel) Slide(panel, 0.5f, judgePanelEndPos, judgePanelStartPos);

@@ -43,6 +43,8 @@ public:
     static constexpr float DressingShift = -50, AsideSpeed = 300;
 
     static Ref<ShowTimeScene> i() { return instance; }
+    /// From the tap on the score to the closing of its result: what comes up unasked waits till then.
+    static bool IsShowing() { return instance && instance->isShowing; }
 
     void Bind(Binder& bind) override;
 
@@ -62,6 +64,8 @@ public:
 
     /// Scores the dog as it is dressed, starts the show and reports the play; 0 without a dog.
     int GetCharmScore();
+    /// The total rolls in on the wheels, right to left, and the fireworks follow.
+    void ShowFinalScore(int score);
     /// Puts the stage back as it was before the show.
     void ResetScoreUI();
     /// The comment of judge `type` (0 quality, 1 match, 2 rarity) on a mark.
@@ -82,6 +86,7 @@ public:
     Ref<Node> rotatePet;
     Ref<Node> currentShowPet;
     bool isShowScores = false;
+    bool isShowing = false;
     int scoreLength = MinWheels;
     int rotateSpeed = 30;
     bool isRotatingPet = false;
@@ -111,7 +116,6 @@ private:
     Routine Opening();
     Routine ShowScore(PrimpScores parts);
     Routine ShowComment(std::array<float, 3> marks);
-    void ShowFinalScore(int score);
     Routine ScrollToEnd(int score);
     void SetJudgesLit(bool lit);
     void HideJudgePanels();
