@@ -212,7 +212,7 @@ void ShowTimeUI::OnBtnClick(Node& control) {
         return;
     }
     if (is(btnOpenBag)) {
-        if (const Ref<BagUI> bag = BagUI::i()) return bag->OnClickClose();
+        if (BagUI::IsOpen()) return BagUI::i()->OnClickClose();
         BagUI::OpenUI(BagUITypeDef::DRESS, 0);
     }
 }
