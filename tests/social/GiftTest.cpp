@@ -67,6 +67,7 @@ TEST_F(Gifts, TheShopsRowSetsPriceCurrencyAndLevel) {
     EXPECT_TRUE(roses->giftIsCash);
     EXPECT_EQ(roses->praticle, 2);
 
+    const std::size_t flowers = Mgr().GetDataByType(1).size();
     Mgr().SetXml(R"(<Gifts><Gift item_id="42800201" type="1" price="3" price_type="0" lvl="9"/>
                     <Gift item_id="61100001" type="0" price="4" price_type="1"/></Gifts>)");
     EXPECT_EQ(Mgr().GetItem("42800201")->giftPrice, 10) << "the shop's price wins";
@@ -75,7 +76,7 @@ TEST_F(Gifts, TheShopsRowSetsPriceCurrencyAndLevel) {
     EXPECT_TRUE(envelope->giftIsCash) << "price_type 1 without a shop row is paid in bones";
     EXPECT_EQ(envelope->giftCurrencyType, CurrencyType::Gold);
     EXPECT_EQ(envelope->giftTops, std::vector<std::string>{"61100001"});
-    EXPECT_EQ(Mgr().GetDataByType(1).size(), 4u) << "kinds are only appended to";
+    EXPECT_EQ(Mgr().GetDataByType(1).size(), flowers + 1) << "kinds are only appended to";
 }
 
 TEST_F(Gifts, TheSendFilterKeepsToLevelAndOccasion) {

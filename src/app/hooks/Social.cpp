@@ -4,6 +4,7 @@
 #include "account/pay/PayProtocol.h"
 #include "app/hooks/Hooks.h"
 #include "client/GameBridge.h"
+#include "engine/scene/Template.h"
 #include "hud/GiftEffects.h"
 #include "race/Race.h"
 #include "race/ui/RaceUI.h"
@@ -39,6 +40,10 @@ void Wiring::ConnectSocialHooks() {
         if (const Ref<TexiaoUI> rain = TexiaoUI::AddUI()) rain->Play(itemId, direct);
     });
     BrodcastUI::PlayParticles.Connect([](const std::string& itemId) {
+        // Over the scene and the head-up display, and under the windows, so that a window stays readable.
+        if (!TexiaoAll::i())
+            if (const Ref<Node> layer = UIParent::LayerRoot(UILayerDef::FullScreenLayer))
+                Instantiate("Template/TexiaoAll", layer);
         if (const Ref<TexiaoAll> particles = TexiaoAll::i()) particles->Play(itemId);
     });
     FrdItemAttr::RaceOpen.Connect([] { return RaceUI::i() != nullptr; });

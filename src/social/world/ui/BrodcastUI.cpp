@@ -12,6 +12,10 @@ namespace {
 /// Effect codes: 1 to 3 rain for the player's own gifts only, 11 to 13 rain for everybody's.
 constexpr int OwnRainLast = 3, RainFirst = 11, RainLast = 13, RainBase = 10;
 
+/// Where the line runs: below the bars at the top, over the scene; along the foot of the screen while a window is
+/// open, whose title and tabs stand where it would otherwise pass.
+constexpr Vec2 BelowBars{40, -150}, AtFoot{40, 2};
+
 }  // namespace
 
 REGISTER_COMPONENT(BrodcastUI);
@@ -37,7 +41,7 @@ void BrodcastUI::PlayTexiao(const std::string& itemId, bool isMy) {
 }
 
 void BrodcastUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, strip, sysMsg);
+    BIND_FIELDS(bind, place, strip, sysMsg);
 }
 
 void BrodcastUI::Start() {
@@ -65,6 +69,7 @@ float BrodcastUI::PlayNotice(const std::string& strNotice, int id) {
     }
     Node& label = sysMsg->GetNode();
     label.SetLocalPosition(vMsgPos0);
+    PlaceLine();
     sysMsg->SetText(strNotice);
     label.SetActive(true);
     const float width = sysMsg->TextSize().x;
@@ -81,6 +86,19 @@ Routine BrodcastUI::PlayNoticeEnd(float time, int id) {
     if (id != nowPlayingId) co_return;
     SetShow(false);
     PlayNotice();
+}
+
+void BrodcastUI::Update() {
+    if (isPlaying) PlaceLine();  // a window opened or closed as the line scrolled
+}
+
+void BrodcastUI::PlaceLine() {
+    const bool overWindow = UIParent::HasChild(UILayerDef::MiddleLayer);
+    const Align anchor = overWindow ? Align::Bottom : Align::Top;
+    if (place->Layout().anchor == anchor) return;
+    LayoutStyle& layout = place->EditLayout();
+    layout.anchor = anchor;
+    layout.offset = overWindow ? AtFoot : BelowBars;
 }
 
 void BrodcastUI::SetShow(bool show) {

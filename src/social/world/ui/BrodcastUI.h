@@ -41,8 +41,11 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     Routine PlayNoticeEnd(float time, int id);
+    void PlaceLine();
 
+    Ref<Widget> place;
     Ref<Node> strip;
     Ref<Label> sysMsg;
     bool isPlaying = false;
