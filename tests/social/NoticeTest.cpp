@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "client/BaseData.h"
 #include "client/GameBridge.h"
+#include "client/resource/EngineTools.h"
 #include "common/Coding.h"
 #include "common/FileMgr.h"
 #include "common/JSONObject.h"
+#include "common/TsCfgMgr.h"
 #include "lang/LocalLang.h"
 #include "social/Social.h"
 #include "tools/drive/Driver.h"
@@ -187,6 +190,27 @@ TEST_F(Notices, ThePollBringsTheSystemsNewNotice) {
     EXPECT_FALSE(system.front()->word.empty());
     driver.Wait(70);
     EXPECT_EQ(system.size(), 1u) << "brought once";
+}
+
+/// The pay page of a channel that runs the promotion has an advert in place of the bound bones, which shows the
+/// promotion even to a player who asked to see it no more.
+TEST_F(Notices, TheShopsAdvertShowsThePromotionThatWasTurnedAway) {
+    BaseData::showAD = 1;
+    BaseData::adIMGURL = "ads/street-fair.png";
+    UserMgr::i().continueLoginDays = 3;
+    EngineTools::SetPrefsStr(ADUI::PREFS_AD_VER, TsCfgMgr::i().tsCfgData.strVer);  // "don't show again"
+    ADUI::OpenUI(false);
+    driver.Run("expect no visible ADUI");
+
+    driver.Run("shop 4 0");
+    driver.Run("expect hidden ShopUI/spMycard");  // not on this channel
+    TsCfgMgr::i().tsCfgData.strPlatCode = "502";
+    driver.Run("shop 4 1");
+    driver.Run("shop 4 0");
+    driver.Run("expect visible ShopUI/spMycard");
+    driver.Run("expect hidden ShopUI/goBindBone");
+    driver.Run("tap ShopUI/spMycard");
+    driver.Run("until within 30s visible ADUI");
 }
 
 }  // namespace

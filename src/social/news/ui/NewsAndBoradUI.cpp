@@ -290,6 +290,7 @@ void NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType type) {
 void NewsAndBoradUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, tabGift, tabMsgBorad, tabNews, btnLeaveMsg, btnClear, goNews, goMsgBorad, newsEmpty, boardEmpty,
                 lblNewsEmpty, uiWrapContentNews, uiWrapContentBorad, msgViewDialog);
+    BIND_OPTIONAL_FIELDS(bind, lblTitle);
     BIND_HANDLERS(bind, OnClickClose, OnLeaveMsg, OnClickClearMsg);
     bind.Handler("FreshUI", static_cast<void (NewsAndBoradUI::*)(const TabParam&)>(&NewsAndBoradUI::FreshUI));
 }
@@ -304,6 +305,8 @@ void NewsAndBoradUI::Awake() {
         tabNews->SetChecked(true);
     } else {
         tabMsgBorad->SetChecked(true);
+        // Opened from the board on the wall, it is the board's window first.
+        if (lblTitle) lblTitle->SetText(LocalLang::MSG_BORAD());
     }
 }
 

@@ -134,7 +134,7 @@ public:
     Ref<Toggle> tabGift, tabMsgBorad, tabNews;
     Ref<Button> btnLeaveMsg, btnClear;
     Ref<Node> goNews, goMsgBorad, newsEmpty, boardEmpty;
-    Ref<Label> lblNewsEmpty;
+    Ref<Label> lblNewsEmpty, lblTitle;
     Ref<TsUIWrapContent> uiWrapContentNews, uiWrapContentBorad;
     Ref<MsgViewDialog> msgViewDialog;
 
