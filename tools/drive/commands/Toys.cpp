@@ -213,7 +213,9 @@ DRIVE_COMMAND(Collect, "collect [time]", "taps every reward that lies on the flo
     const bool done = driver.WaitUntil(
         [&] {
             for (const Ref<Node>& pickup : resting())
-                if (pickup && AtRest(*pickup)) Tap(driver, Locate(pickup->Path()));
+                // Its own middle: by path, a reward flying to its counter, which has the same name, may come first.
+                if (pickup && AtRest(*pickup))
+                    if (const std::optional<Vec2> point = CenterOf(*pickup)) Tap(driver, *point);
             return resting().empty();
         },
         patience);
