@@ -72,8 +72,8 @@ void TravelHandBookUI::Selected(TravelHandBookitemAttr& cell) {
 }
 
 void TravelHandBookUI::OnClickClose() {
+    // The close button sounds itself.
     nCurrentType = 1;
-    AudioFactory::i()->PlaySound("Audio/Sound/btn_xx");
     RemoveUI();
 }
 

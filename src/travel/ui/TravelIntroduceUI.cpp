@@ -1,6 +1,7 @@
 #include "travel/ui/TravelIntroduceUI.h"
 
 #include "common/Text.h"
+#include "common/audio/AudioConst.h"
 #include "travel/TravelMgr.h"
 #include "ui/WindowKit.h"
 
@@ -44,7 +45,7 @@ void TravelIntroduceUI::OnClickOk() {
 
 void TravelIntroduceUI::CloseUI() {
     RemoveUI();
-    AudioFactory::i()->PlaySound("Audio/Sound/btn_xx");
+    AudioFactory::i()->PlaySound(AudioConst::BTN_XX);
 }
 
 }  // namespace tamsel
