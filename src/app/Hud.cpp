@@ -41,7 +41,7 @@ void ListButtons() {
          {Home, [] { return UserMgr::i().MyUserData() && UserMgr::i().MyUserData()->showGiftPackage(); }}},
         {"btnSetting", [] { SettingUI::OpenUI(); }, InOptions},
         {"btnAchievement", [] { AchievementUI::OpenUI(false); }, InOptions},
-        // TODO(activities): {"btnVip", [] { VipUI::OpenUI(E_SUPER_VIP, false, false, {}); }, InOptions}
+        {"btnVip", [] { VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, false, false, {}); }, InOptions},
         {"btnStorage", [] { StorageUI::OpenUI(false); }, InOptions},
         {"btnAdopt", [] { AdoptUI::OpenUI(false); }, InOptions},
     };

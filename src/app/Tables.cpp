@@ -57,7 +57,7 @@ void Wiring::LoadTables([[maybe_unused]] const TableSource& tables) {
     FacePrototypeTable::i().SetXml(tables.Plain("faceCfg"));
     ParkLobbyHousePrototypeTable::i().SetXml(tables.Worded("parkLobbyHouseCfg"));
     ParkFacilityCfg::i().SetXml(tables.Plain("facilityCfg"));
-    // TODO(activities): VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
+    VipMgr::i().SetXml(tables.Worded("cfg_Vip"));
     PetEffectMgr::i().SetXml(tables.Plain("cfg_pet_effects"));
     PetGrowMgr::i().SetXml(tables.Plain("cfg_petgrow"));
     AdressCfg::i().SetXml(tables.Plain("adress_cfg"));

@@ -77,6 +77,8 @@ void UseDisposableBagItemCallBack(BagDto& dto, const Ptr<BagItem>& item, const P
         ItemEffects::Show(dto, *item, pet);
     } else {
         TellFailure(dto);
+        // The egg's window counts its taps anew after any answer, so that the next egg can be opened.
+        if (item->Is(ItemTypes::Other, OtherSubs::EGG)) BagLogic::FreshEgg();
     }
     FreshBagWindow();
 }

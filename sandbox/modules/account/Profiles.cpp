@@ -105,7 +105,8 @@ void AddProfiles(Registry& add) {
     add.Command("user", 23, SetTradePassword);
     add.Command("user", 24, SetTradePassword);
     add.Command("user", 26, [](Request& r) { SendHousehold(r, r.UserIn("t_user_id")); });
-    // TODO(activities): "user" 12, 13, 18, 19, 21 and 25: VIP prizes, the mirror, greetings and online packages
+    // "user" 12, 13, 18 and 19, the VIP prizes and the mirror's plays, are in modules/activities/Vip.cpp.
+    // TODO(activities): "user" 25: online packages
 }
 
 }  // namespace sandbox

@@ -42,6 +42,7 @@ enum class ItemKind {
     Bones = 0x60b,
     BoundBones = 0x60c,
     Chest = 0x60d,
+    Egg = 0x615,
     VipCard = 0x60e,
     Exp = 0x60f,
     CoinPurse = 0x6ff,

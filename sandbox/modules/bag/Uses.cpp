@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "sandbox/modules/account/Pools.h"
+#include "sandbox/modules/activities/Egg.h"
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/pets/Pets.h"
@@ -126,7 +127,7 @@ void UseCard(Request& r, const Row& item, const Json& card) {
             return;
         case ItemKind::VipCard: Require(VipLevel(me) >= 1); return Prolong(r, me.Data(), "extreme_card_expire", item);
         case ItemKind::Chest: return OpenChest(r, item);
-        // TODO(activities): an egg replies with the gift package that it held
+        case ItemKind::Egg: return OpenEgg(r);
         default: Refuse(BadRequest);
     }
 }

@@ -40,6 +40,7 @@ public:
     int FirstMissedDay() const;
     int nHaveInvite() const;
 
+    int continuousDays = 0;  ///< Days logged in in a row, as the login said.
     int monthContinuousDays = 0;
     int leftRandAwardTimes = 0;
     std::array<bool, 4> isGetMonthLoginDaysAwards{};

@@ -3,6 +3,7 @@
 #include "account/native/DesktopSpeech.h"
 #include "account/platform/channels/SpeechPlatform.h"
 #include "account/ui/SelfInfoUI.h"
+#include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
 #include "client/GameBridge.h"
@@ -16,6 +17,7 @@
 #include "tasks/achievements/AchievementUI.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 
@@ -31,9 +33,11 @@ void Wiring::ConnectAccountHooks() {
     SelfInfoUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
     SelfInfoUI::MayAddFriend.Connect([](int userId) { return !FrdMgr::i().ContainsFrd(userId); });
     SelfInfoUI::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
-    // TODO(activities): SelfInfoUI::OffersVip.Connect(...): show btnVip
-    // TODO(activities): SelfInfoUI::OpenVip.Connect(...): VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, 1, 1, nullptr)
-    // TODO(activities): on LoginAction::LoggedIn, LoginAwardsMgr::i().data.continuousDays = continueLoginDays
+    SelfInfoUI::OffersVip.Connect([] { return true; });
+    SelfInfoUI::OpenVip.Connect([] { VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, true, true, {}); });
+    LoginAction::LoggedIn.Remove(&Listener());
+    LoginAction::LoggedIn.Add(&Listener(),
+                              [] { LoginAwardsMgr::i().data.continuousDays = UserMgr::i().continueLoginDays; });
     DesktopSpeech::LeastScore.Connect(
         [](bool training) { return training ? PracticeUI::TRAIN_LIMIT : PracticeUI::NOT_TRAIN_LIMIT; });
     AndroidIFlyTekPlatform::SoundHeard.Connect(&PracticeUI::Heard);

@@ -32,8 +32,8 @@ void Wiring::ConnectBagHooks() {
     // TODO(activities): on BagLogic::ChestOpened, the prize window for the reply's "item_id" and "num"
     BagLogic::InterLevelName.Connect(&InterMgr::DifferentInterLevelNameOf);
     BagLogic::InterLevelOfVisit.Connect([] { return InterMgr::i().GetMaxInterLevelBetweenVisit(); });
-    // TODO(activities): BagLogic::OpenEgg.Connect(...): NActEggUI::OpenUI(item)
-    // TODO(activities): BagLogic::FreshEgg.Connect(...): NActEggUI's Fresh(), when it is open
+    BagLogic::OpenEgg.Connect(&NActEggUI::OpenUI);
+    BagLogic::FreshEgg.Connect(&NActEggUI::Fresh);
 }
 
 }  // namespace tamsel

@@ -66,7 +66,8 @@ void Wiring::ConnectWorldHooks() {
     UserMgr::VisitBegun.Add(&Listener(), [](int hostId) {
         if (FrdMgr::i().ContainsFrd(hostId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_FRIEND);
     });
-    // TODO(activities): on UserMgr::VipPrizeReplied, VipMgr::i().ParseVipPackage(json)
+    UserMgr::VipPrizeReplied.Remove(&Listener());
+    UserMgr::VipPrizeReplied.Add(&Listener(), [](const JSONObject& json) { VipMgr::i().ParseVipPackage(json); });
     UserMgr::SignInRead.Remove(&Listener());
     UserMgr::SignInRead.Add(&Listener(), [](const UserData& me) { LoginAwardsMgr::i().data.Read(me); });
 
@@ -79,7 +80,7 @@ void Wiring::ConnectWorldHooks() {
     BagMgr::UsedPieceCame.Connect([](const Ptr<BagItem>& item) { PaintMgr::i().AddStreetUsedItem(item); });
     BagMgr::Bought.Connect(&BatheUI::TakeBought);
     BagMgr::IsAutoUse.Connect([] { return ShopMgr::i().isAutoUse; });
-    // TODO(activities): BagMgr::OpenVipPackage.Connect(...): VipUI::OpenOpenPkgUI(item), when that window is open
+    BagMgr::OpenVipPackage.Connect(&VipUI::OpenOpenPkgUI);
     BagMgr::CountBeautyCups.Connect([](int beautyCups) {
         if (!PhbMgr::IsCanSendCupMsg()) return;
         const auto dto = GetDto<PhbDto>();

@@ -1,0 +1,60 @@
+#include "activities/vip/VipMgr.h"
+
+#include "common/JSONObject.h"
+#include "common/Text.h"
+#include "common/Xml.h"
+#include "world/items/BagConst.h"
+#include "world/items/BagMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+
+void VipMgr::SetXml(std::string_view xml) {
+    for (const XmlRow& row : XmlRows(xml)) {
+        auto item = New<VipItem>();
+        item->nType = row.Int("type");
+        item->nLv = row.Int("level");
+        item->strPrivilege = text::Replace(row.Text("privilege"), "\\n", "\n");
+        (item->nType == 1 ? normalVipDict : superVipDict)[item->nLv] = item;
+    }
+}
+
+void VipMgr::ParseVipPackage(const JSONObject& json) {
+    BagMgr::i().ParseDataAndAddItem(json.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId(), false, false);
+}
+
+bool VipMgr::IsGetPackage() const {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return isGetPackage || (me && me->IsOpenedVipPackage());
+}
+
+bool VipMgr::IsGetEnergy() const {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return isGetEnergy || (me && me->IsGotVipEnergy());
+}
+
+Ptr<VipItem> VipLogic::GetVipItem(E_VIP_TYPE eType, int nLv) {
+    if (eType != E_VIP_TYPE::E_NORMAL_VIP && eType != E_VIP_TYPE::E_SUPER_VIP) return nullptr;
+    const auto& table = eType == E_VIP_TYPE::E_NORMAL_VIP ? VipMgr::i().normalVipDict : VipMgr::i().superVipDict;
+    const auto found = table.find(nLv);
+    return found == table.end() ? nullptr : found->second;
+}
+
+std::vector<Ptr<TsWrapItemData>> VipLogic::GetVipInfo(E_VIP_TYPE eType) {
+    if (eType != E_VIP_TYPE::E_NORMAL_VIP && eType != E_VIP_TYPE::E_SUPER_VIP) return {};
+    const bool normal = eType == E_VIP_TYPE::E_NORMAL_VIP;
+    auto& kept = normal ? VipMgr::i().normalViplt : VipMgr::i().superViplt;
+    if (!kept.empty()) return kept;
+    const auto& table = normal ? VipMgr::i().normalVipDict : VipMgr::i().superVipDict;
+    for (int level = 1; level <= static_cast<int>(table.size()); ++level) {
+        const auto found = table.find(level);
+        if (found == table.end()) continue;
+        auto row = New<VipUIWrapItemData>();
+        row->item = found->second;
+        kept.push_back(row);
+    }
+    return kept;
+}
+
+}  // namespace tamsel
