@@ -12,5 +12,7 @@
 #include "activities/events/ui/SummerActivityUI.h"
 #include "activities/exchange/ZExchangeMgr.h"
 #include "activities/exchange/ui/ZExchangeUI.h"
+#include "activities/mirror/MagicalChest.h"
+#include "activities/mirror/ui/MagicalMirrorUI.h"
 #include "activities/vip/VipMgr.h"
 #include "activities/vip/ui/VipUI.h"

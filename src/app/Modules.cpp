@@ -55,7 +55,7 @@ void Wiring::BindActions(ActionMgr& actions) {
     actions.AddAction<AchievementAction>("achieve");
     actions.AddAction<FindPwdAction>("find");
     actions.AddAction<PhbAction>(PHBConst::MSG_VAL);
-    // TODO(activities): actions.AddAction<MagicalChestAction>("magical_chest");
+    actions.AddAction<MagicalChestAction>(MagicalChestConst::MSG_VAL);
     actions.AddAction<WeatherAction>(WeatherConst::MSG_VAL);
     actions.AddAction<ShitAction>("shit");
     actions.AddAction<TradeAction>(TradeConst::MSG_VAL);

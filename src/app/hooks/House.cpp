@@ -1,5 +1,6 @@
 // The answers to the house's hooks, and what the house owes to the features yet to come.
 #include "house/House.h"
+#include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
@@ -134,7 +135,7 @@ void Wiring::ConnectHouseHooks() {
         return mine && mine->zoneHouse ? mine->zoneHouse->Surface(sub) : nullptr;
     });
     PaintMgr::DressStreetHouse.Connect([](const Ptr<BagItem>& item) { ZoneItem::DressMine(*item); });
-    // TODO(activities): PaintMgr::OpenMagicalMirror.Connect(...): MagicalMirrorUI::OpenUI()
+    PaintMgr::OpenMagicalMirror.Connect(&MagicalMirrorUI::OpenUI);
 }
 
 }  // namespace tamsel

@@ -68,8 +68,6 @@ void ConnectPetAI() {
     PetAICtrl::IsBathing.Connect([] { return static_cast<bool>(BatheUI::i()); });
     PetAICtrl::RubInBath.Connect(&BatheUI::RubInBath);
     PetAICtrl::EndBathRub.Connect(&BatheUI::EndBathRub);
-    // TODO(activities): MagicalMirrorUI sets GlobalParameters::isInMagicalMirror as it opens and clears it as it
-    // closes; the dogs' touch and the rooms ask InMode({Mirror})
     PetAICtrl::PotInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetPotInScene()); });
     PetAICtrl::BallInScene.Connect([] { return Ref<PetItem>(ItemManager::i().GetBallInScene()); });
     PetAICtrl::CatchFrisbee.Connect([](Node& frisbee, NNPetAI& pet) {
