@@ -1,10 +1,12 @@
 // The figures of the charm show: the stage during a show, the judges' marks up, the spotlights on and the number
-// wheels rolling under their sparkles, with the dressed dog on stage, as a ratio to a plain draw of the same meshes.
+// wheels rolling under their sparkles, with the dog on stage in four garments, as a ratio to a plain draw of the same
+// meshes.
 #include <filesystem>
 
 #include "beauty/Beauty.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
+#include "pet/Pet.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Driver.h"
 
@@ -14,34 +16,34 @@ namespace {
 using namespace engine;
 using tamsel::ShowTimeScene;
 
-/// A dressed dog on the stage, the ranking loaded.
-constexpr std::string_view Stage = R"(include parts/new-player.drive
+/// The street, from which the stage opens.
+constexpr std::string_view Street = R"(include parts/new-player.drive
 sandbox street population 60
-sandbox set level 12
 sandbox set bones 50
-sandbox give 10900002
-sandbox give 10a00004
 sandbox charm theme 1
-restart
-include parts/race-to-street.drive
-include parts/charm-stage.drive
-tap ShowTimeUI/btnOpenBag
-until visible BagUI
-tap BagUI/@BAG_TAB_EXTRAS
-tap item:10900002
-tap BagUI/@BAG_TAB_HEAD
-tap item:10a00004
-tap ShowTimeUI/btnOpenBag
-until hidden BagUI
-wait 2
+room lobby
+tap MainUI/gotoButton
+until visible MainUI/goto2
+tap MainUI/goto2
+until visible StreetUI
+wait 5
 )";
+
+/// What the dog wears on stage: a hat, a top, trousers and something on its back.
+const std::vector<std::string> Outfit{"10100003", "10300003", "10400002", "10800002"};
 
 class Show : public Game {
 public:
     Show() {
-        driver.Run(Stage);
+        driver.Run(Street);
+        ShowTimeScene::OpenScene();
+        for (int second = 0; second < 10 && !tamsel::ShowTimeUI::i(); ++second) Engine::Current().StepFor(1);
+        Engine::Current().StepFor(2);
         const tamsel::Ref<ShowTimeScene> stage = ShowTimeScene::i();
-        if (!stage || stage->GetCharmScore() == 0) throw Error("the charm show did not start");
+        if (!stage || !stage->targetPet) throw Error("the charm show did not open");
+        tamsel::PetDressMgr::i()->HandleDressEvent(*stage->targetPet, stage->currentPet->m_PetType(), Outfit);
+        Engine::Current().StepFor(1);
+        if (stage->GetCharmScore() == 0) throw Error("the charm show did not start");
         // Past the judges and the spotlights: the wheels roll from here on.
         Engine::Current().StepFor(11.6f);
         if (!stage->isShowScores) throw Error("the wheels are not rolling");
