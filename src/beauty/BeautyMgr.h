@@ -15,6 +15,7 @@
 #include "common/Hook.h"
 #include "common/Manager.h"
 #include "common/Value.h"
+#include "engine/scene/Node.h"
 
 namespace tamsel {
 
@@ -39,6 +40,8 @@ public:
 
     /// Starts a visit: forgets the rank list and asks for page 1.
     void EnterBeauty();
+    /// Ends a visit by the window's way back: the contest street goes, and the visit's pages with it.
+    void Exit();
     /// Drops the visit's pages and flags.
     void GC();
 
@@ -87,6 +90,16 @@ public:
     bool HasParticipateBeauty() const { return hasParticipateBeauty; }
     const std::vector<Ptr<BeautyData>>& GetVoteInfoList() const { return voteInfoList; }
     const std::vector<Ptr<BeautyData>>& GetBeVotedInfoList() const { return beVotedInfoList; }
+
+    // The player's dog on the contest street (scene/BeautyWalk.cpp)
+
+    /// A walk starts at that speed, or ends at 0.
+    void CallOnStartMove(float v);
+    void CallOnMoving(float v);
+    /// Where a vote's coins are made: the player's dog, while the contest street is shown.
+    Ref<Node> GetCoinParent() const;
+    /// The contest street stands at the number, and the wait is over.
+    void BeautySetStart(int no);
 
     int m_nMaxNo = 1;
     int m_nMinNo = 1;

@@ -20,6 +20,8 @@ constexpr int PageSize = 20;
 constexpr int EntryLevel = 20, EntryBones = 20;
 constexpr int VoteLevel = 15;
 constexpr char VoteTicket[] = "60700001";
+/// A vote drops coins worth this much on the contest street, which the player's picking draws from "bty_coins".
+constexpr int VoteCoins = 10;
 /// The street's entrants in a week that no control has set.
 constexpr int UsualField = 36;
 constexpr Time SignUpDays = 2 * Day, VotingTime = 3 * Day + 22 * Hour;
@@ -258,6 +260,7 @@ void Vote(Request& r) {
         me.PayPaidBones((Int(mine, "paid") - 1) / 10 + 2);
         Add(mine, "paid", 1);
     }
+    Add(me.Extras(), "bty_coins", VoteCoins);
     Json& vote = entry["voters"][std::to_string(me.id)];
     Add(vote, "tickets", 1);
     vote["at"] = r.Now();

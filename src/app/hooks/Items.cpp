@@ -2,6 +2,7 @@
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
+#include "beauty/Beauty.h"
 #include "client/GameBridge.h"
 #include "common/DateTime.h"
 #include "game/GlobalParameters.h"
@@ -52,7 +53,10 @@ void Wiring::ConnectItemsHooks() {
         coin.Invoke(TravelMapScene::CoinFlySeconds, [&coin] { coin.PickUp(); });
     });
     PickedCoin::SceneCorner.Connect(&TravelMapScene::CoinCorner);
-    // TODO(beauty): PickedCoin::LandsOnStage.Connect(...): the contest's three stage floors
+    PickedCoin::LandsOnStage.Connect([](const Node& floor) {
+        const Ref<BeautyScene> contest = BeautyScene::i();
+        return contest && contest->IsFloor(floor);
+    });
 }
 
 }  // namespace tamsel

@@ -61,7 +61,7 @@ void Wiring::ConnectStreetHooks() {
     StreetDoors::OpenTravel.Connect(&TravelUI::OpenUI);
     StreetDoors::OpenRaces.Connect(&SportChooseUI::OpenUI);
     StreetDoors::CloseRaces.Connect(&SportChooseUI::CloseUI);
-    // TODO(beauty): StreetDoors::OpenBeauty.Connect(...): the contest street
+    StreetDoors::OpenBeauty.Connect(&BeautyScene::OpenScene);
     StreetDoors::OpenCharmShow.Connect(&ShowTimeScene::OpenScene);
     StreetDoors::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
     StreetDoors::IsInMyBlackList.Connect([](int userId) { return FrdMgr::i().ContainsBlack(userId); });

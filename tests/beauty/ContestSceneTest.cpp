@@ -1,0 +1,101 @@
+// The contest street: where a number puts the dog, the camera and the platforms, which numbers a platform holds
+// from where it stands, the entries' dogs made once and frozen, and the end of the row before an empty platform.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "beauty/Beauty.h"
+#include "beauty/scene/BeautyFG.h"
+#include "beauty/scene/BeautyScene.h"
+#include "beauty/scene/BeautyUnit.h"
+#include "engine/animation/Animation.h"
+#include "engine/scene/Node.h"
+#include "game/StateManager.h"
+#include "petai/NNPetAI.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+/// A new player on the contest street, on a Thursday with a field of 12.
+class ContestScene : public testing::Test {
+protected:
+    ContestScene() {
+        driver.Run(
+            "date 2026-06-18\ninclude parts/new-player.drive\nsandbox street population 20\nsandbox bty field 12");
+        StateManager::GetInstance()->SetState(StateManager::SceneState::Beauty);
+        EXPECT_TRUE(driver.WaitUntil([] { return BeautyScene::i() && BeautyScene::i()->m_curPet; }));
+        EXPECT_TRUE(driver.WaitUntil([] { return BeautyMgr::i().GetDataByNo(12) != nullptr; }));
+        driver.Wait(1);
+        scene = BeautyScene::i();
+    }
+
+    float X(int platform) const { return scene->beautyUnitList[platform]->GetNode().LocalPosition().x; }
+    std::vector<int> Numbers(int platform) const {
+        std::vector<int> numbers;
+        for (const Ref<BeautyItem>& place : scene->beautyUnitList[platform]->pets) numbers.push_back(place->m_nNo);
+        return numbers;
+    }
+
+    drive::Driver driver;
+    Ref<BeautyScene> scene;
+};
+
+TEST_F(ContestScene, ANumberPlacesTheDogTheCameraAndThePlatforms) {
+    scene->SetStart(7);
+    EXPECT_FLOAT_EQ(scene->m_curPet->LocalPosition().x, -800);
+    EXPECT_FLOAT_EQ(scene->mainCamera->GetNode().LocalPosition().x, 800);
+    EXPECT_FLOAT_EQ(X(0), 0);
+    EXPECT_FLOAT_EQ(X(1), 1000);
+    EXPECT_FLOAT_EQ(X(2), 2000);
+    EXPECT_EQ(Numbers(0), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Numbers(1), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(Numbers(2), (std::vector<int>{11, 12, 13, 14, 15}));
+    scene->SetStart(1);
+    EXPECT_EQ(Numbers(0), (std::vector<int>{-4, -3, -2, -1, 0}));
+    EXPECT_TRUE(scene->beautyUnitList[0]->isEmpty);
+}
+
+TEST_F(ContestScene, APlatformTakesItsNumbersFromItsPlaceWithHalvesToTheEven) {
+    for (const auto& [x, first] : {std::pair{-500.0f, 1}, {1500.0f, 11}, {499.0f, 1}, {2500.0f, 11}}) {
+        Node& platform = scene->beautyUnitList[0]->GetNode();
+        platform.SetLocalPosition({x, platform.LocalPosition().y, platform.LocalPosition().z});
+        scene->UpdateUnit(0);
+        EXPECT_EQ(Numbers(0).front(), first) << "at " << x;
+    }
+}
+
+TEST_F(ContestScene, EntriesDogsAreMadeOnceAndStandFrozen) {
+    scene->SetStart(1);
+    scene->SetStart(11);
+    const int made = scene->PetCount();
+    EXPECT_EQ(made, 12);
+    scene->SetStart(1);
+    EXPECT_EQ(scene->PetCount(), made);
+    const Ref<Node> dog = scene->tfBeautyPets->Find("_3");
+    ASSERT_TRUE(dog);
+    EXPECT_FLOAT_EQ(dog->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(dog->LocalPosition().z, -320);
+    EXPECT_FLOAT_EQ(dog->LocalScale().x, 2.6f);
+    const Ref<NNPetAI> mind = dog->GetComponent<NNPetAI>();
+    ASSERT_TRUE(mind);
+    EXPECT_FALSE(mind->Enabled());
+}
+
+TEST_F(ContestScene, TheRowEndsBeforeThePlatformWithoutEntries) {
+    scene->SetStart(12);
+    const Ref<BeautyFG> touch = BeautyFG::i();
+    ASSERT_TRUE(touch);
+    touch->isMoving = true;
+    touch->fVelocity = -20;
+    touch->IsHeadingRight = true;
+    driver.Wait(10);
+    EXPECT_FALSE(touch->CanHeadRight);
+    // 11 to 15 hold entries, 16 to 20 none: the dog stops 100 short of that platform's middle, 18.
+    const float end = BeautyScene::PetX(18) + BeautyScene::RowEnd;
+    EXPECT_NEAR(scene->m_curPet->LocalPosition().x, end, 25);
+    touch->isMoving = false;
+}
+
+}  // namespace
+}  // namespace tamsel
