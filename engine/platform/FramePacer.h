@@ -26,4 +26,28 @@ private:
     double next = 0;
 };
 
+/// Puts pictures off while the process has used more of the processor than it may. A software renderer draws on as
+/// many threads as there are cores and so would take the whole computer for pictures that come a little more often;
+/// frames go on meanwhile, so the game runs at its pace and only its pictures come less often.
+class ProcessorBudget {
+public:
+    /// The share of one core that the whole process may use, on average.
+    static constexpr double Cores = 1.4;
+    /// The seconds of that share that a process may save up while it needs less.
+    static constexpr double Saved = 0.1;
+
+    /// Takes in how many seconds of wall time and of processor time have passed, and whether a picture may be drawn.
+    bool Allows(double wall, double processor) {
+        if (started) credit = std::min(credit + Cores * (wall - lastWall) - (processor - lastProcessor), Cores * Saved);
+        started = true;
+        lastWall = wall;
+        lastProcessor = processor;
+        return credit >= 0;
+    }
+
+private:
+    bool started = false;
+    double credit = 0, lastWall = 0, lastProcessor = 0;
+};
+
 }  // namespace engine

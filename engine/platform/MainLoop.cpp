@@ -1,5 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
@@ -9,6 +11,16 @@
 #include "engine/scene/Engine.h"
 
 namespace engine {
+namespace {
+
+/// The processor time of the whole process, all its threads, in seconds.
+double ProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
+
+}  // namespace
 
 void RunMainLoop(Engine& engine, Window& window, const FrameDrawn& drawn) {
     using Clock = std::chrono::steady_clock;
@@ -16,14 +28,16 @@ void RunMainLoop(Engine& engine, Window& window, const FrameDrawn& drawn) {
 
     EventPump events(engine, window);
     FramePacer pacer;
+    ProcessorBudget budget;
     const Clock::time_point start = Clock::now();
     while (!engine.HasQuit()) {
         std::this_thread::sleep_until(start + Duration(pacer.Next()));
         events.Pump();
         const double length = 1.0 / engine.FrameRate();
-        const int frames = pacer.FramesDue(Duration(Clock::now() - start).count(), length);
+        const double now = Duration(Clock::now() - start).count();
+        const int frames = pacer.FramesDue(now, length);
         for (int i = 0; i < frames && !engine.HasQuit(); ++i) engine.Step(length);
-        if (frames == 0 || events.IsMinimised()) continue;
+        if (frames == 0 || events.IsMinimised() || !budget.Allows(now, ProcessorSeconds())) continue;
         window.Draw();
         if (drawn) drawn();
     }

@@ -1,6 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
-#include <GLES3/gl31.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 
@@ -10,39 +10,74 @@
 namespace engine {
 namespace {
 
-constexpr int Samples = 4;  // the least that OpenGL ES 3.0 promises
-
 /// One triangle that covers the screen.
-constexpr std::string_view AveragingVertex = R"(#version 310 es
+constexpr std::string_view ScreenVertex = R"(#version 300 es
 void main() {
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
 }
 )";
 
-/// The mean of a pixel's samples, added in the order in which the driver's own averaging adds them.
-constexpr std::string_view AveragingFragment = R"(
+/// Smooths the stairs along the edges of what meshes drew, in the finished picture: where a pixel's neighbours differ
+/// enough in brightness, it is blended along the edge that they show. Pixels that no mesh drew, nor one beside them,
+/// are widgets or the background and stay as they are.
+constexpr std::string_view SmoothingFragment = R"(#version 300 es
 precision highp float;
-uniform highp sampler2DMS uSamples;
+uniform sampler2D uScene;
+uniform highp sampler2D uDepth;
 out vec4 fragment;
+
+const float LeastContrast = 1.0 / 32.0, ContrastShare = 1.0 / 12.0;
+const float LeastDamping = 1.0 / 128.0, Damping = 1.0 / 8.0, Reach = 8.0;
+
+ivec2 pixel, last;
+
+vec4 Scene(ivec2 offset) { return texelFetch(uScene, clamp(pixel + offset, ivec2(0), last), 0); }
+float Depth(ivec2 offset) { return texelFetch(uDepth, clamp(pixel + offset, ivec2(0), last), 0).r; }
+float Luma(vec3 colour) { return dot(colour, vec3(0.299, 0.587, 0.114)); }
+
 void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
-    vec4 sum = texelFetch(uSamples, pixel, 0);
-    for (int i = 1; i < SAMPLES; ++i) sum += texelFetch(uSamples, pixel, i);
-    fragment = sum * (1.0 / float(SAMPLES));
+    pixel = ivec2(gl_FragCoord.xy);
+    last = textureSize(uScene, 0) - 1;
+    vec4 centre = Scene(ivec2(0));
+    fragment = centre;
+    float nearest = min(Depth(ivec2(0)), min(min(Depth(ivec2(1, 0)), Depth(ivec2(-1, 0))),
+                                             min(Depth(ivec2(0, 1)), Depth(ivec2(0, -1)))));
+    if (nearest >= 1.0) return;
+
+    float nw = Luma(Scene(ivec2(-1, 1)).rgb), ne = Luma(Scene(ivec2(1, 1)).rgb);
+    float sw = Luma(Scene(ivec2(-1, -1)).rgb), se = Luma(Scene(ivec2(1, -1)).rgb);
+    float middle = Luma(centre.rgb);
+    float darkest = min(middle, min(min(nw, ne), min(sw, se)));
+    float brightest = max(middle, max(max(nw, ne), max(sw, se)));
+    if (brightest - darkest < max(LeastContrast, brightest * ContrastShare)) return;
+
+    vec2 texel = 1.0 / vec2(last + 1);
+    vec2 uv = (vec2(pixel) + 0.5) * texel;
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float damping = max((nw + ne + sw + se) * 0.25 * Damping, LeastDamping);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -Reach, Reach) * texel;
+    // Colours are premultiplied, so coverage blends with them and an edge against a clear background fades out.
+    vec4 near = 0.5 * (texture(uScene, uv - along / 6.0) + texture(uScene, uv + along / 6.0));
+    vec4 far = 0.5 * near + 0.25 * (texture(uScene, uv - along * 0.5) + texture(uScene, uv + along * 0.5));
+    float farLuma = Luma(far.rgb);
+    fragment = farLuma < darkest || farLuma > brightest ? near : far;
 }
 )";
-
-bool CanReadSamples() {
-    GLint major = 0, minor = 0;
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-    return major > 3 || (major == 3 && minor >= 1);
-}
 
 void Unpremultiply(Pixel& pixel) {
     if (pixel.a == 0 || pixel.a == 255) return;
     for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
         *channel = uint8_t(std::min((*channel * 255 + pixel.a / 2) / pixel.a, 255));
+}
+
+void MakeTexture(GpuObject& texture, GLenum format, GLenum filter, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture.Create(GpuObject::Kind::Texture));
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace
@@ -51,33 +86,32 @@ void RenderTarget::Resize(int newWidth, int newHeight) {
     if (plain.framebuffer && newWidth == width && newHeight == height) return;
     width = newWidth;
     height = newHeight;
-    smoothIsReadable = CanReadSamples();
     try {
-        Allocate(smooth, Samples, smoothIsReadable);
+        Allocate(smooth, true);
+        smoothIsReadable = true;
     } catch (const Error&) {
-        if (!smoothIsReadable) throw;
-        smoothIsReadable = false;  // a driver may not take the two kinds of storage together
-        Allocate(smooth, Samples, false);
+        smoothIsReadable = false;  // a driver may not draw into pictures that a shader reads: the edges stay as drawn
+        Allocate(smooth, false);
     }
-    Allocate(plain, 0, false);
+    Allocate(plain, false);
 }
 
-void RenderTarget::Allocate(Surface& surface, int samples, bool readable) const {
+void RenderTarget::Allocate(Surface& surface, bool readable) const {
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Create(GpuObject::Kind::Framebuffer));
     const auto attach = [&](GpuObject& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(GpuObject::Kind::Renderbuffer));
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
     };
     if (readable) {
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, surface.color.Create(GpuObject::Kind::Texture));
-        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, surface.color.Id(), 0);
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+        MakeTexture(surface.color, GL_RGBA8, GL_LINEAR, width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.color.Id(), 0);
+        MakeTexture(surface.depth, GL_DEPTH_COMPONENT24, GL_NEAREST, width, height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, surface.depth.Id(), 0);
     } else {
         attach(surface.color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(surface.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
-    attach(surface.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
     surface.framebuffer.Release();
     throw Error("the graphics driver cannot draw a picture of {}x{}", width, height);
@@ -92,34 +126,35 @@ void RenderTarget::BindPlain() const {
 }
 
 void RenderTarget::Resolve() {
-    if (!smoothIsReadable || !Average()) Copy(smooth.framebuffer.Id(), plain.framebuffer.Id());
+    if (!smoothIsReadable || !Smooth()) Copy(smooth.framebuffer.Id(), plain.framebuffer.Id());
     BindPlain();
 }
 
-/// Draws the mean of the smooth surface's samples over the plain one; false if the driver cannot compile that. What
+/// Draws the smooth surface over the plain one with its edges smoothed; false if the driver cannot compile that. What
 /// the painter set for its calls, it sets again.
-bool RenderTarget::Average() {
-    if (!averaging && !averagingFails) {
-        GLint samples = Samples;
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, smooth.color.Id());
-        glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &samples);
-        averagingFails = !Guarded("averaging the samples", [&] {
-            BuildProgram(averaging, std::string(AveragingVertex),
-                         fmt::format("#version 310 es\n#define SAMPLES {}\n{}", samples, AveragingFragment));
+bool RenderTarget::Smooth() {
+    if (!smoothing && !smoothingFails)
+        smoothingFails = !Guarded("smoothing the edges", [&] {
+            BuildProgram(smoothing, std::string(ScreenVertex), std::string(SmoothingFragment));
         });
-    }
-    if (averagingFails) return false;
+    if (smoothingFails) return false;
     BindPlain();
     for (GLenum feature : {GL_SCISSOR_TEST, GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
         glDisable(feature);
     glViewport(0, 0, width, height);
-    glUseProgram(averaging.Id());
-    glUniform1i(glGetUniformLocation(averaging.Id(), "uSamples"), 0);
+    glUseProgram(smoothing.Id());
+    glUniform1i(glGetUniformLocation(smoothing.Id(), "uScene"), 0);
+    glUniform1i(glGetUniformLocation(smoothing.Id(), "uDepth"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, smooth.depth.Id());
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, smooth.color.Id());
+    glBindTexture(GL_TEXTURE_2D, smooth.color.Id());
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
 

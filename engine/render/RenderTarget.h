@@ -6,12 +6,11 @@
 
 namespace engine {
 
-/// It has a multisampled surface for smooth edges and a plain one for the result. Widgets bring their own smooth edges
-/// and go straight onto the plain one, which halves their cost. All of this needs a GL context.
+/// It has a surface that meshes are drawn on, whose edges are then smoothed into a plain one that holds the result.
+/// Widgets go straight onto the plain one. All of this needs a GL context.
 ///
-/// Where the driver can read the samples of a picture (OpenGL ES 3.1), a shader of our own averages them: it is
-/// compiled and cached like any other, while a software driver builds its own means of averaging afresh in each run,
-/// which costs the first frame several times what the frame itself does.
+/// On a software renderer multisampling made smooth edges two thirds of a frame; smoothing the finished picture costs
+/// one pass over it.
 class RenderTarget {
 public:
     /// Throws if the driver cannot hold that size.
@@ -21,7 +20,7 @@ public:
 
     void BindSmooth() const;
     void BindPlain() const;
-    /// Averages the smooth surface into the plain one, and binds that.
+    /// Smooths the edges of the smooth surface into the plain one, and binds that.
     void Resolve();
 
     Image Read() const;
@@ -32,16 +31,16 @@ private:
     struct Surface {
         GpuObject framebuffer, color, depth;
     };
-    void Allocate(Surface& surface, int samples, bool readable) const;
-    bool Average();
+    void Allocate(Surface& surface, bool readable) const;
+    bool Smooth();
     void Copy(unsigned from, unsigned to) const;
 
     int width = 0;
     int height = 0;
     Surface smooth, plain;
-    bool smoothIsReadable = false;  ///< its colour is a picture that a shader can read sample by sample
-    GpuObject averaging;
-    bool averagingFails = false;
+    bool smoothIsReadable = false;  ///< its colour and depth are pictures that a shader can read
+    GpuObject smoothing;
+    bool smoothingFails = false;
 };
 
 }  // namespace engine

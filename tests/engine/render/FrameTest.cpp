@@ -142,5 +142,27 @@ TEST(FramePacerTest, MakesUpForSlowPicturesButNotForStalls) {
     EXPECT_EQ(pacer.FramesDue(60.001, 0.02), 0);
 }
 
+/// Ten seconds of frames at 50 a second, each picture costing that much processor time: how many were drawn.
+int PicturesDrawn(double pictureCost) {
+    ProcessorBudget budget;
+    double processor = 0;
+    int drawn = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        processor += 0.002;  // the frame's own work, drawn or not
+        if (!budget.Allows(frame * 0.02, processor)) continue;
+        processor += pictureCost;
+        ++drawn;
+    }
+    return drawn;
+}
+
+TEST(ProcessorBudgetTest, PutsPicturesOffOnlyWhileTheyWouldTakeMoreThanTheProcessorShare) {
+    EXPECT_EQ(PicturesDrawn(0.005), 500);  // 0.35 cores: every picture
+    EXPECT_EQ(PicturesDrawn(0.02), 500);   // 1.1 cores
+    // 0.1 s each, five cores at 50 a second: as many as 1.4 cores pay for, less the frames' own work.
+    EXPECT_NEAR(PicturesDrawn(0.1), (1.4 - 0.1) * 10 / 0.1, 3);
+    EXPECT_NEAR(PicturesDrawn(0.3), (1.4 - 0.1) * 10 / 0.3, 2);
+}
+
 }  // namespace
 }  // namespace engine
