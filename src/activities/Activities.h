@@ -9,6 +9,7 @@
 #include "activities/events/ActivityMgr.h"
 #include "activities/events/ActivityProtocol.h"
 #include "activities/events/CommonActivityMgr.h"
+#include "activities/events/SummerActivityMgr.h"
 #include "activities/events/ui/SummerActivityUI.h"
 #include "activities/exchange/ZExchangeMgr.h"
 #include "activities/exchange/ui/ZExchangeUI.h"

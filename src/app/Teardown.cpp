@@ -49,14 +49,15 @@ void Wiring::ClearPlayerData() {
     FamilyMgr::GC();
     ActivityMgr::GC();
     ZExchangeMgr::i().GC();
-    SummerActivityUI::isSending = false;
+    SummerActivityUI::ForgetRequests();
     TravelMgr::GC();
     TravelNoticeUI::ClearQueue();  // or the next player would be told what this one found on the board
     RaceMgr::Drop();               // its counts, record, rankings, opponents and friends' dogs; the tables stay
     PetPrimpMgr::Drop();           // the best score, the ranks and the ranking; the themes stay
     BeautyMgr::Drop();             // or the next player would find this one's sign-up refused and votes listed
     EngineTools::GC();
-    CommonActivityMgr::Drop();  // the table stays
+    CommonActivityMgr::Drop();  // the tables stay
+    SummerActivityMgr::Drop();
 }
 
 }  // namespace tamsel

@@ -176,9 +176,10 @@ TEST_F(Activity, TheChestsPanelTakesItsStateAndClaims) {
 TEST_F(Activity, TheSummerCalendarShowsTodayAndKeepsTomorrowSecret) {
     SummerActivityMgr::SetXml(R"(<T><A activity_id="1" id="1"/><A activity_id="1" id="2"/><A activity_id="1" id="9"/>
                                  <A activity_id="1" id="3"/><A activity_id="2" id="1" pay_point="100"/></T>)");
+    BaseData::actStartTime = "2026-07-01";
     BaseData::nowServerDateTime = DateTime(2026, 7, 1, 9);
-    SummerActivityMgr::startTime = DateTime(2026, 7, 1);
     SummerActivityMgr& mgr = SummerActivityMgr::i();
+    EXPECT_EQ(SummerActivityMgr::startTime, DateTime(2026, 7, 1));
     SummerRows days = mgr.UpdatePanel(SummerActivityMgr::Registration);
     ASSERT_EQ(days.size(), 2u);  // today and tomorrow
     EXPECT_EQ(days[0]->receivedState, 1);

@@ -26,6 +26,11 @@ int VipLevel() {
 
 }  // namespace
 
+SummerActivityMgr::SummerActivityMgr() {
+    SetTimes(BaseData::actStartTime, BaseData::actEndTime);
+    Init();
+}
+
 void SummerActivityMgr::SetXml(std::string_view xml) {
     if (xml.empty()) return;
     dataDic.clear();

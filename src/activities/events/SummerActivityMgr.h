@@ -31,7 +31,8 @@ class SummerActivityMgr : public Manager<SummerActivityMgr> {
 public:
     enum Panel { Registration = 1, Recharge = 2, Vip = 3 };
 
-    SummerActivityMgr() { Init(); }
+    /// The activity's days come from the handshake, as they stand when it is first used.
+    SummerActivityMgr();
 
     /// An empty text changes nothing.
     static void SetXml(std::string_view xml);

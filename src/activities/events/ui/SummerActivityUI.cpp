@@ -77,6 +77,12 @@ Ptr<ActivityDto> SummerActivityUI::NewDto(int id) {
     return dto;
 }
 
+void SummerActivityUI::ForgetRequests() {
+    isSending = false;
+    CommonActivityRechargeItem::isCanReceive = true;
+    CommonActivityExchangeItem::isCanReceive = true;
+}
+
 void SummerActivityUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, tabContent, lblTopic, textTime, textContent, lblBuyGiftTips, textRechargedBone,
                 textRechargedBoneDes, lblMyActPoint, lblTripTime, lblTripContent, lblDragonBoatTime, giftArray01,

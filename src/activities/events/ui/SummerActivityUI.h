@@ -32,6 +32,8 @@ public:
     static void SummerActivityUICallBack(BaseDto& dto);
     /// A fresh request that answers to the window's call-back.
     static Ptr<ActivityDto> NewDto(int id = 0);
+    /// Requests of a player who has left never answer: the window and its rows may send again.
+    static void ForgetRequests();
 
     void Bind(Binder& bind) override;
     void FreshLanguage() override;
