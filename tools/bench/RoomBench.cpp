@@ -57,7 +57,10 @@ constexpr std::array Windows{"BagUI",
                              "MiniStoryUI",
                              "BroadJumpEntryUI",
                              "SummerActivityUI",
-                             "ZExchangeUI"};
+                             "ZExchangeUI",
+                             "LoginAwardsUI",
+                             "VipUI",
+                             "NActEggUI"};
 constexpr int LivingRoom = 1;
 
 /// The script that fills the house with `extraDogs` more dogs than the first one, dressed, and the furniture.

@@ -44,9 +44,13 @@ REGISTER_COMPONENT(SettingUI);
 
 void SettingUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, switchAccountBtn, aboutBtn, goChgEmail, musicSprite, effectSprite);
-    BIND_HANDLERS(bind, OnClickMusicBtn, OnClickEffectBtn, OnClickSwitchAccount, OnClickChgEmail, OnClickAboutUs, GC);
-    // TODO(activities): OnClickFirstCharge, the handler of a first-purchase button, asks a SettingUI hook that
-    // src/app/hooks/Account.cpp answers with LoginAwardsUI, and closes this window
+    BIND_HANDLERS(bind, OnClickMusicBtn, OnClickEffectBtn, OnClickSwitchAccount, OnClickChgEmail, OnClickAboutUs,
+                  OnClickFirstCharge, GC);
+}
+
+void SettingUI::OnClickFirstCharge() {
+    OpenFirstCharge();
+    GC();
 }
 
 void SettingUI::Start() {

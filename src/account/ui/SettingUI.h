@@ -1,6 +1,7 @@
 // The switches for music and sound, and the ways to the account's other windows.
 #pragma once
 
+#include "common/Hook.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -11,6 +12,9 @@ public:
     static void OpenUI() { AddUI(); }
     void Bind(Binder& bind) override;
 
+    /// The first-purchase packages, on the sign-in's award panel.
+    static inline Hook<void()> OpenFirstCharge;
+
 private:
     void Start() override;
     void InitUI();
@@ -20,6 +24,7 @@ private:
     void OnClickEffectBtn();
     void OnClickChgEmail();
     void OnClickAboutUs();
+    void OnClickFirstCharge();
 
     void OnClickSwitchAccount();
     void SwitchAccount();

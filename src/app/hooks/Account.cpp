@@ -3,6 +3,7 @@
 #include "account/native/DesktopSpeech.h"
 #include "account/platform/channels/SpeechPlatform.h"
 #include "account/ui/SelfInfoUI.h"
+#include "account/ui/SettingUI.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
@@ -33,6 +34,7 @@ void Wiring::ConnectAccountHooks() {
     SelfInfoUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
     SelfInfoUI::MayAddFriend.Connect([](int userId) { return !FrdMgr::i().ContainsFrd(userId); });
     SelfInfoUI::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
+    SettingUI::OpenFirstCharge.Connect([] { LoginAwardsUI::OpenUI(LoginAwardsUI::State::LoginAwards); });
     SelfInfoUI::OffersVip.Connect([] { return true; });
     SelfInfoUI::OpenVip.Connect([] { VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, true, true, {}); });
     LoginAction::LoggedIn.Remove(&Listener());
