@@ -40,6 +40,7 @@ constexpr Vec3 ProgressBelow{0, -285, 0}, ProgressAbove{0, 120, 0};
 /// How far the ring's slots and its close button stand up from its centre, down and out to each side, with their
 /// labels.
 constexpr float RingReachUp = 275, RingReachDown = 255, RingHalfWidth = 250;
+constexpr Vec2 ProgressHalfSize{120, 30};
 
 bool IsMine(const PetData& pet) {
     return pet.IsMy();
@@ -82,15 +83,23 @@ void InterUI::LateUpdate() {
 }
 
 void InterUI::KeepRingInView() {
-    if (!menu->IsActive()) return;
+    const bool ringShows = menu->IsActive(), progressShows = objInterProgress->IsActive();
+    if (!ringShows && !progressShows) return;
+    // How far what shows reaches from the centre, in units.
+    float reachUp = ringShows ? RingReachUp : 0, reachDown = ringShows ? RingReachDown : 0;
+    float reachSide = ringShows ? RingHalfWidth : 0;
+    if (progressShows) {
+        reachUp = std::max(reachUp, displayInter->LocalPosition().y + ProgressHalfSize.y);
+        reachSide = std::max(reachSide, ProgressHalfSize.x);
+    }
     const Vec2 screen = Screen::Size();
     const std::optional<Vec2> middle = frame->FromScreen(screen / 2.f);
     if (!middle) return;
-    // The ring and the progress below it move together, from where the dog's head would have them (in pixels).
+    // The ring and the progress move together, from where the dog's head would have them (in pixels).
     const Vec3 shift = frame->GetNode().LocalPosition();
     const float perUnit = Canvas::PixelsPerUnit();
     const Vec2 origin = screen / 2.f - (*middle + Vec2(shift.x, shift.y)) * perUnit;
-    const float up = RingReachUp * perUnit, down = RingReachDown * perUnit, half = RingHalfWidth * perUnit;
+    const float up = reachUp * perUnit, down = reachDown * perUnit, half = reachSide * perUnit;
     const FreeScreen::Band band = FreeScreen::OpenBand();
     Vec2 centre = origin;
     centre.y = std::min(std::max(centre.y, band.low + down), band.high - FreeScreen::Gap - up);

@@ -76,8 +76,8 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    /// The ring stays on the screen and its top slots below what the head-up display shows over them, however high
-    /// or near the edge the dog's head is.
+    /// The ring and the progress stay on the screen, below the head-up display's bars and clear of its side buttons,
+    /// however high or near the edge the dog's head is.
     void KeepRingInView();
     void SetInitData(bool isInteraction, Ref<NNPetAI> myAI, Ref<NNPetAI> otherAI);
     void OnShow();
