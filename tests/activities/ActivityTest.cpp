@@ -144,6 +144,18 @@ TEST_F(Activity, SendsTheKeysOfEachCommand) {
     }
 }
 
+TEST_F(Activity, AnyEndOfABoxRequestLetsTheBoxesBeTappedAgain) {
+    for (const auto result : {&BaseDto::SetIsSuccess, &BaseDto::SetIsFail, &BaseDto::SetIsNative}) {
+        ActivityAction action;
+        ActivityDto dto;
+        dto.cmd = ActivityConst::CMD_OPEN_BOX;
+        (dto.*result)(true);
+        SummerActivityUI::isSending = true;
+        action.DoProcess(dto);
+        EXPECT_FALSE(SummerActivityUI::isSending);
+    }
+}
+
 TEST_F(Activity, MapsRowTypesToCommands) {
     const std::vector<std::string> commands{"1", "4", "7", "3", "8", "11", "10", "", "15", ""};
     for (int type = 0; type < static_cast<int>(commands.size()); ++type)
