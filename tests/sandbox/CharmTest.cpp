@@ -56,6 +56,17 @@ TEST_F(Charm, APlayCostsTwoBonesAndOnlyRaisesTheBest) {
     EXPECT_NE(RetType(Call("charm", 2, {{"max_score", "10"}, {"pets_id", dog}, {"clothes", ""}})), 0);
 }
 
+TEST_F(Charm, AnExtremeVipPlaysOnceADayForFree) {
+    Control("charm field 0");
+    Control("set bones 2");
+    Control("set bound-bones 0");
+    Control("set user vip 500");
+    Control("set user extreme_card_expire 2030-01-01");
+    EXPECT_EQ(Int(Score(100)["money_data"], "rmb_money"), 2);
+    EXPECT_EQ(Int(Score(200)["money_data"], "rmb_money"), 0);
+    EXPECT_NE(RetType(Score(300)), 0);
+}
+
 TEST_F(Charm, EqualScoresShareARank) {
     Control("charm field 0");
     Control("set bones 10");

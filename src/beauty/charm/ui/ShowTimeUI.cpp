@@ -278,6 +278,7 @@ void ShowTimeUI::StartGetScore() {
     const Ref<PetDressMgr> dress = PetDressMgr::i();
     const DressSlots* worn = stage && stage->targetPet && dress ? dress->GetPetDressInfo(*stage->targetPet) : nullptr;
     if (!worn || worn->empty()) return TipMgr::i().Alert(MLXC_NEED_DRESS());
+    freePlay = me->IsHaveFreeMLXC();
     const int score = stage->GetCharmScore();
     SetUI(false);
     StartRoutine(ShowResultLater(score));
@@ -358,6 +359,9 @@ void ShowTimeUI::ShowTimeUICallBack(BaseDto& dto) {
         topic->SetText(primp.mainTheme);
         infoTheme->SetText(primp.mainTheme);
     } else if (dto.cmd == CharmConst::CMD_SEND_SCORE) {
+        // The day's free play is spent: the next confirmation names the price.
+        if (const Ptr<UserData> me = UserMgr::i().MyUserData(); me && dto.IsSuccess() && std::exchange(freePlay, false))
+            ++me->vipDailyMLXC;
         ShowMyRanking(primp.myNewRank);
         if (primp.isNeedRefrashList) {
             UpdateList(primp.lst);
