@@ -3,6 +3,7 @@
 #include "social/Social.h"
 #include "account/pay/PayProtocol.h"
 #include "app/hooks/Hooks.h"
+#include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "engine/scene/Template.h"
 #include "hud/GiftEffects.h"
@@ -39,6 +40,7 @@ void Wiring::ConnectSocialHooks() {
         if (const Ref<TexiaoUI> rain = TexiaoUI::i()) return rain->Play(itemId, direct);
         if (const Ref<TexiaoUI> rain = TexiaoUI::AddUI()) rain->Play(itemId, direct);
     });
+    BrodcastUI::PanelOnRight.Connect([] { return BagUI::IsOpen(); });
     BrodcastUI::PlayParticles.Connect([](const std::string& itemId) {
         // Over the scene and the head-up display, and under the windows, so that a window stays readable.
         if (!TexiaoAll::i())

@@ -12,9 +12,9 @@ namespace {
 /// Effect codes: 1 to 3 rain for the player's own gifts only, 11 to 13 rain for everybody's.
 constexpr int OwnRainLast = 3, RainFirst = 11, RainLast = 13, RainBase = 10;
 
-/// Where the line runs: below the bars at the top, over the scene; along the foot of the screen while a window is
-/// open, whose title and tabs stand where it would otherwise pass.
-constexpr Vec2 BelowBars{40, -150}, AtFoot{40, 2};
+/// Where the line runs: below the bars at the top, over the scene, or to the left of a panel on the right; along the
+/// foot of the screen while a window is open, whose title and tabs stand where it would otherwise pass.
+constexpr Vec2 BelowBars{40, -150}, BesidePanel{-308, -150}, AtFoot{40, 2};
 
 }  // namespace
 
@@ -95,10 +95,11 @@ void BrodcastUI::Update() {
 void BrodcastUI::PlaceLine() {
     const bool overWindow = UIParent::HasChild(UILayerDef::MiddleLayer);
     const Align anchor = overWindow ? Align::Bottom : Align::Top;
-    if (place->Layout().anchor == anchor) return;
+    const Vec2 offset = overWindow ? AtFoot : PanelOnRight() ? BesidePanel : BelowBars;
+    if (place->Layout().anchor == anchor && place->Layout().offset == offset) return;
     LayoutStyle& layout = place->EditLayout();
     layout.anchor = anchor;
-    layout.offset = overWindow ? AtFoot : BelowBars;
+    layout.offset = offset;
 }
 
 void BrodcastUI::SetShow(bool show) {

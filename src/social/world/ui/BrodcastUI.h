@@ -25,6 +25,8 @@ public:
     static inline Hook<void(const std::string& itemId, int direct)> PlayRain;
     /// A gift's particles in the scene.
     static inline Hook<void(const std::string& itemId)> PlayParticles;
+    /// Whether a panel stands along the right of the screen, such as the bag, beside which the line runs.
+    static inline Hook<bool()> PanelOnRight;
 
     void Bind(Binder& bind) override;
     /// Takes the next message from the queues and plays it, unless one is scrolling; one about the player cuts in.
