@@ -65,21 +65,26 @@ TEST_F(ContestScene, APlatformTakesItsNumbersFromItsPlaceWithHalvesToTheEven) {
     }
 }
 
-TEST_F(ContestScene, EntriesDogsAreMadeOnceAndStandFrozen) {
+TEST_F(ContestScene, EntriesDogsAreMadeOnceAndFrozenWhenNoPlaceShowsThem) {
     scene->SetStart(1);
     scene->SetStart(11);
     const int made = scene->PetCount();
     EXPECT_EQ(made, 12);
     scene->SetStart(1);
     EXPECT_EQ(scene->PetCount(), made);
-    const Ref<Node> dog = scene->tfBeautyPets->Find("_3");
-    ASSERT_TRUE(dog);
-    EXPECT_FLOAT_EQ(dog->LocalPosition().x, 0);
-    EXPECT_FLOAT_EQ(dog->LocalPosition().z, -320);
-    EXPECT_FLOAT_EQ(dog->LocalScale().x, 2.6f);
-    const Ref<NNPetAI> mind = dog->GetComponent<NNPetAI>();
-    ASSERT_TRUE(mind);
-    EXPECT_FALSE(mind->Enabled());
+    const auto mind = [this](const char* name) {
+        const Ref<Node> dog = scene->tfBeautyPets->Find(name);
+        return dog ? dog->GetComponent<NNPetAI>() : nullptr;
+    };
+    const Ref<Node> shown = scene->tfBeautyPets->Find("_3");
+    ASSERT_TRUE(shown && mind("_3") && mind("_12"));
+    EXPECT_FLOAT_EQ(shown->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(shown->LocalPosition().z, -320);
+    EXPECT_FLOAT_EQ(shown->LocalScale().x, 2.6f);
+    EXPECT_TRUE(mind("_3")->Enabled());
+    EXPECT_FALSE(mind("_12")->Enabled()) << "11 to 15 stand on no platform now";
+    driver.Wait(5);
+    EXPECT_FLOAT_EQ(shown->LocalPosition().x, 0) << "a pose keeps the dog on its spot";
 }
 
 TEST_F(ContestScene, TheRowEndsBeforeThePlatformWithoutEntries) {

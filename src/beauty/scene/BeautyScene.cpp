@@ -36,6 +36,9 @@ void Freeze(Node& model) {
     if (const Ref<Animation> animation = model.GetComponent<Animation>()) animation->SetEnabled(false);
 }
 
+/// What an entry's dog does while its place shows it: it stays on its spot and poses.
+constexpr char PoseAI[] = "beauty";
+
 std::vector<std::string> SplitClothes(const std::string& clothes) {
     std::vector<std::string> ids;
     for (std::size_t start = 0; start < clothes.size();) {
@@ -191,11 +194,17 @@ void BeautyScene::SetPetActive(int no) {
     const auto made = beautyPetsDic.find(no);
     if (made == beautyPetsDic.end() || !made->second) return;
     if (const Ref<Animation> animation = made->second->GetComponent<Animation>()) animation->SetEnabled(true);
+    // Woken, the entry poses where it stands.
+    if (const Ref<NNPetAI> mind = made->second->GetComponent<NNPetAI>()) {
+        mind->SetEnabled(true);
+        mind->SetAI(PoseAI, true);
+    }
 }
 
 void BeautyScene::SetPetInactive(int no) {
     const auto made = beautyPetsDic.find(no);
     if (made == beautyPetsDic.end() || !made->second) return;
+    if (const Ref<NNPetAI> mind = made->second->GetComponent<NNPetAI>()) mind->SetEnabled(false);
     if (const Ref<Animation> animation = made->second->GetComponent<Animation>()) animation->SetEnabled(false);
 }
 
