@@ -4,6 +4,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Canvas.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "game/Root.h"
@@ -39,6 +40,8 @@ constexpr char TASK_SPRITE[] = "renwushu", TASK_SPRITE_NEW[] = "renwushu_01";
 constexpr float RingTweenTime = 0.2f;
 /// How much of the robots' bar stays on screen while it is slid away: its arrow end.
 constexpr float FoldedTab = 35;
+/// Between the features' buttons, as the layout has it.
+constexpr float FeatureGap = 8;
 
 /// The places away from the house are offered once their scenes ship with the game.
 MainUI::GotoList Shipped(MainUI::GotoList places) {
@@ -93,12 +96,13 @@ bool MainUI::showMarket() {
 }
 
 void MainUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, userUI, petsUI, m_powerObj, objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, RightTopAnchor,
-                gotoBtnObj, gotoBtn, gotoButton, gotoElementsAttrs, taskBtn, btnTask, spriteTaskNotice, mBtnOption,
-                optionElements, buffNode, buffGrid, buffsBg, rightMenuArrow, mBtnStar5, mBtnAudio, mBtnHunli,
-                mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnActivity, mBtnMarket, mBtnBinAccount, btnHelp, btnPackage,
-                btnExchange, btnOnlinePackage, btnWater, spOnlinePackage, feedRobotBg, guardRobotBg,
-                lblOnlinePackageTimeLeft, findPetsLeft, findPetsRight, findPetsLeftFace, findPetsRightFace);
+    BIND_FIELDS(bind, userUI, petsUI, m_powerObj, objUserUI, objMainUI, hideWhenMenuOpen, features, moreFeatures,
+                LeftTopAnchor, RightTopAnchor, gotoBtnObj, gotoBtn, gotoButton, gotoElementsAttrs, taskBtn, btnTask,
+                spriteTaskNotice, mBtnOption, optionElements, buffNode, buffGrid, buffsBg, rightMenuArrow, mBtnStar5,
+                mBtnAudio, mBtnHunli, mBtnWeiyang, mBtnShouhu, mBtnDoubleExp, mBtnActivity, mBtnMarket, mBtnBinAccount,
+                btnHelp, btnPackage, btnExchange, btnOnlinePackage, btnWater, spOnlinePackage, feedRobotBg,
+                guardRobotBg, lblOnlinePackageTimeLeft, findPetsLeft, findPetsRight, findPetsLeftFace,
+                findPetsRightFace);
     BIND_HANDLERS(bind, OnClickOption, OnClickBuffBg, OnClickTask, OnPressAudio, OnClickDoubleExp, OnClickHunLi,
                   OnClickOnLinePackageBtn, OnClickStar5, OnClickReqBaby, OnClickHelp, OnClickActivity, OnClickWater,
                   OnClickLeftFindPetsBtn, OnClickRightFindPetsBtn, OnClickGoTo);
@@ -106,6 +110,7 @@ void MainUI::Bind(Binder& bind) {
 
 void MainUI::Awake() {
     buffBgWidth = Widget::Of(buffsBg->GetNode()).Width();
+    featureOrder = features->Children();
     for (auto& [place, ways] : GotoTable()) gotoDestDic[place] = Shipped(std::move(ways));
     GlobalParameters::ChangeLocationEvent.Add(this, &MainUI::OnSceneChanged);
     ListenToButtons();
@@ -204,6 +209,31 @@ void MainUI::ShowIn(HudPlaces where) {
     SetActive(btnHelp, home);
     SetActive(btnWater, where == HudPlaces::Park);
     SetActive(mBtnStar5, (home || where == HudPlaces::Street) && Star5Due());
+}
+
+void MainUI::FitFeatures() {
+    std::vector<Ref<Node>> shown;
+    for (const Ref<Node>& button : featureOrder)
+        if (button->ActiveSelf()) shown.push_back(button);
+    if (shown == featuresPlaced) return;
+    featuresPlaced = shown;
+    // The bag's button and its caption stand below the columns, in the screen's bottom right corner.
+    constexpr float BagRoom = 140;
+    const float top = -Widget::Of(*hideWhenMenuOpen).Layout().offset.y;
+    const float room = Canvas::ScreenSize().y - top - BagRoom;
+    float used = 0;
+    std::size_t fit = 0;
+    for (; fit < shown.size(); ++fit) {
+        used += Widget::Of(*shown[fit]).Height() + (fit > 0 ? FeatureGap : 0);
+        if (used > room) break;
+    }
+    for (const Ref<Node>& button : featureOrder) {
+        const auto at = std::ranges::find(shown, button);
+        const bool second = at != shown.end() && static_cast<std::size_t>(at - shown.begin()) >= fit;
+        button->SetParent(second ? moreFeatures : features, Keep::LocalPose);
+    }
+    Widget::Of(*features).UpdateLayout();
+    Widget::Of(*moreFeatures).UpdateLayout();
 }
 
 void MainUI::ShowListed() {

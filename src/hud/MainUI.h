@@ -162,6 +162,11 @@ private:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void LateUpdate() override { FitFeatures(); }
+
+    /// Puts as many of the shown features' buttons as fit above the bag in the first column, the rest in the second,
+    /// each in the layout's order, whenever the buttons shown have changed.
+    void FitFeatures();
 
     /// Shows the buttons of this place, its own and the listed ones.
     void ShowIn(HudPlaces place);
@@ -213,6 +218,9 @@ private:
     std::vector<std::pair<Ref<Node>, HudShow>> listed;
 
     Ref<Node> objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, RightTopAnchor;
+    Ref<Node> features, moreFeatures;
+    /// The features' buttons in the layout's order, and those that were shown when they were last placed.
+    std::vector<Ref<Node>> featureOrder, featuresPlaced;
     Ref<Node> gotoBtnObj;
     Ref<Sprite> gotoBtn;
     Ref<Button> gotoButton;
