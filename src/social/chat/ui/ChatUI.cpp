@@ -26,6 +26,8 @@ constexpr char VoiceSound[] = "Audio/Sound/park_chat_voice", TextSound[] = "Audi
 constexpr Vec2 SmallView{740, 80}, BigView{740, 280};
 /// Room around the log for its backdrop's rim and the arrow.
 constexpr Vec2 PanelMargin{60, 8};
+/// The strip lies over the lawn: its backdrop is faint there, and the big view's is whole.
+constexpr float SmallBackdrop = 0.4f, BigBackdrop = 1;
 /// How many lines each view shows from its top before it keeps its bottom in view.
 constexpr int SmallTopLines = 1, BigTopLines = 7;
 
@@ -138,6 +140,9 @@ void ChatUI::OnClipGenerated(const VoiceChunks& chunks, float seconds) {
 void ChatUI::ShowView() {
     const Vec2 view = small ? SmallView : BigView;
     worldPanel->SetSize(view + PanelMargin);
+    // The strip lets taps through to the dogs behind it (its arrow opens it); the big view takes them, and folds.
+    worldPanel->SetTouchable(!small);
+    sprBg->SetAlpha(small ? SmallBackdrop : BigBackdrop);
     html->SetSize(view);
     html->SetMarkup(ShownMarkup());
 }
