@@ -300,7 +300,6 @@ void RaceAIScript::RunBet(int key, Racer& racer, float dt) {
     if (event == BetRun::Event::Row) ShowBetRow(key, racer, row, before);
     if (event == BetRun::Event::HurdleFall) {
         racer.runAnimWhenFall = false;
-        racer.rate = Mgr::Clamp(racer.rate + (racer.bet.speed - before) / fSpeedFactor);
         Play(racer, NAIAnimConst::ANIM_ZL_QIANGUNFAN_RACE, 1.8f, true);
         AudioFactory::i()->PlaySound("Audio/Sound/race_down");
         if (const Ref<RaceBaseItem> item = BetItem(key, row))
@@ -324,6 +323,8 @@ void RaceAIScript::ShowBetRow(int key, Racer& racer, int row, float before) {
     const int kind = betRows.at(row - 1);
     const Ref<RaceBaseItem> item = BetItem(key, row);
     if (kind == Hurdle) {
+        // The rate takes the row's speed at the jump; the speed itself holds until the racer has run past it.
+        racer.rate = Mgr::Clamp(racer.rate + (racer.bet.hurdleSpeed - before) / fSpeedFactor);
         if (!racer.inAir) Jump(racer);
         return;
     }
