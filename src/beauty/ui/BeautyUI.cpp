@@ -18,6 +18,7 @@
 #include "game/Root.h"
 #include "game/StateManager.h"
 #include "items/Items.h"
+#include "street/Street.h"
 #include "ui/TSTweenTool.h"
 #include "ui/ToolTip.h"
 #include "ui/TsUIWrapContent.h"
@@ -199,6 +200,8 @@ void BeautyUI::ShowPanel(const Ref<Node>& panel) {
 
 void BeautyUI::Return() {
     BeautyMgr::i().Exit();
+    // The street takes the player back to the own house.
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) StreetMgr::i()._nStartPlate = me->nPlate;
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
 }
 
