@@ -5,6 +5,7 @@
 #include "common/CommonUtils.h"
 #include "common/JSONObject.h"
 #include "family/Family.h"
+#include "family/ui/FamilyListUI.h"
 #include "family/ui/FamilyManageUI.h"
 #include "world/user/UserMgr.h"
 
@@ -230,6 +231,11 @@ TEST_F(FamilyRecords, RequestsCarryTheirKeysAndTypedTextsInBase64) {
 TEST_F(FamilyRecords, PositionNamesTravelEachInBase64) {
     EXPECT_EQ(FamilyModifyPositionNameItem::JoinNames({"a", "b", "c", "d", "e", "f"}),
               B64("a") + "|" + B64("b") + "|" + B64("c") + "|" + B64("d") + "|" + B64("e") + "|" + B64("f"));
+}
+
+TEST(FamilySearch, TheWaitIsCountedInWholeSecondsFromFiveDownToOne) {
+    for (const auto& [elapsed, seconds] : {std::pair{0.0, 5}, {0.3, 5}, {1.0, 4}, {3.5, 2}, {4.9, 1}})
+        EXPECT_EQ(FamilyListUI::SecondsToWait(elapsed), seconds) << elapsed;
 }
 
 TEST_F(FamilyRecords, EventsAreWordedOnceWithTheirPositionLast) {

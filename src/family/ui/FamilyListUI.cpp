@@ -173,8 +173,7 @@ void FamilyListUI::OnClickSearch() {
     }
     const double elapsed = engine::Time::Real() - lastSearchTime;
     if (searched && elapsed < SEARCH_DUAL_IN_SECOND)
-        return TipMgr::i().Alert(
-            LocalLang::FRESH_TOO_FREQUENTLY_IN_SECOND(static_cast<int>(SEARCH_DUAL_IN_SECOND - elapsed)));
+        return TipMgr::i().Alert(LocalLang::FRESH_TOO_FREQUENTLY_IN_SECOND(SecondsToWait(elapsed)));
     searched = true;
     lastSearchTime = engine::Time::Real();
     const auto dto = GetDto<FamilyDto>();

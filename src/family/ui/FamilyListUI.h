@@ -55,6 +55,11 @@ public:
     static constexpr int LIMIT_JOIN_WORD = 50;
 
     static void OpenUI() { AddUI(); }
+    /// The whole seconds still to wait before the next search, `elapsed` seconds after the last: 5 at once, 1 at the
+    /// end.
+    static int SecondsToWait(double elapsed) {
+        return static_cast<int>(SEARCH_DUAL_IN_SECOND) - static_cast<int>(elapsed);
+    }
 
     void Bind(Binder& bind) override;
     void FreshUI(BaseDto& dto) override;
