@@ -225,6 +225,31 @@ TEST_F(Street, AFindAsksForTheMissingBlocksAndJumpsOnTheLastReply) {
     driver.Run("until visible TipUI\nexpect text TipUI @STREET_TIP5");
 }
 
+TEST_F(Street, AFindOfThreeBlocksWaitsForItsThirdReply) {
+    std::vector<int> jumps;
+    Tracked listener;
+    StreetMgr::StartAt.Add(&listener, [&](int plate) { jumps.push_back(plate); });
+    const auto reply = [](int record) {
+        Ptr<StreetDto> dto = Reply(record, R"({"ret_val":"0"})");
+        dto->resposeJSON->JustAdd(StreetConst::FIND_RQ_CNT, 3);
+        dto->resposeJSON->JustAdd(StreetConst::FIND_RQ_PLATE, 10205);
+        return dto;
+    };
+    Mgr().FindCallBack(*reply(10180));
+    Mgr().FindCallBack(*reply(10200));
+    EXPECT_TRUE(jumps.empty());
+    Mgr().FindCallBack(*reply(10220));
+    EXPECT_EQ(jumps, std::vector{10205});
+
+    // A walk's own block reply is no part of a find, and a new find counts from its first reply again.
+    Ptr<StreetDto> walk = Reply(10240, R"({"ret_val":"0"})");
+    walk->resposeJSON->JustAdd(StreetConst::FIND_RQ_CNT, -1);
+    Mgr().FindCallBack(*walk);
+    Mgr().FindCallBack(*reply(10180));
+    Mgr().FindCallBack(*reply(10200));
+    EXPECT_EQ(jumps, std::vector{10205});
+}
+
 TEST_F(Street, NearPlayersComeFirstAndOthersAfterThemOnce) {
     const auto seen = [](double daysAgo) { return DateTime::Now().AddDays(-daysAgo).ToString(); };
     const std::string reply = fmt::format(
