@@ -136,12 +136,12 @@ TEST_F(Gifts, TheRecordIsAskedForAgainByTheMinutesOfTheTimeSince) {
 }
 
 TEST_F(Gifts, ATextSaysWhatTheGiftIsByItsState) {
-    EXPECT_EQ(Gift(1)->GetContent(), "Maple sent you Red Roses: For you");
-    EXPECT_EQ(Gift(1, 5)->GetContent(), "Maple thanks you for Red Roses: For you");
+    EXPECT_EQ(Gift(1)->GetContent(), "Maple sent you “Red Roses”: For you");
+    EXPECT_EQ(Gift(1, 5)->GetContent(), "Maple thanks you for “Red Roses”: For you");
     const std::string asked = "1|2|" + CommonUtils::Base64Encode("Rex") + "|" + CommonUtils::Base64Encode("Bella");
     const Ptr<GiftData> love = Gift(1, 101, "42800201", asked);
     EXPECT_EQ(love->Param(3), "Bella") << "four fields: the last two are names";
-    EXPECT_EQ(love->GetContent(), "Maple sent you Red Roses and asks whether Bella may be Rex's sweetheart: For you");
+    EXPECT_EQ(love->GetContent(), "Maple sent you “Red Roses” and asks whether Bella may be Rex's sweetheart: For you");
     EXPECT_EQ(Gift(1, 110, "42800201", "1|2|3")->Param(2), "3") << "three fields stay as they are";
     EXPECT_EQ(Gift(1, 1, "7fffffff")->GetContent(), LocalLang::SHOW_RECEIVE_GIFT_DESC_DEF())
         << "an unknown item leaves the text unfilled";
