@@ -215,12 +215,15 @@ void MainUI::FitFeatures() {
     std::vector<Ref<Node>> shown;
     for (const Ref<Node>& button : featureOrder)
         if (button->ActiveSelf()) shown.push_back(button);
-    if (shown == featuresPlaced) return;
+    if (shown == featuresPlaced && place == featuresPlacedIn) return;
     featuresPlaced = shown;
-    // The bag's button and its caption stand below the columns, in the screen's bottom right corner.
-    constexpr float BagRoom = 140;
-    const float top = -Widget::Of(*hideWhenMenuOpen).Layout().offset.y;
-    const float room = Canvas::ScreenSize().y - top - BagRoom;
+    featuresPlacedIn = place;
+    // Below the columns stand, at home, the bag's button and its caption in the screen's bottom right corner, and in
+    // the street the friends' button at the middle of the right side.
+    constexpr float BagRoom = 140, FriendsAboveMiddle = 110;
+    const float screen = Canvas::ScreenSize().y;
+    const float floor = place == HudPlaces::Street ? screen / 2 - FriendsAboveMiddle : screen - BagRoom;
+    const float room = floor + Widget::Of(*hideWhenMenuOpen).Layout().offset.y;
     float used = 0;
     std::size_t fit = 0;
     for (; fit < shown.size(); ++fit) {

@@ -164,8 +164,8 @@ private:
     void OnEnable() override;
     void LateUpdate() override { FitFeatures(); }
 
-    /// Puts as many of the shown features' buttons as fit above the bag in the first column, the rest in the second,
-    /// each in the layout's order, whenever the buttons shown have changed.
+    /// Puts as many of the shown features' buttons as fit above what stands below them in the first column, the rest
+    /// in the second, each in the layout's order, whenever the buttons shown or the place have changed.
     void FitFeatures();
 
     /// Shows the buttons of this place, its own and the listed ones.
@@ -219,8 +219,9 @@ private:
 
     Ref<Node> objUserUI, objMainUI, hideWhenMenuOpen, LeftTopAnchor, RightTopAnchor;
     Ref<Node> features, moreFeatures;
-    /// The features' buttons in the layout's order, and those that were shown when they were last placed.
+    /// The features' buttons in the layout's order, and those that were shown when they were last placed, and where.
     std::vector<Ref<Node>> featureOrder, featuresPlaced;
+    HudPlaces featuresPlacedIn = HudPlaces::Everywhere;
     Ref<Node> gotoBtnObj;
     Ref<Sprite> gotoBtn;
     Ref<Button> gotoButton;
