@@ -34,6 +34,18 @@ std::string TwoDigits(int value) {
     return fmt::format("{:02}", std::max(value, 0));
 }
 
+/// The wait before the next watering, as minutes and seconds in red.
+std::string NextWaterHint(const TimeSpan& wait) {
+    const std::string rest = TwoDigits(static_cast<int>(wait.TotalMinutes())) + ":" + TwoDigits(wait.Seconds());
+    return LocalLang::NEXT_WATER_HINT(Wrap(Red, rest));
+}
+
+void AlertInColour(const std::string& text) {
+    auto tip = New<TipParam>(TipParam{TipLevel::TIP, TipLayout::OK, LocalLang::HINT, text, LocalLang::CONFIRM});
+    tip->m_markup = true;
+    TipMgr::i().AddTip(std::move(tip));
+}
+
 UserData& Me() {
     return *UserMgr::i().MyUserData();
 }
@@ -178,8 +190,7 @@ void FamilyTreeUI::InitBottom() {
 void FamilyTreeUI::FreshWaitLine() {
     const TimeSpan wait = WaitLeft();
     if (infoData->todayWaterCount < C::MAX_WATER_COUNT && wait.ticks > 0) {
-        const std::string rest = TwoDigits(static_cast<int>(wait.TotalMinutes())) + ":" + TwoDigits(wait.Seconds());
-        return lbLine2->SetText(LocalLang::NEXT_WATER_HINT(Wrap(Red, rest)));
+        return lbLine2->SetText(NextWaterHint(wait));
     }
     lbLine2->SetText(Wrap(Brown, LocalLang::NO_WATER_COUNT(Wrap(Red, std::to_string(C::MAX_WATER_COUNT)))));
 }
@@ -215,8 +226,7 @@ void FamilyTreeUI::Water() {
     if (tree.todayWaterCount >= C::MAX_WATER_COUNT)
         return TipMgr::i().Alert(LocalLang::NO_WATER_COUNT(C::MAX_WATER_COUNT));
     if (const TimeSpan wait = WaitLeft(); wait.ticks > 0) {
-        const std::string rest = TwoDigits(static_cast<int>(wait.TotalMinutes())) + ":" + TwoDigits(wait.Seconds());
-        return TipMgr::i().Alert(LocalLang::NEXT_WATER_HINT(rest));
+        return AlertInColour(NextWaterHint(wait));
     }
     if (Me().Power() < C::POWER_TO_WATER) return TipMgr::i().Alert(LocalLang::NO_POWER_TO_WATER(C::POWER_TO_WATER));
     PlayWaterAnim();
