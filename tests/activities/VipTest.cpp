@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "activities/Activities.h"
+#include "common/CommonUtils.h"
+#include "tools/drive/Driver.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -39,6 +43,53 @@ TEST_F(Vip, ListsShowLevelsOneToTheNumberOfRowsAndAreKept) {
     VipMgr::i().SetXml(R"(<v><r type="2" level="4"/></v>)");
     EXPECT_EQ(Levels(VipLogic::GetVipInfo(E_VIP_TYPE::E_SUPER_VIP)), (std::vector<int>{1, 2, 3})) << "kept";
     EXPECT_TRUE(VipLogic::GetVipInfo(E_VIP_TYPE::E_TIP_VALID_DATE).empty());
+}
+
+/// The pages that only a caller of `SetVipType` reaches, for a VIP of level 2 with a card: what each shows, which of
+/// the notice's buttons, whether the SVIP page stays behind it, and its texts.
+TEST(VipPages, TheNoticePagesShowTheirOwnPanelButtonsAndTexts) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive");
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    ASSERT_TRUE(me);
+    me->SetVIPBoneNum(1800);
+    me->vipExtremeCardExpire = "2026-07-15 10:00:00";
+    driver.Run("open VipUI\nuntil visible VipUI/super_VipProgress");
+    struct Page {
+        E_VIP_TYPE type;
+        const char* panel;
+        const char* shown;
+        const char* hidden;
+        const char* texts;
+    };
+    const Page pages[] = {
+        {E_VIP_TYPE::E_TIP_CONGRATULATE, "congratulatePanel", "notice_OkBtn", "superPanel notice_CloseBtn notice_UpdBtn",
+         "congratulate_VipLv is VIP2|congratulate_Become @VIP_CONGRATULATE|congratulate_Become 2|"
+         "congratulate_NextPrivilege \"5% off in the shop\""},
+        {E_VIP_TYPE::E_TIP_NEXT_VIP_PRIVILEGE, "nextPrivilegePanel", "notice_OkBtn", "superPanel notice_CloseBtn",
+         "nextPrivilegeTitle @VIP_NEXT_PRIVILEGE|nextPrivilegeContent \"10% off in the shop\""},
+        {E_VIP_TYPE::E_TIP_NOT_VIP, "notVipPanel", "superPanel notice_CloseBtn", "notice_OkBtn notice_UpdBtn",
+         "notVip_Title @VIP_U_ARE_NOT_VIP|notVip_HavePayNum is 1800|notVip_PayBtnName @VIP_PAY"},
+        {E_VIP_TYPE::E_TIP_VIP_OVERDUE, "vipOverduePanel", "notice_CloseBtn notice_UpdBtn", "superPanel notice_OkBtn",
+         "vipOverdue_Over @VIP_OVER_DUE|notice_UpdBtnName @VIP_UPD"},
+        {E_VIP_TYPE::E_TIP_UPD_VIP_SUCCESS, "updCallBackPanel", "notice_OkBtn", "superPanel notice_UpdBtn",
+         "updCallBack_Title @VIP_UPD_SUCCESS|updCallBack_ValidDate @VIP_VALID_DATE_TO|updCallBack_ValidDate \"2026-07-15 10:00:00\""},
+    };
+    const char* const panels[] = {"congratulatePanel", "nextPrivilegePanel", "notVipPanel", "vipOverduePanel",
+                                  "updCallBackPanel", "updSvipPanel", "validDatePanel", "openPackage"};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.panel);
+        VipUI::i()->SetVipType(page.type);
+        std::string script = "expect visible VipUI/noticeBgPanel\nexpect hidden VipUI/normalPanel\n";
+        for (const char* panel : panels)
+            script += std::string("expect ") + (panel == std::string(page.panel) ? "visible" : "hidden") +
+                      " VipUI/" + panel + "\n";
+        for (const std::string& name : CommonUtils::Split(page.shown, ' ')) script += "expect visible VipUI/" + name + "\n";
+        for (const std::string& name : CommonUtils::Split(page.hidden, ' ')) script += "expect hidden VipUI/" + name + "\n";
+        for (const std::string& text : CommonUtils::Split(page.texts, '|')) script += "expect text VipUI/" + text + "\n";
+        driver.Run(script);
+    }
+    driver.CheckFaults();
 }
 
 }  // namespace
