@@ -29,9 +29,9 @@ std::string ListGifts(const JsonTable& reply) {
     std::string list;
     const JsonTable money = reply.Table(MoneyConst::DATA);
     if (const int gold = money.Int(MoneyConst::ADD_GAME_MONEY); gold > 0)
-        list += fmt::format("【{}{}】", gold, LocalLang::GOLD);
+        list += fmt::format("【{} {}】", gold, LocalLang::GOLD);
     if (const int bones = money.Int(MoneyConst::ADD_BIND_MONEY); bones > 0)
-        list += fmt::format("【{}{}】", bones, LocalLang::BONE);
+        list += fmt::format("【{} {}】", bones, LocalLang::BONE);
     for (const JsonTable& entry : BagEntries(reply))
         if (const auto item = ItemMgr::i().GetStdItem(entry.Text(BaseConst::ITEM_ID)))
             list += fmt::format("【{}】", item->Name());

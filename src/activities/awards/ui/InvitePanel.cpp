@@ -128,7 +128,7 @@ void LoginAwardsUI::Invited(BaseDto& dto) {
     // Only an invitation that the server took is a success; a refusal of another kind, or none, says nothing.
     if (!dto.IsSuccess()) return;
     NoticeUI::INote(LocalLang::INVITE_SUCESS);
-    const Ptr<UserData> record = UserMgr::i().ParseUserData(dto.Recd().Table("user_data"), false);
+    const Ptr<UserData> record = UserMgr::i().ParseUserData(dto.Recd().Table("user_data"), true);
     if (!record) return;
     auto entry = New<InviteItemData>();
     entry->index = std::any_cast<int>(dto.uiCallbackParam);

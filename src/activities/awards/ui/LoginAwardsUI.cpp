@@ -197,7 +197,7 @@ void LoginAwardsUI::DrawCalendar() {
     else if (times <= 6)
         resignInfo->SetText(LocalLang::COST_NUM_BONE(cost));
     else
-        resignInfo->SetText(std::to_string(cost) + LocalLang::BONE);
+        resignInfo->SetText(std::to_string(cost) + " " + LocalLang::BONE);
 }
 
 void LoginAwardsUI::DrawElements() {
