@@ -1,4 +1,5 @@
 // VIP: the privilege tables and the lists of levels that the window shows.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "activities/Activities.h"
@@ -63,7 +64,8 @@ TEST(VipPages, TheNoticePagesShowTheirOwnPanelButtonsAndTexts) {
         const char* texts;
     };
     const Page pages[] = {
-        {E_VIP_TYPE::E_TIP_CONGRATULATE, "congratulatePanel", "notice_OkBtn", "superPanel notice_CloseBtn notice_UpdBtn",
+        {E_VIP_TYPE::E_TIP_CONGRATULATE, "congratulatePanel", "notice_OkBtn",
+         "superPanel notice_CloseBtn notice_UpdBtn",
          "congratulate_VipLv is VIP2|congratulate_Become @VIP_CONGRATULATE|congratulate_Become 2|"
          "congratulate_NextPrivilege \"5% off in the shop\""},
         {E_VIP_TYPE::E_TIP_NEXT_VIP_PRIVILEGE, "nextPrivilegePanel", "notice_OkBtn", "superPanel notice_CloseBtn",
@@ -73,21 +75,26 @@ TEST(VipPages, TheNoticePagesShowTheirOwnPanelButtonsAndTexts) {
         {E_VIP_TYPE::E_TIP_VIP_OVERDUE, "vipOverduePanel", "notice_CloseBtn notice_UpdBtn", "superPanel notice_OkBtn",
          "vipOverdue_Over @VIP_OVER_DUE|notice_UpdBtnName @VIP_UPD"},
         {E_VIP_TYPE::E_TIP_UPD_VIP_SUCCESS, "updCallBackPanel", "notice_OkBtn", "superPanel notice_UpdBtn",
-         "updCallBack_Title @VIP_UPD_SUCCESS|updCallBack_ValidDate @VIP_VALID_DATE_TO|updCallBack_ValidDate \"2026-07-15 10:00:00\""},
+         "updCallBack_Title @VIP_UPD_SUCCESS|updCallBack_ValidDate @VIP_VALID_DATE_TO|updCallBack_ValidDate "
+         "\"2026-07-15 10:00:00\""},
     };
-    const char* const panels[] = {"congratulatePanel", "nextPrivilegePanel", "notVipPanel", "vipOverduePanel",
-                                  "updCallBackPanel", "updSvipPanel", "validDatePanel", "openPackage"};
+    const char* const panels[] = {"congratulatePanel", "nextPrivilegePanel", "notVipPanel",    "vipOverduePanel",
+                                  "updCallBackPanel",  "updSvipPanel",       "validDatePanel", "openPackage"};
+    // One line of the driver for each name of a list.
+    const auto expect = [](std::string_view what, std::string_view names, char separator) {
+        std::string lines;
+        for (const std::string& name : CommonUtils::Split(names, separator))
+            lines += fmt::format("expect {} VipUI/{}\n", what, name);
+        return lines;
+    };
     for (const Page& page : pages) {
         SCOPED_TRACE(page.panel);
         VipUI::i()->SetVipType(page.type);
         std::string script = "expect visible VipUI/noticeBgPanel\nexpect hidden VipUI/normalPanel\n";
         for (const char* panel : panels)
-            script += std::string("expect ") + (panel == std::string(page.panel) ? "visible" : "hidden") +
-                      " VipUI/" + panel + "\n";
-        for (const std::string& name : CommonUtils::Split(page.shown, ' ')) script += "expect visible VipUI/" + name + "\n";
-        for (const std::string& name : CommonUtils::Split(page.hidden, ' ')) script += "expect hidden VipUI/" + name + "\n";
-        for (const std::string& text : CommonUtils::Split(page.texts, '|')) script += "expect text VipUI/" + text + "\n";
-        driver.Run(script);
+            script += expect(panel == std::string(page.panel) ? "visible" : "hidden", panel, ' ');
+        driver.Run(script + expect("visible", page.shown, ' ') + expect("hidden", page.hidden, ' ') +
+                   expect("text", page.texts, '|'));
     }
     driver.CheckFaults();
 }
