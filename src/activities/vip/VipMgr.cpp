@@ -22,8 +22,7 @@ void VipMgr::SetXml(std::string_view xml) {
 
 void VipMgr::ParseVipPackage(const JSONObject& json) {
     // Each item received shows in the prize window, so that the player sees what the daily gift held.
-    BagMgr::i().ParseDataAndAddItem(json.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId(), false, false,
-                                    true);
+    BagMgr::i().ParseDataAndAddItem(json.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId(), false, false, true);
 }
 
 bool VipMgr::IsGetPackage() const {
