@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/Activities.h"
+#include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "tools/drive/Driver.h"
 #include "world/user/UserData.h"
@@ -95,6 +96,41 @@ TEST(VipPages, TheNoticePagesShowTheirOwnPanelButtonsAndTexts) {
             script += expect(panel == std::string(page.panel) ? "visible" : "hidden", panel, ' ');
         driver.Run(script + expect("visible", page.shown, ' ') + expect("hidden", page.hidden, ' ') +
                    expect("text", page.texts, '|'));
+    }
+    driver.CheckFaults();
+}
+
+/// The SVIP page by what the player bought and when the card ends: the progress, what is left to the next level, the
+/// card's marks, and the daily gifts, which lead to the month offer once the card has ended.
+TEST(VipPages, TheSvipPageFollowsTheBonesBoughtAndTheCard) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nopen VipUI\nuntil visible VipUI/super_VipProgress");
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    ASSERT_TRUE(me);
+    struct Case {
+        int bones;
+        double cardMinutes;
+        const char* script;
+    };
+    const Case cases[] = {
+        {300000, 90,
+         "expect text VipUI/super_VipProgress is 300000/218888\nexpect hidden VipUI/super_BecameVipDesc\n"
+         "expect visible VipUI/super_TimeSprite\nexpect visible VipUI/super_TimeMarkSprite"},
+        {1800, 180,
+         "expect text VipUI/super_VipProgress is 1800/4800\nexpect text VipUI/super_BecameVipDesc 3000\n"
+         "expect visible VipUI/super_TimeSprite\nexpect hidden VipUI/super_TimeMarkSprite"},
+        {0, 0,
+         "expect text VipUI/super_VipProgress is 0/300\nexpect text VipUI/super_BecameVipDesc 300\n"
+         "expect hidden VipUI/super_TimeSprite\nexpect hidden VipUI/super_TimeMarkSprite\n"
+         "expect hidden VipUI/super_EnergyRotateBg\nforget\ntap VipUI/btnEnergy\nexpect visible VipUI/updSvipPanel\n"
+         "expect no request user 13"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.bones);
+        me->SetVIPBoneNum(each.bones);
+        me->vipExtremeCardExpire = BaseData::nowServerDateTime.AddMinutes(each.cardMinutes).ToString();
+        VipUI::i()->SetVipType(E_VIP_TYPE::E_SUPER_VIP);
+        driver.Run(each.script);
     }
     driver.CheckFaults();
 }
