@@ -194,10 +194,10 @@ Ptr<BeautyData> BeautyMgr::ParseBeautyData(const JsonTable& table, bool isFormSe
     return data;
 }
 
-Ptr<BeautyData> BeautyMgr::EntryRecord(const JsonTable& table) const {
+Ptr<BeautyData> BeautyMgr::EntryRecord(const JsonTable& table) {
     auto data = New<BeautyData>();
     data->m_petdata = New<PetData>();
-    const_cast<BeautyMgr*>(this)->currentBeautyNO = table.Int(BtyConst::ID);
+    currentBeautyNO = table.Int(BtyConst::ID);
     data->m_nVote = table.Int(BtyConst::TICKETS);
     data->m_nApplyNO = table.Int(BtyConst::SIGN_UP_NUMBER);
     if (const JsonTable inner = table.Table(BtyConst::DATA_JSON)) {
@@ -244,7 +244,8 @@ void BeautyMgr::ParseUserData(const JsonTable& userJson, BeautyData& data) const
         card.m_nPopular = user.m_nPopu = userJson.Int("user_popu");
         user.m_nGender = userJson.Int("user_gender");
         card.m_bGender = user.m_nGender % 2 == 1;
-        user.m_strHeadImg = userJson.Text("head_img");
+        // A user record carries its picture's address encoded, as everywhere else.
+        user.m_strHeadImg = CommonUtils::URLDecode(userJson.Text("head_img"));
         user.m_nHeadImgVer = userJson.Int("head_img_ver");
         const JsonTable family = userJson.Has("family_name") ? userJson : userJson.Table("user_data_json");
         card.m_strFamName = user.m_strFamilyName = family ? family.Base64Text("family_name") : std::string();

@@ -115,7 +115,8 @@ public:
 private:
     /// Counts the records of the top page from its start.
     void RecountMaxNo();
-    Ptr<BeautyData> EntryRecord(const JsonTable& table) const;
+    /// Reads an entry into a new record; the entry names the contest, too.
+    Ptr<BeautyData> EntryRecord(const JsonTable& table);
     std::vector<Ptr<BeautyData>> Ranked(const std::vector<Ptr<BeautyData>>& records) const;
 
     std::map<int, Page> mDict;

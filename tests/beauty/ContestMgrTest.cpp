@@ -14,7 +14,8 @@ namespace {
 std::string Body(int number, int votes, const std::string& modified = "", int userId = 0) {
     return fmt::format(R"({{"id": 7, "tickets": {1}, "sign_id": {0}, "bty_data_json": {{"clothes": "42c02001",
         "pets_data": {{"type": 1, "pets_name": "UmV4"}},
-        "user_data": {{"user_id": {3}, "plate": {4}, "nick_name": "QW5u", "gmt_modified": "{2}"}}}}}})",
+        "user_data": {{"user_id": {3}, "plate": {4}, "nick_name": "QW5u", "gmt_modified": "{2}",
+                       "head_img": "1%2F{3}%2Fhead.jpg"}}}}}})",
                        number, votes, modified, userId ? userId : 20000 + number, 10000 + number);
 }
 
@@ -69,6 +70,7 @@ TEST_F(Contest, KeepsRecordsInPagesOfTwentyAndCountsTheTopPageFromItsStart) {
     EXPECT_EQ(entry.m_petdata->m_NickName, "Rex");
     EXPECT_EQ(entry.m_data->m_strUserName, "Ann");
     EXPECT_EQ(entry.m_data->m_nPlate, 10025);
+    EXPECT_EQ(entry.m_data->m_userdata->m_strHeadImg, "1/20025/head.jpg");  // the owner's own picture, not the default
     EXPECT_EQ(contest.CurrentBeautyNO(), 7);
 }
 

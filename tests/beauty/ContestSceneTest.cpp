@@ -8,8 +8,12 @@
 #include "beauty/scene/BeautyFG.h"
 #include "beauty/scene/BeautyScene.h"
 #include "beauty/scene/BeautyUnit.h"
+#include "beauty/ui/BeautyUI.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "game/Root.h"
+#include "game/start/Wiring.h"
 #include "game/StateManager.h"
 #include "petai/NNPetAI.h"
 #include "tools/drive/Driver.h"
@@ -100,6 +104,23 @@ TEST_F(ContestScene, TheRowEndsBeforeThePlatformWithoutEntries) {
     const float end = BeautyScene::PetX(18) + BeautyScene::RowEnd;
     EXPECT_NEAR(scene->m_curPet->LocalPosition().x, end, 25);
     touch->isMoving = false;
+}
+
+TEST_F(ContestScene, ANotchMovesTheWayBackTheFindButtonAndTheOpenFindPanel) {
+    const auto x = [](const Ref<Button>& button) { return button->GetNode().LocalPosition().x; };
+    const float find = x(BeautyUI::i()->m_BtnFind), back = x(BeautyUI::i()->mBtnReturn);
+    Root::NotchMargin.Connect([] { return 60; });
+    BeautyUI::CloseUI();
+    BeautyUI::OpenUI();
+    driver.Wait(0.5);
+    const Ref<BeautyUI> window = BeautyUI::i();
+    ASSERT_TRUE(window);
+    EXPECT_FLOAT_EQ(x(window->m_BtnFind), find + 60);
+    EXPECT_FLOAT_EQ(x(window->mBtnReturn), back + 60);
+    window->DoOpenFind(true);
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(window->m_gFind->LocalPosition().x, BeautyUI::vFindEnd.x + 60);
+    Wiring::ConnectHooks();
 }
 
 }  // namespace

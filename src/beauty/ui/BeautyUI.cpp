@@ -84,6 +84,10 @@ void BeautyUI::Bind(Binder& bind) {
 void BeautyUI::Awake() {
     // The card waits for the street to say which entry is in front of the dog.
     mBeautyInfoAttr->SetShow(false);
+    // A notch at the left edge would cover the way back and the find button; the find panel opens clear of it, too.
+    if (const auto notch = static_cast<float>(Root::NotchMargin()); notch != 0)
+        for (const Ref<Button>& button : {m_BtnFind, mBtnReturn})
+            button->GetNode().SetLocalPosition(button->GetNode().LocalPosition() + Vec3(notch, 0, 0));
     wrapContent->gotoEndFreshDelegate = Callback(&BeautyUI::ToEndUpdateCallBack);
     BeautyMgr::SendGet.Connect([](int start) {
         if (const Ref<BeautyUI> window = i()) window->SendGetMsg(start);
