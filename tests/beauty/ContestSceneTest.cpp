@@ -13,8 +13,8 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "game/Root.h"
-#include "game/start/Wiring.h"
 #include "game/StateManager.h"
+#include "game/start/Wiring.h"
 #include "petai/NNPetAI.h"
 #include "tools/drive/Driver.h"
 

@@ -50,6 +50,8 @@ void BeautyWrapItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
 
 void BeautyWrapItem::SetBtnState(bool isShow) {
     btns->SetActive(isShow);
+    // The buttons stand over the owner's name, which would show through them.
+    if (itemData) userName->SetText(isShow ? std::string() : itemData->m_data->m_strUserName);
 }
 
 void BeautyWrapItem::OnClickRow() {
