@@ -148,5 +148,35 @@ until within 30 text NoticeUI @TIP_GET_LOGIN_AWARDS)");
     driver.CheckFaults();
 }
 
+/// The charge panel, which only a caller of `OpenUI` reaches: its texts, a claim of package 0 that the server refuses
+/// without a word, the way back to the awards, and the recharge page, whose closing brings the sign-in back.
+TEST(AwardCharge, ThePanelClaimsGoesBackAndLeadsToTheRechargePage) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive");
+    LoginAwardsUI::OpenUI(LoginAwardsUI::State::Charge);
+    driver.Run(R"(until visible LoginAwardsUI/chargePanel
+expect hidden LoginAwardsUI/awardPanel
+expect text LoginAwardsUI/chargeTitle @FIRST_CHARGE_GIVE_BIG_GIFT
+expect text LoginAwardsUI/chargeBtnName @QUICK_RECHARGE
+forget
+tap "LoginAwardsUI/chargePanel/=@VIP_GET_ENERGY"
+expect requests 1 login_reward 3 first_charge_pack_ids=0
+wait 2
+expect no text NoticeUI @TIP_GET_CHARGE_AWARDS
+tap "LoginAwardsUI/chargePanel/=@BACK"
+expect visible LoginAwardsUI/awardPanel
+expect hidden LoginAwardsUI/chargePanel
+tap LoginAwardsUI/btnClose
+until no visible LoginAwardsUI)");
+    LoginAwardsUI::OpenUI(LoginAwardsUI::State::Charge);
+    driver.Run(R"(until visible LoginAwardsUI/chargePanel
+tap LoginAwardsUI/chargeBtnName
+until visible ShopUI
+expect no visible LoginAwardsUI
+tap ShopUI/btnClose
+until visible LoginAwardsUI/awardPanel)");
+    driver.CheckFaults();
+}
+
 }  // namespace
 }  // namespace tamsel
