@@ -36,12 +36,12 @@ REGISTER_COMPONENT(BroadJumpUI);
 
 void BroadJumpUI::OpenUI() {
     AddUI();
-    MiniGameKit::HideHud(true);
+    MiniGameKit::HideWholeHud();
 }
 
 void BroadJumpUI::CloseUI() {
     RemoveUI();
-    MiniGameKit::RevealHud(true);
+    MiniGameKit::RevealWholeHud();
 }
 
 void BroadJumpUI::Bind(Binder& bind) {

@@ -20,8 +20,8 @@ using namespace LocalLang::MiniGames;
 REGISTER_COMPONENT(LuckyNumberUI);
 
 void LuckyNumberUI::OpenUI() {
-    AddUI();
-    MiniGameKit::HideHud();
+    const MiniGameKit::HiddenHud hidden = MiniGameKit::HideHud();
+    if (const Ref<LuckyNumberUI> window = AddUI()) window->hiddenHud = hidden;
 }
 
 void LuckyNumberUI::Bind(Binder& bind) {
@@ -46,7 +46,7 @@ void LuckyNumberUI::Start() {
 
 void LuckyNumberUI::OnDestroy() {
     MiniGameKit::RestoreMusic();
-    MiniGameKit::RevealHud();
+    MiniGameKit::RevealHud(hiddenHud);
 }
 
 void LuckyNumberUI::CloseUI() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "minigames/ui/LuckyBoxes.h"
+#include "minigames/ui/MiniGameKit.h"
 #include "ui/TsWindow.h"
 
 namespace tamsel {
@@ -28,6 +29,8 @@ private:
     void SendLuckyNumberAwardMsg(int prize);
     void LuckyNumberCallBack(BaseDto& dto);
     void ShowEndTips(const std::vector<int>& won);
+
+    MiniGameKit::HiddenHud hiddenHud;
 };
 
 }  // namespace tamsel

@@ -24,16 +24,36 @@ void RestoreMusic() {
         if (const Ref<BaseCam> cam = camera->GetComponent<BaseCam>()) cam->SwitchMusic(GlobalParameters::CurLocation());
 }
 
-void HideHud(bool notices) {
-    Hud::ShowBars(false);
-    Hud::ShowMenu(false);
-    if (notices) UIParent::HideUI<NoticeUI>();
+namespace {
+
+bool Showing(const Ref<Node>& window) {
+    return window && window->ActiveSelf();
 }
 
-void RevealHud(bool notices) {
+}  // namespace
+
+HiddenHud HideHud() {
+    const HiddenHud hidden{Showing(Hud::Bars()), Showing(Hud::Menu())};
+    Hud::ShowBars(false);
+    Hud::ShowMenu(false);
+    return hidden;
+}
+
+void RevealHud(HiddenHud hidden) {
+    if (hidden.bars) Hud::ShowBars(true);
+    if (hidden.menu) Hud::ShowMenu(true);
+}
+
+void HideWholeHud() {
+    Hud::ShowBars(false);
+    Hud::ShowMenu(false);
+    UIParent::HideUI<NoticeUI>();
+}
+
+void RevealWholeHud() {
     Hud::ShowBars(true);
     Hud::ShowMenu(true);
-    if (notices) UIParent::RevealUI<NoticeUI>();
+    UIParent::RevealUI<NoticeUI>();
 }
 
 int ShowDigits(const std::vector<Ref<engine::Sprite>>& sprites, int number, Color color) {

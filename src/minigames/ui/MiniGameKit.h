@@ -16,9 +16,18 @@ std::string Sprite(const std::string& name);
 void PlayGameMusic();
 void RestoreMusic();
 
-/// The bars and the menu of the head-up display, and its notices when `notices` is set.
-void HideHud(bool notices = false);
-void RevealHud(bool notices = false);
+/// The parts of the head-up display that a game's window hid because they were showing.
+struct HiddenHud {
+    bool bars = false, menu = false;
+};
+
+/// Hides the bars and the menu; closing shows again only what showed before, as the street keeps its menu hidden.
+HiddenHud HideHud();
+void RevealHud(HiddenHud hidden);
+
+/// A game with a scene of its own hides the whole display, notices too, and shows all of it wherever it ends.
+void HideWholeHud();
+void RevealWholeHud();
 
 /// The number's decimal digits onto the first sprites, shown in `color`; the others hidden. Returns the digits used.
 int ShowDigits(const std::vector<Ref<engine::Sprite>>& sprites, int number, Color color = Color::White);

@@ -109,8 +109,8 @@ void WishFountainItem::ShowWater() {
 }
 
 void WishFountainUI::OpenUI() {
-    AddUI();
-    MiniGameKit::HideHud();
+    const MiniGameKit::HiddenHud hidden = MiniGameKit::HideHud();
+    if (const Ref<WishFountainUI> window = AddUI()) window->hiddenHud = hidden;
 }
 
 void WishFountainUI::Bind(Binder& bind) {
@@ -134,7 +134,7 @@ void WishFountainUI::OnDestroy() {
     MoneyData::BoneChanged.Remove(this);
     MoneyData::BindBoneChanged.Remove(this);
     MiniGameKit::RestoreMusic();
-    MiniGameKit::RevealHud();
+    MiniGameKit::RevealHud(hiddenHud);
 }
 
 void WishFountainUI::CloseUI() {

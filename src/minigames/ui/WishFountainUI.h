@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "minigames/ui/MiniGameKit.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -67,6 +68,8 @@ private:
     void DoThrowBnoe(Node& obj);
     Routine ThrowBnoe(int index);
     void SetUserBones();
+
+    MiniGameKit::HiddenHud hiddenHud;
 };
 
 }  // namespace tamsel
