@@ -17,7 +17,7 @@ namespace {
 
 using namespace LocalLang::MiniGames;
 
-constexpr float DealPause = 0.5f, TurnHalf = 0.5f, Gather = 0.5f;
+constexpr float DealPause = 0.5f, TurnHalf = 0.5f, Gather = 0.5f, ShakeStep = 0.1f;
 constexpr Color Brown = Color::Hex(0x703c02);
 
 MiniGameMgr& Mgr() {
@@ -86,8 +86,8 @@ void TurnCardsItem::Move(Vec3 from, Vec3 to, float seconds) {
 Routine TurnCardsItem::Shake(Vec3 place) {
     for (int n = 0; n < 4; ++n) {
         const Vec3 shaken = place + Vec3(CommonUtils::GetRandomInt(-50, 50), CommonUtils::GetRandomInt(-50, 50), 0);
-        TSTweenTool::SetTweenPosition(GetNode(), 0, 0.1f, GetNode().LocalPosition(), shaken, Ease::Linear);
-        co_await Seconds(0.2f);
+        TSTweenTool::SetTweenPosition(GetNode(), 0, ShakeStep, place, shaken, Ease::Linear);
+        co_await Seconds(ShakeStep);
     }
     GetNode().SetLocalPosition(place);
 }
