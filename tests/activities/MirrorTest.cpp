@@ -1,7 +1,13 @@
-// The magical mirror: the grade stamp of a score, and the score read from the outfit scorer's text.
+// The magical mirror: the grade stamp of a score, the score read from the outfit scorer's text, and a mirror opened
+// without its dog.
 #include <gtest/gtest.h>
 
 #include "activities/Activities.h"
+#include "game/GlobalParameters.h"
+#include "tools/drive/Driver.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -17,6 +23,28 @@ TEST(Mirror, TheScoreIsTheTotalWithoutItsFraction) {
     EXPECT_EQ(MagicalMirrorUI::ScoreOf("40_2500_118.5_1234.9"), 1234);
     EXPECT_EQ(MagicalMirrorUI::ScoreOf("0_2500_0_2500"), 2500);
     EXPECT_EQ(MagicalMirrorUI::ScoreOf(""), 0) << "the scorer's text for no outfit";
+}
+
+TEST(Mirror, WithoutItsDogTheMirrorClosesAndLeavesTheCameraWhereItWas) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive");
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    ASSERT_TRUE(me);
+    const Ptr<PetData> stranger = New<PetData>();  // a dog that is not in the house
+    stranger->SetUserId(me->strUserId());
+    stranger->m_nPetId = 987654;
+    me->SetCurSelPetData(stranger);
+    const Ref<Node> camera = GlobalParameters::Instance()->ActCamera();
+    ASSERT_TRUE(camera);
+    const Vec3 at = camera->LocalPosition(), turned = camera->LocalEuler();
+
+    MagicalMirrorUI::OpenUI();
+    driver.Run("wait 2");
+    EXPECT_FALSE(MagicalMirrorUI::i());
+    EXPECT_FALSE(GlobalParameters::isInMagicalMirror);
+    EXPECT_LT(glm::distance(camera->LocalPosition(), at), 0.01f) << "no pose was kept to glide back to";
+    EXPECT_LT(glm::distance(camera->LocalEuler(), turned), 0.01f);
+    driver.CheckFaults();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The answers to the bag's hooks, and what the bag owes to the features yet to come.
+#include "account/ui/UserUpgradeUI.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
@@ -8,6 +9,7 @@
 #include "relations/Relations.h"
 #include "store/TradeProtocol.h"
 #include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
 
 namespace tamsel {
 
@@ -26,10 +28,13 @@ void Wiring::ConnectBagHooks() {
     });
     BagLogic::ChestOpened.Remove(&Wiring::Listener());
     BagLogic::ChestOpened.Add(&Wiring::Listener(), [](const BagDto& dto) {
-        if (dto.RecHasKey(ActivityConst::DATA))
-            ActivityMgr::i().ParseActivityData(dto.Recd().Table(ActivityConst::DATA));
+        if (!dto.RecHasKey(ActivityConst::DATA)) return;
+        ActivityMgr::i().ParseActivityData(dto.Recd().Table(ActivityConst::DATA));
+        // A festival's chest names its prize.
+        UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE::E_GOT_PRIZE,
+                                     ItemMgr::i().GetStdItem(dto.Recd().Text(BaseConst::ITEM_ID)), "",
+                                     dto.Recd().Int(BagConst::NUM));
     });
-    // TODO(activities): on BagLogic::ChestOpened, the prize window for the reply's "item_id" and "num"
     BagLogic::InterLevelName.Connect(&InterMgr::DifferentInterLevelNameOf);
     BagLogic::InterLevelOfVisit.Connect([] { return InterMgr::i().GetMaxInterLevelBetweenVisit(); });
     BagLogic::OpenEgg.Connect(&NActEggUI::OpenUI);
