@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -287,6 +288,17 @@ DRIVE_CONDITION(Value, "value <target> <range>", "a toggle's (0, 1), bar's, scro
     return ForAny(target, [&](Node& node) {
         const auto value = ValueOf(node);
         return value ? Finding{InRange(*value, range), fmt::format("{}", *value)} : Finding{false, "no value"};
+    });
+}
+
+DRIVE_CONDITION(Float, "float <target> <name> <range>", "a float of its first material, such as a texture's offset") {
+    const std::string target = args.Word(), name = args.Word(), range = args.Word();
+    return ForAny(target, [&](Node& node) {
+        const auto renderer = node.GetComponent<Renderer>();
+        const Ptr<Material> material = renderer ? renderer->SharedMaterial() : nullptr;
+        if (!material) return Finding{false, node.Path() + " has no material"};
+        const float value = material->GetFloat(name);
+        return Finding{InRange(value, range), fmt::format("{} is {}", name, value)};
     });
 }
 

@@ -2,28 +2,32 @@
 
 #include <cmath>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Binder.h"
-#include "engine/widgets/ScrollView.h"
 
 namespace tamsel {
 
 REGISTER_COMPONENT(NumberWheel);
 
 void NumberWheel::Bind(Binder& bind) {
-    BIND_PROPERTIES(bind, cellHeight);
-    BIND_FIELDS(bind, strip);
+    BIND_FIELDS(bind, face);
+}
+
+void NumberWheel::Awake() {
+    material = face ? face->OwnMaterial() : nullptr;
+}
+
+float NumberWheel::GetFloat() const {
+    return material ? material->GetFloat(FloatV) : 0;
 }
 
 void NumberWheel::SetFloat(float value) {
-    floatV = value;
-    const float turn = value - std::floor(value);
-    if (strip) strip->SetOffset(turn * 10 * cellHeight);
+    if (material) material->SetFloat(FloatV, value);
 }
 
 int NumberWheel::Digit() const {
-    const float turn = floatV - std::floor(floatV);
-    const int cell = static_cast<int>(std::lround(turn * 10)) % 10;
-    return StripDigits[cell];
+    const float turn = GetFloat() - std::floor(GetFloat());
+    return ColumnDigits[static_cast<int>(std::lround(turn * 10)) % 10];
 }
 
 }  // namespace tamsel

@@ -151,7 +151,7 @@ void ShowTimeUI::Start() {
     rankInfo->SetActive(false);
     panelResult->SetActive(false);
     rankList->SetLocalPosition(rankListHideStartPos);
-    sprArrow->SetSprite("arrow");
+    sprArrow->SetSprite(ArrowIn);
     UpdateList(PetPrimpMgr::i().lst);
     SetSwitchBtnState();
 }
@@ -184,7 +184,7 @@ void ShowTimeUI::OnBtnClick(Node& control) {
     Click();
     const auto is = [&](const Ref<Button>& button) { return button && &control == &button->GetNode(); };
     if (is(btnTopTen)) {
-        sprArrow->SetSprite(sprArrow->GetSprite() == "arrow_right" ? "arrow" : "arrow_right");
+        sprArrow->SetSprite(sprArrow->GetSprite() == ArrowOut ? ArrowIn : ArrowOut);
         return MoveRankList();
     }
     if (is(btnGetMoreInfo)) {

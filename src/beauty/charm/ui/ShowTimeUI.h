@@ -45,6 +45,8 @@ class ShowTimeUI final : public TsWindow<ShowTimeUI, UILayerDef::FullScreenLayer
 public:
     static constexpr Vec3 rankListVisiblePos{-198, 50, 0}, rankListHideStartPos{202, 50, 0};
     static constexpr Color RankBrown{112 / 255.f, 60 / 255.f, 2 / 255.f, 1};
+    /// The ranking tab's arrow: to pull the ranking in, and to push it out again.
+    static constexpr char ArrowIn[] = "Charm/arrow", ArrowOut[] = "Charm/arrow_right";
     /// Ranks beyond this show as far away.
     static constexpr int ShownRanks = 1000;
     /// The result follows the tap by this long, with this many flashes.
