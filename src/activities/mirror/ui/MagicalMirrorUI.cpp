@@ -43,6 +43,10 @@ constexpr Vec3 ResultIn(-246, 0, 0);
 constexpr float DigitSeconds = 0.5f, StampSeconds = 1.2f, StampShrink = 1.2f, ShakeSeconds = 0.025f;
 constexpr int Shakes = 10;
 constexpr float TurnSpeed = 100;
+/// While the bag is open over the right of the view, the dog stands this much nearer the mirror's front, where it can
+/// be seen, and gets there at this speed.
+constexpr Vec3 BesideTheBag(31, 0, 29);
+constexpr float StepSpeed = 160;
 /// The dress parts whose garment gives the outfit its season and style, in the order in which they are asked.
 constexpr int StyleParts[] = {3, 7, 4, 5, 1, 2, 6, 8, 9, 10};
 
@@ -302,6 +306,16 @@ void MagicalMirrorUI::Update() {
         stamp.SetLocalScale(stamp.LocalScale() - stamp.LocalScale() * (engine::Time::Delta() * StampShrink));
     }
     if (isCanRotate && petAi) petAi->GetNode().Rotate(Vec3(0, TurnSpeed * engine::Time::Delta() * rotateFlag, 0));
+    StepAsideForTheBag(engine::Time::Delta());
+}
+
+void MagicalMirrorUI::StepAsideForTheBag(float dt) {
+    if (!petAi || !GlobalParameters::isInMagicalMirror) return;
+    Node& model = petAi->GetNode();
+    const Vec3 target = OnFloor(PetAt) + (BagUI::IsOpen() ? BesideTheBag : Vec3(0));
+    const Vec3 at = model.LocalPosition(), way = target - at;
+    const float left = glm::length(way), step = StepSpeed * dt;
+    if (left > 0) model.SetLocalPosition(left <= step ? target : at + way * (step / left));
 }
 
 // ---- Leaving
@@ -313,14 +327,20 @@ void MagicalMirrorUI::CloseUI() {
         if (const Ref<Node> tier = house->paintTier()) tier->SetActive(true);
     // Without a pet on the stage, neither its size nor the camera's pose was kept: both stay as they are.
     if (petAi) petAi->GetNode().SetLocalScale(petScale);
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->AllPetGotoScreen(true);
     if (objMirror) objMirror->Destroy();
     GlobalParameters::isInMagicalMirror = false;
     ShowButtons(false);
+    // The dog on the stage leaves its pose for the room's ways, and the dogs come back into the room's view, which is
+    // the camera's again only once it has glided back.
+    const auto dogsIntoView = [pet = petAi] {
+        if (pet) pet->ResetAI();
+        if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->AllPetGotoScreen(true);
+    };
     const Ref<Node> camera = Camera();
-    if (!camera || !hasCameraPose) return RemoveUI();
-    TSTweenTool::SetTweenPosition(*camera, Glide, OnFloor(LeaveFrom), cameraPos, Callback([this] {
+    if (!camera || !hasCameraPose) return dogsIntoView(), RemoveUI();
+    TSTweenTool::SetTweenPosition(*camera, Glide, OnFloor(LeaveFrom), cameraPos, Callback([this, dogsIntoView] {
         if (const Ref<House> house = House::i()) house->EnableCameraDrag(true);
+        dogsIntoView();
         RemoveUI();
     }));
     TSTweenTool::SetTweenRotation(*camera, 0, Glide, ViewTurn, cameraRot);

@@ -49,6 +49,7 @@ private:
     Routine StopDigits();
     Routine Stamp();
     Routine Shake();
+    void StepAsideForTheBag(float dt);
 
     Ref<Button> btnLeftRot, btnRightRot, btnOpenBag, btnGetScore, btnReturn, btnOK;
     Ref<Node> objFee, panelResult;
