@@ -85,6 +85,18 @@ TEST(ChatVoice, AClipHoldsTenSecondsAtMost) {
     EXPECT_FLOAT_EQ(ChatAction::MakeClip(three, "short")->Length(), 3);
 }
 
+TEST(ChatVoice, ItsSecondsAreWhatTheClipHoldsAtMost) {
+    constexpr std::size_t second = ChatConst::FREQUENCY;
+    const struct {
+        float claimed;
+        std::size_t samples;
+        float heard;
+    } cases[] = {{2.5f, 3 * second, 2.5f}, {30, 10 * second, 10}, {30, 12 * second, 10},
+                 {4, second, 1},           {-3, second, 0},       {1, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ChatAction::HeardSeconds(c.claimed, c.samples), c.heard) << c.claimed << " " << c.samples;
+}
+
 TEST(ChatTables, FacesAndBubbleStyles) {
     const auto faces = FacePrototypeTable::ReadFaces(R"(<F><Face id="abc" iconName="a"/><Face id="2"/></F>)");
     ASSERT_EQ(faces.size(), 2u);

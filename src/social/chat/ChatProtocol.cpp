@@ -134,6 +134,11 @@ Ptr<engine::AudioClip> ChatAction::MakeClip(const std::vector<float>& samples, c
     return engine::AudioClip::FromSamples(name, std::span(samples).first(held), ChatConst::FREQUENCY);
 }
 
+float ChatAction::HeardSeconds(float claimed, std::size_t samples) {
+    const float held = static_cast<float>(std::min<std::size_t>(samples, ChatConst::FREQUENCY * ClipSeconds));
+    return std::clamp(claimed, 0.f, held / ChatConst::FREQUENCY);
+}
+
 bool ChatAction::IsSoundAnnouncement(const JsonTable& data) {
     static const std::regex File(R"(record/(\d+)/record_\d+)");
     std::smatch match;
@@ -209,6 +214,7 @@ void ChatAction::DownRecordCallBack(const Ptr<ChatDto>& dto, const std::string& 
     }
     if (!combiner->second.SetDataPart(dto->dataIndex, samples)) return;
     dto->data = combiner->second.Data();
+    dto->recordClipLen = HeardSeconds(dto->recordClipLen, dto->data.size());
     records.erase(combiner);
     RecordArrived(*dto);
 }

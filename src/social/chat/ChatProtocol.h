@@ -92,6 +92,8 @@ public:
 
     /// A playable clip of a message's samples: 16 kHz, ten seconds at most.
     static Ptr<engine::AudioClip> MakeClip(const std::vector<float>& samples, const std::string& name);
+    /// The seconds that a message lasts as heard: what its sender says, but no more than its clip holds.
+    static float HeardSeconds(float claimed, std::size_t samples);
     /// Whether a peer's announcement may be downloaded: its file in the sender's own folder, its counts in range.
     static bool IsSoundAnnouncement(const JsonTable& data);
 
