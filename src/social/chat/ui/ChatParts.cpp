@@ -5,7 +5,10 @@
 #include "client/resource/EngineTools.h"
 #include "common/DebugTool.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/UIFollowTarget.h"
@@ -146,7 +149,8 @@ void ChatContentCtrl::Prepare(const Ptr<UserData>& user, const Ref<NNPetAI>& pet
     // A type that the table lacks draws the first style.
     if (const Ptr<CfgBubbleItem> style = BubbleMgr::i().StyleOf(user->mChatBubbleType)) {
         sprBg->SetSprite(style->iconName);
-        objChild->SetLocalPosition(style->chatOff);
+        restOff = style->chatOff;
+        objChild->SetLocalPosition(restOff);
         sprBg->SetSize(style->size);
         if (petAI) UIFollowTarget::AddToPetHead(petAI, goFollow, style->followOff.x, style->followOff.y, 0, 5);
     }
@@ -169,6 +173,33 @@ void ChatContentCtrl::SetData(const Ptr<UserData>& user, const Ptr<engine::Audio
     lbTime->SetText(std::to_string(seconds) + " \"");
     SetActive(objContent, false);
     SetActive(objRecord, true);
+}
+
+void ChatContentCtrl::LateUpdate() {
+    KeepInView();
+}
+
+void ChatContentCtrl::KeepInView() {
+    if (!sprBg || !objChild) return;
+    const Ref<Canvas> canvas = GetNode().GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
+    if (!camera) return;
+    // Where the bubble would stand at rest, in screen pixels.
+    const float pixels = Canvas::PixelsPerUnit();
+    const Vec3 shift = objChild->LocalPosition() - restOff;
+    const Rect area = sprBg->LocalRect();
+    const Node& bg = sprBg->GetNode();
+    const Vec2 low = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Min(), 0)))) - Vec2(shift) * pixels;
+    const Vec2 high = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Max(), 0)))) - Vec2(shift) * pixels;
+    const Vec2 from = glm::min(low, high), to = glm::max(low, high);
+    const Vec2 screen = engine::Screen::Size();
+    const auto into = [](float from, float to, float least, float most) {
+        if (from < least) return least - from;
+        return to > most ? std::max(most - to, least - from) : 0.f;
+    };
+    const Vec2 move{into(from.x, to.x, EdgeRoom * pixels, screen.x - ButtonsRoom * pixels),
+                    into(from.y, to.y, EdgeRoom * pixels, screen.y - EdgeRoom * pixels)};
+    objChild->SetLocalPosition(restOff + Vec3(move / pixels, 0));
 }
 
 void ChatContentCtrl::OnClickBubble() {

@@ -102,11 +102,19 @@ public:
     Ref<Node> objContent, objRecord, objChild, goFollow;
     Ref<Sprite> sprBg;
 
+    /// Room kept free on each side of the screen, in interface units: the buttons stand down the right side.
+    static constexpr float EdgeRoom = 8, ButtonsRoom = 120;
+
 private:
+    void LateUpdate() override;
     void Prepare(const Ptr<UserData>& user, const Ref<NNPetAI>& petAI);
+    /// Moves the bubble aside as far as it would stand off the screen or under the buttons; it still points at its
+    /// dog from there.
+    void KeepInView();
 
     Ptr<engine::AudioClip> mClip;
     Ptr<UserData> userData;
+    Vec3 restOff{0};  ///< where the style puts the bubble beside the dog's head
 };
 
 }  // namespace tamsel
