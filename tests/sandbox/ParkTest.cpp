@@ -161,5 +161,33 @@ TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
     (void)Juniper;
 }
 
+TEST_F(Park, AResidentBeingPlayedWithStaysUntilTheInteractionIsThrough) {
+    Control("as 10004 park put 2");
+    Visitor ann;
+    Enter(ann, me, "2");
+    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
+    Data(ann);
+    Control("park residents on");
+    Send(ann, "13", {{"t_user_id", std::to_string(Theo)}, {"inter_cmd", "cmd_ia_hello"}, {"inter_value", "0"}});
+    EXPECT_EQ(Data(ann).Get<std::string>("inter_cmd"), "cmd_ia_hello");
+    const auto runsOfTheo = [&](double seconds) {
+        int runs = 0;
+        for (double passed = 0; passed < seconds; ++passed) {
+            Pass(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the room server's tick watches the clock
+            ann.client.Pump();
+            for (const engine::RoomEvent& event : std::exchange(ann.heard, {})) {
+                if (event.type != Type::ExtensionResponse) continue;
+                const RoomObject params = event.params.Get<RoomObject>("params");
+                runs += params.Get<std::string>("cmd") == "7" &&
+                        params.Get<RoomObject>("park_data").Get<std::string>("user_id") == std::to_string(Theo);
+            }
+        }
+        return runs;
+    };
+    EXPECT_EQ(runsOfTheo(18), 0) << "a run would pull his dog out of the greeting";
+    EXPECT_GT(runsOfTheo(30), 0) << "then he runs about again";
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -19,6 +19,8 @@ enum ParkRetType { VipTooLow = 2 };
 constexpr int RoomFull = 22;
 constexpr Time BombLasts = 2 * Hour;
 constexpr int BombProp = 2, WaterProp = 3;
+/// Long enough for two dogs to play an interaction through, a feeding too, before a resident's dog runs off.
+constexpr Time InAnInteraction = 20;
 enum Currency { Gold = 0, Bone = 1 };
 
 const char* const Module = "park";
@@ -242,6 +244,8 @@ void StartInteraction(const Actor& actor, const std::string& command, int target
                          {"inter_cmd", command},
                          {"inter_value", std::to_string(Int(pair, "val"))},
                          {"item_id", itemId}}));
+    for (const User& dog : {actor.who, world.GetUser(targetId)})
+        if (dog.IsResident()) HoldResident(world, dog, InAnInteraction);
 }
 
 void Depart(const Actor& actor) {

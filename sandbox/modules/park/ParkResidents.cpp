@@ -16,6 +16,9 @@ constexpr int FireworkHeight = 90;
 constexpr int MostResidentsInRoom = 4;
 constexpr Time Stay = 10 * Minute;
 constexpr Time RunEvery = 6;
+/// Long enough for a dog to go through the longest facility, the swing, and run off it: a player's game sends no
+/// run while its dog is on one, so neither does a resident.
+constexpr Time OnAFacility = 20;
 /// The cheapest kind of firework, which residents fire now and then.
 constexpr int ResidentFirework = 1;
 const char* const LifeDoc = "park_life";
@@ -56,8 +59,9 @@ void Play(const Actor& actor) {
     if (roll <= 80) return Run(actor, RandomSpot(world));
     if (roll <= 95) {
         const Row& facilities = world.Table("xml/facilityCfg");
-        if (!facilities.Rows().empty()) return UseFacility(actor, world.Pick(facilities.Rows()).Int("id"));
-        return;
+        if (facilities.Rows().empty()) return;
+        UseFacility(actor, world.Pick(facilities.Rows()).Int("id"));
+        return HoldResident(world, actor.who, OnAFacility);
     }
     const Row* kind = world.Table("xml/lan/cn/park_firework_view_cfg").Find("id", ResidentFirework);
     if (kind && actor.who.Bones() >= kind->Int("cost")) FireFirework(actor, ResidentFirework, FireworkSpot(actor));
@@ -98,6 +102,12 @@ void TakeResidentOut(const Actor& resident) {
     resident.r.LeaveRoom(resident.room, resident.who.id);
     resident.who.Doc(LifeDoc).clear();
     Depart(resident);
+}
+
+void HoldResident(World& world, User resident, Time seconds) {
+    Json& life = resident.Doc(LifeDoc);
+    if (!life.contains("room")) return;
+    life["next"] = std::max(Long(life, "next"), world.Now() + seconds);
 }
 
 void SetResidentsLive(World& world, bool live) {

@@ -13,6 +13,8 @@ void PutResident(Request& r, User resident, const std::string& room);
 void TakeResidentOut(const Actor& resident);
 /// Whether the tick moves them; controls move them either way.
 void SetResidentsLive(World& world, bool live);
+/// Keeps a resident's dog where it is for a while: it is going through a facility, or being played with.
+void HoldResident(World& world, User resident, Time seconds);
 /// Above the resident's dog, where its fireworks burst.
 std::string FireworkSpot(const Actor& resident);
 /// Puts the residents back into the rooms that they were in when the server stopped.
