@@ -22,7 +22,8 @@ namespace {
 
 /// Windows slide in and replies take their time; a player would wait that long too.
 constexpr double TouchPatience = 5;
-constexpr std::string_view ItemStep = "item:", NameStep = "name:", TaskStep = "task:", DogStep = "dog:";
+constexpr std::string_view ItemStep = "item:", NameStep = "name:", TaskStep = "task:", DogStep = "dog:",
+                           OwnersDogStep = "dog-of:";
 
 /// A placed piece is named by its entry key, the item id and the entry's number joined by "_"; a bag cell shows an
 /// entry. Scripts name them by the item id alone, since entry numbers change with the starting bag.
@@ -40,9 +41,17 @@ bool IsDogNamed(const Node& node, std::string_view name) {
     return data && data->m_NickName == name;
 }
 
+/// Other players' dogs have names of their edition; a script that plays in both names the dog by its owner's id.
+bool IsDogOf(const Node& node, std::string_view userId) {
+    const auto dog = node.GetComponent<tamsel::NNPetAI>();
+    const Ptr<tamsel::PetData> data = dog ? dog->mPetData() : nullptr;
+    return data && data->m_UserId() == userId;
+}
+
 bool Fits(const Node& node, std::string_view step) {
     if (step.starts_with(ItemStep)) return HoldsItem(node, step.substr(ItemStep.size()));
     if (step.starts_with(DogStep)) return IsDogNamed(node, step.substr(DogStep.size()));
+    if (step.starts_with(OwnersDogStep)) return IsDogOf(node, step.substr(OwnersDogStep.size()));
     if (!step.starts_with('=') && !step.starts_with('~') && !step.starts_with('@')) return node.Name() == step;
     const auto label = node.GetComponent<Label>();
     if (!label) return false;

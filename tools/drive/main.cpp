@@ -20,7 +20,8 @@ constexpr std::string_view Syntax =
 
 A <target> is a node, by names that need not be parent and child (ShopUI/btnBuy). A step may also be name[2] (the third
 active one), "=Buy" (a label with just that text), "~Buy" (one that contains it), @KEY (one with that key's text) or
-item:40200101 (a placed piece or a bag cell of that item) or dog:Biscuit (the dog of that name). Wherever a text is
+item:40200101 (a placed piece or a bag cell of that item), dog:Biscuit (the dog of that name) or dog-of:10004 (the
+dog that player brought, whatever its name in the edition). Wherever a text is
 asked for, name:40200101 is that item's name, and task:100001 that task's.
 A <place> is a target, a target with an offset (ball+40,-20), or x,y in pixels or per cent from the picture's top left.
 A <time> is in seconds, or 10m, 2h, 1d.
