@@ -67,7 +67,7 @@ TEST_F(StreetBubble, TheBubbleTellsHowFarTheOwnerIs) {
         walker->m_user->m_nPosY = y;
         const Ref<StreetPetInfoUI> bubble = StreetPetInfoUI::OpenUI(walker, dog);
         driver.Wait(0.1f);
-        EXPECT_EQ(bubble->objLocation->IsActive(), shown != nullptr) << dLat;
+        EXPECT_EQ(bubble->objLocation->ActiveSelf(), shown != nullptr) << dLat;
         if (shown) {
             EXPECT_EQ(bubble->lbLocation->Text(), shown) << dLat;
         }

@@ -5,20 +5,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Constants.h"
+#include "engine/input/ScreenRaycaster.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "game/GameHelper.h"
 #include "game/StateManager.h"
 #include "game/tool/SceneTools.h"
 #include "house/WeatherMgr.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "street/StreetMgr.h"
+#include "street/scene/StreetCamera.h"
+#include "street/scene/StreetFG.h"
 #include "street/scene/StreetLight.h"
 #include "street/scene/StreetPet.h"
 #include "street/scene/StreetScene.h"
 #include "street/scene/StreetWalkers.h"
 #include "street/scene/WindMill.h"
+#include "street/scene/ZoneHouse.h"
+#include "street/scene/ZoneItem.h"
 #include "street/scene/ZoneUnit.h"
+#include "street/ui/HomeInfoAttr.h"
+#include "street/ui/StreetUI.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Targets.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -161,6 +175,13 @@ protected:
         return Street().streetPetsList.empty() ? nullptr : Street().streetPetsList.back();
     }
 
+    Ref<ZoneItem> PlaceOf(int plate) const {
+        for (const auto* places : {&scene->m_zoneUnit->house1, &scene->m_zoneUnit->house2})
+            for (const Ref<ZoneItem>& place : *places)
+                if (place && place->m_nPlate == plate) return place;
+        return nullptr;
+    }
+
     int Walkers() const {
         const Ref<ZoneUnit> zone = scene->m_zoneUnit;
         int count = 0;
@@ -253,6 +274,15 @@ TEST_F(StreetWalkersTest, ATapStopsAWalkerAndShowsItsOwnersCard) {
     driver.Wait(1);
     EXPECT_EQ(first->GetNode().LocalPosition(), stoppedAt);
     driver.Run("expect clip street_30032_7 zl_idle");
+    // The card stands over the houses, clear of every plate.
+    const Rect card = StreetUI::i()->mHomeInfoAttr->m_spBg->VisibleRect();
+    ASSERT_FALSE(card.IsEmpty());
+    for (const auto* places : {&scene->m_zoneUnit->house1, &scene->m_zoneUnit->house2})
+        for (const Ref<ZoneItem>& place : *places)
+            if (place && place->zoneHouse) {
+                EXPECT_TRUE(place->zoneHouse->m_txtPostCode->VisibleRect().Intersection(card).IsEmpty())
+                    << place->m_nPlate;
+            }
 
     // The same dog again changes nothing; another walks the first on.
     Street().m_nCurrPlate = 10010;
@@ -268,6 +298,71 @@ TEST_F(StreetWalkersTest, ATapStopsAWalkerAndShowsItsOwnersCard) {
     scene->m_curPet->OnClickPet();
     EXPECT_TRUE(Street().nowClickStreetPet == second);
     EXPECT_FALSE(scene->m_curPet->m_bStop);
+}
+
+/// A dog stopped at a local x of the street, where it stays.
+void StopAt(StreetPet& walker, float x) {
+    walker.m_bStop = true;
+    Node& dog = walker.GetNode();
+    dog.SetLocalPosition({x, 0, dog.LocalPosition().z});
+}
+
+float ScreenX(StreetPet& walker) {
+    return drive::CenterOf(walker.GetNode()).value_or(Vec2(-1)).x;
+}
+
+/// Stops the dog where it stands in front of that point of the screen, nearer than the houses.
+void StopBefore(StreetPet& walker, Vec2 point) {
+    float x = 0;
+    StopAt(walker, x);
+    for (int step = 0; step < 100 && std::abs(ScreenX(walker) - point.x) > 1; ++step)
+        StopAt(walker, x += (ScreenX(walker) - point.x) / 2);
+}
+
+TEST_F(StreetWalkersTest, ABubbleShowsOverTheOpenStreetAboveThePlatesAndNotUnderTheSideButtons) {
+    const Ref<StreetPet> walker = Walker(10035);
+    ASSERT_TRUE(walker);
+    // Before the house in the middle, right in front of its plate sign.
+    const Ref<ZoneItem> mine = PlaceOf(MyPlate);
+    ASSERT_TRUE(mine && mine->zoneHouse && mine->zoneHouse->tfPlate);
+    const Rect plate = mine->zoneHouse->m_txtPostCode->VisibleRect();
+    ASSERT_FALSE(plate.IsEmpty());
+    StopBefore(*walker, plate.Center());
+    driver.Wait(0.5);
+    driver.Run("expect visible StreetPetInfoUI30035/bubble");
+    for (const auto& part : drive::Find("StreetPetInfoUI30035/bubble").GetComponentsInChildren<Widget>())
+        EXPECT_TRUE(part->VisibleRect().Intersection(plate).IsEmpty()) << part->GetNode().Path();
+
+    // Under the buttons down the sides, or off the screen, it hides.
+    for (const float step : {10.0f, -10.0f}) {
+        for (float x = 0;
+             ScreenX(*walker) > 40 && ScreenX(*walker) < Constants::screenWidth() - 40 && std::abs(x) < 900; x += step)
+            StopAt(*walker, x);
+        driver.Wait(0.2);
+        driver.Run("expect no visible StreetPetInfoUI30035/bubble");
+    }
+    StopAt(*walker, 0);
+    driver.Wait(0.2);
+    driver.Run("expect visible StreetPetInfoUI30035/bubble");
+}
+
+TEST_F(StreetWalkersTest, ADogWalkingPastACaseLeavesTheTapToTheCase) {
+    Street().treasureCaseAppearDict = {{MyPlate, true}};
+    scene->UpdateZone();
+    driver.Run("until visible TreasureCase");
+    const Ref<Node> box = &drive::Find("TreasureCase");
+    const Ref<StreetPet> walker = Walker(10036);
+    ASSERT_TRUE(box && walker);
+    // The dog stands where the finger taps the case, in front of it.
+    const Vec2 middle = *drive::CenterOf(*box);
+    StopBefore(*walker, middle);
+    driver.Wait(0.2);
+    const ScreenRaycaster& picker = *scene->m_StreetFG->GetNode().GetComponent<ScreenRaycaster>();
+    const Pick front = picker.PickAt(middle);
+    ASSERT_TRUE(front.node && front.node->IsUnder(walker->GetNode())) << (front.node ? front.node->Path() : "");
+
+    driver.Run("forget\ntap TreasureCase\nwait 1\nexpect request user 16");
+    EXPECT_FALSE(Street().nowClickStreetPet);
 }
 
 TEST_F(StreetWalkersTest, LeavingTheStreetLetsEveryWalkerGo) {

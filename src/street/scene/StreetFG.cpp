@@ -7,6 +7,7 @@
 #include "common/DebugTool.h"
 #include "engine/input/Recognizers.h"
 #include "engine/input/ScreenRaycaster.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "petai/NAIConst.h"
@@ -38,6 +39,10 @@ Ref<ZoneItem> HousePlace(const Node& node) {
     const Ref<Node> unit = list ? list->Parent() : nullptr;
     if (!unit || unit->Name().find(PlaceUnitName) == std::string::npos) return nullptr;
     return node.GetComponent<ZoneItem>();
+}
+
+bool IsMarker(const Node& node) {
+    return node.GetComponentInParent<QuestionMark>() || node.GetComponentInParent<TreasureCase>();
 }
 
 }  // namespace
@@ -80,8 +85,21 @@ void StreetFG::CheckEnable() {
     Disable();
 }
 
+Ref<Node> StreetFG::MarkerUnder(Vec2 screenPoint) const {
+    const Ref<ScreenRaycaster> picker = GetNode().GetComponent<ScreenRaycaster>();
+    if (!m_MainCamera || !picker) return nullptr;
+    const LayerMask seen = picker->layers & m_MainCamera->layers & Physics::RayLayers();
+    for (const RayHit& hit : Physics::RaycastAll(m_MainCamera->ScreenRay(screenPoint), Physics::Far, seen))
+        if (hit.node && IsMarker(*hit.node)) return hit.node;
+    return nullptr;
+}
+
 void StreetFG::OnFingerDownImpl(const FingerEvent& e) {
-    if (const Ref<Node> down = e.selection) {
+    Ref<Node> down = e.selection;
+    // A dog walking past a question mark or a case does not take the tap meant for it.
+    if (down && PetTouch(*down))
+        if (const Ref<Node> marker = MarkerUnder(e.position)) down = marker;
+    if (down) {
         hDownTf = down;
         DebugTool::Log("[StreetFG.OnFingerDown] {}", down->Path());
         // A question mark, a dog and a street light take their touch as the finger goes up.

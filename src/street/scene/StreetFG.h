@@ -43,6 +43,8 @@ private:
     void Start() override;
     void OnDestroy() override;
 
+    /// A question mark or a treasure case under the screen point, behind whatever else stands in front of it.
+    Ref<Node> MarkerUnder(Vec2 screenPoint) const;
     void StartWalk(float screenX);
     void EndWalk();
     /// What the finger that went down on `hDownTf` does as it is lifted; `hit` is what lies under it then.

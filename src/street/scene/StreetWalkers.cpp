@@ -78,8 +78,6 @@ constexpr char WalkerAI[] = "street";
 constexpr float WalkerDepth = 10, DepthSpread = 7;
 constexpr Vec3 WalkerEuler{0, -90, 0};
 constexpr int StartSpread = 100;
-/// The height in the panel of the card of a tapped walker's owner.
-constexpr float CardPosY = -200;
 
 Ref<NNPetAI> MindOf(const StreetPet& pet) {
     return pet.GetNode().GetComponent<NNPetAI>();
@@ -208,9 +206,11 @@ void StreetPet::OnClickPet() {
     m_bStop = true;
     if (const Ref<StreetUI> panel = StreetUI::i()) {
         panel->ShowHomeInfo(m_user->nPlate, New<HomeInfoData>(m_user), 0, 0);
-        // The card stands by the dog: its point on the screen, in the interface's world.
+        // The card follows the dog along the street, at its own height over the houses, where it covers neither the
+        // neighbouring house nor its plate.
         if (const Ref<Camera> ui = UIParent::GetUICamera(UILayerDef::FullScreenLayer))
-            panel->SetShowHomeInfoPos(ui->ScreenToWorld(GameUtils::WorldToScreenPoint(GetNode().Position())), CardPosY);
+            panel->SetShowHomeInfoPos(ui->ScreenToWorld(GameUtils::WorldToScreenPoint(GetNode().Position())),
+                                      panel->initHomeUIPos.y);
     }
     street.nowClickStreetPet = this;
     NAIUtils::PlayAnim(MindOf(*this), NAIAnimConst::ANIM_ZL_IDLE, 1, {}, {}, true);

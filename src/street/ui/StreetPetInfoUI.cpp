@@ -1,15 +1,19 @@
 #include "street/ui/StreetPetInfoUI.h"
 
 #include "common/CommonUtils.h"
+#include "common/Constants.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
 #include "game/Root.h"
 #include "game/UIFollowTarget.h"
 #include "game/tool/Pictures.h"
 #include "petai/NNPetAI.h"
 #include "street/scene/StreetPet.h"
+#include "street/ui/StreetUI.h"
 #include "ui/UIConst.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
@@ -21,6 +25,9 @@ namespace {
 
 constexpr char Name[] = "StreetPetInfoUI";
 constexpr double MetresShownAsMetres = 1000;
+/// How high over the dog's head the bubble floats: clear of the plate signs in the gardens behind. The distance sits
+/// beside the owner's picture, so the bubble is no taller with it than without.
+constexpr float AboveHead = 100;
 
 /// The player's own place: the record's, or where the device is when the record lacks either coordinate.
 std::pair<double, double> MyPlace() {
@@ -53,7 +60,7 @@ std::string StreetPetInfoUI::DistanceText(double metres) {
 }
 
 void StreetPetInfoUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, sprVip, icon, objLocation, lbLocation, goFollow);
+    BIND_FIELDS(bind, sprVip, icon, objLocation, lbLocation, goFollow, bubble);
     BIND_HANDLERS(bind, OnClickUI);
 }
 
@@ -69,7 +76,19 @@ void StreetPetInfoUI::Start() {
     const std::optional<double> metres = OwnerDistance();
     SetActive(objLocation, metres.has_value());
     if (metres) lbLocation->SetText(DistanceText(*metres));
-    UIFollowTarget::AddToPetHead(petAI, goFollow, metres ? 10 : 0, metres ? 100 : 60, 0, 5, true);
+    UIFollowTarget::AddToPetHead(petAI, goFollow, metres ? 10 : 0, AboveHead, 0, 5, true);
+    ShowWhileInTheOpen();
+}
+
+void StreetPetInfoUI::Update() {
+    ShowWhileInTheOpen();
+}
+
+void StreetPetInfoUI::ShowWhileInTheOpen() {
+    if (!bubble || !tfParent) return;
+    const float x = GameUtils::WorldToScreenPoint(tfParent->Position()).x;
+    const float margin = StreetUI::SideColumns * Canvas::PixelsPerUnit();
+    SetActive(bubble, x >= margin && x <= Constants::screenWidth() - margin);
 }
 
 std::optional<double> StreetPetInfoUI::OwnerDistance() const {

@@ -35,13 +35,17 @@ public:
     Ref<Node> objLocation;
     Ref<Label> lbLocation;
     Ref<Node> goFollow;
+    /// What shows of it: only while the dog is in the open, not under the buttons at the sides or off the screen.
+    Ref<Node> bubble;
     Ref<StreetPet> streetPet;
     Ref<Node> tfParent;
     Ref<NNPetAI> petAI;
 
 private:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    void ShowWhileInTheOpen();
     /// The owner's distance in metres, or none while either place is unknown.
     std::optional<double> OwnerDistance() const;
 };

@@ -19,13 +19,13 @@ namespace {
 
 /// How far left of the point that it is given the card stands.
 constexpr float CardLeftOfPoint = 200;
-/// Half the card's width and half the empty-home panel's, and the width of the column of buttons at either side of
-/// the screen.
-constexpr float CardHalfWidth = 190, EmptyHalfWidth = 140, SideButtons = 130;
+/// Half the card's width and half the empty-home panel's.
+constexpr float CardHalfWidth = 190, EmptyHalfWidth = 140;
 
 /// A panel of that half width over a house near an edge stays whole on the screen, clear of the buttons at the sides.
 float InView(float x, float halfWidth) {
-    const float reach = std::max(StreetUI::GetScreenPosX(Constants::screenWidth()) - halfWidth - SideButtons, 0.0f);
+    const float reach =
+        std::max(StreetUI::GetScreenPosX(Constants::screenWidth()) - halfWidth - StreetUI::SideColumns, 0.0f);
     return std::clamp(x, -reach, reach);
 }
 

@@ -17,6 +17,8 @@ class StreetUI final : public TsWindow<StreetUI, UILayerDef::FullScreenLayer> {
 public:
     /// Where hidden parts wait, far off the screen.
     static constexpr Vec3 hidePos{4000, 4000, 4000};
+    /// The width of the columns of buttons down either side of the screen, in interface units.
+    static constexpr float SideColumns = 130;
 
     /// Opens the panel in the street or a race, and gives it; elsewhere it opens nothing and gives null. Unlike this,
     /// `i()` never opens it.
