@@ -7,6 +7,7 @@
 #include "common/Constants.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "game/GlobalParameters.h"
 #include "street/Street.h"
@@ -268,8 +269,28 @@ TEST_F(StreetWindows, OverAHouseNearAnEdgeTheCardAndTheEmptyPanelStayWholeBeside
     EXPECT_FLOAT_EQ(Panel().m_gHomeInfo->LocalPosition().x, -left);
     EXPECT_LT(-left, StreetUI::GetScreenPosX(0.95f * width));
     Panel().ShowHomeInfo(10031, nullptr, 0.95f * width, 0);
-    EXPECT_GT(Panel().m_gEmptyHome->LocalPosition().x, -left);
+    EXPECT_GE(Panel().m_gEmptyHome->LocalPosition().x, -left);
     EXPECT_LT(Panel().m_gEmptyHome->LocalPosition().x, StreetUI::GetScreenPosX(0.95f * width));
+}
+
+TEST_F(StreetWindows, TheCardAndTheEmptyPanelStepAsideForTheSearchAndComeBackWhenItFolds) {
+    const float width = Constants::screenWidth();
+    const auto overlaps = [](Widget& a, Widget& b) { return !a.VisibleRect().Intersection(b.VisibleRect()).IsEmpty(); };
+    Panel().ShowHomeInfo(10030, Neighbour(10030), 0.3f * width, 0);
+    const Vec3 over = Panel().m_gHomeInfo->LocalPosition();
+    OpenFind();
+    EXPECT_FALSE(overlaps(*Card().m_spBg, *Main().m_BtnFindBg));
+    // A house that comes into view meanwhile keeps it clear too.
+    Panel().ShowHomeInfo(10031, nullptr, 0.2f * width, 0);
+    const Ref<Widget> empty = Panel().m_gEmptyHome->GetComponentInChildren<Widget>();
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(overlaps(*empty, *Main().m_BtnFindBg));
+    Panel().ShowHomeInfo(10030, Neighbour(10030), 0.3f * width, 0);
+    EXPECT_FALSE(overlaps(*Card().m_spBg, *Main().m_BtnFindBg));
+
+    Main().DoOpenFind(false);
+    driver.Wait(1);
+    EXPECT_EQ(Panel().m_gHomeInfo->LocalPosition(), over);
 }
 
 TEST_F(StreetWindows, APlateWithoutAHouseShowsTheEmptyPanelWhereTheCardWouldStand) {

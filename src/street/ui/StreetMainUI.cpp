@@ -128,9 +128,15 @@ void StreetMainUI::OnHover(Node& control, bool over) {
     if (is(m_BtnRand) && m_FindState == UIState::Open) return tip->SetTextB(Tips::TIP_FINDRAND, at, -ToolTip::RECT_Y);
 }
 
+// A tip that names a button as it was is wrong once the menu or the search moves, and would stand in their way.
+void StreetMainUI::HideTip() {
+    if (const Ref<ToolTip> tip = ToolTip::i()) tip->Hide();
+}
+
 // The menu
 
 void StreetMainUI::DoOpenMenu(bool open) {
+    HideTip();
     if (open) {
         m_MenuState = UIState::Opening;
         ShowMenuButtons(true);
@@ -166,6 +172,7 @@ void StreetMainUI::ShowMenuButtons(bool shown) {
 // The search panel
 
 void StreetMainUI::DoOpenFind(bool open) {
+    HideTip();
     if (!findTween) {
         findTween = m_gFind->GetComponent<TweenPosition>();
         findTween->to.x += static_cast<float>(Root::NotchMargin());
@@ -184,13 +191,16 @@ void StreetMainUI::DoOpenFind(bool open) {
 }
 
 void StreetMainUI::OnFindTweenFinish() {
+    const Ref<StreetUI> panel = StreetUI::i();
     if (m_FindState == UIState::Opening) {
         m_FindState = UIState::Open;
         SetActive(m_BtnRand, true);
         MoveFindButton(-Root::NotchMargin());
+        if (panel) panel->KeepClearOfSearch(m_BtnFindBg->VisibleRect().Max().x);
     } else if (m_FindState == UIState::Closing) {
         m_FindState = UIState::Close;
         MoveFindButton(Root::NotchMargin());
+        if (panel) panel->KeepClearOfSearch(0);
     }
 }
 

@@ -69,6 +69,7 @@ private:
     void Start() override;
     void SlideMenu(Vec3 menuFrom, Vec3 menuTo, Vec3 leftFrom, Vec3 leftTo);
     void ShowMenuButtons(bool shown);
+    static void HideTip();
     /// Moves the search button along x, to keep it clear of a notch while the search is folded.
     void MoveFindButton(int step);
 

@@ -19,21 +19,11 @@ namespace {
 
 /// How far left of the point that it is given the card stands.
 constexpr float CardLeftOfPoint = 200;
-/// Half the card's width and half the empty-home panel's.
-constexpr float CardHalfWidth = 190, EmptyHalfWidth = 140;
+/// Half the card's width and half the empty-home panel's at its widest.
+constexpr float CardHalfWidth = 190, EmptyHalfWidth = 190;
 
-/// A panel of that half width over a house near an edge stays whole on the screen, clear of the buttons at the sides.
-float InView(float x, float halfWidth) {
-    const float reach =
-        std::max(StreetUI::GetScreenPosX(Constants::screenWidth()) - halfWidth - StreetUI::SideColumns, 0.0f);
-    return std::clamp(x, -reach, reach);
-}
-
-void PlaceOverHouse(Node& panel, float offsetX, float offsetY, float halfWidth) {
-    StreetUI::SetScreenPos(panel, offsetX, offsetY);
-    const Vec3 at = panel.LocalPosition();
-    panel.SetLocalPosition({InView(at.x, halfWidth), at.y, at.z});
-}
+/// The room left between the search box and the card.
+constexpr float SearchGap = 12;
 
 bool PanelBelongsHere() {
     const Location here = GlobalParameters::CurLocation();
@@ -83,7 +73,7 @@ void StreetUI::ShowHomeInfo(int plate, const Ptr<HomeInfoData>& data, float offs
     if (StreetMgr::PlateInvalid(plate) || !data) return ShowEmptyHome(offsetX);
     HideEmptyHome();
     mHomeInfoAttr->SetShow(true);
-    PlaceOverHouse(*m_gHomeInfo, offsetX, offsetY, CardHalfWidth);
+    PlaceCard({GetScreenPosX(offsetX), offsetY, 0});
     if (plate == mHomeInfoAttr->GetCurrPlate()) return;
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     // The player's own card is always made afresh, so that it shows what the player is now.
@@ -92,7 +82,7 @@ void StreetUI::ShowHomeInfo(int plate, const Ptr<HomeInfoData>& data, float offs
 
 void StreetUI::ShowEmptyHome(float offsetX) {
     mHomeInfoAttr->SetShow(false);
-    PlaceOverHouse(*m_gEmptyHome, offsetX, 0, EmptyHalfWidth);
+    PlaceEmptyHome({GetScreenPosX(offsetX), 0, 0});
 }
 
 void StreetUI::HideEmptyHome() {
@@ -112,18 +102,41 @@ void StreetUI::UpdateHomeInfo() {
         HideEmptyHome();
         mHomeInfoAttr->SetShow(true);
         mHomeInfoAttr->SetData(card);
-        m_gHomeInfo->SetLocalPosition(initHomeUIPos);
+        PlaceCard(initHomeUIPos);
         return;
     }
     mHomeInfoAttr->SetShow(false);
-    m_gEmptyHome->SetLocalPosition(initHomeUIPos);
+    PlaceEmptyHome(initHomeUIPos);
 }
 
 // Placing
 
 void StreetUI::SetShowHomeInfoPos(Vec3 worldPosition, float posY) {
     m_gHomeInfo->SetPosition(worldPosition);
-    m_gHomeInfo->SetLocalPosition({InView(m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, CardHalfWidth), posY, 0});
+    PlaceCard({m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, posY, 0});
+}
+
+void StreetUI::KeepClearOfSearch(float rightEdge) {
+    searchEdge = rightEdge;
+    if (mHomeInfoAttr->m_isShow()) PlaceCard(cardAt);
+    if (m_gEmptyHome->LocalPosition() != hidePos) PlaceEmptyHome(emptyAt);
+}
+
+float StreetUI::InView(float x, float halfWidth) const {
+    const float reach = std::max(GetScreenPosX(Constants::screenWidth()) - halfWidth - SideColumns, 0.0f);
+    float low = -reach;
+    if (searchEdge > 0) low = std::min(std::max(low, GetScreenPosX(searchEdge) + halfWidth + SearchGap), reach);
+    return std::clamp(x, low, reach);
+}
+
+void StreetUI::PlaceCard(Vec3 at) {
+    cardAt = at;
+    m_gHomeInfo->SetLocalPosition({InView(at.x, CardHalfWidth), at.y, at.z});
+}
+
+void StreetUI::PlaceEmptyHome(Vec3 at) {
+    emptyAt = at;
+    m_gEmptyHome->SetLocalPosition({InView(at.x, EmptyHalfWidth), at.y, at.z});
 }
 
 void StreetUI::SetScreenPos(Node& transform, float offsetX, float offsetY) {

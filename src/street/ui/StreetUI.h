@@ -46,6 +46,9 @@ public:
     void CloseFrdUI();
     /// Folds the search and the menu, as the dog sets off.
     void CloseFindAndMenu();
+    /// The search box reaches this far across the screen, in pixels, or 0 once it is folded: the card and the
+    /// empty-home panel stand to the right of it meanwhile.
+    void KeepClearOfSearch(float rightEdge);
 
     void Bind(Binder& bind) override;
     void GC() override;
@@ -64,6 +67,15 @@ private:
     void Awake() override;
     void Start() override;
     void OnClickEmptyHome() { HideEmptyHome(); }
+    /// An x of the panel at which a part of that half width stays whole on the screen, clear of the buttons at the
+    /// sides and of the search box.
+    float InView(float x, float halfWidth) const;
+    void PlaceCard(Vec3 at);
+    void PlaceEmptyHome(Vec3 at);
+
+    /// Where the card and the empty-home panel were last put, before keeping them in view.
+    Vec3 cardAt{0}, emptyAt{0};
+    float searchEdge = 0;
 };
 
 }  // namespace tamsel
