@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/widgets/Label.h"
 #include "game/start/Wiring.h"
 #include "race/Race.h"
 #include "race/scene/RaceAIScript.h"
 #include "race/scene/RaceItems.h"
+#include "race/scene/RaceScene.h"
 #include "race/ui/RaceUI.h"
 #include "race/ui/RacerItem.h"
 #include "tools/drive/Driver.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -68,6 +71,40 @@ TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
         EXPECT_EQ(run.nextRow, 6) << seed;
         EXPECT_GE(run.x, -RaceMgr::GetTerminalPositionX(RaceType::BETRACE) - RaceMgr::racerIntervalTerminal);
     }
+}
+
+// A new best shows the first place at once, and the server's place replaces it before the panel opens.
+TEST(RaceHurdleResult, ANewBestWaitsForTheServersPlace) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nroom lobby\nwait 2\nsandbox race best 100");
+    // The dog's level does not matter here: the races open as the sport choice opens them.
+    RaceScene::OpenScene();
+    driver.Run("until visible RaceUI/options");
+    // Before a restart the adopted dog is not chosen yet: it races all the same.
+    RaceMgr::i().currentPet = UserMgr::i().MyUserData()->m_MainPetData();
+    ASSERT_TRUE(RaceMgr::i().currentPet);
+    PetData& dog = *RaceMgr::i().currentPet;
+    for (BaseCareState* need : std::initializer_list<BaseCareState*>{&dog.m_eat, &dog.m_drink, &dog.m_clean})
+        need->SetValueByStage(BaseCareState::BestStage);
+    driver.Run(R"(
+tap RaceUI/opt3
+tap RaceUI/btnLeft
+tap RaceUI/btnReady 0
+until visible RaceUI/sprGo
+press RaceUI/raceRoot+0,-200
+release
+wait 1
+sandbox race rank 4
+sandbox delay 3
+race-end 100.5
+until within 5 request race 5 race_type=6 race_hurdle_best_distance=100.5)");
+    const Ref<RaceUI> window = RaceUI::i();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->lblRank->Text(), "NO.1");
+    EXPECT_FALSE(window->resultPanel->ActiveSelf());
+    driver.Run("until within 5 visible RaceUI/resultPanel");
+    EXPECT_EQ(window->lblRank->Text(), "NO.5");
+    driver.CheckFaults();
 }
 
 TEST(RaceLogout, ForgetsTheCountsRankingsAndOpponentsButNotTheTables) {

@@ -75,8 +75,8 @@ void RaceUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, btnBack, options, opt1, opt2, opt3, opt4, promotionDes, lblPromotionDes, btnStage1, btnStage2,
                 btnStage3, btnStage4, tips, btnLeft, btnRight, btnCloseTips, racersPanel, lblRaceType, racers,
                 btnRacersOK, btnRacersClose, betPanel, btnBetOK, btnMax, btnMin, btnBones, btnCoin, btnAdd, btnMinus,
-                betAmount, sprFlagBone, sprFlagCoin, sprTabBoneBg, sprTabGoldBg, btnReady, sprCount, sprGo, topState,
-                record, moneyData, energyData, lblTopState, lblRecord, lblCoinNum, lblBoneNum, lblEnergyNum,
+                betAmount, sprFlagBone, sprFlagCoin, sprTabBoneBg, sprTabGoldBg, btnReady, readyHint, sprCount, sprGo,
+                topState, record, moneyData, energyData, lblTopState, lblRecord, lblCoinNum, lblBoneNum, lblEnergyNum,
                 resultPanel, sprCup, sprFail, expFlag, lblRank, lblReusltDes, lblGoldAward, lblExpAward, awardList,
                 objGoldAward, objExpAward, btnResultOK, btnAllRank, btnAgain, objFrdRank, frdWrapContent,
                 allWrapContent, panelAllRank, btnRankClose, btnRankJump, jumpDes);
@@ -116,10 +116,10 @@ void RaceUI::Init() {
     selectedType = RaceType::NONE;
     isStart = false;
     choosedTrackIdx = 0;
-    for (Node* part :
-         {&btnReady->GetNode(), &sprCount->GetNode(), options.Get(), tips.Get(), &sprGo->GetNode(), resultPanel.Get(),
-          &btnAllRank->GetNode(), topState.Get(), record.Get(), racersPanel.Get(), betPanel.Get(), &btnAgain->GetNode(),
-          moneyData.Get(), energyData.Get(), objFrdRank.Get(), panelAllRank.Get()})
+    ShowReady(false);
+    for (Node* part : {&sprCount->GetNode(), options.Get(), tips.Get(), &sprGo->GetNode(), resultPanel.Get(),
+                       &btnAllRank->GetNode(), topState.Get(), record.Get(), racersPanel.Get(), betPanel.Get(),
+                       &btnAgain->GetNode(), moneyData.Get(), energyData.Get(), objFrdRank.Get(), panelAllRank.Get()})
         part->SetActive(false);
     SetBetTab(false);
     lblTopState->SetText("00");
@@ -156,7 +156,7 @@ void RaceUI::OnBtnClick(Node& control) {
     if (is(btnLeft)) {
         PrepareRace(0);
         tips->SetActive(false);
-        btnReady->GetNode().SetActive(true);
+        ShowReady(true);
         if (selectedType == RaceType::HURDlERACE) ShowFrdRankList(true);
         return;
     }
@@ -223,7 +223,7 @@ void RaceUI::OnRacersOK() {
     SetMoneyState();
     racersPanel->SetActive(false);
     PrepareRace(0);
-    btnReady->GetNode().SetActive(true);
+    ShowReady(true);
 }
 
 void RaceUI::OnRacersClose() {
@@ -276,6 +276,12 @@ std::vector<RandomRacerData> RaceUI::SlotRacers() const {
 
 void RaceUI::PrepareRace(int betSlot) {
     if (const Ref<RaceScene> scene = RaceScene::i()) scene->PrepareRace(selectedType, SlotRacers(), betSlot);
+}
+
+void RaceUI::ShowReady(bool shown) {
+    btnReady->GetNode().SetActive(shown);
+    // The endless race has had its own words before it.
+    readyHint->SetActive(shown && IsFieldRace(selectedType));
 }
 
 // The promotion stages
@@ -484,7 +490,7 @@ void RaceUI::StartBetRace() {
 // The countdown and the race
 
 Routine RaceUI::DoReady() {
-    btnReady->GetNode().SetActive(false);
+    ShowReady(false);
     sprCount->GetNode().SetActive(true);
     for (const char* digit : {"3", "2", "1"}) {
         sprCount->SetSprite(digit);
@@ -661,6 +667,10 @@ void RaceUI::DoBetRaceEnd() {
 Routine RaceUI::ShowResultPanel(float delay, bool isWin) {
     co_await Seconds(delay);
     Play(isWin ? "Audio/Sound/iwin" : "Audio/Sound/ifail");
+    // What has no picture or no words leaves no empty room: a new best stands at the top, a near miss has no gap.
+    const bool cup = sprCup->GetNode().ActiveSelf() && !sprCup->GetSprite().empty();
+    if (const Ref<Node> frame = sprCup->GetNode().Parent()) frame->SetActive(cup || sprFail->GetNode().ActiveSelf());
+    if (lblRank->Text().empty()) lblRank->GetNode().SetActive(false);
     resultPanel->SetActive(true);
 }
 

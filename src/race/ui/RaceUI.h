@@ -73,6 +73,8 @@ public:
     std::vector<Ref<Label>> betAmount;
     Ref<Sprite> sprFlagBone, sprFlagCoin, sprTabBoneBg, sprTabGoldBg;
     Ref<Button> btnReady;
+    /// How a race is run, beside the ready button of a race against others.
+    Ref<Node> readyHint;
     Ref<Sprite> sprCount, sprGo;
     Ref<Node> topState, record, moneyData, energyData;
     Ref<Label> lblTopState, lblRecord, lblCoinNum, lblBoneNum, lblEnergyNum;
@@ -109,6 +111,7 @@ private:
     void ClearSlots();
     std::vector<RandomRacerData> SlotRacers() const;
     void PrepareRace(int betSlot);
+    void ShowReady(bool shown);
 
     void RefrashPromotionDes();
     void SetStageBtn(const Ref<Button>& button, bool open);
