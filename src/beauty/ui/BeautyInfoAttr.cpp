@@ -6,9 +6,11 @@
 #include "beauty/ui/BeautyRows.h"
 #include "beauty/ui/BeautyUI.h"
 #include "client/BaseData.h"
+#include "common/audio/AudioConst.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
+#include "ui/UISound.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemPayment.h"
@@ -80,7 +82,9 @@ bool BeautyInfoAttr::InVoteTime() {
 void BeautyInfoAttr::OnBtnClick(Node& obj) {
     if (&obj == &m_BtnVisit->GetNode()) return DoVisit();
     if (&obj == &m_BtnVote->GetNode()) return OnVote();
-    if (&obj == m_gBg.Get()) SetShow(false);
+    if (&obj != m_gBg.Get()) return;
+    UISound::Play(AudioConst::MSG_BTN_CLICK);  // the card's face is no button
+    SetShow(false);
 }
 
 void BeautyInfoAttr::OnVote() {

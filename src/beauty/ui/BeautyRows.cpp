@@ -2,16 +2,26 @@
 
 #include "beauty/BeautyData.h"
 #include "beauty/ui/BeautyUI.h"
+#include "common/audio/AudioConst.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
 #include "house/House.h"
+#include "ui/UISound.h"
 #include "ui/WaitUI.h"
 #include "ui/WindowKit.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
+namespace {
+
+/// A row is no button, and sounds like one when tapped.
+void RowSound() {
+    UISound::Play(AudioConst::MSG_BTN_CLICK);
+}
+
+}  // namespace
 
 void VisitContestant(int userId) {
     if (userId == UserMgr::i().MyUserId()) {
@@ -55,6 +65,7 @@ void BeautyWrapItem::SetBtnState(bool isShow) {
 }
 
 void BeautyWrapItem::OnClickRow() {
+    RowSound();
     if (const Ref<BeautyUI> window = BeautyUI::i()) window->SelectItem(*this);
 }
 
@@ -96,6 +107,7 @@ void BeautyPetWrapItem::SetFlagState(bool isShow) {
 }
 
 void BeautyPetWrapItem::OnClickFlag() {
+    RowSound();
     if (const Ref<BeautyUI> window = BeautyUI::i()) window->ChoosePet(*this);
 }
 
@@ -134,6 +146,7 @@ void BeatyVoteWrapItem::ShowBtnVisit(bool isShow) {
 }
 
 void BeatyVoteWrapItem::OnClickRow() {
+    RowSound();
     if (const Ref<BeautyUI> window = BeautyUI::i()) window->ClickVoteWrapItem(*this);
 }
 
