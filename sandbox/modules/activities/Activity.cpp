@@ -1,5 +1,7 @@
-// "activity": the festival's state, its top-up gifts, star swaps, gift boxes, daily ticket and boat race. A player's
-// state is one document for each festival, in the wire's own keys, so that every month starts afresh.
+// "activity": the festival's state, its top-up gifts, star swaps, gift boxes, daily ticket and boat race, and the
+// offers of cfg_activity that no page lists: online packages, purchases, gifts bought, a day's sign-in gift and items
+// handed in. A player's state is one document for each festival, in the wire's own keys, so that every month starts
+// afresh.
 #include "sandbox/modules/activities/Activity.h"
 
 #include <algorithm>
@@ -11,7 +13,18 @@
 namespace sandbox {
 namespace {
 
-enum RetType { NotRunning = 1, Claimed = 2, TooFew = 3, LateForBets = 4, RaceNotOver = 5, NoMoreBoxes = 6 };
+enum RetType {
+    NotRunning = 1,
+    Claimed = 2,
+    TooFew = 3,
+    LateForBets = 4,
+    RaceNotOver = 5,
+    NoMoreBoxes = 6,
+    TooEarly = 7
+};
+
+/// The row types of cfg_activity that the commands here claim.
+enum RowType { TopUp = 1, Online = 2, Swap = 3, Purchase = 4, SignIn = 5, Gift = 6, HandIn = 7, Ticket = 8 };
 
 constexpr int LastDay = 21, DaysPerPeriod = 7, Boats = 4, Boxes = 3;
 constexpr int BetsCloseHour = 18, RaceOverHour = 19;
@@ -90,7 +103,9 @@ void SendState(Request& r, const Festival& festival) {
     for (const char* key : {"act_point", "exchanged", "act_chrise_box"})
         if (!sent.contains(key)) sent[key] = key == std::string("act_point") ? Json(0) : Json("");
     sent["pay_point"] = festival.running ? Int(PeriodOf(state, festival), "pay_point") : 0;
-    sent["online_time"] = Int(r.Me().Daily("activity"), "online_time");
+    const Json& today = r.Me().Daily("activity");
+    sent["online_time"] = Int(today, "online_time");
+    sent["online_package_id"] = Int(today, "online_package_id");
     sent["period_id"] = festival.period;
     r.reply["activity_data"] = {{"activity_data_json", sent}};
     r.reply["act_days"] = DaysPerPeriod;
@@ -128,25 +143,92 @@ void Pay(Request& r, const Row& row, Json& state) {
     if (!bag.empty()) r.reply["bag_data"] = bag;
 }
 
+/// A row that pays once a festival joins the claimed list.
+void ClaimOnce(const Row& row, Json& state) {
+    Require(!Listed(Text(state, "exchanged"), '_', row.Text("id")), Claimed);
+    AddToList(state, "exchanged", '_', row.Text("id"));
+}
+
 void Get(Request& r) {
     SendState(r, FestivalAt(r.Now()));
 }
 
 void ClaimRecharge(Request& r) {
     const Festival festival = Running(r);
-    const Row& row = RowOf(r, 1, festival);
+    const Row& row = RowOf(r, TopUp, festival);
     Json& state = StateOf(r.Me(), festival);
-    Require(!Listed(Text(state, "exchanged"), '_', row.Text("id")), Claimed);
+    ClaimOnce(row, state);
     Require(Int(PeriodOf(state, festival), "pay_point") >= row.Int("val"), TooFew);
-    AddToList(state, "exchanged", '_', row.Text("id"));
     Pay(r, row, state);
     r.SendUserData();
     SendState(r, festival);
 }
 
+/// The first package of the week that today's minutes reach and that was not claimed today.
+void ClaimOnlinePackage(Request& r) {
+    const Festival festival = Running(r);
+    Json& today = r.Me().Daily("activity");
+    for (const Row& row : r.Table(Activities)) {
+        const int period = row.Has("period_id") ? row.Int("period_id") : 1;
+        if (row.Int("type") != Online || (period != 0 && period != festival.period)) continue;
+        if (Listed(Text(today, "packages"), '_', row.Text("id"))) continue;
+        Require(Int(today, "online_time") >= row.Int("val"), TooFew);
+        AddToList(today, "packages", '_', row.Text("id"));
+        today["online_package_id"] = row.Int("id");
+        Json& state = StateOf(r.Me(), festival);
+        state["online_package_last_time"] = r.Date();
+        Pay(r, row, state);
+        return SendState(r, festival);
+    }
+    Refuse(Claimed);
+}
+
+/// A purchase, and a gift that asks for bones bought in the week first: bones, once a festival.
+void Buy(Request& r, RowType type) {
+    const Festival festival = Running(r);
+    const Row& row = RowOf(r, type, festival);
+    Json& state = StateOf(r.Me(), festival);
+    ClaimOnce(row, state);
+    Require(Int(PeriodOf(state, festival), "pay_point") >= row.Int("pay_point"), TooFew);
+    r.Me().PayBones(row.Int("val"));
+    Pay(r, row, state);
+    SendState(r, festival);
+}
+
+/// The gift of a day of the festival, from that day on.
+void ClaimDay(Request& r) {
+    const Festival festival = Running(r);
+    const Row& row = RowOf(r, SignIn, festival);
+    Require(festival.day >= row.Int("val"), TooEarly);
+    Json& state = StateOf(r.Me(), festival);
+    ClaimOnce(row, state);
+    Pay(r, row, state);
+    SendState(r, festival);
+}
+
+/// The records named in "item_id", as many as the row's item asks, of that item, each given up whole, for its points.
+void HandItemsIn(Request& r) {
+    const Festival festival = Running(r);
+    const Row& row = RowOf(r, HandIn, festival);
+    const std::vector<std::string> wanted = Split(row.Text("item"), '_');
+    const std::vector<std::string> keys = Words(r.Text("item_id"), ',');
+    std::vector<std::string> distinct = keys;
+    std::ranges::sort(distinct);
+    Require(std::ranges::adjacent_find(distinct) == distinct.end(), BadRequest);
+    Require(wanted.size() == 2 && static_cast<int>(keys.size()) == std::stoi(wanted[1]), TooFew);
+    for (const std::string& key : keys) {
+        Json& entry = HeldEntry(r.Me(), key);
+        Require(Text(entry, "item_id") == wanted[0], NoItem);
+        Take(entry, Int(entry, "num"));
+    }
+    Json& state = StateOf(r.Me(), festival);
+    Add(state, "act_point", row.Int("act_point"));
+    SendState(r, festival);
+}
+
 void SwapPoints(Request& r) {
     const Festival festival = Running(r);
-    const Row& row = RowOf(r, 3, festival);
+    const Row& row = RowOf(r, Swap, festival);
     Json& state = StateOf(r.Me(), festival);
     Require(Int(state, "act_point") >= row.Int("val"), TooFew);
     Add(state, "act_point", -row.Int("val"));
@@ -168,7 +250,7 @@ void DailyTicket(Request& r) {
     const Festival festival = Running(r);
     const Row* row = nullptr;
     for (const Row& offer : r.Table(Activities))
-        if (offer.Int("type") == 8) row = &offer;
+        if (offer.Int("type") == Ticket) row = &offer;
     Require(row != nullptr, NoRecord);
     Json& state = StateOf(r.Me(), festival);
     Require(Text(state, "last_daily_award_time").substr(0, 10) != r.Date().substr(0, 10), Claimed);
@@ -280,7 +362,15 @@ void AddActivity(Registry& add) {
     add.Command("activity", 1, Get);
     add.Command("activity", 3, SwapPoints);
     add.Command("activity", 4, ClaimRecharge);
+    // The summer activity's sign-in and VIP awards: no summer activity runs here.
+    add.Command("activity", 5, [](Request&) { Refuse(NotRunning); });
+    add.Command("activity", 6, [](Request&) { Refuse(NotRunning); });
+    add.Command("activity", 7, ClaimOnlinePackage);
+    add.Command("activity", 8, [](Request& r) { Buy(r, Purchase); });
     add.Command("activity", 9, Find);
+    add.Command("activity", 10, [](Request& r) { Buy(r, Gift); });
+    add.Command("activity", 11, ClaimDay);
+    add.Command("activity", 14, HandItemsIn);
     add.Command("activity", 15, DailyTicket);
     add.Command("activity", 16, OpenBox);
     add.Command("activity", 17, ChooseBoat);

@@ -36,6 +36,12 @@ void ShowSlot(AwardSlots& slots, size_t k, const std::string& itemId, int count)
 REGISTER_COMPONENT(CommonActivityRechargeItem);
 REGISTER_COMPONENT(CommonActivityExchangeItem);
 
+void AwardSlots::Bind(Binder& bind) {
+    bind.Field("goItemArr", goItemArr);
+    bind.Field("ttItemArr", ttItemArr);
+    bind.Field("lblItemArr", lblItemArr);
+}
+
 void AwardSlots::Show(const CommonActivityData& row, bool points) {
     bool pointsShown = !points || row.actPoint < 1;
     for (size_t k = 0; k < goItemArr.size(); ++k) {
@@ -57,6 +63,14 @@ int AwardSlots::IndexOf(const Node& icon) const {
     return -1;
 }
 
+void ShowClaim(ReceiveBtnState state, Button& button, const Ref<Label>& received) {
+    if (state == ReceiveBtnState::None) return;
+    button.SetInteractable(state == ReceiveBtnState::CanReceive);
+    button.SetTouchable(state == ReceiveBtnState::CanReceive);
+    button.GetNode().SetActive(state != ReceiveBtnState::HasReceived);
+    SetActive(received, state == ReceiveBtnState::HasReceived);
+}
+
 std::string AwardNames(const CommonActivityData& row) {
     const auto name = [](const std::string& itemId) -> std::string {
         const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
@@ -73,9 +87,7 @@ std::string AwardNames(const CommonActivityData& row) {
 
 void CommonActivityRechargeItem::Bind(Binder& bind) {
     BIND_FIELDS(bind, textCondition, textReceived, btnReceive);
-    bind.Field("goItemArr", slots.goItemArr);
-    bind.Field("ttItemArr", slots.ttItemArr);
-    bind.Field("lblItemArr", slots.lblItemArr);
+    slots.Bind(bind);
     BIND_HANDLERS(bind, OnClickBtn, OnClickIcon);
 }
 
@@ -88,10 +100,7 @@ void CommonActivityRechargeItem::SetData(const Ptr<TsWrapItemData>& data, int) {
 }
 
 void CommonActivityRechargeItem::SetReceiveBtnState(ReceiveBtnState state) {
-    if (state == ReceiveBtnState::None) return;
-    btnReceive->SetInteractable(state == ReceiveBtnState::CanReceive);
-    SetActive(btnReceive, state != ReceiveBtnState::HasReceived);
-    SetActive(textReceived, state == ReceiveBtnState::HasReceived);
+    ShowClaim(state, *btnReceive, textReceived);
 }
 
 void CommonActivityRechargeItem::OnClickBtn() {
@@ -112,9 +121,7 @@ void CommonActivityRechargeItem::OnClickIcon(Node& icon) {
 
 void CommonActivityExchangeItem::Bind(Binder& bind) {
     BIND_FIELDS(bind, lblNeedNum, button);
-    bind.Field("goItemArr", slots.goItemArr);
-    bind.Field("ttItemArr", slots.ttItemArr);
-    bind.Field("lblItemArr", slots.lblItemArr);
+    slots.Bind(bind);
     BIND_HANDLERS(bind, OnClickBtn);
 }
 

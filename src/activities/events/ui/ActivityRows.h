@@ -16,6 +16,7 @@ struct AwardSlots {
     std::vector<Ref<Picture>> ttItemArr;
     std::vector<Ref<Label>> lblItemArr;
 
+    void Bind(Binder& bind);
     /// The row's items, and with `points` the activity points in the first slot after them.
     void Show(const CommonActivityData& row, bool points);
     /// The slot whose picture, or the disc under it, is `icon`; -1 for none.
@@ -61,6 +62,9 @@ private:
     Ref<Button> button;
     AwardSlots slots;
 };
+
+/// The claim button and the claimed mark of a row that claims with one tap. A button that can claim takes taps again.
+void ShowClaim(ReceiveBtnState state, Button& button, const Ref<Label>& received);
 
 /// The names of a row's rewards that the catalogue words, joined by ",".
 std::string AwardNames(const CommonActivityData& row);

@@ -16,15 +16,6 @@
 namespace tamsel {
 namespace {
 
-/// The claim button's look in the rows that claim with one tap.
-void ShowClaim(ReceiveBtnState state, Button& button, const Ref<Label>& received) {
-    if (state == ReceiveBtnState::None) return;
-    button.SetInteractable(state == ReceiveBtnState::CanReceive);
-    button.SetTouchable(state == ReceiveBtnState::CanReceive);
-    button.GetNode().SetActive(state != ReceiveBtnState::HasReceived);
-    SetActive(received, state == ReceiveBtnState::HasReceived);
-}
-
 void Claim(const CommonActivityData& row, Button& button) {
     button.SetTouchable(false);
     GetLogic<ActivityLogic>().SendCommonActivityMsg(row.type, SummerActivityUI::NewDto(row.id));
@@ -76,9 +67,7 @@ void CommonActivityOnlineItem::OnClickBtn() {
 
 void CommonActivityRegisterItem::Bind(Binder& bind) {
     BIND_FIELDS(bind, textCondition, textReceived, btnReceive);
-    bind.Field("goItemArr", slots.goItemArr);
-    bind.Field("ttItemArr", slots.ttItemArr);
-    bind.Field("lblItemArr", slots.lblItemArr);
+    slots.Bind(bind);
     BIND_HANDLERS(bind, OnClickBtn);
 }
 

@@ -109,8 +109,8 @@ void ZExchangeItem::Init() {
     const Ptr<CfgExchangeItem> offer = GetCfgItemData();
     if (!offer) return;
     textName->SetText(NameOf(offer->itemId));
-    textNeed->SetText(fmt::format("{} {}", offer->need, LocalLang::CREDIT));
-    textNeedBone->SetText(fmt::format("{} {}", offer->bone, LocalLang::BONE));
+    textNeed->SetText(fmt::format("{}: {}", LocalLang::CREDIT, offer->need));
+    textNeedBone->SetText(fmt::format("{}: {}", LocalLang::BONE, offer->bone));
     textNum->SetText(std::to_string(State().getCnt(offer->id)) + "/" + std::to_string(offer->maxCnt));
     GameTool::LoadAndSetIconTexure(offer->itemId, ttIcon);
     SetActive(spNew, offer->isNew);
