@@ -1,4 +1,5 @@
 #include "sandbox/modules/activities/Activity.h"
+#include "sandbox/modules/bag/Inventory.h"
 #include "tests/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -100,6 +101,47 @@ TEST_F(Activities, RaceOnceADayAndPayByThePlace) {
     EXPECT_EQ(Int(won["money_data"], "add_game_money"), 300);
     EXPECT_EQ(Int(State(won), "lz_reward"), 1);
     EXPECT_EQ(RetType(Call("activity", 18)), 2);
+}
+
+TEST_F(Activities, PayTheOffersThatNoPageListsOnce) {
+    At("2026-06-15 10:00:00");
+    Control("set bones 100");
+    const Json bought = Call("activity", 8, {{"id", "401"}});
+    EXPECT_EQ(Int(State(bought), "act_point"), 30);
+    EXPECT_EQ(RetType(Call("activity", 8, {{"id", "401"}})), 2);
+    EXPECT_EQ(RetType(Call("activity", 8, {{"id", "601"}})), NoRecord);  // a gift, not a purchase
+
+    EXPECT_EQ(RetType(Call("activity", 10, {{"id", "601"}})), 3);  // 100 bones bought first
+    Control("activity paid 100");
+    EXPECT_TRUE(Call("activity", 10, {{"id", "601"}}).contains("bag_data"));
+
+    EXPECT_EQ(Text(State(Call("activity", 11, {{"id", "501"}})), "exchanged"), "401_601_501");
+    EXPECT_EQ(RetType(Call("activity", 11, {{"id", "501"}})), 2);
+
+    EXPECT_EQ(RetType(Call("activity", 7)), 3);  // thirty minutes online first
+    for (int minute = 0; minute < 30; ++minute) Call("ping_pong", 2);
+    EXPECT_EQ(Int(State(Call("activity", 7)), "online_package_id"), 201);
+    EXPECT_EQ(RetType(Call("activity", 7)), 2);
+    EXPECT_EQ(RetType(Call("activity", 5, {{"id", "1"}})), 1);  // no summer activity here
+}
+
+TEST_F(Activities, TakeTheRecordsHandedInWhole) {
+    At("2026-06-15 10:00:00");
+    std::vector<std::string> keys;
+    for (int k = 0; k < 6; ++k) {
+        const Json given = Control("give 61201001");
+        for (const auto& [key, entry] : given["bag_data"].items()) keys.push_back(key);
+    }
+    ASSERT_EQ(keys.size(), 6u);
+    const auto handIn = [this](const std::vector<std::string>& given) {
+        std::string joined;
+        for (const std::string& key : given) joined += (joined.empty() ? "" : ",") + key;
+        return Call("activity", 14, {{"id", "701"}, {"item_id", joined}});
+    };
+    EXPECT_EQ(RetType(handIn({keys[0], keys[1], keys[2], keys[3]})), 3);  // five asked for
+    EXPECT_EQ(RetType(handIn({keys[0], keys[0], keys[1], keys[2], keys[3]})), BadRequest);
+    EXPECT_EQ(Int(State(handIn({keys[0], keys[1], keys[2], keys[3], keys[4]})), "act_point"), 10);
+    EXPECT_EQ(RetType(handIn({keys[0], keys[1], keys[2], keys[3], keys[5]})), NoItem);  // given up already
 }
 
 TEST_F(Activities, ExchangePointsWithinTheirLimits) {
