@@ -71,15 +71,16 @@ void ShowClaim(ReceiveBtnState state, Button& button, const Ref<Label>& received
     SetActive(received, state == ReceiveBtnState::HasReceived);
 }
 
+std::string NameOf(const std::string& itemId) {
+    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
+    return item ? item->Name() : std::string();
+}
+
 std::string AwardNames(const CommonActivityData& row) {
-    const auto name = [](const std::string& itemId) -> std::string {
-        const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
-        return item ? item->Name() : std::string();
-    };
-    if (row.itemIdList.empty()) return name(row.itemId);
+    if (row.itemIdList.empty()) return NameOf(row.itemId);
     std::vector<std::string> names;
     for (const std::string& id : row.itemIdList)
-        if (std::string named = name(id); !named.empty()) names.push_back(std::move(named));
+        if (std::string named = NameOf(id); !named.empty()) names.push_back(std::move(named));
     return text::Join(names, ",");
 }
 

@@ -66,6 +66,9 @@ private:
 /// The claim button and the claimed mark of a row that claims with one tap. A button that can claim takes taps again.
 void ShowClaim(ReceiveBtnState state, Button& button, const Ref<Label>& received);
 
+/// The catalogue's name of an item; empty for one that it does not know.
+std::string NameOf(const std::string& itemId);
+
 /// The names of a row's rewards that the catalogue words, joined by ",".
 std::string AwardNames(const CommonActivityData& row);
 

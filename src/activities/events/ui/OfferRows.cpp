@@ -9,7 +9,6 @@
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemPayment.h"
-#include "world/items/StdItem.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -19,11 +18,6 @@ namespace {
 void Claim(const CommonActivityData& row, Button& button) {
     button.SetTouchable(false);
     GetLogic<ActivityLogic>().SendCommonActivityMsg(row.type, SummerActivityUI::NewDto(row.id));
-}
-
-std::string NameOf(const std::string& itemId) {
-    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
-    return item ? item->Name() : std::string();
 }
 
 }  // namespace

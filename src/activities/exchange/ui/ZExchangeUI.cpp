@@ -1,12 +1,12 @@
 #include "activities/exchange/ui/ZExchangeUI.h"
 
+#include "activities/events/ui/ActivityRows.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
 #include "shop/Shop.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
-#include "world/items/StdItem.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -15,11 +15,6 @@ namespace {
 
 const ZExchangeData& State() {
     return ZExchangeMgr::i().data;
-}
-
-std::string NameOf(const std::string& itemId) {
-    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
-    return item ? item->Name() : std::string();
 }
 
 }  // namespace
