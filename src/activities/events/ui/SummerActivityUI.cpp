@@ -214,7 +214,7 @@ void SummerActivityUI::OnClickBox(int box) {
 
 void SummerActivityUI::OnClickRechage() {
     UISound::Play(AudioConst::MSG_BTN_CLICK);
-    GC();
+    CloseUI();
     ShopUI::OpenUI(0, 4, 0);
 }
 
