@@ -14,7 +14,9 @@ namespace tamsel {
 namespace {
 
 constexpr int Swings = 10;
-/// Degrees a second at which a swing starts.
+/// Degrees a second of a swing: the widest, five degrees, takes a twelfth of a second, so that ten swings settle in
+/// under a second and each of a quick run of taps shows. Much slower, a tap would restart the swings before the egg
+/// had visibly moved.
 constexpr float SwingSpeed = 60;
 
 }  // namespace
