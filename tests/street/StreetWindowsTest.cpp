@@ -15,6 +15,7 @@
 #include "street/ui/StreetMainUI.h"
 #include "street/ui/StreetUI.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Targets.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
 
@@ -192,6 +193,14 @@ TEST_F(StreetWindows, ThePointerRestingOnAButtonNamesIt) {
     OpenFind();
     hover(Main().m_BtnRand, true);
     Play("expect text _ToolTip @TIP_FINDRAND");
+    // The open search's button is named where the words stay whole on the screen, clear of the box and of Home.
+    hover(Main().m_BtnFind, true);
+    Play("expect text _ToolTip @TIP_FIND");
+    const Rect tip = drive::Find("_ToolTip/m_tfText").GetComponent<Widget>()->VisibleRect();
+    EXPECT_GE(tip.x, 0);
+    for (Widget* clear :
+         {static_cast<Widget*>(Main().m_BtnFindBg.Get()), Main().m_BtnBackHome->GetNode().GetComponent<Widget>().Get()})
+        EXPECT_TRUE(tip.Intersection(clear->VisibleRect()).IsEmpty()) << clear->GetNode().Path();
 }
 
 TEST_F(StreetWindows, TheRaceWantsADogThatIsNotExpectingAndTheCharmShowLevelTwelve) {

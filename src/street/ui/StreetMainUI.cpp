@@ -26,6 +26,8 @@ namespace {
 
 /// How far the background moves to show that a search has jumped along the street.
 constexpr float FindJump = 1000;
+/// A tip beside the search button that stands this far up clears the open search box.
+constexpr int OverSearchBox = 62;
 
 /// A plate typed, if it is a number at all: one too long for a plate is out of range, not an error.
 std::optional<long long> ReadPlate(std::string_view digits) {
@@ -123,7 +125,10 @@ void StreetMainUI::OnHover(Node& control, bool over) {
     if (is(m_BtnFamily)) return tip->SetTextT(Tips::TIP_FAMILY, at, ToolTip::RECT_Y);
     if (is(m_BtnTravel)) return tip->SetTextL(LocalLang::PET_TRAVEL, at, -ToolTip::RECT_X);
     if (is(m_BtnBackHome)) return tip->SetTextR(LocalLang::MainUI::TIP_BACK_HOME, at, ToolTip::RECT_X);
-    if (is(m_BtnFind) && m_FindState == UIState::Open) return tip->SetTextB(Tips::TIP_FIND, at, -ToolTip::RECT_Y);
+    // Beside the open search's button and above its box: below the button stands the way home, and above it the tip
+    // would leave the screen.
+    if (is(m_BtnFind) && m_FindState == UIState::Open)
+        return tip->SetText(Tips::TIP_FIND, at, DirectionType::RIGHT, ToolTip::RECT_X, OverSearchBox);
     if (is(m_BtnFind) && m_FindState == UIState::Close) return tip->SetTextR(Tips::TIP_FIND, at, ToolTip::RECT_X);
     if (is(m_BtnRand) && m_FindState == UIState::Open) return tip->SetTextB(Tips::TIP_FINDRAND, at, -ToolTip::RECT_Y);
 }
