@@ -1,4 +1,5 @@
 // The sign-in: its tables, the state that each record rebuilds, the requests, and the prize strip coming to rest.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "activities/Activities.h"
@@ -134,17 +135,26 @@ TEST(AwardRequests, EachCommandCarriesItsOwnKeysInOrder) {
 TEST(AwardStrip, ComesToRestOnThePrizeDrawn) {
     drive::Driver driver;
     driver.Run(R"(include parts/new-player.drive
-sandbox login_reward draws 1
+sandbox login_reward draws 2
 open LoginAwardsUI
 tap LoginAwardsUI/signBtn
-until text NoticeUI @SIGN_SUCCESS
-sandbox login_reward next prize 3
+until text NoticeUI @SIGN_SUCCESS)");
+    // Slowing begins at 10020, over slot 13: the run-out of 5500 and 242 a slot up to the prize, round the strip.
+    const std::pair<int, float> rests[] = {{3, 10020 + 5500 + 242 * (3 - 13 + 14)}, {13, 10020 + 5500}};
+    for (const auto& [prize, rest] : rests) {
+        driver.Run(fmt::format(R"(skip 60m
+wait 70
+sandbox login_reward next prize {}
+forget
 tap LoginAwardsUI/startRandBtn
-until within 30 text NoticeUI @TIP_GET_LOGIN_AWARDS)");
-    const Ref<LoginAwardsUI> window = LoginAwardsUI::i();
-    ASSERT_TRUE(window);
-    EXPECT_FALSE(window->IsStripMoving());
-    EXPECT_FLOAT_EQ(window->StripOffset(), 16488) << "slowing from 10020 over 5500 and 242 x (3 - 13 + 14)";
+expect requests 1 login_reward 1
+until within 30 text NoticeUI @TIP_GET_LOGIN_AWARDS)",
+                               prize));
+        const Ref<LoginAwardsUI> window = LoginAwardsUI::i();
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->IsStripMoving()) << prize;
+        EXPECT_FLOAT_EQ(window->StripOffset(), rest) << prize;
+    }
     driver.CheckFaults();
 }
 
