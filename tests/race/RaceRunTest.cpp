@@ -24,6 +24,10 @@ TEST(RaceTexts, CutRatherThanRound) {
     EXPECT_EQ(RaceUI::RaceLengthText(12.3456f), "12.34m");
     EXPECT_EQ(RaceFrdRankWrapItem::RecordText(12.3456f), "12.345m");
     EXPECT_EQ(RaceFrdRankWrapItem::RecordText(100.5f), "100.5m");
+    // What a float holds a little below the number written is still that number.
+    EXPECT_EQ(RaceFrdRankWrapItem::RecordText(391.09f), "391.09m");
+    EXPECT_EQ(RaceUI::RaceLengthText(0.29f), "0.29m");
+    EXPECT_EQ(RaceUI::RaceLengthText(2047.99f), "2047.99m");
 }
 
 TEST(RaceMarks, AnEarlyReleaseIsWorthMost) {

@@ -1,7 +1,8 @@
 #include "race/ui/RaceUI.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <charconv>
 
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -40,15 +41,6 @@ Ptr<UserData> Me() {
     return UserMgr::i().MyUserData();
 }
 
-std::string Cut(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double cut = std::trunc(value * scale + 1e-6) / scale;
-    std::string text = fmt::format("{:.{}f}", cut, decimals);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
 void Play(std::string_view sound) {
     AudioFactory::i()->PlaySound(sound);
 }
@@ -78,7 +70,7 @@ void RaceUI::Bind(Binder& bind) {
                 betAmount, sprFlagBone, sprFlagCoin, sprTabBoneBg, sprTabGoldBg, btnReady, readyHint, sprCount, sprGo,
                 topState, record, moneyData, energyData, lblTopState, lblRecord, lblCoinNum, lblBoneNum, lblEnergyNum,
                 resultPanel, sprCup, sprFail, expFlag, lblRank, lblReusltDes, lblGoldAward, lblExpAward, awardList,
-                objGoldAward, objExpAward, btnResultOK, btnAllRank, btnAgain, objFrdRank, frdWrapContent,
+                objGoldAward, objExpAward, btnResultOK, btnAllRank, btnAgain, objFrdRank, frdWrapContent, frdRankEmpty,
                 allWrapContent, panelAllRank, btnRankClose, btnRankJump, jumpDes);
     BIND_HANDLERS(bind, OnBtnClick, OnBtnBet);
 }
@@ -522,8 +514,22 @@ std::string RaceUI::RaceTimeText(float seconds) {
     return fmt::format("{}:{}:{:02d}s", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
 }
 
+std::string RaceUI::CutDecimals(float value, int decimals) {
+    // The number as it was written, 391.09 and not the 391.0899963 that the float holds, so cutting never loses a
+    // digit.
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    std::string text(digits.data(), written.ptr);
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos) return text;
+    text.resize(std::min(text.size(), dot + 1 + static_cast<std::size_t>(decimals)));
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::string RaceUI::RaceLengthText(float metres) {
-    return Cut(metres, 2) + "m";
+    return CutDecimals(metres, 2) + "m";
 }
 
 void RaceUI::UpdateRaceTime(float seconds) {
@@ -602,7 +608,7 @@ void RaceUI::DoHurdleRaceEnd() {
     lblRank->GetNode().SetLocalPosition({0, lblRank->GetNode().LocalPosition().y, 0});
     const Ptr<PetData> pet = races.currentPet;
     const std::string name = pet ? pet->m_NickName : "";
-    const std::string metres = Cut(distance, 2);
+    const std::string metres = CutDecimals(distance, 2);
     bool isWin = false;
     if (best - distance >= 0 && best - distance <= 1) {
         lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_5(name, metres));
@@ -759,6 +765,7 @@ void RaceUI::FreshUI(BaseDto& dto) {
             panelAllRank->SetActive(true);
             return allWrapContent->SetItemList(races.wholeRankList);
         }
+        frdRankEmpty->SetActive(races.frdRankList.empty());
         return frdWrapContent->SetItemList(races.frdRankList);
     }
     if (dto.cmd == RaceConst::CMD_SEND_BET) {

@@ -52,6 +52,8 @@ public:
     static std::string RaceTimeText(float seconds);
     /// "12.34m": cut after the second decimal.
     static std::string RaceLengthText(float metres);
+    /// The decimal text of `value` cut after so many places, without trailing zeros: 12.3456 to 2 is "12.34".
+    static std::string CutDecimals(float value, int decimals);
 
     // The controls
 
@@ -85,6 +87,8 @@ public:
     Ref<Button> btnResultOK, btnAllRank, btnAgain;
     Ref<Node> objFrdRank;
     Ref<TsUIWrapContent> frdWrapContent, allWrapContent;
+    /// What the friends' bests show while nobody has one.
+    Ref<Node> frdRankEmpty;
     Ref<Node> panelAllRank;
     Ref<Button> btnRankClose, btnRankJump;
     Ref<TextInput> jumpDes;

@@ -1,7 +1,5 @@
 #include "race/ui/RacerItem.h"
 
-#include <cmath>
-
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
@@ -98,11 +96,7 @@ void RaceFrdRankWrapItem::Bind(Binder& bind) {
 }
 
 std::string RaceFrdRankWrapItem::RecordText(float metres) {
-    const double cut = std::trunc(static_cast<double>(metres) * 1000 + 1e-6) / 1000;
-    std::string text = fmt::format("{:.3f}", cut);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text + "m";
+    return RaceUI::CutDecimals(metres, 3) + "m";
 }
 
 void RaceFrdRankWrapItem::SetData(const Ptr<TsWrapItemData>& data, int realIdx) {
