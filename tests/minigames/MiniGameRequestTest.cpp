@@ -20,7 +20,9 @@ TEST(MiniGameRequests, EachCommandCarriesItsOwnKeys) {
     for (const char* bare : {"52", "53", "62", "71", "99"}) EXPECT_EQ(KeysOf(bare), Keys()) << bare;
     for (const char* start : {"11", "21", "31", "32", "41"}) EXPECT_EQ(KeysOf(start), Keys{"game_id"}) << start;
     EXPECT_EQ(KeysOf("12"), (Keys{"game_id", "abandon_item"}));
+    EXPECT_EQ(KeysOf("22"), (Keys{"game_id", "fanfanle_award_number"}));
     EXPECT_EQ(KeysOf("42"), (Keys{"game_id", "xysz_award"}));
+    EXPECT_EQ(KeysOf("51"), (Keys{"game_id", "jump_length"}));
     EXPECT_EQ(KeysOf("72"), Keys{"xysz_award"}) << "the travel board's claim names no game";
     EXPECT_EQ(KeysOf("61"), (Keys{"game_id", "wzyx_consume_id", "pets_id", "wzyx_game_id", "wzyx_result_id"}));
 }
