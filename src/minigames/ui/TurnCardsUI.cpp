@@ -218,10 +218,10 @@ void TurnCardsUI::OnClickStart() {
 void TurnCardsUI::ShowSpendTips() {
     const int gold = Mgr().costGold, bone = Mgr().costBone;
     if (gold == 0 && bone == 0) return OnStart();
-    std::string price;
-    if (gold != 0) price += SOME_GOLDS(gold);
-    if (bone != 0) price += SOME_BONES(bone);
-    labelTips2->SetText(SPEND_TO_START(price));
+    std::vector<std::string> price;
+    if (gold != 0) price.push_back(SOME_GOLDS(gold));
+    if (bone != 0) price.push_back(SOME_BONES(bone));
+    labelTips2->SetText(SPEND_TO_START(fmt::format("{}", fmt::join(price, " "))));
     SetActive(tips, true);
 }
 
