@@ -7,6 +7,7 @@
 #include "engine/core/Background.h"
 #include "engine/core/Screen.h"
 #include "engine/device/Device.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
 #include "tools/drive/Commands.h"
@@ -64,6 +65,7 @@ void Driver::Start() {
     if (setup.visible && !window) window = std::make_unique<Window>(WindowOptions{"drive", setup.width, setup.height});
     const bool newDevice = !fs::exists(setup.launch.data / "sandbox");
     app = std::make_unique<App>(setup.launch);
+    if (window && setup.visible) pump = std::make_unique<engine::EventPump>(app->GetEngine(), *window);
     if (newDevice) Device::SetId(fmt::format("{:032x}", RandomStream(setup.launch.seed.value_or(0)).Bits()));
     Device::SetLinkOpener([this](const std::string& link) {
         if (browser) links.push_back(link);
@@ -77,6 +79,7 @@ void Driver::Quit() {
     setup.launch.dateMs = Time::DateMs();
     if (const auto* server = app->GetSandbox()) setup.launch.sandboxPort = server->Port();
     CheckFaults();
+    pump.reset();
     app.reset();
     CheckFaults();
 }
@@ -93,6 +96,7 @@ void Driver::Step() {
     sandbox::Sandbox* server = app->GetSandbox();
     if (!Background::WaitUntilIdle(Patience, [=] { return server ? server->HeldReplies() : 0; }))
         throw Error("a transfer or a worker has not finished in {} s", Patience.count());
+    if (pump) pump->Pump();
     app->GetEngine().Step();
     if (!setup.visible) return;
     window->Draw();

@@ -15,6 +15,10 @@
 #include "tools/drive/Script.h"
 
 namespace engine {
+class EventPump;
+}
+
+namespace engine {
 class Window;
 }
 
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<ScratchFolder> scratch;
     std::unique_ptr<Window> window;
     std::unique_ptr<App> app;
+    /// In a real window a mouse plays along with the script.
+    std::unique_ptr<engine::EventPump> pump;
 };
 
 }  // namespace drive
