@@ -126,6 +126,21 @@ TEST_F(ActivityRows, AFindFliesOutOfTheDogOnlyOnceTheServerCountedIt) {
     Wiring::ConnectHooks();
 }
 
+TEST_F(ActivityRows, AnExchangeTakenToItsLimitIsRefusedWithoutARequest) {
+    ZExchangeMgr::i().data.add(5, 5);  // Puppy Shampoo, five at most
+    ZExchangeUI::OpenUI();
+    driver.Run("until visible ZExchangeUI\nuntil request ppexc 1\nwait 1");  // a reply keeps the counts it leaves out
+    for (const Ref<ZExchangeItem>& row : ZExchangeUI::i()->GetNode().GetComponentsInChildren<ZExchangeItem>()) {
+        if (row->GetCfgItemData()->id != 5) continue;
+        EXPECT_FALSE(row->CanReceive());
+        driver.Run("forget");
+        row->OnClickBtn();
+        driver.Run("expect text TipUI @EXCHANGED\nexpect no request ppexc 2");
+        return;
+    }
+    FAIL() << "no row of offer 5";
+}
+
 TEST_F(ActivityRows, AnOnlinePackageWithoutMinutesShowsNoLine) {
     auto& row = Get<CommonActivityOnlineItem>();
     const Ref<Label> minutes = rows->FindDescendant("textOnlineTime")->GetComponent<Label>();
