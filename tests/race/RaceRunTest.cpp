@@ -4,7 +4,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "game/start/Wiring.h"
+#include "lang/LocalLang.h"
 #include "race/Race.h"
 #include "race/scene/RaceAIScript.h"
 #include "race/scene/RaceItems.h"
@@ -77,9 +79,8 @@ TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
     }
 }
 
-// A new best shows the first place at once, and the server's place replaces it before the panel opens.
-TEST(RaceHurdleResult, ANewBestWaitsForTheServersPlace) {
-    drive::Driver driver;
+/// A player whose well cared-for dog stands in the race window, with a best of 100 m.
+void OpenRaces(drive::Driver& driver) {
     driver.Run("include parts/new-player.drive\nroom lobby\nwait 2\nsandbox race best 100");
     // The dog's level does not matter here: the races open as the sport choice opens them.
     RaceScene::OpenScene();
@@ -90,6 +91,12 @@ TEST(RaceHurdleResult, ANewBestWaitsForTheServersPlace) {
     PetData& dog = *RaceMgr::i().currentPet;
     for (BaseCareState* need : std::initializer_list<BaseCareState*>{&dog.m_eat, &dog.m_drink, &dog.m_clean})
         need->SetValueByStage(BaseCareState::BestStage);
+}
+
+// A new best shows the first place at once, and the server's place replaces it before the panel opens.
+TEST(RaceHurdleResult, ANewBestWaitsForTheServersPlace) {
+    drive::Driver driver;
+    OpenRaces(driver);
     driver.Run(R"(
 tap RaceUI/opt3
 tap RaceUI/btnLeft
@@ -109,6 +116,44 @@ until within 5 request race 5 race_type=6 race_hurdle_best_distance=100.5)");
     driver.Run("until within 5 visible RaceUI/resultPanel");
     EXPECT_EQ(window->lblRank->Text(), "NO.5");
     driver.CheckFaults();
+}
+
+// The words, the cup or sad face, the place and the award of each place of a primary promotion race.
+TEST(RaceFieldResult, EachPlaceHasItsWordsCupAndAward) {
+    drive::Driver driver;
+    OpenRaces(driver);
+    driver.Run("tap RaceUI/opt2\ntap RaceUI/btnStage1\ntap RaceUI/btnRacersOK");
+    const Ref<RaceUI> window = RaceUI::i();
+    ASSERT_TRUE(window);
+    namespace Keys = LocalLang::RACE;
+    const std::string name = RaceMgr::i().currentPet->m_NickName, time{window->lblTopState->Text()};
+    const struct {
+        int place, racers;
+        std::string words, cup, gold;
+    } cases[] = {
+        {1, 3, Keys::RACE_RESULT_TIPS_1(name, time), "award_1", "X100"},
+        {2, 3, Keys::RACE_RESULT_TIPS_2(name, time), "award_2", "X60"},
+        {3, 5, Keys::RACE_RESULT_TIPS_3(name, time, 2), "award_3", "X30"},
+        {3, 3, Keys::RACE_RESULT_TIPS_4(name, time), "", "X30"},
+        // The primary stage awards its first three only.
+        {4, 5, Keys::RACE_RESULT_TIPS_4(name, time), "", ""},
+    };
+    for (const auto& [place, racers, words, cup, gold] : cases) {
+        RaceMgr::FieldRaceEnded(place, racers);
+        driver.Run("until within 3 visible RaceUI/resultPanel");
+        EXPECT_EQ(window->lblReusltDes->Text(), words) << place << " of " << racers;
+        EXPECT_EQ(window->sprFail->GetNode().ActiveSelf(), cup.empty()) << place << " of " << racers;
+        EXPECT_EQ(window->lblRank->GetNode().ActiveSelf(), !cup.empty()) << place << " of " << racers;
+        if (!cup.empty()) {
+            EXPECT_EQ(window->sprCup->GetSprite(), cup);
+            EXPECT_EQ(window->lblRank->Text(), fmt::format("NO.{}", place));
+        }
+        EXPECT_EQ(window->awardList->ActiveSelf(), !gold.empty()) << place << " of " << racers;
+        if (!gold.empty()) {
+            EXPECT_EQ(window->lblGoldAward->Text(), gold);
+        }
+        window->resultPanel->SetActive(false);
+    }
 }
 
 TEST(RaceLogout, ForgetsTheCountsRankingsAndOpponentsButNotTheTables) {
