@@ -59,6 +59,9 @@ const std::vector<Band>& BandsOf(int type) {
     return QualityBands;
 }
 
+/// How long the right turn button takes to make room for the ranking.
+constexpr float RoomSeconds = 0.4f;
+
 void Slide(const Ref<Node>& node, float seconds, Vec3 from, Vec3 to) {
     if (node) TweenPosition::Begin(*node, seconds, from, to);
 }
@@ -201,6 +204,11 @@ void ShowTimeScene::RotatePet(bool toLeft) {
 
 void ShowTimeScene::EndRotatePet() {
     isRotatingPet = false;
+}
+
+void ShowTimeScene::MakeRoomForTheRanking(bool ranking) {
+    if (btn_turnRight)
+        Slide(btn_turnRight, RoomSeconds, btn_turnRight->LocalPosition(), ranking ? TurnRightBesideLeft : TurnRightAt);
 }
 
 void ShowTimeScene::Update() {

@@ -41,6 +41,8 @@ public:
     /// While the bag is open over the right of the stage, the dog stands this far to the left, and gets there at
     /// this speed.
     static constexpr float DressingShift = -50, AsideSpeed = 300;
+    /// The right turn button's places: beside the dog, and under the left button while the ranking is out.
+    static constexpr Vec3 TurnRightAt{230, -40, 0}, TurnRightBesideLeft{-230, -140, 0};
 
     static Ref<ShowTimeScene> i() { return instance; }
     /// From the tap on the score to the closing of its result: what comes up unasked waits till then.
@@ -61,6 +63,8 @@ public:
     /// Held down, the turn buttons turn the dog on show: the left one anticlockwise as seen from above.
     void RotatePet(bool toLeft);
     void EndRotatePet();
+    /// While the ranking covers the right of the stage, the right turn button stands under the left one.
+    void MakeRoomForTheRanking(bool ranking);
 
     /// Scores the dog as it is dressed, starts the show and reports the play; 0 without a dog.
     int GetCharmScore();

@@ -252,6 +252,7 @@ void ShowTimeUI::MoveRankList() {
         SetBottomUI(false);
     }
     isRankingVisible = !isRankingVisible;
+    if (const Ref<ShowTimeScene> stage = ShowTimeScene::i()) stage->MakeRoomForTheRanking(isRankingVisible);
 }
 
 void ShowTimeUI::DoSwitchPet() {
