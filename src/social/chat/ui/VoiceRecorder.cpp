@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
+#include "lang/LocalLang.h"
+#include "ui/TipMgr.h"
 
 namespace tamsel {
 
@@ -29,7 +31,9 @@ void VoiceRecorder::OnEnterRecord() {
     clipList.clear();
     buffIdx = previousPosition = 0;
     recording = engine::Microphone::Default().Start(1, recordFrequency);
-    ShowMicrophone(recording);
+    // Without a microphone the button would do nothing at all: the player is told why.
+    if (!recording) return TipMgr::i().Alert(LocalLang::NO_MICROPHONE);
+    ShowMicrophone(true);
 }
 
 void VoiceRecorder::OnExitRecord() {
