@@ -138,8 +138,11 @@ void ConnectHudPark() {
         ParkInterUI::WashOwnDog();
     });
     GotoElementAttr::OpenParkLobby.Connect([] { ParkLobbyUI::OpenUI(); });
-    GotoElementAttr::LeftForStreet.Remove(&Wiring::Listener());
-    GotoElementAttr::LeftForStreet.Add(&Wiring::Listener(), [] {
+    // The park listens apart from the street, whose answer to the same event would otherwise replace this one: the
+    // park must be left before the street's buttons are shown.
+    static Tracked parkListener;
+    GotoElementAttr::LeftForStreet.Remove(&parkListener);
+    GotoElementAttr::LeftForStreet.Add(&parkListener, [] {
         if (const Ref<Park> park = Park::i()) park->OnLeave();
     });
 }
