@@ -7,6 +7,7 @@
 #include "beauty/BeautyMgr.h"
 #include "beauty/BeautyProtocol.h"
 #include "beauty/scene/BeautyScene.h"
+#include "beauty/scene/BeautyUnit.h"
 #include "beauty/ui/BeautyInfoAttr.h"
 #include "beauty/ui/BeautyRows.h"
 #include "client/BaseData.h"
@@ -163,12 +164,12 @@ void BeautyUI::OnBtnClick(Node& obj) {
         return;
     }
     if (is(m_BtnRand)) return DoRand();
-    if (is(btnCloseRank)) return rankPanel->SetActive(false);
-    if (is(btnRuleOK) || obj.Name() == RuleCloseName) return rulePanel->SetActive(false);
-    if (is(btnApplyClose)) return applyPanel->SetActive(false);
+    if (is(btnCloseRank)) return ClosePanel(rankPanel);
+    if (is(btnRuleOK) || obj.Name() == RuleCloseName) return ClosePanel(rulePanel);
+    if (is(btnApplyClose)) return ClosePanel(applyPanel);
     if (is(btnApplyOK)) return ApplyOK();
     if (is(mBtnReturn)) return Return();
-    if (is(voteInfoBtnClose)) return voteInfoPanel->SetActive(false);
+    if (is(voteInfoBtnClose)) return ClosePanel(voteInfoPanel);
     if (is(tabMyVoteInfo)) return ShowVoteTab(true);
     if (is(tabOthersVoteInfo)) return ShowVoteTab(false);
 }
@@ -196,10 +197,21 @@ void BeautyUI::OnMouseOut() {
 
 /// One of the rules, the rank list and the vote records at a time; the sign-up goes with any of them.
 void BeautyUI::ShowPanel(const Ref<Node>& panel) {
+    // The card would peek out from under the panel.
+    HideBeautyInfo();
     rulePanel->SetActive(panel == rulePanel);
     voteInfoPanel->SetActive(panel == voteInfoPanel);
     applyPanel->SetActive(false);
     ShowRank(panel == rankPanel);
+}
+
+/// With the last panel closed, the card of the entry in front of the dog comes back.
+void BeautyUI::ClosePanel(const Ref<Node>& panel) {
+    panel->SetActive(false);
+    for (const Ref<Node>& open : {rankPanel, applyPanel, voteInfoPanel, rulePanel})
+        if (open->ActiveSelf()) return;
+    if (const Ref<BeautyScene> scene = BeautyScene::i(); scene && scene->beautyUnitList.size() > 1)
+        scene->beautyUnitList[1]->CheckShowHomeInfo();
 }
 
 void BeautyUI::Return() {
@@ -395,6 +407,7 @@ bool BeautyUI::InRegisterTime() {
 }
 
 void BeautyUI::DoRegister() {
+    HideBeautyInfo();
     rankPanel->SetActive(false);
     rulePanel->SetActive(false);
     std::vector<Ptr<BeautyData>> rows;
@@ -440,7 +453,7 @@ void BeautyUI::ApplyOK() {
 
 void BeautyUI::PreSignUpMsg() {
     if (chosenPet) SendSignUpMsg(chosenPet);
-    applyPanel->SetActive(false);
+    ClosePanel(applyPanel);
 }
 
 // The rank list

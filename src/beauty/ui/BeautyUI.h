@@ -119,6 +119,7 @@ private:
 
     void InitUI();
     void ShowPanel(const Ref<Node>& panel);
+    void ClosePanel(const Ref<Node>& panel);
     void SlideFind(Vec3 from, Vec3 to);
     void ApplyOK();
     void PreSignUpMsg();
