@@ -339,6 +339,8 @@ Routine BeautyUI::CheckData(int no) {
 // The find panel
 
 void BeautyUI::DoOpenFind(bool bOpen) {
+    // A tip that named the find button as it was would stand over the sliding panel.
+    OnMouseOut();
     const Vec3 open = vFindEnd + Vec3(static_cast<float>(Root::NotchMargin()), 0, 0);
     if (bOpen) {
         m_FindState = UIState::Opening;
