@@ -1,5 +1,6 @@
 // The answers to the shop's hooks.
 #include "shop/Shop.h"
+#include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
@@ -24,6 +25,8 @@ void Wiring::ConnectShopHooks() {
         if (BagUI::IsOpen()) BagUI::FreshBagUI();
     });
     ShopUI::ShowPromotion.Connect([] { ADUI::OpenUI(true); });
+    ShopUI::OpenVip.Connect(
+        [](std::function<void()> back) { VipUI::OpenUI(E_VIP_TYPE::E_SUPER_VIP, true, false, std::move(back)); });
 }
 
 }  // namespace tamsel

@@ -138,7 +138,8 @@ void ShopUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, typeRoot, subRoot, itemRoot, itemScroll, emptyNote, gold, bone, bindBone, vipLevel, goBindBone,
                 m_objBanner, btnLeft, btnRight);
     BIND_OPTIONAL_FIELDS(bind, spMycard, goFreeBone);
-    BIND_HANDLERS(bind, OnClickClose, OnClickLeftArrow, OnClickRightArrow, OnClickCloseBanner, OpenMyCard);
+    BIND_HANDLERS(bind, OnClickClose, OnClickLeftArrow, OnClickRightArrow, OnClickCloseBanner, OpenMyCard,
+                  OnClickOpenVip);
 }
 
 void ShopUI::Awake() {
@@ -292,6 +293,12 @@ void ShopUI::FreshLeftCounts() {
 
 void ShopUI::ShowBanner(bool bIsVisible) {
     SetActive(m_objBanner, bIsVisible);
+}
+
+void ShopUI::OnClickOpenVip() {
+    // The shop waits behind the VIP window and comes back when it closes, unless something closed the shop meanwhile.
+    UIParent::HideUI<ShopUI>();
+    OpenVip([] { UIParent::RevealUI<ShopUI>(); });
 }
 
 void ShopUI::OnClickClose() {

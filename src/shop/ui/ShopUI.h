@@ -37,6 +37,8 @@ public:
 
     /// The pay page's advert was tapped: the promotion is shown even to a player who asked to see it no more.
     static inline Hook<void()> ShowPromotion;
+    /// The crown was tapped: the VIP window opens on its super-VIP page and runs `back` when it closes.
+    static inline Hook<void(std::function<void()> back)> OpenVip;
 
     /// Opens it on shop type 0 and its hot goods.
     static void OpenUI();
@@ -78,6 +80,7 @@ private:
     float PageHeight() const;
     void OnClickCloseBanner() { ShowBanner(false); }
     void OpenMyCard() { ShowPromotion(); }
+    void OnClickOpenVip();
     bool ShowMycard() const;
 
     static inline bool bOnlyPayPage = false;
