@@ -29,6 +29,7 @@ namespace tamsel {
 namespace {
 
 constexpr char Sofa[] = "40200101", Loveseat[] = "40200103", StripesPaper[] = "40900101", DotsPaper[] = "40900102";
+constexpr char BreezyPaper[] = "40900106";
 constexpr char Frame[] = "41b00101", DoorPaper[] = "42000101", LampShade[] = "40d00101";
 constexpr char Pool[] = "42c02001", Trapeze[] = "42c01001";
 constexpr char RoundClock[] = "42900101", WallClock[] = "42901001", CrystalLamp[] = "40501203";
@@ -345,6 +346,24 @@ TEST_F(PaintEditor, ANewWallpaperTakesTheSlotOfTheOld) {
     const BagItems changed = Editor().AfterPlacePaintItem();
     EXPECT_EQ(changed.size(), 2u);
     EXPECT_TRUE(std::ranges::count(changed, stripes) && std::ranges::count(changed, dots));
+}
+
+TEST_F(PaintEditor, ARipplingWallpaperWavesAndAPlainOneAfterItLiesStill) {
+    const auto breezy = Give(BreezyPaper), stripes = Give(StripesPaper);
+    const Ref<Node> wall = House::i()->GetWallPaperTfByLocation(GlobalParameters::CurLocation());
+    ASSERT_TRUE(wall);
+    const auto material = [&] { return wall->GetComponent<Renderer>()->SharedMaterial(); };
+    Editor().Place(breezy, true);
+    Settle();
+    ASSERT_EQ(material()->GetShader()->Name(), "Unlit/FlagWall");
+    for (const auto& [name, value] : {std::pair{"_Speed", 0.35f}, {"_Wave", 1.5f}, {"_Strength", 0.4f},
+                                      {"_UVScrollSpeed", 0.f}, {"_BeginOn", 1.f}, {"_HorOrVer", 0.f}})
+        EXPECT_FLOAT_EQ(material()->GetFloat(name), value) << name;
+
+    Editor().PrePlacePaintItem();
+    Editor().Place(stripes, true);
+    Settle();
+    EXPECT_EQ(material()->GetShader()->Name(), "Unlit/Texture");
 }
 
 TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
