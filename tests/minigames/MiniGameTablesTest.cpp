@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/core/Random.h"
@@ -52,6 +53,49 @@ TEST_F(MiniGameTables, RefusesRowsThatAreNotSound) {
              "<T><G id='2'><R id='x' number='5'/></G></T>",
          })
         EXPECT_THROW(Mgr().SetXml(xml), Error) << xml;
+}
+
+TEST_F(MiniGameTables, ReadsTheStoryTablesAndStopsAtARowThatIsNotSound) {
+    Mgr().SetStoryXml(R"(<T><S id='1' process='101,103' condition='3_x,7' replay='yes'/><S id='2'/></T>)");
+    const MiniStoryItem* story = Mgr().GetStoryItem(1);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->processList, (std::vector<int>{101, 103}));
+    EXPECT_EQ(story->conditionDic, (std::map<int, std::vector<int>>{{0, {3, 0}}, {1, {7}}})) << "lenient numbers";
+    EXPECT_FALSE(story->canReplay);
+    EXPECT_TRUE(Mgr().GetStoryItem(2)->processList.empty());
+    EXPECT_TRUE(Mgr().GetStoryItem(2)->conditionDic.empty());
+    EXPECT_EQ(Mgr().GetStoryItem(3), nullptr);
+
+    Mgr().SetOptionXml(R"(<T><O id='7' content='Run' next='5_1,6_3' consume='2' award='4'/><O id='8'/></T>)");
+    const MiniStoryOptionItem* option = Mgr().GetStoryOptionItem(7);
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->next, (std::vector<std::string>{"5_1", "6_3"}));
+    EXPECT_EQ(option->consumeList, (std::vector<int>{2}));
+    EXPECT_EQ(option->awardList, (std::vector<std::string>{"4"}));
+    EXPECT_FALSE(Mgr().GetStoryOptionItem(8)->isEnd) << "a missing attribute keeps the default";
+
+    // Strict numbers: the row that is not sound stops the reading, and the rows before it stay.
+    using M = MiniGameMgr;
+    const auto aStory = [] { return Mgr().GetStoryItem(1) != nullptr; };
+    const auto passage = [] { return Mgr().GetStoryProcessItem(1) != nullptr; };
+    const auto choice = [] { return Mgr().GetStoryOptionItem(1) != nullptr; };
+    const auto cost = [] { return Mgr().GetStoryConsumeItem(1) != nullptr; };
+    const struct {
+        void (M::*set)(std::string_view);
+        const char* xml;
+        std::function<bool()> firstRowKept;
+    } broken[] = {
+        {&M::SetStoryXml, "<T><S id='1' process='1'/><S id='2' process='1,x'/></T>", aStory},
+        {&M::SetProcessXml, "<T><P id='1'/><P id='2' isEnd='yes'/></T>", passage},
+        {&M::SetProcessXml, "<T><P id='1'/><P id='2' option='3;4'/></T>", passage},
+        {&M::SetOptionXml, "<T><O id='1'/><O id='2' consume='a'/></T>", choice},
+        {&M::SetConsumeXml, "<T><C id='1'/><C id='1'/></T>", cost},
+        {&M::SetConsumeXml, "<T><C id='1'/><C id='two'/></T>", cost},
+    };
+    for (const auto& [set, xml, firstRowKept] : broken) {
+        EXPECT_THROW((Mgr().*set)(xml), Error) << xml;
+        EXPECT_TRUE(firstRowKept()) << xml;
+    }
 }
 
 TEST_F(MiniGameTables, KeepsTheLastTravelPrizeOfAnId) {
