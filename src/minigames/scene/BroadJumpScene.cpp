@@ -113,11 +113,15 @@ void BroadJumpScene::Update() {
     secondTimer += dt;
     if (secondTimer >= baseInterval) {
         secondTimer = 0;
-        Mgr().UpdateEnergy();
-        if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->ShowEnergy();
+        UpdatePerSecond();
     }
     Move(dt);
     if (isJumping) Fly(dt);
+}
+
+void BroadJumpScene::UpdatePerSecond() {
+    Mgr().UpdateEnergy();
+    if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->ShowEnergy();
 }
 
 void BroadJumpScene::SetMoveTarget() {
@@ -172,6 +176,10 @@ void BroadJumpScene::EndJumpAnim(NAICallbackDelegateParam& param) {
     if (petAi && t > 0) NAIUtils::PlayAnim(petAi, BrakeLoop, 1 / t);
 }
 
+void BroadJumpScene::EndJumpEndAnim(NAICallbackDelegateParam&) {
+    isInBrake = false;
+}
+
 void BroadJumpScene::Fly(float dt) {
     const float y = broadJumper->LocalPosition().y;
     jumpSpeedY += 3 * gravity * dt;
@@ -198,9 +206,7 @@ void BroadJumpScene::Land() {
     const Ref<BroadJumpUI> window = BroadJumpUI::i();
     if (window) window->SetUIJumpBtn(true), window->ShowFlag(false);
     isInBrake = true;
-    if (petAi)
-        NAIUtils::PlayAnim(
-            petAi, BrakeEnd, 1, [this](NAICallbackDelegateParam&) { isInBrake = false; }, {}, true);
+    if (petAi) NAIUtils::PlayAnim(petAi, BrakeEnd, 1, Callback(&BroadJumpScene::EndJumpEndAnim), {}, true);
     if (isGetResult || TrackX() > Mgr().jumpEndX - MeasuredPast) return;
     if (window) window->SetUIJumpBtn(false);
     isGetResult = true;

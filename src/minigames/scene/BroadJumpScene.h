@@ -31,6 +31,8 @@ public:
     /// A drag near the top of the flight, by the shares of height and distance in hundredths.
     void DoDoubleJump(int yPer, int xPer);
     void DoJumpAgain() { Init(); }
+    /// One loss of energy, once a second while the attempt runs.
+    void UpdatePerSecond();
     bool IsCanDoubleJump() const { return isCanDoubleJump; }
     bool HasDoubleJumped() const { return hasDoubleJumped; }
     float TrackX() const { return track->LocalPosition().x; }
@@ -58,6 +60,7 @@ private:
     /// Metres from the zero mark: the track's way past it and the dog's own past the middle.
     float Length() const;
     void EndJumpAnim(NAICallbackDelegateParam& param);
+    void EndJumpEndAnim(NAICallbackDelegateParam& param);
 
     static inline Ref<BroadJumpScene> instance;
 
