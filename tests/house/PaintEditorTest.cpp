@@ -357,7 +357,7 @@ TEST_F(PaintEditor, ARipplingWallpaperWavesAndAPlainOneAfterItLiesStill) {
     Settle();
     ASSERT_EQ(material()->GetShader()->Name(), "Unlit/FlagWall");
     const std::pair<const char*, float> expected[] = {{"_Speed", 0.35f},       {"_Wave", 1.5f},   {"_Strength", 0.4f},
-                                                      {"_UVScrollSpeed", 0.f}, {"_BeginOn", 1.f}, {"_HorOrVer", 0.f}};
+                                                      {"_UVScrollSpeed", 0.f}, {"_BeginOn", 1.f}, {"_HorOrVer", 1.f}};
     for (const auto& [name, value] : expected) EXPECT_FLOAT_EQ(material()->GetFloat(name), value) << name;
 
     Editor().PrePlacePaintItem();
