@@ -4,6 +4,7 @@
 
 #include "beauty/Beauty.h"
 #include "common/JSONObject.h"
+#include "ui/TipMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -43,6 +44,8 @@ protected:
         BeautyMgr::SendGet.Disconnect();
         BeautyMgr::Drop();
         UserMgr::Drop();
+        // A refusal's alert must not wait in front of the next test's game.
+        TipMgr::GC();
     }
 
     void Open(const std::string& entries) {
