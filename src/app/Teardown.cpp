@@ -56,6 +56,7 @@ void Wiring::ClearPlayerData() {
     PetPrimpMgr::Drop();           // the best score, the ranks and the ranking; the themes stay
     BeautyMgr::Drop();             // or the next player would find this one's sign-up refused and votes listed
     EngineTools::GC();
+    VipUI::ForgetOpening();     // or the next player's VIP window would open on this one's notice page
     CommonActivityMgr::Drop();  // the tables stay
     SummerActivityMgr::Drop();
 }

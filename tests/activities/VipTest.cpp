@@ -98,6 +98,8 @@ TEST(VipPages, TheNoticePagesShowTheirOwnPanelButtonsAndTexts) {
                    expect("text", page.texts, '|'));
     }
     driver.CheckFaults();
+    // The game ends here with a notice page open; a logout forgets the page as this does.
+    VipUI::ForgetOpening();
 }
 
 /// The SVIP page by what the player bought and when the card ends: the progress, what is left to the next level, the

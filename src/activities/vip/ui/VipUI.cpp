@@ -384,8 +384,13 @@ void VipUI::CloseUI() {
     AudioFactory::i()->PlaySound("Audio/Sound/btn_xx");
     if (m_bIsOpenSelfUI && Me()) SelfInfoUI::Open(Me());
     if (const CallFunc call = std::exchange(closeUICallBack, {})) call();
+    ForgetOpening();
+}
+
+void VipUI::ForgetOpening() {
     m_bIsOpenSelfUI = false;
     m_eType = E_SUPER_VIP;
+    closeUICallBack = {};
 }
 
 }  // namespace tamsel

@@ -48,6 +48,9 @@ public:
     void Bind(Binder& bind) override;
     void SetVipType(E_VIP_TYPE eType);
 
+    /// The page, the way back and the call-back that the next opening starts from, as after a close.
+    static void ForgetOpening();
+
     static inline E_VIP_TYPE m_eType = E_VIP_TYPE::E_SUPER_VIP;
     static inline bool m_bIsOpenSelfUI = false;
     static inline CallFunc closeUICallBack;
