@@ -14,8 +14,9 @@ bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
     return a && b ? a->min == b->min && a->max == b->max : !a && !b;
 }
 
-/// Finds or makes room in `call` for the batch `next`, and returns the texture slot that it takes.
-std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next) {
+/// Finds or makes room in `call` for the batch `next`, and returns the texture slot that it takes. A call of two
+/// pictures reads both at every pixel: where either side is wide, only the first slot is shared.
+std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next, bool anyWide) {
     if (call.mesh || call.material != next.material || !SameClip(call.placement.clip, next.placement.clip)) return {};
     const Texture* texture = next.textures[0];
     if (call.material) {
@@ -23,11 +24,25 @@ std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next) {
         return fits ? std::optional<size_t>(0) : std::nullopt;
     }
     if (!texture) return 0;
-    for (size_t slot = 0; slot < call.textures.size(); ++slot) {
+    for (size_t slot = 0; slot < (anyWide ? 1 : call.textures.size()); ++slot) {
         if (!call.textures[slot]) call.textures[slot] = texture;
         if (call.textures[slot] == texture) return slot;
     }
     return {};
+}
+
+/// Whether corners seen through `worldToClip` cover more than a quarter of the view.
+bool IsWide(std::span<const Vertex> corners, const Mat4& worldToClip) {
+    Vec2 low(1), high(-1);
+    for (const Vertex& corner : corners) {
+        const Vec4 clip = worldToClip * Vec4(corner.position, 1);
+        if (!(clip.w > 0)) return true;
+        const Vec2 at = glm::clamp(Vec2(clip) / clip.w, Vec2(-1), Vec2(1));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const Vec2 size = glm::max(high - low, Vec2(0));
+    return size.x * size.y > 1;  // the view spans 2 x 2
 }
 
 Vec4 VertexColor(const Color& color, bool grey) {
@@ -110,7 +125,8 @@ uint32_t DrawList::AddBatch(const Batch& batch, std::span<const BatchVertex> cor
                     .material = batch.material,
                     .textures = {batch.texture},
                     .placement = batch.placement};
-    AddEntry({call, base, uint32_t(corners.size())}, batch.sortPoint);
+    const bool wide = !batch.material && IsWide(std::span(vertices).subspan(base), worldToClip);
+    AddEntry({call, base, uint32_t(corners.size()), wide}, batch.sortPoint);
     return base;
 }
 
@@ -149,8 +165,13 @@ void DrawList::Finish() {
 }
 
 void DrawList::AppendBatch(const Entry& entry) {
-    const std::optional<size_t> slot = calls.empty() ? std::nullopt : Join(calls.back(), entry.call);
-    if (!slot) calls.emplace_back(entry.call).range = {uint32_t(sortedIndices.size()), 0};
+    const std::optional<size_t> slot =
+        calls.empty() ? std::nullopt : Join(calls.back(), entry.call, lastCallWide || entry.wide);
+    if (!slot) {
+        calls.emplace_back(entry.call).range = {uint32_t(sortedIndices.size()), 0};
+        lastCallWide = false;
+    }
+    lastCallWide = lastCallWide || entry.wide;
     if (slot == 1u)
         for (Vertex& vertex : std::span(vertices).subspan(entry.firstVertex, entry.vertexCount)) vertex.normal.x = 1;
 

@@ -92,6 +92,8 @@ private:
         Call call;
         uint32_t firstVertex = 0;
         uint32_t vertexCount = 0;
+        /// Covers so much of the view that reading a second picture at each of its pixels costs more than a call.
+        bool wide = false;
     };
     struct SortKey {
         int64_t interfaceOrder;
@@ -120,6 +122,7 @@ private:
     std::vector<uint32_t> indices;
     std::vector<uint32_t> sortedIndices;
     std::vector<Call> calls;
+    bool lastCallWide = false;  ///< whether the last call holds a wide batch
 };
 
 }  // namespace engine

@@ -133,6 +133,23 @@ TEST_F(DrawListTest, SpritesAndGlyphsShareACallUntilAThirdTextureOrAClip) {
     EXPECT_EQ(Graphics::Measure().drawCalls, 3);
 }
 
+TEST_F(DrawListTest, ABackdropOverMuchOfTheViewKeepsItsCallToItsOwnPicture) {
+    Build(R"(<Camera interface="true" orthographic="true"/>)");
+    const Texture backdrop(Image(1, 1)), sprites(Image(1, 1));
+    std::vector<std::pair<Batch, Rect>> batches{{{.texture = &sprites}, {0, 0, 8, 8}},
+                                                {{.texture = &backdrop}, {-100, -100, 200, 200}}};
+    OnDraw([&](DrawList& list) {
+        for (const auto& [batch, area] : batches) AddRect(list, batch, area);
+    });
+    EXPECT_EQ(Graphics::Measure().drawCalls, 1) << "small pictures share";
+    batches[1].second = {-1000, -1000, 2000, 2000};  // the whole view
+    EXPECT_EQ(Graphics::Measure().drawCalls, 2);
+    batches.push_back({{.texture = &backdrop}, {20, 20, 8, 8}});
+    EXPECT_EQ(Graphics::Measure().drawCalls, 2) << "the backdrop's own picture still joins it";
+    batches.push_back({{.texture = &sprites}, {40, 40, 8, 8}});
+    EXPECT_EQ(Graphics::Measure().drawCalls, 3);
+}
+
 TEST(FramePacerTest, MakesUpForSlowPicturesButNotForStalls) {
     FramePacer pacer;
     int frames = 0;
