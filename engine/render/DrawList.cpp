@@ -15,7 +15,7 @@ bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
 }
 
 /// Finds or makes room in `call` for the batch `next`, and returns the texture slot that it takes. A call of two
-/// pictures reads both at every pixel: where either side is wide, only the first slot is shared.
+/// pictures reads both at every pixel: where either side is a wide picture, only the first slot is shared.
 std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next, bool anyWide) {
     if (call.mesh || call.material != next.material || !SameClip(call.placement.clip, next.placement.clip)) return {};
     const Texture* texture = next.textures[0];
@@ -31,7 +31,7 @@ std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next, boo
     return {};
 }
 
-/// Whether corners seen through `worldToClip` cover more than a quarter of the view.
+/// Whether corners seen through `worldToClip` cover nearly all of the view, as a backdrop does.
 bool IsWide(std::span<const Vertex> corners, const Mat4& worldToClip) {
     Vec2 low(1), high(-1);
     for (const Vertex& corner : corners) {
@@ -42,7 +42,7 @@ bool IsWide(std::span<const Vertex> corners, const Mat4& worldToClip) {
         high = glm::max(high, at);
     }
     const Vec2 size = glm::max(high - low, Vec2(0));
-    return size.x * size.y > 1;  // the view spans 2 x 2
+    return size.x * size.y > 3.6f;  // the view spans 2 x 2
 }
 
 Vec4 VertexColor(const Color& color, bool grey) {
@@ -125,7 +125,7 @@ uint32_t DrawList::AddBatch(const Batch& batch, std::span<const BatchVertex> cor
                     .material = batch.material,
                     .textures = {batch.texture},
                     .placement = batch.placement};
-    const bool wide = !batch.material && IsWide(std::span(vertices).subspan(base), worldToClip);
+    const bool wide = batch.texture && !batch.material && IsWide(std::span(vertices).subspan(base), worldToClip);
     AddEntry({call, base, uint32_t(corners.size()), wide}, batch.sortPoint);
     return base;
 }

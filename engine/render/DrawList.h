@@ -92,7 +92,7 @@ private:
         Call call;
         uint32_t firstVertex = 0;
         uint32_t vertexCount = 0;
-        /// Covers so much of the view that reading a second picture at each of its pixels costs more than a call.
+        /// Covers nearly all of the view, where reading a second picture at each pixel costs more than a call.
         bool wide = false;
     };
     struct SortKey {
