@@ -23,6 +23,7 @@
 #include "hud/UserUI.h"
 #include "tools/drive/Driver.h"
 #include "ui/TipMgr.h"
+#include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/UserMgr.h"
@@ -222,6 +223,35 @@ TEST_F(InGame, EachPlaceShowsItsOwnButtons) {
         for (const auto& [name, shown] : buttons)
             EXPECT_EQ(Part(name).ActiveSelf(), shown[column]) << name << " in " << NameOf(place);
     }
+}
+
+TEST_F(InGame, TheOnlinePackageOfItsChannelPaysOnATapAndCountsDownToTheNext) {
+    TsCfgMgr::i().tsCfgData.strPlatCode = "2301";
+    hud->EnterGame();
+    driver.Run(R"(
+        until sprite MainUI/btnOnlinePackage/icon time02
+        expect text MainUI/lblOnlinePackageTimeLeft is 0秒
+        tap MainUI/btnOnlinePackage
+        expect requests 1 user 25
+        expect text TipUI @GET_SOME_ITEM
+        expect text TipUI 200
+        expect sprite MainUI/btnOnlinePackage/icon time01
+        tap TipUI/btnOK
+        wait 3
+        expect text MainUI/lblOnlinePackageTimeLeft 14分5
+        tap MainUI/btnOnlinePackage
+        expect requests 1 user 25)");
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    const int kibble = BagMgr::i().GetItemNumByItemId("20100101");
+    driver.Run("skip 15m");
+    me->onlineLeftSenconds = 1;
+    driver.Run(R"(
+        until sprite MainUI/btnOnlinePackage/icon time02
+        tap MainUI/btnOnlinePackage
+        expect requests 2 user 25
+        expect text TipUI name:20100101)");
+    EXPECT_EQ(BagMgr::i().GetItemNumByItemId("20100101"), kibble + 1);
+    TsCfgMgr::i().tsCfgData.strPlatCode.clear();
 }
 
 TEST_F(InGame, TheRatingPromptWaitsForAThirdDayInARow) {

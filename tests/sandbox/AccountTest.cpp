@@ -99,4 +99,32 @@ TEST_F(Accounts, TheTradePasswordIsChangedOnlyWithTheOldOne) {
     EXPECT_EQ(RetType(Call("user", 24, {{"trade_pwd", "222222"}, {"old_pwd", "111111"}})), 0);
 }
 
+TEST_F(Accounts, OnlinePackagesComeInTurnAsTheirWaitsRunOutAndStartAgainAtEachLogin) {
+    constexpr int NotDue = 7;
+    const int id = Register("phone");
+    LogIn("phone");
+    Control("set gold 0");
+    const auto claim = [&] { return CallAs(id, "user", 25); };
+    const Json first = claim();
+    EXPECT_EQ(Int(first["money_data"], "add_game_money"), 200);
+    EXPECT_EQ(Int(first["money_data"], "game_money"), 200);
+
+    const std::vector<std::pair<Time, const char*>> later = {
+        {900, "bag_data"}, {1800, "money_data"}, {3600, "money_data"}, {7200, "money_data"}};
+    for (const auto& [wait, prize] : later) {
+        now = now + static_cast<double>(wait - 10);
+        EXPECT_EQ(RetType(claim()), NotDue) << wait;
+        now = now + 10.;
+        const Json granted = claim();
+        EXPECT_EQ(RetType(granted), 0) << wait;
+        EXPECT_TRUE(granted.contains(prize)) << wait;
+    }
+    now = now + static_cast<double>(Day);
+    EXPECT_EQ(RetType(claim()), NotDue) << "five a login";
+
+    LogIn("phone");
+    EXPECT_EQ(Int(claim()["money_data"], "add_game_money"), 200);
+    EXPECT_EQ(RetType(claim()), NotDue);
+}
+
 }  // namespace sandbox

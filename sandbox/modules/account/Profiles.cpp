@@ -1,11 +1,12 @@
 // "user": the players' records, visits, the profile and the trade password.
 #include "sandbox/modules/account/Credentials.h"
+#include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/pets/Pets.h"
 
 namespace sandbox {
 namespace {
 
-enum RetType { WrongOldPassword = 2, UnknownCode = 5, CodeUsed };
+enum RetType { WrongOldPassword = 2, UnknownCode = 5, CodeUsed, PackageNotDue };
 
 constexpr int LongestName = 24, LongestSign = 100;
 constexpr char WelcomeCode[] = "WOOF";
@@ -84,6 +85,43 @@ void RedeemCode(Request& r) {
     r.SendUserData();
 }
 
+/// The packages for time spent online, in the order of one login: each is due so many seconds after the one before.
+struct OnlinePackage {
+    Time wait;
+    int gold, boundBones;
+    const char* item;
+};
+constexpr std::array<OnlinePackage, 5> OnlinePackages = {{
+    {0, 200, 0, nullptr},
+    {900, 0, 0, "20100101"},
+    {1800, 0, 2, nullptr},
+    {3600, 500, 0, nullptr},
+    {7200, 0, 5, nullptr},
+}};
+/// The client counts the wait down in whole seconds of its own.
+constexpr Time OnlineSlack = 5;
+
+/// The client starts the packages again at each login, and so does the count here.
+void ClaimOnlinePackage(Request& r) {
+    Json& claims = r.Me().Doc("online_package");
+    if (Long(claims, "time") < Long(Account(r.Me()), "last_login")) claims["count"] = 0;
+    const int count = Int(claims, "count");
+    Require(count < std::ssize(OnlinePackages), PackageNotDue);
+    const OnlinePackage& package = OnlinePackages[count];
+    Require(r.Now() - Long(claims, "time") + OnlineSlack >= package.wait, PackageNotDue);
+    claims.update({{"count", count + 1}, {"time", r.Now()}});
+
+    if (package.gold > 0) {
+        r.Me().AddGold(package.gold);
+        r.reply["money_data"]["add_game_money"] = package.gold;
+    }
+    if (package.boundBones > 0) {
+        r.Me().AddBoundBones(package.boundBones);
+        r.reply["money_data"]["add_bind_money"] = package.boundBones;
+    }
+    if (package.item) r.reply["bag_data"] = Grant(r.Me(), package.item);
+}
+
 /// The client compares digests itself, so the record holds a plain MD5.
 void SetTradePassword(Request& r) {
     Json& extras = r.Me().Extras();
@@ -106,7 +144,7 @@ void AddProfiles(Registry& add) {
     add.Command("user", 24, SetTradePassword);
     add.Command("user", 26, [](Request& r) { SendHousehold(r, r.UserIn("t_user_id")); });
     // "user" 12, 13, 18 and 19, the VIP prizes and the mirror's plays, are in modules/activities/Vip.cpp.
-    // TODO(activities): "user" 25: online packages
+    add.Command("user", 25, ClaimOnlinePackage);
 }
 
 }  // namespace sandbox

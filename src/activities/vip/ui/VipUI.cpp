@@ -255,46 +255,54 @@ void VipUI::ShowPackage(const BagItem& item) {
 
 // ---- The daily gifts
 
-void VipUI::AddEnergy() {
-    if (!Me() || Me()->ExtremeVIP() < 1) return SetVipType(E_TIP_UPD_VIP);
-    if (Me()->IsGotVipEnergy() || bClickGotEnergy) return;
+/// Both gifts are the card's, taken once a day, one request at a time.
+bool VipUI::MayClaim(bool (UserData::*taken)() const, bool pending) {
+    if (!Me() || Me()->ExtremeVIP() < 1) {
+        SetVipType(E_TIP_UPD_VIP);
+        return false;
+    }
+    return !((*Me()).*taken)() && !pending;
+}
+
+void VipUI::SendClaim(const char* cmd, bool& pending, void (VipUI::*answer)(BaseDto&)) {
     const auto dto = GetDto<UserDto>();
-    dto->cmd = UserConst::CMD_GET_DAILY_POWER;
-    dto->uiCallback = Callback(&VipUI::GotEnergyCallBack);
+    dto->cmd = cmd;
+    dto->uiCallback = Callback(answer);
     GetLogic<UserLogic>().SendGetVipPrize(dto);
-    bClickGotEnergy = true;
+    pending = true;
+}
+
+/// A refused claim stays claimable, in the window and in the record.
+bool VipUI::Granted(const BaseDto& dto, bool& pending) {
+    if (!dto.IsSuccess()) pending = false;
+    return dto.IsSuccess();
+}
+
+void VipUI::AddEnergy() {
+    if (MayClaim(&UserData::IsGotVipEnergy, bClickGotEnergy))
+        SendClaim(UserConst::CMD_GET_DAILY_POWER, bClickGotEnergy, &VipUI::GotEnergyCallBack);
 }
 
 void VipUI::GotEnergyCallBack(BaseDto& dto) {
-    // A refused claim stays claimable, in the window and in the record.
-    if (!dto.IsSuccess()) {
-        bClickGotEnergy = false;
-        return InitSuperUI();
+    if (Granted(dto, bClickGotEnergy)) {
+        VipMgr::i().SetGetEnergy();
+        if (Me()) Me()->nIsGotVipEnergy = UserConst::DAILY_POWER_YES;
     }
-    VipMgr::i().SetGetEnergy();
-    if (Me()) Me()->nIsGotVipEnergy = UserConst::DAILY_POWER_YES;
     InitSuperUI();
 }
 
 void VipUI::OpenGiftBag() {
-    if (!Me() || Me()->ExtremeVIP() < 1) return SetVipType(E_TIP_UPD_VIP);
-    if (Me()->IsOpenedVipPackage() || bIsClickGiftBag) return;
+    if (!MayClaim(&UserData::IsOpenedVipPackage, bIsClickGiftBag)) return;
     if (!BagMgr::i().IsHasSpace(VipMgr::GIFT_PACKAGE, 1))
         return TipMgr::i().Alert("", LocalLang::BAG_NO_MORE_SPACE, LocalLang::CONFIRM);
-    const auto dto = GetDto<UserDto>();
-    dto->cmd = UserConst::CMD_VIP_DAILY_PACKAGE;
-    dto->uiCallback = Callback(&VipUI::GotPrizeCallBack);
-    GetLogic<UserLogic>().SendGetVipPrize(dto);
-    bIsClickGiftBag = true;
+    SendClaim(UserConst::CMD_VIP_DAILY_PACKAGE, bIsClickGiftBag, &VipUI::GotPrizeCallBack);
 }
 
 void VipUI::GotPrizeCallBack(BaseDto& dto) {
-    if (!dto.IsSuccess()) {
-        bIsClickGiftBag = false;
-        return InitSuperUI();
+    if (Granted(dto, bIsClickGiftBag)) {
+        VipMgr::i().SetGetPackage();
+        if (Me()) Me()->nIsOpenedVipPackage = UserConst::VIP_DAILY_PACKAGE_GET;
     }
-    VipMgr::i().SetGetPackage();
-    if (Me()) Me()->nIsOpenedVipPackage = UserConst::VIP_DAILY_PACKAGE_GET;
     InitSuperUI();
 }
 

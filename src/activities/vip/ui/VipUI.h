@@ -11,6 +11,7 @@
 namespace tamsel {
 
 class BagItem;
+class UserData;
 
 class VipNormalUIItemAttr final : public TsWrapItemAttr {
 public:
@@ -77,6 +78,9 @@ private:
     void BuySvipCallBack(BaseDto& dto);
     void OpenUdpUI();
     void OpenNextPrivilege();
+    bool MayClaim(bool (UserData::*taken)() const, bool pending);
+    void SendClaim(const char* cmd, bool& pending, void (VipUI::*answer)(BaseDto&));
+    static bool Granted(const BaseDto& dto, bool& pending);
     void AddEnergy();
     void GotEnergyCallBack(BaseDto& dto);
     void OpenGiftBag();
