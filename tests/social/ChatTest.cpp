@@ -110,9 +110,10 @@ TEST(ChatTables, FacesAndBubbleStyles) {
 
 class ChatLog : public testing::Test {
 protected:
+    /// The window alone, as a room's scene opens it.
     ChatLog() {
-        driver.Run("include parts/new-player.drive\nchat-room");
-        chat = ChatUI::i();
+        driver.Run("include parts/new-player.drive");
+        chat = ChatUI::AddUI();
     }
     void Add(int from, int to) {
         for (int n = from; n <= to; ++n) chat->AddText(maple, fmt::format("line{}.", n), true);

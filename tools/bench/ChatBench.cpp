@@ -42,7 +42,7 @@ double LateAgainstEarly(const UserData& sender) {
 
 BENCH(ChatLog) {
     drive::Driver driver;
-    driver.Run("include parts/new-player.drive\nchat-room\nwait 1");
+    driver.Run("include parts/new-player.drive\nwait 1");
     UserData sender;
     sender.m_NickName = "Maple";
     std::vector<double> ratios;

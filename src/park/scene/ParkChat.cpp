@@ -154,7 +154,7 @@ void Park::OnChatMsgArrive(ChatDto& dto) {
 
 void Park::OnRecordMsgArrive(ChatDto& dto) {
     // The clip holds ten seconds at most; a longer message is cut there.
-    const Ptr<engine::AudioClip> clip = ChatAction::MakeClip(dto.data, {});
+    const Ptr<engine::AudioClip> clip = ChatAction::MakeClip(dto.data, dto.file);
     const std::string id = std::to_string(dto.userId);
     const Ref<NNPetAI> dog = ins ? ins->GetUserDogAi(id) : nullptr;
     if (!dog) return;
