@@ -18,16 +18,6 @@ namespace tamsel {
 namespace {
 
 constexpr float StepFactor = 7, StartShare = 0.4f, MoveShare = 0.6f;
-constexpr char PlaceUnitName[] = "Unit";
-
-/// A place carries its collider itself, and stands in a platform's list of places.
-Ref<BeautyItem> Place(const Node& node) {
-    const Ref<Node> list = node.Parent();
-    const Ref<Node> unit = list ? list->Parent() : nullptr;
-    if (!unit || unit->Name().find(PlaceUnitName) == std::string::npos) return nullptr;
-    return node.GetComponent<BeautyItem>();
-}
-
 void HideCard() {
     if (const Ref<BeautyUI> window = BeautyUI::i()) window->HideBeautyInfo();
 }
@@ -40,13 +30,8 @@ float BeautyFG::FPARAM() {
     return Constants::screenWidth() / 4.5f;
 }
 
-float BeautyFG::StepAt(float screenX) {
-    const int half = static_cast<int>(Constants::screenWidth()) / 2;
-    return static_cast<float>(half - static_cast<int>(screenX)) / FPARAM();
-}
-
 void BeautyFG::Awake() {
-    TsBaseFG::Awake();
+    WalkFG::Awake();
     instance = this;
 }
 
@@ -58,19 +43,6 @@ void BeautyFG::Start() {
 
 void BeautyFG::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-}
-
-void BeautyFG::CheckEnable() {
-    TsBaseFG::CheckEnable();
-    const Node& node = GetNode();
-    if (node.GetComponent<ScreenRaycaster>() && node.GetComponent<FingerDetector>()) return;
-    DebugTool::LogWarning("缺少必须组件，无法启动");
-    Disable();
-}
-
-void BeautyFG::SetStep(float d) {
-    fVelocity = StepFactor * d;
-    IsHeadingRight = fVelocity <= 0;
 }
 
 void BeautyFG::OnFingerDownImpl(const FingerEvent& e) {
@@ -85,21 +57,21 @@ void BeautyFG::OnFingerDownImpl(const FingerEvent& e) {
     if (isMoving) return;
     isMoving = true;
     const float d = StepAt(e.position.x);
-    SetStep(d);
+    SetFVelocity(StepFactor * d);
     BeautyMgr::i().CallOnStartMove(d * StartShare);
 }
 
 void BeautyFG::OnFingerMoveImpl(const FingerMotionEvent& e) {
     if (!isMoving) return;
     const float d = StepAt(e.position.x);
-    SetStep(d);
+    SetFVelocity(StepFactor * d);
     BeautyMgr::i().CallOnMoving(d * MoveShare);
 }
 
 void BeautyFG::OnFingerUpImpl(const FingerEvent& e) {
     DebugTool::Log("[BeautyFG.OnFingerUp]");
     if (hDownTf && e.selection == hDownTf)
-        if (const Ref<BeautyItem> place = Place(*hDownTf)) place->SetDataAndShow(hDownTf->Position());
+        if (const Ref<BeautyItem> place = PlaceInUnit<BeautyItem>(*hDownTf)) place->SetDataAndShow(hDownTf->Position());
     if (isMoving) {
         isMoving = false;
         if (const Ref<BeautyScene> scene = BeautyScene::i(); scene && scene->m_curAI)

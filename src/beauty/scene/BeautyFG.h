@@ -3,32 +3,20 @@
 #pragma once
 
 #include "common/Engine.h"
-#include "game/TsBaseFG.h"
+#include "game/WalkFG.h"
 
 namespace tamsel {
 
-class BeautyFG final : public TsBaseFG {
+class BeautyFG final : public WalkFG {
 public:
     /// The middle band of the screen, in viewport x, in which an entry is the current one.
     static constexpr float F_SCR_LEFT = 0.4f, F_SCR_RIGHT = 0.6f;
     /// The screen's width in pixels over 4.5.
     static float FPARAM();
     /// The walk's step of a finger at that screen x, before the factor of 7: positive left of the middle.
-    static float StepAt(float screenX);
+    static float StepAt(float screenX) { return LeftOfMiddle(screenX, FPARAM()); }
 
     static Ref<BeautyFG> i() { return instance; }
-
-    void CheckEnable() override;
-
-    bool IsMoving() const { return isMoving; }
-    float FVelocity() const { return fVelocity; }
-
-    bool isMoving = false;
-    float fVelocity = 0;
-    /// Toward higher numbers; a velocity of 0 counts as this way.
-    bool IsHeadingRight = true;
-    bool CanHeadRight = true, CanHeadLeft = true;
-    Ref<Node> hDownTf;
 
 protected:
     void OnFingerUpImpl(const FingerEvent& e) override;
@@ -39,8 +27,6 @@ private:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-    void SetStep(float d);
 
     static inline Ref<BeautyFG> instance;
 };

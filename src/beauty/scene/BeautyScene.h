@@ -35,8 +35,6 @@ public:
     static constexpr Vec3 beautyPetStartPos{400, 70, -320};
     static constexpr float ContestantScale = 2.6f, MyPetScale = 1.3f;
     static constexpr Vec3 MyPetPosition{400, 0, -20}, MyPetEuler{0, -90, 0};
-    /// The facings of the player's dog walking toward lower numbers, and toward higher ones.
-    static constexpr Vec3 vLeft{0, 90, 0}, vRight{0, 270, 0};
     static constexpr char MyPetName[] = "Beauty_Pet";
     /// A platform is moved ahead once the dog is this far from it.
     static constexpr float RecycleDistance = 1.5f * PLATFORM_INTERVAL;

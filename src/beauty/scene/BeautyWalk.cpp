@@ -4,6 +4,7 @@
 #include "beauty/BeautyMgr.h"
 #include "beauty/scene/BeautyScene.h"
 #include "beauty/ui/BeautyUI.h"
+#include "game/WalkFG.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "ui/WaitUI.h"
@@ -25,8 +26,7 @@ float WalkRate(float v) {
 /// Faces the way the dog goes: positive speeds go toward lower numbers.
 void Face(float v) {
     const Ref<BeautyScene> scene = BeautyScene::i();
-    if (v == 0 || !scene || !scene->m_curPet) return;
-    scene->m_curPet->SetLocalEuler(v > 0 ? BeautyScene::vLeft : BeautyScene::vRight);
+    if (scene && scene->m_curPet) WalkFG::FaceTheWay(*scene->m_curPet, v);
 }
 
 Ref<NNPetAI> MyMind() {

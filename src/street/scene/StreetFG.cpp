@@ -25,20 +25,10 @@
 namespace tamsel {
 namespace {
 
-constexpr char PlaceUnitName[] = "Unit";
-
 /// The touch component of a dog's collider, if the node has one.
 Ref<ItemBaseFG> PetTouch(const Node& node) {
     const Ref<ItemBaseFG> touch = node.GetComponent<ItemBaseFG>();
     return touch && touch->GetKey() == "pet" ? touch : nullptr;
-}
-
-/// A house place carries its collider itself, and stands in a unit's list of places.
-Ref<ZoneItem> HousePlace(const Node& node) {
-    const Ref<Node> list = node.Parent();
-    const Ref<Node> unit = list ? list->Parent() : nullptr;
-    if (!unit || unit->Name().find(PlaceUnitName) == std::string::npos) return nullptr;
-    return node.GetComponent<ZoneItem>();
 }
 
 bool IsMarker(const Node& node) {
@@ -53,18 +43,8 @@ float StreetFG::FPARAM() {
     return Constants::screenWidth();
 }
 
-float StreetFG::VelocityAt(float screenX) {
-    const int half = static_cast<int>(Constants::screenWidth()) / 2;
-    return static_cast<float>(half - static_cast<int>(screenX)) / FPARAM();
-}
-
-void StreetFG::SetFVelocity(float velocity) {
-    fVelocity = velocity;
-    IsHeadingRight = velocity <= 0;
-}
-
 void StreetFG::Awake() {
-    TsBaseFG::Awake();
+    WalkFG::Awake();
     instance = this;
 }
 
@@ -76,13 +56,6 @@ void StreetFG::Start() {
 
 void StreetFG::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-}
-
-void StreetFG::CheckEnable() {
-    TsBaseFG::CheckEnable();
-    const Node& node = GetNode();
-    if (node.GetComponent<ScreenRaycaster>() && node.GetComponent<FingerDetector>()) return;
-    Disable();
 }
 
 Ref<Node> StreetFG::MarkerUnder(Vec2 screenPoint) const {
@@ -149,7 +122,7 @@ void StreetFG::TapDown(const Ref<Node>& hit) {
     if (const Ref<QuestionMark> mark = down->GetComponentInParent<QuestionMark>()) return mark->OnTap();
     if (const Ref<TreasureCase> treasure = down->GetComponentInParent<TreasureCase>()) return treasure->OnTap();
     if (hit != down) return;
-    if (const Ref<ZoneItem> place = HousePlace(*down)) {
+    if (const Ref<ZoneItem> place = PlaceInUnit<ZoneItem>(*down)) {
         const float x = m_MainCamera ? m_MainCamera->WorldToViewport(down->Position()).x : 0.5f;
         return place->OnPoint(std::clamp(x, F_SCR_LEFT, F_SCR_RIGHT) * Constants::screenWidth());
     }

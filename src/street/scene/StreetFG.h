@@ -3,11 +3,11 @@
 #pragma once
 
 #include "common/Engine.h"
-#include "game/TsBaseFG.h"
+#include "game/WalkFG.h"
 
 namespace tamsel {
 
-class StreetFG final : public TsBaseFG {
+class StreetFG final : public WalkFG {
 public:
     /// The middle band of the screen, in viewport x, in which a house is the current one.
     static constexpr float F_SCR_LEFT = 0.04f, F_SCR_RIGHT = 0.96f;
@@ -16,22 +16,8 @@ public:
 
     static Ref<StreetFG> i() { return instance; }
 
-    void CheckEnable() override;
-
-    bool IsMoving() const { return isMoving; }
-    float FVelocity() const { return fVelocity; }
-    /// Also sets the heading: a velocity of 0 or less heads right, toward higher plates.
-    void SetFVelocity(float velocity);
     /// The velocity of a finger at that screen x: positive left of the middle, about 0.5 at the edge.
-    static float VelocityAt(float screenX);
-    /// Whether the street may move in the heading's direction.
-    bool CanMove() const { return IsHeadingRight ? CanHeadRight : CanHeadLeft; }
-
-    bool isMoving = false;
-    float fVelocity = 0;
-    bool IsHeadingRight = true;
-    bool CanHeadRight = true, CanHeadLeft = true;
-    Ref<Node> hDownTf;
+    static float VelocityAt(float screenX) { return LeftOfMiddle(screenX, FPARAM()); }
 
 protected:
     void OnFingerUpImpl(const FingerEvent& e) override;

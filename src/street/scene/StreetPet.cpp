@@ -10,9 +10,7 @@ REGISTER_COMPONENT(StreetPet);
 
 void StreetPet::Run1(float speed) {
     m_speed = speed;
-    if (speed == 0) return;
-    const Ref<Node> pet = m_tfPet ? m_tfPet : Ref<Node>(&GetNode());
-    pet->SetLocalEuler(speed > 0 ? vLeft : vRight);
+    WalkFG::FaceTheWay(m_tfPet ? *m_tfPet : GetNode(), speed);
 }
 
 void StreetPet::SetData(Ptr<UserData> user, Ptr<PetData> pet) {

@@ -4,6 +4,7 @@
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "game/WalkFG.h"
 
 namespace tamsel {
 
@@ -13,7 +14,7 @@ class UserData;
 class StreetPet final : public Component {
 public:
     /// The facings of a dog walking toward lower plates, and toward higher ones.
-    static constexpr Vec3 vLeft{0, 90, 0}, vRight{0, 270, 0};
+    static constexpr Vec3 vLeft = WalkFG::vLeft, vRight = WalkFG::vRight;
 
     /// Sets the speed, and for a dog that walks, its facing.
     void Run1(float speed);
