@@ -61,6 +61,7 @@ void AddPlayers(Registry& add) {
     add.Control("set power", "amount", [](Request& r) { r.Me().Extras()["power"] = r.Int("amount", 0); });
     add.Control("set user", "key value", SetRecordKey);
     add.Control("show user", "", Show);
+    add.Control("room", "", [](Request& r) { r.reply = {{"room", r.RoomOf(r.CallerId())}}; });
 }
 
 }  // namespace sandbox

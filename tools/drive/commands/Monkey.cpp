@@ -9,6 +9,7 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Targets.h"
 #include "tools/drive/commands/Holdings.h"
+#include "tools/drive/commands/HostilePeer.h"
 #include "ui/UIParent.h"
 
 namespace drive {
@@ -105,6 +106,7 @@ struct Spree {
     int touches = 0;
     double flaky = 0;      ///< The share of replies that the sandbox spoils meanwhile.
     int patience = 800;    ///< So many touches with the same windows open are a dead end.
+    bool hostile = false;  ///< A peer in the player's room sends what no game would.
     bool resumed = false;  ///< The game had quit, and this process goes on from the holdings noted then.
 
     explicit Spree(Args& args) : touches(args.Int()) {
@@ -113,6 +115,8 @@ struct Spree {
                 flaky = args.Float();
             else if (args.Take("patience"))
                 patience = args.Int();
+            else if (args.Take("hostile"))
+                hostile = true;
             else if (args.Take("resumed"))
                 resumed = true;
             else
@@ -124,6 +128,7 @@ struct Spree {
         std::vector<std::string> words{"monkey", std::to_string(touches - done)};
         if (flaky > 0) words.insert(words.end(), {"flaky", fmt::format("{}", flaky)});
         words.insert(words.end(), {"patience", std::to_string(patience)});
+        if (hostile) words.push_back("hostile");
         if (compared) words.push_back("resumed");
         return words;
     }
@@ -143,11 +148,14 @@ void Resume(Driver& driver) {
 /// Plays until the touches are spent or the game quits, and returns how many were.
 int Play(Driver& driver, const Spree& spree) {
     Monkey monkey(driver);
+    std::optional<HostilePeer> peer;
+    if (spree.hostile) peer.emplace(driver, driver.setup.launch.seed.value_or(0) + Time::Frame());
     std::string windows = OpenWindows();
     int touch = 0, sameSince = 0;
     while (touch < spree.touches && !Engine::Current().HasQuit()) {
         monkey.Act();
         ++touch;
+        if (peer && touch % 3 == 0) peer->Act();
         try {
             driver.CheckFaults();
         } catch (const Error& error) {
@@ -160,6 +168,7 @@ int Play(Driver& driver, const Spree& spree) {
             throw Error("touch {}: stuck for {} touches among {}", touch, spree.patience, windows);
         }
     }
+    if (peer) fmt::print("hostile peer: {} messages over {} connections\n", peer->Sent(), peer->Connections());
     return touch;
 }
 
@@ -171,9 +180,10 @@ void Calm(Driver& driver) {
     driver.CheckFaults();
 }
 
-DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>]",
-              "random taps, drags and words on whatever is there; a quit is followed by a restart and a check that "
-              "money and bag are as they were, and so many touches with the same windows open fail [800]") {
+DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>] [hostile]",
+              "random taps, drags and words on whatever is there, with a hostile peer in the player's room if asked; a "
+              "quit is followed by a restart and a check that money and bag are as they were, and so many touches "
+              "with the same windows open fail [800]") {
     const Spree spree(args);
     driver.Step();
     if (spree.resumed) Resume(driver);
