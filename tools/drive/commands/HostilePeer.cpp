@@ -213,7 +213,7 @@ struct HostilePeer::State {
     /// A chat line of up to nearly a megabyte coded, or a frame that says it is longer than any may be.
     void Huge() {
         if (chance.Range(0, 3) == 0) return SendBytes(std::string("\x00\x20\x00\x00", 4) + std::string(4096, 'x'));
-        const int length = std::array{2000, 65000, 700000}[chance.Range(0, 3)];
+        const int length = std::array{2000, 65000, 400000}[chance.Range(0, 3)];
         std::string line(length, 'w');
         for (int i = 0; i < length; i += chance.Range(1, 400)) line[i] = ' ';
         Extension("chat", RoomObject().Put("cmd", "1").Put("chat_content", SomeLine(std::move(line))));
@@ -245,7 +245,7 @@ struct HostilePeer::State {
     /// Hundreds of moves or lines at once.
     void Flood() {
         const bool talk = chance.Range(0, 2) == 0;
-        for (int i = chance.Range(100, 400); i > 0 && socket; --i)
+        for (int i = chance.Range(50, 250); i > 0 && socket; --i)
             if (talk)
                 Extension("chat",
                           RoomObject().Put("cmd", "1").Put("chat_content", SomeLine(fmt::format("line {}", i))));

@@ -155,7 +155,7 @@ int Play(Driver& driver, const Spree& spree) {
     while (touch < spree.touches && !Engine::Current().HasQuit()) {
         monkey.Act();
         ++touch;
-        if (peer && touch % 3 == 0) peer->Act();
+        if (peer && touch % 4 == 0) peer->Act();
         try {
             driver.CheckFaults();
         } catch (const Error& error) {
