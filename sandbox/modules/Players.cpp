@@ -18,6 +18,14 @@ void NewAccount(Request& r) {
     r.reply = {{"user_id", user.id}, {"login_rand", r.LogIn(user)}};
 }
 
+/// Another logged-in player, such as a client of the room server in a test, while the controls go on acting on the
+/// player who logged in last.
+void AccountAside(Request& r) {
+    const int latest = LatestLogin(r);
+    NewAccount(r);
+    r.Doc("logins")["latest"] = latest;
+}
+
 /// Ends the player's present login, as a second device would.
 void LogInAgain(Request& r) {
     r.reply = {{"user_id", r.Me().id}, {"login_rand", r.LogIn(r.Me())}};
@@ -53,6 +61,7 @@ void Show(Request& r) {
 void AddPlayers(Registry& add) {
     add.onNewDay += ResetDailyCounters;
     add.Control("account", "[name]", NewAccount);
+    add.Control("account aside", "[name]", AccountAside);
     add.Control("login", "", LogInAgain);
     add.Control("set gold", "amount", SetMoney("game_money"));
     add.Control("set bones", "amount", SetBones);
@@ -61,7 +70,7 @@ void AddPlayers(Registry& add) {
     add.Control("set power", "amount", [](Request& r) { r.Me().Extras()["power"] = r.Int("amount", 0); });
     add.Control("set user", "key value", SetRecordKey);
     add.Control("show user", "", Show);
-    add.Control("room", "", [](Request& r) { r.reply = {{"room", r.RoomOf(r.CallerId())}}; });
+    add.Control("room name", "", [](Request& r) { r.reply = {{"room", r.RoomOf(r.CallerId())}}; });
 }
 
 }  // namespace sandbox

@@ -30,9 +30,10 @@ using engine::RoomValue;
 
 /// The park's room commands, and some that are not.
 constexpr std::array ParkCommands{"2", "3", "4", "5", "7", "8", "9", "10", "13", "14", "99", "-1", "abc", ""};
-constexpr std::array Fields{"user_id",   "t_user_id", "pets_id",      "position",     "cloth",   "on_cloth",
-                            "off_cloth", "item_id",   "facilities_id", "bubble_type", "firework_id", "inter_cmd",
-                            "inter_value", "chat_content", "face_id", "record_file", "record_data_len", "req_id"};
+constexpr std::array Fields{"user_id",     "t_user_id",       "pets_id",     "position",      "cloth",
+                            "on_cloth",    "off_cloth",       "item_id",     "facilities_id", "bubble_type",
+                            "firework_id", "inter_cmd",       "inter_value", "chat_content",  "face_id",
+                            "record_file", "record_data_len", "req_id"};
 constexpr std::array Texts{"",
                            "1e30,0,1e30",
                            "-99999,0,99999",
@@ -69,12 +70,13 @@ struct HostilePeer::State {
 
     bool Connect() {
         if (userId.empty()) {
-            const std::string account = Server().Control({"account", "Mallory"});
+            const std::string account = Server().Control({"account", "aside", "Mallory"});
             userId = Match(account, R"("user_id"\s*:\s*"?(\d+))");
             loginRand = Match(account, R"("login_rand"\s*:\s*"?(\d+))");
             if (userId.empty()) return false;
             // With a dog of its own it is a member of the room whom the player's game shows and listens to.
-            petId = Match(Server().Control({"as", userId, "pet", "add", "husky", "Mallory"}), R"("pets_id"\s*:\s*"?(\d+))");
+            petId =
+                Match(Server().Control({"as", userId, "pet", "add", "husky", "Mallory"}), R"("pets_id"\s*:\s*"?(\d+))");
         }
         engine::Descriptor made(::socket(AF_INET, SOCK_STREAM, 0));
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Server().RoomPort()))};
@@ -129,7 +131,8 @@ struct HostilePeer::State {
     void Follow() {
         const int player = tamsel::UserMgr::i().MyUserId();
         if (player == 0) return;
-        const std::string now = Match(Server().Control({"as", std::to_string(player), "room"}), R"re("room"\s*:\s*"([^"]*)")re");
+        const std::string now =
+            Match(Server().Control({"as", std::to_string(player), "room", "name"}), R"re("room"\s*:\s*"([^"]*)")re");
         if (now.empty() || now == room) return;
         room = now;
         Send(RoomObject().Put("op", "join").Put("room", room).Put("password", ""));
@@ -144,7 +147,9 @@ struct HostilePeer::State {
 
     std::string SomeText() { return Texts[chance.Range(0, std::ssize(Texts))]; }
     /// What a player typed travels coded, so a line that is coded reaches the other players' screens.
-    std::string SomeLine(std::string text) { return chance.Range(0, 2) ? tamsel::CommonUtils::Base64Encode(text) : text; }
+    std::string SomeLine(std::string text) {
+        return chance.Range(0, 2) ? tamsel::CommonUtils::Base64Encode(text) : text;
+    }
 
     RoomValue SomeValue() {
         switch (chance.Range(0, 9)) {
@@ -192,7 +197,8 @@ struct HostilePeer::State {
                                              .Put("inter_cmd", text)
                                              .Put("inter_value", "2147483647")
                                              .Put("item_id", SomeText()));
-            case 6: return Extension("park", RoomObject().Put("cmd", "4").Put("pets_id", SomeText()).Put("cloth", text));
+            case 6:
+                return Extension("park", RoomObject().Put("cmd", "4").Put("pets_id", SomeText()).Put("cloth", text));
             default: return Extension("park", RoomObject().Put("cmd", "9").Put("bubble_type", SomeText()));
         }
     }
@@ -259,13 +265,20 @@ struct HostilePeer::State {
         Drain();
         if (!socket && !Connect()) return;
         if (acts++ % 20 == 0) Follow();
-        const std::array<void (State::*)(), 7> mischief{&State::WrongTypes, &State::Nonsense, &State::AnotherUsersId,
-                                                        &State::Huge,       &State::Truncated, &State::Unknown,
-                                                        &State::Flood};
-        // Floods, huge frames and broken streams now and then; the rest often.
-        const int roll = chance.Range(0, 100);
-        const int which = roll < 30 ? 0 : roll < 65 ? 1 : roll < 80 ? 2 : roll < 86 ? 5 : roll < 91 ? 3 : roll < 96 ? 4 : 6;
-        (this->*mischief[which])();
+        // Floods, huge frames and broken streams now and then, in a hundred; the rest often.
+        struct Mischief {
+            int share;
+            void (State::*act)();
+        };
+        constexpr std::array Mischiefs{
+            Mischief{30, &State::WrongTypes}, Mischief{35, &State::Nonsense}, Mischief{15, &State::AnotherUsersId},
+            Mischief{6, &State::Unknown},     Mischief{5, &State::Huge},      Mischief{5, &State::Truncated},
+            Mischief{4, &State::Flood}};
+        int roll = chance.Range(0, 100);
+        for (const auto& [share, act] : Mischiefs) {
+            if (roll < share) return (this->*act)();
+            roll -= share;
+        }
     }
 };
 
@@ -286,7 +299,8 @@ int HostilePeer::Connections() const {
 
 namespace {
 
-DRIVE_COMMAND(Hostile, "hostile <acts>", "a peer in the player's room sends that many pieces of mischief, a frame apart") {
+DRIVE_COMMAND(Hostile, "hostile <acts>",
+              "a peer in the player's room sends that many pieces of mischief, a frame apart") {
     HostilePeer peer(driver, driver.setup.launch.seed.value_or(0));
     for (int acts = args.Int(); acts > 0; --acts) {
         peer.Act();

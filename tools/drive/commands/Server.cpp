@@ -140,6 +140,24 @@ DRIVE_COMMAND(Unblock, "unblock <file>", "takes away what stands in the way and 
     if (std::filesystem::exists(AsideOf(file))) std::filesystem::rename(AsideOf(file), file);
 }
 
+DRIVE_COMMAND(Spoil, "spoil <file> <empty|truncated|random>",
+              "empties a file of the data folder, cuts it in half, or puts as many bytes of nonsense in its place") {
+    const auto file = DataFile(driver, args.Word());
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw Error("there is no file {}", file.string());
+    const std::string how = args.Word();
+    std::string spoilt;
+    if (how == "truncated") {
+        spoilt = bytes->substr(0, bytes->size() / 2);
+    } else if (how == "random") {
+        RandomStream chance(bytes->size());
+        for (size_t i = 0; i < bytes->size() + 16; ++i) spoilt += static_cast<char>(chance.Range(0, 256));
+    } else if (how != "empty") {
+        throw Error("\"{}\" is no way to spoil a file", how);
+    }
+    WriteFileAtomically(file, spoilt);
+}
+
 /// The data folder's lock, as another running copy of the game holds it.
 Descriptor rivalCopy;
 
