@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -240,23 +241,23 @@ void RaceAIScript::Jump(Racer& racer) {
     Play(racer, NAIAnimConst::ANIM_YD_JUMP, 1.2f);
 }
 
+bool RaceAIScript::Fly(Racer& racer, Vec3& at, float dt) {
+    if (!racer.inAir) return false;
+    racer.jumpSpeed += gravity * Sf;
+    at.y += racer.jumpSpeed * dt;
+    if (at.y >= RaceScene::JumpTop) racer.jumpSpeed = 0;
+    if (at.y > Ground) return false;
+    at.y = Ground;
+    racer.inAir = false;
+    return std::exchange(racer.runAnimWhenFall, true);
+}
+
 void RaceAIScript::Run(int key, Racer& racer, float dt) {
     if (racer.speed < Cap) racer.speed += dt * A;
     Vec3 at = racer.node->LocalPosition();
-    if (racer.inAir) {
-        racer.jumpSpeed += gravity * Sf;
-        at.y += racer.jumpSpeed * dt;
-        if (at.y >= RaceScene::JumpTop) racer.jumpSpeed = 0;
-        if (at.y <= Ground) {
-            at.y = Ground;
-            racer.inAir = false;
-            if (racer.runAnimWhenFall) {
-                racer.rate = Mgr::Clamp(racer.rate);
-                Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, racer.rate);
-            } else {
-                racer.runAnimWhenFall = true;
-            }
-        }
+    if (Fly(racer, at, dt)) {
+        racer.rate = Mgr::Clamp(racer.rate);
+        Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, racer.rate);
     }
     at.x += racer.speed * dt;
     racer.node->SetLocalPosition(at);
@@ -284,17 +285,7 @@ void RaceAIScript::RunBet(int key, Racer& racer, float dt) {
         Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, racer.rate);
     }
     Vec3 at = racer.node->LocalPosition();
-    if (racer.inAir) {
-        racer.jumpSpeed += gravity * Sf;
-        at.y += racer.jumpSpeed * dt;
-        if (at.y >= RaceScene::JumpTop) racer.jumpSpeed = 0;
-        if (at.y <= Ground) {
-            at.y = Ground;
-            racer.inAir = false;
-            if (racer.runAnimWhenFall) Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, racer.rate);
-            racer.runAnimWhenFall = true;
-        }
-    }
+    if (Fly(racer, at, dt)) Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, racer.rate);
     at.x = racer.bet.x;
     racer.node->SetLocalPosition(at);
     if (event == BetRun::Event::Row) ShowBetRow(key, racer, row, before);

@@ -97,6 +97,8 @@ private:
 
     void Register(int key, const Ref<Node>& node);
     void Start(int key, Racer& racer);
+    /// Moves a racer in the air along its jump; true as it lands into its run.
+    static bool Fly(Racer& racer, Vec3& at, float dt);
     void Run(int key, Racer& racer, float dt);
     void RunBet(int key, Racer& racer, float dt);
     void ShowBetRow(int key, Racer& racer, int row, float before);
