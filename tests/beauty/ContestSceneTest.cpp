@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "beauty/Beauty.h"
 #include "beauty/scene/BeautyFG.h"
@@ -104,6 +105,16 @@ TEST_F(ContestScene, TheRowEndsBeforeThePlatformWithoutEntries) {
     const float end = BeautyScene::PetX(18) + BeautyScene::RowEnd;
     EXPECT_NEAR(scene->m_curPet->LocalPosition().x, end, 25);
     touch->isMoving = false;
+}
+
+TEST_F(ContestScene, TheDogFacesTheWayItSetsOffAndKeepsItsFacingAtAStop) {
+    const Ref<Node> dog = scene->m_curPet;
+    ASSERT_TRUE(dog);
+    for (const auto& [speed, facing] :
+         {std::pair{0.5f, WalkFG::vLeft}, {0.f, WalkFG::vLeft}, {-0.1f, WalkFG::vRight}, {0.f, WalkFG::vRight}}) {
+        BeautyMgr::i().CallOnStartMove(speed);
+        EXPECT_NEAR(std::fmod(dog->LocalEuler().y + 360, 360), facing.y, 0.5f) << speed;
+    }
 }
 
 TEST_F(ContestScene, ANotchMovesTheWayBackTheFindButtonAndTheOpenFindPanel) {
