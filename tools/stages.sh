@@ -27,9 +27,12 @@ show_count() {
     [ -t 1 ] && terminal=1
     awk -v label="$label" -v terminal="$terminal" '
         match($0, /^ *\[?[0-9]+\/[0-9]+[] ]/) {
-            split(substr($0, RSTART, RLENGTH), n, /[^0-9]+/)
-            done = n[2] + 0
-            if (n[3] + 0 != total) { total = n[3] + 0; tenth = 0 }
+            count = substr($0, RSTART, RLENGTH)
+            gsub(/[^0-9\/]/, "", count)
+            split(count, n, "/")
+            done = n[1] + 0
+            if (n[2] + 0 != total) { total = n[2] + 0; tenth = 0 }
+            if (total == 0) next
             if (/\*\*\*/) failed++
             text = sprintf("%s %d/%d%s", label, done, total, failed ? ", " failed " failed" : "")
             if (terminal) { printf "\r%s", text; shown = 1 }
