@@ -5,13 +5,13 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <array>
 #include <functional>
 #include <regex>
 
-#include "common/Coding.h"
 #include "engine/core/Random.h"
 #include "engine/device/Descriptor.h"
 #include "engine/net/RoomCodec.h"
@@ -27,6 +27,9 @@ using engine::RoomArray;
 using engine::RoomBytes;
 using engine::RoomObject;
 using engine::RoomValue;
+
+/// How long the server may take to make room for the rest of a frame.
+constexpr int SendPatienceMs = 2000;
 
 /// The park's room commands, and some that are not.
 constexpr std::array ParkCommands{"2", "3", "4", "5", "7", "8", "9", "10", "13", "14", "99", "-1", "abc", ""};
@@ -102,17 +105,28 @@ struct HostilePeer::State {
         }
     }
 
+    /// Waits for room to send, reading what comes meanwhile so that the server is never kept waiting on the peer.
+    bool AwaitRoom() {
+        pollfd ends{.fd = socket.Number(), .events = POLLIN | POLLOUT};
+        while (socket && ::poll(&ends, 1, SendPatienceMs) > 0) {
+            if (ends.revents & POLLOUT) return true;
+            Drain();
+        }
+        return false;
+    }
+
     /// A frame that does not go out whole leaves the stream broken, so the connection is given up.
     void SendBytes(std::string_view bytes) {
         if (!socket) return;
         ++sent;
         while (!bytes.empty()) {
             const ssize_t put = ::send(socket.Number(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (put <= 0) {
+            if (put > 0) {
+                bytes.remove_prefix(static_cast<size_t>(put));
+            } else if (put == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !AwaitRoom()) {
                 socket = engine::Descriptor();
                 return;
             }
-            bytes.remove_prefix(static_cast<size_t>(put));
         }
     }
 
@@ -146,10 +160,6 @@ struct HostilePeer::State {
     // The mischief
 
     std::string SomeText() { return Texts[chance.Range(0, std::ssize(Texts))]; }
-    /// What a player typed travels coded, so a line that is coded reaches the other players' screens.
-    std::string SomeLine(std::string text) {
-        return chance.Range(0, 2) ? tamsel::CommonUtils::Base64Encode(text) : text;
-    }
 
     RoomValue SomeValue() {
         switch (chance.Range(0, 9)) {
@@ -181,7 +191,7 @@ struct HostilePeer::State {
         switch (chance.Range(0, 8)) {
             case 0: return Extension("park", RoomObject().Put("cmd", "7").Put("position", text));
             case 1: return Extension("park", RoomObject().Put("cmd", "8").Put("on_cloth", text).Put("off_cloth", text));
-            case 2: return Extension("chat", RoomObject().Put("cmd", "1").Put("chat_content", SomeLine(text)));
+            case 2: return Extension("chat", RoomObject().Put("cmd", "1").Put("chat_content", text));
             case 3:
                 return Extension("chat", RoomObject()
                                              .Put("cmd", "3")
@@ -216,13 +226,13 @@ struct HostilePeer::State {
                               .Put("on_cloth", "10100001"));
     }
 
-    /// A chat line of up to nearly a megabyte coded, or a frame that says it is longer than any may be.
+    /// A chat line of up to half a megabyte, or a frame that says it is longer than any may be.
     void Huge() {
         if (chance.Range(0, 3) == 0) return SendBytes(std::string("\x00\x20\x00\x00", 4) + std::string(4096, 'x'));
         const int length = std::array{2000, 65000, 400000}[chance.Range(0, 3)];
         std::string line(length, 'w');
         for (int i = 0; i < length; i += chance.Range(1, 400)) line[i] = ' ';
-        Extension("chat", RoomObject().Put("cmd", "1").Put("chat_content", SomeLine(std::move(line))));
+        Extension("chat", RoomObject().Put("cmd", "1").Put("chat_content", std::move(line)));
     }
 
     /// Half a frame, then either hanging up or the next frame on top of it.
@@ -253,8 +263,7 @@ struct HostilePeer::State {
         const bool talk = chance.Range(0, 2) == 0;
         for (int i = chance.Range(50, 250); i > 0 && socket; --i)
             if (talk)
-                Extension("chat",
-                          RoomObject().Put("cmd", "1").Put("chat_content", SomeLine(fmt::format("line {}", i))));
+                Extension("chat", RoomObject().Put("cmd", "1").Put("chat_content", fmt::format("line {}", i)));
             else
                 Extension("park", RoomObject()
                                       .Put("cmd", "7")
