@@ -163,6 +163,18 @@ TEST_F(Rooms, LoginsAndRoomsAreChecked) {
     EXPECT_EQ(ErrorCode(eve, Type::RoomJoinError), 23);
 }
 
+TEST_F(Rooms, AnAccountAsideLogsInWhileTheControlsStayWithThePlayer) {
+    Meet();
+    const Json aside = Control("account aside Mallory");
+    EXPECT_EQ(Control("room name")["room"], "den");
+    EXPECT_EQ(Control(fmt::format("as {} room name", Int(aside, "user_id")))["room"], "");
+    Visitor eve;
+    LogIn(eve, {Int(aside, "user_id"), Int(aside, "login_rand")});
+    Await(eve, Type::Login);
+    eve.client.JoinRoom("den", "paw");
+    EXPECT_EQ(ErrorCode(eve, Type::RoomJoinError), 22);
+}
+
 TEST_F(Rooms, ALaterLoginEndsTheEarlier) {
     Meet();
     Control("login");
