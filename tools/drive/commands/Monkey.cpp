@@ -104,10 +104,12 @@ bool Holds(Driver& driver, std::vector<std::string> condition) {
 /// A run of the monkey, as its words give it.
 struct Spree {
     int touches = 0;
-    double flaky = 0;      ///< The share of replies that the sandbox spoils meanwhile.
-    int patience = 800;    ///< So many touches with the same windows open are a dead end.
-    bool hostile = false;  ///< A peer in the player's room sends what no game would.
-    bool resumed = false;  ///< The game had quit, and this process goes on from the holdings noted then.
+    double flaky = 0;        ///< The share of replies that the sandbox spoils meanwhile.
+    int patience = 800;      ///< So many touches with the same windows open are a dead end.
+    bool hostile = false;    ///< A peer in the player's room sends what no game would.
+    std::string way;         ///< A script that leads from the house into the scene, taken again after each restart.
+    bool returning = false;  ///< The game had quit, and this process goes on.
+    bool resumed = false;    ///< ... from the holdings noted then.
 
     explicit Spree(Args& args) : touches(args.Int()) {
         while (!args.IsEmpty())
@@ -117,6 +119,10 @@ struct Spree {
                 patience = args.Int();
             else if (args.Take("hostile"))
                 hostile = true;
+            else if (args.Take("back"))
+                way = args.Word();
+            else if (args.Take("returning"))
+                returning = true;
             else if (args.Take("resumed"))
                 resumed = true;
             else
@@ -129,20 +135,40 @@ struct Spree {
         if (flaky > 0) words.insert(words.end(), {"flaky", fmt::format("{}", flaky)});
         words.insert(words.end(), {"patience", std::to_string(patience)});
         if (hostile) words.push_back("hostile");
+        if (!way.empty()) words.insert(words.end(), {"back", way});
+        words.push_back("returning");
         if (compared) words.push_back("resumed");
         return words;
     }
 };
 
-/// After a quit and a restart: sound replies must bring the player back to the same money and bag.
-void Resume(Driver& driver) {
+/// Goes back into the scene as far as the game lets it: a step that cannot be taken, since the monkey may have spent
+/// the tickets or changed the account, ends the way there. A fault that the game caught on the way still counts.
+void GoBack(Driver& driver, const std::string& way) {
+    for (const Line& line : ReadScript(way)) {
+        try {
+            RunCommand(driver, Args(line.words));
+        } catch (const std::exception& error) {
+            const std::string_view why = error.what();
+            fmt::print("monkey: the way back stopped at {}: {}\n", line.place, why.substr(0, why.find('\n')));
+            break;
+        }
+    }
+    driver.CheckFaults();
+}
+
+/// After a quit and a restart: sound replies must bring the player back to the same money and bag, and then the
+/// monkey goes back into its scene.
+void ComeBack(Driver& driver, const Spree& spree) {
+    if (!spree.resumed && spree.way.empty()) return;
     const bool entered = driver.WaitUntil(
         [&] {
             return !Holds(driver, {"visible", "LoadUI"}) && Holds(driver, {"visible", "MainUI/objUserUI"});
         },
         180);
-    if (!entered) throw Error("the game did not come back after it was quit");
-    CompareHoldings(driver);
+    if (spree.resumed && !entered) throw Error("the game did not come back after it was quit");
+    if (spree.resumed) CompareHoldings(driver);
+    if (entered && !spree.way.empty()) GoBack(driver, spree.way);
 }
 
 /// Plays until the touches are spent or the game quits, and returns how many were.
@@ -180,13 +206,13 @@ void Calm(Driver& driver) {
     driver.CheckFaults();
 }
 
-DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>] [hostile]",
+DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>] [hostile] [back <script>]",
               "random taps, drags and words on whatever is there, with a hostile peer in the player's room if asked; a "
               "quit is followed by a restart and a check that money and bag are as they were, and so many touches "
               "with the same windows open fail [800]") {
     const Spree spree(args);
     driver.Step();
-    if (spree.resumed) Resume(driver);
+    if (spree.returning) ComeBack(driver, spree);
     const bool wasTolerant = std::exchange(driver.tolerant, driver.tolerant || spree.flaky > 0);
     if (spree.flaky > 0) driver.Server().Control({"flaky", fmt::format("{}", spree.flaky)});
     const int done = Play(driver, spree);
