@@ -33,7 +33,8 @@ class ProcessorBudget {
 public:
     /// The share of one core that the whole process may use, on average.
     static constexpr double Cores = 1.4;
-    /// The seconds of that share that a process may save up while it needs less.
+    /// The seconds of that share that a process may save up while it needs less. It starts with them saved, so that
+    /// what its start reads and decodes on other threads does not hold back its first pictures.
     static constexpr double Saved = 0.1;
 
     /// Takes in how many seconds of wall time and of processor time have passed, and whether a picture may be drawn.
@@ -47,7 +48,7 @@ public:
 
 private:
     bool started = false;
-    double credit = 0, lastWall = 0, lastProcessor = 0;
+    double credit = Cores * Saved, lastWall = 0, lastProcessor = 0;
 };
 
 }  // namespace engine

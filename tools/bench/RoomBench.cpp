@@ -122,6 +122,39 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// Opens the window and draws its first frame; gives how long that took. The window is closed again after.
+double OpenOnce(engine::Window& window, const char* name) {
+    const double opening = Ms([&] {
+        UIParent::AddUIByName(name, UILayerDef::MiddleLayer);
+        Engine::Current().Step();
+        DrawFrame(window);
+    });
+    UIParent::RemoveLayer(UILayerDef::MiddleLayer);
+    Engine::Current().StepFor(1);
+    return opening;
+}
+
+/// The window whose opening takes longest over the plain draw, and that ratio. A window's first opening reads and
+/// sends its pictures and is left out; of the openings after it, each is followed by a plain draw of the room, and a
+/// window's figure is the median of the first over the median of the second, so that one slow moment of the machine
+/// does not decide it.
+std::pair<std::string_view, double> SlowestOpening(engine::Window& window) {
+    constexpr int Openings = 5;
+    std::pair<std::string_view, double> slowest;
+    for (const char* name : Windows) {
+        OpenOnce(window, name);
+        std::vector<double> openings, bares;
+        for (int time = 0; time < Openings; ++time) {
+            openings.push_back(OpenOnce(window, name));
+            bares.push_back(Ms([&] { DrawPlain(window); }));
+        }
+        const double ratio = Percentile(openings, 0.5) / Percentile(bares, 0.5);
+        Debug("{} opens in {:.2f} times the plain draw", name, ratio);
+        if (ratio > slowest.second) slowest = {name, ratio};
+    }
+    return slowest;
+}
+
 /// A game in the full living room, and its plain draw to compare with.
 class Room : public Game {
 public:
@@ -153,20 +186,9 @@ BENCH(LivingRoom) {
         }));
     Report("allocations", Percentile(counts, 0.5), 10, "heap allocations in a steady frame, median");
 
-    double slowest = 0;
-    for (const char* name : Windows) {
-        for (int time = 0; time < 2; ++time) {
-            const double opening = Ms([&] {
-                UIParent::AddUIByName(name, UILayerDef::MiddleLayer);
-                Engine::Current().Step();
-                DrawFrame(room.window);
-            });
-            if (time == 1) slowest = std::max(slowest, opening);
-            UIParent::RemoveLayer(UILayerDef::MiddleLayer);
-            Engine::Current().StepFor(1);
-        }
-    }
-    Report("open_over_bare", slowest / room.bare, 3, "the slowest window's second opening over the plain draw");
+    const auto [window, opening] = SlowestOpening(room.window);
+    Log(LogLevel::Info, fmt::format("the slowest window to open: {}, {:.2f} times the plain draw", window, opening));
+    Report("open_over_bare", opening, 3, "the slowest window's opening, its median, over the plain draw");
     Report("peak_mb", PeakMegabytes(), 320, "peak memory in megabytes");
 }
 

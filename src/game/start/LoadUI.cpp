@@ -105,7 +105,7 @@ void LoadUI::FreshLanguage() {
 void LoadUI::ReadAhead() {
     Font::ReadAhead();
     Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
-    Resources::Prefetch<Texture>("Atlas/UI");  // the login button's, which binds though it is hidden
+    Resources::Prefetch<Texture>("Atlas/UI");  // every window after this one draws from it
     Resources::Prefetch<AudioClip>(Music);
     Resources::Prefetch<Texture>("Atlas/Title");  // the progress bar's and the shadows', named by sprite
     for (const char* shadow : {"Texture/shadow", "Texture/shadow_b", "Texture/shadow_g"})

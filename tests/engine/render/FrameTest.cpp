@@ -181,5 +181,15 @@ TEST(ProcessorBudgetTest, PutsPicturesOffOnlyWhileTheyWouldTakeMoreThanTheProces
     EXPECT_NEAR(PicturesDrawn(0.3), (1.4 - 0.1) * 10 / 0.3, 2);
 }
 
+TEST(ProcessorBudgetTest, LetsTheFirstPicturesThroughWhileTheStartDecodesOnOtherThreads) {
+    ProcessorBudget budget;
+    EXPECT_TRUE(budget.Allows(0, 0.19));
+    // Three threads reading ahead beside the first frames: three times the share, for a little while.
+    EXPECT_TRUE(budget.Allows(0.02, 0.25));
+    EXPECT_TRUE(budget.Allows(0.04, 0.31));
+    // Kept up, the savings run out and pictures wait.
+    EXPECT_FALSE(budget.Allows(0.2, 0.8));
+}
+
 }  // namespace
 }  // namespace engine
