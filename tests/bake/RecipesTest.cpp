@@ -203,5 +203,29 @@ TEST_F(RecipesTest, SpritesLieWhereTheAtlasSays) {
     }
 }
 
+TEST_F(RecipesTest, ShortSpritesFillTheRoomBesideATallOne) {
+    std::string icons = R"(<svg outline="false"><symbol id="tall" size="60 120"><rect width="60" height="120"/></symbol>)";
+    for (int i = 0; i < 8; ++i)
+        icons += fmt::format(R"(<symbol id="short{}" size="60 30"><rect width="60" height="30"/></symbol>)", i);
+    Source("icons/a.svg", icons + "</svg>");
+    ASSERT_EQ(Errors(), "");
+    const Image sheet = BakedPng("Atlas/UI.png");
+    // On shelves, the short ones would start below the tall one's: 512 by 384.
+    EXPECT_EQ(sheet.width, 512);
+    EXPECT_EQ(sheet.height, 256);
+    const Element index = BakedXml("Atlas/UI.xml");
+    ASSERT_EQ(index.children.size(), 9u);
+    const auto box = [](const Element& sprite) {
+        return glm::ivec4(sprite.Int("x"), sprite.Int("y"), sprite.Int("x") + sprite.Int("width"),
+                          sprite.Int("y") + sprite.Int("height"));
+    };
+    for (size_t i = 0; i < index.children.size(); ++i)
+        for (size_t j = i + 1; j < index.children.size(); ++j) {
+            const glm::ivec4 a = box(index.children[i]), b = box(index.children[j]);
+            EXPECT_TRUE(a.z <= b.x || b.z <= a.x || a.w <= b.y || b.w <= a.y)
+                << index.children[i].Text("name") << " overlaps " << index.children[j].Text("name");
+        }
+}
+
 }  // namespace
 }  // namespace bake

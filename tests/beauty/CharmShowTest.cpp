@@ -54,11 +54,11 @@ TEST(CharmResult, GradesReportTheirProgressInOrder) {
         const char* sprite;
         std::vector<ETaskActionType> progress;
     } cases[] = {
-        {5000, "show_word_C", {}},
-        {5001, "show_word_B", {E_SHOWTIME_GET_SCORE_B}},
-        {15000, "show_word_A", {E_SHOWTIME_GET_SCORE_A}},
-        {15001, "show_word_S", {E_SHOWTIME_GET_SCORE_B, E_SHOWTIME_GET_SCORE_A}},
-        {20001, "show_word_SS", {E_SHOWTIME_GET_SCORE_A, E_SHOWTIME_GET_SCORE_B}},
+        {5000, "CharmGrades/show_word_C", {}},
+        {5001, "CharmGrades/show_word_B", {E_SHOWTIME_GET_SCORE_B}},
+        {15000, "CharmGrades/show_word_A", {E_SHOWTIME_GET_SCORE_A}},
+        {15001, "CharmGrades/show_word_S", {E_SHOWTIME_GET_SCORE_B, E_SHOWTIME_GET_SCORE_A}},
+        {20001, "CharmGrades/show_word_SS", {E_SHOWTIME_GET_SCORE_A, E_SHOWTIME_GET_SCORE_B}},
     };
     for (const auto& [score, sprite, progress] : cases) {
         EXPECT_STREQ(ShowTimeUI::GradeSprite(score), sprite) << score;

@@ -1,6 +1,7 @@
 #include "tools/bake/art/Art.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "tools/bake/art/Drawings.h"
 
@@ -31,28 +32,69 @@ std::string BorderOf(const Element& symbol, glm::vec2 size) {
     return fmt::format("{} {} {} {}", pixels[0], pixels[1], pixels[2], pixels[3]);
 }
 
-/// Lays the sprites out on shelves, and returns the height that they need.
-int Shelve(std::vector<Sprite>& sprites, int width) {
-    glm::ivec2 pen(0);
+/// A stretch of the top edge of what has been laid out so far: `width` pixels from `x`, at height `y`.
+struct Ledge {
+    int x, y, width;
+};
+
+/// Where a sprite `width` wide would lie if its left edge stood on ledge `first`: the highest of the ledges below it.
+/// Past the right edge, at `limit` or more.
+int LowestAt(const std::vector<Ledge>& skyline, size_t first, int width, int limit) {
+    const int right = skyline[first].x + width;
+    if (right > limit) return INT_MAX;
+    int y = 0;
+    for (size_t i = first; i < skyline.size() && skyline[i].x < right; ++i) y = std::max(y, skyline[i].y);
+    return y;
+}
+
+/// Puts a block of `size` at `corner` on the skyline: what it covers rises to its top.
+void Raise(std::vector<Ledge>& skyline, glm::ivec2 corner, glm::ivec2 size) {
+    const int right = corner.x + size.x;
+    std::vector<Ledge> raised;
+    for (const Ledge& ledge : skyline) {
+        if (ledge.x < corner.x) raised.push_back({ledge.x, ledge.y, std::min(ledge.width, corner.x - ledge.x)});
+        if (ledge.x + ledge.width > right) {
+            const int from = std::max(ledge.x, right);
+            raised.push_back({from, ledge.y, ledge.x + ledge.width - from});
+        }
+    }
+    raised.push_back({corner.x, corner.y + size.y, size.x});
+    std::ranges::sort(raised, {}, &Ledge::x);
+    skyline.clear();
+    for (const Ledge& ledge : raised)
+        if (!skyline.empty() && skyline.back().y == ledge.y)
+            skyline.back().width += ledge.width;
+        else
+            skyline.push_back(ledge);
+}
+
+/// Lays the sprites out, each as low as it fits and then as far left, so that short ones fill the room beside tall
+/// ones; returns the height that they need.
+int LayOut(std::vector<Sprite>& sprites, int width) {
+    std::vector<Ledge> skyline{{0, 0, width}};
     int bottom = 0;
     for (Sprite& sprite : sprites) {
         const glm::ivec2 size = glm::ivec2(sprite.image.width, sprite.image.height) + 2 * Margin;
-        if (size.x > width) return MaxAtlasSize + 1;
-        if (pen.x + size.x > width) pen = {0, bottom};
-        sprite.corner = pen + Margin;
-        pen.x += size.x;
-        bottom = std::max(bottom, pen.y + size.y);
+        glm::ivec2 best(0, INT_MAX);
+        for (size_t i = 0; i < skyline.size(); ++i)
+            if (const int y = LowestAt(skyline, i, size.x, width); y < best.y) best = {skyline[i].x, y};
+        if (best.y == INT_MAX) return MaxAtlasSize + 1;
+        sprite.corner = best + Margin;
+        Raise(skyline, best, size);
+        bottom = std::max(bottom, best.y + size.y);
     }
     return bottom;
 }
 
 Image Pack(std::vector<Sprite>& sprites) {
-    std::ranges::stable_sort(sprites, std::greater(), [](const Sprite& sprite) { return sprite.image.height; });
+    std::ranges::stable_sort(sprites, std::greater(), [](const Sprite& sprite) {
+        return std::pair(sprite.image.height, sprite.image.width);
+    });
     int width = 256;
-    while (Shelve(sprites, width) > width)
+    while (LayOut(sprites, width) > width)
         if ((width *= 2) > MaxAtlasSize) throw Error("the atlas is full: give some sprites another one");
 
-    Image sheet(width, (Shelve(sprites, width) + 15) / 16 * 16);
+    Image sheet(width, (LayOut(sprites, width) + 15) / 16 * 16);
     for (const Sprite& sprite : sprites) {
         const Image& image = sprite.image;
         for (int y = -Margin; y < image.height + Margin; ++y)

@@ -292,11 +292,11 @@ Routine ShowTimeUI::ShowResultLater(int score) {
 }
 
 const char* ShowTimeUI::GradeSprite(int score) {
-    if (score <= 5000) return "show_word_C";
-    if (score <= 10000) return "show_word_B";
-    if (score <= 15000) return "show_word_A";
-    if (score <= 20000) return "show_word_S";
-    return "show_word_SS";
+    if (score <= 5000) return "CharmGrades/show_word_C";
+    if (score <= 10000) return "CharmGrades/show_word_B";
+    if (score <= 15000) return "CharmGrades/show_word_A";
+    if (score <= 20000) return "CharmGrades/show_word_S";
+    return "CharmGrades/show_word_SS";
 }
 
 std::vector<ETaskActionType> ShowTimeUI::GradeProgress(int score) {
