@@ -204,7 +204,8 @@ TEST_F(RecipesTest, SpritesLieWhereTheAtlasSays) {
 }
 
 TEST_F(RecipesTest, ShortSpritesFillTheRoomBesideATallOne) {
-    std::string icons = R"(<svg outline="false"><symbol id="tall" size="60 120"><rect width="60" height="120"/></symbol>)";
+    std::string icons =
+        R"(<svg outline="false"><symbol id="tall" size="60 120"><rect width="60" height="120"/></symbol>)";
     for (int i = 0; i < 8; ++i)
         icons += fmt::format(R"(<symbol id="short{}" size="60 30"><rect width="60" height="30"/></symbol>)", i);
     Source("icons/a.svg", icons + "</svg>");

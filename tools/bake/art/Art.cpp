@@ -87,9 +87,8 @@ int LayOut(std::vector<Sprite>& sprites, int width) {
 }
 
 Image Pack(std::vector<Sprite>& sprites) {
-    std::ranges::stable_sort(sprites, std::greater(), [](const Sprite& sprite) {
-        return std::pair(sprite.image.height, sprite.image.width);
-    });
+    std::ranges::stable_sort(sprites, std::greater(),
+                             [](const Sprite& sprite) { return std::pair(sprite.image.height, sprite.image.width); });
     int width = 256;
     while (LayOut(sprites, width) > width)
         if ((width *= 2) > MaxAtlasSize) throw Error("the atlas is full: give some sprites another one");
