@@ -82,10 +82,14 @@ Json& User::Extras() const {
 }
 
 Json User::Record() const {
+    return RecordFor(world.CallerId());
+}
+
+Json User::RecordFor(int viewerId) const {
     Json record = Data();
     record["user_online"] = IsOnline() ? 1 : 0;
     world.Hooks().onRecord(*this, record);
-    if (id != world.CallerId())
+    if (id != viewerId)
         for (const char* secret : {"trade_pwd", "idcard", "underage"}) record["user_data_json"].erase(secret);
     return record;
 }

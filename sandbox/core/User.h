@@ -44,6 +44,8 @@ public:
     Json& Extras() const;
     /// The whole "user_data" for a reply. Only the caller's own holds the private keys.
     Json Record() const;
+    /// The same as that player sees it, whoever the caller: only his own holds the private keys.
+    Json RecordFor(int viewerId) const;
 
     std::string NickName() const;
     int Level() const;

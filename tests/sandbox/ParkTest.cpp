@@ -96,15 +96,26 @@ TEST_F(Park, ANewcomerHearsEverybodyAndTheOthersOnlyHim) {
     EXPECT_EQ(everybody.Get<RoomObject>(std::to_string(me.id)).Get<std::string>("cloth"), "30100101");
     EXPECT_NE(everybody.Get<RoomObject>(std::to_string(Theo)).Get<std::string>("position"), "");
 
-    Enter(bob, NewPlayer(), "2");
+    const Player bobby = NewPlayer();
+    CallAs(bobby.id, "user", 23, {{"trade_pwd", "bone1234"}});
+    Enter(bob, bobby, "2");
     Send(bob, "4", {{"pets_id", std::to_string(ann.petId)}});  // not his dog
     EXPECT_EQ(Heard(bob).Get<std::string>("ret_val"), "1");
     Send(bob, "4", {{"pets_id", std::to_string(bob.petId)}, {"cloth", ""}});
-    EXPECT_EQ(Data(bob).Entries().size(), 3u);
+    const RoomObject hisOwn = Data(bob);
+    EXPECT_EQ(hisOwn.Entries().size(), 3u);
     const RoomObject newcomer = Data(ann);
     EXPECT_EQ(newcomer.Entries().size(), 1u);
     EXPECT_EQ(newcomer.Get<RoomObject>(std::to_string(bob.player.id)).Get<std::string>("pets_id"),
               std::to_string(bob.petId));
+    // His trade password's digest is his alone.
+    const auto tradeKey = [&](const RoomObject& data) {
+        return data.Get<RoomObject>(std::to_string(bobby.id))
+            .Get<RoomObject>("user_data_json")
+            .Get<std::string>("trade_pwd");
+    };
+    EXPECT_EQ(tradeKey(hisOwn), Md5("bone1234"));
+    EXPECT_EQ(tradeKey(newcomer), "");
 
     // Whom a message is from is the connection's say.
     Send(bob, "7", {{"user_id", std::to_string(me.id)}, {"position", "1.5,0,-3"}});

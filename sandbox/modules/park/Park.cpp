@@ -67,9 +67,9 @@ Json& ParkDoc(User user) {
     return user.Doc("park");
 }
 
-/// A player of the room as the others see him: the record, the dog he brought, what it wears, and where it is.
-Json Describe(User user) {
-    Json record = user.Record();
+/// A player of the room as the viewer sees him: the record, the dog he brought, what it wears, and where it is.
+Json Describe(User user, int viewerId) {
+    Json record = user.RecordFor(viewerId);
     const Json& park = ParkDoc(user);
     record["pets_id"] = std::to_string(Int(park, "pets_id"));
     record["cloth"] = Text(park, "cloth");
@@ -191,10 +191,12 @@ void Arrive(const Actor& actor, int petId, const std::string& cloth, const std::
     ParkDoc(actor.who) = {{"pets_id", petId}, {"cloth", cloth}, {"position", position}};
     Json everybody = Json::object();
     for (const int member : actor.r.MembersOf(actor.room))
-        if (const auto user = actor.r.FindUser(member)) everybody[std::to_string(member)] = Describe(*user);
+        if (const auto user = actor.r.FindUser(member))
+            everybody[std::to_string(member)] = Describe(*user, actor.who.id);
     actor.r.reply["park_data"] = everybody;
     const std::string id = std::to_string(actor.who.id);
-    actor.r.TellRoom(actor.room, Module, ParkCmd::Sync, {{"park_data", {{id, Describe(actor.who)}}}}, actor.who.id);
+    // The others hear of the newcomer as strangers: nobody's private keys but their own.
+    actor.r.TellRoom(actor.room, Module, ParkCmd::Sync, {{"park_data", {{id, Describe(actor.who, 0)}}}}, actor.who.id);
 }
 
 void Run(const Actor& actor, const std::string& position) {
