@@ -120,6 +120,29 @@ std::vector<Deed> DeedsHeard(const std::vector<Json>& heard, int listener) {
     return deeds;
 }
 
+std::vector<Deed> DeedsLogged(const std::filesystem::path& log, int listener) {
+    static const std::string Park = "[ParkAction.DoSuccess] ",
+                             Exit = "[SmartEventAction.ExitRoomRet] exit room : ", Chat = "[ChatAction.DoSuccess] 1";
+    std::vector<Deed> deeds;
+    std::ifstream file(log);
+    for (std::string line; std::getline(file, line);) {
+        const auto json = [&](const std::string& after) {
+            return Json::parse(line.substr(line.find(after) + after.size()), nullptr, false);
+        };
+        if (line.ends_with(Chat))
+            deeds.push_back({0, "chat"});
+        else if (line.find(Park) != std::string::npos)
+            ReadExtension(deeds, listener, "park", json(Park));
+        else if (line.find(Exit) != std::string::npos)
+            Add(deeds, listener, Int(json(Exit).value("user", Json::object()), "id"), "exit");
+    }
+    return deeds;
+}
+
+void PrintTo(const Deed& deed, std::ostream* out) {
+    *out << deed.actor << " " << deed.kind << (deed.detail.empty() ? "" : " ") << deed.detail;
+}
+
 std::vector<Deed> DeedsOf(const std::vector<Deed>& deeds, int actor) {
     std::vector<Deed> own;
     std::ranges::copy_if(deeds, std::back_inserter(own), [&](const Deed& deed) { return deed.actor == actor; });

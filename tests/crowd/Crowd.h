@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Deed {
 
     bool operator==(const Deed&) const = default;
 };
+
+void PrintTo(const Deed& deed, std::ostream* out);
 
 /// What a room client heard, in order, leaving out what the listener did himself. A refusal throws.
 std::vector<Deed> DeedsHeard(const std::vector<Json>& heard, int listener);

@@ -6,12 +6,16 @@
 #include <poll.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
+#include <sstream>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/core/Coding.h"
 #include "tests/crowd/Crowd.h"
 #include "tests/crowd/Programs.h"
 #include "tests/crowd/RoomPeer.h"
@@ -26,8 +30,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double IdleLimit = 125;
 constexpr const char* Room = "1";
 constexpr int Peers = 20;
-/// What the room's facilities are numbered, from the swing on.
-constexpr int Facilities = 3;
+/// The park's bridge, hoops, swing and stump.
+constexpr int Facilities = 4;
+/// How long, in real time, a game may take for a step of its script on a busy machine.
+constexpr double GamePatience = 900;
 
 struct Folder {
     Folder() {
@@ -40,11 +46,132 @@ struct Folder {
     fs::path path;
 };
 
-std::vector<std::string> Nicks(const std::vector<std::string>& first, int peers) {
-    std::vector<std::string> nicks = first;
-    for (int i = 1; i <= peers; ++i) nicks.push_back(fmt::format("Pup{:02}", i));
-    return nicks;
-}
+/// A game played by `drive` against the shared server. It signs in with the account's bound name, goes into the
+/// liveliest park room and waits there for the crowd's last peer; plays on the swing, runs and says hello; on the
+/// crowd's cue it takes pictures of the park and of its list of players, where the other game's player must be, and
+/// once it has seen `after` it says that it is ready; on the crowd's farewell it leaves for the street and quits.
+class Game {
+public:
+    /// When it may take its turn on the swing, which takes one dog at a time; where its dog runs to; whose dog must
+    /// be in its view; and what it says that it is ready after.
+    struct Part {
+        std::string turn, spot;
+        const Member& other;
+        std::string after;
+    };
+
+    Game(const fs::path& folder, const Member& player, const std::string& url, std::span<const Member> crowd,
+         const Part& part)
+        : player(player),
+          data(folder / player.nick),
+          output(folder / (player.nick + ".out")),
+          program(Command(folder, url, crowd, part), output) {}
+
+    static std::string Hello(const Member& player) { return "hello from " + player.nick; }
+    static std::string Ready(const Member& player) { return "ready " + player.nick; }
+    static constexpr const char* Cue = "everybody smile";
+    static constexpr const char* Farewell = "farewell all";
+
+    /// What `drive` printed.
+    std::string Output() const {
+        std::stringstream text;
+        text << std::ifstream(output).rdbuf();
+        return text.str();
+    }
+
+    /// The game's log, which a development build keeps in the data folder.
+    fs::path Log() const {
+        for (const auto& file : fs::recursive_directory_iterator(data))
+            if (file.path().filename() == "Game.tslog") return file.path();
+        throw std::runtime_error("the game kept no log in " + data.string());
+    }
+
+    const Member player;
+    const fs::path data, output;
+    Program program;
+
+private:
+    std::vector<std::string> Command(const fs::path& folder, const std::string& url, std::span<const Member> crowd,
+                                     const Part& part) const {
+        const fs::path script = folder / (player.nick + ".drive"),
+                       shots = fs::absolute("build/shots/crowd") / player.nick;
+        std::ofstream(script) << fmt::format(
+            fmt::runtime(Script), fmt::arg("today", sandbox::FormatDate(std::time(nullptr), "%Y-%m-%d")),
+            fmt::arg("login", player.loginName), fmt::arg("password", player.password),
+            fmt::arg("last", crowd.back().id), fmt::arg("hello", Hello(player)), fmt::arg("cue", Cue),
+            fmt::arg("after", part.after), fmt::arg("turn", part.turn), fmt::arg("spot", part.spot),
+            fmt::arg("other", part.other.id), fmt::arg("first", crowd.front().nick), fmt::arg("ready", Ready(player)),
+            fmt::arg("farewell", Farewell));
+        fs::create_directories(shots);
+        return {Program::Beside("drive").string(),
+                "--server",
+                url,
+                "--data",
+                data.string(),
+                "--shots",
+                shots.string(),
+                script.string()};
+    }
+
+    static constexpr const char* Script = R"(
+date {today}
+until within 60 touchable LoginUI/btnExist
+tap LoginUI/btnExist
+fill LoginUI/inputAccount {login}
+fill LoginUI/inputPWD {password}
+tap LoginUI/btnEnter
+until within 120 hidden LoadUI
+until within 10 visible MainUI/objUserUI
+wait 1
+if visible CommonTextAreaUI then tap CommonTextAreaUI/btnOk
+tap MainUI/gotoButton
+tap @HUD_TO_STREET
+until within 60 visible StreetUI
+wait 2
+if visible TaskNoticeUI then tap TaskNoticeUI/btnOK
+tap MainUI/gotoButton
+tap @HUD_TO_PARK
+until within 30 visible ParkLobbyUI
+tap ParkLobbyUI/btnQuickEnter
+until within 60 hidden ParkLobbyUI
+until within 60 hidden WaitUI
+until within 3600 visible dog-of:{last}
+until within 3600 {turn}
+wait 20
+until within 30 uncovered Park_Swing
+tap Park_Swing
+wait 20
+double-tap {spot}
+wait 5
+fill ChatUI/inpitBox "{hello}"
+tap ChatUI/btnSend
+until within 3600 text ChatUI/html "{cue}"
+wait 20
+expect visible dog-of:{other}
+shot park.png
+tap ChatUI/btnPlayers
+until visible ParkPlayerListUI
+expect text ParkPlayerListUI {first}
+shot players.png
+tap ParkPlayerListUI/btnClose
+until within 3600 text ChatUI/html "{after}"
+fill ChatUI/inpitBox "{ready}"
+tap ChatUI/btnSend
+until within 36000 text ChatUI/html "{farewell}"
+if visible TipUI then tap TipUI/btnOK
+tap MainUI/gotoButton
+tap @HUD_TO_STREET
+until within 60 visible StreetUI
+wait 2
+shot street.png
+)";
+};
+
+/// What was done in the room, and who was there to hear it.
+struct Sent {
+    Deed deed;
+    std::set<int> audience;
+};
 
 class Crowd : public testing::Test {
 protected:
@@ -60,110 +187,134 @@ protected:
         }
     }
 
-    /// Whether the peer has heard that many messages that answer or tell of this.
-    static int Count(const RoomPeer& peer, const std::function<bool(const Json&)>& wanted) {
-        return static_cast<int>(std::ranges::count_if(peer.heard, wanted));
-    }
-
-    static std::function<bool(const Json&)> Op(const std::string& op) {
-        return [op](const Json& message) { return sandbox::Text(message, "op") == op; };
-    }
-
-    /// Every peer that is still in the room has heard of that deed of that actor.
+    /// Every peer in the room but the actor has heard of the deed.
     bool AllHeard(const Deed& deed) {
         return std::ranges::all_of(peers, [&](const auto& peer) {
-            if (!peer->IsOpen() || peer->userId == deed.actor || left.contains(peer->userId)) return true;
-            const std::vector<Deed> heard = DeedsHeard(peer->heard, peer->userId);
-            return std::ranges::find(heard, deed) != heard.end();
+            if (!present.contains(peer->userId) || peer->userId == deed.actor) return true;
+            return std::ranges::count(DeedsHeard(peer->heard, peer->userId), deed) > 0;
         });
+    }
+
+    void Await(const Deed& deed, double seconds = 60) {
+        PumpUntil([&] { return AllHeard(deed); }, seconds,
+                  fmt::format("{} {} of {}", deed.kind, deed.detail, deed.actor));
+    }
+
+    /// Waits for the game's deed, as long as the game plays on.
+    void Await(Game& game, const Deed& deed) {
+        PumpUntil(
+            [&] {
+                if (game.program.HasEnded()) throw std::runtime_error("the game stopped: " + game.Output());
+                return AllHeard(deed);
+            },
+            GamePatience, fmt::format("{} {} of {}", deed.kind, deed.detail, game.player.nick));
+    }
+
+    /// Those in the room hear of it; an arrival, those who come later too.
+    void Note(const Deed& deed) {
+        std::set<int> audience = deed.kind == "arrive" ? everybody : present;
+        audience.erase(deed.actor);
+        sent.push_back({deed, std::move(audience)});
     }
 
     void Do(RoomPeer& peer, const Deed& deed, const std::string& module, int command, Json params) {
         peer.Command(module, command, std::move(params));
-        done[peer.userId].push_back(deed);
+        Note(deed);
     }
 
     /// Logs in, goes into the room and brings the dog, waiting for each answer.
     void Enter(const Member& member) {
-        RoomPeer& peer = *peers.emplace_back(std::make_unique<RoomPeer>(server->roomPort, member.id));
-        const auto step = [&](const char* op, Json message, const char* answer) {
-            const int before = Count(peer, Op("done"));
+        RoomPeer& peer = *peers.emplace_back(std::make_unique<RoomPeer>(server->roomPort, member.id, member.nick));
+        const auto step = [&](const char* op, Json message) {
+            const auto answers = [&](const char* wanted) {
+                return std::ranges::count_if(peer.heard, [&](const Json& heard) { return heard["op"] == wanted; });
+            };
+            const auto before = answers("done");
             peer.Send(op, std::move(message));
-            PumpUntil([&] { return Count(peer, Op("done")) > before; }, 30, op);
-            ASSERT_EQ(Count(peer, Op(answer)), 1) << peer.heard.back().dump();
+            PumpUntil([&] { return answers("done") > before; }, 30, op);
+            ASSERT_EQ(answers(op), 1) << peer.heard.back().dump();
         };
-        step("login",
-             {{"zone", "101"},
-              {"params", {{"user_id", std::to_string(member.id)}, {"login_rand", std::to_string(member.loginRand)}}}},
-             "login");
-        step("join", {{"room", Room}, {"password", ""}}, "join");
+        const Json credentials = {{"user_id", std::to_string(member.id)},
+                                  {"login_rand", std::to_string(member.loginRand)}};
+        step("login", {{"zone", "101"}, {"params", credentials}});
+        step("join", {{"room", Room}, {"password", ""}});
         Do(peer, {member.id, "arrive"}, "park", 4, {{"pets_id", std::to_string(member.petId)}, {"cloth", ""}});
-        PumpUntil([&] { return AllHeard({member.id, "arrive"}); }, 30, member.nick + " arriving");
+        Await({member.id, "arrive"});
+        present.insert(member.id);
     }
 
-    /// Each peer runs, rides and says something, turn by turn, without waiting for one another.
+    /// Where the peer's dog runs to: on either side of the lawn, in view above the chat, leaving the middle to the
+    /// games.
+    static std::string Spot(std::size_t peer, int turn) {
+        const int column = static_cast<int>(peer % 10), side = peer < 10 ? -1 : 1;
+        return fmt::format("{},0,{}", side * (140 + column * 22), column % 4 * 25 - 260 + turn * 5);
+    }
+
+    /// Each peer rides, runs off and says something, turn by turn, without waiting for one another.
     void Play(int turns) {
+        const std::size_t from = sent.size();
         for (int turn = 0; turn < turns; ++turn)
-            for (const auto& peer : peers) {
-                const int id = peer->userId;
-                const std::string spot = fmt::format("{},0,{}", id % 600 - 300, turn * 10 + id % 7);
-                Do(*peer, {id, "run", spot}, "park", 7, {{"position", spot}});
-                const std::string facility = std::to_string((id + turn) % Facilities + 1);
-                Do(*peer, {id, "ride", facility}, "park", 2, {{"t_user_id", "0"}, {"facilities_id", facility}});
-                const std::string line = fmt::format("woof {} from {}", turn, id);
-                Do(*peer, {id, "chat", line}, "chat", 1, {{"chat_content", line}});
+            for (std::size_t i = 0; i < peers.size(); ++i) {
+                RoomPeer& peer = *peers[i];
+                const std::string facility = std::to_string((i + turn) % Facilities + 1);
+                Do(peer, {peer.userId, "ride", facility}, "park", 2, {{"t_user_id", "0"}, {"facilities_id", facility}});
+                const std::string spot = Spot(i, turn);
+                Do(peer, {peer.userId, "run", spot}, "park", 7, {{"position", spot}});
+                const std::string line = fmt::format("woof {} from {}", turn, peer.nick);
+                Do(peer, {peer.userId, "chat", line}, "chat", 1, {{"chat_content", line}});
             }
-        for (const auto& [id, deeds] : done)
-            for (const Deed& deed : deeds) PumpUntil([&] { return AllHeard(deed); }, 60, deed.kind + " " + deed.detail);
+        for (std::size_t i = from; i < sent.size(); ++i) Await(sent[i].deed);
+    }
+
+    /// Gone from the room, by leaving or by hanging up, as the room must tell the others.
+    void Went(int id) {
+        present.erase(id);
+        Note({id, "exit"});
+        Note({id, "gone"});
     }
 
     void Leave(RoomPeer& peer) {
         peer.Send("leave");
-        done[peer.userId].push_back({peer.userId, "exit"});
-        done[peer.userId].push_back({peer.userId, "gone"});
-        PumpUntil([&] { return AllHeard({peer.userId, "gone"}); }, 30, "a leave");
-        left.insert(peer.userId);
+        Went(peer.userId);
+        Await({peer.userId, "gone"});
     }
 
-    /// Hangs up in the middle of the visit, and returns how long the room took to hear of it.
-    double Vanish(RoomPeer& peer) {
-        const auto start = Clock::now();
-        peer.Abandon();
-        done[peer.userId].push_back({peer.userId, "exit"});
-        done[peer.userId].push_back({peer.userId, "gone"});
-        PumpUntil([&] { return AllHeard({peer.userId, "gone"}); }, IdleLimit + 10, "the vanished one's exit");
-        left.insert(peer.userId);
-        return std::chrono::duration<double>(Clock::now() - start).count();
+    /// What the listener should have heard of the actor: what the actor did while the listener was there.
+    std::vector<Deed> Expected(int listener, int actor, bool chats = true) const {
+        std::vector<Deed> deeds;
+        for (const auto& [deed, audience] : sent)
+            if (deed.actor == actor && audience.contains(listener) && (chats || deed.kind != "chat"))
+                deeds.push_back(deed);
+        return deeds;
     }
 
     /// What each peer heard of each other peer is what that one did while both were there, once each and in order.
-    void ExpectEachHeardTheOthersOnce() {
+    void ExpectEachPeerHeardTheOthersOnce() {
         for (const auto& listener : peers) {
             const std::vector<Deed> heard = DeedsHeard(listener->heard, listener->userId);
-            for (const auto& [actor, deeds] : done) {
-                if (actor == listener->userId) continue;
-                std::vector<Deed> expected = deeds;
-                if (!HeardLeave(listener->userId, actor))
-                    std::erase_if(expected,
-                                  [](const Deed& deed) { return deed.kind == "exit" || deed.kind == "gone"; });
-                EXPECT_EQ(DeedsOf(heard, actor), expected) << listener->userId << " of " << actor;
+            for (const auto& actor : peers) {
+                if (actor == listener) continue;
+                EXPECT_EQ(DeedsOf(heard, actor->userId), Expected(listener->userId, actor->userId))
+                    << listener->nick << " of " << actor->nick;
             }
         }
     }
 
     /// Everybody heard the deeds of the others in one and the same order.
     void ExpectOneOrder() {
-        const std::vector<Deed> first = DeedsHeard(peers.front()->heard, peers.front()->userId);
+        const RoomPeer& first = *peers.front();
+        const std::vector<Deed> reference = DeedsHeard(first.heard, first.userId);
         for (const auto& listener : peers) {
             const std::vector<Deed> heard = DeedsHeard(listener->heard, listener->userId);
-            const auto shared = [&](const std::vector<Deed>& deeds, int other) {
+            // What both of them heard, in the order that each heard it.
+            const auto shared = [](const std::vector<Deed>& deeds, const std::vector<Deed>& others) {
                 std::vector<Deed> kept;
                 std::ranges::copy_if(deeds, std::back_inserter(kept), [&](const Deed& deed) {
-                    return deed.actor != other && (deed.kind == "run" || deed.kind == "ride" || deed.kind == "chat");
+                    return deed.kind != "arrive" && std::ranges::count(others, deed) > 0;
                 });
                 return kept;
             };
-            EXPECT_EQ(shared(heard, peers.front()->userId), shared(first, listener->userId)) << listener->userId;
+            EXPECT_EQ(shared(heard, reference), shared(reference, heard)) << listener->nick;
         }
     }
 
@@ -172,40 +323,107 @@ protected:
             std::vector<Member> others;
             std::ranges::copy_if(members, std::back_inserter(others),
                                  [&](const Member& member) { return member.id != listener->userId; });
-            EXPECT_EQ(LeakedSecrets(listener->heard, others), std::vector<std::string>()) << listener->userId;
+            EXPECT_EQ(LeakedSecrets(listener->heard, others), std::vector<std::string>()) << listener->nick;
         }
     }
 
-    /// Whether the listener was still there when the actor went.
-    bool HeardLeave(int listener, int actor) const {
-        const auto at = [&](int id) { return std::ranges::find(leaveOrder, id) - leaveOrder.begin(); };
-        return at(actor) < at(listener);
+    /// What each peer heard of the game: its arrival first, its runs and rides, each of its lines once, and its exit
+    /// last, if the peer was there for it; and in the order that everybody else heard it (ExpectOneOrder).
+    void ExpectPeersHeardTheGameOnce(const Member& game) {
+        for (const auto& listener : peers) {
+            const std::vector<Deed> heard = DeedsOf(DeedsHeard(listener->heard, listener->userId), game.id);
+            ExpectAGameVisit(heard, Expected(listener->userId, game.id), listener->nick + " of " + game.nick);
+            for (const std::string& line : {Game::Hello(game), Game::Ready(game)})
+                EXPECT_EQ(std::ranges::count(heard, Deed{game.id, "chat", line}), 1) << listener->nick << ": " << line;
+        }
+    }
+
+    /// What the game logged is what each peer did while the game was there, in order, and the other game's visit. Its
+    /// chat lines show in the log without their words, so they are counted: each peer's, and the games' own.
+    void ExpectTheGameHeardOnce(const Game& game, const Member& other, int fewestOwnLines) {
+        const std::vector<Deed> heard = DeedsLogged(game.Log(), game.player.id);
+        for (const auto& actor : peers)
+            EXPECT_EQ(DeedsOf(heard, actor->userId), Expected(game.player.id, actor->userId, false))
+                << game.player.nick << " of " << actor->nick;
+        ExpectAGameVisit(DeedsOf(heard, other.id), Expected(game.player.id, other.id), game.player.nick);
+        const auto lines = std::ranges::count_if(
+            sent, [&](const Sent& deed) { return deed.deed.kind == "chat" && deed.audience.contains(game.player.id); });
+        const auto logged = std::ranges::count(heard, Deed{0, "chat"});
+        EXPECT_GE(logged, lines + fewestOwnLines) << game.player.nick;
+        EXPECT_LE(logged, lines + 4) << game.player.nick;
+    }
+
+    static void ExpectAGameVisit(const std::vector<Deed>& heard, const std::vector<Deed>& leaving,
+                                 const std::string& who) {
+        ASSERT_FALSE(heard.empty()) << who;
+        EXPECT_EQ(heard.front().kind, "arrive") << who;
+        for (const char* kind : {"run", "ride"})
+            EXPECT_GE(std::ranges::count(heard, kind, &Deed::kind), 1) << who << ": " << kind;
+        EXPECT_EQ(std::ranges::count(heard, "arrive", &Deed::kind), 1) << who;
+        EXPECT_EQ(std::ranges::count(heard, "exit", &Deed::kind), std::ssize(leaving) / 2) << who;
+        ASSERT_GE(heard.size(), leaving.size() + 1) << who;
+        EXPECT_EQ(std::vector(heard.end() - std::ssize(leaving), heard.end()), leaving) << who;
+    }
+
+    /// Makes the players, the games' first, and starts the server on their folder.
+    void Open(const std::vector<std::string>& games) {
+        std::vector<std::string> nicks = games;
+        for (int i = 1; i <= Peers; ++i) nicks.push_back(fmt::format("Pup{:02}", i));
+        members = Furnish(folder.path / "server", nicks, 2);
+        for (const Member& member : members) everybody.insert(member.id);
+        server = std::make_unique<Server>(folder.path / "server", folder.path / "server.log");
     }
 
     Folder folder;
     std::vector<Member> members;
+    std::set<int> everybody, present;
     std::unique_ptr<Server> server;
     std::vector<std::unique_ptr<RoomPeer>> peers;
-    std::map<int, std::vector<Deed>> done;
-    std::set<int> left;
-    std::vector<int> leaveOrder;
+    std::vector<Sent> sent;
 };
 
-TEST_F(Crowd, TwentyPeersHearEachOtherOnceInOrderAndNoSecrets) {
-    members = Furnish(folder.path / "server", Nicks({}, Peers), 2);
-    server = std::make_unique<Server>(folder.path / "server", folder.path / "server.log");
-    for (const Member& member : members) Enter(member);
-    Play(2);
-
-    leaveOrder.push_back(peers.back()->userId);
-    EXPECT_LT(Vanish(*peers.back()), 5);
-    for (auto peer = peers.rbegin() + 1; peer != peers.rend(); ++peer) {
-        leaveOrder.push_back((*peer)->userId);
-        Leave(**peer);
+TEST_F(Crowd, TwoGamesAndTwentyPeersShareTheRoom) {
+    Open({"Robin", "Wren"});
+    const Member &robin = members[0], &wren = members[1];
+    const std::span<const Member> crowd(members.begin() + 2, members.end());
+    for (const Member& member : crowd.first(Peers - 2)) Enter(member);
+    Game first(folder.path, robin, server->url, crowd, {"visible ChatUI", "30%,90%", wren, Game::Cue});
+    Game second(folder.path, wren, server->url, crowd,
+                {fmt::format("text ChatUI/html \"{}\"", Game::Hello(robin)), "68%,90%", robin, Game::Ready(robin)});
+    for (Game* game : {&first, &second}) {
+        Await(*game, {game->player.id, "arrive"});
+        present.insert(game->player.id);
     }
-    ExpectEachHeardTheOthersOnce();
+    // The last two come beyond the room's ordinary count, as VIP players may.
+    for (const Member& member : crowd.last(2)) Enter(member);
+    for (Game* game : {&first, &second}) Await(*game, {game->player.id, "chat", Game::Hello(game->player)});
+
+    Play(2);
+    Do(*peers.front(), {crowd.front().id, "chat", Game::Cue}, "chat", 1, {{"chat_content", Game::Cue}});
+    for (Game* game : {&first, &second}) Await(*game, {game->player.id, "chat", Game::Ready(game->player)});
+
+    // Killed in the middle of its visit, the second game is missed at once.
+    const auto start = Clock::now();
+    second.program.Kill();
+    Went(wren.id);
+    Await({wren.id, "gone"}, IdleLimit);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 10);
+
+    for (auto peer = peers.rbegin(); peer + 1 != peers.rend(); ++peer) Leave(**peer);
+    Do(*peers.front(), {crowd.front().id, "chat", Game::Farewell}, "chat", 1, {{"chat_content", Game::Farewell}});
+    Went(robin.id);
+    Await({robin.id, "gone"}, GamePatience);
+    EXPECT_EQ(first.program.Wait(GamePatience), 0) << first.Output();
+    Leave(*peers.front());
+
+    ExpectEachPeerHeardTheOthersOnce();
     ExpectOneOrder();
     ExpectNoSecretHeard();
+    ExpectPeersHeardTheGameOnce(robin);
+    ExpectPeersHeardTheGameOnce(wren);
+    ExpectTheGameHeardOnce(first, wren, 4);
+    // Its own last line may not have come back before it died.
+    ExpectTheGameHeardOnce(second, robin, 3);
 }
 
 }  // namespace

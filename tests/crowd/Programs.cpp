@@ -1,6 +1,7 @@
 #include "tests/crowd/Programs.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ Program::Program(const std::vector<std::string>& command, const std::filesystem:
     if (file < 0) throw std::runtime_error("cannot write " + output.string());
     process = fork();
     if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that dies takes its programs along
         dup2(file, STDOUT_FILENO);
         dup2(file, STDERR_FILENO);
         execv(arguments[0], arguments.data());

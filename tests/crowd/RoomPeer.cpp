@@ -11,7 +11,8 @@
 
 namespace crowd {
 
-RoomPeer::RoomPeer(int port, int userId) : userId(userId), socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+RoomPeer::RoomPeer(int port, int userId, std::string nick)
+    : userId(userId), nick(std::move(nick)), socket(::socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const int on = 1;

@@ -13,12 +13,13 @@ using sandbox::Json;
 
 class RoomPeer {
 public:
-    RoomPeer(int port, int userId);
+    RoomPeer(int port, int userId, std::string nick);
     ~RoomPeer();
     RoomPeer(const RoomPeer&) = delete;
     RoomPeer& operator=(const RoomPeer&) = delete;
 
     const int userId;
+    const std::string nick;
 
     /// Adds the "op".
     void Send(const char* operation, Json message = Json::object());

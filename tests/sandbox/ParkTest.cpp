@@ -128,6 +128,26 @@ TEST_F(Park, ANewcomerHearsEverybodyAndTheOthersOnlyHim) {
     EXPECT_TRUE(Data(ann).Has(std::to_string(bob.player.id)));  // "park" 5
 }
 
+TEST_F(Park, OnlyThoseWhoHaveBroughtADogHearOfOneAnother) {
+    Visitor ann, bob, cat;
+    Enter(ann, me, "2");  // her dog is still on its way
+    Enter(bob, NewPlayer(), "2");
+    Send(bob, "4", {{"pets_id", std::to_string(bob.petId)}});
+    EXPECT_EQ(Data(bob).Entries().size(), 1u);
+    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
+    const RoomObject answer = Heard(ann);  // nothing of Bob came before it
+    EXPECT_TRUE(answer.Has("req_id"));
+    EXPECT_TRUE(answer.Get<RoomObject>("park_data").Has(std::to_string(bob.player.id)));
+    EXPECT_EQ(Data(bob).Entries().size(), 1u);  // Ann, once
+
+    // Cat comes and goes without a dog: nobody was told of her, so nobody is told that she has gone.
+    Enter(cat, NewPlayer(), "2");
+    cat.client.LeaveRoom();
+    Await(ann, Type::UserExitRoom);
+    Send(bob, "7", {{"position", "1,0,1"}});
+    EXPECT_EQ(Data(ann).Get<std::string>("position"), "1,0,1");
+}
+
 TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
     Control("as 10004 park put 2");
     Visitor ann;

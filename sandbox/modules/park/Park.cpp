@@ -77,6 +77,18 @@ Json Describe(User user, int viewerId) {
     return record;
 }
 
+/// Only a member who has brought his dog is known to the room, and knows it: the others hear of him once, as he
+/// brings it, and he hears of everybody in its answer.
+bool HasBroughtDog(World& world, int member) {
+    const auto user = world.FindUser(member);
+    return user && Int(ParkDoc(*user), "pets_id") != 0;
+}
+
+void TellThoseWithDogs(const Actor& actor, int command, const Json& params) {
+    for (const int member : actor.r.MembersOf(actor.room))
+        if (member != actor.who.id && HasBroughtDog(actor.r, member)) actor.r.Tell(member, Module, command, params);
+}
+
 const Row& PropOf(World& world, int propId) {
     for (const Row& group : world.Table(PropTable))
         for (const Row& item : group)
@@ -92,10 +104,13 @@ void CountRooms(Request& r) {
         counts[room.Text("room_id")] = std::to_string(r.MembersOf(room.Text("room_id")).size());
 }
 
-/// Beyond its ordinary cap a room takes VIP players only.
+/// Beyond its ordinary cap a room takes VIP players only. A newcomer brings his dog afresh, whatever an earlier visit
+/// that the server did not see end has left.
 void Admit(Request& r) {
     const Row* room = ParkRooms(r).Find("room_id", r.Room());
-    if (room && std::ssize(r.RoomMembers()) >= room->Int("max_players") && VipLevel(r.Me()) == 0) Refuse(RoomFull);
+    if (!room) return;
+    if (std::ssize(r.RoomMembers()) >= room->Int("max_players") && VipLevel(r.Me()) == 0) Refuse(RoomFull);
+    ParkDoc(r.Me()).clear();
 }
 
 // The room commands
@@ -191,12 +206,12 @@ void Arrive(const Actor& actor, int petId, const std::string& cloth, const std::
     ParkDoc(actor.who) = {{"pets_id", petId}, {"cloth", cloth}, {"position", position}};
     Json everybody = Json::object();
     for (const int member : actor.r.MembersOf(actor.room))
-        if (const auto user = actor.r.FindUser(member))
-            everybody[std::to_string(member)] = Describe(*user, actor.who.id);
+        if (HasBroughtDog(actor.r, member))
+            everybody[std::to_string(member)] = Describe(actor.r.GetUser(member), actor.who.id);
     actor.r.reply["park_data"] = everybody;
     const std::string id = std::to_string(actor.who.id);
     // The others hear of the newcomer as strangers: nobody's private keys but their own.
-    actor.r.TellRoom(actor.room, Module, ParkCmd::Sync, {{"park_data", {{id, Describe(actor.who, 0)}}}}, actor.who.id);
+    TellThoseWithDogs(actor, ParkCmd::Sync, {{"park_data", {{id, Describe(actor.who, 0)}}}});
 }
 
 void Run(const Actor& actor, const std::string& position) {
@@ -251,9 +266,10 @@ void StartInteraction(const Actor& actor, const std::string& command, int target
 }
 
 void Depart(const Actor& actor) {
+    const bool known = HasBroughtDog(actor.r, actor.who.id);
     ParkDoc(actor.who).clear();
     const std::string id = std::to_string(actor.who.id);
-    actor.r.TellRoom(actor.room, Module, ParkCmd::Exit, {{"park_data", {{id, id}}}}, actor.who.id);
+    if (known) TellThoseWithDogs(actor, ParkCmd::Exit, {{"park_data", {{id, id}}}});
 }
 
 int MemberOfRoom(const Actor& actor, int userId) {

@@ -38,7 +38,7 @@ struct Actor {
 const Row& ParkRooms(World& world);
 bool IsParkRoom(World& world, const std::string& room);
 
-/// Brings a dog into the room: the others hear of the newcomer, the newcomer of everybody.
+/// Brings a dog into the room: the others who have brought theirs hear of the newcomer, the newcomer of them.
 void Arrive(const Actor& actor, int petId, const std::string& cloth, const std::string& position);
 void Run(const Actor& actor, const std::string& position);
 void UseFacility(const Actor& actor, int facilityId);
@@ -48,7 +48,7 @@ void UseProp(const Actor& actor, int propId, int targetId);
 void FireFirework(const Actor& actor, int kindId, const std::string& position);
 void StartInteraction(const Actor& actor, const std::string& command, int targetId, int value,
                       const std::string& itemId);
-/// Tells the room that the actor has gone.
+/// Tells those with a dog in the room that the actor has gone, if they knew of him.
 void Depart(const Actor& actor);
 /// A member of the actor's room other than the actor; refuses anybody else.
 int MemberOfRoom(const Actor& actor, int userId);
