@@ -13,7 +13,9 @@ constexpr int Maple = 10001, Juniper = 10003, Theo = 10004;
 
 class Park : public WireTest {
 protected:
-    Park() { Control("park residents off"); }
+    explicit Park(std::function<void(Registry&)> extend = {}) : WireTest(std::move(extend)) {
+        Control("park residents off");
+    }
 
     /// A player in a park room with the first of his dogs.
     struct Visitor {
@@ -218,6 +220,41 @@ TEST_F(Park, AResidentBeingPlayedWithStaysUntilTheInteractionIsThrough) {
     };
     EXPECT_EQ(runsOfTheo(18), 0) << "a run would pull his dog out of the greeting";
     EXPECT_GT(runsOfTheo(30), 0) << "then he runs about again";
+}
+
+/// Players who stand in a room without a connection, so that a room can be filled.
+void AddCrowd(Registry& add) {
+    add.Control("crowd", "room count", [](Request& r) {
+        Json& crowd = r.Doc("crowd")["ids"];
+        for (int have = static_cast<int>(crowd.size()); have < r.Int("count"); ++have) {
+            const User extra = CreateAccount(r, "Extra", Female);
+            r.EnterRoom(r.Text("room"), extra.id);
+            crowd.push_back(extra.id);
+        }
+        for (; static_cast<int>(crowd.size()) > r.Int("count"); crowd.erase(crowd.size() - 1))
+            r.LeaveRoom(r.Text("room"), crowd.back().get<int>());
+    });
+}
+
+class FullPark : public Park {
+protected:
+    FullPark() : Park(AddCrowd) { Control("park residents on"); }
+
+    /// The members of lawn 2 after that many ticks of the room server.
+    std::string MembersAfter(int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            Pass(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the room server's tick watches the clock
+        }
+        return Text(Counts(), "2");
+    }
+};
+
+TEST_F(FullPark, ResidentsTakeNoSeatBeyondTheOrdinaryCount) {
+    Control("crowd 2 20");
+    EXPECT_EQ(MembersAfter(60), "20");
+    Control("crowd 2 19");
+    EXPECT_EQ(MembersAfter(60), "20");  // a resident has come
 }
 
 }  // namespace

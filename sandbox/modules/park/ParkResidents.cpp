@@ -76,9 +76,12 @@ void Turn(Request& r, User resident, const std::string& room) {
     Play(actor);
 }
 
-/// Now and then a resident comes into a room where a player is.
+/// Now and then a resident comes into a room where a player is, while it has a seat to spare: the seats beyond the
+/// ordinary count are the VIP players'.
 void Visit(Request& r, const std::string& room) {
-    if (ResidentsIn(r, room) >= MostResidentsInRoom || !r.Chance(0.1)) return;
+    const Row* lawn = ParkRooms(r).Find("room_id", room);
+    const bool full = lawn && std::ssize(r.MembersOf(room)) >= lawn->Int("max_players");
+    if (full || ResidentsIn(r, room) >= MostResidentsInRoom || !r.Chance(0.1)) return;
     std::vector<int> free;
     for (const int id : ParkResidents())
         if (r.RoomOf(id).empty()) free.push_back(id);
