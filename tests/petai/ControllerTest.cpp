@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/Screen.h"
 #include "pet/BasePetScript.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tests/petai/DogFixture.h"
@@ -261,6 +262,16 @@ TEST_F(ControllerTest, InTrainingThePetsLineUpAndNoCallMovesThem) {
     EXPECT_EQ(ctrl->mCurrAIKey(), "room");
     EXPECT_EQ(first->mCurAIKey(), "room");
     EXPECT_EQ(first->BehaviorName(), "goto_screen");
+}
+
+TEST_F(ControllerTest, OnATwiceLargerWindowTheTraineeStandsHalfAsFarBeforeTheView) {
+    const Ref<NNPetAI> pet = Bound(Me, 1, {-200, 0, -200});
+    ctrl->SetCurrPetAI(pet);
+    Screen::SetSize(2 * Screen::DesignWidth, 2 * Screen::DesignHeight);
+    ctrl->EnterTrainMode();
+    Screen::SetSize(Screen::DesignWidth, Screen::DesignHeight);
+    EXPECT_EQ(pet->GetNode().Position(), ctrl->GetSceenCenterPos() - Vec3(0, 0, 15));
+    ctrl->ExitTrainMode();
 }
 
 TEST_F(ControllerTest, TwoPetsMeetBeforeTheViewAndBothGetTheScenesAIBack) {

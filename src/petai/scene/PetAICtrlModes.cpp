@@ -3,6 +3,7 @@
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/widgets/Canvas.h"
 #include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "lang/LocalLang.h"
@@ -225,7 +226,8 @@ void PetAICtrl::EnterTrainMode() {
         NAIUtils::PlayBehavior(pet, BEHAVIOR_SIMPLE_ZL_AI);
     }
     if (const Ref<NNPetAI> trainee = TrainPetAI()) {
-        trainee->GetNode().SetLocalPosition(centre - Vec3(0, 0, 30));
+        // 30 before the view, counted in the interface's units per pixel of the window.
+        trainee->GetNode().SetLocalPosition(centre - Vec3(0, 0, 30 / Canvas::PixelsPerUnit()));
         trainee->SetAI(NAIConst::KEY_TRAINING, true);
     }
     LetCameraDrag(false);
