@@ -36,8 +36,9 @@ using enum LoadProgress;
 constexpr float loadAllPer = 1000;
 constexpr std::array<float, 9> loadStepPerArr = {10, 100, 300, 400, 500, 700, 800, 900, 1000};
 
-/// When the interface's atlas goes to the driver: a few frames in, once this window has been drawn.
-constexpr float AtlasAheadSeconds = 0.1f;
+/// When the interface's atlas goes to the driver: once this window has been drawn and the atlas, read from then on,
+/// has had time to decode, so that the window's frames do not wait for it.
+constexpr float AtlasAheadSeconds = 0.3f;
 
 /// How long a step may be silent before the player is asked. It leaves room for the client's own second attempt.
 constexpr float PatienceSeconds = 75;
@@ -65,6 +66,8 @@ void LoadUI::Awake() {
     FreshLanguage();
     SetActive(btnPlatLogin, false);
     lab->SetText("0%");
+    // Read once this window's first picture is up, which needs nothing of it, for every window after this one.
+    Invoke(0, [] { Resources::Prefetch<Texture>("Atlas/UI"); });
     Invoke(AtlasAheadSeconds, [] { SendAtlasAhead(); });
     if (dataFolderTrouble) return SayDataFolderTrouble();
     BeginStart();
@@ -105,7 +108,6 @@ void LoadUI::FreshLanguage() {
 void LoadUI::ReadAhead() {
     Font::ReadAhead();
     Resources::Load<Template>(UIConst::GetUIPath(TypeName<LoadUI>()))->Prefetch();
-    Resources::Prefetch<Texture>("Atlas/UI");  // every window after this one draws from it
     Resources::Prefetch<AudioClip>(Music);
     Resources::Prefetch<Texture>("Atlas/Title");  // the progress bar's and the shadows', named by sprite
     for (const char* shadow : {"Texture/shadow", "Texture/shadow_b", "Texture/shadow_g"})
