@@ -205,40 +205,95 @@ void FamilyMgrUI::FreshUI(BaseDto& dto) {
     if (dto.cmd == C::CMD_MODIFY_FAMILY_NAME || dto.cmd == C::CMD_TRANSFER_FAMILY) FreshProfileHead(infoData);
 }
 
-void FamilyUpgradeItem::Bind(Binder& bind) {
-    BIND_FIELDS(bind, lbLv, lbToLv, lbMem, lbToMem, lbMoney, lbLiveness);
+namespace {
+
+// How each card finds its rows, tells the top one and names its request.
+const FamilyLevel* LevelOf(const FamilyLevel*, const FamilyInfoData& info, int step) {
+    return Mgr().GetFamilyLevel(info.familyLv + step);
+}
+const FamilyStorageLevel* LevelOf(const FamilyStorageLevel*, const FamilyInfoData& info, int step) {
+    return Mgr().GetFamilyStorageLevel(info.storageLv + step);
+}
+bool IsTop(const FamilyLevel& level) {
+    return level.IsTop();
+}
+bool IsTop(const FamilyStorageLevel& level) {
+    return level.isTop;
+}
+const char* UpgradeCmd(const FamilyLevel*) {
+    return C::CMD_UPGRATE_FAMILY;
+}
+const char* UpgradeCmd(const FamilyStorageLevel*) {
+    return C::CMD_UPGRATE_FAMILY_STORAGE;
+}
+
+}  // namespace
+
+template <class Level>
+void FamilyUpgradeCard<Level>::Bind(Binder& bind) {
+    BIND_FIELDS(bind, lbLv, lbToLv, lbMoney);
     BIND_HANDLERS(bind, OnClickBtn);
 }
 
-void FamilyUpgradeItem::Show(const Ptr<FamilyInfoData>& info) {
+template <class Level>
+void FamilyUpgradeCard<Level>::Show(const Ptr<FamilyInfoData>& info) {
     infoData = info;
     GetNode().SetActive(true);
     FreshInfo();
 }
 
-void FamilyUpgradeItem::FreshInfo() {
-    curLevel = Mgr().GetFamilyLevel(infoData->familyLv);
+template <class Level>
+void FamilyUpgradeCard<Level>::FreshInfo() {
+    const Level* none = nullptr;
+    curLevel = LevelOf(none, *infoData, 0);
     // A level that the table lacks has nothing to show or to reach.
     if (!curLevel) return GetNode().SetActive(false);
-    toLevel = curLevel->IsTop() ? curLevel : Mgr().GetFamilyLevel(infoData->familyLv + 1);
+    toLevel = IsTop(*curLevel) ? curLevel : LevelOf(none, *infoData, 1);
     if (!toLevel) return GetNode().SetActive(false);
     lbLv->SetText("Lv." + std::to_string(curLevel->id));
     lbToLv->SetText("Lv." + std::to_string(toLevel->id));
-    lbMem->SetText(std::to_string(curLevel->total_num));
-    lbToMem->SetText(std::to_string(toLevel->total_num));
     lbMoney->SetText(CommonUtils::MoneyText(toLevel->money));
-    lbLiveness->SetText(CommonUtils::MoneyText(toLevel->liveness));
+    FreshDetails();
 }
 
-void FamilyUpgradeItem::OnClickBtn() {
+template <class Level>
+void FamilyUpgradeCard<Level>::OnClickBtn() {
     if (!curLevel || !toLevel) return;
     if (curLevel == toLevel) return TipMgr::i().Alert(LocalLang::IS_TOP_LEVEL);
     if (!Mgr().MeetMyPower(FamilyPowerEnum::Upgrade)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
-    if (infoData->donateMoney < toLevel->money || infoData->liveness < toLevel->liveness)
-        return TipMgr::i().Alert(LocalLang::LACK_CONDITION + "\n" +
-                                 LocalLang::FAMILY_UPGRADE_CONDITION(toLevel->money, toLevel->liveness));
-    TipMgr::i().Confirm(LocalLang::CONFIRM_UPGRADE(toLevel->money, toLevel->liveness),
-                        Callback(&FamilyUpgradeItem::CallBackUpgrade));
+    if (const std::string lack = Lack(); !lack.empty())
+        return TipMgr::i().Alert(LocalLang::LACK_CONDITION + "\n" + lack);
+    TipMgr::i().Confirm(Confirmation(), Callback(&FamilyUpgradeCard::CallBackUpgrade));
+}
+
+template <class Level>
+void FamilyUpgradeCard<Level>::FreshUI(BaseDto& dto) {
+    if (!dto.IsSuccess() || dto.cmd != UpgradeCmd(curLevel)) return;
+    TipMgr::i().Alert(LocalLang::VIP::VIP_UPD_SUCCESS);
+    FreshInfo();
+}
+
+template class FamilyUpgradeCard<FamilyLevel>;
+template class FamilyUpgradeCard<FamilyStorageLevel>;
+
+void FamilyUpgradeItem::Bind(Binder& bind) {
+    FamilyUpgradeCard::Bind(bind);
+    BIND_FIELDS(bind, lbMem, lbToMem, lbLiveness);
+}
+
+void FamilyUpgradeItem::FreshDetails() {
+    lbMem->SetText(std::to_string(curLevel->total_num));
+    lbToMem->SetText(std::to_string(toLevel->total_num));
+    lbLiveness->SetText(CommonUtils::MoneyText(toLevel->liveness));
+}
+
+std::string FamilyUpgradeItem::Lack() const {
+    if (infoData->donateMoney >= toLevel->money && infoData->liveness >= toLevel->liveness) return "";
+    return LocalLang::FAMILY_UPGRADE_CONDITION(toLevel->money, toLevel->liveness);
+}
+
+std::string FamilyUpgradeItem::Confirmation() const {
+    return LocalLang::CONFIRM_UPGRADE(toLevel->money, toLevel->liveness);
 }
 
 void FamilyUpgradeItem::CallBackUpgrade() {
@@ -257,46 +312,24 @@ void FamilyUpgradeItem::CallBackUpgrade() {
     GetLogic<FamilyLogic>().UpgrateFamily(dto);
 }
 
-void FamilyUpgradeItem::FreshUI(BaseDto& dto) {
-    if (!dto.IsSuccess() || dto.cmd != C::CMD_UPGRATE_FAMILY) return;
-    TipMgr::i().Alert(LocalLang::VIP::VIP_UPD_SUCCESS);
-    FreshInfo();
-}
-
 void FamilyUpgradeStorageItem::Bind(Binder& bind) {
-    BIND_FIELDS(bind, lbLv, lbToLv, lbCurCellNum, lbToCellNum, lbMoney, lbFamilyLv);
-    BIND_HANDLERS(bind, OnClickBtn);
+    FamilyUpgradeCard::Bind(bind);
+    BIND_FIELDS(bind, lbCurCellNum, lbToCellNum, lbFamilyLv);
 }
 
-void FamilyUpgradeStorageItem::Show(const Ptr<FamilyInfoData>& info) {
-    infoData = info;
-    GetNode().SetActive(true);
-    FreshInfo();
-}
-
-void FamilyUpgradeStorageItem::FreshInfo() {
-    curLevel = Mgr().GetFamilyStorageLevel(infoData->storageLv);
-    if (!curLevel) return GetNode().SetActive(false);
-    toLevel = curLevel->isTop ? curLevel : Mgr().GetFamilyStorageLevel(infoData->storageLv + 1);
-    if (!toLevel) return GetNode().SetActive(false);
-    lbLv->SetText("Lv." + std::to_string(curLevel->id));
-    lbToLv->SetText("Lv." + std::to_string(toLevel->id));
+void FamilyUpgradeStorageItem::FreshDetails() {
     lbCurCellNum->SetText(std::to_string(curLevel->cellNum));
     lbToCellNum->SetText(std::to_string(toLevel->cellNum));
-    lbMoney->SetText(CommonUtils::MoneyText(toLevel->money));
     lbFamilyLv->SetText("Lv." + std::to_string(toLevel->familyLv));
 }
 
-void FamilyUpgradeStorageItem::OnClickBtn() {
-    if (!curLevel || !toLevel) return;
-    if (curLevel == toLevel) return TipMgr::i().Alert(LocalLang::IS_TOP_LEVEL);
-    if (!Mgr().MeetMyPower(FamilyPowerEnum::Upgrade)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
-    if (infoData->donateMoney < toLevel->money || infoData->familyLv < toLevel->familyLv) {
-        const std::string pattern = LocalLang::LACK_CONDITION + "\n" + LocalLang::FAMILY_UPGRADE_STORAGE_CONDITION();
-        return TipMgr::i().Alert(CommonUtils::Format(pattern, toLevel->money, toLevel->familyLv));
-    }
-    TipMgr::i().Confirm(LocalLang::CONFIRM_UPGRADE_STORAGE(toLevel->money),
-                        Callback(&FamilyUpgradeStorageItem::CallBackUpgrade));
+std::string FamilyUpgradeStorageItem::Lack() const {
+    if (infoData->donateMoney >= toLevel->money && infoData->familyLv >= toLevel->familyLv) return "";
+    return CommonUtils::Format(LocalLang::FAMILY_UPGRADE_STORAGE_CONDITION(), toLevel->money, toLevel->familyLv);
+}
+
+std::string FamilyUpgradeStorageItem::Confirmation() const {
+    return LocalLang::CONFIRM_UPGRADE_STORAGE(toLevel->money);
 }
 
 void FamilyUpgradeStorageItem::CallBackUpgrade() {
@@ -309,12 +342,6 @@ void FamilyUpgradeStorageItem::CallBackUpgrade() {
     dto->Prepay(New<FamilyTaken>([family, money] { family->donateMoney += money; }));
     dto->uiCallback = Callback(&FamilyUpgradeStorageItem::FreshUI);
     GetLogic<FamilyLogic>().UpgrateFamilyStorage(dto);
-}
-
-void FamilyUpgradeStorageItem::FreshUI(BaseDto& dto) {
-    if (!dto.IsSuccess() || dto.cmd != C::CMD_UPGRATE_FAMILY_STORAGE) return;
-    TipMgr::i().Alert(LocalLang::VIP::VIP_UPD_SUCCESS);
-    FreshInfo();
 }
 
 void FamilyUpgradeUI::Bind(Binder& bind) {

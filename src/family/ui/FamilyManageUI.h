@@ -65,40 +65,60 @@ private:
     Ptr<FamilyInfoData> infoData;
 };
 
-/// Raises the family a level, for its fund and liveness.
-class FamilyUpgradeItem final : public TsBaseUI {
+/// What the two upgrade cards share: the family, the level that it stands at and the next one (the same at the top),
+/// the checks ahead of a raise and the answer to it. `Level` is a row of the family's or of the storage's table.
+template <class Level>
+class FamilyUpgradeCard : public TsBaseUI {
 public:
     void Bind(Binder& bind) override;
     void Show(const Ptr<FamilyInfoData>& info);
     void FreshUI(BaseDto& dto) override;
 
+protected:
+    /// The labels that only this card has.
+    virtual void FreshDetails() = 0;
+    /// What the family lacks for the next level, or nothing.
+    virtual std::string Lack() const = 0;
+    virtual std::string Confirmation() const = 0;
+    virtual void CallBackUpgrade() = 0;
+
+    Ptr<FamilyInfoData> infoData;
+    const Level* curLevel = nullptr;
+    const Level* toLevel = nullptr;
+
 private:
     void FreshInfo();
     void OnClickBtn();
-    void CallBackUpgrade();
 
-    Ref<Label> lbLv, lbToLv, lbMem, lbToMem, lbMoney, lbLiveness;
-    Ptr<FamilyInfoData> infoData;
-    const FamilyLevel* curLevel = nullptr;
-    const FamilyLevel* toLevel = nullptr;
+    Ref<Label> lbLv, lbToLv, lbMoney;
+};
+
+/// Raises the family a level, for its fund and liveness.
+class FamilyUpgradeItem final : public FamilyUpgradeCard<FamilyLevel> {
+public:
+    void Bind(Binder& bind) override;
+
+private:
+    void FreshDetails() override;
+    std::string Lack() const override;
+    std::string Confirmation() const override;
+    void CallBackUpgrade() override;
+
+    Ref<Label> lbMem, lbToMem, lbLiveness;
 };
 
 /// Raises the storage a level, for the fund, once the family's level allows.
-class FamilyUpgradeStorageItem final : public TsBaseUI {
+class FamilyUpgradeStorageItem final : public FamilyUpgradeCard<FamilyStorageLevel> {
 public:
     void Bind(Binder& bind) override;
-    void Show(const Ptr<FamilyInfoData>& info);
-    void FreshUI(BaseDto& dto) override;
 
 private:
-    void FreshInfo();
-    void OnClickBtn();
-    void CallBackUpgrade();
+    void FreshDetails() override;
+    std::string Lack() const override;
+    std::string Confirmation() const override;
+    void CallBackUpgrade() override;
 
-    Ref<Label> lbLv, lbToLv, lbCurCellNum, lbToCellNum, lbMoney, lbFamilyLv;
-    Ptr<FamilyInfoData> infoData;
-    const FamilyStorageLevel* curLevel = nullptr;
-    const FamilyStorageLevel* toLevel = nullptr;
+    Ref<Label> lbCurCellNum, lbToCellNum, lbFamilyLv;
 };
 
 class FamilyUpgradeUI final : public TsBaseUI {
