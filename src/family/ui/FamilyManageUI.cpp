@@ -273,9 +273,6 @@ void FamilyUpgradeCard<Level>::FreshUI(BaseDto& dto) {
     FreshInfo();
 }
 
-template class FamilyUpgradeCard<FamilyLevel>;
-template class FamilyUpgradeCard<FamilyStorageLevel>;
-
 void FamilyUpgradeItem::Bind(Binder& bind) {
     FamilyUpgradeCard::Bind(bind);
     BIND_FIELDS(bind, lbMem, lbToMem, lbLiveness);
@@ -287,16 +284,19 @@ void FamilyUpgradeItem::FreshDetails() {
     lbLiveness->SetText(CommonUtils::MoneyText(toLevel->liveness));
 }
 
-std::string FamilyUpgradeItem::Lack() const {
+template <>
+std::string FamilyUpgradeCard<FamilyLevel>::Lack() const {
     if (infoData->donateMoney >= toLevel->money && infoData->liveness >= toLevel->liveness) return "";
     return LocalLang::FAMILY_UPGRADE_CONDITION(toLevel->money, toLevel->liveness);
 }
 
-std::string FamilyUpgradeItem::Confirmation() const {
+template <>
+std::string FamilyUpgradeCard<FamilyLevel>::Confirmation() const {
     return LocalLang::CONFIRM_UPGRADE(toLevel->money, toLevel->liveness);
 }
 
-void FamilyUpgradeItem::CallBackUpgrade() {
+template <>
+void FamilyUpgradeCard<FamilyLevel>::CallBackUpgrade() {
     const Ptr<FamilyInfoData> family = infoData;
     const int money = toLevel->money, liveness = toLevel->liveness;
     family->donateMoney -= money;
@@ -308,7 +308,7 @@ void FamilyUpgradeItem::CallBackUpgrade() {
         family->donateMoney += money;
         family->liveness += liveness;
     }));
-    dto->uiCallback = Callback(&FamilyUpgradeItem::FreshUI);
+    dto->uiCallback = Callback(&FamilyUpgradeCard::FreshUI);
     GetLogic<FamilyLogic>().UpgrateFamily(dto);
 }
 
@@ -323,16 +323,19 @@ void FamilyUpgradeStorageItem::FreshDetails() {
     lbFamilyLv->SetText("Lv." + std::to_string(toLevel->familyLv));
 }
 
-std::string FamilyUpgradeStorageItem::Lack() const {
+template <>
+std::string FamilyUpgradeCard<FamilyStorageLevel>::Lack() const {
     if (infoData->donateMoney >= toLevel->money && infoData->familyLv >= toLevel->familyLv) return "";
     return CommonUtils::Format(LocalLang::FAMILY_UPGRADE_STORAGE_CONDITION(), toLevel->money, toLevel->familyLv);
 }
 
-std::string FamilyUpgradeStorageItem::Confirmation() const {
+template <>
+std::string FamilyUpgradeCard<FamilyStorageLevel>::Confirmation() const {
     return LocalLang::CONFIRM_UPGRADE_STORAGE(toLevel->money);
 }
 
-void FamilyUpgradeStorageItem::CallBackUpgrade() {
+template <>
+void FamilyUpgradeCard<FamilyStorageLevel>::CallBackUpgrade() {
     const Ptr<FamilyInfoData> family = infoData;
     const int money = toLevel->money;
     family->donateMoney -= money;
@@ -340,9 +343,12 @@ void FamilyUpgradeStorageItem::CallBackUpgrade() {
     dto->familyId = MyFamilyId();
     dto->familyStorageLv = family->storageLv;
     dto->Prepay(New<FamilyTaken>([family, money] { family->donateMoney += money; }));
-    dto->uiCallback = Callback(&FamilyUpgradeStorageItem::FreshUI);
+    dto->uiCallback = Callback(&FamilyUpgradeCard::FreshUI);
     GetLogic<FamilyLogic>().UpgrateFamilyStorage(dto);
 }
+
+template class FamilyUpgradeCard<FamilyLevel>;
+template class FamilyUpgradeCard<FamilyStorageLevel>;
 
 void FamilyUpgradeUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, upgradeItem, upgradeStorageItem);

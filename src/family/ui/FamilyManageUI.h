@@ -77,10 +77,6 @@ public:
 protected:
     /// The labels that only this card has.
     virtual void FreshDetails() = 0;
-    /// What the family lacks for the next level, or nothing.
-    virtual std::string Lack() const = 0;
-    virtual std::string Confirmation() const = 0;
-    virtual void CallBackUpgrade() = 0;
 
     Ptr<FamilyInfoData> infoData;
     const Level* curLevel = nullptr;
@@ -89,6 +85,10 @@ protected:
 private:
     void FreshInfo();
     void OnClickBtn();
+    /// What the family lacks for the next level, or nothing.
+    std::string Lack() const;
+    std::string Confirmation() const;
+    void CallBackUpgrade();
 
     Ref<Label> lbLv, lbToLv, lbMoney;
 };
@@ -100,9 +100,6 @@ public:
 
 private:
     void FreshDetails() override;
-    std::string Lack() const override;
-    std::string Confirmation() const override;
-    void CallBackUpgrade() override;
 
     Ref<Label> lbMem, lbToMem, lbLiveness;
 };
@@ -114,9 +111,6 @@ public:
 
 private:
     void FreshDetails() override;
-    std::string Lack() const override;
-    std::string Confirmation() const override;
-    void CallBackUpgrade() override;
 
     Ref<Label> lbCurCellNum, lbToCellNum, lbFamilyLv;
 };
