@@ -230,7 +230,10 @@ void RaceScene::CreatRacers(const std::vector<RandomRacerData>& racers) {
         if (const Ref<BasePetScript> care = model->GetComponent<BasePetScript>()) care->SetEnabled(false);
         if (const Ref<NNPetAI> mind = MindOf(model)) mind->ResetAI();
     }
-    if (raceType == RaceType::BETRACE) DebugTool::Log("race track : {}", races.selectedTrackIdx);
+    if (raceType == RaceType::BETRACE) {
+        DebugTool::Log("race track : {}", races.selectedTrackIdx);
+        if (racePet) HangOnRacePet(BetMarkTemplate);
+    }
     races.allRacers = std::move(lanes);
 }
 
@@ -402,9 +405,13 @@ void RaceScene::ShowShieldAura(bool shown) {
         return;
     }
     if (shieldAura || !racePet) return;
-    shieldAura = Instantiate(ShieldAuraTemplate, racePet);
-    // In the scene's units, whatever the dog's size.
-    shieldAura->SetLocalScale(Vec3(1) / racePet->LocalScale());
+    shieldAura = HangOnRacePet(ShieldAuraTemplate);
+}
+
+Ref<Node> RaceScene::HangOnRacePet(const char* path) {
+    const Ref<Node> node = Instantiate(path, racePet);
+    node->SetLocalScale(Vec3(1) / racePet->LocalScale());
+    return node;
 }
 
 void RaceScene::DoRaceEnd() {

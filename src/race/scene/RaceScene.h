@@ -28,6 +28,8 @@ public:
     static constexpr char TerminalTemplate[] = "Template/Race/Terminal";
     /// The bubble around the player's dog while a shield protects it.
     static constexpr char ShieldAuraTemplate[] = "Template/Race/ShieldAura";
+    /// The mark over the racer that the player bet on.
+    static constexpr char BetMarkTemplate[] = "Template/Race/BetMark";
     /// By RaceItem − 1.
     static constexpr std::array<const char*, 11> itemTemplates{
         "Template/Race/Banana", "Template/Race/Hurdle", "Template/Race/Mat",    "Template/Race/Mark",
@@ -130,6 +132,8 @@ private:
     void PlayRun(float rate);
     Routine CountShieldTime();
     void ShowShieldAura(bool shown);
+    /// Hangs the template at `path` on the followed racer, in the scene's units whatever the dog's size.
+    Ref<Node> HangOnRacePet(const char* path);
 
     static inline Ref<RaceScene> instance;
 

@@ -24,7 +24,22 @@ std::vector<JsonTable> BagEntries(const JsonTable& reply) {
     return entries;
 }
 
-/// What a gift package held, as the player reads it.
+/// How many records of each item the entries hold, in the order that each item first comes.
+std::vector<std::pair<std::string, int>> CountByItem(const std::vector<JsonTable>& entries) {
+    std::vector<std::pair<std::string, int>> counts;
+    for (const JsonTable& entry : entries) {
+        const std::string itemId = entry.Text(BaseConst::ITEM_ID);
+        const auto known = std::ranges::find(counts, itemId, &std::pair<std::string, int>::first);
+        if (known == counts.end())
+            counts.emplace_back(itemId, 1);
+        else
+            ++known->second;
+    }
+    return counts;
+}
+
+/// What a gift package held, as the player reads it: each item once, with the number of records where it came in
+/// several.
 std::string ListGifts(const JsonTable& reply) {
     std::string list;
     const JsonTable money = reply.Table(MoneyConst::DATA);
@@ -32,9 +47,11 @@ std::string ListGifts(const JsonTable& reply) {
         list += fmt::format("【{} {}】", gold, LocalLang::GOLD);
     if (const int bones = money.Int(MoneyConst::ADD_BIND_MONEY); bones > 0)
         list += fmt::format("【{} {}】", bones, LocalLang::BONE);
-    for (const JsonTable& entry : BagEntries(reply))
-        if (const auto item = ItemMgr::i().GetStdItem(entry.Text(BaseConst::ITEM_ID)))
-            list += fmt::format("【{}】", item->Name());
+    for (const auto& [itemId, records] : CountByItem(BagEntries(reply))) {
+        const auto item = ItemMgr::i().GetStdItem(itemId);
+        if (!item) continue;
+        list += records > 1 ? fmt::format("【{} x{}】", item->Name(), records) : fmt::format("【{}】", item->Name());
+    }
     if (money || reply.Has("bag_data")) return list;
     const auto item = ItemMgr::i().GetStdItem(reply.Text(BaseConst::ITEM_ID));
     return item ? fmt::format("【{}({})】", item->Name(), reply.Int("num")) : "";
