@@ -26,8 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// The room server lets a silent connection go after this long.
+/// The room server lets a silent connection go after this long; the peers ping as often as a game does.
 constexpr double IdleLimit = 125;
+constexpr auto PingEvery = std::chrono::seconds(30);
 constexpr const char* Room = "1";
 constexpr int Peers = 20;
 /// The park's bridge, hoops, swing and stump.
@@ -179,6 +180,10 @@ protected:
     void PumpUntil(const std::function<bool()>& condition, double seconds, const std::string& what) {
         for (const auto deadline = Clock::now() + std::chrono::duration<double>(seconds); !condition();) {
             if (Clock::now() > deadline) throw std::runtime_error("it never came: " + what);
+            if (Clock::now() > lastPing + PingEvery) {
+                for (const auto& peer : peers) peer->Ping();
+                lastPing = Clock::now();
+            }
             std::vector<pollfd> sockets;
             for (const auto& peer : peers)
                 if (peer->IsOpen()) sockets.push_back({.fd = peer->Socket(), .events = POLLIN, .revents = 0});
@@ -225,13 +230,12 @@ protected:
     /// Logs in, goes into the room and brings the dog, waiting for each answer.
     void Enter(const Member& member) {
         RoomPeer& peer = *peers.emplace_back(std::make_unique<RoomPeer>(server->roomPort, member.id, member.nick));
-        const auto step = [&](const char* op, Json message) {
-            const auto answers = [&](const char* wanted) {
+        const auto step = [&](const std::string& op, Json message) {
+            const auto answers = [&](const std::string& wanted) {
                 return std::ranges::count_if(peer.heard, [&](const Json& heard) { return heard["op"] == wanted; });
             };
-            const auto before = answers("done");
-            peer.Send(op, std::move(message));
-            PumpUntil([&] { return answers("done") > before; }, 30, op);
+            peer.Send(op.c_str(), std::move(message));
+            PumpUntil([&] { return answers(op) + answers(op + "_error") > 0; }, 30, op);
             ASSERT_EQ(answers(op), 1) << peer.heard.back().dump();
         };
         const Json credentials = {{"user_id", std::to_string(member.id)},
@@ -327,12 +331,13 @@ protected:
         }
     }
 
-    /// What each peer heard of the game: its arrival first, its runs and rides, each of its lines once, and its exit
-    /// last, if the peer was there for it; and in the order that everybody else heard it (ExpectOneOrder).
-    void ExpectPeersHeardTheGameOnce(const Member& game) {
+    /// What each peer heard of the game: its arrival first, its runs (and its ride, if it surely had one), each of its
+    /// lines once, and its exit last, if the peer was there for it; and in the order that everybody else heard it
+    /// (ExpectOneOrder).
+    void ExpectPeersHeardTheGameOnce(const Member& game, bool rode) {
         for (const auto& listener : peers) {
             const std::vector<Deed> heard = DeedsOf(DeedsHeard(listener->heard, listener->userId), game.id);
-            ExpectAGameVisit(heard, Expected(listener->userId, game.id), listener->nick + " of " + game.nick);
+            ExpectAGameVisit(heard, Expected(listener->userId, game.id), rode, listener->nick + " of " + game.nick);
             for (const std::string& line : {Game::Hello(game), Game::Ready(game)})
                 EXPECT_EQ(std::ranges::count(heard, Deed{game.id, "chat", line}), 1) << listener->nick << ": " << line;
         }
@@ -340,12 +345,12 @@ protected:
 
     /// What the game logged is what each peer did while the game was there, in order, and the other game's visit. Its
     /// chat lines show in the log without their words, so they are counted: each peer's, and the games' own.
-    void ExpectTheGameHeardOnce(const Game& game, const Member& other, int fewestOwnLines) {
+    void ExpectTheGameHeardOnce(const Game& game, const Member& other, bool otherRode, int fewestOwnLines) {
         const std::vector<Deed> heard = DeedsLogged(game.Log(), game.player.id);
         for (const auto& actor : peers)
             EXPECT_EQ(DeedsOf(heard, actor->userId), Expected(game.player.id, actor->userId, false))
                 << game.player.nick << " of " << actor->nick;
-        ExpectAGameVisit(DeedsOf(heard, other.id), Expected(game.player.id, other.id), game.player.nick);
+        ExpectAGameVisit(DeedsOf(heard, other.id), Expected(game.player.id, other.id), otherRode, game.player.nick);
         const auto lines = std::ranges::count_if(
             sent, [&](const Sent& deed) { return deed.deed.kind == "chat" && deed.audience.contains(game.player.id); });
         const auto logged = std::ranges::count(heard, Deed{0, "chat"});
@@ -353,12 +358,12 @@ protected:
         EXPECT_LE(logged, lines + 4) << game.player.nick;
     }
 
-    static void ExpectAGameVisit(const std::vector<Deed>& heard, const std::vector<Deed>& leaving,
+    static void ExpectAGameVisit(const std::vector<Deed>& heard, const std::vector<Deed>& leaving, bool rode,
                                  const std::string& who) {
         ASSERT_FALSE(heard.empty()) << who;
         EXPECT_EQ(heard.front().kind, "arrive") << who;
-        for (const char* kind : {"run", "ride"})
-            EXPECT_GE(std::ranges::count(heard, kind, &Deed::kind), 1) << who << ": " << kind;
+        EXPECT_GE(std::ranges::count(heard, "run", &Deed::kind), 1) << who;
+        EXPECT_GE(std::ranges::count(heard, "ride", &Deed::kind), rode ? 1 : 0) << who;
         EXPECT_EQ(std::ranges::count(heard, "arrive", &Deed::kind), 1) << who;
         EXPECT_EQ(std::ranges::count(heard, "exit", &Deed::kind), std::ssize(leaving) / 2) << who;
         ASSERT_GE(heard.size(), leaving.size() + 1) << who;
@@ -380,6 +385,7 @@ protected:
     std::unique_ptr<Server> server;
     std::vector<std::unique_ptr<RoomPeer>> peers;
     std::vector<Sent> sent;
+    Clock::time_point lastPing = Clock::now();
 };
 
 TEST_F(Crowd, TwoGamesAndTwentyPeersShareTheRoom) {
@@ -419,11 +425,13 @@ TEST_F(Crowd, TwoGamesAndTwentyPeersShareTheRoom) {
     ExpectEachPeerHeardTheOthersOnce();
     ExpectOneOrder();
     ExpectNoSecretHeard();
-    ExpectPeersHeardTheGameOnce(robin);
-    ExpectPeersHeardTheGameOnce(wren);
-    ExpectTheGameHeardOnce(first, wren, 4);
+    // The first game's turn on the swing is sure. The second's may find it still taken in its own view, where the
+    // first game's dog can have been called off it before it was through: the games' clocks outrun the real one.
+    ExpectPeersHeardTheGameOnce(robin, true);
+    ExpectPeersHeardTheGameOnce(wren, false);
+    ExpectTheGameHeardOnce(first, wren, false, 4);
     // Its own last line may not have come back before it died.
-    ExpectTheGameHeardOnce(second, robin, 3);
+    ExpectTheGameHeardOnce(second, robin, true, 3);
 }
 
 }  // namespace

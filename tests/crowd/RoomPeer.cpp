@@ -41,6 +41,10 @@ void RoomPeer::Command(const std::string& module, int command, Json params) {
     Send("extension", {{"cmd", module}, {"params", std::move(params)}});
 }
 
+void RoomPeer::Ping() {
+    Send("extension", {{"cmd", "ping_pong"}, {"params", {{"p", 1}}}});
+}
+
 void RoomPeer::Pump() {
     if (!IsOpen()) return;
     std::string bytes;

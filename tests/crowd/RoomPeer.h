@@ -25,6 +25,8 @@ public:
     void Send(const char* operation, Json message = Json::object());
     /// A room command, numbered by the peer.
     void Command(const std::string& module, int command, Json params = Json::object());
+    /// The keep-alive that a game sends every half minute.
+    void Ping();
     /// Reads what has arrived without waiting. A closed or broken connection is kept as a message {"op": "closed"}.
     void Pump();
     bool IsOpen() const { return socket >= 0; }
