@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,9 @@ bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
     return a && b ? a->min == b->min && a->max == b->max : !a && !b;
 }
 
-/// Finds or makes room in `call` for the batch `next`, and returns the texture slot that it takes. A call of two
-/// pictures reads both at every pixel: where either side is a wide picture, only the first slot is shared.
-std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next, bool anyWide) {
+/// The texture slot of `call` that the batch `next` can take, if it can join the call at all. A call of two pictures
+/// reads both at every pixel: where either side is a wide picture, only the first slot is shared.
+std::optional<size_t> Join(const DrawList::Call& call, const DrawList::Call& next, bool anyWide) {
     if (call.mesh || call.material != next.material || !SameClip(call.placement.clip, next.placement.clip)) return {};
     const Texture* texture = next.textures[0];
     if (call.material) {
@@ -24,10 +25,8 @@ std::optional<size_t> Join(DrawList::Call& call, const DrawList::Call& next, boo
         return fits ? std::optional<size_t>(0) : std::nullopt;
     }
     if (!texture) return 0;
-    for (size_t slot = 0; slot < (anyWide ? 1 : call.textures.size()); ++slot) {
-        if (!call.textures[slot]) call.textures[slot] = texture;
-        if (call.textures[slot] == texture) return slot;
-    }
+    for (size_t slot = 0; slot < (anyWide ? 1 : call.textures.size()); ++slot)
+        if (!call.textures[slot] || call.textures[slot] == texture) return slot;
     return {};
 }
 
@@ -63,7 +62,7 @@ void DrawList::Begin(const Camera& viewer) {
     forward = viewToWorld[2];
     eye = viewToWorld[3];
     worldToClip = viewer.Projection() * worldToView;
-    viewportHeight = viewer.ScreenRect().height;
+    viewportSize = viewer.ScreenRect().Size();
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
         frustum[2 * axis] = rows[3] + rows[axis];
@@ -87,7 +86,7 @@ bool DrawList::Sees(const Bounds& bounds) const {
 
 float DrawList::PixelsPerUnit(const Bounds& bounds) const {
     const float perClipUnit =
-        glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1])) * viewportHeight / 2;
+        glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1])) * viewportSize.y / 2;
     if (camera->orthographic) return perClipUnit;
     float nearest = std::numeric_limits<float>::max();
     for (int corner = 0; corner < 8; ++corner) {
@@ -100,9 +99,11 @@ float DrawList::PixelsPerUnit(const Bounds& bounds) const {
 void DrawList::AddQuads(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld) {
     const size_t quads = corners.size() / 4;
     if (quads == 0) return;
-    const uint32_t base = AddBatch(batch, corners, quads * 6, toWorld);
+    const uint32_t base = AddCorners(batch, corners.first(quads * 4), toWorld);
+    const size_t firstIndex = indices.size();
     for (uint32_t quad = 0; quad < quads; ++quad)
         for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(base + quad * 4 + corner);
+    AddBatch(batch, base, firstIndex);
 }
 
 void DrawList::AddTriangles(const Batch& batch, std::span<const BatchVertex> corners,
@@ -110,24 +111,57 @@ void DrawList::AddTriangles(const Batch& batch, std::span<const BatchVertex> cor
     if (triangles.empty()) return;
     if (triangles.size() % 3 != 0 || std::ranges::max(triangles) >= corners.size())
         throw Error("a batch's indices do not fit its {} vertices", corners.size());
-    const uint32_t base = AddBatch(batch, corners, triangles.size(), toWorld);
+    const uint32_t base = AddCorners(batch, corners, toWorld);
+    const size_t firstIndex = indices.size();
     for (uint32_t index : triangles) indices.push_back(base + index);
+    AddBatch(batch, base, firstIndex);
 }
 
-uint32_t DrawList::AddBatch(const Batch& batch, std::span<const BatchVertex> corners, size_t indexCount,
-                            const Mat4& toWorld) {
+uint32_t DrawList::AddCorners(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld) {
     const auto base = uint32_t(vertices.size());
     const bool grey = batch.grey && !batch.material;
     const Vec3 normal = batch.material ? -forward : Vec3(0, grey, !batch.texture);
     for (const BatchVertex& corner : corners)
         vertices.push_back({toWorld * Vec4(corner.position, 1), normal, corner.uv, VertexColor(corner.color, grey)});
-    const Call call{.range = {uint32_t(indices.size()), uint32_t(indexCount)},
-                    .material = batch.material,
-                    .textures = {batch.texture},
-                    .placement = batch.placement};
-    const bool wide = batch.texture && !batch.material && IsWide(std::span(vertices).subspan(base), worldToClip);
-    AddEntry({call, base, uint32_t(corners.size()), wide}, batch.sortPoint);
     return base;
+}
+
+void DrawList::AddBatch(const Batch& batch, uint32_t firstVertex, size_t firstIndex) {
+    const bool isWidget = !batch.material;
+    Entry entry{.call = {.range = {uint32_t(firstIndex), uint32_t(indices.size() - firstIndex)},
+                         .material = batch.material,
+                         .textures = {batch.texture},
+                         .placement = batch.placement},
+                .firstVertex = firstVertex,
+                .vertexCount = uint32_t(vertices.size() - firstVertex)};
+    if (isWidget && batch.texture) {
+        entry.wide = IsWide(std::span(vertices).subspan(firstVertex), worldToClip);
+        entry.firstLevel = ShowsFirstLevel(*batch.texture, firstIndex);
+    }
+    AddEntry(entry, batch.sortPoint);
+}
+
+bool DrawList::ShowsFirstLevel(const Texture& texture, size_t firstIndex) const {
+    // Through a perspective the size changes across a triangle; such widgets keep their mipmaps.
+    if (!camera->orthographic) return false;
+    const Vec2 texels = texture.Size(), pixelsPerClip = viewportSize / 2.f;
+    const auto triangles = std::span(indices).subspan(firstIndex);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        Vec2 pixel[3], texel[3];
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = vertices[triangles[i + corner]];
+            pixel[corner] = Vec2(worldToClip * Vec4(vertex.position, 1)) * pixelsPerClip;
+            texel[corner] = vertex.uv * texels;
+        }
+        const glm::mat2 onScreen(pixel[1] - pixel[0], pixel[2] - pixel[0]);
+        if (!(std::abs(glm::determinant(onScreen)) > 1e-6f)) continue;  // covers no pixel
+        // How far the picture moves for a step of one pixel along each of the screen's axes, as the driver measures it
+        // to choose a level; the widgets read one level sharper, so up to two texels a pixel stay on the first.
+        const glm::mat2 texelsPerPixel = glm::mat2(texel[1] - texel[0], texel[2] - texel[0]) * glm::inverse(onScreen);
+        constexpr float MostTexels = 2 * 1.001f;  // what rounding leaves of a picture shown at exactly half its size
+        if (std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1])) > MostTexels) return false;
+    }
+    return true;
 }
 
 void DrawList::AddMesh(const Mesh& mesh, SubMesh part, const Material& material, const Mat4& toWorld,
@@ -165,11 +199,18 @@ void DrawList::Finish() {
 }
 
 void DrawList::AppendBatch(const Entry& entry) {
-    const std::optional<size_t> slot =
+    std::optional<size_t> slot =
         calls.empty() ? std::nullopt : Join(calls.back(), entry.call, lastCallWide || entry.wide);
     if (!slot) {
         calls.emplace_back(entry.call).range = {uint32_t(sortedIndices.size()), 0};
+        calls.back().textures = {};
         lastCallWide = false;
+        slot = 0;
+    }
+    Call& call = calls.back();
+    if (const Texture* texture = entry.call.textures[0]) {
+        const bool isNew = !std::exchange(call.textures[*slot], texture);
+        call.firstLevel[*slot] = entry.firstLevel && (isNew || call.firstLevel[*slot]);
     }
     lastCallWide = lastCallWide || entry.wide;
     if (slot == 1u)
@@ -177,7 +218,7 @@ void DrawList::AppendBatch(const Entry& entry) {
 
     const auto own = std::span(indices).subspan(entry.call.range.first, entry.call.range.count);
     sortedIndices.insert(sortedIndices.end(), own.begin(), own.end());
-    calls.back().range.count += entry.call.range.count;
+    call.range.count += entry.call.range.count;
 }
 
 }  // namespace engine

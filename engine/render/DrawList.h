@@ -75,6 +75,9 @@ public:
         std::array<const Texture*, 2> textures{};
         Mat4 toWorld{1};
         Placement placement;
+        /// Without a material, for each picture: it shows nowhere at less than half its size, so that the widgets'
+        /// sharper read takes every pixel from its first level, and the call may read that level alone.
+        std::array<bool, 2> firstLevel{};
     };
 
     /// Empties the list, keeping its memory.
@@ -94,6 +97,8 @@ private:
         uint32_t vertexCount = 0;
         /// Covers nearly all of the view, where reading a second picture at each pixel costs more than a call.
         bool wide = false;
+        /// Whether its picture shows nowhere at less than half its size.
+        bool firstLevel = false;
     };
     struct SortKey {
         int64_t interfaceOrder;
@@ -104,7 +109,11 @@ private:
         uint32_t entry;
         auto operator<=>(const SortKey&) const = default;
     };
-    uint32_t AddBatch(const Batch& batch, std::span<const BatchVertex> corners, size_t indexCount, const Mat4& toWorld);
+    /// A batch adds its corners, then its indices, then its entry.
+    uint32_t AddCorners(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld);
+    void AddBatch(const Batch& batch, uint32_t firstVertex, size_t firstIndex);
+    /// Whether the batch's triangles show its picture nowhere at less than half its size.
+    bool ShowsFirstLevel(const Texture& texture, size_t firstIndex) const;
     void AddEntry(const Entry& entry, Vec3 sortPoint);
     void AppendBatch(const Entry& entry);
 
@@ -114,7 +123,7 @@ private:
     Vec3 eye{0}, right{0}, up{0}, forward{0};
     std::array<Vec4, 6> frustum{};
     Mat4 worldToClip{1};
-    float viewportHeight = 0;
+    Vec2 viewportSize{0};
 
     std::vector<Entry> entries;
     std::vector<SortKey> keys;

@@ -15,13 +15,21 @@ constexpr std::string_view BatchShader = R"xml(
 <Shader base="Widget">
   <Surface>
     vec4 Surface(vec2 uv) {
-        const float Sharper = -1.0;  // icons shown small would blur at the mipmap that the driver picks
+        // Icons shown small would blur at the mipmap that the driver picks. A call whose pictures show nowhere at less
+        // than half their size thus reads only their first level (DrawList::ShowsFirstLevel).
+        const float Sharper = -1.0;
         vec4 color = vec4(1.0);
+    #ifdef HAS_SecondTex
+        // Each triangle shows one of the two pictures. The other is read at one point, where a lookup costs least.
+        vec2 mainUv = uv * (1.0 - vExtra.x);
+    #else
+        vec2 mainUv = uv;
+    #endif
     #ifdef HAS_MainTex
-        color = Unpremultiply(texture(_MainTex, uv, Sharper));
+        color = Unpremultiply(texture(_MainTex, mainUv, Sharper));
     #endif
     #ifdef HAS_SecondTex
-        color = mix(color, Unpremultiply(texture(_SecondTex, uv, Sharper)), vExtra.x);
+        color = mix(color, Unpremultiply(texture(_SecondTex, uv * vExtra.x, Sharper)), vExtra.x);
     #endif
         color.rgb = mix(color.rgb, Grey(color.rgb), vExtra.y);
         return mix(color, vec4(1.0), vExtra.z);
@@ -98,6 +106,12 @@ bool IsSolid(const Material& material, const DrawList::Call& call) {
         return false;
     const Texture* texture = TextureFor(ShaderProgram::MainTexture, source.parameters[0], material, call);
     return !texture || texture->IsOpaque();
+}
+
+Texture::Sampling SamplingOf(const DrawList::Call& call, size_t index) {
+    using enum Texture::Sampling;
+    if (call.material) return Material;
+    return index < call.firstLevel.size() && call.firstLevel[index] ? WidgetFirstLevel : Widget;
 }
 
 ViewValues ViewOf(const DrawList& list) {
@@ -205,8 +219,7 @@ bool Painter::UseMaterial(const Material& material, const DrawList::Call& call) 
             const bool isFiltered = program.IsTranslucent() && i <= ShaderProgram::SecondTexture;
             glActiveTexture(GL_TEXTURE0 + unit);
             (texture ? *texture : *Texture::White())
-                .Bind(isFiltered ? Texture::Alpha::Premultiplied : Texture::Alpha::Straight,
-                      call.material ? Texture::Sampling::Material : Texture::Sampling::Widget);
+                .Bind(isFiltered ? Texture::Alpha::Premultiplied : Texture::Alpha::Straight, SamplingOf(call, i));
             glUniform1i(location, unit++);
         } else {
             const Vec4 value = material.GetVector(parameter.name);

@@ -66,10 +66,12 @@ void SetSwizzle(Texture::Alpha alpha) {
 
 /// Sets how the bound picture is read: see Texture::Sampling.
 void SetSampling(Texture::Sampling sampling, bool mipmaps) {
-    const bool isWidget = sampling == Texture::Sampling::Widget;
+    using enum Texture::Sampling;
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, isWidget ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-    const GLint levels = isWidget ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling == Material ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    const GLint levels = sampling == Material ? GL_LINEAR_MIPMAP_NEAREST
+                         : sampling == Widget ? GL_LINEAR_MIPMAP_LINEAR
+                                              : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? levels : GL_LINEAR);
 }
 

@@ -74,8 +74,10 @@ public:
     /// How a draw reads the pixels. Things with a material repeat the picture and read the one mipmap level nearest
     /// their size: on a surface whose size on the screen changes slowly, nobody can tell it from a blend of two,
     /// which costs a software renderer twice the reads on every pixel. Widgets clamp it and blend two levels, since an
-    /// icon that grows or shrinks would step from one level to the next.
-    enum class Sampling { Material, Widget };
+    /// icon that grows or shrinks would step from one level to the next. Widgets that show nowhere at less than half
+    /// their size read every pixel from the first level all the same, and are read from it alone, which spares a
+    /// software renderer choosing a level for each block of pixels.
+    enum class Sampling { Material, Widget, WidgetFirstLevel };
     /// Binds the picture to the active texture unit, sending what has changed. An opaque picture is the same in both
     /// forms, and is sent once.
     void Bind(Alpha alpha, Sampling sampling) const;

@@ -150,6 +150,64 @@ TEST_F(DrawListTest, ABackdropOverMuchOfTheViewKeepsItsCallToItsOwnPicture) {
     EXPECT_EQ(Graphics::Measure().drawCalls, 3);
 }
 
+/// The calls of one camera's list, with the batches that `draw` adds.
+std::vector<DrawList::Call> CallsOf(const Camera& camera, const std::function<void(DrawList&)>& draw) {
+    DrawList list;
+    list.Begin(camera);
+    draw(list);
+    list.Finish();
+    return {list.Calls().begin(), list.Calls().end()};
+}
+
+/// A square of that side, turned by so many degrees, that shows the whole picture.
+void AddSquare(DrawList& list, const Batch& batch, float side, float degrees = 0) {
+    const Vec2 right = side / 2 * Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))),
+               up(-right.y, right.x);
+    const BatchVertex corners[] = {{Vec3(-right + up, 0), {0, 0}, Color::White},
+                                   {Vec3(right + up, 0), {1, 0}, Color::White},
+                                   {Vec3(right - up, 0), {1, 1}, Color::White},
+                                   {Vec3(-right - up, 0), {0, 1}, Color::White}};
+    list.AddQuads(batch, corners);
+}
+
+TEST_F(DrawListTest, APictureShownNowhereAtLessThanHalfItsSizeIsReadFromItsFirstLevel) {
+    const Texture picture(Image(64, 64));
+    const auto flat = Build(R"(<Camera interface="true" orthographic="true"/>)")->GetComponentInChildren<Camera>();
+    const auto deep = Build(R"(<Camera position="0 0 -500"/>)")->GetComponentInChildren<Camera>();
+    struct Case {
+        const Camera* camera;
+        float side, degrees;
+        bool firstLevel;
+    } cases[] = {{flat.Get(), 32, 0, true},  {flat.Get(), 31, 0, false},  {flat.Get(), 200, 0, true},
+                 {flat.Get(), 32, 45, true}, {flat.Get(), 30, 45, false}, {deep.Get(), 400, 0, false}};
+    for (const Case& c : cases) {
+        const auto calls =
+            CallsOf(*c.camera, [&](DrawList& list) { AddSquare(list, {.texture = &picture}, c.side, c.degrees); });
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].firstLevel[0], c.firstLevel) << c.side << " pixels at " << c.degrees << " degrees";
+    }
+}
+
+TEST_F(DrawListTest, EachPictureOfACallIsReadFromItsFirstLevelOnlyIfAllItsBatchesAllowIt) {
+    const Texture sprites(Image(64, 64)), glyphs(Image(64, 64));
+    const auto camera = Build(R"(<Camera interface="true" orthographic="true"/>)")->GetComponentInChildren<Camera>();
+    const auto levels = [&](float first, float second, const Texture& secondPicture) {
+        std::vector<std::array<bool, 2>> found;
+        for (const auto& call : CallsOf(*camera, [&](DrawList& list) {
+                 AddSquare(list, {.texture = &sprites}, first);
+                 AddSquare(list, {.texture = &secondPicture}, second);
+             }))
+            found.push_back(call.firstLevel);
+        return found;
+    };
+    using Levels = std::vector<std::array<bool, 2>>;
+    EXPECT_EQ(levels(400, 300, sprites), (Levels{{true, false}}));
+    EXPECT_EQ(levels(400, 8, sprites), (Levels{{false, false}})) << "the batches still share their call";
+    EXPECT_EQ(levels(8, 400, sprites), (Levels{{false, false}}));
+    EXPECT_EQ(levels(400, 8, glyphs), (Levels{{true, false}}));
+    EXPECT_EQ(levels(8, 400, glyphs), (Levels{{false, true}}));
+}
+
 TEST(FramePacerTest, MakesUpForSlowPicturesButNotForStalls) {
     FramePacer pacer;
     int frames = 0;
