@@ -366,6 +366,25 @@ TEST_F(PaintEditor, ARipplingWallpaperWavesAndAPlainOneAfterItLiesStill) {
     EXPECT_EQ(material()->GetShader()->Name(), "Unlit/Texture");
 }
 
+TEST_F(PaintEditor, TakingARipplingWallpaperBackLeavesTheWallsOwnPaperStill) {
+    const Ref<Node> wall = House::i()->GetWallPaperTfByLocation(GlobalParameters::CurLocation());
+    ASSERT_TRUE(wall);
+    const auto material = [&] { return wall->GetComponent<Renderer>()->SharedMaterial(); };
+    const Ptr<Shader> own = material()->GetShader();
+    const Ptr<Texture> ownPicture = material()->MainTexture();
+    ASSERT_TRUE(own);
+    const auto breezy = Give(BreezyPaper);
+    Editor().Place(breezy, true);
+    Settle();
+    ASSERT_EQ(material()->GetShader()->Name(), "Unlit/FlagWall");
+    Editor().UnPlace(breezy);
+    Settle();
+    EXPECT_EQ(material()->GetShader(), own);
+    if (ownPicture) {
+        EXPECT_EQ(material()->MainTexture(), ownPicture);
+    }
+}
+
 TEST_F(PaintEditor, AFrameHangsOnTheBackWall) {
     const Ref<Node> tf = Place(Give(Frame));
     ASSERT_TRUE(tf);

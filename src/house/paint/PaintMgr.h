@@ -20,6 +20,7 @@ namespace engine {
 class Collider;
 class Material;
 class Node;
+class Shader;
 class Texture;
 }  // namespace engine
 
@@ -243,7 +244,13 @@ private:
     std::vector<Rect> roomCovered;
     OrderedMap<std::string, std::map<std::string, CollisionInfo>> paintCollisionDict;
     std::map<const Node*, std::pair<Tf, std::vector<Materials>>> paintItemNormalMat;
-    std::map<const Node*, std::pair<Tf, Ptr<Texture>>> onlyReplaceTextureDefault;
+    /// What a surface that papers dress wears of its own, to go back to when its paper is taken off.
+    struct SurfaceDefault {
+        Tf surface;
+        Ptr<Texture> texture;
+        Ptr<Shader> shader;
+    };
+    std::map<const Node*, SurfaceDefault> onlyReplaceTextureDefault;
     std::map<int, std::map<int, Ptr<BagItem>>> streetItemTypeSubDict;  ///< By type and sub-type.
     std::map<std::string, Ptr<BagItem>> streetItemDict;
     Ptr<Material> expireMat;

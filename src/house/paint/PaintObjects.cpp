@@ -680,17 +680,19 @@ void PaintMgr::SetWallFloorTFTextures(const std::vector<Tf>& surfaces) {
         const Ptr<Material> material = renderer ? renderer->SharedMaterial() : nullptr;
         const Ptr<Texture> own = material ? material->MainTexture() : nullptr;
         if (material && !own) surface->SetActive(false);
-        onlyReplaceTextureDefault[surface.Get()] = {surface, own};
+        onlyReplaceTextureDefault[surface.Get()] = {surface, own, material ? material->GetShader() : nullptr};
     }
 }
 
 void PaintMgr::ResetOnlyChangeTextureTransToDefault(const Tf& surface) {
     if (!surface) return;
     const auto found = onlyReplaceTextureDefault.find(surface.Get());
-    if (found != onlyReplaceTextureDefault.end() && found->second.second)
-        SetMainTexture(*surface, found->second.second);
-    else
-        surface->SetActive(false);
+    if (found == onlyReplaceTextureDefault.end() || !found->second.texture) return surface->SetActive(false);
+    SetMainTexture(*surface, found->second.texture);
+    // A rippling paper leaves its shader on the surface's material: the surface's own picture lies still again.
+    const auto renderer = RendererOf(*surface);
+    if (found->second.shader && renderer && !renderer->SharedMaterials().empty())
+        renderer->SharedMaterial()->SetShader(found->second.shader);
 }
 
 void PaintMgr::SetExpire(const Tf& tf, bool expired) {
