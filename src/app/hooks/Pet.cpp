@@ -23,6 +23,7 @@
 #include "tasks/TaskNoticeUI.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "ui/PopUps.h"
+#include "ui/TipUI.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
@@ -45,15 +46,17 @@ void Wiring::ConnectPetHooks() {
     BatheUI::CloseBag.Connect(&BagUI::RemoveUI);
     BatheUI::IsBagShown.Connect([] { return BagUI::i() && BagUI::i()->IsAct(); });
     DressModeUI::RefreshBag.Connect([] { BagUI::FreshBagUI(); });
-    // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball. While the new
-    // player's guide leads, which shows the reward of each task as the task ends, the rest wait for its overlay.
+    // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball, and until the
+    // player has read the alert on the screen. While the new player's guide leads, which shows the reward of each task
+    // as the task ends, the rest wait for its overlay.
     PopUps::Busy.Connect([](const Node& window) {
         using Mode = GlobalParameters::Mode;
         if (UserGuideMgr::i().IsGuideGoing()) {
             const Ref<TaskNoticeUI> task = TaskNoticeUI::i();
             return UserGuideUI::i() && !(task && &task->GetNode() == &window);
         }
-        return bool(BatheUI::i()) || GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall}) ||
+        return bool(BatheUI::i()) || (TipUI::i() && TipUI::i()->IsAct()) ||
+               GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall}) ||
                ShowTimeScene::IsShowing();
     });
     PetChooseUI::EnterHouse.Connect([] {
