@@ -118,6 +118,37 @@ until within 5 request race 5 race_type=6 race_hurdle_best_distance=100.5)");
     driver.CheckFaults();
 }
 
+// Coins let out of a chest just before a hurdle ends the run are still on their way to the counter: the report of
+// the run carries them, and the purse shows no more than the server holds.
+TEST(RaceHurdleResult, CoinsInFlightWhenTheRunEndsAreReported) {
+    drive::Driver driver;
+    OpenRaces(driver);
+    driver.Run(R"(
+tap RaceUI/opt3
+tap RaceUI/btnLeft
+tap RaceUI/btnReady 0
+until visible RaceUI/sprGo
+press RaceUI/raceRoot+0,-200
+release
+wait 1)");
+    const Ref<RaceScene> scene = RaceScene::i();
+    ASSERT_TRUE(scene);
+    const Ref<RaceBaseItem> item = scene->CreateItem(10, {-(scene->RacePet()->LocalPosition().x + 400), 0, 0}, 2);
+    const Ref<RaceChest> chest = item ? item->GetNode().GetComponent<RaceChest>() : nullptr;
+    ASSERT_TRUE(chest);
+    constexpr int GoldTemplate = 4;
+    chest->CreatItems(GoldTemplate, 2);
+    driver.Run(R"(
+race-end 100.5
+until within 5 request race 5 race_type=6 collected_coin_num=20
+until within 5 visible RaceUI/resultPanel
+wait 1)");
+    const Ref<RaceUI> window = RaceUI::i();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->lblCoinNum->Text(), std::to_string(UserMgr::i().MyUserData()->moneyData->Gold()));
+    driver.CheckFaults();
+}
+
 // The words, the cup or sad face, the place and the award of each place of a primary promotion race.
 TEST(RaceFieldResult, EachPlaceHasItsWordsCupAndAward) {
     drive::Driver driver;

@@ -45,6 +45,7 @@ void RaceBaseItem::SetRaceItemType(int k) {
 }
 
 void RaceBaseItem::SetMoveTime(float delay) {
+    moveDue = true;
     StartRoutine(Move(delay));
 }
 
@@ -236,7 +237,13 @@ void RaceFlyingItem::Update() {
     // Arrived, or gone past the aim: a flight that only ever closes in would never end.
     const Vec3 left = targetPos - at;
     if (glm::length(left) > ArriveWithin() && glm::dot(left, speed) > 0) return;
-    isMove = hasGetSpeed = false;
+    Land();
+}
+
+void RaceFlyingItem::Land() {
+    if (!IsOnItsWay()) return;
+    isMove = hasGetSpeed = moveDue = false;
+    StopAllRoutines();
     Collect();
     GetNode().Destroy();
 }

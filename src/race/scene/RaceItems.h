@@ -27,6 +27,9 @@ public:
     void SetColliderOn(bool on);
     Ref<BoxCollider> Box() const { return GetNode().GetComponent<BoxCollider>(); }
 
+    /// Touched by the followed racer, or let out of a chest, and not yet counted.
+    bool IsOnItsWay() const { return isMove || moveDue; }
+
     int trackId = 0;
     bool isMove = false;
     /// The row of a bet race's item, from 1.
@@ -35,6 +38,8 @@ public:
     bool hasGetSpeed = false;
 
 protected:
+    bool moveDue = false;  ///< let out of a chest, to fly off after a delay
+
     /// The racer whose race collider this is, or null.
     static Ref<Node> RacerOf(const Collider& other);
     /// Whether it is the racer that the camera follows.
@@ -106,6 +111,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
     /// Aims at the counters.
     void GetSpeed();
+    /// Counts it at once if it is on its way to the counters: what a run picked up is the run's, however it ends.
+    void Land();
 
     Vec3 targetPos{0}, speed{0};
 

@@ -422,6 +422,10 @@ void RaceScene::DoRaceEnd() {
         racePet->SetLocalPosition(at);
         NAIUtils::SetState(MindOf(racePet), NAIStateConst::STATE_STAND, NAIBehaviorConst::BEHAVIOR_STAND_IDLE);
     }
+    // Coins still flying to the counters were picked up in this run: they count before the run is reported.
+    if (nodeObjects)
+        for (const Ref<RaceFlyingItem>& item : nodeObjects->GetComponentsInChildren<RaceFlyingItem>(Search::All))
+            item->Land();
     RaceMgr::i().DoRaceEnd();
 }
 
