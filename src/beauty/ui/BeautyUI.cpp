@@ -473,7 +473,8 @@ void BeautyUI::ShowRank(bool bShow) {
 }
 
 void BeautyUI::ToEndUpdateCallBack() {
-    if (BeautyMgr::i().BeautyIsFinished() || !isCanToEndUpdate) return;
+    // A closed week's ranking comes in pages too, so its lower places are asked for as the list is dragged on.
+    if (!isCanToEndUpdate) return;
     SendGetRankInfoMsg(static_cast<int>(wrapContent->ItemList().size()));
 }
 
