@@ -79,6 +79,16 @@ TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
     }
 }
 
+/// The endless hurdles from the race window: the dog sets off and jumps.
+constexpr char StartHurdleRun[] = R"(
+tap RaceUI/opt3
+tap RaceUI/btnLeft
+tap RaceUI/btnReady 0
+until visible RaceUI/sprGo
+press RaceUI/raceRoot+0,-200
+release
+wait 1)";
+
 /// A player whose well cared-for dog stands in the race window, with a best of 100 m.
 void OpenRaces(drive::Driver& driver) {
     driver.Run("include parts/new-player.drive\nroom lobby\nwait 2\nsandbox race best 100");
@@ -97,14 +107,8 @@ void OpenRaces(drive::Driver& driver) {
 TEST(RaceHurdleResult, ANewBestWaitsForTheServersPlace) {
     drive::Driver driver;
     OpenRaces(driver);
+    driver.Run(StartHurdleRun);
     driver.Run(R"(
-tap RaceUI/opt3
-tap RaceUI/btnLeft
-tap RaceUI/btnReady 0
-until visible RaceUI/sprGo
-press RaceUI/raceRoot+0,-200
-release
-wait 1
 sandbox race rank 4
 sandbox delay 3
 race-end 100.5
@@ -123,14 +127,7 @@ until within 5 request race 5 race_type=6 race_hurdle_best_distance=100.5)");
 TEST(RaceHurdleResult, CoinsInFlightWhenTheRunEndsAreReported) {
     drive::Driver driver;
     OpenRaces(driver);
-    driver.Run(R"(
-tap RaceUI/opt3
-tap RaceUI/btnLeft
-tap RaceUI/btnReady 0
-until visible RaceUI/sprGo
-press RaceUI/raceRoot+0,-200
-release
-wait 1)");
+    driver.Run(StartHurdleRun);
     const Ref<RaceScene> scene = RaceScene::i();
     ASSERT_TRUE(scene);
     const Ref<RaceBaseItem> item = scene->CreateItem(10, {-(scene->RacePet()->LocalPosition().x + 400), 0, 0}, 2);
