@@ -119,6 +119,10 @@ until within 5 request race 5 race_type=6 race_hurdle_best_distance=100.5)");
     EXPECT_FALSE(window->resultPanel->ActiveSelf());
     driver.Run("until within 5 visible RaceUI/resultPanel");
     EXPECT_EQ(window->lblRank->Text(), "NO.5");
+    EXPECT_EQ(window->lblRank->GetNode().LocalPosition().x, 0);
+    // The place of the next race stands beside its cup again.
+    driver.Run("tap RaceUI/btnResultOK");
+    EXPECT_EQ(window->lblRank->GetNode().LocalPosition().x, RaceUI::rankBesideCupX);
     driver.CheckFaults();
 }
 

@@ -118,6 +118,12 @@ void RaceUI::Init() {
     SetMoneyState();
     SetBetAmountLabel();
     ClearSlots();
+    PlaceRank(rankBesideCupX);
+}
+
+void RaceUI::PlaceRank(float x) {
+    Node& rank = lblRank->GetNode();
+    rank.SetLocalPosition({x, rank.LocalPosition().y, 0});
 }
 
 void RaceUI::FreshLanguage() {
@@ -605,7 +611,7 @@ void RaceUI::DoHurdleRaceEnd() {
     const float distance = races.playerHurdlingDistance, best = races.raceHurdleRecord;
     sprCup->SetSprite("");
     lblRank->SetText("");
-    lblRank->GetNode().SetLocalPosition({0, lblRank->GetNode().LocalPosition().y, 0});
+    PlaceRank(0);
     const Ptr<PetData> pet = races.currentPet;
     const std::string name = pet ? pet->m_NickName : "";
     const std::string metres = CutDecimals(distance, 2);

@@ -25,6 +25,8 @@ public:
     static constexpr int MaxBet = 99999;
     static constexpr Vec3 frdRankVisiblePos{0, 83, 0}, frdRankInvisiblePos{0, -83, 0};
     static constexpr Vec3 promotionHidden{0, -90, 0}, promotionShown{0, -252, 0};
+    /// The x of the place beside the cup; the endless race's result centres it.
+    static constexpr float rankBesideCupX = 82;
 
     /// Opens over the race scene and hides the head-up display and the street's panel.
     static void OpenUI();
@@ -116,6 +118,7 @@ private:
     std::vector<RandomRacerData> SlotRacers() const;
     void PrepareRace(int betSlot);
     void ShowReady(bool shown);
+    void PlaceRank(float x);
 
     void RefrashPromotionDes();
     void SetStageBtn(const Ref<Button>& button, bool open);
