@@ -50,7 +50,7 @@ const AIIntelligence& Intelligence(int level) {
     return found == Mgr::aiIntelligenceDic.end() ? none : found->second;
 }
 
-/// The gain factor of an accelerator: 20 for a racer that comes through it well, else 10 or, one time in three, 30.
+/// The gain factor of an accelerator: 20 for a racer that comes through it well, else 10 or, three times in ten, 30.
 int GainFactor(int chance) {
     if (Roll(chance)) return 20;
     return R(1, 101) <= 70 ? 10 : 30;
