@@ -160,5 +160,31 @@ TEST_F(ChatLog, VoiceLinesAreNumberedAndTheirNumbersPlay) {
     EXPECT_EQ(chat->LineCount(), 1);
 }
 
+TEST(ChatBubble, ItStandsOnTheScreenAndClearOfTheChatWindow) {
+    // Pixels with y upwards on a 1024 x 768 screen: the row along the foot, the log's strip over it.
+    const Rect room = Rect::Between({8, 8}, {904, 760});
+    const Rect bar{160, 104, 700, 56}, log{112, 200, 800, 88}, hidden{};
+    const Rect bubble{400, 0, 240, 80};
+    const struct {
+        const char* what;
+        float y;
+        std::vector<Rect> covered;
+        Vec2 move;
+    } cases[] = {
+        {"clear of the window, the faces hidden", 300, {bar, log, hidden}, {0, 0}},
+        {"over the log", 230, {bar, log}, {0, 288 + 8 - 230}},
+        {"over the row, then the log", 120, {log, bar}, {0, 288 + 8 - 120}},
+        {"below the row", 10, {bar, log}, {0, 0}},
+        {"lifted, but kept on the screen", 700, {{0, 650, 1024, 100}}, {0, 760 - 780}},
+    };
+    for (const auto& [what, y, covered, move] : cases) {
+        Rect at = bubble;
+        at.y = y;
+        EXPECT_EQ(ChatContentCtrl::MoveIntoView(at, room, covered, 8), move) << what;
+    }
+    EXPECT_EQ(ChatContentCtrl::MoveIntoView({800, 300, 240, 80}, room, {}, 8), Vec2(904 - 1040, 0))
+        << "clear of the buttons on the right";
+}
+
 }  // namespace
 }  // namespace tamsel

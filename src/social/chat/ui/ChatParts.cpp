@@ -179,6 +179,33 @@ void ChatContentCtrl::LateUpdate() {
     KeepInView();
 }
 
+namespace {
+
+/// How far the span from `from` to `to` moves to lie between `least` and `most`; the low end wins a tie.
+float Into(float from, float to, float least, float most) {
+    if (from < least) return least - from;
+    return to > most ? std::max(most - to, least - from) : 0.f;
+}
+
+Rect Shifted(Rect rect, Vec2 by) {
+    rect.x += by.x;
+    rect.y += by.y;
+    return rect;
+}
+
+}  // namespace
+
+Vec2 ChatContentCtrl::MoveIntoView(Rect at, Rect room, std::vector<Rect> covered, float gap) {
+    // From the lowest up, so that a bubble lifted over one strip is lifted again over the next one it lands on.
+    std::ranges::sort(covered, {}, &Rect::y);
+    float lift = 0;
+    for (const Rect& over : covered)
+        if (!over.IsEmpty() && !Shifted(at, {0, lift}).Intersection(over).IsEmpty()) lift = over.Max().y + gap - at.y;
+    const Rect lifted = Shifted(at, {0, lift});
+    return {Into(lifted.x, lifted.Max().x, room.x, room.Max().x),
+            lift + Into(lifted.y, lifted.Max().y, room.y, room.Max().y)};
+}
+
 void ChatContentCtrl::KeepInView() {
     if (!sprBg || !objChild) return;
     const Ref<Canvas> canvas = GetNode().GetComponentInParent<Canvas>();
@@ -191,14 +218,11 @@ void ChatContentCtrl::KeepInView() {
     const Node& bg = sprBg->GetNode();
     const Vec2 low = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Min(), 0)))) - Vec2(shift) * pixels;
     const Vec2 high = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Max(), 0)))) - Vec2(shift) * pixels;
-    const Vec2 from = glm::min(low, high), to = glm::max(low, high);
     const Vec2 screen = engine::Screen::Size();
-    const auto into = [](float from, float to, float least, float most) {
-        if (from < least) return least - from;
-        return to > most ? std::max(most - to, least - from) : 0.f;
-    };
-    const Vec2 move{into(from.x, to.x, EdgeRoom * pixels, screen.x - ButtonsRoom * pixels),
-                    into(from.y, to.y, EdgeRoom * pixels, screen.y - EdgeRoom * pixels)};
+    const Rect room = Rect::Between(Vec2(EdgeRoom * pixels), screen - Vec2(ButtonsRoom, EdgeRoom) * pixels);
+    const Ref<ChatUI> chat = ChatUI::i();
+    const Vec2 move = MoveIntoView(Rect::Between(glm::min(low, high), glm::max(low, high)), room,
+                                   chat ? chat->CoveredRects() : std::vector<Rect>(), EdgeRoom * pixels);
     objChild->SetLocalPosition(restOff + Vec3(move / pixels, 0));
 }
 

@@ -105,11 +105,15 @@ public:
     /// Room kept free on each side of the screen, in interface units: the buttons stand down the right side.
     static constexpr float EdgeRoom = 8, ButtonsRoom = 120;
 
+    /// How far a bubble at `at` moves, in screen pixels, to stand within `room` and clear of what `covered` holds:
+    /// it rises above each thing that it would cover, as the dog that it speaks for stands below it.
+    static Vec2 MoveIntoView(Rect at, Rect room, std::vector<Rect> covered, float gap);
+
 private:
     void LateUpdate() override;
     void Prepare(const Ptr<UserData>& user, const Ref<NNPetAI>& petAI);
-    /// Moves the bubble aside as far as it would stand off the screen or under the buttons; it still points at its
-    /// dog from there.
+    /// Moves the bubble aside as far as it would stand off the screen, under the buttons or over the chat window; it
+    /// still speaks for its dog from there.
     void KeepInView();
 
     Ptr<engine::AudioClip> mClip;

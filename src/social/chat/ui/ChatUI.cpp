@@ -47,7 +47,7 @@ REGISTER_COMPONENT(LableCharacterSelecter);
 
 void ChatUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, faceWindow, inputRoot, recoardRoot, inpitBox, recorder, sprArrrow, sprBg, contentTwPos, html,
-                worldPanel);
+                worldPanel, chatBar);
     BIND_HANDLERS(bind, OnClickSend, OnClickInput, OnClickVoice, OpenBubbleUI, OpenPlayerListUI, FinishTweenPosition,
                   ClickChatContent, OnClickFace);
     // For the room's own controls around the window.
@@ -120,6 +120,10 @@ void ChatUI::FreshArea() {
     const bool keepBottom = small ? addCount > SmallTopLines : addCount > BigTopLines;
     html->SetKeep(keepBottom ? engine::RichTextView::Keep::Bottom : engine::RichTextView::Keep::Top);
     html->SetMarkup(ShownMarkup());
+}
+
+std::vector<Rect> ChatUI::CoveredRects() {
+    return {worldPanel->VisibleRect(), chatBar->VisibleRect(), Widget::Of(*faceWindow).VisibleRect()};
 }
 
 // Sending

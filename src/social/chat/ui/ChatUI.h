@@ -62,6 +62,8 @@ public:
     std::string ShownMarkup() const { return strBuild.substr(curStartIndex); }
     int LineCount() const { return static_cast<int>(chatLength.size()); }
     int audioClipIndex() const { return clipIndex; }
+    /// What the window covers on the screen, in pixels: the log, the row under it, and the faces while they are open.
+    std::vector<Rect> CoveredRects();
 
     Ref<Node> faceWindow, inputRoot, recoardRoot;
     Ref<TextInput> inpitBox;
@@ -69,7 +71,7 @@ public:
     Ref<Sprite> sprArrrow, sprBg;
     Ref<engine::TweenPosition> contentTwPos;
     Ref<engine::RichTextView> html;
-    Ref<Widget> worldPanel;
+    Ref<Widget> worldPanel, chatBar;
 
 private:
     void Awake() override;
