@@ -88,6 +88,8 @@ void BubbleItem::InitData(const Ptr<CfgBubbleItem>& style) {
     if (style->vip >= 1) sprVip->SetSprite("vip" + std::to_string(style->vip));
     sprItem->SetSize(style->itemSize);
     sprItem->SetSprite(style->iconName);
+    sprVip->GetNode().SetLocalPosition(style->vipOff);
+    sprItem->GetNode().SetLocalPosition(style->off);
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (me && me->mChatBubbleType == style->id)
         ToSel();
