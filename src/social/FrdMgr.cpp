@@ -8,6 +8,7 @@
 #include "common/FileMgr.h"
 #include "engine/core/Time.h"
 #include "game/GlobalParameters.h"
+#include "game/Root.h"
 #include "lang/LocalLang.h"
 #include "social/FrdProtocol.h"
 #include "ui/NoticeUI.h"
@@ -42,9 +43,20 @@ Ptr<FrdItemData> EntryOf(int userId, Ptr<UserData> user) {
     return entry;
 }
 
-/// Metres between two places in degrees, as a whole number.
-int Metres(double lat1, double lng1, double lat2, double lng2) {
-    return static_cast<int>(CommonUtils::GetDistance(lat1, lng1, lat2, lng2));
+/// The player's own place in degrees: the record's, or where the device is when the record lacks it.
+std::pair<double, double> MyPlace() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me && me->m_nPosX != 0 && me->m_nPosY != 0) return {me->m_nPosX, me->m_nPosY};
+    const LocationInfo device = Root::DeviceLocation();
+    return {device.latitude, device.longitude};
+}
+
+/// Whole metres from the player to a user, or -1 when either place is unknown: a place of 0, 0 is none, and a
+/// distance to it would be thousands of kilometres that nobody walked.
+int MetresTo(const UserData& user) {
+    const auto [lat, lng] = MyPlace();
+    if (lat == 0 || lng == 0 || user.m_nPosX == 0 || user.m_nPosY == 0) return -1;
+    return static_cast<int>(CommonUtils::GetDistance(lat, lng, user.m_nPosX, user.m_nPosY));
 }
 
 Routine SendLater(float seconds, void (FrdLogic::*send)()) {
@@ -325,8 +337,7 @@ void FrdMgr::ParseList(const JsonTable& table, std::string_view key) {
         }
         const Ptr<FrdItemData> entry = EntryOf(id, user->second);
         entry->visit = value.As<JsonTable>().Int(FrdConst::VISIT);
-        // Measured from 0, 0: the game keeps no position of the player's own for its lists.
-        entry->mDistance = Metres(0, 0, user->second->m_nPosX, user->second->m_nPosY);
+        entry->mDistance = MetresTo(*user->second);
         AddData(type, entry, false);
     }
     if (type == FrdConst::TYPE_FRD) FreshFrdNumForAchievement();
@@ -337,7 +348,6 @@ void FrdMgr::ParseFrdGetNear(const JsonTable& json) {
     const JsonTable near = json.Table(FrdConst::DATA);
     if (!near) return;
     ClearList(FrdConst::TYPE_NEAR);
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
     for (const auto& [idText, value] : near.Entries()) {
         const JsonTable table = value.As<JsonTable>();
         const int id = CommonUtils::ParseInt(idText);
@@ -345,8 +355,7 @@ void FrdMgr::ParseFrdGetNear(const JsonTable& json) {
         const Ptr<UserData> user = UserMgr::i().ParseUserData(table.Table(UserConst::DATA), false);
         if (!user) continue;
         const Ptr<FrdItemData> entry = EntryOf(id, user);
-        const bool located = me && me->m_nPosX != 0 && me->m_nPosY != 0 && user->m_nPosX != 0 && user->m_nPosY != 0;
-        if (located) entry->mDistance = Metres(me->m_nPosX, me->m_nPosY, user->m_nPosX, user->m_nPosY);
+        entry->mDistance = MetresTo(*user);
         if (const Ptr<PetData> pet = PetDataMgr::i().ParsePetData(table.Table(PetConst::DATA), false)) {
             user->AddPetData(pet);
             user->m_nMainPetId = pet->m_nPetId;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "client/BaseData.h"
+#include "common/CommonUtils.h"
 #include "common/JSONObject.h"
 #include "engine/widgets/Label.h"
 #include "social/Social.h"
@@ -113,6 +114,36 @@ TEST_F(Friends, BlackListingMovesAUserAtOnceAndThePlayerIsOnNoOtherList) {
     Mgr().AddData(FrdConst::TYPE_FRD, again, false);
     EXPECT_EQ(Ids(FrdConst::TYPE_FRD).size(), 1u) << "the same user twice is one entry";
     EXPECT_EQ(Mgr().GetToBlackData(Me()), again);
+}
+
+TEST_F(Friends, ADistanceIsMeasuredFromThePlayerAndOnlyBetweenKnownPlaces) {
+    // 40000 lives a hundredth of a degree north of the player; 40001 has no place; the near player 40002 the same.
+    const std::string users = R"("40000": {"user_id": 40000, "user_level": 2, "pos_x": 3101000, "pos_y": 12147000},
+        "40001": {"user_id": 40001, "user_level": 1})";
+    const std::string json = fmt::format(
+        R"({{"user_data": {{{}}}, "frd_data": {{"frd_data_json": {{"frd_list": {{"40000": {{}}, "40001": {{}}}}}}}}}})",
+        users);
+    const std::string nearJson =
+        R"({"frd_data": {"40002": {"user_data": {"user_id": 40002, "pos_x": 3101000, "pos_y": 12147000}}}})";
+    const int metres = static_cast<int>(CommonUtils::GetDistance(31, 121.47, 31.01, 121.47));
+    const struct {
+        const char* what;
+        double lat, lng;
+        int located, unlocated;
+    } cases[] = {
+        {"the player in Shanghai", 31, 121.47, metres, -1},
+        {"the player nowhere", 0, 0, -1, -1},
+    };
+    for (const auto& [what, lat, lng, located, unlocated] : cases) {
+        const Ptr<UserData> me = UserMgr::i().MyUserData();
+        me->m_nPosX = lat;
+        me->m_nPosY = lng;
+        Parse(json);
+        Mgr().ParseFrdGetNear(Reply(nearJson)->Recd());
+        EXPECT_EQ(Mgr().GetData(FrdConst::TYPE_FRD, 40000)->mDistance, located) << what;
+        EXPECT_EQ(Mgr().GetData(FrdConst::TYPE_FRD, 40001)->mDistance, unlocated) << what;
+        EXPECT_EQ(Mgr().GetData(FrdConst::TYPE_NEAR, 40002)->mDistance, located) << what << ", near";
+    }
 }
 
 TEST_F(Friends, ASentRequestIsNotSentAgainInTheLogin) {
