@@ -6,6 +6,7 @@
 #include "tools/drive/Driver.h"
 #include "ui/TipMgr.h"
 #include "world/items/BagItem.h"
+#include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -15,6 +16,21 @@ TEST(MatingRates, ShowTwoDecimalsCutNotRounded) {
     for (const auto& [rate, text] : std::vector<std::pair<double, std::string>>{
              {5, "5.00"}, {5.1, "5.10"}, {12.349, "12.34"}, {99.999, "99.99"}, {100, "100.00"}})
         EXPECT_EQ(PetBirthUI::RateText(rate), text) << rate;
+}
+
+TEST(MatingSigns, GoOnlyWherePuppiesCanBeOfMixedBreed) {
+    struct Parent {
+        int breed, mixed;
+    };
+    for (const auto& [mine, other, trueBred] : std::vector<std::tuple<Parent, Parent, bool>>{
+             {{1, 0}, {1, 0}, true}, {{1, 0}, {2, 0}, false}, {{1, 1}, {1, 0}, false}, {{1, 0}, {1, 2}, false}}) {
+        PetData a, b;
+        a.SetPetType(mine.breed);
+        a.hunXue = mine.mixed;
+        b.SetPetType(other.breed);
+        b.hunXue = other.mixed;
+        EXPECT_EQ(PetBirthUI::BreedsTrue(a, b), trueBred) << mine.breed << "/" << mine.mixed << " " << other.breed;
+    }
 }
 
 class Mating : public testing::Test {

@@ -118,6 +118,10 @@ std::string PetBirthUI::RuneTip(const Ptr<BagItem>& first, const Ptr<BagItem>& s
     return fmt::format("{}{}%", one.substr(0, digit), Digits(one) + Digits(two));
 }
 
+bool PetBirthUI::BreedsTrue(const PetData& mine, const PetData& other) {
+    return mine.m_PetType() == other.m_PetType() && mine.hunXue <= 0 && other.hunXue <= 0;
+}
+
 void PetBirthUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, panel, chooseBlessingArr, specialBlessingArr, wave, tips, labelBones, labelLockedBones,
                 labelBeatRate, labelPillRate, labelRuneTips, labelRisePercent, btnBeat);
@@ -304,7 +308,11 @@ void PetBirthUI::OnClickPill() {
 void PetBirthUI::FreshUI(BaseDto& dto) {
     if (dto.cmd == InterConst::CMD_ADD_BABY_RATE) {
         if (dto.IsSuccess()) {
-            currentBeatRate = std::min(100.0, static_cast<double>(dto.Recd().Float(InterConst::BABY_RATE)));
+            currentBeatRate = dto.Recd().Float(InterConst::BABY_RATE);
+            if (currentBeatRate > 99) {
+                currentBeatRate = 100;
+                AddMaxRate();
+            }
             addedPillRate = currentBeatRate - initialBeatRate;
         }
         return InitText();
@@ -347,6 +355,10 @@ void PetBirthUI::PlaceSpecial(const Ptr<BagItem>& bagItem) {
         if (mine->chunZhong < threshold && mine->hunXue < threshold)
             return NoticeUI::INote(LocalLang::PetBirth::CANNOT_USE_SPECIAL_BLESSING(threshold));
     }
+    const bool sign = bagItem->Sub() == ConsumablesSubs::MysteriousSign ||
+                      bagItem->Sub() == ConsumablesSubs::MysteriousSignCustom;
+    if (sign && mine && other && BreedsTrue(*mine, *other))
+        return NoticeUI::INote(LocalLang::CAN_ONLY_USE_MYSTERIOUS_SIGN_WHEN_OFFSPRING_IS_HUNXUE);
     specialBlessingArr->SetItem(bagItem);
 }
 

@@ -40,6 +40,8 @@ public:
     /// The first part of each rune's description up to "，": one of them, or of two of a type the sum of their
     /// numbers, or of two types both.
     static std::string RuneTip(const Ptr<BagItem>& first, const Ptr<BagItem>& second);
+    /// A sign shows only on a mixed-breed puppy: parents of one breed, neither of mixed blood, have none.
+    static bool BreedsTrue(const PetData& mine, const PetData& other);
 
     void Bind(Binder& bind) override;
     void FreshUI(BaseDto& dto) override;
