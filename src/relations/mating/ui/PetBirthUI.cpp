@@ -355,8 +355,8 @@ void PetBirthUI::PlaceSpecial(const Ptr<BagItem>& bagItem) {
         if (mine->chunZhong < threshold && mine->hunXue < threshold)
             return NoticeUI::INote(LocalLang::PetBirth::CANNOT_USE_SPECIAL_BLESSING(threshold));
     }
-    const bool sign = bagItem->Sub() == ConsumablesSubs::MysteriousSign ||
-                      bagItem->Sub() == ConsumablesSubs::MysteriousSignCustom;
+    const bool sign =
+        bagItem->Sub() == ConsumablesSubs::MysteriousSign || bagItem->Sub() == ConsumablesSubs::MysteriousSignCustom;
     if (sign && mine && other && BreedsTrue(*mine, *other))
         return NoticeUI::INote(LocalLang::CAN_ONLY_USE_MYSTERIOUS_SIGN_WHEN_OFFSPRING_IS_HUNXUE);
     specialBlessingArr->SetItem(bagItem);
