@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Label.h"
@@ -216,12 +217,20 @@ Vec2 TouchPointOf(Node& node) {
     ThrowUnreachable(node);
 }
 
+std::optional<std::string> SceneObstacle(Node& node, Vec2 point) {
+    const Ref<Camera> camera = Camera::ForLayer(node.Layer());
+    if (!camera || !node.GetComponentInChildren<Collider>()) return std::nullopt;
+    const auto hit = Physics::Raycast(camera->ScreenRay(point), Physics::Far, camera->layers & Physics::RayLayers());
+    if (!hit || !hit->node || hit->node->IsUnder(node) || node.IsUnder(*hit->node)) return std::nullopt;
+    return node.Path() + " is behind " + hit->node->Path();
+}
+
 Front FrontOf(Node& node) {
     const auto center = CenterOf(node);
     if (!center || !IsOnScreen(node)) return {nullptr, node.Path() + " is not on the screen"};
     Front front{Widgets::At(*center), std::nullopt};
     if (!front.widget) {
-        if (!WidgetsOf(node).empty()) front.obstacle = node.Path() + " takes no touches";
+        front.obstacle = WidgetsOf(node).empty() ? SceneObstacle(node, *center) : node.Path() + " takes no touches";
     } else if (!front.widget->GetNode().IsUnder(node) && !node.IsUnder(front.widget->GetNode())) {
         front.obstacle = node.Path() + " is covered by " + front.widget->GetNode().Path();
     }

@@ -28,13 +28,15 @@ std::optional<Vec2> CenterOf(Node& node);
 /// Where a finger reaches it. Throws, saying why, if it is hidden, off the screen, covered or disabled.
 Vec2 TouchPointOf(Node& node);
 /// What a finger put on its middle would meet: the widget there, and why that is not the node (or a part of it, or
-/// what holds it), if it is not: it is off the screen, nothing there takes touches, or something stands in front.
-/// Nothing in front of a node of the scene is what a finger wants.
+/// what holds it), if it is not: it is off the screen, nothing there takes touches, or something stands in front, a
+/// widget or, before a node of the scene, another one such as a dog walking past.
 struct Front {
     Ref<Widget> widget;
     std::optional<std::string> obstacle;
 };
 Front FrontOf(Node& node);
+/// What of the scene a finger at the point meets before the node, if the node has a shape of its own to meet.
+std::optional<std::string> SceneObstacle(Node& node, Vec2 point);
 
 /// The screen point of a place. For a touch it waits a moment until that can be touched, and throws if it cannot.
 Vec2 Reach(Driver& driver, std::string_view place);
