@@ -5,6 +5,7 @@
 #include "common/JSONObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/richtext/RichTextView.h"
+#include "engine/widgets/Label.h"
 #include "social/Social.h"
 #include "tools/drive/Driver.h"
 #include "world/user/UserData.h"
@@ -158,6 +159,23 @@ TEST_F(ChatLog, VoiceLinesAreNumberedAndTheirNumbersPlay) {
     chat->AddVoice(maple, nullptr, 3.5f, false);
     EXPECT_EQ(chat->audioClipIndex(), 1) << "without refresh nothing moves";
     EXPECT_EQ(chat->LineCount(), 1);
+}
+
+TEST_F(ChatLog, AVoiceLineShowsThePointerOverItAndTheFingerOnIt) {
+    chat->AddVoice(maple, nullptr, 2, true);
+    driver.Wait(0.2);
+    Ref<engine::Label> run;
+    for (const auto& link : chat->html->ContentRoot()->GetComponentsInChildren<engine::RichTextLink>(Search::All))
+        if (const auto label = link->GetNode().GetComponent<engine::Label>()) run = label;
+    ASSERT_TRUE(run) << "the line's words are a link";
+    const engine::Color normal = run->GetColor();
+    run->onHover(true);
+    EXPECT_EQ(run->GetColor(), engine::Color::Hex(0xFF4444));
+    run->onPress(true);
+    EXPECT_EQ(run->GetColor(), engine::Color(normal.r / 2, normal.g / 2, normal.b / 2, normal.a));
+    run->onPress(false);
+    run->onHover(false);
+    EXPECT_EQ(run->GetColor(), normal);
 }
 
 TEST(ChatBubble, ItStandsOnTheScreenAndClearOfTheChatWindow) {

@@ -28,6 +28,34 @@ engine::Node& Place(engine::Node& root, const char* name, Box box) {
     return *node;
 }
 
+/// A link turns this colour under the pointer, and this much darker while it is pressed.
+constexpr engine::Color LinkHover = engine::Color::Hex(0xFF4444);
+constexpr float LinkPressed = 0.5f;
+
+/// Makes a drawn piece a link that shows the pointer over it and the finger on it.
+void MarkLink(engine::Node& node, engine::Node& root, const std::string& link, engine::Color normal) {
+    engine::RichTextLink::Mark(node, root, link);
+    engine::Widget& widget = engine::Widget::Of(node);
+    struct Touch {
+        bool pressed = false, hovered = false;
+    };
+    const auto touch = std::make_shared<Touch>();
+    const auto shade = [&widget, touch, normal] {
+        if (touch->pressed)
+            widget.SetColor({normal.r * LinkPressed, normal.g * LinkPressed, normal.b * LinkPressed, normal.a});
+        else
+            widget.SetColor(touch->hovered ? LinkHover : normal);
+    };
+    widget.onPress.Add(&widget, [touch, shade](bool down) {
+        touch->pressed = down;
+        shade();
+    });
+    widget.onHover.Add(&widget, [touch, shade](bool over) {
+        touch->hovered = over;
+        shade();
+    });
+}
+
 }  // namespace
 
 // Runs
@@ -65,7 +93,7 @@ void WidgetFont::Draw(engine::Node& root, Box box, Rgba color, std::string_view 
     // A little room to spare, so that rounding never wraps a run that was measured to fit.
     label->SetSize({static_cast<float>(box.width + 4), static_cast<float>(box.height)});
     label->SetText(text);
-    if (!link.empty()) engine::RichTextLink::Mark(node, root, link);
+    if (!link.empty()) MarkLink(node, root, link, ColorOf(color));
 }
 
 // Images
@@ -99,7 +127,7 @@ void WidgetImage::Draw(engine::Node& root, Box box, Rgba color, const std::strin
         animation->maxLoopCounts = std::numeric_limits<int>::max();
         animation->SetNamePrefix(spriteName.substr(spriteName.rfind('/') + 1));
     }
-    if (!link.empty()) engine::RichTextLink::Mark(node, root, link);
+    if (!link.empty()) MarkLink(node, root, link, ColorOf(color));
 }
 
 // The device
