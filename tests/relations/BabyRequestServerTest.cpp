@@ -50,7 +50,7 @@ TEST_F(BabyRequests, AnotherPlayerIsAskedByAMessageThatNamesBothDogsAndWhoChoose
     ASSERT_EQ(params.size(), 6u);
     EXPECT_EQ(params[1], "Biscuit");
     EXPECT_EQ(params[2], "Cocoa");
-    EXPECT_EQ(params[3], "4");  // the asker chooses first, as the other owner sees it
+    EXPECT_EQ(params[3], "5");  // the asker chooses first: the other side's, as the other owner sees it
     EXPECT_EQ(params[4], std::to_string(mine));
     EXPECT_EQ(params[5], std::to_string(theirs));
     // What the other owner's game sends when it agrees; that owner then chooses second.

@@ -37,11 +37,11 @@ std::vector<Pair> PairsOfUser(World& world, User user) {
     return pairs;
 }
 
-/// The other owner's game asks whether to agree: who asks, both dogs, the baby state as the other owner sees it, and
-/// the two dogs again by id, the asker's first.
+/// The other owner's game asks whether to agree: who asks, both dogs, the baby state as the other owner sees it (the
+/// asker's "mine first" is "theirs first" there), and the two dogs again by id, the asker's first.
 void TellAsked(Request& r, const Pet& mine, const Pet& theirs, int baby) {
     const auto name = [](const Pet& pet) { return FromBase64(Text(pet.Data(), "pets_name")).value_or(""); };
-    const int seen = baby == AskedMineFirst ? TheyAskMineFirst : TheyAskTheirsFirst;
+    const int seen = baby == AskedMineFirst ? TheyAskTheirsFirst : TheyAskMineFirst;
     SendMessage(theirs.Owner(), r.Me(), PuppiesAsked, Dealt,
                 {r.Me().NickName(), name(mine), name(theirs), std::to_string(seen), std::to_string(mine.id),
                  std::to_string(theirs.id)});
