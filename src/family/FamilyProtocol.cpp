@@ -29,7 +29,6 @@ bool IsAny(const BaseDto& dto, std::initializer_list<const char*> cmds) {
 void ReadUserData(const BaseDto& dto) {
     if (!dto.RecHasKey(UserConst::DATA)) return;
     UserMgr::i().ParseUserData(dto.Recd().Table(UserConst::DATA), true);
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) FamilyMgr::i().CheckMyFamilyId(me->m_nFamilyId);
 }
 
 std::string RefusalText(int retType) {

@@ -47,6 +47,13 @@ TEST_F(FamilyServer, AResidentLeaderAgreesAMinuteLater) {
     ASSERT_EQ(RetType(Call("family", 4, {{"id", sunny}, {"content", ToBase64("Hi")}})), 0);
     EXPECT_EQ(RetType(Call("family", 5, {{"id", "0"}})), family::NullFamily);
     Skip(Minute);
+    // The minute poll agrees it, and a poll tells the game to read the player's record again.
+    std::vector<std::string> told;
+    for (int poll = 0; poll < 2; ++poll) {
+        Json reply = Call("ping_pong", 2);
+        for (const auto& [id, message] : reply["msg_data"].items()) told.push_back(Text(message, "msg_id"));
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"10025"});
     const Json family = Call("family", 5, {{"id", "0"}});
     ASSERT_EQ(RetType(family), 0);
     EXPECT_EQ(Text(family["family_data"], "id"), sunny);

@@ -8,6 +8,7 @@
 #include "sandbox/modules/bag/Inventory.h"
 #include "sandbox/modules/bag/Prices.h"
 #include "sandbox/modules/pets/Pets.h"
+#include "sandbox/modules/social/Social.h"
 
 namespace sandbox::family {
 namespace {
@@ -347,6 +348,13 @@ void Exit(Request& r) {
     r.SendUserData();
 }
 
+/// Takes the applicant in, and tells the applicant's game to read its record again.
+void Admit(World& world, Json& family, User applicant) {
+    Join(world, family, applicant);
+    if (const std::optional<User> leader = world.FindUser(Int(family, "user_id")))
+        SendMessage(applicant, *leader, MessageId::RecordChanged, Dealt, {});
+}
+
 void Agree(Request& r) {
     Json& family = MyFamily(r);
     RequirePower(r, family, ManageRequests);
@@ -358,7 +366,7 @@ void Agree(Request& r) {
         r.reply["ret_type"] = InFamilyAlready;
     } else {
         Require(family["members"].size() < size_t(Levels(r).Get("id", Int(family, "level")).Int("total_num")), Full);
-        Join(r, family, user);
+        Admit(r, family, user);
     }
     Send(r, family, Members | Requests);
 }
@@ -657,7 +665,7 @@ void AgreeWaitingRequests(World& world) {
                 due.push_back(std::stoi(applicant));
         for (const int applicant : due) {
             const std::optional<User> user = world.FindUser(applicant);
-            if (user && FamilyOf(*user) == 0) Join(world, family, *user);
+            if (user && FamilyOf(*user) == 0) Admit(world, family, *user);
             family["requests"].erase(std::to_string(applicant));
         }
     }
@@ -703,6 +711,7 @@ void AddFamilies(Registry& add) {
     add.Command("family", 34, Buy);
     add.OpenCommand("file", 4, UploadPicture);
     add.onRecord += DescribeMembership;
+    add.onPoll += [](Request& r) { AgreeWaitingRequests(r); };
 }
 
 }  // namespace sandbox

@@ -17,6 +17,7 @@ inline constexpr char FriendAccepted[] = "10003";
 inline constexpr char FriendEnded[] = "10004";
 inline constexpr char BlackListed[] = "10005";
 inline constexpr char DogAsked[] = "10018";
+inline constexpr char RecordChanged[] = "10025";
 }  // namespace MessageId
 
 /// How the game treats a message: only listed, dealt by its id, or a change of the friend lists.

@@ -4,6 +4,7 @@
 #include "family/ui/FamilyProfileUI.h"
 #include "house/paint/PictureViewUI.h"
 #include "social/Social.h"
+#include "world/user/UserData.h"
 
 namespace tamsel {
 
@@ -15,6 +16,8 @@ void Wiring::ConnectFamilyHooks() {
     FamilyProfileUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
     FamilyMgr::IsFriend.Connect([](int userId) { return FrdMgr::i().ContainsFrd(userId); });
     FamilyMgr::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
+    UserData::FamilyChanged.Remove(&Wiring::Listener());
+    UserData::FamilyChanged.Add(&Wiring::Listener(), [](int familyId) { FamilyMgr::i().CheckMyFamilyId(familyId); });
 }
 
 }  // namespace tamsel

@@ -122,6 +122,8 @@ void FamilyListUI::Bind(Binder& bind) {
 
 void FamilyListUI::Awake() {
     createFamilyUI->GetNode().SetActive(false);
+    // An agreed request shows as soon as the player's record says so.
+    UserData::FamilyChanged.Add(this, [this](int) { FreshBtns(); });
     FreshBtns();
     InitListParams();
 }

@@ -41,6 +41,8 @@ public:
     /// Raised for the player's own stored record only. Care and maximum power are announced before they are stored.
     static inline Event<int> UserPowerChanged, UserLevelChanged, UserCareChanged, UserMaxPowerChanged, VipLevelChanged;
     static inline Event<bool> ExpChanged;
+    /// The player's own record names another family than before (0 for none): an agreed request or a departure.
+    static inline Event<int> FamilyChanged;
     /// The player's own power has dropped by this much (a negative number), while its change is shown. The head-up
     /// display answers.
     static inline Hook<void(int loss)> PowerLost;

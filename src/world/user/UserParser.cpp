@@ -1,4 +1,6 @@
 // How the server's "user_data" becomes a record.
+#include <utility>
+
 #include "client/GameBridge.h"
 #include "client/http/HTTPClientManager.h"
 #include "common/CommonUtils.h"
@@ -51,12 +53,13 @@ void ReadPersonal(UserData& user, const JsonTable& extras) {
 }
 
 void ReadFamily(UserData& user, const JsonTable& extras) {
-    user.m_nFamilyId = extras.Int(FAMILY_ID);
+    const int before = std::exchange(user.m_nFamilyId, extras.Int(FAMILY_ID));
     user.m_strFamilyName = extras.Base64Text(FAMILY_NAME);
     user.m_nFamilyPositionLv = extras.Int(FAMILY_POSITION);
     user.donateMoney = extras.Int("donate_money");
     user.todayFamilyLiveness = extras.Int("liveness");
     user.familyBuy = extras.Table(FAMILY_BUY);
+    if (user.IsMyRealData() && user.m_nFamilyId != before) UserData::FamilyChanged(user.m_nFamilyId);
 }
 
 void ReadPools(UserData& user, const JsonTable& extras) {
