@@ -161,9 +161,10 @@ void UserUI::OnUserCareChanged(int val) {
     SetNumber(userCare, val);
 }
 
+// The level and its bar are those of the player shown, as the name is: the host's in a visited house.
 void UserUI::OnUserLevelChanged(int /*val*/) {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (userLevel && me) userLevel->SetText(fmt::format("LV{}", me->m_nLv()));
+    const Ptr<UserData> shown = ShownUser();
+    if (userLevel && shown) userLevel->SetText(fmt::format("LV{}", shown->m_nLv()));
     OnUserExpChanged(true);
 }
 
@@ -173,8 +174,12 @@ void UserUI::OnUserPowerChanged(int /*val*/) {
 }
 
 void UserUI::OnUserExpChanged(bool /*bChange*/) {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (userExpBar && me) userExpBar->SetValue(me->lvlExpPercent());
+    const Ptr<UserData> shown = ShownUser();
+    if (userExpBar && shown) userExpBar->SetValue(shown->lvlExpPercent());
+}
+
+Ptr<UserData> UserUI::ShownUser() const {
+    return m_UserData ? m_UserData : UserMgr::i().MyUserData();
 }
 
 void UserUI::OnLocChanged(Location loc) {
