@@ -8,6 +8,7 @@
 #include "common/Constants.h"
 #include "engine/input/ScreenRaycaster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -202,12 +203,39 @@ TEST_F(StreetWalkersTest, AWalkerComesInAtTheSideOfTheStreetBoundByItsOwner) {
     const Vec3 at = dog.LocalPosition();
     EXPECT_GE(std::abs(at.x), 600);
     EXPECT_LT(std::abs(at.x), 800);
-    EXPECT_GE(at.z, 10);
-    EXPECT_LE(at.z, 17);
+    EXPECT_GE(at.z, -30);
+    EXPECT_LE(at.z, -23);
     EXPECT_EQ(at.x > 0, walker->m_Speed() < 0) << "a dog heading for higher plates comes in on their side";
     EXPECT_TRUE(PetAICtrl::i()->GetBind("30030") == dog.GetComponent<NNPetAI>());
     EXPECT_EQ(dog.Layer(), LayerTool::GetLayerId("Street"));
     driver.Run("expect count StreetPetInfoUI30030 1");
+}
+
+/// The box around a dog's body, its shadow left out.
+Bounds BodyOf(Node& dog) {
+    const auto parts = dog.GetComponentsInChildren<SkinnedMeshRenderer>();
+    Bounds body = parts.empty() ? Bounds{} : parts.front()->WorldBounds();
+    for (const auto& part : parts) body.Include(part->WorldBounds());
+    return body;
+}
+
+TEST_F(StreetWalkersTest, EvenTheLargestWalkerPassesBehindThePlayersDog) {
+    const Bounds mine = BodyOf(scene->m_curPet->GetNode());
+    ASSERT_GT(mine.Size().z, 0);
+    for (const int breed : {1, 4, 7, 12, 18, 19}) {
+        for (int plate = 0; plate < 4; ++plate) {
+            const Ptr<UserData> owner = Owner(10030 + 10 * breed + plate);
+            owner->m_nMainPetType = breed;
+            Street().AddStreetUserFirst(owner);
+            Street().GenSteetPets();
+            ASSERT_FALSE(Street().streetPetsList.empty());
+            const Bounds walker = BodyOf(Street().streetPetsList.back()->GetNode());
+            ASSERT_GT(walker.Size().z, 0);
+            EXPECT_LT(walker.max.z, mine.min.z) << "breed " << breed << " comes in front of the player's dog";
+            EXPECT_GT(walker.min.z, -60) << "breed " << breed << " walks into the gardens' fence";
+            Street().LeaveStreet();
+        }
+    }
 }
 
 TEST_F(StreetWalkersTest, NoWalkerForThePlayerNorWithoutAnyoneToCome) {

@@ -74,8 +74,9 @@ namespace {
 using namespace StreetWalkers;
 
 constexpr char WalkerAI[] = "street";
-/// New walkers come in at this depth, up to `DepthSpread` further toward the camera.
-constexpr float WalkerDepth = 10, DepthSpread = 7;
+/// New walkers come in at this depth, up to `DepthSpread` further toward the camera: along the back of the pavement,
+/// where even the largest dog passes behind the player's own and never covers it.
+constexpr float WalkerDepth = -30, DepthSpread = 7;
 constexpr Vec3 WalkerEuler{0, -90, 0};
 constexpr int StartSpread = 100;
 
