@@ -94,9 +94,10 @@ void FamilyMemItem::OnClickItem() {
         return;
     }
     current = Ref<FamilyMemItem>(this);
+    // The player's own row offers neither: nobody visits or befriends himself.
     const bool mine = memData->userId == UserMgr::i().MyUserId();
     btnVisit->SetActive(!mine);
-    btnAddFrd->SetActive(!FamilyMgr::IsFriend(memData->userId));
+    btnAddFrd->SetActive(!mine && !FamilyMgr::IsFriend(memData->userId));
 }
 
 void FamilyMemItem::OnClickBtn(Node& button) {
