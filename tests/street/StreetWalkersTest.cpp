@@ -381,8 +381,10 @@ TEST_F(StreetWalkersTest, ADogWalkingPastACaseLeavesTheTapToTheCase) {
     const Ref<Node> box = &drive::Find("TreasureCase");
     const Ref<StreetPet> walker = Walker(10036);
     ASSERT_TRUE(box && walker);
-    // The dog stands where the finger taps the case, in front of it.
+    // A dog stands where the finger taps the case, in front of it, as the player's own may.
     const Vec2 middle = *drive::CenterOf(*box);
+    Node& dog = walker->GetNode();
+    dog.SetLocalPosition({dog.LocalPosition().x, 0, StreetScene::PetPosition.z});
     StopBefore(*walker, middle);
     driver.Wait(0.2);
     const ScreenRaycaster& picker = *scene->m_StreetFG->GetNode().GetComponent<ScreenRaycaster>();
