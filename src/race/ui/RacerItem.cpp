@@ -95,6 +95,11 @@ void RaceFrdRankWrapItem::Bind(Binder& bind) {
     BIND_OPTIONAL_FIELDS(bind, texUserHead, lblUserId, sprSexFlag);
 }
 
+void RaceFrdRankWrapItem::Awake() {
+    for (const Ref<Label>& label : {lblUserName, lblRank, lblRecord, lblUserId})
+        if (label) label->SetColor(LabelColor);
+}
+
 std::string RaceFrdRankWrapItem::RecordText(float metres) {
     return RaceUI::CutDecimals(metres, 3) + "m";
 }

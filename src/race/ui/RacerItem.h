@@ -45,6 +45,7 @@ private:
 class RaceFrdRankWrapItem final : public TsWrapItemAttr {
 public:
     void Bind(Binder& bind) override;
+    void Awake() override;
     void SetData(const Ptr<TsWrapItemData>& data, int realIdx) override;
     /// "12.345m": cut after the third decimal.
     static std::string RecordText(float metres);
