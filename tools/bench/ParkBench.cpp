@@ -20,26 +20,45 @@ using namespace engine;
 
 constexpr size_t Dogs = 25;
 
-/// A VIP player of level 10, and twenty-four neighbours who have brought their dogs into lawn 1; the residents live.
-std::string FullPark() {
-    std::string script = R"(include parts/new-player.drive
+/// A VIP player of level 10. The residents hold still until the room is full, so that none comes by himself.
+constexpr std::string_view Player = R"(include parts/new-player.drive
 sandbox set level 10
 sandbox set user vip 300
 sandbox street population 40
+sandbox park residents off
 )";
+
+/// Twenty-four neighbours who bring their dogs into lawn 1, after the player: a resident leaves a room that holds no
+/// player at his next turn. Then the residents live, and the full room takes no more.
+std::string Neighbours() {
+    std::string script;
     for (int neighbour = 10008; neighbour < 10008 + static_cast<int>(Dogs) - 1; ++neighbour)
         script += fmt::format("sandbox as {} park put 1\n", neighbour);
-    return script;
+    return script + "sandbox park residents on\n";
 }
 
-/// A game in the full park, and its plain draw to compare with.
+/// A game in the full park, every dog on the lawn, and its plain draw to compare with.
 class Lawn : public Game {
 public:
     Lawn() {
-        driver.Run(FullPark());
+        driver.Run(Player);
         tamsel::ParkLobbyUI::EnterPark(1);
-        driver.Run("until within 30 hidden WaitUI\nwait 8\n");
+        WaitForDogs(1);  // the player's own, once the room has taken him
+        driver.Run(Neighbours());
+        WaitForDogs(Dogs);
+        driver.Run("wait 8\n");
         Engine::Current().StepFor(2);
+    }
+
+private:
+    void WaitForDogs(size_t count) {
+        for (int second = 0; second < 30 && DogsOnLawn() < count; ++second) driver.Run("wait 1\n");
+        if (DogsOnLawn() < count) throw Error("only {} of {} dogs came into the park", DogsOnLawn(), count);
+    }
+
+    static size_t DogsOnLawn() {
+        const tamsel::Ref<tamsel::Park> park = tamsel::Park::i();
+        return park ? park->userDogsDic.size() : 0;
     }
 };
 

@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/App.h"
@@ -51,16 +54,34 @@ double StartMs(std::vector<std::string> command) {
     return ms;
 }
 
+/// Starts of the game, each with an empty window's started right before or after it.
+struct Pairs {
+    std::vector<double> game, empty, ratios;
+
+    /// The one started second in a pair runs the faster for the caches the first has warmed, so the order changes
+    /// from one pair to the next.
+    void Add(const std::function<double()>& startGame, const std::function<double()>& startEmpty) {
+        const bool gameFirst = ratios.size() % 2 == 0;
+        const double first = gameFirst ? startGame() : startEmpty(), second = gameFirst ? startEmpty() : startGame();
+        game.push_back(gameFirst ? first : second);
+        empty.push_back(gameFirst ? second : first);
+        ratios.push_back(game.back() / empty.back());
+    }
+};
+
 BENCH(Start) {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     const drive::ScratchFolder data;
     const auto game = [&] { return StartMs({(programs / "bench").string(), "--first-frame", data.path.string()}); };
     const auto empty = [&] { return StartMs({(programs / "empty-window").string()}); };
     game(), empty();  // the caches warm up
-    std::vector<double> ratios;
-    for (int round = 0; round < 7; ++round) ratios.push_back(game() / empty());
-    std::ranges::sort(ratios);
-    Report("start_over_empty", ratios[ratios.size() / 2], 4,
+    // Many pairs, so that no moment in which the machine is busier decides the figure.
+    Pairs pairs;
+    for (int pair = 0; pair < 15; ++pair) pairs.Add(game, empty);
+    engine::Log(engine::LogLevel::Info,
+                fmt::format("the game's first frame in {:.1f} ms, the empty window's in {:.1f} (medians)",
+                            Percentile(pairs.game, 0.5), Percentile(pairs.empty, 0.5)));
+    Report("start_over_empty", Percentile(pairs.ratios, 0.5), 4,
            "time to the first frame of the loading window over that of an empty GL window");
 }
 
