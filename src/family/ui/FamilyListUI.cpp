@@ -198,9 +198,9 @@ void FamilyListUI::OnClickEnterFamily() {
 void FamilyListUI::OnclickRequestJoin() {
     if (!curSelFamily) return TipMgr::i().Alert(LocalLang::NOT_SEL_JOIN_FAMILY_HINT);
     if (Me().HasFamily()) return TipMgr::i().Alert(LocalLang::REPEAT_JOIN_FAMILY);
-    InputDialogUI::OpenUI(Callback(&FamilyListUI::CallBackRequestJoin), LocalLang::SEND,
-                          GameTool::GetLimitWordLength(LIMIT_JOIN_WORD), LocalLang::PLEASE_INPUT_SELF_INTRODUCE, "",
-                          true);
+    // The dialog doubles the limit for the US edition.
+    InputDialogUI::OpenUI(Callback(&FamilyListUI::CallBackRequestJoin), LocalLang::SEND, LIMIT_JOIN_WORD,
+                          LocalLang::PLEASE_INPUT_SELF_INTRODUCE, "", true);
 }
 
 void FamilyListUI::CallBackRequestJoin(const std::string& text) {

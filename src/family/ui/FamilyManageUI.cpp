@@ -7,7 +7,6 @@
 #include "family/FamilyMgr.h"
 #include "family/FamilyProtocol.h"
 #include "family/ui/FamilyProfileUI.h"
-#include "game/GameTool.h"
 #include "ui/CommonInputAblePair.h"
 #include "ui/WindowKit.h"
 
@@ -54,8 +53,8 @@ void FamilyModifyPositionNameItem::Show(const Ptr<FamilyInfoData>& info) {
     const auto pairs = Pairs();
     for (size_t k = 0; k < pairs.size(); ++k) {
         const FamilyPosition* position = Mgr().GetFamilyPosition(static_cast<int>(FamilyPositionEnum::Leader) - int(k));
-        pairs[k]->Init(position ? position->name : "", GameTool::GetLimitWordLength(LIMIT_POSITION_NAME),
-                       position ? position->initName : "");
+        // The input dialog doubles the limit for the US edition.
+        pairs[k]->Init(position ? position->name : "", LIMIT_POSITION_NAME, position ? position->initName : "");
     }
     btnSave->SetActive(false);
     btnModify->SetActive(true);
