@@ -30,7 +30,7 @@ TEST_F(FamilyServer, FoundingTakesLevelCoinsBonesAndAFreeName) {
     Control("set level 34");
     EXPECT_EQ(RetType(Call("family", 3, Named("Pawsome"))), LevelTooLow);
     Control("set level 35");
-    EXPECT_EQ(RetType(Call("family", 3, Named("Eight chr"))), BadRequest);
+    EXPECT_EQ(RetType(Call("family", 3, Named("Fifteen letters"))), BadRequest);
     EXPECT_EQ(RetType(Call("family", 3, Named("Sunpaws"))), family::NameTaken);
     const Json reply = Call("family", 3, Named("Pawsome"));
     ASSERT_EQ(RetType(reply), 0);

@@ -14,7 +14,7 @@ namespace sandbox::family {
 namespace {
 
 constexpr int FoundingLevel = 35, FoundingGold = 5000, FoundingBones = 100;
-constexpr int NameLimit = 7, DeclarationLimit = 100, TypedLimit = 50;
+constexpr int DeclarationLimit = 100, TypedLimit = 50;
 constexpr int PageSize = 10;
 constexpr int RenameCost = 100;
 constexpr int OpeningBones = 20;
@@ -40,6 +40,11 @@ const Row& Levels(World& world) {
 
 const Row& StorageLevels(World& world) {
     return world.Table("xml/lan/cn/cfg_family_storage_level");
+}
+
+/// A family's name may be 14 characters long in the English edition, as the game's rename dialog allows.
+int NameLimitOf(World& world) {
+    return std::stoi(world.Worded("14", "7"));
 }
 
 /// What a player typed may be 100 characters long in the English edition.
@@ -187,7 +192,7 @@ bool NameIsFree(World& world, const std::string& encoded, int except = 0) {
 }
 
 std::string TypedName(Request& r, const char* field) {
-    const std::string name = r.Typed(field, NameLimit);
+    const std::string name = r.Typed(field, NameLimitOf(r));
     Require(!name.empty(), BadRequest);
     Require(NameIsFree(r, ToBase64(name), FamilyOf(r.Me())), NameTaken);
     return name;
