@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/device/Device.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
 #include "tools/drive/Commands.h"
@@ -19,6 +20,15 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto Patience = 120s;
+/// However late the frames run, a window shows a new picture at least this often.
+constexpr double LongestWithoutPicture = 0.25;
+
+/// The processor time of the whole process, all its threads, in seconds.
+double ProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
 
 fs::path NewTemporaryFolder() {
     std::string name = fs::temp_directory_path() / "tamsel-XXXXXX";
@@ -98,9 +108,24 @@ void Driver::Step() {
         throw Error("a transfer or a worker has not finished in {} s", Patience.count());
     if (pump) pump->Pump();
     app->GetEngine().Step();
-    if (!setup.visible) return;
-    window->Draw();
-    std::this_thread::sleep_for(10ms);
+    if (setup.visible) Pace();
+}
+
+void Driver::Pace() {
+    // As in the game's own loop: a frame that comes late is not drawn, so that a slow picture slows the run no more
+    // than it slows the game, and pictures keep to the processor's share.
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    const double now = Seconds(Clock::now() - paceStart).count();
+    // After a longer stall, such as a restart, the run goes on from where it stands instead of racing.
+    frameDue = std::max(frameDue + Time::Step, now - engine::FramePacer::MaxCatchUp * Time::Step);
+    const bool onTime = now < frameDue;
+    if ((onTime && budget.Allows(now, ProcessorSeconds())) || now - lastPicture >= LongestWithoutPicture) {
+        window->Draw();
+        lastPicture = now;
+    }
+    if (onTime)
+        std::this_thread::sleep_until(paceStart + std::chrono::duration_cast<Clock::duration>(Seconds(frameDue)));
 }
 
 void Driver::Wait(double seconds) {

@@ -2,6 +2,7 @@
 // directly.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "app/App.h"
 #include "common/Engine.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/scene/Node.h"
 #include "tools/drive/Script.h"
 
@@ -88,11 +90,18 @@ public:
     std::vector<std::string> goOnWith;
 
 private:
+    /// Keeps a run in a real window at the real pace.
+    void Pace();
+
     std::unique_ptr<ScratchFolder> scratch;
     std::unique_ptr<Window> window;
     std::unique_ptr<App> app;
     /// In a real window a mouse plays along with the script.
     std::unique_ptr<engine::EventPump> pump;
+    // The pace of a run in a real window: when it began, when the last frame fell due and the last picture came.
+    std::chrono::steady_clock::time_point paceStart = std::chrono::steady_clock::now();
+    double frameDue = 0, lastPicture = 0;
+    engine::ProcessorBudget budget;
 };
 
 }  // namespace drive
