@@ -9,8 +9,9 @@
 namespace sandbox {
 namespace {
 
-/// Where on the lawn the residents' dogs stand and run: the part that the camera shows as the park opens.
-constexpr int LawnLeft = -350, LawnRight = 350, LawnBack = -120, LawnFront = 220;
+/// Where on the lawn the residents' dogs stand and run: the part that the camera shows as the park opens, clear of the
+/// buttons down the right side of the screen and of the chat below.
+constexpr int LawnLeft = -250, LawnRight = 250, LawnBack = -150, LawnFront = 200;
 constexpr int FireworkHeight = 90;
 /// No more residents come into a room than this.
 constexpr int MostResidentsInRoom = 4;

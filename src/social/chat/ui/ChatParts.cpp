@@ -221,7 +221,7 @@ void ChatContentCtrl::KeepInView() {
     const Vec2 low = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Min(), 0)))) - Vec2(shift) * pixels;
     const Vec2 high = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Max(), 0)))) - Vec2(shift) * pixels;
     const Vec2 screen = engine::Screen::Size();
-    const Rect room = Rect::Between(Vec2(EdgeRoom * pixels), screen - Vec2(ButtonsRoom, EdgeRoom) * pixels);
+    const Rect room = Rect::Between(Vec2(EdgeRoom * pixels), screen - Vec2(ButtonsRoom, TopRoom) * pixels);
     const Ref<ChatUI> chat = ChatUI::i();
     const Vec2 move = MoveIntoView(Rect::Between(glm::min(low, high), glm::max(low, high)), room,
                                    chat ? chat->CoveredRects() : std::vector<Rect>(), EdgeRoom * pixels);

@@ -102,8 +102,9 @@ public:
     Ref<Node> objContent, objRecord, objChild, goFollow;
     Ref<Sprite> sprBg;
 
-    /// Room kept free on each side of the screen, in interface units: the buttons stand down the right side.
-    static constexpr float EdgeRoom = 8, ButtonsRoom = 120;
+    /// Room kept free on each side of the screen, in interface units: the buttons stand down the right side, and the
+    /// player's card and the counters along the top.
+    static constexpr float EdgeRoom = 8, ButtonsRoom = 120, TopRoom = 140;
 
     /// How far a bubble at `at` moves, in screen pixels, to stand within `room` and clear of what `covered` holds:
     /// it rises above each thing that it would cover, as the dog that it speaks for stands below it.
