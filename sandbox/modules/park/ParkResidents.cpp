@@ -10,8 +10,13 @@ namespace sandbox {
 namespace {
 
 /// Where on the lawn the residents' dogs stand and run: the part that the camera shows as the park opens, clear of the
-/// buttons down the right side of the screen and of the chat below.
-constexpr int LawnLeft = -250, LawnRight = 250, LawnBack = -150, LawnFront = 200;
+/// buttons down the right side of the screen and of the chat below. The camera stands at this depth and looks along
+/// -z, so that the lawn's -x lies to the right of the screen, and the view widens with the distance from it.
+constexpr int LawnBack = -150, LawnFront = 200, CameraZ = 855;
+/// Of each unit of that distance, so much of the view lies to the left of the middle and to the right, short of the
+/// buttons; and half a dog's width.
+constexpr double ViewLeft = 0.36, ViewRight = 0.3;
+constexpr int HalfADog = 40;
 constexpr int FireworkHeight = 90;
 /// No more residents come into a room than this.
 constexpr int MostResidentsInRoom = 4;
@@ -25,7 +30,11 @@ constexpr int ResidentFirework = 1;
 const char* const LifeDoc = "park_life";
 
 std::string RandomSpot(World& world) {
-    return fmt::format("{},0,{}", world.Random(LawnLeft, LawnRight), world.Random(LawnBack, LawnFront));
+    const int z = world.Random(LawnBack, LawnFront);
+    const double away = CameraZ - z;
+    const int x =
+        world.Random(static_cast<int>(-away * ViewRight) + HalfADog, static_cast<int>(away * ViewLeft) - HalfADog);
+    return fmt::format("{},0,{}", x, z);
 }
 
 bool IsLive(World& world) {

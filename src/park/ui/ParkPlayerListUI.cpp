@@ -83,11 +83,9 @@ private:
 REGISTER_COMPONENT(ParkPlayerItem);
 REGISTER_COMPONENT(ParkPlayerListUI);
 
-const std::vector<std::string>& ParkPlayerListUI::Titles() {
-    static const std::vector<std::string> titles = {
-        LocalLang::LEVEl(), LocalLang::StreetUI::VISIT(),   LocalLang::NICK_NAME(),
-        LocalLang::DOG(),   LocalLang::StreetUI::ADD_FRD(), LocalLang::FORBID()};
-    return titles;
+std::vector<std::string> ParkPlayerListUI::Titles() {
+    return {LocalLang::LEVEl(), LocalLang::StreetUI::VISIT(),   LocalLang::NICK_NAME(),
+            LocalLang::DOG(),   LocalLang::StreetUI::ADD_FRD(), LocalLang::FORBID()};
 }
 
 void ParkPlayerListUI::Bind(Binder& bind) {
@@ -96,7 +94,7 @@ void ParkPlayerListUI::Bind(Binder& bind) {
 }
 
 void ParkPlayerListUI::Start() {
-    const std::vector<std::string>& titles = Titles();
+    const std::vector<std::string> titles = Titles();
     for (std::size_t index = 0; index < lbTitles.size() && index < titles.size(); ++index)
         lbTitles[index]->SetText(titles[index]);
     wrapContent->SetItemList(ParkMgr::i().GetParkPlayerList());

@@ -12,8 +12,8 @@ class TsUIWrapContent;
 
 class ParkPlayerListUI final : public TsWindow<ParkPlayerListUI> {
 public:
-    /// The column titles, fetched once.
-    static const std::vector<std::string>& Titles();
+    /// The column titles, in the language of the moment.
+    static std::vector<std::string> Titles();
 
     static void OpenUI() { AddUI(); }
     void Bind(Binder& bind) override;
