@@ -49,5 +49,14 @@ expect text TipUI @NOT_ENOUGH_ACT_POINT
 expect no request activity 3)");
 }
 
+TEST_F(ActivityPanel, ListingTheExchangeRecordsShowsThePointsThatTheChestsReported) {
+    driver.Run("tap ActivityUI/btnExchange\nexpect text ActivityUI/lblMyActPoint is 0");
+    ActivityMgr::i().ParseActivityData(JsonTable{{"activity_data_json", JsonTable{{"act_point", 7}}}});
+    ActivityMgr::SetXml(R"(<T><S id="2"><R id="5" item="20100101_20c01001" requiredBone="3"/></S></T>)");
+    ASSERT_EQ(ActivityMgr::i().UpdateExchangePanel().size(), 1u);
+    driver.Run("expect text ActivityUI/lblMyActPoint is 7");
+    ActivityMgr::GC();
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -81,6 +81,7 @@ void ActivityMgr::UpdateRechargePanel() {
 std::vector<ActivityExchangeData> ActivityMgr::UpdateExchangePanel() const {
     std::vector<ActivityExchangeData> records;
     for (const auto& [id, data] : exchangeDataDic) records.push_back(data);
+    UpdateMyActPoint();
     return records;
 }
 

@@ -31,6 +31,9 @@ struct ActivityExchangeData {
 
 class ActivityMgr : public Manager<ActivityMgr> {
 public:
+    /// The activity points to show, as the exchange records are listed.
+    static inline Event<int> MyActPointShown;
+
     /// Sections 1 (recharge records) and 2 (exchange records); an empty text changes nothing.
     static void SetXml(std::string_view xml);
     static const std::map<int, Ptr<ActivityRechargeData>>& RechargeData() { return rechargeDataDic; }
@@ -46,7 +49,9 @@ public:
     /// With the items of its "bag_data".
     void ParseActivityExchangeData(const BaseDto& dto);
     void UpdateRechargePanel();
+    /// The exchange records; the points are shown again.
     std::vector<ActivityExchangeData> UpdateExchangePanel() const;
+    void UpdateMyActPoint() const { MyActPointShown(actPoint); }
     int GetMyActPoint() const { return actPoint; }
     static void GC() { Drop(); }
 

@@ -1,5 +1,6 @@
 #include "activities/events/ui/ActivityUI.h"
 
+#include "activities/events/ActivityMgr.h"
 #include "activities/events/ActivityProtocol.h"
 #include "client/BaseData.h"
 #include "client/Prepaid.h"
@@ -53,6 +54,7 @@ void ActivityUI::Bind(Binder& bind) {
 }
 
 void ActivityUI::Start() {
+    ActivityMgr::MyActPointShown.Add(this, [this](int points) { UpdateMyActPoint(points); });
     FreshLanguage();
     SendGetRechargeMsg();
     OnTab(Introduction);
