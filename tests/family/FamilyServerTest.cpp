@@ -120,9 +120,14 @@ TEST_F(FamilyServer, AFiredMemberLeavesAndTheLeaderSwapsPlacesWithTheHeir) {
     // The old leader is below the heir now and cannot fire them; the heir fires a member, who is in no family then.
     const Fields fireOther = {{"id", "0"}, {"t_user_id", std::to_string(other.id)}};
     EXPECT_EQ(RetType(Call("family", 14, toHeir)), family::NoAuthority);
+    CallAs(other.id, "ping_pong", 2);
     ASSERT_EQ(RetType(CallAs(heir.id, "family", 14, fireOther)), 0);
     EXPECT_EQ(Family(heir.id, id)["family_data"]["family_data_json"]["mem_data"].size(), 2u);
     EXPECT_EQ(RetType(CallAs(other.id, "family", 5, {{"id", "0"}})), family::NullFamily);
+    // The fired member's game is told to read the record again.
+    Json poll = CallAs(other.id, "ping_pong", 2);
+    ASSERT_EQ(poll["msg_data"].size(), 1u);
+    EXPECT_EQ(Text(poll["msg_data"].begin().value(), "msg_id"), "10025");
 }
 
 TEST_F(FamilyServer, DonationsFillTheFundAndTheDaysLivenessUpToFifty) {

@@ -185,6 +185,11 @@ void Leave(World& world, Json& family, int userId) {
     }
 }
 
+/// Tells the game of a player whom another has taken in or sent away to read the player's record again.
+void TellRecordChanged(User player, User by) {
+    SendMessage(player, by, MessageId::RecordChanged, Dealt, {});
+}
+
 bool NameIsFree(World& world, const std::string& encoded, int except = 0) {
     for (auto [key, family] : world.Docs("family"))
         if (Text(family, "family_name") == encoded && Int(family, "id") != except) return false;
@@ -309,6 +314,7 @@ void Fire(Request& r) {
     const int target = r.Int("t_user_id");
     Record(r, family, Fired, NameOf(r, target));
     Leave(r, family, target);
+    if (const std::optional<User> fired = r.FindUser(target)) TellRecordChanged(*fired, r.Me());
     Send(r, family, Members);
 }
 
@@ -353,11 +359,11 @@ void Exit(Request& r) {
     r.SendUserData();
 }
 
-/// Takes the applicant in, and tells the applicant's game to read its record again.
+/// Takes the applicant in, and tells the applicant.
 void Admit(World& world, Json& family, User applicant) {
     Join(world, family, applicant);
     if (const std::optional<User> leader = world.FindUser(Int(family, "user_id")))
-        SendMessage(applicant, *leader, MessageId::RecordChanged, Dealt, {});
+        TellRecordChanged(applicant, *leader);
 }
 
 void Agree(Request& r) {
