@@ -130,6 +130,21 @@ TEST_F(RoomTest, OnePingTimerKeepsTheVisitAliveAndEndsWithIt) {
     EXPECT_EQ(Requests("ping_pong").size(), 4u);
 }
 
+// A slow picture or a stall costs the frame loop its time, and its clocks fall behind the date that the server's idle
+// limit follows: here a minute of the date passes with every five seconds of frames.
+TEST_F(RoomTest, PingsKeepToTheDateWhenTheFramesFallBehind) {
+    Prepare(*client, "host", NewAccount());
+    client->socketManager->Connect("127.0.0.1", server->RoomPort());
+    Run(2);
+    for (int stall = 0; stall < 8; ++stall) {
+        Time::UseVirtualDate(Time::DateMs() + 60'000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the server looks for silence on its own
+        Run(5);
+    }
+    EXPECT_EQ(TakeHeard(), Lines{"host in"});
+    EXPECT_GE(Requests("ping_pong").size(), 8u);
+}
+
 TEST(AdressCfgTest, TheLastServerCounts) {
     AdressCfg cfg;
     cfg.SetXml(R"(<cfg><rs><Server Address="a" Port="1"/><Server Address="b" Port="2"/><Other Port="3"/></rs></cfg>)");

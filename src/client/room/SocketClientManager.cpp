@@ -9,7 +9,7 @@
 namespace tamsel {
 namespace {
 
-constexpr float PingSeconds = 30;
+constexpr std::int64_t PingMs = 30'000;
 constexpr int MaxRoomUsers = 200;
 
 }  // namespace
@@ -41,11 +41,18 @@ void SocketClientManager::Start() {
     if (!pingTimer.IsRunning()) pingTimer = client.StartRoutine(PingPong());
 }
 
+/// Timed by the device's date, which the server's idle limit also follows, not by the frames: a slow or stalled
+/// frame loop lets its own clocks fall behind, and the room would take the silence for a client that has gone.
 Routine SocketClientManager::PingPong() {
     RoomObject pingPongParam;
     pingPongParam.Put(PingPongConst::PING_PONG_KEY, PingPongConst::PING_PONG_VALUE);
-    while (true) {
-        co_await RealSeconds(PingSeconds);
+    for (std::int64_t last = Time::DateMs();;) {
+        co_await Until([&last] {
+            const std::int64_t now = Time::DateMs();
+            last = std::min(last, now);  // a date set back must not hold the next ping off
+            return now - last >= PingMs;
+        });
+        last = Time::DateMs();
         if (IsConnected() && rsClient->MySelf()) rsClient->SendExtension(ActType::ACTTYPE_PING_PONG, pingPongParam);
     }
 }
