@@ -331,13 +331,12 @@ protected:
         }
     }
 
-    /// What each peer heard of the game: its arrival first, its runs (and its ride, if it surely had one), each of its
-    /// lines once, and its exit last, if the peer was there for it; and in the order that everybody else heard it
-    /// (ExpectOneOrder).
-    void ExpectPeersHeardTheGameOnce(const Member& game, bool rode) {
+    /// What each peer heard of the game: its arrival first, its runs and its ride, each of its lines once, and its exit
+    /// last, if the peer was there for it; and in the order that everybody else heard it (ExpectOneOrder).
+    void ExpectPeersHeardTheGameOnce(const Member& game) {
         for (const auto& listener : peers) {
             const std::vector<Deed> heard = DeedsOf(DeedsHeard(listener->heard, listener->userId), game.id);
-            ExpectAGameVisit(heard, Expected(listener->userId, game.id), rode, listener->nick + " of " + game.nick);
+            ExpectAGameVisit(heard, Expected(listener->userId, game.id), listener->nick + " of " + game.nick);
             for (const std::string& line : {Game::Hello(game), Game::Ready(game)})
                 EXPECT_EQ(std::ranges::count(heard, Deed{game.id, "chat", line}), 1) << listener->nick << ": " << line;
         }
@@ -345,12 +344,12 @@ protected:
 
     /// What the game logged is what each peer did while the game was there, in order, and the other game's visit. Its
     /// chat lines show in the log without their words, so they are counted: each peer's, and the games' own.
-    void ExpectTheGameHeardOnce(const Game& game, const Member& other, bool otherRode, int fewestOwnLines) {
+    void ExpectTheGameHeardOnce(const Game& game, const Member& other, int fewestOwnLines) {
         const std::vector<Deed> heard = DeedsLogged(game.Log(), game.player.id);
         for (const auto& actor : peers)
             EXPECT_EQ(DeedsOf(heard, actor->userId), Expected(game.player.id, actor->userId, false))
                 << game.player.nick << " of " << actor->nick;
-        ExpectAGameVisit(DeedsOf(heard, other.id), Expected(game.player.id, other.id), otherRode, game.player.nick);
+        ExpectAGameVisit(DeedsOf(heard, other.id), Expected(game.player.id, other.id), game.player.nick);
         const auto lines = std::ranges::count_if(
             sent, [&](const Sent& deed) { return deed.deed.kind == "chat" && deed.audience.contains(game.player.id); });
         const auto logged = std::ranges::count(heard, Deed{0, "chat"});
@@ -358,12 +357,12 @@ protected:
         EXPECT_LE(logged, lines + 4) << game.player.nick;
     }
 
-    static void ExpectAGameVisit(const std::vector<Deed>& heard, const std::vector<Deed>& leaving, bool rode,
+    static void ExpectAGameVisit(const std::vector<Deed>& heard, const std::vector<Deed>& leaving,
                                  const std::string& who) {
         ASSERT_FALSE(heard.empty()) << who;
         EXPECT_EQ(heard.front().kind, "arrive") << who;
         EXPECT_GE(std::ranges::count(heard, "run", &Deed::kind), 1) << who;
-        EXPECT_GE(std::ranges::count(heard, "ride", &Deed::kind), rode ? 1 : 0) << who;
+        EXPECT_GE(std::ranges::count(heard, "ride", &Deed::kind), 1) << who;
         EXPECT_EQ(std::ranges::count(heard, "arrive", &Deed::kind), 1) << who;
         EXPECT_EQ(std::ranges::count(heard, "exit", &Deed::kind), std::ssize(leaving) / 2) << who;
         ASSERT_GE(heard.size(), leaving.size() + 1) << who;
@@ -425,13 +424,13 @@ TEST_F(Crowd, TwoGamesAndTwentyPeersShareTheRoom) {
     ExpectEachPeerHeardTheOthersOnce();
     ExpectOneOrder();
     ExpectNoSecretHeard();
-    // The first game's turn on the swing is sure. The second's may find it still taken in its own view, where the
-    // first game's dog can have been called off it before it was through: the games' clocks outrun the real one.
-    ExpectPeersHeardTheGameOnce(robin, true);
-    ExpectPeersHeardTheGameOnce(wren, false);
-    ExpectTheGameHeardOnce(first, wren, false, 4);
+    // The second game takes its turn on the swing once it hears the first game's hello, which follows the first game's
+    // run off the swing: that run ends the ride in the second game's view, however far behind that view may be.
+    ExpectPeersHeardTheGameOnce(robin);
+    ExpectPeersHeardTheGameOnce(wren);
+    ExpectTheGameHeardOnce(first, wren, 4);
     // Its own last line may not have come back before it died.
-    ExpectTheGameHeardOnce(second, robin, true, 3);
+    ExpectTheGameHeardOnce(second, robin, 3);
 }
 
 }  // namespace

@@ -189,6 +189,13 @@ void ParkFacilityController::EndUse(const Ref<NNPetAI>& petAI) {
     EndUse(OwnerOf(*petAI));
 }
 
+void ParkFacilityController::CallOff(const Ref<NNPetAI>& petAI) {
+    if (!petAI || petAI != curPetAI) return;
+    if (running) running->Stop();
+    ParkMgr::i().SetParkState(OwnerOf(*petAI), ParkState::NONE);
+    EndUse(petAI);
+}
+
 // The swing
 
 REGISTER_COMPONENT(ParkFacilityControllerYouyou);

@@ -75,6 +75,9 @@ public:
     /// Frees it, unless another player's dog is on it.
     void EndUse(int userId);
     void EndUse(const Ref<NNPetAI>& petAI);
+    /// Ends the use of this dog here before its time, as when its player has already sent it on: the dog is let go
+    /// where it stands, its player is free again, and the facility with it.
+    void CallOff(const Ref<NNPetAI>& petAI);
     virtual void Reset() {}
 
     Vec3 vec3Start{0}, vec3End{0}, vec3StartRorate{0}, vec3EndRorate{0};

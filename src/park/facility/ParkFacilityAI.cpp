@@ -87,7 +87,24 @@ void ParkFacilityBaseAI::CallbackEndMove() {
                                   Callback(&ParkFacilityBaseAI::PrepareAfterStartAi));
 }
 
+void ParkFacilityBaseAI::Stop() {
+    Node* dog = Dog();
+    if (!dog) return;
+    for (const Ref<Tweener> tween :
+         {Ref<Tweener>(dog->GetComponent<TweenPosition>()), Ref<Tweener>(dog->GetComponent<TweenRotation>())})
+        if (tween) tween->Stop();
+    LetGo(*dog);
+    const Vec3 at = dog->LocalPosition();
+    dog->SetLocalPosition({at.x, vec3End.y, at.z});
+    dog->SetLocalEuler(vec3EndRorate);
+    EndAI();
+    NAIUtils::SetState(petAI, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+    petAI = nullptr;
+    callBack = nullptr;
+}
+
 void ParkFacilityBaseAI::PrepareAfterStartAi() {
+    if (!petAI) return;
     EndAI();
     NAIUtils::SetState(petAI, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     petAI = nullptr;
@@ -218,6 +235,10 @@ void ParkFacilityYouyouAI::PlayNext() {
         return next();
     }
     TSTweenTool::SetTweenPosition(*dog, 0, time, dog->LocalPosition(), target, Ease::Out, Callback(next));
+}
+
+void ParkFacilityYouyouAI::LetGo(Node& dog) {
+    if (tsSwing && dog.Parent() == tsSwing && tfTarParent) dog.SetParent(tfTarParent, Keep::WorldPose);
 }
 
 void ParkFacilityYouyouAI::Seat() {

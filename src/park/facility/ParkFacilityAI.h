@@ -25,11 +25,15 @@ public:
     /// `callBack` runs once, when the dog stands at the end.
     void StartPlay(Ref<NNPetAI> petAI, EndCall callBack, ParkFacilityController& facilityController);
     void InitPosition(const ParkFacilityController& facilityController);
+    /// Ends the use at once: the dog stands on the ground where it is, free to go, and the call-back never comes.
+    void Stop();
 
 protected:
     virtual void Play() = 0;
     virtual void Reset() {}
     virtual void EndAI() {}
+    /// Gives the dog back from whatever the kind has put it on.
+    virtual void LetGo(Node& /*dog*/) {}
     /// The kind's part is over: off to the end point.
     void CallBackEnd();
     Node* Dog() const;
@@ -92,6 +96,7 @@ protected:
     void EndAI() override { Reset(); }
 
 private:
+    void LetGo(Node& dog) override;
     void PlayNext();
     void ToPlaceYouyou();
     void Seat();

@@ -309,6 +309,9 @@ void Park::OnUseRun(BaseDto& dto) {
     const std::string id = std::to_string(message.userId);
     if (id == MyId() || !ins) return;
     const Vec3 target = CommonUtils::ParseVector3(message.position);
+    // Its player has sent it on, so it is done with a facility that this view, behind that player's, still shows.
+    if (const Ref<NNPetAI> ai = ins->GetUserDogAi(id))
+        if (const auto facility = ai->parkFacilityController.As<ParkFacilityController>()) facility->CallOff(ai);
     const Ref<Node> dog = ins->GetUserDog(id);
     ins->RunToTargetPosition(dog, target, 0, &Park::RunToTarget, dog);
 }

@@ -1,0 +1,71 @@
+// Another player's dog on the swing, as this view plays it. Views keep their own time, so that player's next run can
+// come while the dog is still on its way to the swing, seated, or getting off here: it ends the ride in this view.
+#include <gtest/gtest.h>
+
+#include "park/Park.h"
+#include "park/facility/ParkFacility.h"
+#include "petai/NNPetAI.h"
+#include "tools/drive/Driver.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int Theo = 10004, Swing = 3;
+
+class ParkRide : public testing::Test {
+protected:
+    /// Theo's Scout and Maple's Honey share lawn 2 with the player, as parts/park-in.drive puts them, in one process.
+    ParkRide() {
+        driver.Run(R"(include parts/register.drive
+            sandbox task skip-guide
+            sandbox task done-up-to 100021
+            include parts/adopt.drive
+            sandbox pet set level 5
+            sandbox set level 10
+            sandbox park residents off
+            sandbox as 10004 park put 2
+            sandbox as 10001 park put 2
+            sandbox as 10004 park run -240,0,120
+            sandbox as 10001 park run -180,0,200)");
+        driver.Quit();
+        driver.Run("include parts/park-walk.drive");
+    }
+
+    static void Push(void (*handler)(BaseDto&), const std::function<void(ParkDto&)>& fill) {
+        ParkDto message;
+        message.userId = Theo;
+        fill(message);
+        handler(message);
+    }
+    static Ref<NNPetAI> Scout() { return Park::i()->GetUserDogAi(std::to_string(Theo)); }
+    static Ref<ParkFacilityController> TheSwing() { return Park::i()->facilityMgr->Get(Swing); }
+    static Vec3 Where() { return Scout()->GetNode().LocalPosition(); }
+
+    drive::Driver driver;
+};
+
+TEST_F(ParkRide, ARunEndsTheRideAtEveryStepAndTheSwingIsFreeAgain) {
+    const Ref<Node> ground = Scout()->GetNode().Parent();
+    const auto seated = [] { return Where().y > 30; };
+    const struct {
+        const char* step;
+        bool sits, getsOff;
+    } steps[] = {{"on its way", false, false}, {"seated", true, false}, {"getting off", true, true}};
+    for (const auto& [step, sits, getsOff] : steps) {
+        Push(&Park::OnUseFacilitiesMsgArrive, [](ParkDto& use) { use.facilities_id = Swing; });
+        ASSERT_EQ(TheSwing()->curPetAI, Scout()) << step;
+        ASSERT_TRUE(!sits || driver.WaitUntil(seated, 10)) << step;
+        ASSERT_TRUE(!getsOff || driver.WaitUntil([&] { return !seated(); }, 10)) << step;
+        ASSERT_EQ(TheSwing()->curPetAI, Scout()) << step << ": the ride was over before the run came";
+
+        Push(&Park::OnUseRun, [](ParkDto& run) { run.position = "-150,0,160"; });
+        EXPECT_FALSE(TheSwing()->InUse()) << step;
+        EXPECT_FALSE(ParkMgr::i().IsBusy(Theo)) << step;
+        EXPECT_EQ(Scout()->GetNode().Parent(), ground) << step;
+        EXPECT_TRUE(driver.WaitUntil([] { return glm::length(Where() - Vec3(-150, 0, 160)) < 20; }, 10))
+            << step << ": it stands at " << Where().x << " " << Where().y << " " << Where().z;
+    }
+}
+
+}  // namespace
+}  // namespace tamsel
