@@ -97,10 +97,11 @@ void ParkFacilityBaseAI::Stop() {
     const Vec3 at = dog->LocalPosition();
     dog->SetLocalPosition({at.x, vec3End.y, at.z});
     dog->SetLocalEuler(vec3EndRorate);
-    EndAI();
-    NAIUtils::SetState(petAI, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
-    petAI = nullptr;
+    // Let go first, so that whatever the change of state ends finds nothing more to do.
+    const Ref<NNPetAI> pet = std::exchange(petAI, nullptr);
     callBack = nullptr;
+    EndAI();
+    NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
 }
 
 void ParkFacilityBaseAI::PrepareAfterStartAi() {
