@@ -6,6 +6,7 @@
 #include "park/facility/ParkFacility.h"
 #include "petai/NNPetAI.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Script.h"
 
 namespace tamsel {
 namespace {
@@ -16,19 +17,8 @@ class ParkRide : public testing::Test {
 protected:
     /// Theo's Scout and Maple's Honey share lawn 2 with the player, as parts/park-in.drive puts them, in one process.
     ParkRide() {
-        driver.Run(R"(include parts/register.drive
-            sandbox task skip-guide
-            sandbox task done-up-to 100021
-            include parts/adopt.drive
-            sandbox pet set level 5
-            sandbox set level 10
-            sandbox park residents off
-            sandbox as 10004 park put 2
-            sandbox as 10001 park put 2
-            sandbox as 10004 park run -240,0,120
-            sandbox as 10001 park run -180,0,200)");
-        driver.Quit();
-        driver.Run("include parts/park-walk.drive");
+        for (const drive::Line& line : drive::ReadScript("tests/journeys/parts/park-in.drive"))
+            line.words.front() == "restart" ? driver.Quit() : driver.Run(line);
     }
 
     static void Push(void (*handler)(BaseDto&), const std::function<void(ParkDto&)>& fill) {
