@@ -8,7 +8,6 @@
 #include <mutex>
 #include <ranges>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace engine::Resources {
@@ -177,11 +176,15 @@ std::optional<std::string> ReadFile(std::string_view file) {
     const MountPoint* mount = MountOf(file);
     if (!mount) return std::nullopt;
     if (mount->folder.empty()) return mount->files.find(file)->second;
-    std::ifstream stream(mount->folder / file, std::ios::binary);
-    if (!stream) throw Error("{} cannot be read", (mount->folder / file).string());
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    const fs::path path = mount->folder / file;
+    // Read whole into a string of the file's size: through a string stream, the bytes would be copied as it grows and
+    // again out of it, and a large picture or clip would touch thrice its size in fresh memory.
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream ? std::streamoff(stream.tellg()) : -1;
+    std::string bytes(size_t(std::max<std::streamoff>(size, 0)), '\0');
+    if (size < 0 || !stream.seekg(0) || !stream.read(bytes.data(), size))
+        throw Error("{} cannot be read", path.string());
+    return bytes;
 }
 
 bool HasFile(std::string_view file) {

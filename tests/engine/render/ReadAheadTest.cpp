@@ -165,5 +165,12 @@ TEST_F(ReadAheadFromFolderTest, WhatOthersReadAheadOutlivesATemplatesBuild) {
     EXPECT_EQ(Resources::Load<Texture>("b/later")->GetImage(), picture);
 }
 
+TEST_F(ReadAheadFromFolderTest, AFileIsReadWholeWhateverItHolds) {
+    for (const std::string& bytes : {std::string(), std::string("a\0b", 3), std::string(100'000, 'x')}) {
+        std::ofstream(folder / "b/file.bin", std::ios::binary) << bytes;
+        EXPECT_EQ(Resources::ReadFile("b/file.bin"), bytes);
+    }
+}
+
 }  // namespace
 }  // namespace engine
