@@ -272,8 +272,8 @@ void ParkYouYouAi::Update() {
             stopShakeTime = now;
             shakingClick = false;
         }
-    } else if (!isShaking && !_canUse && now - stopShakeTime > RestSeconds) {
-        EndAI();
+    } else if (!isShaking && !_canUse && !userKey.empty() && now - stopShakeTime > RestSeconds) {
+        EndAI();  // once: the swing stays in use until the rider has jumped off
     }
 }
 
