@@ -311,7 +311,9 @@ bool InterUI::RingStep(Step step) {
             break;
         case Step::OpenGroup: {
             if (waitOpenList.empty()) return false;
-            const auto at = openList.begin() + std::min<std::size_t>(openIdx + 1, openList.size());
+            // After the open entry's own button, which a click elsewhere meanwhile does not move.
+            const int after = (openMenu ? openMenu->type : openIdx) + 1;
+            const auto at = openList.begin() + std::min<std::size_t>(after, openList.size());
             openList.insert(at, waitOpenList.front());
             break;
         }
