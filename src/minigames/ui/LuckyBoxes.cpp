@@ -74,9 +74,11 @@ void LuckyNumberItem::ShowPrice(int myNumber) {
     }
     SetActive(bgForward, true);
     SetActive(number, true);
-    const Vec3 place = flag->LocalPosition();
+    // The prize rises into its place from below, after a moment in which it waits there.
+    const Vec3 place = flag->LocalPosition(), below = place - Vec3(0, 50, 0);
+    flag->SetLocalPosition(below);
     SetActive(flag, true);
-    TSTweenTool::SetTweenPosition(*flag, 0.1f, 1, place - Vec3(0, 50, 0), place);
+    TSTweenTool::SetTweenPosition(*flag, 0.1f, 1, below, place);
     SetTouchable(false);
 }
 
