@@ -57,6 +57,7 @@ void Wiring::ClearPlayerData() {
     BeautyMgr::Drop();             // or the next player would find this one's sign-up refused and votes listed
     EngineTools::GC();
     VipUI::ForgetOpening();     // or the next player's VIP window would open on this one's notice page
+    NActEggUI::ForgetEgg();     // or the next player's taps would go on opening this one's egg
     CommonActivityMgr::Drop();  // the tables stay
     SummerActivityMgr::Drop();
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "activities/Activities.h"
+#include "game/start/Wiring.h"
+#include "tools/drive/Driver.h"
+#include "world/items/BagItem.h"
 
 namespace tamsel {
 namespace {
@@ -11,6 +14,17 @@ TEST(Egg, TheAnswerStartsTheCountAgainEvenWithTheWindowClosed) {
     ASSERT_FALSE(NActEggUI::i());
     NActEggUI::Fresh();
     EXPECT_EQ(NActEggUI::clickCnt, 0) << "or the next egg would never be sent";
+}
+
+TEST(Egg, ALogoutForgetsTheEggAndItsTaps) {
+    drive::Driver driver;
+    driver.setup.launch.scene = "";
+    driver.Start();
+    NActEggUI::clickCnt = 9;
+    NActEggUI::bagItem = New<BagItem>();
+    Wiring::ClearPlayerData();
+    EXPECT_EQ(NActEggUI::clickCnt, 0) << "or the next player's sixteenth tap would come early";
+    EXPECT_FALSE(NActEggUI::bagItem) << "or it would open an egg of the bag just dropped";
 }
 
 }  // namespace

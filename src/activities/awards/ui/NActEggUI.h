@@ -15,6 +15,11 @@ public:
     static void OpenUI(const Ptr<BagItem>& item);
     /// The reply to an egg's use has come, whether the window is open or not: the next egg starts from no tap.
     static void Fresh();
+    /// A logout: the next player starts on an egg of his own, from no tap.
+    static void ForgetEgg() {
+        clickCnt = 0;
+        bagItem = nullptr;
+    }
 
     void Bind(Binder& bind) override;
     void Update() override;
