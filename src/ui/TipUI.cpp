@@ -1,6 +1,7 @@
 #include "ui/TipUI.h"
 
 #include "engine/tween/Tweener.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
@@ -10,6 +11,24 @@ REGISTER_COMPONENT(TipUI);
 void TipUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, m_bg, ribbon, m_BtnOK, m_BtnCancel, m_lblTitle, m_lblText, textView);
     BIND_HANDLERS(bind, OnBtnClick);
+}
+
+void TipUI::SetIsAct(bool on) {
+    GetNode().SetActive(on);
+    if (on)
+        HoldCaret();
+    else
+        GiveCaretBack();
+}
+
+void TipUI::HoldCaret() {
+    const Ref<TextInput> focused = Engine::Get<WidgetSystem>().Focused();
+    if (focused && !focused->GetNode().IsUnder(GetNode())) heldCaret = focused;
+}
+
+void TipUI::GiveCaretBack() {
+    const Ref<TextInput> box = std::exchange(heldCaret, nullptr);
+    if (box && box->IsRunning()) box->SetFocus(true);
 }
 
 void TipUI::ShowTip(Ptr<TipParam> param) {

@@ -15,17 +15,22 @@ public:
     void OnCancel() { Answer(&TipParam::m_CancelCallFunc); }
 
     bool IsAct() const { return GetNode().ActiveSelf(); }
-    void SetIsAct(bool on) { GetNode().SetActive(on); }
+    void SetIsAct(bool on);
 
 private:
     void OnBtnClick(Node& button);
     void Answer(VoidVoidDelegate TipParam::*callBack);
+    /// A box that had the caret as a dialog came gets it back as the last dialog goes, although a tap on the dialog
+    /// took it away, so that a line being typed goes on where it was.
+    void HoldCaret();
+    void GiveCaretBack();
 
     Ptr<TipParam> m_currParam;
     Ref<Node> m_bg, ribbon;
     Ref<Button> m_BtnOK, m_BtnCancel;
     Ref<Label> m_lblTitle, m_lblText;
     Ref<ScrollView> textView;
+    Ref<TextInput> heldCaret;
 };
 
 }  // namespace tamsel

@@ -179,6 +179,26 @@ TEST_F(DialogsTest, TheInputDialogCountsFiltersAndRefusesWhatIsEmpty) {
     EXPECT_EQ(heard, (Words{"好 dog ", "123", ""}));
 }
 
+/// A notice that comes while the player types leaves the line as it was and the keys going on with it; the box has the
+/// caret back once the notice has gone, also after a second notice that was queued behind the first.
+TEST_F(DialogsTest, ADialogOverATypedLineGivesTheCaretBackAsItGoes) {
+    const auto hear = [this](const std::string& text) { heard.push_back(text); };
+    InputDialogUI::OpenUI(hear, "Post", 20, "hint");
+    driver.Run("fill InputDialogUI/input hi");
+    TipMgr::i().Alert("now your friend");
+    TipMgr::i().Alert("a second one");
+    driver.Run(R"(
+        expect text TipUI/lblText is "now your friend"
+        type " th"
+        tap TipUI/btnOK
+        expect text TipUI/lblText is "a second one"
+        tap TipUI/btnOK
+        expect hidden TipUI
+        type ere
+        key enter)");
+    EXPECT_EQ(heard, Words{"hi there"});
+}
+
 TEST_F(DialogsTest, APairKeepsItsEditApartUntilItIsSaved) {
     const Ref<CommonInputAblePair> pair = SampleUI::AddUI()->pair;
     pair->Init("Rex", 10, "Name");
