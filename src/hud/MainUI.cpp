@@ -347,7 +347,8 @@ void MainUI::SetRightFindPetsSprite(bool bActive) {
 void MainUI::PointToPets(const Ref<NNPetAI>& left, const Ref<NNPetAI>& right) {
     leftPet = left;
     rightPet = right;
-    PointTo(findPetsLeft, findPetsLeftFace, left);
+    // The rings of the corner rise through the left arrow's place: while one is open, that arrow waits for it.
+    PointTo(findPetsLeft, findPetsLeftFace, inOptionState || isInGotoState ? nullptr : left);
     PointTo(findPetsRight, findPetsRightFace, right);
 }
 
@@ -465,12 +466,14 @@ void MainUI::OnClickOption() {
         FoldOptionTweens();
         AudioFactory::i()->PlaySound(AudioConst::CLOSE_BAG);
     }
+    PointToPets(leftPet, rightPet);
     Invoke(RingTweenTime, &MainUI::OnOptionTweenFinish);
 }
 
 void MainUI::FoldOptions() {
     if (!inOptionState) return;
     inOptionState = false;
+    PointToPets(leftPet, rightPet);
     FoldOptionTweens();
     Invoke(RingTweenTime, &MainUI::OnOptionTweenFinish);
 }
@@ -535,11 +538,13 @@ void MainUI::OnClickGoTo() {
     } else {
         GotoBtnReset();
     }
+    PointToPets(leftPet, rightPet);
     ClickSound();
 }
 
 void MainUI::GotoBtnReset() {
     isInGotoState = false;
+    PointToPets(leftPet, rightPet);
     PlayGotoTweens(false);
 }
 
