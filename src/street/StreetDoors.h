@@ -1,5 +1,6 @@
 // What the street's windows open of the features above it, and what they ask of the friends. The app answers each
-// (src/app/hooks/Street.cpp); until a feature is there, its button does nothing and a card shows nobody as a friend.
+// (src/app/hooks/Street.cpp); a hook left unanswered, as in a test of the street alone, leaves its button doing nothing
+// and a card showing nobody as a friend.
 #pragma once
 
 #include "common/Hook.h"

@@ -1,4 +1,4 @@
-// The answers to the bag's hooks, and what the bag owes to the features yet to come.
+// The answers to the bag's hooks, and what the bag asks of the features out in the world.
 #include "account/ui/UserUpgradeUI.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"

@@ -1,4 +1,4 @@
-// The answers to the house's hooks, and what the house owes to the features yet to come.
+// The answers to the house's hooks, and what the house asks of the features out in the world.
 #include "house/House.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"

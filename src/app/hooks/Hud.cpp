@@ -1,4 +1,4 @@
-// The head-up display's answers to the hooks of game/Hud.h, and what the display owes to the features yet to come.
+// The head-up display's answers to the hooks of game/Hud.h, and the features of the world that it opens.
 #include "game/Hud.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
@@ -154,7 +154,7 @@ void Wiring::ConnectHudHooks() {
     ConnectHudBars();
     ConnectHudMenu();
     ConnectHudPanels();
-    // What the head-up display owes to the features yet to come
+    // The features of the world that the display opens
     MainUI::OpenActivity.Connect([] { SummerActivityUI::OpenUI(); });
     UserUI::OpenGifts.Connect([] {
         if (UserMgr::i().IsMyRoom()) return LoginAwardsUI::OpenUI();

@@ -1,4 +1,4 @@
-// The answers to the pets' hooks, and what the pets owe to the features yet to come.
+// The answers to the pets' hooks, and what the pets ask of the features out in the world.
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"
 #include "beauty/Beauty.h"

@@ -1,4 +1,4 @@
-// The root object and the start-up answer the hooks of game/Root.h; what the start owes to the features yet to come.
+// The root object and the start-up answer the hooks of game/Root.h; the features of the world that the start wakes.
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "client/GameBridge.h"
@@ -72,7 +72,7 @@ void ConnectStart() {
 void Wiring::ConnectStartHooks() {
     ConnectRoot();
     ConnectStart();
-    // What the start owes to the features yet to come
+    // The features of the world that the start wakes
     LoadUI::UserLoaded.Connect([] { FrdMgr::i().LoadFrdData(true); });
     CallFunctions::FilesAdded.Connect([](int) { PublicNoticeMgr::i().InitFiles(); });
     // The features that act once the player is in, one after the other: the hook has one answer.

@@ -1,5 +1,5 @@
-// The answers to the street's hooks: its scene and its windows, which its manager does not know, and what it owes to
-// the features yet to come.
+// The answers to the street's hooks: its scene and its windows, which its manager does not know, and the features of
+// the world that it opens.
 #include "street/Street.h"
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"

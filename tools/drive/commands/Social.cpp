@@ -18,7 +18,7 @@ namespace {
 
 using namespace tamsel;
 
-DRIVE_COMMAND(Friends, "friends", "opens the friend panel and asks for its lists, as entering the street does") {
+DRIVE_COMMAND(Friends, "friends", "opens the friend panel and asks for its lists, without the street around it") {
     driver.Start();
     FrdListUI::OpenUI();
     driver.Wait(0.5);
