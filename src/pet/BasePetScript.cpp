@@ -145,7 +145,10 @@ void BasePetScript::EndPee() {
 
 void BasePetScript::StartMeal(const Ptr<BagItem>& item, bool isWater) {
     if (!mPetData || !item) return;
+    // A dog that goes from one bowl straight to another has had the first meal too.
+    CountMeal();
     isDrinking = isWater;
+    inMeal = true;
     PetCareMgr::i().StartAction(*this, item);
     RememberValues();
     StartLoop(DoCare(item->Std()->attributeType, item->Std()->addAttributeValue));
@@ -274,17 +277,25 @@ void BasePetScript::CreateActPoint(const PetData& pet) {
 // Ending
 
 void BasePetScript::EndEat() {
-    if (!mPetData) return;
-    PetCareMgr::i().EndAction(*this);
-    TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_MEAL);
-    EndDo();
+    EndMeal();
 }
 
 void BasePetScript::EndDrink() {
+    EndMeal();
+}
+
+/// A bath, a ball or a yard toy ends eating and drinking alike as it begins, whether the dog was at a bowl or not: only
+/// a meal that was under way counts for the tasks, as food or water by its bowl.
+void BasePetScript::EndMeal() {
     if (!mPetData) return;
     PetCareMgr::i().EndAction(*this);
-    TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_FEED_WATER);
+    CountMeal();
     EndDo();
+}
+
+void BasePetScript::CountMeal() {
+    if (std::exchange(inMeal, false))
+        TaskMgr::i().WaitUpdateTaskProgress(isDrinking ? ETaskActionType::E_FEED_WATER : ETaskActionType::E_FEED_MEAL);
 }
 
 void BasePetScript::EndTouch() {

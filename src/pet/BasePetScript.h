@@ -99,6 +99,9 @@ private:
     void EndPee();
 
     void StartMeal(const Ptr<BagItem>& item, bool isWater);
+    void EndMeal();
+    /// Counts a meal under way for the tasks, once.
+    void CountMeal();
     void StartLoop(Routine loop);
     Routine DoCare(AttributeType behaviour, int addedVal);
     void CheckLoveHeart();
@@ -120,6 +123,7 @@ private:
     int yieldCount = 0;  ///< The seconds of care since the last stroking began.
     int addedTouchValue = 0;
     bool isDrinking = false;                        ///< The meal is in a water pot, whatever needs it serves.
+    bool inMeal = false;                            ///< From the start of a meal to its end.
     int tempEat = 0, tempDrink = 0, tempClean = 0;  ///< The values at the last reward.
     double preChkShitTime = 0;
 

@@ -2,9 +2,12 @@
 
 #include "account/ui/UserUpgradeUI.h"
 #include "game/CommonTextAreaUI.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tasks/TaskNoticeUI.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "tools/drive/Driver.h"
+#include "world/items/BagMgr.h"
 #include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
 
@@ -49,6 +52,20 @@ TEST_F(Tasks, AddsOrRaisesAndSendsOnlyWhatChanged) {
     tasks.UpdateTaskProgress(E_FEED_MEAL, 1);
     Expect("expect requests 1 task 3 val=100010\nexpect no request task 2 val=100010_3");
     EXPECT_TRUE(tasks.IsComplete(100010));
+}
+
+/// A bath, a ball or a yard toy ends eating and drinking alike as it begins: only a meal that was under way counts.
+TEST_F(Tasks, OnlyAMealUnderWayCounts) {
+    const Ref<PetBody> dog = PetAICtrl::i()->MyPetAI()->basePetScript;
+    dog->EndEat();
+    dog->EndDrink();
+    Expect("wait 1\n expect no request task");
+    driver.Run("sandbox pet set food 0");
+    dog->StartEating(BagMgr::i().GetDataByItemId("20100101"));
+    driver.Wait(2);
+    dog->EndDrink();
+    dog->EndEat();
+    Expect("wait 1\n expect requests 1 task 2 val=100010_1");
 }
 
 TEST_F(Tasks, AFirstReportThatReachesTheTargetIsCommittedOnceAtOnce) {
