@@ -1,6 +1,8 @@
 // Keeps frames of one fixed length in step with the wall clock.
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -25,6 +27,13 @@ public:
 private:
     double next = 0;
 };
+
+/// The processor time of the whole process, all its threads, in seconds: what a budget below is given.
+inline double ProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
 
 /// Puts pictures off while the process has used more of the processor than it may. A software renderer draws on as
 /// many threads as there are cores and so would take the whole computer for pictures that come a little more often;

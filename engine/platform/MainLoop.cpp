@@ -1,7 +1,5 @@
 #include "engine/platform/MainLoop.h"
 
-#include <time.h>
-
 #include <chrono>
 #include <thread>
 
@@ -11,16 +9,6 @@
 #include "engine/scene/Engine.h"
 
 namespace engine {
-namespace {
-
-/// The processor time of the whole process, all its threads, in seconds.
-double ProcessorSeconds() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
-}
-
-}  // namespace
 
 void RunMainLoop(Engine& engine, Window& window, const FrameDrawn& drawn) {
     using Clock = std::chrono::steady_clock;

@@ -23,13 +23,6 @@ constexpr auto Patience = 120s;
 /// However late the frames run, a window shows a new picture at least this often.
 constexpr double LongestWithoutPicture = 0.25;
 
-/// The processor time of the whole process, all its threads, in seconds.
-double ProcessorSeconds() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
-}
-
 fs::path NewTemporaryFolder() {
     std::string name = fs::temp_directory_path() / "tamsel-XXXXXX";
     if (!mkdtemp(name.data())) throw Error("{} cannot be made", name);
@@ -120,7 +113,7 @@ void Driver::Pace() {
     // After a longer stall, such as a restart, the run goes on from where it stands instead of racing.
     frameDue = std::max(frameDue + Time::Step, now - engine::FramePacer::MaxCatchUp * Time::Step);
     const bool onTime = now < frameDue;
-    if ((onTime && budget.Allows(now, ProcessorSeconds())) || now - lastPicture >= LongestWithoutPicture) {
+    if ((onTime && budget.Allows(now, engine::ProcessorSeconds())) || now - lastPicture >= LongestWithoutPicture) {
         window->Draw();
         lastPicture = now;
     }
