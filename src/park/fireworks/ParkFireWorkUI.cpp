@@ -39,6 +39,10 @@ void ParkFireWorkUI::OnBtnClick(Node& button) {
         if (options[index] && &button == &options[index]->GetNode()) return ChooseKind(static_cast<int>(index) + 1);
 }
 
+void ParkFireWorkUI::FoldOptions() {
+    if (isOptionValid) ToggleOptions();
+}
+
 void ParkFireWorkUI::ToggleOptions() {
     isOptionValid = !isOptionValid;
     const std::array options = {btn01, btn02, btn03, btn04};

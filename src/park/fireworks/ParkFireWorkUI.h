@@ -30,6 +30,8 @@ public:
     /// The guide's task is committed: the firework that waited for it goes up.
     void FireHeldFirework();
     bool IsOptionValid() const { return isOptionValid; }
+    /// Slides the kinds back into the button, if they are out, as the bag's ring opens over them.
+    void FoldOptions();
 
 private:
     void ToggleOptions();

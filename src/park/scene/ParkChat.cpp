@@ -10,6 +10,7 @@
 #include "engine/tween/Tweener.h"
 #include "game/GlobalParameters.h"
 #include "park/ParkMgr.h"
+#include "park/fireworks/ParkFireWorkUI.h"
 #include "park/scene/ParkScene.h"
 #include "petai/NNPetAI.h"
 #include "social/Social.h"
@@ -94,10 +95,9 @@ void Park::CloseChat() {
 
 void Park::MenuStateDelegate(bool isOpen) {
     if (!ins) return;
-    if (isOpen)
-        UIParent::HideUI<ChatUI>();
-    else
-        UIParent::RevealUI<ChatUI>();
+    if (!isOpen) return UIParent::RevealUI<ChatUI>();
+    UIParent::HideUI<ChatUI>();
+    if (const Ref<ParkFireWorkUI> fireworks = ParkFireWorkUI::i()) fireworks->FoldOptions();
 }
 
 void Park::AddChatHint(const std::string& text) {

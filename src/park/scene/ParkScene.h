@@ -90,7 +90,7 @@ public:
     static void OnRecordMsgArrive(ChatDto& dto);
     /// A line of the park's own in the chat window.
     static void AddChatHint(const std::string& text);
-    /// The chat window makes way while the menu ring is open.
+    /// The chat window makes way while the menu ring is open, and the firework ring folds as it opens.
     static void MenuStateDelegate(bool isOpen);
 
     // The weather, as the weather manager shows it here
