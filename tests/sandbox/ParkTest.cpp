@@ -222,6 +222,40 @@ TEST_F(Park, AResidentBeingPlayedWithStaysUntilTheInteractionIsThrough) {
     EXPECT_GT(runsOfTheo(30), 0) << "then he runs about again";
 }
 
+class LivePark : public Park {
+protected:
+    LivePark() { Control("park residents on"); }
+
+    void Ticks(int count) {
+        for (int tick = 0; tick < count; ++tick) {
+            Pass(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the room server's tick watches the clock
+        }
+    }
+};
+
+TEST_F(LivePark, ResidentsComeIntoTheLawnsAsAPlayerLooksAndStayWithoutHim) {
+    const Json counts = Counts();
+    int total = 0;
+    std::string busiest = "1";
+    for (const auto& [room, number] : counts.items()) {
+        const int residents = std::stoi(number.get<std::string>());
+        total += residents;
+        EXPECT_LE(residents, 4) << "lawn " << room;
+        if (std::stoi(room) > 5) {
+            EXPECT_EQ(residents, 0) << "lawn " << room << " is not listed while empty";
+        }
+        if (residents > std::stoi(Text(counts, busiest))) busiest = room;
+    }
+    ASSERT_GT(total, 0);
+    // Nobody has come in meanwhile, yet they are all still there when the player does.
+    Ticks(30);
+    Visitor ann;
+    Enter(ann, me, busiest);
+    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
+    EXPECT_EQ(std::ssize(Data(ann).Entries()), std::stoi(Text(counts, busiest)) + 1);
+}
+
 /// Players who stand in a room without a connection, so that a room can be filled.
 void AddCrowd(Registry& add) {
     add.Control("crowd", "room count", [](Request& r) {

@@ -99,6 +99,7 @@ const Row& PropOf(World& world, int propId) {
 // The lobby and the door
 
 void CountRooms(Request& r) {
+    ComeToTheLawns(r);
     Json& counts = r.reply["park_data"] = Json::object();
     for (const Row& room : ParkRooms(r))
         counts[room.Text("room_id")] = std::to_string(r.MembersOf(room.Text("room_id")).size());

@@ -25,6 +25,9 @@ constexpr Time RunEvery = 6;
 /// Long enough for a dog to go through the longest facility, the swing, and run off it: a player's game sends no
 /// run while its dog is on one, so neither does a resident.
 constexpr Time OnAFacility = 20;
+/// Of the residents not in the park, so many come in as a player looks at the lobby; the first lawns draw more.
+constexpr double ComeAtALook = 0.5;
+const std::vector<int> LawnWeights = {5, 4, 3, 2, 1};
 /// The cheapest kind of firework, which residents fire now and then.
 constexpr int ResidentFirework = 1;
 const char* const LifeDoc = "park_life";
@@ -80,22 +83,40 @@ void Play(const Actor& actor) {
 void Turn(Request& r, User resident, const std::string& room) {
     Json& life = resident.Doc(LifeDoc);
     const Actor actor{r, resident, room};
-    if (r.Now() >= Long(life, "leaves") || !HasPlayer(r, room)) return TakeResidentOut(actor);
+    if (r.Now() >= Long(life, "leaves")) return TakeResidentOut(actor);
     if (r.Now() < Long(life, "next")) return;
     life["next"] = r.Now() + RunEvery + r.Random(0, 4);
     Play(actor);
 }
 
-/// Now and then a resident comes into a room where a player is, while it has a seat to spare: the seats beyond the
-/// ordinary count are the VIP players'.
-void Visit(Request& r, const std::string& room) {
-    const Row* lawn = ParkRooms(r).Find("room_id", room);
-    const bool full = lawn && std::ssize(r.MembersOf(room)) >= lawn->Int("max_players");
-    if (full || ResidentsIn(r, room) >= MostResidentsInRoom || !r.Chance(0.1)) return;
-    std::vector<int> free;
+/// Whether a resident may come in: the room has a seat to spare (those beyond the ordinary count are the VIP
+/// players') and fewer than the most residents.
+bool HasRoomForAResident(World& world, const std::string& room) {
+    const Row* lawn = ParkRooms(world).Find("room_id", room);
+    const bool full = lawn && std::ssize(world.MembersOf(room)) >= lawn->Int("max_players");
+    return !full && ResidentsIn(world, room) < MostResidentsInRoom;
+}
+
+std::vector<int> ResidentsOutside(World& world) {
+    std::vector<int> outside;
     for (const int id : ParkResidents())
-        if (r.RoomOf(id).empty()) free.push_back(id);
-    if (!free.empty()) PutResident(r, r.GetUser(r.Pick(free)), room);
+        if (world.RoomOf(id).empty()) outside.push_back(id);
+    return outside;
+}
+
+/// Now and then a resident comes into a room where a player is.
+void Visit(Request& r, const std::string& room) {
+    if (!HasRoomForAResident(r, room) || !r.Chance(0.1)) return;
+    const std::vector<int> outside = ResidentsOutside(r);
+    if (!outside.empty()) PutResident(r, r.GetUser(r.Pick(outside)), room);
+}
+
+/// The lawns that the lobby lists even with nobody in them, first to last.
+std::vector<std::string> OpenLawns(World& world) {
+    std::vector<std::string> lawns;
+    for (const Row& room : ParkRooms(world))
+        if (room.Int("is_def_open") == 1) lawns.push_back(room.Text("room_id"));
+    return lawns;
 }
 
 }  // namespace
@@ -138,6 +159,19 @@ void SettleResidentsInRooms(World& world) {
         const auto resident = world.FindUser(id);
         const std::string room = resident ? Text(resident->Doc(LifeDoc), "room") : "";
         if (!room.empty() && world.RoomOf(id).empty()) world.EnterRoom(room, id);
+    }
+}
+
+void ComeToTheLawns(Request& r) {
+    if (!IsLive(r)) return;
+    std::vector<std::string> lawns = OpenLawns(r);
+    lawns.resize(std::min(lawns.size(), LawnWeights.size()));
+    if (lawns.empty()) return;
+    const std::vector<int> weights(LawnWeights.begin(), LawnWeights.begin() + std::ssize(lawns));
+    for (const int id : ResidentsOutside(r)) {
+        if (!r.Chance(ComeAtALook)) continue;
+        const std::string& lawn = lawns[r.Weighted(weights)];
+        if (HasRoomForAResident(r, lawn)) PutResident(r, r.GetUser(id), lawn);
     }
 }
 

@@ -19,7 +19,11 @@ void HoldResident(World& world, User resident, Time seconds);
 std::string FireworkSpot(const Actor& resident);
 /// Puts the residents back into the rooms that they were in when the server stopped.
 void SettleResidentsInRooms(World& world);
-/// The tick: a few residents come where players are, run every few seconds, now and then ride or fire, and go.
+/// A player looks at the lobby: some of the residents who are not in the park come into its lawns, so that the counts
+/// show somebody, and the quick way in leads to them.
+void ComeToTheLawns(Request& r);
+/// The tick: a few residents come where players are, run every few seconds, now and then ride or fire, and go when
+/// their stay is over.
 void LiveInThePark(Request& r);
 
 }  // namespace sandbox
