@@ -47,13 +47,17 @@ TEST_F(FamilyServer, AResidentLeaderAgreesAMinuteLater) {
     ASSERT_EQ(RetType(Call("family", 4, {{"id", sunny}, {"content", ToBase64("Hi")}})), 0);
     EXPECT_EQ(RetType(Call("family", 5, {{"id", "0"}})), family::NullFamily);
     Skip(Minute);
-    // The minute poll agrees it, and a poll tells the game to read the player's record again.
+    // The minute poll agrees it, and a poll tells the player who agreed and to which family, once; the game reads the
+    // player's record again. It is no news of the house.
     std::vector<std::string> told;
     for (int poll = 0; poll < 2; ++poll) {
         Json reply = Call("ping_pong", 2);
-        for (const auto& [id, message] : reply["msg_data"].items()) told.push_back(Text(message, "msg_id"));
+        for (const auto& [id, message] : reply["msg_data"].items())
+            told.push_back(Text(message, "msg_id") + " " + FromBase64(Text(message, "param")).value_or("?"));
     }
-    EXPECT_EQ(told, std::vector<std::string>{"10025"});
+    EXPECT_EQ(told, std::vector<std::string>{"10025 Theo|Sunpaws"});
+    const Json news = Call("msg", 1, {{"t_user_id", std::to_string(me.id)}, {"max_id", "0"}});
+    EXPECT_TRUE(news["msg_data"]["msg_data_json"].empty());
     const Json family = Call("family", 5, {{"id", "0"}});
     ASSERT_EQ(RetType(family), 0);
     EXPECT_EQ(Text(family["family_data"], "id"), sunny);
@@ -124,10 +128,12 @@ TEST_F(FamilyServer, AFiredMemberLeavesAndTheLeaderSwapsPlacesWithTheHeir) {
     ASSERT_EQ(RetType(CallAs(heir.id, "family", 14, fireOther)), 0);
     EXPECT_EQ(Family(heir.id, id)["family_data"]["family_data_json"]["mem_data"].size(), 2u);
     EXPECT_EQ(RetType(CallAs(other.id, "family", 5, {{"id", "0"}})), family::NullFamily);
-    // The fired member's game is told to read the record again.
+    // The fired member hears who sent them away from which family, and the game reads the record again.
     Json poll = CallAs(other.id, "ping_pong", 2);
     ASSERT_EQ(poll["msg_data"].size(), 1u);
-    EXPECT_EQ(Text(poll["msg_data"].begin().value(), "msg_id"), "10025");
+    const Json& told = poll["msg_data"].begin().value();
+    EXPECT_EQ(Text(told, "msg_id"), "10026");
+    EXPECT_EQ(FromBase64(Text(told, "param")), "Tester|Pawsome");
 }
 
 TEST_F(FamilyServer, DonationsFillTheFundAndTheDaysLivenessUpToFifty) {

@@ -185,9 +185,10 @@ void Leave(World& world, Json& family, int userId) {
     }
 }
 
-/// Tells the game of a player whom another has taken in or sent away to read the player's record again.
-void TellRecordChanged(User player, User by) {
-    SendMessage(player, by, MessageId::RecordChanged, Dealt, {});
+/// Tells a player whom another has taken in or sent away, by the family's name; the game reads the record again.
+void TellMembershipChanged(User player, User by, const char* msgId, const Json& family) {
+    const std::string name = FromBase64(Text(family, "family_name")).value_or("");
+    TellOnce(player, by, msgId, {by.NickName(), name});
 }
 
 bool NameIsFree(World& world, const std::string& encoded, int except = 0) {
@@ -314,7 +315,8 @@ void Fire(Request& r) {
     const int target = r.Int("t_user_id");
     Record(r, family, Fired, NameOf(r, target));
     Leave(r, family, target);
-    if (const std::optional<User> fired = r.FindUser(target)) TellRecordChanged(*fired, r.Me());
+    if (const std::optional<User> fired = r.FindUser(target))
+        TellMembershipChanged(*fired, r.Me(), MessageId::FamilyLeft, family);
     Send(r, family, Members);
 }
 
@@ -359,11 +361,10 @@ void Exit(Request& r) {
     r.SendUserData();
 }
 
-/// Takes the applicant in, and tells the applicant.
-void Admit(World& world, Json& family, User applicant) {
+/// Takes the applicant in, and tells the applicant who agreed.
+void Admit(World& world, Json& family, User applicant, User by) {
     Join(world, family, applicant);
-    if (const std::optional<User> leader = world.FindUser(Int(family, "user_id")))
-        TellRecordChanged(applicant, *leader);
+    TellMembershipChanged(applicant, by, MessageId::FamilyJoined, family);
 }
 
 void Agree(Request& r) {
@@ -377,7 +378,7 @@ void Agree(Request& r) {
         r.reply["ret_type"] = InFamilyAlready;
     } else {
         Require(family["members"].size() < size_t(Levels(r).Get("id", Int(family, "level")).Int("total_num")), Full);
-        Admit(r, family, user);
+        Admit(r, family, user, r.Me());
     }
     Send(r, family, Members | Requests);
 }
@@ -667,16 +668,15 @@ Json& Found(World& world, User leader, const std::string& name, const std::strin
 
 void AgreeWaitingRequests(World& world) {
     for (auto [key, family] : world.Docs("family")) {
-        if (family.empty() || !world.FindUser(Int(family, "user_id")) ||
-            !world.FindUser(Int(family, "user_id"))->IsResident())
-            continue;
+        const std::optional<User> leader = family.empty() ? std::nullopt : world.FindUser(Int(family, "user_id"));
+        if (!leader || !leader->IsResident()) continue;
         std::vector<int> due;
         for (auto& [applicant, request] : family["requests"].items())
             if (world.Now() >= ParseDate(Text(request, "gmt_create")) + JoinAgreedAfter)
                 due.push_back(std::stoi(applicant));
         for (const int applicant : due) {
             const std::optional<User> user = world.FindUser(applicant);
-            if (user && FamilyOf(*user) == 0) Admit(world, family, *user);
+            if (user && FamilyOf(*user) == 0) Admit(world, family, *user, *leader);
             family["requests"].erase(std::to_string(applicant));
         }
     }

@@ -45,6 +45,12 @@ void Keep(User to, const Json& record) {
     while (news.size() > NewsKept) news.erase(news.begin());  // ids ascend: the oldest go first
 }
 
+/// The next poll brings it.
+void PutInInbox(User to, Json record) {
+    const std::string key = std::to_string(Int(record, "id"));
+    to.Doc(Inbox)[key] = std::move(record);
+}
+
 /// "msg" 1: the news of the house being visited above "max_id".
 void GetNews(Request& r) {
     const User host = r.UserIn("t_user_id");
@@ -74,7 +80,11 @@ void SendMessage(User to, User from, const char* msgId, MessageKind kind, const 
     Json record = Record(from, msgId, kind, params);
     Keep(to, record);
     if (withSender) record["user_data"] = from.Record();
-    to.Doc(Inbox)[std::to_string(Int(record, "id"))] = std::move(record);
+    PutInInbox(to, std::move(record));
+}
+
+void TellOnce(User to, User from, const char* msgId, const std::vector<std::string>& params) {
+    PutInInbox(to, Record(from, msgId, Dealt, params));
 }
 
 void AddNews(User to, User from, const char* msgId, const std::vector<std::string>& params) {

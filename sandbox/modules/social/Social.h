@@ -17,7 +17,9 @@ inline constexpr char FriendAccepted[] = "10003";
 inline constexpr char FriendEnded[] = "10004";
 inline constexpr char BlackListed[] = "10005";
 inline constexpr char DogAsked[] = "10018";
-inline constexpr char RecordChanged[] = "10025";
+/// Both have the game read the player's record again.
+inline constexpr char FamilyJoined[] = "10025";
+inline constexpr char FamilyLeft[] = "10026";
 }  // namespace MessageId
 
 /// How the game treats a message: only listed, dealt by its id, or a change of the friend lists.
@@ -34,6 +36,9 @@ void KeepBubbleStyle(Request& r);
 /// are joined with "|", which is kept out of each. With `withSender` it carries the sender's whole record.
 void SendMessage(User to, User from, const char* msgId, MessageKind kind, const std::vector<std::string>& params,
                  bool withSender = false);
+/// A message dealt by its id that only the next poll of `to` brings, once: news of the player's own record, not of the
+/// house.
+void TellOnce(User to, User from, const char* msgId, const std::vector<std::string>& params);
 /// A record that only joins the news of `to`.
 void AddNews(User to, User from, const char* msgId, const std::vector<std::string>& params);
 

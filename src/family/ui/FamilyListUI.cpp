@@ -7,6 +7,7 @@
 #include "engine/widgets/Sprite.h"
 #include "family/FamilyMgr.h"
 #include "family/FamilyProtocol.h"
+#include "family/ui/FamilyManageUI.h"
 #include "family/ui/FamilyParts.h"
 #include "family/ui/FamilyProfileUI.h"
 #include "game/GameTool.h"
@@ -79,6 +80,8 @@ void CreateFamilyUI::Show() {
     inputName->SetText("");
     inputPublicNotice->SetText("");
     inputName->SetHint(LocalLang::INPUT_FAMILY_NAME_HINT);
+    // A new family's name may be as long as a rename allows.
+    inputName->SetLimit(GameTool::GetLimitWordLength(FamilyMgrUI::LIMIT_FAMILY_NAME));
     inputPublicNotice->SetHint(LocalLang::INPUT_FAMILY_NOTICE_HINT);
     lbCreateFamilyHint->SetText(LocalLang::CREATE_FAMILY_LIMIT_HINT(LEVEL_LIMIT, GOLD_LIMIT, BONE_LIMIT));
     const Lang lang = TsPlat::GetLang();

@@ -23,6 +23,7 @@
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/MoneyPayment.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 
@@ -131,6 +132,7 @@ void FamilyProfileUI::Bind(Binder& bind) {
 }
 
 void FamilyProfileUI::Awake() {
+    UserData::FamilyChanged.Add(this, [this](int familyId) { OnFamilyChanged(familyId); });
     donateMoneyUI->GetNode().SetActive(false);
     declarationUI->GetNode().SetActive(false);
     goLivenessUI->SetActive(false);
@@ -189,20 +191,12 @@ void FamilyProfileUI::OptBtn(const Ref<Node>& button) {
     if (Is(btnStorage, node)) return ClickStorage();
     if (Is(btnDismissFamily, node)) {
         if (infoData->memNub > 1) return TipMgr::i().Alert(LocalLang::DISMISS_FAMILY_LIMIT(DISMISS_MIN_EXITS_MEM_NUM));
-        return TipMgr::i().Confirm(LocalLang::CONFIRM_DISMISS_FAMILY(infoData->name), Callback([this] {
-                                       const auto dto = GetDto<FamilyDto>();
-                                       dto->familyId = infoData->id;
-                                       dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
-                                       GetLogic<FamilyLogic>().DismissFamily(dto);
-                                   }));
+        return TipMgr::i().Confirm(LocalLang::CONFIRM_DISMISS_FAMILY(infoData->name),
+                                   Callback([this] { SendLeaving(&FamilyLogic::DismissFamily); }));
     }
     if (Is(btnExitFamily, node)) {
-        return TipMgr::i().Confirm(LocalLang::CONFIRM_EXIT_FAMILY(infoData->name), Callback([this] {
-                                       const auto dto = GetDto<FamilyDto>();
-                                       dto->familyId = infoData->id;
-                                       dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
-                                       GetLogic<FamilyLogic>().ExitFamily(dto);
-                                   }));
+        return TipMgr::i().Confirm(LocalLang::CONFIRM_EXIT_FAMILY(infoData->name),
+                                   Callback([this] { SendLeaving(&FamilyLogic::ExitFamily); }));
     }
     if (Is(btnDonateMoney, node)) return donateMoneyUI->Show();
     if (Is(btnPlantTree, node)) {
@@ -222,6 +216,21 @@ void FamilyProfileUI::ClickStorage() {
                                    Callback(&FamilyProfileUI::CallBackOpenStorage));
     }
     SwitchBtn(btnStorage);
+}
+
+void FamilyProfileUI::SendLeaving(void (FamilyLogic::*send)(const Ptr<FamilyDto>&)) {
+    const auto dto = GetDto<FamilyDto>();
+    dto->familyId = infoData->id;
+    dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
+    leaving = true;
+    (GetLogic<FamilyLogic>().*send)(dto);
+}
+
+void FamilyProfileUI::OnFamilyChanged(int familyId) {
+    if (leaving || !infoData || familyId == infoData->id) return;
+    FamilyMgr::i().ClearCache();
+    FamilyTreeUI::RemoveUI();
+    GC();
 }
 
 void FamilyProfileUI::CallBackOpenStorage() {
@@ -265,12 +274,14 @@ void FamilyProfileUI::DonateMoney(int amount) {
 }
 
 void FamilyProfileUI::FreshUI(BaseDto& dto) {
+    const bool left = dto.cmd == C::CMD_DISMISSS_FAMILY || dto.cmd == C::CMD_EXIT_FAMILY;
+    if (left) leaving = false;
     if (!dto.IsSuccess()) return;
     if (dto.cmd == C::CMD_DONATE) {
         TipMgr::i().Alert(LocalLang::OPT_SUCCC);
         FreshDonateMoney(infoData);
         donateMoneyUI->Show();
-    } else if (dto.cmd == C::CMD_DISMISSS_FAMILY || dto.cmd == C::CMD_EXIT_FAMILY) {
+    } else if (left) {
         TipMgr::i().Alert(LocalLang::OPT_SUCCC);
         FamilyMgr::i().ClearCache();
         GC();

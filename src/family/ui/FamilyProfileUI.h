@@ -16,7 +16,9 @@ class Texture;
 
 namespace tamsel {
 
+class FamilyDto;
 class FamilyInfoData;
+class FamilyLogic;
 class FamilyNoticeUI;
 class FamilyDynamicUI;
 class FamilyMsgBoradUI;
@@ -92,6 +94,10 @@ private:
     void SwitchBtn(const Ref<Node>& button);
     void ClickStorage();
     void CallBackOpenStorage();
+    /// Dismissing the family or leaving it: the window closes on the answer.
+    void SendLeaving(void (FamilyLogic::*send)(const Ptr<FamilyDto>&));
+    /// Sent away meanwhile, the player has no family to show.
+    void OnFamilyChanged(int familyId);
     void ShowTodayLivenessUI();
     void HideTodayLivenessUI();
     void ClickHead();
@@ -112,6 +118,7 @@ private:
     Ref<FamilyShopUI> shopUI;
     FamilyParts::Tabs tabs;
     std::string imgPath;
+    bool leaving = false;
 };
 
 }  // namespace tamsel
