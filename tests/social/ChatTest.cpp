@@ -198,10 +198,44 @@ TEST(ChatBubble, ItStandsOnTheScreenAndClearOfTheChatWindow) {
     for (const auto& [what, y, covered, move] : cases) {
         Rect at = bubble;
         at.y = y;
-        EXPECT_EQ(ChatContentCtrl::MoveIntoView(at, room, covered, 8), move) << what;
+        EXPECT_EQ(ChatContentCtrl::MoveIntoView(at, {.room = room, .below = covered, .gap = 8}), move) << what;
     }
-    EXPECT_EQ(ChatContentCtrl::MoveIntoView({800, 300, 240, 80}, room, {}, 8), Vec2(904 - 1040, 0))
+    EXPECT_EQ(ChatContentCtrl::MoveIntoView({800, 300, 240, 80}, {.room = room, .gap = 8}), Vec2(904 - 1040, 0))
         << "clear of the buttons on the right";
+}
+
+TEST(ChatBubble, ItKeepsUnderWhatIsDrawnOverheadAndOffTheDogItSpeaksFor) {
+    // The display's row along the top, and a player's card hanging a little lower in the middle.
+    const Rect room = Rect::Between({8, 8}, {904, 760});
+    const Rect bar{0, 636, 1024, 132}, card{412, 580, 200, 70};
+    const ChatContentCtrl::Keep keep{.room = room, .overhead = {bar, card}, .gap = 8};
+    const struct {
+        const char* what;
+        Rect at, dog, where;
+    } cases[] = {
+        {"at rest over its dog", {300, 400, 240, 80}, {380, 300, 80, 90}, {300, 400, 240, 80}},
+        {"at rest, though a tall dog reaches up into it",
+         {300, 400, 240, 80},
+         {380, 350, 80, 100},
+         {300, 400, 240, 80}},
+        {"pressed down by the top, clear of its dog", {100, 560, 240, 80}, {180, 420, 80, 100}, {100, 548, 240, 80}},
+        {"pressed down onto its dog: beside it, where the screen has room",
+         {100, 580, 240, 80},
+         {180, 500, 80, 100},
+         {268, 492, 240, 80}},
+        {"under the card: beside its dog, on the side clear of the card",
+         {328, 560, 240, 80},
+         {410, 480, 76, 100},
+         {162, 548, 240, 80}},
+        {"no room beside its dog: pressed down", {8, 580, 896, 80}, {416, 500, 80, 100}, {8, 492, 896, 80}},
+    };
+    for (const auto& [what, at, dog, where] : cases) {
+        ChatContentCtrl::Keep over = keep;
+        over.speaker = dog;
+        const Vec2 move = ChatContentCtrl::MoveIntoView(at, over);
+        EXPECT_EQ(Rect(at.x + move.x, at.y + move.y, at.width, at.height), where) << what;
+    }
+    EXPECT_EQ(ChatContentCtrl::MoveIntoView({392, 480, 240, 80}, keep), Vec2(0, 0)) << "the card is no matter below it";
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/FreeScreen.h"
 #include "game/UIFollowTarget.h"
 #include "game/tool/Pictures.h"
 #include "petai/NNPetAI.h"
@@ -154,7 +156,8 @@ void ChatContentCtrl::Prepare(const Ptr<UserData>& user, const Ref<NNPetAI>& pet
         restOff = style->chatOff;
         objChild->SetLocalPosition(restOff);
         sprBg->SetSize(style->size);
-        if (petAI) UIFollowTarget::AddToPetHead(petAI, goFollow, style->followOff.x, style->followOff.y, 0, 5);
+        if (petAI && UIFollowTarget::AddToPetHead(petAI, goFollow, style->followOff.x, style->followOff.y, 0, 5))
+            speaker = petAI;
     }
     lbName->SetText(user->m_NickName);
 }
@@ -195,17 +198,64 @@ Rect Shifted(Rect rect, Vec2 by) {
     return rect;
 }
 
+bool Across(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x;
+}
+
+/// Lifted above each thing below that it would cover, from the lowest up, so that a bubble lifted over one strip is
+/// lifted again over the next one it lands on.
+Rect LiftedOver(Rect at, std::vector<Rect> below, float gap) {
+    std::ranges::sort(below, {}, &Rect::y);
+    for (const Rect& over : below)
+        if (!over.IsEmpty() && !at.Intersection(over).IsEmpty()) at.y = over.Max().y + gap;
+    return at;
+}
+
+/// Kept under the top of the room and under what stands overhead at its place, and over the foot of the room.
+Rect Under(Rect at, const ChatContentCtrl::Keep& keep) {
+    float top = keep.room.Max().y;
+    for (const Rect& over : keep.overhead)
+        if (!over.IsEmpty() && Across(at, over) && over.y < at.Max().y + keep.gap)
+            top = std::min(top, over.y - keep.gap);
+    at.y = std::max(std::min(at.y, top - at.height), keep.room.y);
+    return at;
+}
+
+/// A bubble pressed down onto the dog that it speaks for stands beside it instead, on the side where it stays higher,
+/// or else nearer to where it was.
+Rect BesideTheSpeaker(const Rect& lifted, const Rect& placed, const ChatContentCtrl::Keep& keep) {
+    const Rect& dog = *keep.speaker;
+    if (placed.y >= lifted.y || placed.Intersection(dog).IsEmpty()) return placed;
+    std::optional<Rect> best;
+    const auto distance = [&](const Rect& r) { return std::abs(r.x - placed.x); };
+    for (const float x : {dog.Max().x + keep.gap, dog.x - keep.gap - lifted.width}) {
+        if (x < keep.room.x || x + lifted.width > keep.room.Max().x) continue;
+        const Rect beside = Under(Shifted(lifted, {x - lifted.x, 0}), keep);
+        if (!best || beside.y > best->y || (beside.y == best->y && distance(beside) < distance(*best))) best = beside;
+    }
+    return best.value_or(placed);
+}
+
+/// The display's bars and whatever else is drawn with its foot in the upper half of the screen, such as a player's
+/// card; found once a frame for all the bubbles.
+const std::vector<Rect>& DrawnOverhead() {
+    static std::int64_t frame = -1;
+    static std::vector<Rect> overhead;
+    if (std::exchange(frame, Time::Frame()) == Time::Frame()) return overhead;
+    overhead.clear();
+    for (const Rect& shown : FreeScreen::Drawn())
+        if (shown.y > engine::Screen::Size().y / 2) overhead.push_back(shown);
+    return overhead;
+}
+
 }  // namespace
 
-Vec2 ChatContentCtrl::MoveIntoView(Rect at, Rect room, std::vector<Rect> covered, float gap) {
-    // From the lowest up, so that a bubble lifted over one strip is lifted again over the next one it lands on.
-    std::ranges::sort(covered, {}, &Rect::y);
-    float lift = 0;
-    for (const Rect& over : covered)
-        if (!over.IsEmpty() && !Shifted(at, {0, lift}).Intersection(over).IsEmpty()) lift = over.Max().y + gap - at.y;
-    const Rect lifted = Shifted(at, {0, lift});
-    return {Into(lifted.x, lifted.Max().x, room.x, room.Max().x),
-            lift + Into(lifted.y, lifted.Max().y, room.y, room.Max().y)};
+Vec2 ChatContentCtrl::MoveIntoView(Rect at, const Keep& keep) {
+    Rect lifted = LiftedOver(at, keep.below, keep.gap);
+    lifted.x += Into(lifted.x, lifted.Max().x, keep.room.x, keep.room.Max().x);
+    Rect placed = Under(lifted, keep);
+    if (keep.speaker) placed = BesideTheSpeaker(lifted, placed, keep);
+    return placed.Min() - at.Min();
 }
 
 void ChatContentCtrl::KeepInView() {
@@ -221,10 +271,14 @@ void ChatContentCtrl::KeepInView() {
     const Vec2 low = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Min(), 0)))) - Vec2(shift) * pixels;
     const Vec2 high = Vec2(camera->WorldToScreen(bg.TransformPoint(Vec3(area.Max(), 0)))) - Vec2(shift) * pixels;
     const Vec2 screen = engine::Screen::Size();
-    const Rect room = Rect::Between(Vec2(EdgeRoom * pixels), screen - Vec2(ButtonsRoom, TopRoom) * pixels);
-    const Ref<ChatUI> chat = ChatUI::i();
-    const Vec2 move = MoveIntoView(Rect::Between(glm::min(low, high), glm::max(low, high)), room,
-                                   chat ? chat->CoveredRects() : std::vector<Rect>(), EdgeRoom * pixels);
+    Keep keep{.room = Rect::Between(Vec2(EdgeRoom * pixels), screen - Vec2(ButtonsRoom, EdgeRoom) * pixels),
+              .overhead = DrawnOverhead(),
+              .gap = EdgeRoom * pixels};
+    if (const Ref<ChatUI> chat = ChatUI::i()) keep.below = chat->CoveredRects();
+    if (speaker)
+        if (const Ref<Camera> scene = Camera::ForLayer(speaker->GetNode().Layer()))
+            keep.speaker = scene->ScreenRectOf(RenderBounds(speaker->GetNode()));
+    const Vec2 move = MoveIntoView(Rect::Between(glm::min(low, high), glm::max(low, high)), keep);
     objChild->SetLocalPosition(restOff + Vec3(move / pixels, 0));
 }
 

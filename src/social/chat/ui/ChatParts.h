@@ -2,6 +2,7 @@
 // its cells, and the bubble over a dog that shows a line or plays a voice message.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,13 +103,21 @@ public:
     Ref<Node> objContent, objRecord, objChild, goFollow;
     Ref<Sprite> sprBg;
 
-    /// Room kept free on each side of the screen, in interface units: the buttons stand down the right side, and the
-    /// player's card and the counters along the top.
-    static constexpr float EdgeRoom = 8, ButtonsRoom = 120, TopRoom = 140;
+    /// Room kept free at the screen's edges and down its right side, where the buttons stand, in interface units.
+    static constexpr float EdgeRoom = 8, ButtonsRoom = 120;
 
-    /// How far a bubble at `at` moves, in screen pixels, to stand within `room` and clear of what `covered` holds:
-    /// it rises above each thing that it would cover, as the dog that it speaks for stands below it.
-    static Vec2 MoveIntoView(Rect at, Rect room, std::vector<Rect> covered, float gap);
+    /// What a bubble keeps clear of, in screen pixels with y upwards.
+    struct Keep {
+        Rect room;                   ///< the screen, less its edges and the buttons down its side
+        std::vector<Rect> below;     ///< what stands under the dogs, such as the chat: the bubble rises above it
+        std::vector<Rect> overhead;  ///< what is drawn along the top, such as the display's bars: it keeps under them
+        /// The dog that the bubble speaks for, as it shows: a bubble pressed down onto it stands beside it instead.
+        std::optional<Rect> speaker;
+        float gap = 0;
+    };
+
+    /// How far a bubble at `at` moves to keep what `keep` asks.
+    static Vec2 MoveIntoView(Rect at, const Keep& keep);
 
 private:
     void LateUpdate() override;
@@ -120,6 +129,7 @@ private:
     Ptr<engine::AudioClip> mClip;
     Ptr<UserData> userData;
     Vec3 restOff{0};  ///< where the style puts the bubble beside the dog's head
+    Ref<NNPetAI> speaker;
 };
 
 }  // namespace tamsel
