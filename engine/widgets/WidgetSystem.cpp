@@ -1,5 +1,7 @@
 #include "engine/widgets/WidgetSystem.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
 #include "engine/text/GlyphAtlas.h"
@@ -149,8 +151,10 @@ void WidgetSystem::Click(Widget& widget) {
     const bool isDouble = lastClicked.Get() == &widget && Time::Real() - lastClickTime < DoubleClickSeconds;
     lastClicked = isDouble ? nullptr : &widget;
     lastClickTime = Time::Real();
+    const Ref<Widget> outer = std::exchange(clicking, &widget);
     widget.Guard([&] { widget.OnClick(); });
     if (isDouble && widget.IsRunning()) widget.onDoubleClick();
+    clicking = outer;
 }
 
 void WidgetSystem::SetPressed(Ref<Widget> widget, bool down, Vec2 position) {

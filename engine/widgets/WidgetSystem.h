@@ -21,6 +21,9 @@ public:
     Ref<TextInput> Focused() const { return focused; }
     void SetFocus(Ref<TextInput> input);
 
+    /// The widget whose click is being answered, while it is.
+    Ref<Widget> Clicking() const { return clicking; }
+
 private:
     /// A touch that began on a widget.
     struct Finger {
@@ -58,7 +61,7 @@ private:
     std::vector<Ref<Widget>> tops;
     uint64_t topsVersion = ~uint64_t{0};
     std::vector<Finger> fingers;
-    Ref<Widget> hovered, lastClicked;
+    Ref<Widget> hovered, lastClicked, clicking;
     double lastClickTime = 0;
     Ref<TextInput> focused;
 };

@@ -1,5 +1,6 @@
 #include "ui/TipMgr.h"
 
+#include "engine/widgets/WidgetSystem.h"
 #include "lang/LocalLang.h"
 #include "ui/TipUI.h"
 
@@ -44,6 +45,7 @@ void TipMgr::Confirm(Text title, Text text, Text ok, Call okCallBack, Text cance
 
 void TipMgr::AddTip(Ptr<TipParam> param) {
     if (!param) return;
+    if (!param->m_owner) param->m_owner = Asker();
     if (m_tipList.empty()) updateExecute = true;
     m_tipList.push_back(std::move(param));
 }
@@ -65,6 +67,14 @@ void TipMgr::ShowHead() {
     m_tipUI = TipUI::AddUI();
     updateExecute = false;
     if (m_tipUI) m_tipUI->ShowTip(m_tipList.front());
+}
+
+Ref<Node> TipMgr::Asker() const {
+    const Ref<Widget> tapped = Engine::Exists() ? Engine::Get<WidgetSystem>().Clicking() : nullptr;
+    if (!tapped) return nullptr;
+    const Ref<Node> window = UIParent::WindowOf(tapped->GetNode());
+    if (m_tipUI && window == Ref<Node>(m_tipUI->GetNode())) return Current() ? Current()->m_owner : nullptr;
+    return window;
 }
 
 void TipMgr::GC() {

@@ -9,6 +9,11 @@
 
 #include "common/Delegates.h"
 #include "common/Manager.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Node;
+}
 
 namespace tamsel {
 
@@ -26,6 +31,9 @@ struct TipParam {
     VoidVoidDelegate m_OkCallFunc, m_CancelCallFunc;
     /// Whether the text's [RRGGBB]..[-] colour it; only for texts that the game itself puts together.
     bool m_markup = false;
+    /// The window that asked it. Unless the caller names one, it is the window of the widget being tapped as the
+    /// dialog is queued, and none if no tap queued it.
+    Ref<Node> m_owner;
 };
 
 class TipMgr final : public Manager<TipMgr> {
@@ -61,6 +69,8 @@ public:
 
 private:
     void ShowHead();
+    /// The window whose tap asks now; a dialog's own buttons ask for the window that asked that dialog.
+    Ref<Node> Asker() const;
 
     std::deque<Ptr<TipParam>> m_tipList;
     Ref<TipUI> m_tipUI;

@@ -15,6 +15,8 @@ public:
     void OnCancel() { Answer(&TipParam::m_CancelCallFunc); }
 
     bool IsAct() const { return GetNode().ActiveSelf(); }
+    /// Whether the dialog on show is the question of that window.
+    bool AskedBy(const Node& window) const { return m_currParam && m_currParam->m_owner.Get() == &window; }
     void SetIsAct(bool on);
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/UIParent.h"
 
+#include <algorithm>
+
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
 #include "engine/resource/Resources.h"
@@ -158,6 +160,17 @@ Ref<Node> UIParent::GetUIObject(const std::string& uiName) {
     for (const auto& child : root.ChildSpan())
         if (child->Name() == uiName && !child->IsDoomed()) return instance->uiRecordDic[uiName] = *child;
     return {};
+}
+
+Ref<Node> UIParent::WindowOf(Node& node) {
+    if (!instance) return nullptr;
+    const auto isLayer = [](const Ref<Node>& parent) {
+        return parent &&
+               std::ranges::any_of(instance->uiCameraDic, [&](const auto& root) { return root.second == parent; });
+    };
+    Ref<Node> at = node;
+    while (at && !isLayer(at->Parent())) at = at->Parent();
+    return at;
 }
 
 bool UIParent::HasChild(UILayerDef layer) {

@@ -91,6 +91,8 @@ public:
     }
     /// Also finds, and from then on knows, a node of that name directly under the root.
     static Ref<Node> GetUIObject(const std::string& uiName);
+    /// The window that a node lies in: the one of its ancestors, or itself, that hangs on a layer. Null off the layers.
+    static Ref<Node> WindowOf(Node& node);
 
     /// What the last opening of `T` with a UIParam gave, if that was a `Value`; it outlasts the window.
     template <class T, class Value>

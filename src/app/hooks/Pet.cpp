@@ -47,15 +47,16 @@ void Wiring::ConnectPetHooks() {
     BatheUI::IsBagShown.Connect([] { return BagUI::i() && BagUI::i()->IsAct(); });
     DressModeUI::RefreshBag.Connect([] { BagUI::FreshBagUI(); });
     // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball, and until the
-    // player has read the alert on the screen. While the new player's guide leads, which shows the reward of each task
-    // as the task ends, the rest wait for its overlay.
+    // player has read the alert on the screen, unless the window itself asked it. While the new player's guide leads,
+    // which shows the reward of each task as the task ends, the rest wait for its overlay.
     PopUps::Busy.Connect([](const Node& window) {
         using Mode = GlobalParameters::Mode;
         if (UserGuideMgr::i().IsGuideGoing()) {
             const Ref<TaskNoticeUI> task = TaskNoticeUI::i();
             return UserGuideUI::i() && !(task && &task->GetNode() == &window);
         }
-        return bool(BatheUI::i()) || (TipUI::i() && TipUI::i()->IsAct()) ||
+        const Ref<TipUI> alert = TipUI::i();
+        return bool(BatheUI::i()) || (alert && alert->IsAct() && !alert->AskedBy(window)) ||
                GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall}) ||
                ShowTimeScene::IsShowing();
     });
