@@ -124,7 +124,7 @@ void firstChargePackageItem::Claimed(BaseDto& dto) {
     Draw();
     for (const auto& [itemId, count] : m_Prop->awardsIdNum)
         if (!itemId.empty() && ItemMgr::i().GetStdItem(itemId))
-            NoticeUI::INote(LocalLang::CONRATULATE_GOT + ItemName(itemId) + " x" + std::to_string(count));
+            NoticeUI::INote(LocalLang::CONRATULATE_GOT + " " + ItemName(itemId) + " x" + std::to_string(count));
 }
 
 // ---- The window
