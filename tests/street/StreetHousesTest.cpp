@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/resource/EngineTools.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -13,6 +17,7 @@
 #include "house/paint/PaintMgr.h"
 #include "street/HomeInfoData.h"
 #include "street/StreetMgr.h"
+#include "street/scene/StreetCamera.h"
 #include "street/scene/StreetLight.h"
 #include "street/scene/StreetScene.h"
 #include "street/scene/ZoneHouse.h"
@@ -65,6 +70,39 @@ protected:
     }
     static Ptr<Material> MaterialOf(const Ref<Node>& part) {
         return part->GetComponentInChildren<Renderer>(Search::All)->SharedMaterial();
+    }
+
+    /// A meteor's model is a streak this long, with its glow, either side of its middle.
+    static constexpr float MeteorHalfLength = 34;
+
+    /// The street's flight: from high on the left of its end, at the same slant each time, to the horizon.
+    static void ExpectAFlightOfTheStreet(const Meteor& meteor) {
+        EXPECT_GE(meteor.to.x, 0);
+        EXPECT_LT(meteor.to.x, 500);
+        EXPECT_EQ(meteor.to.x, std::floor(meteor.to.x));
+        EXPECT_FLOAT_EQ(meteor.from.x, meteor.to.x - Meteor::Slant);
+        EXPECT_EQ(meteor.from.y, 1000);
+        EXPECT_EQ(meteor.to.y, 0);
+        EXPECT_EQ(meteor.from.z, -850);
+        EXPECT_EQ(meteor.to.z, -850);
+    }
+
+    /// Whether a hill stands in front of a point of the sky: the camera's ray through it meets an opaque pixel of a
+    /// hill tile's picture.
+    bool BehindTheHills(const Camera& camera, Vec3 point) const {
+        const Ray ray = camera.ScreenRay(Vec2(camera.WorldToScreen(point)));
+        for (const Ref<Node>& tile : {zone->mount1, zone->mount2}) {
+            const Ref<Renderer> picture = tile->GetComponentInChildren<Renderer>(Search::All);
+            const Node& quad = picture->GetNode();
+            const float along = (quad.Position().z - ray.origin.z) / ray.direction.z;
+            const Vec3 local = quad.InverseTransformPoint(ray.origin + ray.direction * along);
+            if (std::abs(local.x) > 0.5f || std::abs(local.y) > 0.5f) continue;
+            const Image& image = picture->SharedMaterial()->MainTexture()->GetImage();
+            const int x = static_cast<int>((local.x + 0.5f) * static_cast<float>(image.Width() - 1));
+            const int y = static_cast<int>((0.5f - local.y) * static_cast<float>(image.Height() - 1));
+            return image.At(x, y).a > 200;
+        }
+        return false;
     }
 
     drive::Driver driver;
@@ -171,6 +209,58 @@ TEST_F(StreetHousesTest, AtNightTheStreetDimsAtItsNextStepAndTheWindowsAreLit) {
     EXPECT_TRUE(zone->bIsDay);
     EXPECT_EQ(MaterialOf(lit->tfWindow)->MainTexture(), Picture("41600102"));
     EXPECT_FLOAT_EQ(MaterialOf(dark->tfFloor)->GetColor("_MainColor").r, 1);
+}
+
+TEST_F(StreetHousesTest, AtNightMeteorsCrossTheSkyEveryFifteenSecondsAndComeToRestBehindTheHills) {
+    driver.Run("clock 21:30");
+    zone->DoMoveScene(1);
+    ASSERT_FALSE(zone->meteors.empty());
+    const Camera& camera = *StreetScene::i()->mainCamera->GetNode().GetComponent<Camera>();
+    // Where each meteor waits for its next flight, and where that flight ends.
+    std::vector<Vec3> waiting, ends;
+    for (const Ref<Node>& node : zone->meteors) {
+        const Meteor& meteor = *node->GetComponent<Meteor>();
+        EXPECT_EQ(node->LocalPosition(), meteor.from);
+        EXPECT_NEAR(std::remainder(node->LocalEuler().z, 360.0f), -30, 1e-3);
+        ExpectAFlightOfTheStreet(meteor);
+        waiting.push_back(meteor.from);
+        ends.push_back(meteor.to);
+    }
+
+    // Each flight sets off 15 s after the one before.
+    for (int flight = 0; flight < 2; ++flight) {
+        driver.Wait(flight == 0 ? 14.8f : 9.8f);
+        for (size_t i = 0; i < waiting.size(); ++i)
+            EXPECT_EQ(zone->meteors[i]->LocalPosition(), waiting[i]) << "flight " << flight;
+        driver.Wait(2.7f);
+        for (size_t i = 0; i < waiting.size(); ++i) {
+            const Vec3 viewport = camera.WorldToViewport(zone->meteors[i]->Position());
+            EXPECT_TRUE(viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1)
+                << "half way, meteor " << i << " is in the sky that the street shows: " << viewport.x << " "
+                << viewport.y;
+        }
+        driver.Wait(2.6f);
+        for (size_t i = 0; i < waiting.size(); ++i) {
+            const Ref<Node>& node = zone->meteors[i];
+            EXPECT_EQ(node->LocalPosition(), ends[i]);
+            for (const float tip : {-MeteorHalfLength, MeteorHalfLength})
+                EXPECT_TRUE(BehindTheHills(camera, node->TransformPoint({tip, 0, 0})))
+                    << "meteor " << i << " waits for its next flight out of sight";
+            // The next flight goes to a new end.
+            const Meteor& meteor = *node->GetComponent<Meteor>();
+            ExpectAFlightOfTheStreet(meteor);
+            waiting[i] = ends[i];
+            ends[i] = meteor.to;
+        }
+    }
+
+    // Daybreak hides them, and they fly no more.
+    driver.Run("clock 08:00");
+    zone->DoMoveScene(1);
+    const Vec3 resting = zone->meteors[0]->LocalPosition();
+    driver.Wait(20);
+    EXPECT_FALSE(zone->meteors[0]->IsActive());
+    EXPECT_EQ(zone->meteors[0]->LocalPosition(), resting);
 }
 
 TEST_F(StreetHousesTest, TheEditorDressesTheOwnHouseAndANewHouseBringsItsOwnDoor) {
