@@ -169,6 +169,34 @@ TEST_F(StreetHousesTest, AFenceOfTheSameKindIsOnlyRepaintedAnotherOneReplacesIt)
     EXPECT_EQ(place->zoneHouse->tfFence->Name(), Hedge);
 }
 
+TEST_F(StreetHousesTest, ARefilledPlaceShowsOnlyWhatItsNewOwnerPutOutside) {
+    // Sign, lawn, lamp and plant that are not the first of their kind.
+    const std::vector<std::string> dressed{Hedge, "41a00102", "42600102", "41900102", "42500102"};
+    File(10300, Cottage, dressed);
+    place->SetZoneInfo(10300, false);
+    const Ref<ZoneHouse> house = place->zoneHouse;
+    ASSERT_EQ(house->tfFence->Name(), Hedge);
+    const auto shows = [&](const Ref<Node>& part, const std::string& itemId) {
+        return MaterialOf(part)->MainTexture() == Picture(itemId);
+    };
+    ASSERT_TRUE(shows(house->tfPlant, "42500102"));
+
+    // The next owner keeps the model, but shows none of the last one's things: the first of each kind stands there.
+    File(10301, Cottage);
+    File(10302, Cottage, {"42500103"});
+    for (const int plate : {10301, 10302, 10303}) {
+        place->SetZoneInfo(plate, false);
+        driver.Wait(0.1);
+        EXPECT_EQ(place->zoneHouse, house) << plate;
+        EXPECT_EQ(house->tfFence->Name(), ZoneHouse::DftFence) << plate;
+        EXPECT_EQ(house->tfFence->Parent(), &house->GetNode());
+        EXPECT_TRUE(shows(house->tfPlate, ZoneHouse::DftPlate)) << plate;
+        EXPECT_TRUE(shows(house->tfFloor, ZoneHouse::DftFloor)) << plate;
+        EXPECT_TRUE(shows(house->streetLight->rod, ZoneHouse::DftLamp)) << plate;
+        EXPECT_TRUE(shows(house->tfPlant, plate == 10302 ? "42500103" : ZoneHouse::DftPlant)) << plate;
+    }
+}
+
 TEST_F(StreetHousesTest, TheOwnPlateStaysTheOwnPlaceAfterARefill) {
     place->SetZoneInfo(me->nPlate, false);
     EXPECT_EQ(zone->myZoneItem, place);

@@ -32,6 +32,9 @@ public:
     static constexpr float NightShade = 120.0f / 255;
     /// The window and the lamp of a house without a card.
     static constexpr char DftWindow[] = "41600101", DftLamp[] = "41900101";
+    /// The plate sign, the lawn, the plant and the fence that a house shows where its owner has put none.
+    static constexpr char DftPlate[] = "41a00101", DftFloor[] = "42600101", DftPlant[] = "42500101",
+                          DftFence[] = "41800101";
 
     void Bind(Binder& bind) override;
 

@@ -169,19 +169,25 @@ void ZoneItem::LoadResCallback(const std::string& houseId, bool place, const Ref
 
 void ZoneItem::FreshHouse(bool place) {
     if (!zoneHouse) return;
-    if (m_data && m_data->m_userdata) {
-        const UserData& user = *m_data->m_userdata;
-        if (place) {
-            if (const Ptr<StdItem> type = ItemMgr::i().GetStdItem(user.houseItemId()))
-                for (const std::string& id : type->dftStreetItemIds) zoneHouse->SetItem(id);
-        } else {
-            zoneHouse->SetItem(user.windowItemId());
-            zoneHouse->SetItem(user.doorItemId());
-        }
-        for (const std::string& id :
-             {user.plateItemId(), user.floorItemId(), user.lampItemId(), user.plantItemId(), user.fenceItemId()})
-            zoneHouse->SetItem(id);
+    const Ptr<UserData> owner = m_data ? m_data->m_userdata : nullptr;
+    if (owner && place) {
+        if (const Ptr<StdItem> type = ItemMgr::i().GetStdItem(owner->houseItemId()))
+            for (const std::string& id : type->dftStreetItemIds) zoneHouse->SetItem(id);
+    } else if (owner) {
+        zoneHouse->SetItem(owner->windowItemId());
+        zoneHouse->SetItem(owner->doorItemId());
     }
+    // The place keeps its model from one owner to the next: a part that this owner leaves bare shows the first of
+    // its kind, not what the last owner put there.
+    const auto dress = [&](std::string (UserData::*part)() const, const char* bare) {
+        const std::string id = owner ? (*owner.*part)() : "";
+        zoneHouse->SetItem(id.empty() ? bare : id);
+    };
+    dress(&UserData::plateItemId, ZoneHouse::DftPlate);
+    dress(&UserData::floorItemId, ZoneHouse::DftFloor);
+    dress(&UserData::lampItemId, ZoneHouse::DftLamp);
+    dress(&UserData::plantItemId, ZoneHouse::DftPlant);
+    dress(&UserData::fenceItemId, ZoneHouse::DftFence);
     zoneHouse->ChkDay();
     zoneHouse->SetPlateText(std::to_string(m_nPlate));
 }
