@@ -57,11 +57,6 @@ bool TsClient::Settle(std::chrono::milliseconds patience, const std::function<vo
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + patience;
     const auto left = [&] { return std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()); };
-    // A reply goes from the transport to a decoding worker, to its handling, to the calls that handling queued.
-    const auto busy = [&] {
-        return httpManager->Outstanding() > 0 || eventManager.HasQueuedEvents() || Background::Pending() > 0 ||
-               Background::HasResults();
-    };
     do {
         httpManager->SendAllNow();
         while (!Background::WaitUntilIdle(std::min(left(), SettleLook))) {
@@ -70,8 +65,14 @@ bool TsClient::Settle(std::chrono::milliseconds patience, const std::function<vo
         }
         Background::Deliver();
         Pump();
-    } while (busy() && left().count() > 0);
-    return !busy();
+    } while (IsBusy() && left().count() > 0);
+    return !IsBusy();
+}
+
+bool TsClient::IsBusy() const {
+    // A reply goes from the transport to a decoding worker, to its handling, to the calls that handling queued.
+    return httpManager->Outstanding() > 0 || eventManager.HasQueuedEvents() || Background::Pending() > 0 ||
+           Background::HasResults();
 }
 
 void TsClient::GC() {

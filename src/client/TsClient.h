@@ -37,6 +37,9 @@ public:
     /// until nothing is left or `patience` has passed. `meanwhile` is called every tenth of a second or so while a
     /// reply is awaited. Returns whether nothing is left.
     bool Settle(std::chrono::milliseconds patience, const std::function<void()>& meanwhile = {});
+    /// A request is queued or under way, or a reply is still being decoded, handled, or waits in the queue of calls
+    /// that its handling left: until these are done, what the game shows may not be what the server holds.
+    bool IsBusy() const;
     /// For the logout: leaves the game, forgets the cookies and the posts under way, and leaves the room server.
     void GC();
 

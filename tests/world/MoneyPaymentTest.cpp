@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/GameBridge.h"
+#include "client/TsClient.h"
 #include "pet/PetProtocol.h"
+#include "shop/ShopProtocol.h"
 #include "tools/drive/Driver.h"
 #include "world/pet/PetData.h"
 #include "world/user/MoneyPayment.h"
@@ -107,6 +110,40 @@ TEST_F(MoneyPaymentTest, APurchaseThatIsNeverAnsweredComesBackAfterItsShopHasClo
     EXPECT_EQ(Money().Gold(), 80);
     driver.Wait(40);
     EXPECT_EQ(Money().Gold(), 120);
+}
+
+/// Buys one of the shop's goods as its window does, the price taken at once.
+void Buy(const char* itemId, int price) {
+    const auto dto = GetDto<ShopDto>();
+    dto->Prepay(MoneyPayment::Gold(price));
+    dto->itemId = itemId;
+    dto->count = 1;
+    GetLogic<ShopLogic>().DoBuyShopItem(dto);
+}
+
+TEST_F(MoneyPaymentTest, TheHoldingsAreNotedOnlyOnceTheLastBalanceHasLanded) {
+    // Two purchases at once. The first reply's balance, made before the second purchase reached the server, lands
+    // first; the second reply's waits behind calls queued meanwhile, as a flood of room messages leaves them, and
+    // brings the purse back to what the server holds.
+    constexpr const char* Kibble = "20100101";
+    constexpr int Price = 40;
+    const auto purchases = [&] {
+        return std::ranges::count_if(driver.Server().Requests(),
+                                     [](const auto& sent) { return sent.module == "shop" && sent.command == "2"; });
+    };
+    driver.setup.shots = driver.setup.launch.data / "notes";
+    driver.Run("sandbox set gold 200");
+    Money().SetGold(200);
+    Buy(Kibble, Price);
+    Buy(Kibble, Price);
+    TsClient& client = *GameBridge::tsClient;
+    ASSERT_TRUE(driver.WaitUntil([&] { return purchases() == 1 && client.eventManager.HasQueuedEvents(); }, 2));
+    for (int call = 0; call < 100; ++call) client.eventManager.DispatchToMainThread([] {});
+    driver.Run("holdings note");
+    ASSERT_TRUE(driver.WaitUntil([&] { return !client.IsBusy(); }, 30));
+    EXPECT_EQ(purchases(), 2);
+    EXPECT_EQ(Money().Gold(), 200 - 2 * Price);
+    EXPECT_NO_THROW(driver.Run("holdings same strictly"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "client/GameBridge.h"
-#include "client/http/HTTPClientManager.h"
+#include "client/TsClient.h"
 #include "engine/scene/Engine.h"
 #include "tools/drive/Commands.h"
 #include "world/items/BagMgr.h"
@@ -14,15 +14,17 @@
 namespace drive {
 namespace {
 
-/// Long enough for whatever was sent to come back, even at the client's pace.
-constexpr double Settling = 10;
+/// Long enough for whatever was sent to come back, and for the calls that its replies queued to run: the client runs
+/// about ten of those a second, and a flood of room messages can leave hundreds.
+constexpr double Settling = 60;
 /// What the last touch began, such as a purchase, may go out a few frames later.
 constexpr double Starting = 0.5;
 
-/// Nothing is on its way to the server, and neither the bag nor the care of the dogs keeps back a report.
+/// Nothing is on its way to the server or back, no reply waits to be taken in (a balance that a reply states is set
+/// by a call that its handling queued), and neither the bag nor the care of the dogs keeps back a report.
 bool IsSettled() {
     const Ref<TsClient> client = GameBridge::tsClient;
-    return client && client->httpManager->Outstanding() == 0 && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges()) &&
+    return client && !client->IsBusy() && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges()) &&
            !(PetCareMgr::Exists() && PetCareMgr::i().HasUnsentReports());
 }
 
