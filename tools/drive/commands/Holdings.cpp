@@ -5,6 +5,7 @@
 
 #include "client/GameBridge.h"
 #include "client/TsClient.h"
+#include "client/http/HTTPClientManager.h"
 #include "engine/scene/Engine.h"
 #include "tools/drive/Commands.h"
 #include "world/items/BagMgr.h"
@@ -21,10 +22,16 @@ constexpr double Settling = 60;
 constexpr double Starting = 0.5;
 
 /// Nothing is on its way to the server or back, no reply waits to be taken in (a balance that a reply states is set
-/// by a call that its handling queued), and neither the bag nor the care of the dogs keeps back a report.
+/// by a call that its handling queued), and neither the bag nor the care of the dogs keeps back a report. A game that
+/// has quit runs no more frames: it ran what its replies queued while it quit, and what it leaves to the workers then
+/// is never delivered, so only the requests still unanswered count.
 bool IsSettled() {
     const Ref<TsClient> client = GameBridge::tsClient;
-    return client && !client->IsBusy() && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges()) &&
+    if (!client) return false;
+    const bool quiet = Engine::Current().HasQuit()
+                           ? client->httpManager->Outstanding() == 0 && !client->eventManager.HasQueuedEvents()
+                           : !client->IsBusy();
+    return quiet && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges()) &&
            !(PetCareMgr::Exists() && PetCareMgr::i().HasUnsentReports());
 }
 
