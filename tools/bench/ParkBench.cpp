@@ -28,8 +28,8 @@ sandbox street population 40
 sandbox park residents off
 )";
 
-/// Twenty-four neighbours who bring their dogs into lawn 1, after the player: a resident leaves a room that holds no
-/// player at his next turn. Then the residents live, and the full room takes no more.
+/// Twenty-four neighbours who bring their dogs into lawn 1 after the player. Then the residents live, and the full
+/// room takes no more.
 std::string Neighbours() {
     std::string script;
     for (int neighbour = 10008; neighbour < 10008 + static_cast<int>(Dogs) - 1; ++neighbour)
