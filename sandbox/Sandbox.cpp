@@ -159,6 +159,10 @@ int Sandbox::HeldReplies() {
     return state->tap.ReleaseDue();
 }
 
+bool Sandbox::RoomClientsHeardAll(const std::function<std::optional<std::uint64_t>(int)>& heard) const {
+    return !state->servers || state->servers->rooms.AllHeard(heard);
+}
+
 std::vector<LoggedRequest> Sandbox::Requests() const {
     return state->tap.Requests();
 }

@@ -95,6 +95,10 @@ public:
     void SetFaultShare(double share);
     /// Sends the delayed replies that are due and counts those for which a client is still waiting.
     int HeldReplies();
+    /// For a virtual clock: whether the room clients have heard all that was sent to them, the pushes that requests
+    /// and controls have made too. `heard` gives the bytes that the client at a port has read, or nothing for a client
+    /// that is not watched. Any thread may ask; a stopped server has sent everything.
+    bool RoomClientsHeardAll(const std::function<std::optional<std::uint64_t>(int clientPort)>& heard) const;
 
     /// The requests received, oldest first. Only the latest few thousand are kept.
     std::vector<LoggedRequest> Requests() const;

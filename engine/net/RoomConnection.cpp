@@ -7,6 +7,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Background.h"
@@ -28,7 +29,30 @@ const std::map<std::string, RoomEventType> EventOfOperation = {
     {"join", RoomEventType::RoomJoin},     {"join_error", RoomEventType::RoomJoinError},
     {"exit", RoomEventType::UserExitRoom}, {"extension", RoomEventType::ExtensionResponse}};
 
+/// The connections that have connected and not yet ended, with what each has heard.
+struct Registry {
+    struct Entry {
+        RoomConnection::Hearing hearing;
+        const void* owner;
+    };
+    std::mutex mutex;
+    std::vector<Entry> entries;
+};
+
+Registry& TheRegistry() {
+    static auto* registry = new Registry;  // never freed: sockets may end while statics do
+    return *registry;
+}
+
 }  // namespace
+
+std::vector<RoomConnection::Hearing> RoomConnection::Heard() {
+    Registry& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    std::vector<Hearing> heard;
+    for (const Registry::Entry& entry : registry.entries) heard.push_back(entry.hearing);
+    return heard;
+}
 
 /// Past construction, everything but Send and the destructor runs on its own thread.
 class RoomConnection::Socket {
@@ -51,6 +75,7 @@ public:
         });
         keepRunning.reset();
         thread.join();
+        Unregister();
     }
 
     void Send(std::string frame) {
@@ -69,6 +94,7 @@ private:
             connected = true;
             timer.cancel();
             socket.set_option(tcp::no_delay(true), error);
+            Register();
             Raise(RoomEventType::Connection, RoomObject().Put("success", true));
             unanswered.pop_front();
             Read();
@@ -81,6 +107,7 @@ private:
             try {
                 decoder.Append({input.data(), count});
                 while (const auto message = decoder.Next()) Hear(*message);
+                CountHeard(count);
                 Read();
             } catch (const BadRoomFrame& fault) {
                 Raise(RoomEventType::SocketError, RoomObject().Put("errorMessage", fault.what()));
@@ -116,9 +143,33 @@ private:
         });
     }
 
+    /// Counted once its events are on their way to the main thread.
+    void CountHeard(std::size_t count) {
+        Registry& registry = TheRegistry();
+        const std::lock_guard lock(registry.mutex);
+        for (Registry::Entry& entry : registry.entries)
+            if (entry.owner == this) entry.hearing.bytes += count;
+    }
+
+    void Register() {
+        std::error_code error;
+        const int localPort = socket.local_endpoint(error).port(), serverPort = socket.remote_endpoint(error).port();
+        if (error) return;
+        Registry& registry = TheRegistry();
+        const std::lock_guard lock(registry.mutex);
+        registry.entries.push_back({{localPort, serverPort, 0}, this});
+    }
+
+    void Unregister() {
+        Registry& registry = TheRegistry();
+        const std::lock_guard lock(registry.mutex);
+        std::erase_if(registry.entries, [this](const Registry::Entry& entry) { return entry.owner == this; });
+    }
+
     void End() {
         timer.cancel();
         if (std::exchange(ended, true)) return;
+        Unregister();
         if (connected)
             Raise(RoomEventType::ConnectionLost, RoomObject().Put("reason", reason));
         else

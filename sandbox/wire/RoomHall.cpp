@@ -186,6 +186,7 @@ Json RoomHall::Respond(const Incoming& incoming, const Json& params, const std::
 void RoomHall::Queue(Push push) {
     const std::lock_guard lock(pushesMutex);
     pushes.push_back(std::move(push));
+    ++queued;
 }
 
 void RoomHall::DeliverPushes() {
@@ -196,6 +197,7 @@ void RoomHall::DeliverPushes() {
     }
     for (const Push& push : due)
         if (const GuestPtr guest = FindGuest(push.userId)) guest->Send(ExtensionFrame(push.module, push.params));
+    queued -= static_cast<int>(due.size());
 }
 
 void RoomHall::Dismiss(const GuestPtr& guest, const std::string& reason) {

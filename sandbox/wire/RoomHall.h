@@ -1,6 +1,7 @@
 // The room server's rules: who is logged in, who is in which room, and what each message leads to.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,8 +47,10 @@ public:
 
     /// Sends the pushes of the requests committed so far, on whichever thread.
     void DeliverPushes();
-    /// Any thread may call this one.
+    /// Any thread may call these two.
     void Queue(Push push);
+    /// Pushes queued and not yet sent.
+    int QueuedPushes() const { return queued; }
     void DismissIdle();
     void DismissAll(const std::string& reason);
 
@@ -74,6 +77,7 @@ private:
     std::map<std::string, RoomRules> createdRooms;  ///< They last while somebody is in them.
     std::mutex pushesMutex;
     std::vector<Push> pushes;
+    std::atomic<int> queued = 0;
 };
 
 }  // namespace sandbox

@@ -9,6 +9,8 @@
 #include <asio/write.hpp>
 #include <atomic>
 #include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/net/RoomFrames.h"
@@ -25,10 +27,48 @@ using asio::ip::tcp;
 constexpr std::size_t MaxBacklogBytes = 8 << 20;
 constexpr auto TickPeriod = std::chrono::milliseconds(50);
 
+/// What has been sent to each open connection, by the client's port.
+class Traffic {
+public:
+    void Open(int port) {
+        const std::lock_guard lock(mutex);
+        sent[port] = 0;
+    }
+    void Add(int port, std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        if (const auto found = sent.find(port); found != sent.end()) found->second += bytes;
+    }
+    void Close(int port) {
+        const std::lock_guard lock(mutex);
+        sent.erase(port);
+    }
+    std::map<int, std::uint64_t> Sent() const {
+        const std::lock_guard lock(mutex);
+        return sent;
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::map<int, std::uint64_t> sent;
+};
+
+int ClientPort(const tcp::socket& socket) {
+    std::error_code error;
+    const auto peer = socket.remote_endpoint(error);
+    return error ? 0 : peer.port();
+}
+
 class Connection final : public Guest {
 public:
-    Connection(tcp::socket socket, RoomHall& hall, Backend& backend)
-        : socket(std::move(socket)), executor(this->socket.get_executor()), hall(hall), backend(backend) {}
+    Connection(tcp::socket socket, RoomHall& hall, Backend& backend, Traffic& traffic)
+        : socket(std::move(socket)),
+          executor(this->socket.get_executor()),
+          hall(hall),
+          backend(backend),
+          traffic(traffic),
+          clientPort(ClientPort(this->socket)) {
+        traffic.Open(clientPort);
+    }
 
     void Read() {
         socket.async_read_some(asio::buffer(input), [self = Self()](std::error_code error, std::size_t count) {
@@ -40,6 +80,7 @@ public:
     }
 
     void Send(std::string bytes) override {
+        traffic.Add(clientPort, bytes.size());
         asio::post(executor, [self = Self(), bytes = std::move(bytes)] {
             self->backlog += bytes;
             self->Write();
@@ -87,6 +128,7 @@ private:
 
     void Drop() {
         open = false;
+        traffic.Close(clientPort);
         backend.Guarded("room server", [&] { hall.Depart(Self()); });
         // Closing last lets a client that waits for it know that the others have been told.
         asio::post(executor, [self = Self()] {
@@ -99,6 +141,8 @@ private:
     const tcp::socket::executor_type executor;
     RoomHall& hall;
     Backend& backend;
+    Traffic& traffic;
+    const int clientPort;
     std::array<char, 16384> input;
     engine::RoomFrameReader<Json> reader;
     std::string writing, backlog;
@@ -142,6 +186,13 @@ public:
         done.get();
     }
 
+    bool AllHeard(const std::function<std::optional<std::uint64_t>(int)>& heard) const {
+        if (hall.QueuedPushes() > 0) return false;
+        for (const auto& [port, sent] : traffic.Sent())
+            if (const auto read = heard(port); read && *read < sent) return false;
+        return true;
+    }
+
     int port = 0;
 
 private:
@@ -153,7 +204,7 @@ private:
         acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             if (!error) socket.set_option(tcp::no_delay(true), error);
             if (!error) {
-                const auto connection = std::make_shared<Connection>(std::move(socket), hall, backend);
+                const auto connection = std::make_shared<Connection>(std::move(socket), hall, backend, traffic);
                 hall.Arrive(connection);
                 connection->Read();
             }
@@ -179,6 +230,7 @@ private:
     asio::io_context context;
     tcp::acceptor acceptor{context};
     asio::steady_timer timer{context};
+    Traffic traffic;
     RoomHall hall;
     std::thread thread;
 };
@@ -194,6 +246,10 @@ int RoomServer::Port() const {
 
 void RoomServer::DismissAll(const std::string& reason) {
     listener->DismissAll(reason);
+}
+
+bool RoomServer::AllHeard(const std::function<std::optional<std::uint64_t>(int)>& heard) const {
+    return listener->AllHeard(heard);
 }
 
 }  // namespace sandbox

@@ -2,6 +2,8 @@
 // come while the dog is still on its way to the swing, seated, or getting off here: it ends the ride in this view.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "park/Park.h"
 #include "park/facility/ParkFacility.h"
 #include "petai/NNPetAI.h"
@@ -55,6 +57,26 @@ TEST_F(ParkRide, ARunEndsTheRideAtEveryStepAndTheSwingIsFreeAgain) {
         EXPECT_TRUE(driver.WaitUntil([] { return glm::length(Where() - Vec3(-150, 0, 160)) < 20; }, 10))
             << step << ": it stands at " << Where().x << " " << Where().y << " " << Where().z;
     }
+}
+
+// What a resident does at the driver's word reaches the game as soon as the room server has sent it, however long its
+// threads take on a busy machine, so that it plays the same number of frames after the word every time.
+TEST_F(ParkRide, AResidentsMoveAtTheDriversWordPlaysAsManyFramesLaterEveryTime) {
+    const auto framesUntil = [&](const std::string& word, const std::function<bool()>& done) {
+        driver.Run("sandbox as 10004 park " + word);
+        int frames = 0;
+        for (; !done() && frames < 600; ++frames) driver.Step();
+        return frames;
+    };
+    std::set<int> rides, runs;
+    for (int round = 0; round < 8; ++round) {
+        const int ride = framesUntil("use 3", [] { return TheSwing()->curPetAI == Scout(); });
+        if (round > 0) rides.insert(ride);  // the first comes while Scout still stands where the lawn put it
+        runs.insert(framesUntil(round % 2 ? "run -150,0,160" : "run 150,0,120", [] { return !TheSwing()->InUse(); }));
+    }
+    EXPECT_EQ(rides.size(), 1u);
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_LT(*runs.rbegin(), 20);
 }
 
 }  // namespace

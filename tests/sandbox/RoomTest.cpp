@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/net/RoomClient.h"
+#include "engine/net/RoomConnection.h"
 #include "tests/sandbox/WireTest.h"
 
 namespace sandbox {
@@ -19,6 +20,7 @@ void AddChatter(Registry& add) {
     add.onJoinRoom += [](Request& r) {
         if (r.Room() == "attic") Refuse(22);
     };
+    add.Control("probe shout", "text", [](Request& r) { r.TellRoom("den", "probe", 2, {{"text", r.Text("text")}}); });
     add.onRoomTick += [](Request& r) {
         if (r.Rooms().contains("clock")) r.TellRoom("clock", "probe", 9, {{"members", r.MembersOf("clock").size()}});
     };
@@ -115,6 +117,34 @@ TEST_F(Rooms, ARoundTripIsPendingWorkAndArrivesOnlyWhenPumped) {
     EXPECT_TRUE(ann.heard.empty());
     ann.client.Pump();
     EXPECT_EQ(ann.heard.size(), 1u);
+}
+
+// What a control makes the server push has been heard, and waits for the next pump, once the server says that the
+// clients have heard all: a virtual clock waits for that before its next frame.
+TEST_F(Rooms, APushIsThereOnceTheServerSaysTheClientsHeardAll) {
+    Meet();
+    const auto heardAll = [&] {
+        const std::vector<engine::RoomConnection::Hearing> heard = engine::RoomConnection::Heard();
+        return server.RoomClientsHeardAll([&](int port) -> std::optional<std::uint64_t> {
+            for (const auto& hearing : heard)
+                if (hearing.localPort == port && hearing.serverPort == server.RoomPort()) return hearing.bytes;
+            return std::nullopt;
+        });
+    };
+    for (int shout = 0; shout < 20; ++shout) {
+        ann.heard.clear();
+        bob.heard.clear();
+        Control("probe shout " + std::to_string(shout));
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30); !heardAll();)
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        engine::Background::Deliver();
+        for (Visitor* visitor : {&ann, &bob}) {
+            visitor->client.Pump();
+            ASSERT_EQ(visitor->heard.size(), 1u) << "shout " << shout;
+            EXPECT_EQ(visitor->heard[0].params.Get<RoomObject>("params").Get<std::string>("text"),
+                      std::to_string(shout));
+        }
+    }
 }
 
 TEST_F(Rooms, AnExitIsToldToTheWholeRoom) {

@@ -2,15 +2,18 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Background.h"
 #include "engine/core/Screen.h"
 #include "engine/device/Device.h"
+#include "engine/net/RoomConnection.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
+#include "sandbox/Sandbox.h"
 #include "tools/drive/Commands.h"
 
 namespace drive {
@@ -22,6 +25,25 @@ using namespace std::chrono_literals;
 constexpr auto Patience = 120s;
 /// However late the frames run, a window shows a new picture at least this often.
 constexpr double LongestWithoutPicture = 0.25;
+
+/// Whether the game's room connections have heard all that its own sandbox has sent them: a push that a control or
+/// another player's request made arrives by the next frame, as it would at once on a quiet network.
+bool RoomsHeardAll(const sandbox::Sandbox& server) {
+    const std::vector<engine::RoomConnection::Hearing> heard = engine::RoomConnection::Heard();
+    return server.RoomClientsHeardAll([&](int clientPort) -> std::optional<std::uint64_t> {
+        for (const auto& hearing : heard)
+            if (hearing.localPort == clientPort && hearing.serverPort == server.RoomPort()) return hearing.bytes;
+        return std::nullopt;
+    });
+}
+
+bool WaitUntilRoomsHeardAll(const sandbox::Sandbox& server) {
+    for (const auto deadline = std::chrono::steady_clock::now() + Patience; !RoomsHeardAll(server);) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(100us);
+    }
+    return true;
+}
 
 fs::path NewTemporaryFolder() {
     std::string name = fs::temp_directory_path() / "tamsel-XXXXXX";
@@ -99,6 +121,8 @@ void Driver::Step() {
     sandbox::Sandbox* server = app->GetSandbox();
     if (!Background::WaitUntilIdle(Patience, [=] { return server ? server->HeldReplies() : 0; }))
         throw Error("a transfer or a worker has not finished in {} s", Patience.count());
+    if (server && !WaitUntilRoomsHeardAll(*server))
+        throw Error("what the room server sent has not arrived in {} s", Patience.count());
     if (pump) pump->Pump();
     app->GetEngine().Step();
     if (setup.visible) Pace();
