@@ -1,6 +1,7 @@
 #include "shop/ShopItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "common/CommonUtils.h"
@@ -72,12 +73,15 @@ void ShopItem::ParsePeriod(std::string_view period) {
     saleEndTime = ends.size() == 2 ? ParseDate(ends[1]) : DateTime::Now();
 }
 
+float ShopItem::PriceFor(int vip, int extreme) const {
+    if (vipOff != VIP_OFF_YES || (vip < 1 && extreme < 1)) return price;
+    // Formed in single precision, as the server reckons it too.
+    return std::nearbyint(price * (extreme >= 1 ? getExtreamOff(extreme) : getVipOff(vip)));
+}
+
 float ShopItem::PriceAfterOff() const {
     const auto player = UserMgr::i().MyUserData();
-    if (vipOff != VIP_OFF_YES || !player || !player->IsVip()) return price;
-    const int level = player->VipLevel();
-    return static_cast<float>(
-        RoundToInt(price * (player->IsVipExtremeCardExpire() ? getVipOff(level) : getExtreamOff(level))));
+    return player ? PriceFor(player->VipLevel(), player->ExtremeVIP()) : price;
 }
 
 int ShopItem::LeftCount() const {

@@ -46,7 +46,12 @@ public:
     /// Reads a row of the shop table. Throws on a malformed flag, count or date.
     void ParseData(const XmlRow& row);
 
-    /// What the player pays for one.
+    /// What one costs a player of VIP level `vip` whose extreme card, while it lasts, gives level `extreme` (0 once it
+    /// has run out): the list price, or, where the entry has a VIP discount, the list price times the extreme card's
+    /// factor while it lasts and the VIP factor otherwise, rounded half to even. The detail window shows it, the
+    /// purchase checks and takes it, and the server charges it.
+    float PriceFor(int vip, int extreme) const;
+    /// `PriceFor` the player.
     float PriceAfterOff() const;
     /// The stock of a count-limited entry; 0 until the server has told it.
     int LeftCount() const;

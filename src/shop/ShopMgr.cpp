@@ -8,9 +8,14 @@
 #include "common/Xml.h"
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
+#include "game/Root.h"
+#include "lang/LocalLang.h"
 #include "shop/ShopProtocol.h"
+#include "ui/NoticeUI.h"
 #include "world/items/ItemMgr.h"
+#include "world/platform/IPlatform.h"
 #include "world/platform/TsPlat.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -115,6 +120,50 @@ BuyShopItemRetType ShopMgr::BuyItem(const Ptr<ShopItem>& item, int vip, int extr
     if (const auto verdict = CheckLimits(*item, vip, extremeVIP, buyCount); verdict != Sucess) return verdict;
     if (const auto verdict = CheckMoney(*item, buyCount); verdict != Sucess) return verdict;
     return item->IsSaleOut() ? SellOut : DoBuyItem(item, buyCount);
+}
+
+BuyShopItemRetType ShopMgr::Buy(const Ptr<ShopItem>& item, int count, ParamDtoDelegate shown) {
+    if (item && item->currencyType == CurrencyType::Cash) {
+        TsPlat::GetCurrentPlatform().DoPay(item->GenPayParam());
+        return Sucess;
+    }
+    const UserData& player = *UserMgr::i().MyUserData();
+    if (const auto verdict = BuyItem(item, player.VipLevel(), player.ExtremeVIP(), count); verdict != Sucess)
+        return verdict;
+    const auto dto = GetDto<ShopDto>();
+    // The price leaves the purse at once, as the server will take it, and comes back if the purchase fails.
+    dto->Prepay(MoneyPayment::Price(item->currencyType, static_cast<int>(item->PriceAfterOff()) * count));
+    item->curBuyCount += count;
+    dto->itemId = item->sId;
+    dto->count = count;
+    const bool isPet = item->Is(ItemTypes::Other, OtherSubs::Dog);
+    dto->netResponseCallback = [this, item, count, isPet](BaseDto& reply) {
+        if (!reply.IsSuccess()) item->curBuyCount -= count;  // nothing was sold
+        if (isPet) return Root::Poll();                      // the new dog comes with the poll
+        if (reply.IsSuccess() && isAutoUse) UseBoughtPower(item->sId);
+    };
+    dto->uiCallback = std::move(shown);
+    if (isPet) {
+        GetLogic<ShopLogic>().DoBuyPets(dto);
+    } else if (item->Is(ItemTypes::Other, OtherSubs::BoneToCoin)) {
+        GetLogic<ShopLogic>().DoBoneToCoin(dto);
+    } else {
+        GetLogic<ShopLogic>().DoBuyShopItem(dto);
+    }
+    return Sucess;
+}
+
+void ShopMgr::UseBoughtPower(const std::string& itemId) const {
+    const BagItems bought = BagMgr::i().GetDataListByItemId(itemId);
+    if (bought.empty() || bought.front()->Sub() != ConsumablesSubs::Power) return;
+    const UserData& player = *UserMgr::i().MyUserData();
+    if (player.Power() >= player.MaxPower()) return NoticeUI::INote(LocalLang::POWER_IS_FULL_CANT_USE);
+    BagMgr::i().SwitchItem(bought.front());
+}
+
+bool ShopMgr::HasRoomForADog() {
+    const UserData& player = *UserMgr::i().MyUserData();
+    return player.maxAdoptNumber() - static_cast<int>(player.GetAllVisablePetDatas(true).size()) >= 1;
 }
 
 BuyShopItemRetType ShopMgr::CheckIfCanBuy(const Ptr<ShopItem>& item) const {

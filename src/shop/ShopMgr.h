@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/BaseDto.h"
 #include "common/Hook.h"
 #include "shop/ShopItem.h"
 #include "world/items/BagMgr.h"
@@ -11,7 +12,6 @@
 
 namespace tamsel {
 
-class BaseDto;
 class PetData;
 
 /// Where to open the shop: the first type tab to show, a shop type and a sub-tab.
@@ -49,9 +49,17 @@ public:
 
     /// All checks of a purchase. Only the last, for room in the bag, tells the player itself.
     BuyShopItemRetType BuyItem(const Ptr<ShopItem>& item, int vip, int extremeVIP, int buyCount) const;
+    /// Whether the bag has room for `buyCount` of it; `BagIsFull` after the bag's alert.
     BuyShopItemRetType DoBuyItem(const Ptr<ShopItem>& item, int buyCount) const {
         return BagMgr::i().BuyItem(item, buyCount);
     }
+    /// Checks a purchase of `count` for the player as `BuyItem` does, takes its price ahead and sends it; goods sold
+    /// for real money go to the platform's payment instead. The reply puts the goods in the bag, and uses a power
+    /// bought to be used at once; any other reply gives back the price and the count bought. `shown`, the window's,
+    /// hears every reply. Anything but `Sucess` has sent nothing, and the window says why.
+    BuyShopItemRetType Buy(const Ptr<ShopItem>& item, int count, ParamDtoDelegate shown = {});
+    /// Whether the player may adopt one more dog, counting those on the market.
+    static bool HasRoomForADog();
     /// A first look at buying one. It answers `UnKnown` when nothing stands in the way so far.
     BuyShopItemRetType CheckIfCanBuy(const Ptr<ShopItem>& item) const;
 
@@ -71,6 +79,7 @@ public:
     bool isAutoUse = false;
 
 private:
+    void UseBoughtPower(const std::string& itemId) const;
     void Offer(const Ptr<ShopItem>& item);
     void OpenTab(TypeSub tab);
 

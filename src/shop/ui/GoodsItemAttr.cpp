@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "client/BaseData.h"
-#include "game/Root.h"
 #include "game/tool/Pictures.h"
+#include "shop/ShopConst.h"
 #include "shop/ShopMgr.h"
-#include "shop/ShopProtocol.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
-#include "world/items/BagMgr.h"
-#include "world/platform/IPlatform.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/UserGuideMgr.h"
-#include "world/user/MoneyPayment.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -117,48 +112,22 @@ void GoodsItemAttr::OnClick() {
 }
 
 void GoodsItemAttr::Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr> card) {
-    if (item->currencyType == CurrencyType::Cash) return TsPlat::GetCurrentPlatform().DoPay(item->GenPayParam());
-    const UserData& player = *UserMgr::i().MyUserData();
-    const auto verdict = ShopMgr::i().BuyItem(item, player.VipLevel(), player.ExtremeVIP(), count);
-    if (verdict != Sucess) {
-        if (const std::string why = Refusal(verdict, *item); !why.empty()) NoticeUI::INote(why);
-        return;
-    }
-    const auto dto = GetDto<ShopDto>();
-    // The price leaves the purse at once, as the server will take it, and comes back if the purchase fails.
-    dto->Prepay(MoneyPayment::Price(item->currencyType, static_cast<int>(item->PriceAfterOff()) * count));
-    item->curBuyCount += count;
-    dto->itemId = item->sId;
-    dto->count = count;
-    const bool isPet = item->Is(ItemTypes::Other, OtherSubs::Dog);
-    dto->netResponseCallback = [item, count](BaseDto& reply) {
-        if (reply.IsSuccess()) return;
-        item->curBuyCount -= count;  // nothing was sold
-        NoticeUI::INote(FailureText(reply));
-    };
-    if (isPet) {
-        dto->uiCallback = &GoodsItemAttr::BuyPetCallBack;
-        return GetLogic<ShopLogic>().DoBuyPets(dto);
-    }
-    if (item->Is(ItemTypes::Other, OtherSubs::BoneToCoin)) return GetLogic<ShopLogic>().DoBoneToCoin(dto);
-    dto->uiCallback = [card](BaseDto& reply) { BuyItemCallBack(reply, card); };
-    GetLogic<ShopLogic>().DoBuyShopItem(dto);
+    // The purchase outlives the card, so what it shows does too.
+    const auto verdict = ShopMgr::i().Buy(item, count, [item, card](BaseDto& reply) {
+        if (!reply.IsSuccess()) NoticeUI::INote(FailureText(reply));
+        if (item->Is(ItemTypes::Other, OtherSubs::Dog)) return BuyPetCallBack(reply);
+        if (!item->Is(ItemTypes::Other, OtherSubs::BoneToCoin)) BuyItemCallBack(card);
+    });
+    if (const std::string why = Refusal(verdict, *item); !why.empty()) NoticeUI::INote(why);
 }
 
-void GoodsItemAttr::BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card) {
+void GoodsItemAttr::BuyItemCallBack(Ref<GoodsItemAttr> card) {
     ShopMgr::FreshBag();
     if (card) card->FreshLeftCount();
-    if (!dto.IsSuccess() || !ShopMgr::i().isAutoUse) return;
-    const BagItems bought = BagMgr::i().GetDataListByItemId(dto.ParseDto<ShopDto>().itemId);
-    if (bought.empty() || bought.front()->Sub() != ConsumablesSubs::Power) return;
-    const UserData& player = *UserMgr::i().MyUserData();
-    if (player.Power() >= player.MaxPower()) return NoticeUI::INote(LocalLang::POWER_IS_FULL_CANT_USE);
-    BagMgr::i().SwitchItem(bought.front());
 }
 
-void GoodsItemAttr::BuyPetCallBack(BaseDto& dto) {
-    if (dto.IsSuccess()) NoticeUI::INote(LocalLang::BUY_PET_SUCCESS);
-    Root::Poll();
+void GoodsItemAttr::BuyPetCallBack(const BaseDto& reply) {
+    if (reply.IsSuccess()) NoticeUI::INote(LocalLang::BUY_PET_SUCCESS);
 }
 
 }  // namespace tamsel

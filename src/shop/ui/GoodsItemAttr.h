@@ -21,8 +21,9 @@ public:
 private:
     void OnClick();
     static void Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr> card);
-    static void BuyItemCallBack(BaseDto& dto, Ref<GoodsItemAttr> card);
-    static void BuyPetCallBack(BaseDto& dto);
+    /// What a reply shows: the bag and the card again after goods, a notice after a dog.
+    static void BuyItemCallBack(Ref<GoodsItemAttr> card);
+    static void BuyPetCallBack(const BaseDto& reply);
     void ShowMarks();
 
     Ptr<ShopItem> mData;

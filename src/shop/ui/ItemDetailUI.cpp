@@ -6,7 +6,6 @@
 #include "shop/ui/GoodsItemAttr.h"
 #include "shop/ui/ShopUI.h"
 #include "ui/WindowKit.h"
-#include "world/items/BagMgr.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
@@ -15,11 +14,6 @@ namespace tamsel {
 namespace {
 
 using enum BuyShopItemRetType;
-
-/// Rounds half to even, as the shop's discounts do.
-int Discounted(float price, float factor) {
-    return static_cast<int>(std::nearbyint(price * factor));
-}
 
 std::string Money(const ShopItem& item, float amount) {
     const std::string number = CommonUtils::MoneyText(amount);
@@ -41,9 +35,7 @@ void ItemDetailUI::SetItemDetailPanelInfo(const Ptr<BaseItem>& item, OkCall okCa
     if (!itemData || !itemData->Std()) return;
     On_Confirm_Btn = std::move(okCallBack);
     IsBuyPet = itemData->Is(ItemTypes::Other, OtherSubs::Dog);
-    const UserData& player = *UserMgr::i().MyUserData();
-    const int room = player.maxAdoptNumber() - static_cast<int>(player.GetAllVisablePetDatas(true).size());
-    IsCanBuy = !IsBuyPet || room >= 1;
+    IsCanBuy = !IsBuyPet || ShopMgr::HasRoomForADog();
 
     const StdItem& prototype = *itemData->Std();
     vipLv->GetNode().SetActive(prototype.vip > 0);
@@ -74,12 +66,8 @@ void ItemDetailUI::ShowPrices() {
     label_PrePrice->SetText(Money(item, item.price));
     const bool vipPlayer = extreme >= 1 || vip >= 1;
     VipTrans->SetActive(vipPlayer);
-    const bool discounted = vipPlayer && item.vipOff == ShopItem::VIP_OFF_YES;
-    spriteDiscountLine->SetActive(discounted);
-    if (!vipPlayer) return;
-    const float factor = extreme >= 1 ? ShopItem::getExtreamOff(extreme) : ShopItem::getVipOff(vip);
-    label_VipPrice->SetText(discounted ? Money(item, static_cast<float>(Discounted(item.price, factor)))
-                                       : Money(item, item.price));
+    spriteDiscountLine->SetActive(vipPlayer && item.vipOff == ShopItem::VIP_OFF_YES);
+    if (vipPlayer) label_VipPrice->SetText(Money(item, item.PriceFor(vip, extreme)));
 }
 
 void ItemDetailUI::ShowButton() {
@@ -98,7 +86,7 @@ void ItemDetailUI::ShowButton() {
 void ItemDetailUI::AddBuyCount() {
     if (!HasCount()) return;
     ++nCurrentBuyCount;
-    if (BagMgr::i().BuyItem(itemData, nCurrentBuyCount) == BagIsFull) --nCurrentBuyCount;
+    if (ShopMgr::i().DoBuyItem(itemData, nCurrentBuyCount) == BagIsFull) --nCurrentBuyCount;
     IsCanBuy = true;
     ShowCount();
 }
