@@ -1,5 +1,6 @@
 // The mini-games' tables, the state of the game being played and the parsers of the server's replies. It knows no
-// window: the windows read it and call it, and what it must open it asks of src/app/hooks/Minigames.cpp.
+// window: the windows read it and call it, and what it must open it asks of src/app/hooks/Minigames.cpp. Every request
+// of the games leaves from here: a window hands over what the player chose and a call-back that shows the reply.
 #pragma once
 
 #include <map>
@@ -8,16 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
 #include "engine/core/OrderedMap.h"
 #include "minigames/MiniGameItem.h"
+#include "minigames/MiniGameProtocol.h"
 #include "minigames/MiniGameRecords.h"
 
 namespace tamsel {
 
-class BaseDto;
 class JsonTable;
 
 /// It lives for the whole run: a logout keeps what it holds, and every game's start resets that game's state.
@@ -54,6 +56,16 @@ public:
 
     // Turn cards: six cards dealt, up to three set aside at a price, one picked.
 
+    /// Why the cards set aside cannot be paid for, if they cannot.
+    enum class TurnCardsVerdict { Go, NoGold, NoBone };
+
+    /// Asks for the six cards; the reply deals them, and `CardsDealt` says whether it could.
+    void GetAllItems(ParamDtoDelegate shown);
+    bool CardsDealt() const { return std::ssize(itemList) == maxCards && abandonItemList.empty(); }
+    /// Whether the purse holds the price of the cards set aside.
+    TurnCardsVerdict CheckTurnCardsCost() const;
+    /// Checks that price and asks for the award; the server charges it. Anything but `Go` sent nothing.
+    TurnCardsVerdict SendTurnCardsMsg(ParamDtoDelegate shown);
     void InitTurnCardsInfo();
     int ValidCards() const { return validCards; }
     /// False while only one card is left in play.
@@ -73,6 +85,11 @@ public:
 
     // Fan-fan-le: nine covered pots; a number uncovered three times wins.
 
+    /// Asks for the nine numbers; `FanFanLeDealt` says whether the reply dealt them.
+    void InitFanFanLe(ParamDtoDelegate shown);
+    bool FanFanLeDealt() const { return std::ssize(numberList) == maxPots; }
+    /// Claims the triple of `number`; a success counts among the numbers won.
+    void SendFanFanLeAwardMsg(int number, ParamDtoDelegate shown);
     void FanFanLeInit();
     /// False unless nine numbers of the table came.
     bool ParseFanFanLeInit(const JsonTable& recd);
@@ -86,6 +103,15 @@ public:
 
     // The wish fountain: a bone thrown into a pot draws a number; a number drawn twice wins.
 
+    /// Bones a throw costs.
+    static constexpr int WishThrowCost = 2;
+
+    /// Starts a game; `WishFountainStarted` says whether the reply gave the numbers to draw from.
+    void SendWishFountainStartMsg(ParamDtoDelegate shown);
+    bool WishFountainStarted() const { return !originalWishNumberList.empty(); }
+    /// Throws into basin `index`: false, with nothing sent, for a player who has not the bones of a throw. The bones
+    /// leave the purse at once and come back unless the draw succeeds; the reply's Dto keeps `index` as `wishIdx`.
+    bool GetWishFountainNumber(int index, ParamDtoDelegate shown);
     void InitWishFrountain();
     /// False when no number ids are known for the game.
     bool ParseWishFountainStart(const JsonTable& recd);
@@ -105,6 +131,13 @@ public:
         bool lucky = false;
     };
 
+    /// Start a game in the street or on the travel board; `LuckyNumberDealt` says whether the reply dealt the boxes.
+    void SendLuckyNumberInitMsg(ParamDtoDelegate shown);
+    void SendTravelLuckyNumberInitMsg(ParamDtoDelegate shown);
+    bool LuckyNumberDealt() const { return std::ssize(luckyNumbers) == maxClickBox; }
+    /// Claim the prize of a lucky box.
+    void SendLuckyNumberAwardMsg(int prize, ParamDtoDelegate shown);
+    void SendTravelLuckyNumberAwardMsg(int prize, ParamDtoDelegate shown);
     void InitLuckyNumber();
     /// False for an own number outside 1 to 9 or more than four prizes.
     bool ParseLuckyNumberInit(const JsonTable& recd);
@@ -122,6 +155,12 @@ public:
 
     // The broad jump: energy from alternate taps, the run, the take-off, a second jump and the record.
 
+    /// Reports a measured jump; one beyond the record raises it at once.
+    void SendJumpMsg(float length);
+    /// Asks for the player's record.
+    void SendJumpRecordMsg(ParamDtoDelegate shown);
+    /// Hands the rank list to `callBack`: the one held if it has rows, else the server's once rows come.
+    void GetJumpRank(GetJumpDataCallBack callBack);
     void InitBroadJump() { currentEnergy = 0; }
     void AddEnergy();
     void UpdateEnergy();
@@ -159,6 +198,8 @@ public:
     bool CheckIsValid(int storyId) const;
     /// Asks which stories were played; then the story opens, or "nothing happened".
     void SendWZYXInitMsg();
+    /// Pays the cost `consumeId` for the dog chosen, or, at the `end`, asks for the award with the passages shown.
+    void SendWZYXConsumrMsg(int consumeId, bool end, ParamDtoDelegate shown = {});
     void ParseWZYXInitMsg(const JsonTable& recd);
     void ParseWZYXConsumeMsg(BaseDto& dto);
     /// An entry of a choice's `next` or `award`: one id, or one drawn by the weights of "id_weight" entries; 0

@@ -69,8 +69,18 @@ void MiniGameAction::DoSuccess(BaseDto& dto) {
     const JsonTable& recd = dto.Recd();
     const std::string& cmd = dto.cmd;
     Debug("mini-game reply {}", cmd);
-    // The start replies are read by the windows' call-backs, which close a game that cannot be played.
-    if (Is(cmd, C::CMD_GETAWARD))
+    // A start that cannot be played leaves its game unready, and the window that asked closes.
+    if (Is(cmd, C::CMD_GETITEM))
+        mgr.ParseGetItem(recd);
+    else if (Is(cmd, C::CMD_FANFANLE_INIT))
+        mgr.ParseFanFanLeInit(recd);
+    else if (Is(cmd, C::CMD_XYC_START))
+        mgr.ParseWishFountainStart(recd);
+    else if (Is(cmd, C::CMD_XYSZ_INIT))
+        mgr.ParseLuckyNumberInit(recd);
+    else if (Is(cmd, C::CMD_LY_INIT))
+        mgr.ParseTravelLuckyNumberInit(recd);
+    else if (Is(cmd, C::CMD_GETAWARD))
         mgr.ParseGetAward(dto);
     else if (Is(cmd, C::CMD_FANFANLE_AWARD))
         mgr.ParseFanFanLeAward(dto);

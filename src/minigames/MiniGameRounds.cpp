@@ -246,7 +246,11 @@ bool MiniGameMgr::ParseTravelLuckyNumberInit(const JsonTable& recd) {
     std::vector<int> ids;
     if (const auto prizes = travelMiniGameDic.find(1); prizes != travelMiniGameDic.end())
         for (const auto& [id, prize] : prizes->second) ids.push_back(id);
-    if (ids.empty() || !ReadLuckyStart(recd, [&ids] { return NormalResult(ids); })) return false;
+    if (ids.empty()) {
+        InitLuckyNumber();
+        return false;
+    }
+    if (!ReadLuckyStart(recd, [&ids] { return NormalResult(ids); })) return false;
     const bool known = std::ranges::all_of(luckyNumbers, [this](int id) { return GetTravelMiniGameItem(id); });
     if (!known) InitLuckyNumber();
     return known;

@@ -10,7 +10,6 @@
 #include "game/GlobalParameters.h"
 #include "game/StateManager.h"
 #include "minigames/MiniGameMgr.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/BroadJumpUI.h"
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
@@ -214,10 +213,7 @@ void BroadJumpScene::Land() {
     Debug("broad jump: {} m", length);
     if (window) window->UpdateRuntime(length);
     DoJumpEnd(length, 2);
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_5;
-    dto->jumpLength = length;
-    GetLogic<MiniGameLogic>().SendJumpMsg(dto);
+    Mgr().SendJumpMsg(length);
 }
 
 float BroadJumpScene::Length() const {

@@ -3,7 +3,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "minigames/MiniGameMgr.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "social/Social.h"
 #include "ui/WindowKit.h"
@@ -58,7 +57,7 @@ void BroadJumpEntryUI::Bind(Binder& bind) {
 
 void BroadJumpEntryUI::Start() {
     lbRank->SetText(LocalLang::MY_RANK_AFTER_100);
-    GetLogic<MiniGameLogic>().GetJumpRank(
+    MiniGameMgr::i().GetJumpRank(
         [self = Ref<BroadJumpEntryUI>(this)](const std::vector<Ptr<BroadJumpInfoData>>& rows, const std::any&) {
             if (!self) return;
             self->wrapContent->SetItemList(rows);

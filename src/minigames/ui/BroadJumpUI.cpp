@@ -6,7 +6,6 @@
 #include "engine/widgets/Sprite.h"
 #include "game/StateManager.h"
 #include "minigames/MiniGameMgr.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/scene/BroadJumpScene.h"
 #include "minigames/ui/BroadJumpEntryUI.h"
 #include "minigames/ui/MiniGameKit.h"
@@ -105,9 +104,7 @@ void BroadJumpUI::SetJumpRecord() {
 }
 
 void BroadJumpUI::SendJumpRecordMsg() {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->uiCallback = Callback(&BroadJumpUI::BroadJumpCallBack);
-    GetLogic<MiniGameLogic>().SendJumpRecordMsg(dto);
+    Mgr().SendJumpRecordMsg(Callback(&BroadJumpUI::BroadJumpCallBack));
 }
 
 void BroadJumpUI::BroadJumpCallBack(BaseDto& dto) {

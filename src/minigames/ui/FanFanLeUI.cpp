@@ -6,7 +6,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "minigames/MiniGameMgr.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "ui/Refusals.h"
 #include "ui/TSTweenTool.h"
@@ -103,14 +102,11 @@ void FanFanLeUI::CloseUI() {
 }
 
 void FanFanLeUI::SendFanFanLeInitMsg() {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_2;
-    dto->uiCallback = Callback(&FanFanLeUI::InitCallBack);
-    GetLogic<MiniGameLogic>().InitFanFanLe(dto);
+    Mgr().InitFanFanLe(Callback(&FanFanLeUI::InitCallBack));
 }
 
 void FanFanLeUI::InitCallBack(BaseDto& dto) {
-    if (!dto.IsSuccess() || !Mgr().ParseFanFanLeInit(dto.Recd())) {
+    if (!dto.IsSuccess() || !Mgr().FanFanLeDealt()) {
         dto.IsSuccess() ? NoticeUI::INote(LocalLang::CANT_OPT) : Refusals::Tell(dto);
         return CloseUI();
     }
@@ -145,12 +141,8 @@ void FanFanLeUI::ShowWinNumbers(const std::vector<int>& list) {
 }
 
 void FanFanLeUI::SendFanFanLeAwardMsg(int number) {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_2;
-    dto->fanfanleAward = Mgr().GetFanFanLeNumberId(number);
-    dto->uiCallback = Callback(&FanFanLeUI::AwardCallBack);
     ++claimsOnTheirWay;
-    GetLogic<MiniGameLogic>().SendFanFanLeAwardMsg(dto);
+    Mgr().SendFanFanLeAwardMsg(number, Callback(&FanFanLeUI::AwardCallBack));
 }
 
 void FanFanLeUI::AwardCallBack(BaseDto& dto) {

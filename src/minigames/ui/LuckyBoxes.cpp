@@ -174,6 +174,12 @@ void LuckyBoxes::ClaimAnswered(const BaseDto& reply, int prize) {
         Refusals::Tell(reply);
 }
 
+ParamDtoDelegate LuckyBoxes::Answer(int prize) {
+    return [boxes = Ref<LuckyBoxes>(this), prize](BaseDto& reply) {
+        if (boxes) boxes->ClaimAnswered(reply, prize);
+    };
+}
+
 /// After the own box, and only once every claim has been answered: a refused one wins nothing.
 Routine LuckyBoxes::ShowEndTips() {
     if (ending) co_return;

@@ -60,6 +60,8 @@ public:
     /// The start has come: the boxes may be opened.
     void Started();
     void ClaimAnswered(const BaseDto& reply, int prize);
+    /// The call-back of the claim of `prize`, dropped with the boxes.
+    ParamDtoDelegate Answer(int prize);
 
     Ref<Node> myBox, tips;
     Ref<Sprite> myBg, myCap, myNumber;

@@ -4,7 +4,6 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
@@ -54,14 +53,11 @@ void LuckyNumberUI::CloseUI() {
 }
 
 void LuckyNumberUI::SendLuckyNumberInitMsg() {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_4;
-    dto->uiCallback = Callback(&LuckyNumberUI::LuckyNumberCallBack);
-    GetLogic<MiniGameLogic>().SendLuckyNumberInitMsg(dto);
+    MiniGameMgr::i().SendLuckyNumberInitMsg(Callback(&LuckyNumberUI::LuckyNumberCallBack));
 }
 
 void LuckyNumberUI::LuckyNumberCallBack(BaseDto& dto) {
-    if (!dto.IsSuccess() || !MiniGameMgr::i().ParseLuckyNumberInit(dto.Recd())) {
+    if (!dto.IsSuccess() || !MiniGameMgr::i().LuckyNumberDealt()) {
         dto.IsSuccess() ? NoticeUI::INote(LocalLang::CANT_OPT) : Refusals::Tell(dto);
         return CloseUI();
     }
@@ -69,13 +65,7 @@ void LuckyNumberUI::LuckyNumberCallBack(BaseDto& dto) {
 }
 
 void LuckyNumberUI::SendLuckyNumberAwardMsg(int prize) {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_4;
-    dto->winLuckyNum = prize;
-    dto->uiCallback = [boxes = boxes, prize](BaseDto& reply) {
-        if (boxes) boxes->ClaimAnswered(reply, prize);
-    };
-    GetLogic<MiniGameLogic>().SendLuckyNumberAwardMsg(dto);
+    MiniGameMgr::i().SendLuckyNumberAwardMsg(prize, boxes->Answer(prize));
 }
 
 void LuckyNumberUI::ShowEndTips(const std::vector<int>& won) {

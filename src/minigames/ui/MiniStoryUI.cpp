@@ -1,13 +1,10 @@
 #include "minigames/ui/MiniStoryUI.h"
 
 #include "engine/widgets/Label.h"
-#include "game/GlobalParameters.h"
 #include "minigames/MiniGameMgr.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
-#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {
@@ -127,16 +124,7 @@ void MiniStoryUI::DoConsume(int consumeId, const MiniStoryConsumeItem* consume, 
 }
 
 void MiniStoryUI::SendConsumeMsg(int consumeId, bool end) {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_6;
-    dto->consumeId = consumeId;
-    if (const Ptr<PetData> pet = GlobalParameters::CurSelectedMyPetData()) dto->petId = pet->m_nPetId;
-    if (end) {
-        dto->storyId = std::to_string(Mgr().currentGameId);
-        dto->processList = fmt::format("{}", fmt::join(Mgr().currentProcessList, "_"));
-        dto->uiCallback = Callback(&MiniStoryUI::AwardCallBack);
-    }
-    GetLogic<MiniGameLogic>().SendWZYXConsumrMsg(dto);
+    Mgr().SendWZYXConsumrMsg(consumeId, end, end ? Callback(&MiniStoryUI::AwardCallBack) : ParamDtoDelegate());
 }
 
 /// The award shows once the server has given it; a refusal is told, and the way out stays.

@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
@@ -56,13 +55,11 @@ void TravelLuckyNumberUI::CloseUI() {
 }
 
 void TravelLuckyNumberUI::SendLuckyNumberInitMsg() {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->uiCallback = Callback(&TravelLuckyNumberUI::LuckyNumberCallBack);
-    GetLogic<MiniGameLogic>().SendTravelLuckyNumberInitMsg(dto);
+    Mgr().SendTravelLuckyNumberInitMsg(Callback(&TravelLuckyNumberUI::LuckyNumberCallBack));
 }
 
 void TravelLuckyNumberUI::LuckyNumberCallBack(BaseDto& dto) {
-    if (!dto.IsSuccess() || !Mgr().ParseTravelLuckyNumberInit(dto.Recd())) {
+    if (!dto.IsSuccess() || !Mgr().LuckyNumberDealt()) {
         dto.IsSuccess() ? NoticeUI::INote(LocalLang::CANT_OPT) : Refusals::Tell(dto);
         return CloseUI();
     }
@@ -70,12 +67,7 @@ void TravelLuckyNumberUI::LuckyNumberCallBack(BaseDto& dto) {
 }
 
 void TravelLuckyNumberUI::SendLuckyNumberAwardMsg(int prize) {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->winLuckyNum = prize;
-    dto->uiCallback = [boxes = boxes, prize](BaseDto& reply) {
-        if (boxes) boxes->ClaimAnswered(reply, prize);
-    };
-    GetLogic<MiniGameLogic>().SendTravelLuckyNumberAwardMsg(dto);
+    Mgr().SendTravelLuckyNumberAwardMsg(prize, boxes->Answer(prize));
 }
 
 void TravelLuckyNumberUI::ShowEndTips(const std::vector<int>& won) {

@@ -5,12 +5,10 @@
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
 #include "minigames/MiniGameMgr.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "ui/Refusals.h"
 #include "ui/TSTweenTool.h"
 #include "ui/WindowKit.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -22,6 +20,14 @@ constexpr Color Brown = Color::Hex(0x703c02);
 
 MiniGameMgr& Mgr() {
     return MiniGameMgr::i();
+}
+
+/// Tells why the cards set aside cannot be paid for; false when they can.
+bool Unpayable(MiniGameMgr::TurnCardsVerdict verdict) {
+    using enum MiniGameMgr::TurnCardsVerdict;
+    if (verdict == Go) return false;
+    TipMgr::i().Alert(verdict == NoGold ? NO_ENOUGH_GOLD_TO_ABANDON : NO_ENOUGH_BONE_TO_ABANDON);
+    return true;
 }
 
 }  // namespace
@@ -168,14 +174,11 @@ void TurnCardsUI::CloseUI() {
 }
 
 void TurnCardsUI::SendGetItemMsg() {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_1;
-    dto->uiCallback = Callback(&TurnCardsUI::GetItemCallBack);
-    GetLogic<MiniGameLogic>().GetAllItems(dto);
+    Mgr().GetAllItems(Callback(&TurnCardsUI::GetItemCallBack));
 }
 
 void TurnCardsUI::GetItemCallBack(BaseDto& dto) {
-    if (!dto.IsSuccess() || !Mgr().ParseGetItem(dto.Recd())) return Refused(dto);
+    if (!dto.IsSuccess() || !Mgr().CardsDealt()) return Refused(dto);
     StartRoutine(Deal());
 }
 
@@ -209,10 +212,7 @@ void TurnCardsUI::SetCost(int gold, int bone) {
 void TurnCardsUI::OnClickStart() {
     AudioFactory::i()->PlayBtnClickOk();
     if (isCanClose) return CloseUI();
-    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    if (money.Gold() < Mgr().costGold) return TipMgr::i().Alert(NO_ENOUGH_GOLD_TO_ABANDON);
-    if (money.TotalBone() < Mgr().costBone) return TipMgr::i().Alert(NO_ENOUGH_BONE_TO_ABANDON);
-    ShowSpendTips();
+    if (!Unpayable(Mgr().CheckTurnCardsCost())) ShowSpendTips();
 }
 
 void TurnCardsUI::ShowSpendTips() {
@@ -239,16 +239,15 @@ void TurnCardsUI::OnClickCancel() {
 void TurnCardsUI::OnStart() {
     btnStart->SetInteractable(false);
     labelTips->SetText(HAVE_COST_TIPS);
-    SendTurnCardsMsg();
-    StartRoutine(Shuffle());
+    if (SendTurnCardsMsg()) StartRoutine(Shuffle());
 }
 
-void TurnCardsUI::SendTurnCardsMsg() {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_1;
-    dto->abandonItems = Mgr().AbandonItems();
-    dto->uiCallback = Callback(&TurnCardsUI::AwardCallBack);
-    GetLogic<MiniGameLogic>().SendTurnCardsMsg(dto);
+/// False, with nothing sent, when the purse no longer holds the price; the player may set cards aside again.
+bool TurnCardsUI::SendTurnCardsMsg() {
+    if (!Unpayable(Mgr().SendTurnCardsMsg(Callback(&TurnCardsUI::AwardCallBack)))) return true;
+    btnStart->SetInteractable(true);
+    labelTips->SetText(COST_TIPS);
+    return false;
 }
 
 void TurnCardsUI::AwardCallBack(BaseDto& dto) {

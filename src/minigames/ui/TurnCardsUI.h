@@ -72,7 +72,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void SendGetItemMsg();
-    void SendTurnCardsMsg();
+    bool SendTurnCardsMsg();
     void GetItemCallBack(BaseDto& dto);
     void AwardCallBack(BaseDto& dto);
     Routine Deal();

@@ -3,13 +3,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "minigames/MiniGameMgr.h"
-#include "minigames/MiniGameProtocol.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "ui/Refusals.h"
 #include "ui/TSTweenTool.h"
 #include "ui/WindowKit.h"
 #include "world/user/MoneyData.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -17,7 +15,6 @@ namespace {
 
 using namespace LocalLang::MiniGames;
 
-constexpr int ThrowCost = 2;
 constexpr float FlySeconds = 1, LandPause = 0.3f, RevealSeconds = 1;
 constexpr Vec3 ThrowFrom(0, -327, 0);
 constexpr Color WinColor = Color::Hex(0xff45ab);
@@ -148,14 +145,11 @@ float WishFountainUI::GetYs(int index) {
 }
 
 void WishFountainUI::SendWishFountainStartMsg() {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_3;
-    dto->uiCallback = Callback(&WishFountainUI::StartCallBack);
-    GetLogic<MiniGameLogic>().SendWishFountainStartMsg(dto);
+    Mgr().SendWishFountainStartMsg(Callback(&WishFountainUI::StartCallBack));
 }
 
 void WishFountainUI::StartCallBack(BaseDto& dto) {
-    if (!dto.IsSuccess() || !Mgr().ParseWishFountainStart(dto.Recd())) {
+    if (!dto.IsSuccess() || !Mgr().WishFountainStarted()) {
         dto.IsSuccess() ? NoticeUI::INote(LocalLang::CANT_OPT) : Refusals::Tell(dto);
         return CloseUI();
     }
@@ -164,23 +158,14 @@ void WishFountainUI::StartCallBack(BaseDto& dto) {
 
 void WishFountainUI::DoThrowBnoe(Node& obj) {
     AudioFactory::i()->PlayBtnClickOk();
-    if (Bones() < ThrowCost) return TipMgr::i().Alert(XYC_NO_ENOUGH_BONE);
     const auto pot = std::ranges::find_if(items, [&obj](const auto& item) { return &item->GetNode() == &obj; });
     if (pot == items.end()) return;
-    Widget::Of(obj).SetTouchable(false);
     const int index = static_cast<int>(pot - items.begin());
-    SendWishFountainGetMsg(index);
+    if (!Mgr().GetWishFountainNumber(index, Callback(&WishFountainUI::DrawCallBack)))
+        return TipMgr::i().Alert(XYC_NO_ENOUGH_BONE);
+    Widget::Of(obj).SetTouchable(false);
     SetUserBones();
     StartRoutine(ThrowBnoe(index));
-}
-
-void WishFountainUI::SendWishFountainGetMsg(int index) {
-    const auto dto = GetDto<MiniGameDto>();
-    dto->gameId = MiniGameConst::MINIMGAME_ID_3;
-    dto->wishIdx = index;
-    dto->Prepay(MoneyPayment::Bones(ThrowCost));
-    dto->uiCallback = Callback(&WishFountainUI::DrawCallBack);
-    GetLogic<MiniGameLogic>().GetWishFountainNumber(dto);
 }
 
 void WishFountainUI::DrawCallBack(BaseDto& dto) {

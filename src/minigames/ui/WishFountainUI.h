@@ -62,7 +62,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     void SendWishFountainStartMsg();
-    void SendWishFountainGetMsg(int index);
     void StartCallBack(BaseDto& dto);
     void DrawCallBack(BaseDto& dto);
     void DoThrowBnoe(Node& obj);
