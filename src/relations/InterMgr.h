@@ -4,8 +4,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
 #include "lang/LocalLang.h"
@@ -14,8 +17,23 @@
 
 namespace tamsel {
 
-class BaseDto;
+class BagItem;
 class JsonTable;
+using BagItems = std::vector<Ptr<BagItem>>;
+
+/// Why an action of the interaction menu was not sent; anything but `Go` sent nothing, and the window says why.
+enum class InterVerdict { Go, LevelLow, PowerLack };
+
+/// How a round of the mating game ended, as its result is sent.
+struct MatingResult {
+    bool won = false;
+    /// The rate the player tapped up beyond the start and the pills, sent only for a win.
+    int addedRate = 0;
+    /// The rune slots, empty ones null: each rune is taken ahead as one unit. The special one is used by the reply
+    /// of a win.
+    BagItems slots;
+    Ptr<BagItem> special;
+};
 
 /// Lives until the logout drops it; nothing of it is written to the device.
 class InterMgr : public Manager<InterMgr> {
@@ -51,6 +69,47 @@ public:
     static std::string DifferentInterLevelNameOf(int index);
     /// The name of an index by the pair's sexes.
     static std::string LevelNameOf(int index, bool sameSex);
+
+    /// The power that a New Year greeting needs, and the bones of one pill of the mating game.
+    static constexpr int GreetingPower = 4, PillBones = 5;
+
+    // Requests. `shown` is the window's and hears the reply; it is dropped with the window that bound it.
+
+    /// Fetches `petId`'s relations, or answers at once from the cache while it is valid.
+    void AskRelations(int petId, ParamDtoDelegate shown = {});
+    /// Whether `row` may be played on `pair`: the relation's level first, then the player's power.
+    static InterVerdict CheckAction(const InterData& pair, const InterXmlData& row);
+    /// Plays `row` on `pair`: checks it, counts the intimate group's task, takes its power ahead and sends the change
+    /// that the row draws. Gives the value the pair is to have, or nothing when the check refused.
+    std::optional<int> Interact(const Ptr<InterData>& pair, const InterXmlData& row, ParamDtoDelegate shown = {});
+    /// Ends the pair's relation; the reply drops it from the records.
+    void Remove(const Ptr<InterData>& pair, ParamDtoDelegate shown = {});
+    /// Asks the other owner for puppies, `babyState` saying who chooses first. The pair shows the request at once; a
+    /// refusal or no answer puts back what it had.
+    void AskBaby(const Ptr<InterData>& pair, int babyState);
+    /// Asks every owner of a dog that the player's dogs love for puppies; the reply tells the player it went.
+    void AskBabiesOfAll();
+    /// Agrees to or refuses the request for puppies that `otherPetId`'s owner made of `petId`.
+    void AnswerBirth(int babyState, int otherPetId, int petId, bool agree);
+    /// Agrees to or refuses the next stage that a received gift asks for; a gift that asks for none sends nothing.
+    void AnswerRequest(int giftId, int giftState, bool agree);
+    /// Sends the gift `itemId` with `words`, which asks the other dog for the pair's next stage; `price` is taken
+    /// ahead and settled by the reply.
+    void SendGiftForAdvance(const Ptr<InterData>& pair, const std::string& itemId, const std::string& words,
+                            const Ptr<Prepaid>& price, ParamDtoDelegate shown = {});
+    /// Fetches the record of another player, such as the other dog's owner.
+    void AskOwner(int userId, ParamDtoDelegate shown = {});
+    /// Whether the player has the power that a greeting takes.
+    static bool CanGreet();
+    /// Sends a New Year greeting from `petKey`'s dog, which the player has agreed to after `CanGreet`. `landed` hears
+    /// the reply even after the window has closed.
+    void Greet(const std::string& petKey, ParamDtoDelegate landed);
+    /// Sends the result of a round of the mating game of `power`: the day's matings count it, and its power and
+    /// runes are taken ahead. False, and nothing sent or counted, without the power.
+    bool SendMatingResult(const Ptr<InterData>& pair, int power, const MatingResult& result,
+                          ParamDtoDelegate shown = {});
+    /// Buys a pill that raises the pair's rate, its bones taken ahead. False, and nothing sent, without the bones.
+    bool BuyPill(const Ptr<InterData>& pair, ParamDtoDelegate shown = {});
 
     /// The poll has brought relations, which may have changed while a window shows them.
     static inline Event<> PolledRelationsCame;

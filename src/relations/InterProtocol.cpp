@@ -99,6 +99,23 @@ Ptr<JSONObject> InterDto::GetSendJSONObject() {
     }
 }
 
+Ptr<PowerTaken> PowerTaken::Take(int cost) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me) return New<PowerTaken>(0);
+    const int taken = std::clamp(cost, 0, std::max(me->Power(), 0));
+    me->SetPower(me->Power() - taken);
+    return New<PowerTaken>(taken);
+}
+
+BabyStateAhead::BabyStateAhead(Ptr<InterData> pair, int sent)
+    : pair(std::move(pair)), before(this->pair->baby), sent(sent) {
+    this->pair->baby = sent;
+}
+
+void BabyStateAhead::GiveBack(const BaseDto&) {
+    if (pair->baby == sent) pair->baby = before;
+}
+
 void PowerTaken::GiveBack(const BaseDto&) {
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + std::exchange(power, 0));
 }

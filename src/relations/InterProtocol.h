@@ -32,10 +32,23 @@ public:
 class PowerTaken final : public Prepaid {
 public:
     explicit PowerTaken(int power) : power(power) {}
+    /// Takes `cost` from the player's power, never below nothing, and answers for what it took.
+    static Ptr<PowerTaken> Take(int cost);
     void GiveBack(const BaseDto& reply) override;
 
 private:
     int power;
+};
+
+/// A request for puppies shows at once; a refusal puts back what the pair had, unless a reply changed it since.
+class BabyStateAhead final : public Prepaid {
+public:
+    BabyStateAhead(Ptr<InterData> pair, int sent);
+    void GiveBack(const BaseDto& reply) override;
+
+private:
+    Ptr<InterData> pair;
+    int before, sent;
 };
 
 class InterLogic final : public ABaseLogic {

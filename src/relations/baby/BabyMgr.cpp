@@ -5,9 +5,12 @@
 #include "common/DebugTool.h"
 #include "common/Value.h"
 #include "lang/LocalLang.h"
+#include "petai/scene/PetAICtrl.h"
 #include "relations/InterConst.h"
+#include "relations/InterProtocol.h"
 #include "relations/baby/BabyConst.h"
 #include "relations/baby/BabyProtocol.h"
+#include "world/user/MoneyPayment.h"
 
 #include "common/Guards.h"
 #include "ui/NoticeUI.h"
@@ -84,6 +87,63 @@ void BabyMgr::MatedAll(BaseDto& reply) {
     if (!conceived.empty())
         TipMgr::i().Alert(LocalLang::BABY_RESULT_TIP_SUCCESS(fmt::format("{}", fmt::join(conceived, ","))));
     if (!missed.empty()) TipMgr::i().Alert(LocalLang::BABY_RESULT_TIP_FAIL(fmt::format("{}", fmt::join(missed, ","))));
+}
+
+void BabyMgr::AskMatingPairs(ParamDtoDelegate shown) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->VipLevel() < NeedVip) return;
+    const auto dto = GetDto<InterDto>();
+    dto->netResponseCallback = Callback([this](BaseDto& reply) {
+        if (reply.IsSuccess()) allCnt = reply.Recd().Int(InterConst::DATA);
+    });
+    dto->uiCallback = std::move(shown);
+    GetLogic<InterLogic>().GetCanXXOOAllCnt(dto);
+}
+
+MateAllVerdict BabyMgr::CheckMateAll(int bonesAPair) const {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->VipLevel() < NeedVip) return MateAllVerdict::NeedVip;
+    if (allCnt < 1) return MateAllVerdict::NoPairs;
+    return me->moneyData->TotalBone() < bonesAPair * allCnt ? MateAllVerdict::PoorBones : MateAllVerdict::Go;
+}
+
+MateAllVerdict BabyMgr::MateAll(int rate, int bonesAPair, ParamDtoDelegate shown) {
+    if (const MateAllVerdict verdict = CheckMateAll(bonesAPair); verdict != MateAllVerdict::Go) return verdict;
+    const auto dto = GetDto<InterDto>();
+    dto->addVal = rate;
+    dto->Prepay(MoneyPayment::Bones(bonesAPair * allCnt));
+    dto->netResponseCallback = Callback(&BabyMgr::MatedAll);
+    dto->uiCallback = std::move(shown);
+    GetLogic<InterLogic>().XXOOAll(dto);
+    return MateAllVerdict::Go;
+}
+
+void BabyMgr::GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown) {
+    if (!mother || mother->babyTime != 0) return;
+    const auto dto = GetDto<InterDto>();
+    dto->petId = mother->m_nPetId;
+    AwaitBirth(*dto, mother);
+    dto->uiCallback = std::move(shown);
+    mother->babyTime = PetConst::BABY_TIME_NONE;  // so that a second tap sends nothing
+    GetLogic<InterLogic>().BirthBaby(dto);
+}
+
+void BabyMgr::Adopt(const BabyData& litter, const PetData& newborn, const std::string& name) {
+    const auto dto = GetDto<BabyDto>();
+    dto->babyId = litter.babyId;
+    dto->petId = newborn.m_nPetId;
+    dto->petName = name;
+    dto->netResponseCallback = Callback(&BabyMgr::Adopted);
+    GetLogic<BabyLogic>().Adopt(dto);
+}
+
+void BabyMgr::Adopted(BaseDto& reply) {
+    if (!reply.IsSuccess()) return;
+    const Ptr<PetData> pet = reply.ParseDto<BabyDto>().adoptPetData;
+    if (!pet) return;
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->AddPetData(pet);
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtSittingRoom(pet);
+    Check();
 }
 
 void BabyMgr::Check() {

@@ -1,6 +1,9 @@
 // The litters that wait for the player's choice, offered one after another.
 #pragma once
 
+#include <string>
+
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
@@ -8,9 +11,11 @@
 
 namespace tamsel {
 
-class BaseDto;
 class JsonTable;
 class PetData;
+
+/// Why mating all pairs at once was not sent; anything but `Go` sent nothing, and the window says why.
+enum class MateAllVerdict { Go, NeedVip, NoPairs, PoorBones };
 
 class BabyMgr : public Manager<BabyMgr> {
 public:
@@ -28,6 +33,23 @@ public:
     /// litter is offered; a birth that fails lets the dog try again.
     void AwaitBirth(BaseDto& dto, const Ptr<PetData>& mother);
 
+    /// The VIP level that mating all pairs at once needs.
+    static constexpr int NeedVip = 4;
+
+    // Requests. `shown` is the window's and hears the reply; it is dropped with the window that bound it.
+
+    /// Counts the pairs that may mate now into `allCnt`; nothing is asked below `NeedVip`.
+    void AskMatingPairs(ParamDtoDelegate shown = {});
+    /// Whether every pair may mate at once for `bonesAPair` each: the VIP level, the pairs, the bones.
+    MateAllVerdict CheckMateAll(int bonesAPair) const;
+    /// Mates every pair at `rate`, the bones of all taken ahead; the reply is `MatedAll`'s.
+    MateAllVerdict MateAll(int rate, int bonesAPair, ParamDtoDelegate shown = {});
+    /// `mother` gives birth; she is not due again until the reply, and `AwaitBirth` takes it.
+    void GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown = {});
+    /// Adopts `newborn` of `litter` under `name`. The reply makes it the player's dog, sets it in the sitting room
+    /// and offers the next litter, whether or not a window is still open.
+    void Adopt(const BabyData& litter, const PetData& newborn, const std::string& name);
+
     const OrderedMap<int, Ptr<BabyData>>& Waiting() const { return babyDict; }
 
     /// The reply of mating all pairs at once: the count left, the dogs that conceived and those that did not, told
@@ -38,6 +60,7 @@ public:
     int allCnt = 0;
 
 private:
+    void Adopted(BaseDto& reply);
     void Born(BaseDto& reply, const Ptr<PetData>& mother);
 
     OrderedMap<int, Ptr<BabyData>> babyDict;

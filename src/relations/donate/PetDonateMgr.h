@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Manager.h"
 
 namespace tamsel {
 
-class BaseDto;
+class BagItem;
+class PetData;
 
 /// A stage of the runes; `addedPer` is the share that a rune of it adds to the chance of a litter (0.05 for 5%).
 struct BlessingStage {
@@ -79,8 +81,20 @@ public:
     /// The rune of the same type, one stage higher (not capped).
     static std::string GetUpperStageBlessingItemId(const std::string& itemId);
 
-    /// A donation has been accepted; the window's call-back makes its changes.
+    /// A donation has been accepted; the call-back of `Donate` makes its changes.
     void ParsePetDonateMsg(const BaseDto& reply) const;
+
+    // Requests. `shown` is the window's and hears the reply after the bag and the dogs have taken it in; it finds the
+    // rune that came with `RuneOf`.
+
+    /// Gives `pet` up to the job `jobId`. Its reply takes the dog out of the scene and the records and puts the runes
+    /// that it brings in the bag, whether or not a window is still open.
+    void Donate(const Ptr<PetData>& pet, int jobId, ParamDtoDelegate shown = {});
+    /// Compounds two runes of `rune`'s kind, which the server takes from one entry of the bag. Its reply takes them
+    /// from that entry and puts the rune made in the bag. False, and nothing sent, unless one entry holds two.
+    bool Compound(const Ptr<BagItem>& rune, ParamDtoDelegate shown = {});
+    /// The last rune that a donation's or a compound's reply put in the bag; null before, or for a refusal.
+    static Ptr<BagItem> RuneOf(const BaseDto& reply);
 
     static inline std::map<int, BlessingStage> blessingStageDic;
     static inline std::map<int, BlessingType> blessingTypeDic;

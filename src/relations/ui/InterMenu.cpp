@@ -7,13 +7,11 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "relations/InterMgr.h"
-#include "relations/InterProtocol.h"
 #include "relations/ui/InterUI.h"
 #include "shop/Shop.h"
 #include "social/Social.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
@@ -26,20 +24,9 @@ namespace L = LocalLang;
 
 constexpr double BabyRequestShownAgainHours = 2;
 
-Ptr<UserData> Me() {
-    return UserMgr::i().MyUserData();
-}
-
 bool BothAtLeast(const InterData& pair, int level) {
     const Ptr<PetData> mine = pair.petData(), other = pair.tPetData();
     return mine && other && mine->level() >= level && other->level() >= level;
-}
-
-/// One of the row's values, all but the last having an equal chance; the only one if there is one.
-int ChosenValue(const InterXmlData& row) {
-    if (row.vals.empty()) return 0;
-    if (row.vals.size() == 1) return row.vals.front();
-    return row.vals[Random::Range(0, int(row.vals.size()) - 1)];
 }
 
 /// The other dog's owner, as the relation names it or else as the dog's record does.
@@ -133,37 +120,27 @@ bool InterMenu::DoSomething(InterSubMenu& entry) {
     if (!entry.xmlData || !interData) return false;
     const InterXmlData& row = *entry.xmlData;
     InterData& pair = *interData;
-    if (InterMgr::GetRealRelationIndex(pair) < row.lvl) {
-        TipMgr::i().Alert(L::INTER_LIMIT_HINT(InterMgr::LevelNameOf(row.lvl, pair.IsSameSex())));
-        return false;
-    }
-    const Ptr<UserData> me = Me();
-    if (!me) return false;
-    if (me->Power() < row.power) {
-        TipMgr::i().Confirm(L::HINT_POWER_LACK(row.power), Callback([] { ShopMgr::i().OpenShopPower(); }));
-        return false;
+    switch (InterMgr::CheckAction(pair, row)) {
+        case InterVerdict::LevelLow:
+            TipMgr::i().Alert(L::INTER_LIMIT_HINT(InterMgr::LevelNameOf(row.lvl, pair.IsSameSex())));
+            return false;
+        case InterVerdict::PowerLack:
+            TipMgr::i().Confirm(L::HINT_POWER_LACK(row.power), Callback([] { ShopMgr::i().OpenShopPower(); }));
+            return false;
+        case InterVerdict::Go: break;
     }
     if (!CanInteract()) return false;
     if (row.type == C::MATING_TYPE && row.id == C::MATING_ID) return DoMating(row);
     const bool inPark = InterUI::InPark();
     if (inPark && InterUI::ParkRefuses(OwnerOf(pair))) return true;
-    if (row.type == C::INTER_MENU_INTIMACY) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_INTER_QIMMI_HUDONG);
-
-    const int change = ChosenValue(row);
-    const int after = pair.val + change;
-    me->SetPower(std::max(me->Power() - row.power, 0));
-    const auto dto = GetDto<InterDto>();
-    dto->interData = interData;
-    dto->addVal = change;
-    dto->uiCallback = Callback(&InterMenu::FreshUI);
-    dto->Prepay(New<PowerTaken>(row.power));
-    GetLogic<InterLogic>().SendUpdInterData(dto);
+    const std::optional<int> after = InterMgr::i().Interact(interData, row, Callback(&InterMenu::FreshUI));
+    if (!after) return false;
 
     const Ref<InterUI> ui = InterUI::i();
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     if (!ui || !pets) return true;
     if (inPark) {
-        InterUI::StartInPark(ui->MyAI(), ui->OtherAI(), row.cmd, after);
+        InterUI::StartInPark(ui->MyAI(), ui->OtherAI(), row.cmd, *after);
     } else {
         pets->StartInterAction(ui->MyAI(), ui->OtherAI(), row.cmd, nullptr, {});
     }
@@ -264,10 +241,7 @@ void InterMenu::OnSendGift() {
     const int owner = OwnerOf(*interData);
     if (FrdMgr::i().ContainsFrd(owner)) return SendGift();
     if (UserMgr::i().GetUserData(owner)) return SendGetUserMsgCallback(*GetDto<UserDto>());
-    const auto dto = GetDto<UserDto>();
-    dto->visitId = owner;
-    dto->uiCallback = Callback(&InterMenu::SendGetUserMsgCallback);
-    GetLogic<UserLogic>().GetTargetUserData(dto);
+    InterMgr::i().AskOwner(owner, Callback(&InterMenu::SendGetUserMsgCallback));
 }
 
 void InterMenu::SendGetUserMsgCallback(BaseDto&) {

@@ -25,14 +25,12 @@
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
-#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {
 
 using C = InterConst;
 
-constexpr int GreetingPower = 4;
 constexpr char GreetingGift[] = "ItemRes/Other/61500101";
 constexpr float HouseHeadOffset = -70;
 /// Where the level, its name and the bar stand below the menu and above it.
@@ -131,10 +129,7 @@ void InterUI::SetInitData(bool isInteraction, Ref<NNPetAI> myAI, Ref<NNPetAI> ot
     IsInteraction = isInteraction;
     openedFrame = Time::Frame();
     ResetUI();
-    const auto dto = GetDto<InterDto>();
-    dto->petId = petData->m_nPetId;
-    dto->uiCallback = Callback(&InterUI::FreshUI);
-    GetLogic<InterLogic>().GetInterData(dto);
+    InterMgr::i().AskRelations(petData->m_nPetId, Callback(&InterUI::FreshUI));
 }
 
 void InterUI::FreshUI(BaseDto& dto) {
@@ -408,19 +403,16 @@ void InterUI::OnClickItem(int itemId) {
 
 void InterUI::OnClickBaiNian() {
     if (!petData || !tPetData) return;
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || me->Power() < GreetingPower) return TipMgr::i().Alert(LocalLang::NEED_POWER_TO_BAINIAN(GreetingPower));
+    if (!InterMgr::CanGreet()) return TipMgr::i().Alert(LocalLang::NEED_POWER_TO_BAINIAN(InterMgr::GreetingPower));
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->EnterInterMode(pets->MyPetAI(), pets->OtherPetAI(), true);
-    TipMgr::i().Confirm(LocalLang::BAINIAN_TIPS(GreetingPower, tPetData->m_NickName), Callback(&InterUI::DoBaiNian));
+    TipMgr::i().Confirm(LocalLang::BAINIAN_TIPS(InterMgr::GreetingPower, tPetData->m_NickName),
+                        Callback(&InterUI::DoBaiNian));
 }
 
 void InterUI::DoBaiNian() {
     if (!petData) return;
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->StartBaiNianInterAction(pets->MyPetAI(), pets->OtherPetAI());
-    const auto dto = GetDto<UserDto>();
-    dto->uiCallbackParam = petData->PetKey();
-    dto->netResponseCallback = &InterUI::ShowGreetingGift;  // also once the window has closed
-    GetLogic<UserLogic>().SendBaiNianMsg(dto);
+    InterMgr::i().Greet(petData->PetKey(), &InterUI::ShowGreetingGift);  // also once the window has closed
 }
 
 void InterUI::ShowGreetingGift(BaseDto& reply) {

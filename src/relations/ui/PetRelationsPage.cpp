@@ -5,7 +5,6 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "relations/InterMgr.h"
-#include "relations/InterProtocol.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
@@ -78,10 +77,7 @@ void InterWrapItem::Remove() {
     HideButtons();
     const Ref<PetRelationsPage> page = GetNode().GetComponentInParent<PetRelationsPage>();
     if (!interData || !page) return;
-    const auto dto = GetDto<InterDto>();
-    dto->interData = interData;
-    dto->uiCallback = page->Callback(&PetRelationsPage::FreshInterDtoUI);
-    GetLogic<InterLogic>().DelInterData(dto);
+    InterMgr::i().Remove(interData, page->Callback(&PetRelationsPage::FreshInterDtoUI));
 }
 
 // The page
@@ -94,10 +90,7 @@ void PetRelationsPage::Show(Ptr<PetData> pet) {
     petData = std::move(pet);
     if (!petData) return;
     ShowList();  // what is known, until the reply
-    const auto dto = GetDto<InterDto>();
-    dto->petId = petData->m_nPetId;
-    dto->uiCallback = Callback(&PetRelationsPage::FreshInterDtoUI);
-    GetLogic<InterLogic>().GetInterData(dto);
+    InterMgr::i().AskRelations(petData->m_nPetId, Callback(&PetRelationsPage::FreshInterDtoUI));
 }
 
 void PetRelationsPage::FreshInterDtoUI(BaseDto& dto) {

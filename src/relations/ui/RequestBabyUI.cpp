@@ -1,8 +1,7 @@
 #include "relations/ui/RequestBabyUI.h"
 
-#include "client/Prepaid.h"
 #include "engine/widgets/Label.h"
-#include "relations/InterProtocol.h"
+#include "relations/InterMgr.h"
 #include "relations/ui/InterUI.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
@@ -13,19 +12,6 @@ namespace tamsel {
 namespace {
 
 using C = InterConst;
-
-/// The request's baby state is shown at once; a refusal puts back what the pair had, unless a reply changed it.
-class BabyStateAhead final : public Prepaid {
-public:
-    BabyStateAhead(Ptr<InterData> pair, int sent) : pair(std::move(pair)), before(this->pair->baby), sent(sent) {}
-    void GiveBack(const BaseDto&) override {
-        if (pair->baby == sent) pair->baby = before;
-    }
-
-private:
-    Ptr<InterData> pair;
-    int before, sent;
-};
 
 /// The other dog's owner as the relation names him, else as the dog's record does.
 std::string OtherOwnerName(const InterData& pair) {
@@ -62,12 +48,7 @@ void RequestBabyUI::OnValueChange2(bool on) {
 
 void RequestBabyUI::OnClickSend() {
     if (!interData) return OnClose();
-    const auto dto = GetDto<InterDto>();
-    dto->interData = interData;
-    dto->babyState = babyState;
-    dto->Prepay(New<BabyStateAhead>(interData, babyState));
-    GetLogic<InterLogic>().SenBabyReq(dto);
-    interData->baby = babyState;
+    InterMgr::i().AskBaby(interData, babyState);
     OnClose();
 }
 

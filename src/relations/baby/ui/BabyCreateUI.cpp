@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/widgets/Label.h"
-#include "relations/InterProtocol.h"
+#include "relations/InterConst.h"
 #include "relations/baby/BabyMgr.h"
 #include "ui/WindowKit.h"
 #include "world/platform/TsPlat.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -32,14 +31,7 @@ void BabyCreateUI::Bind(Binder& bind) {
 
 void BabyCreateUI::Start() {
     FreshLabels();
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || me->VipLevel() < NeedVip) return;
-    const auto dto = GetDto<InterDto>();
-    dto->netResponseCallback = BabyMgr::i().Callback([](BaseDto& reply) {
-        if (reply.IsSuccess()) BabyMgr::i().allCnt = reply.Recd().Int(InterConst::DATA);
-    });
-    dto->uiCallback = Callback([this](BaseDto&) { FreshLabels(); });
-    GetLogic<InterLogic>().GetCanXXOOAllCnt(dto);
+    BabyMgr::i().AskMatingPairs(Callback([this](BaseDto&) { FreshLabels(); }));
 }
 
 void BabyCreateUI::FreshLabels() {
@@ -61,23 +53,27 @@ void BabyCreateUI::OnClickSub() {
     FreshLabels();
 }
 
-void BabyCreateUI::OnClickBtnOk() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || me->VipLevel() < NeedVip) return TipMgr::i().Alert(LocalLang::NEED_VIP_TIP(NeedVip));
-    const int count = BabyMgr::i().allCnt;
-    if (count < 1) return TipMgr::i().Alert(LocalLang::NO_HAVE_BABY_PETS);
-    const int cost = needBones * count;
-    if (me->moneyData->TotalBone() < cost) return TipMgr::i().Alert(LocalLang::POOR_BONE);
-    TipMgr::i().ConfirmWithCancel(LocalLang::CONFIRM_USE_BONES(cost), Callback([this, cost] { MateAll(cost); }), {});
+std::string BabyCreateUI::Refusal(MateAllVerdict verdict) {
+    switch (verdict) {
+        case MateAllVerdict::NeedVip: return LocalLang::NEED_VIP_TIP(NeedVip);
+        case MateAllVerdict::NoPairs: return LocalLang::NO_HAVE_BABY_PETS();
+        case MateAllVerdict::PoorBones: return LocalLang::POOR_BONE();
+        case MateAllVerdict::Go: break;
+    }
+    return {};
 }
 
-void BabyCreateUI::MateAll(int cost) {
-    const auto dto = GetDto<InterDto>();
-    dto->addVal = nowBabyRate;
-    dto->Prepay(MoneyPayment::Bones(cost));
-    dto->netResponseCallback = BabyMgr::i().Callback(&BabyMgr::MatedAll);
-    dto->uiCallback = Callback([this](BaseDto&) { FreshLabels(); });
-    GetLogic<InterLogic>().XXOOAll(dto);
+void BabyCreateUI::OnClickBtnOk() {
+    if (const std::string why = Refusal(BabyMgr::i().CheckMateAll(needBones)); !why.empty())
+        return TipMgr::i().Alert(why);
+    const int cost = needBones * BabyMgr::i().allCnt;
+    TipMgr::i().ConfirmWithCancel(LocalLang::CONFIRM_USE_BONES(cost), Callback(&BabyCreateUI::MateAll), {});
+}
+
+void BabyCreateUI::MateAll() {
+    const MateAllVerdict verdict =
+        BabyMgr::i().MateAll(nowBabyRate, needBones, Callback([this](BaseDto&) { FreshLabels(); }));
+    if (const std::string why = Refusal(verdict); !why.empty()) TipMgr::i().Alert(why);
 }
 
 }  // namespace tamsel

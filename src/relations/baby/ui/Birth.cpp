@@ -7,7 +7,6 @@
 #include "game/UIFollowTarget.h"
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
-#include "relations/InterProtocol.h"
 #include "relations/baby/BabyMgr.h"
 #include "ui/UIConst.h"
 #include "ui/WindowKit.h"
@@ -103,13 +102,7 @@ void Birth::OnClickBaby() {
 }
 
 void Birth::ToBirth() {
-    if (!petData || petData->babyTime != 0) return;
-    const auto dto = GetDto<InterDto>();
-    dto->petId = petData->m_nPetId;
-    BabyMgr::i().AwaitBirth(*dto, petData);
-    dto->uiCallback = Callback(&Birth::FreshUI);
-    petData->babyTime = PetConst::BABY_TIME_NONE;  // so that a second tap sends nothing
-    GetLogic<InterLogic>().BirthBaby(dto);
+    BabyMgr::i().GiveBirth(petData, Callback(&Birth::FreshUI));
 }
 
 void Birth::FreshUI(BaseDto& dto) {

@@ -8,9 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Flow.h"
 #include "game/tool/Pictures.h"
-#include "petai/scene/PetAICtrl.h"
 #include "relations/baby/BabyMgr.h"
-#include "relations/baby/BabyProtocol.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
@@ -111,23 +109,9 @@ void InputPetNameUI::OnClickConfirm() {
     if (typed.empty()) return TipMgr::i().Alert(LocalLang::INPUT_NAME);
     if (const std::string word = WordFilterMgr::FilterWord(typed); !word.empty())
         return TipMgr::i().Alert(LocalLang::EXIST_INVALID_WORD(word));
-    const auto dto = GetDto<BabyDto>();
-    dto->babyId = babyData->babyId;
-    dto->petId = petData->m_nPetId;
-    dto->petName = CommonUtils::ReplaceWords(typed);
     // The window closes at once; the reply goes to the litters' keeper.
-    dto->netResponseCallback = BabyMgr::i().Callback(&InputPetNameUI::Adopted);
-    GetLogic<BabyLogic>().Adopt(dto);
+    BabyMgr::i().Adopt(*babyData, *petData, CommonUtils::ReplaceWords(typed));
     RemoveUI();
-}
-
-void InputPetNameUI::Adopted(BaseDto& dto) {
-    if (!dto.IsSuccess()) return;
-    const Ptr<PetData> pet = dto.ParseDto<BabyDto>().adoptPetData;
-    if (!pet) return;
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->AddPetData(pet);
-    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtSittingRoom(pet);
-    BabyMgr::i().Check();
 }
 
 void InputPetNameUI::OnClose() {

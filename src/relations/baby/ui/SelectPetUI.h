@@ -48,8 +48,6 @@ private:
     void Start() override;
     void OnClickConfirm();
     void OnClose();
-    /// The adoption's reply, which outlives the window.
-    static void Adopted(BaseDto& dto);
 
     Ptr<BabyData> babyData;
     Ptr<PetData> petData;

@@ -1,13 +1,10 @@
 #include "relations/donate/ui/PetDonateUI.h"
 
-#include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "common/CommonUtils.h"
 #include "common/Guards.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
-#include "pet/Pet.h"
-#include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"
@@ -15,7 +12,6 @@
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
-#include "world/pet/PetDataMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -30,15 +26,6 @@ std::string ItemName(const std::string& itemId) {
 
 std::string MoneyName(const BlessingCompoundFee& fee) {
     return fee.feeType == BlessingCompoundFee::Bones ? LocalLang::BONE() : LocalLang::GOLD();
-}
-
-/// The reply's runes, put into the player's bag; the last one, or null.
-Ptr<BagItem> TakeRunes(const BaseDto& reply) {
-    Ptr<BagItem> last;
-    for (const auto& [key, entry] : reply.Recd().Table(BagConst::DATA).Entries())
-        if (const Ptr<BagItem> item = BagMgr::ParseBagItem(entry.As<JsonTable>(), UserMgr::i().strMyUserId()))
-            last = BagMgr::i().AddItem(item);
-    return last;
 }
 
 }  // namespace
@@ -136,27 +123,19 @@ void BlessingCompoundCtrl::DoCompound() {
 }
 
 void BlessingCompoundCtrl::Compound() {
-    const BagItems held = BagMgr::i().GetDataListByItemId(compoundItem->sId);
-    // The server takes both runes from one entry.
-    if (held.empty() || held.front()->Num() < 2) return TipMgr::i().Alert(LocalLang::DONATE::BLESSING_NOT_ENOUGH);
-    const auto dto = GetDto<BagDto>();
-    dto->itemId = held.front()->sId;
-    dto->idx = held.front()->idx;
-    dto->uiCallback = Callback(&BlessingCompoundCtrl::CompoundCallBack);
+    // Disabled before the request leaves, since without a network its reply comes at once.
     btnCompound->SetInteractable(false);
-    GetLogic<BagLogic>().CompoundBlessing(dto);
+    if (!PetDonateMgr::i().Compound(compoundItem, Callback(&BlessingCompoundCtrl::CompoundCallBack))) {
+        btnCompound->SetInteractable(true);
+        TipMgr::i().Alert(LocalLang::DONATE::BLESSING_NOT_ENOUGH);
+    }
 }
 
 void BlessingCompoundCtrl::CompoundCallBack(BaseDto& dto) {
     if (dto.cmd == BagConst::CMD_COMPOUND_BLESSING && dto.IsSuccess()) {
-        const BagItems held = BagMgr::i().GetDataListByItemId(compoundItem->sId);
-        if (!held.empty()) {
-            held.front()->SetNum(held.front()->Num() - 2);
-            if (held.front()->Num() < 1) BagMgr::i().DeleteItem(held.front());
-        }
         compoundItems[0]->SetData(compoundItems[0]->data, true);
         compoundItems[1]->SetData(compoundItems[1]->data, true);
-        if (const Ptr<BagItem> made = TakeRunes(dto)) {
+        if (const Ptr<BagItem> made = PetDonateMgr::RuneOf(dto)) {
             TipMgr::i().Alert(LocalLang::DONATE::BLESSING_SUCC_COMPOUND);
             btnCompound->SetInteractable(true);
             btnCompound->SetText(LocalLang::OKBTN());
@@ -236,11 +215,7 @@ void PetDonateUI::DoDonate() {
 
 void PetDonateUI::Donate() {
     if (!petData || !selectedJob) return;
-    const auto dto = GetDto<PetDto>();
-    dto->petId = petData->m_nPetId;
-    dto->jobId = selectedJob->jobData->id;
-    dto->uiCallback = Callback(&PetDonateUI::DonateCallBack);
-    GetLogic<PetLogic>().DonatePet(dto);
+    PetDonateMgr::i().Donate(petData, selectedJob->jobData->id, Callback(&PetDonateUI::DonateCallBack));
     btnDonate->SetInteractable(false);
     donatePanel->SetActive(false);
 }
@@ -248,12 +223,7 @@ void PetDonateUI::Donate() {
 void PetDonateUI::DonateCallBack(BaseDto& dto) {
     if (dto.cmd != PetConst::CMD_DONATION || !dto.IsSuccess()) return;
     const std::string name = petData ? LiteralText(petData->m_NickName) : "";
-    if (const Ptr<PetData> pet = PetDataMgr::i().GetPetData(dto.Sent().Int(BaseConst::PETS_ID))) {
-        if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->DelPet(pet->PetKey());
-        if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->RemovePetData(pet);
-        PetDataMgr::i().RemovePetData(pet);
-    }
-    const Ptr<BagItem> rune = TakeRunes(dto);
+    const Ptr<BagItem> rune = PetDonateMgr::RuneOf(dto);
     if (!rune) return;
     lblMiddle->SetText(LocalLang::DONATE::DONATE_PET_SUCCESS(name, selectedJob->jobData->jobName));
     lblBlessing->SetText(ItemName(rune->sId));

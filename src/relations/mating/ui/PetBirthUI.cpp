@@ -4,22 +4,17 @@
 #include <cmath>
 
 #include "bag/ui/BagUI.h"
-#include "client/BaseData.h"
 #include "common/Guards.h"
 #include "engine/widgets/Label.h"
 #include "game/BaseCam.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "relations/InterMgr.h"
-#include "relations/InterProtocol.h"
 #include "ui/WindowKit.h"
-#include "world/items/BagMgr.h"
 #include "world/items/ItemConstants.h"
-#include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
 #include "world/platform/TsPlat.h"
 #include "world/tasks/AchievementMgr.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -253,55 +248,22 @@ bool PetBirthUI::TestEnd() {
 }
 
 void PetBirthUI::SendResult(bool won) {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me) return;
-    if (me->Power() < interXMLData.power) return TipMgr::i().Alert(LocalLang::HINT_POWER_LACK(interXMLData.power));
-    // Counted only now that the result goes out: short of power, nothing is sent and nothing waits.
-    interData->xoTime = BaseData::nowServerDateTime;
-    ++interData->xoCnt;
-    InterMgr::i().Save();
-    me->SetPower(me->Power() - interXMLData.power);
-    const auto dto = GetDto<InterDto>();
-    dto->petId = interData->petId;
-    dto->tPetId = interData->tPetId;
-    dto->interData = interData;
-    dto->Prepay(New<PowerTaken>(interXMLData.power));
-    BagItems runes;
-    for (size_t n = 0; n < chooseBlessingArr.size(); ++n) {
-        const Ptr<BagItem>& rune = chooseBlessingArr[n]->GetBlessingItem();
-        if (!rune) continue;
-        dto->itemId += (n > 0 ? "_" : "") + rune->sId;
-        dto->itemIdx += (n > 0 ? "_" : "") + std::to_string(rune->idx);
-        runes.push_back(rune);
-    }
-    if (!runes.empty()) dto->Prepay(ItemPayment::Units(runes));
-    dto->cmd = won ? InterConst::CMD_XXOO : InterConst::CMD_XXOO_FAIL;
+    MatingResult result{.won = won};
+    for (const Ref<ChooseBlessingArr>& slot : chooseBlessingArr) result.slots.push_back(slot->GetBlessingItem());
     if (won) {
-        dto->addVal = static_cast<int>(currentBeatRate - initialBeatRate - addedPillRate);
-        if (const Ptr<BagItem>& special = specialBlessingArr->GetBlessingItem()) {
-            dto->uiCallbackParam = special;
-            const bool glow = special->Sub() == ConsumablesSubs::MysteriousBlessing;
-            (glow ? dto->specialParticleItemId : dto->specialSignItemId) = special->sId;
-            (glow ? dto->specialParticleItemIdx : dto->specialSignItemIdx) = std::to_string(special->idx);
-        }
+        result.addedRate = static_cast<int>(currentBeatRate - initialBeatRate - addedPillRate);
+        result.special = specialBlessingArr->GetBlessingItem();
     }
-    dto->uiCallback = Callback(&PetBirthUI::FreshUI);
-    GetLogic<InterLogic>().SendXXOOResult(dto);
+    if (!InterMgr::i().SendMatingResult(interData, interXMLData.power, result, Callback(&PetBirthUI::FreshUI)))
+        TipMgr::i().Alert(LocalLang::HINT_POWER_LACK(interXMLData.power));
 }
 
 void PetBirthUI::OnClickPill() {
     if (currentBeatRate >= 100) return;
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me) return;
-    if (!me->HasEnoughBone(PILL_BONE))
+    if (!InterMgr::i().BuyPill(interData, Callback(&PetBirthUI::FreshUI)))
         return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(me->moneyData->TotalBone(), PILL_BONE));
-    const auto dto = GetDto<InterDto>();
-    dto->petId = interData->petId;
-    dto->tPetId = interData->tPetId;
-    dto->interData = interData;
-    dto->Prepay(MoneyPayment::Bones(PILL_BONE));
-    dto->uiCallback = Callback(&PetBirthUI::FreshUI);
-    GetLogic<InterLogic>().SendAddBayRate(dto);
     InitText();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "relations/InterData.h"
+#include "relations/InterMgr.h"
 #include "ui/TsBaseUI.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -32,7 +33,7 @@ private:
 
 class PetBirthUI final : public TsWindow<PetBirthUI> {
 public:
-    static constexpr int PILL_BONE = 5;
+    static constexpr int PILL_BONE = InterMgr::PillBones;
 
     static void OpenUI(Ptr<InterData> relation, InterXmlData mating);
     /// Rates show with two decimals, cut rather than rounded.
