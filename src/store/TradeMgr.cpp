@@ -2,21 +2,29 @@
 
 #include <cmath>
 
+#include "account/login/LoginProtocol.h"
 #include "client/BaseData.h"
+#include "client/GameBridge.h"
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
+#include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "common/JSONObject.h"
+#include "common/Text.h"
 #include "common/Xml.h"
+#include "pet/Pet.h"
+#include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
+#include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
 #include "world/pet/PetTypeCfgMgr.h"
 #include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {
@@ -49,6 +57,58 @@ void WelcomePet(const Ptr<PetData>& pet) {
     UserMgr::i().MyUserData()->AddPetData(pet);
     PetDataMgr::i().AddPetData(pet);
     if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtMySittingRoom(pet);
+}
+
+/// A dog whose listing was refused comes home, unless the player has gone meanwhile.
+void TakeBack(const Ptr<PetData>& pet) {
+    if (UserMgr::Exists() && UserMgr::i().MyUserData()) WelcomePet(pet);
+}
+
+/// A dog that goes on sale leaves the house; another with a model becomes the chosen one.
+void SendAway(const Ptr<PetData>& pet) {
+    const Ptr<UserData> player = UserMgr::i().MyUserData();
+    player->RemovePetData(pet);
+    PetDataMgr::i().RemovePetData(pet);
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (!scene) return;
+    if (const Ref<NNPetAI> ai = scene->GetBind(pet->PetKey())) {
+        scene->ReleaseBind(pet->PetKey());
+        ai->GetNode().Destroy();
+    }
+    if (player->CurSelPetData() != pet) return;
+    for (const Ptr<PetData>& other : player->GetAllVisablePetDatas(false))
+        if (const Ref<NNPetAI> ai = scene->GetBind(other->PetKey())) {
+            player->SetCurSelPetData(other);
+            return scene->SetCurrPetAI(ai);
+        }
+}
+
+/// A dog is sold without its clothes. One that is not about is undressed in the bag's records alone.
+void Undress(const PetData& pet) {
+    const BagItems cloths = BagMgr::i().GetPetCloths(pet);
+    if (cloths.empty()) return;
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    if (const Ref<NNPetAI> ai = scene ? scene->GetBind(pet.PetKey()) : nullptr)
+        PetDressMgr::i()->HandleDressEvent(ai->GetNode(), cloths, {}, false);
+    BagMgr::i().DressCallBack({}, cloths);
+}
+
+/// What goes on sale of an item: one piece of a stack, the rest staying in the bag, or else the record whole, uses
+/// and all. Null for one listed again, whose piece left the bag the first time, or one no longer in the bag.
+Ptr<Prepaid> PieceOnSale(const TradeData& trade) {
+    const auto held = trade.id != 0 ? nullptr : BagMgr::i().GetItemByKey(trade.item->key);
+    if (!held) return nullptr;
+    return held->IsAdditive() && held->Num() > 1 ? ItemPayment::Units({held}) : ItemPayment::Whole({held});
+}
+
+bool Affords(int priceType, int price) {
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    return priceType == TradeConst::PRICE_TYPE_BONE ? money.Bone() >= price : money.Gold() >= price;
+}
+
+bool FitsPwd(const std::string& pwd) {
+    const int length = text::Length(pwd);
+    return length >= Constants::LIMIT_PSW_NUM && length <= Constants::LIMIT_PSW_MAX;
 }
 
 }  // namespace
@@ -322,6 +382,146 @@ bool TradeMgr::CanUseCoin() const {
     if (!player) return true;
     const DateTime now = BaseData::nowServerDateTime;
     return now.DayOfYear() != player->lastTradeDateTime.DayOfYear() || now.Year() != player->lastTradeDateTime.Year();
+}
+
+Ptr<TradeDto> TradeMgr::FetchDto(TradeType type, std::int64_t id, ParamDtoDelegate shown) {
+    const auto dto = GetDto<TradeDto>();
+    dto->id = id;
+    dto->tradeType = static_cast<int>(type);
+    // In the window's own call, which runs at once after the reply, not one queued call later.
+    dto->uiCallback = [taken = Callback([this, type](BaseDto& reply) {
+                           if (!reply.IsSuccess()) FetchFailed(type);
+                       }),
+                       shown = std::move(shown)](BaseDto& reply) mutable {
+        taken(reply);
+        if (shown) shown(reply);
+    };
+    return dto;
+}
+
+void TradeMgr::AskNewer(TradeType type, ParamDtoDelegate shown) {
+    const auto dto = FetchDto(type, GetTradeMaxId(type), std::move(shown));
+    dto->uiCallbackParam = type;
+    GetLogic<TradeLogic>().SendGetNewDataMsg(dto);
+}
+
+void TradeMgr::AskOlder(TradeType type, ParamDtoDelegate shown) {
+    GetLogic<TradeLogic>().SendGetPastDataMsg(FetchDto(type, GetTradeMinId(type), std::move(shown)));
+}
+
+void TradeMgr::AskMine(ParamDtoDelegate shown) {
+    const auto dto = FetchDto(TradeType::MYITEM, 0, std::move(shown));
+    dto->userId = UserMgr::i().MyUserId();
+    GetLogic<TradeLogic>().SendGetMyDataMsg(dto);
+}
+
+TradeVerdict TradeMgr::CheckBuy(const TradeData& trade) const {
+    using enum TradeVerdict;
+    if (!Affords(trade.priceType, trade.price))
+        return trade.priceType == TradeConst::PRICE_TYPE_BONE ? NoBones : NoGold;
+    if (!trade.petData) return Go;
+    const UserData& player = *UserMgr::i().MyUserData();
+    const int room = player.maxAdoptNumber() - static_cast<int>(player.GetAllVisablePetDatas(true).size());
+    return room < 1 ? NoRoomForDog : Go;
+}
+
+TradeVerdict TradeMgr::Buy(const Ptr<TradeData>& trade, const std::string& pwd, ParamDtoDelegate shown) {
+    if (const TradeVerdict verdict = CheckBuy(*trade); verdict != TradeVerdict::Go) return verdict;
+    const auto dto = GetDto<TradeDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->id = trade->id;
+    dto->pwd = pwd;
+    dto->uiCallback = std::move(shown);
+    GetLogic<TradeLogic>().SendBuyItemMsg(dto);
+    return TradeVerdict::Go;
+}
+
+TradeVerdict TradeMgr::CheckListing(const TradeData& trade) const {
+    using enum TradeVerdict;
+    if (!trade.item && !trade.petData) return NothingChosen;
+    if (const TradeFeeData* fee = GetFeeData(trade.timeLimit); fee && !Affords(fee->feeType, fee->feeCount))
+        return fee->feeType == TradeConst::PRICE_TYPE_BONE ? NoBonesForFee : NoGoldForFee;
+    return trade.price < LEAST_PRICE ? PriceTooLow : Go;
+}
+
+TradeVerdict TradeMgr::List(const Ptr<TradeData>& trade, const std::string& pwd, ParamDtoDelegate shown) {
+    if (const TradeVerdict verdict = CheckListing(*trade); verdict != TradeVerdict::Go) return verdict;
+    if (trade->petData) Undress(*trade->petData);
+    const auto dto = GetDto<TradeDto>();
+    dto->timeLimit = trade->timeLimit;
+    dto->id = trade->id;
+    const bool again = trade->id != 0;
+    if (trade->item) {
+        dto->tradeType = TradeConst::TYPE_ITEM;
+        dto->itemId = trade->item->sId;
+        dto->itemIdx = std::to_string(trade->item->idx);
+        if (const auto piece = PieceOnSale(*trade)) dto->Prepay(piece);
+    } else {
+        dto->tradeType = TradeConst::TYPE_PETS;
+        dto->petId = trade->petData->m_nPetId;
+        SendAway(trade->petData);
+    }
+    dto->des = CommonUtils::Base64Encode(trade->itemDes);
+    dto->moneyType = trade->priceType;
+    dto->price = trade->price;
+    dto->userId = UserMgr::i().MyUserId();
+    dto->pwd = pwd;
+    dto->uiCallbackParam = static_cast<TradeType>(dto->tradeType);
+    // A refused listing leaves the dog where it was; one listed again never left.
+    const Ptr<PetData> dog = trade->item || again ? nullptr : trade->petData;
+    dto->netResponseCallback = [dog](BaseDto& reply) {
+        if (dog && !reply.IsSuccess()) TakeBack(dog);
+    };
+    dto->uiCallback = std::move(shown);
+    GetLogic<TradeLogic>().SendAddItemMsg(dto);
+    SetAddedDataId(trade->id);
+    return TradeVerdict::Go;
+}
+
+void TradeMgr::TakeDown(const Ptr<TradeData>& trade, ParamDtoDelegate shown) {
+    const auto dto = GetDto<TradeDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->id = trade->id;
+    dto->uiCallback = std::move(shown);
+    GetLogic<TradeLogic>().SendRemoveItemMsg(dto);
+}
+
+TradePwdVerdict TradeMgr::SetTradePwd(const std::string& pwd, ParamDtoDelegate shown) {
+    if (pwd.empty()) return TradePwdVerdict::NoPwd;
+    if (!FitsPwd(pwd)) return TradePwdVerdict::BadLength;
+    const auto dto = GetDto<UserDto>();
+    dto->pwd = pwd;
+    dto->uiCallback = std::move(shown);
+    GetLogic<UserLogic>().SendSetTradePwd(dto);
+    return TradePwdVerdict::Go;
+}
+
+TradePwdVerdict TradeMgr::ChangeTradePwd(const std::string& old, const std::string& fresh, ParamDtoDelegate shown) {
+    using enum TradePwdVerdict;
+    if (old.empty()) return NoOldPwd;
+    if (!UserMgr::i().MyUserData()->IsCorrectTradePwd(old)) return WrongOldPwd;
+    if (fresh.empty()) return NoPwd;
+    if (!FitsPwd(fresh)) return BadLength;
+    const auto dto = GetDto<UserDto>();
+    dto->pwd = fresh;
+    dto->oldPwd = old;
+    dto->uiCallback = std::move(shown);
+    GetLogic<UserLogic>().SendChgTradePwd(dto);
+    return Go;
+}
+
+TradePwdVerdict TradeMgr::FindTradePwd(const std::string& pwd, ParamDtoDelegate shown) {
+    using enum TradePwdVerdict;
+    if (pwd.empty()) return NoPwd;
+    if (!FitsPwd(pwd)) return BadLength;
+    if (findingPwd) return Busy;
+    findingPwd = true;
+    const auto dto = GetDto<FindPwdDto>();
+    dto->pwd = pwd;
+    dto->netResponseCallback = Callback([this](BaseDto&) { findingPwd = false; });
+    dto->uiCallback = std::move(shown);
+    GetLogic<UserLogic>().SendFindTradePwd(dto);
+    return Go;
 }
 
 void TradeMgr::ShowTradeDes(const Ptr<TradeData>& trade) {

@@ -130,12 +130,6 @@ bool TradeLogic::CanDoTabRefresh(TradeType type) {
 bool TradeLogic::CanDoBtnRefresh(TradeType type) {
     return TradeMgr::i().CanDoBtnRefresh(type);
 }
-void TradeLogic::FetchFailed(TradeType type) {
-    TradeMgr::i().FetchFailed(type);
-}
-TradeFetch TradeLogic::FetchOf(TradeType type) const {
-    return TradeMgr::i().FetchOf(type);
-}
 void TradeLogic::Fetch(const Ptr<TradeDto>& dto, std::string_view cmd) {
     TradeMgr::i().Asked(static_cast<TradeType>(dto->tradeType));
     Send(dto, cmd);

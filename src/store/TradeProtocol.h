@@ -64,7 +64,7 @@ public:
     std::string oldPwd;
 };
 
-/// Sends the market's requests, and is the windows' only way to the market's data.
+/// Sends the market's requests for `TradeMgr`, and forwards the rest to it for those outside the market.
 class TradeLogic final : public ABaseLogic {
 public:
     void SendGetNewDataMsg(const Ptr<TradeDto>& dto) { Fetch(dto, TradeConst::CMD_GET_NEW); }
@@ -101,8 +101,6 @@ public:
     bool IfCanUseCoin() const;
     bool CanDoTabRefresh(TradeType type);
     bool CanDoBtnRefresh(TradeType type);
-    void FetchFailed(TradeType type);
-    TradeFetch FetchOf(TradeType type) const;
     void SetAddedDataId(std::int64_t dataId);
 
 private:

@@ -101,7 +101,7 @@ private:
     void OnClickRow() {
         if (!mData) return;
         UISound::Play(AudioConst::MSG_BTN_CLICK);  // a row is no button
-        GetLogic<TradeLogic>().ShowTradeDes(mData);
+        TradeMgr::i().ShowTradeDes(mData);
     }
 
     Ptr<TradeData> mData;
@@ -135,11 +135,8 @@ public:
 private:
     void AddItem() {
         AudioFactory::i()->PlayBtnClickOk();
-        TradeLogic& logic = GetLogic<TradeLogic>();
-        if (mData) return logic.ShowChoicePanel(mData);
-        if (logic.GetMyCurrentItemNum() >= logic.GetMyMaxItemNum())
-            return NoticeUI::INote(LocalLang::TRADE::TRADE_ARRIVE_MAX_ITEM_NUM);
-        logic.OpenAddItemPanel();
+        if (mData) return TradeMgr::i().ShowChoicePanel(mData);
+        TradeMgr::i().OpenAddItemPanel();  // tests for a free slot
     }
 
     Ptr<TradeData> mData;
@@ -214,7 +211,7 @@ void TradeUI::Start() {
 }
 
 void TradeUI::CloseUI() {
-    GetLogic<TradeLogic>().ClearData();
+    TradeMgr::ClearData();
     MarketUI::CloseUI();
 }
 
@@ -232,10 +229,10 @@ void TradeUI::SetShadow(int depth) {
 
 void TradeUI::OnTab(TradeType type, bool send) {
     AudioFactory::i()->PlayBtnClickOk();
-    TradeLogic& logic = GetLogic<TradeLogic>();
-    logic.OnTab(type);
+    TradeMgr& market = TradeMgr::i();
+    market.OnTab(type);
     SetTabsState(type);
-    if (!send || !logic.CanDoTabRefresh(type)) return;
+    if (!send || !market.CanDoTabRefresh(type)) return;
     if (type == TradeType::MYITEM) return SendGetMyDataMsg(true);
     SendGetNewDataMsg(type);
 }
@@ -269,7 +266,7 @@ void TradeUI::SetMyTradePages(const std::vector<Ptr<MyWrapTradeData>>& rows) {
     ShowListNote();
     // Own trades that have not come would offer slots that may be taken.
     std::vector<Ptr<TradeData>> slots;
-    if (GetLogic<TradeLogic>().FetchOf(TradeType::MYITEM) == TradeFetch::Fetched)
+    if (TradeMgr::i().FetchOf(TradeType::MYITEM) == TradeFetch::Fetched)
         for (const auto& row : rows) slots.insert(slots.end(), row->myDataList.begin(), row->myDataList.end());
     const auto cells = RowsOf<MyTradeItem>(myListRoot, slots.size());
     for (size_t k = 0; k < cells.size(); ++k) {
@@ -279,9 +276,9 @@ void TradeUI::SetMyTradePages(const std::vector<Ptr<MyWrapTradeData>>& rows) {
 }
 
 void TradeUI::ShowListNote() {
-    TradeLogic& logic = GetLogic<TradeLogic>();
-    const TradeType type = logic.GetCurrentTradeType();
-    const TradeFetch fetch = logic.FetchOf(type);
+    const TradeMgr& market = TradeMgr::i();
+    const TradeType type = market.CurrentType();
+    const TradeFetch fetch = market.FetchOf(type);
     const bool own = type == TradeType::MYITEM;
     const bool failed = fetch == TradeFetch::Failed;
     emptyNote->SetActive(failed || (fetch == TradeFetch::Fetched && !own && listEmpty));
@@ -296,13 +293,13 @@ void TradeUI::SetPageNumber(int page, int max) {
 }
 
 void TradeUI::OnClickLeftPage() {
-    GetLogic<TradeLogic>().GoToForwardPage();
+    TradeMgr::i().GoToForwardPage();
 }
 void TradeUI::OnClickRightPage() {
-    GetLogic<TradeLogic>().GoToNextPage();
+    TradeMgr::i().GoToNextPage();
 }
 void TradeUI::OnClickRefresh() {
-    GetLogic<TradeLogic>().DoRefresh();
+    TradeMgr::i().DoRefresh();
 }
 
 void TradeUI::DoRefresh(TradeType type) {
@@ -315,61 +312,42 @@ void TradeUI::JumpPage() {
     if (typed.empty() ||
         !std::ranges::all_of(typed, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return;
-    TradeLogic& logic = GetLogic<TradeLogic>();
-    logic.JumpToPage(CommonUtils::ParseInt(typed));
-    jumpInput->SetText(std::to_string(logic.GetCurrentPage()));
+    TradeMgr& market = TradeMgr::i();
+    market.JumpToPage(CommonUtils::ParseInt(typed));
+    jumpInput->SetText(std::to_string(market.CurrentPage()));
 }
 
 void TradeUI::OnListEnd() {
-    TradeLogic& logic = GetLogic<TradeLogic>();
-    const TradeType type = logic.GetCurrentTradeType();
-    if (type == TradeType::MYITEM || logic.GetCurrentPage() < logic.GetCurrentTradeMaxPage()) return;
+    const TradeMgr& market = TradeMgr::i();
+    const TradeType type = market.CurrentType();
+    if (type == TradeType::MYITEM || market.CurrentPage() < market.GetCurrentTradeMaxPage()) return;
     SendGetPastDataMsg(type);
 }
 
 void TradeUI::SendGetNewDataMsg(TradeType type) {
-    const auto dto = GetDto<TradeDto>();
-    dto->id = GetLogic<TradeLogic>().GetTradeMaxId(type);
-    dto->tradeType = static_cast<int>(type);
-    dto->uiCallbackParam = type;
-    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
-    GetLogic<TradeLogic>().SendGetNewDataMsg(dto);
+    TradeMgr::i().AskNewer(type, Callback(&TradeUI::TradeUICallBack));
     ShowListNote();
 }
 
 void TradeUI::SendGetPastDataMsg(TradeType type) {
-    const auto dto = GetDto<TradeDto>();
-    dto->id = GetLogic<TradeLogic>().GetTradeMinId(type);
-    dto->tradeType = static_cast<int>(type);
-    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
-    GetLogic<TradeLogic>().SendGetPastDataMsg(dto);
+    TradeMgr::i().AskOlder(type, Callback(&TradeUI::TradeUICallBack));
 }
 
 void TradeUI::SendGetMyDataMsg(bool fresh) {
     needFresh = fresh;
-    const auto dto = GetDto<TradeDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->tradeType = static_cast<int>(TradeType::MYITEM);
-    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
-    GetLogic<TradeLogic>().SendGetMyDataMsg(dto);
+    TradeMgr::i().AskMine(Callback(&TradeUI::TradeUICallBack));
     ShowListNote();
 }
 
 void TradeUI::AskToBuy(const Ptr<TradeData>& trade) {
     const auto currency = trade->priceType == TradeConst::PRICE_TYPE_BONE ? LocalLang::BONE : LocalLang::GOLD;
     const auto ask = LocalLang::TRADE::TRADE_CONFIRM_BUY(NameOf(*trade), trade->price, currency());
-    TipMgr::i().Confirm(ask, [this, trade] {
-        const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-        const bool bones = trade->priceType == TradeConst::PRICE_TYPE_BONE;
-        if (bones && money.Bone() < trade->price) return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_BONE_BUY);
-        if (!bones && money.Gold() < trade->price) return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_GOLD_BUY);
-        if (trade->petData) {
-            const UserData& player = *UserMgr::i().MyUserData();
-            const int room = player.maxAdoptNumber() - static_cast<int>(player.GetAllVisablePetDatas(true).size());
-            if (room < 1) return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_PETS_CAPACITY);
-        }
-        ShowInputPwdPanel(true, trade, FROM_BUY);
-    });
+    TipMgr::i().Confirm(ask, Callback([this, trade] {
+                            if (const TradeVerdict verdict = TradeMgr::i().CheckBuy(*trade);
+                                verdict != TradeVerdict::Go)
+                                return Tell(verdict);
+                            ShowInputPwdPanel(true, trade, FROM_BUY);
+                        }));
 }
 
 void TradeUI::BuyItem(const Ptr<TradeData>& trade) {
@@ -377,12 +355,21 @@ void TradeUI::BuyItem(const Ptr<TradeData>& trade) {
 }
 
 void TradeUI::SendBuyItemMsg(const Ptr<TradeData>& trade) {
-    const auto dto = GetDto<TradeDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->id = trade->id;
-    dto->pwd = inputPwdInput->Text();
-    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
-    GetLogic<TradeLogic>().SendBuyItemMsg(dto);
+    Tell(TradeMgr::i().Buy(trade, inputPwdInput->Text(), Callback(&TradeUI::TradeUICallBack)));
+}
+
+void TradeUI::Tell(TradeVerdict verdict) {
+    using namespace LocalLang::TRADE;
+    switch (verdict) {
+        case TradeVerdict::NoBones: return NoticeUI::INote(TRADE_NO_ENOUGH_BONE_BUY);
+        case TradeVerdict::NoGold: return NoticeUI::INote(TRADE_NO_ENOUGH_GOLD_BUY);
+        case TradeVerdict::NoRoomForDog: return NoticeUI::INote(TRADE_NO_ENOUGH_PETS_CAPACITY);
+        case TradeVerdict::NoBonesForFee: return NoticeUI::INote(TRADE_NO_ENOUGH_BONE);
+        case TradeVerdict::NoGoldForFee: return NoticeUI::INote(TRADE_NO_ENOUGH_GOLD);
+        case TradeVerdict::PriceTooLow: return TipMgr::i().Alert(LocalLang::SALE_PRICE_MUST_MORE_THAN_2);
+        case TradeVerdict::NothingChosen:
+        case TradeVerdict::Go: return;
+    }
 }
 
 void TradeUI::TradeUICallBack(BaseDto& dto) {
@@ -395,8 +382,8 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
     if (dto.cmd == TradeConst::CMD_GET_NEW && asked) return OnTab(*asked, false);
     // Older trades extend the kind's pages; the arrows say so, while the page shown stays.
     if (dto.cmd == TradeConst::CMD_GET_PAST) {
-        TradeLogic& logic = GetLogic<TradeLogic>();
-        return SetPageNumber(logic.GetCurrentPage(), logic.GetCurrentTradeMaxPage());
+        const TradeMgr& market = TradeMgr::i();
+        return SetPageNumber(market.CurrentPage(), market.GetCurrentTradeMaxPage());
     }
     if (dto.cmd == TradeConst::CMD_GET_MY && needFresh) return OnTab(TradeType::MYITEM, false);
     if (dto.cmd == TradeConst::CMD_ADD) {
@@ -410,17 +397,14 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
         if (dto.cmd == TradeConst::CMD_TRADE) AudioFactory::i()->PlaySound(AudioConst::PAY);
         NoticeUI::INote(dto.cmd == TradeConst::CMD_TRADE ? LocalLang::TRADE::TRADE_SUCC_BUY_ITEM()
                                                          : LocalLang::TRADE::TRADE_SUCC_OFF_ITEM());
-        GetLogic<TradeLogic>().FreshCurrentPage();
+        TradeMgr::i().FreshCurrentPage();
     }
 }
 
 void TradeUI::Refused(BaseDto& reply) {
-    // The page shown stays as it was; a fetch that did not arrive may be asked for again at once.
-    if (const auto kind = FetchedKind(reply)) {
-        TradeLogic& logic = GetLogic<TradeLogic>();
-        logic.FetchFailed(*kind);
-        if (*kind == logic.GetCurrentTradeType()) logic.FreshCurrentPage();
-    }
+    // The page shown stays as it was, and says that its kind did not come.
+    if (const auto kind = FetchedKind(reply); kind && *kind == TradeMgr::i().CurrentType())
+        TradeMgr::i().FreshCurrentPage();
     if (!TradeAction::ToldWhy(reply)) Refusals::Tell(reply);
 }
 

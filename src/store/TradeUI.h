@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "bag/ui/BagUI.h"
+#include "lang/LocalLang.h"
 #include "store/TradeData.h"
 #include "store/TradeMgr.h"
 #include "store/TradeProtocol.h"
@@ -100,6 +101,10 @@ private:
     void TradeUICallBack(BaseDto& dto);
     /// Tells a request that did not happen, unless the market has said why.
     void Refused(BaseDto& reply);
+    /// Says why the market sent no purchase or listing.
+    static void Tell(TradeVerdict verdict);
+    /// Says why no trade password request was sent; `none` is what an empty password is called.
+    static void Tell(TradePwdVerdict verdict, TextKey none);
     /// Under the list: that the kind has no trades, or that they never came.
     void ShowListNote();
     void OnClickLeftPage();
@@ -138,7 +143,8 @@ private:
     void OnClickConfirmAddItem();
     void SetSoldTradeData();
     void ListSoldItem(const Ptr<TradeData>& trade);
-    void SendAddItemMsg(const Ptr<TradeData>& trade);
+    /// Whether the listing went.
+    bool SendAddItemMsg(const Ptr<TradeData>& trade);
     void CloseAddPanel();
     void OnClickChooseItem();
     void OnClickChoosePet();
@@ -190,7 +196,6 @@ private:
     Ref<Label> lblItemName, lblPriceType, lblFee, lblTime;
     Ref<Picture> texAddedItem;
 
-    bool isFinding = false;
     Ref<Node> inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel;
     Ref<TextInput> inputPwdInput, setPwdInput, chgPwdOldInput, chgPwdNewInput, fogotPwdInput;
 };

@@ -2,62 +2,25 @@
 #include <algorithm>
 #include <array>
 
-#include "account/login/LoginProtocol.h"
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
+#include "common/Constants.h"
 #include "game/tool/Pictures.h"
-#include "pet/Pet.h"
-#include "petai/NNPetAI.h"
-#include "petai/scene/PetAICtrl.h"
 #include "store/TradeUI.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
-#include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
-#include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
-#include "world/pet/PetDataMgr.h"
 #include "world/user/UserMgr.h"
-#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {
 
-constexpr int LeastPrice = 2;
 /// Row 0 is the day's first listing and row 1 every later one; rows 2 and on are longer listings.
 constexpr int FirstLongRow = 2;
 
 int FirstRow() {
-    return GetLogic<TradeLogic>().IfCanUseCoin() ? 0 : 1;
-}
-
-/// A dog that goes on sale leaves the house; another with a model becomes the chosen one.
-void SendAway(const Ptr<PetData>& pet) {
-    const Ptr<UserData> player = UserMgr::i().MyUserData();
-    player->RemovePetData(pet);
-    PetDataMgr::i().RemovePetData(pet);
-    const Ref<PetAICtrl> scene = PetAICtrl::i();
-    if (!scene) return;
-    if (const Ref<NNPetAI> ai = scene->GetBind(pet->PetKey())) {
-        scene->ReleaseBind(pet->PetKey());
-        ai->GetNode().Destroy();
-    }
-    if (player->CurSelPetData() != pet) return;
-    for (const Ptr<PetData>& other : player->GetAllVisablePetDatas(false))
-        if (const Ref<NNPetAI> ai = scene->GetBind(other->PetKey())) {
-            player->SetCurSelPetData(other);
-            return scene->SetCurrPetAI(ai);
-        }
-}
-
-/// A dog is sold without its clothes. One that is not about is undressed in the bag's records alone.
-void Undress(const PetData& pet) {
-    const BagItems cloths = BagMgr::i().GetPetCloths(pet);
-    if (cloths.empty()) return;
-    const Ref<PetAICtrl> scene = PetAICtrl::i();
-    if (const Ref<NNPetAI> ai = scene ? scene->GetBind(pet.PetKey()) : nullptr)
-        PetDressMgr::i()->HandleDressEvent(ai->GetNode(), cloths, {}, false);
-    BagMgr::i().DressCallBack({}, cloths);
+    return TradeMgr::i().CanUseCoin() ? 0 : 1;
 }
 
 /// The player's own dogs that may be sold: one must stay at home.
@@ -73,13 +36,6 @@ std::vector<Ptr<TradeData>> SaleableDogs() {
     }
     if (dogs.size() < 2) dogs.clear();
     return dogs;
-}
-
-void TakeBack(const Ptr<PetData>& pet) {
-    if (!UserMgr::Exists() || !UserMgr::i().MyUserData()) return;
-    UserMgr::i().MyUserData()->AddPetData(pet);
-    PetDataMgr::i().AddPetData(pet);
-    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->GenPetAtMySittingRoom(pet);
 }
 
 }  // namespace
@@ -102,13 +58,11 @@ void MyTradePetWrapItem::SetData(const Ptr<TradeData>& trade) {
 void MyTradePetWrapItem::AddTradePet() {
     if (!mData) return;
     UISound::Play(AudioConst::MSG_BTN_CLICK);  // a card is no button
-    GetLogic<TradeLogic>().AddSoldItem(mData);
+    TradeMgr::i().AddSoldItem(mData);
 }
 
 void TradeUI::OpenAddItemPanel(bool igNore) {
-    TradeLogic& logic = GetLogic<TradeLogic>();
-    if (!igNore && logic.GetMyCurrentItemNum() >= logic.GetMyMaxItemNum())
-        return NoticeUI::INote(LocalLang::TRADE::TRADE_ARRIVE_MAX_ITEM_NUM);
+    if (!igNore && !TradeMgr::i().HasFreeSlot()) return NoticeUI::INote(LocalLang::TRADE::TRADE_ARRIVE_MAX_ITEM_NUM);
     ResetAddItemPanel();
     ShowBagFor(BagUITypeDef::FEED);
     panelAddItem->SetActive(true);
@@ -162,7 +116,7 @@ void TradeUI::CloseBag() {
 }
 
 void TradeUI::ShowFeeRow() {
-    const TradeFeeData* fee = GetLogic<TradeLogic>().GetFeeData(mFeeIdx);
+    const TradeFeeData* fee = TradeMgr::GetFeeData(mFeeIdx);
     if (!fee) return;
     lblTime->SetText(LocalLang::TRADE::TRADE_TIME_LIMIT(fee->time));
     lblFee->SetText(std::to_string(fee->feeCount) + (fee->feeType == TradeConst::PRICE_TYPE_COIN
@@ -177,7 +131,7 @@ void TradeUI::OnClickLeftTime() {
 }
 
 void TradeUI::OnClickRightTime() {
-    if (mFeeIdx >= GetLogic<TradeLogic>().GetFeeDataMaxIdx()) return;
+    if (mFeeIdx >= TradeMgr::GetFeeDataMaxIdx()) return;
     mFeeIdx = mFeeIdx < FirstLongRow ? FirstLongRow : mFeeIdx + 1;
     ShowFeeRow();
 }
@@ -209,65 +163,28 @@ void TradeUI::SetSoldTradeData() {
     mSoldItem->price = CommonUtils::ParseInt(priceInput->Text());
     mSoldItem->priceType = priceType;
     mSoldItem->itemDes = itemDesInput->Text();
-    const TradeFeeData* fee = GetLogic<TradeLogic>().GetFeeData(mFeeIdx);
+    const TradeFeeData* fee = TradeMgr::GetFeeData(mFeeIdx);
     mSoldItem->timeLimit = fee ? fee->id : 0;
 }
 
 void TradeUI::OnClickConfirmAddItem() {
     SetSoldTradeData();
-    if (!mSoldItem->item && !mSoldItem->petData) return;
-    const TradeFeeData* fee = GetLogic<TradeLogic>().GetFeeData(mFeeIdx);
-    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    if (fee && fee->feeType == TradeConst::PRICE_TYPE_BONE && money.Bone() < fee->feeCount)
-        return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_BONE);
-    if (fee && fee->feeType == TradeConst::PRICE_TYPE_COIN && money.Gold() < fee->feeCount)
-        return NoticeUI::INote(LocalLang::TRADE::TRADE_NO_ENOUGH_GOLD);
-    if (mSoldItem->price < LeastPrice) return TipMgr::i().Alert(LocalLang::SALE_PRICE_MUST_MORE_THAN_2);
+    if (const TradeVerdict verdict = TradeMgr::i().CheckListing(*mSoldItem); verdict != TradeVerdict::Go)
+        return Tell(verdict);
     ShowInputPwdPanel(true, mSoldItem, FROM_SALE);
 }
 
 void TradeUI::ListSoldItem(const Ptr<TradeData>& trade) {
     // The sale that was confirmed, even if the panel has been opened afresh while the password was asked for.
-    if (!trade->item && !trade->petData) return;
-    if (trade->petData) Undress(*trade->petData);
-    SendAddItemMsg(trade);
-    GetLogic<TradeLogic>().SetAddedDataId(trade->id);
+    if (!SendAddItemMsg(trade)) return;
     btnConfirmAddItem->SetInteractable(false);
     CloseAddPanel();
 }
 
-void TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
-    const auto dto = GetDto<TradeDto>();
-    dto->timeLimit = trade->timeLimit;
-    dto->id = trade->id;
-    const bool again = trade->id != 0;
-    if (trade->item) {
-        dto->tradeType = TradeConst::TYPE_ITEM;
-        dto->itemId = trade->item->sId;
-        dto->itemIdx = std::to_string(trade->item->idx);
-        // One piece of a stack goes on sale and the rest stays in the bag; anything else goes whole, uses and all. A
-        // listing again takes nothing more: its piece left the bag the first time.
-        if (const auto held = again ? nullptr : BagMgr::i().GetItemByKey(trade->item->key))
-            dto->Prepay(held->IsAdditive() && held->Num() > 1 ? ItemPayment::Units({held})
-                                                              : ItemPayment::Whole({held}));
-    } else {
-        dto->tradeType = TradeConst::TYPE_PETS;
-        dto->petId = trade->petData->m_nPetId;
-        SendAway(trade->petData);
-    }
-    dto->des = CommonUtils::Base64Encode(trade->itemDes);
-    dto->moneyType = trade->priceType;
-    dto->price = trade->price;
-    dto->userId = UserMgr::i().MyUserId();
-    dto->pwd = inputPwdInput->Text();
-    dto->uiCallbackParam = static_cast<TradeType>(dto->tradeType);
-    const Ptr<PetData> dog = trade->item ? nullptr : trade->petData;
-    // A refused listing leaves the piece, or the dog, where it was; one listed again never left.
-    dto->netResponseCallback = [dog, again](BaseDto& reply) {
-        if (!reply.IsSuccess() && dog && !again) TakeBack(dog);
-    };
-    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
-    GetLogic<TradeLogic>().SendAddItemMsg(dto);
+bool TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
+    const TradeVerdict verdict = TradeMgr::i().List(trade, inputPwdInput->Text(), Callback(&TradeUI::TradeUICallBack));
+    Tell(verdict);
+    return verdict == TradeVerdict::Go;
 }
 
 void TradeUI::CloseAddPanel() {
@@ -288,7 +205,7 @@ void TradeUI::OnClickCloseChoice() {
 
 void TradeUI::OnClickChooseItem() {
     OnClickCloseChoice();
-    const Ptr<TradeData> trade = GetLogic<TradeLogic>().GetSelectesTradeData();
+    const Ptr<TradeData> trade = TradeMgr::i().SelectedMyItem();
     if (!trade) return;
     trade->userData = UserMgr::i().MyUserData();
     OpenAddItemPanel(true);
@@ -300,13 +217,8 @@ void TradeUI::OnClickChooseItem() {
 
 void TradeUI::OnClickChoosePet() {
     OnClickCloseChoice();
-    const Ptr<TradeData> trade = GetLogic<TradeLogic>().GetSelectesTradeData();
-    if (!trade) return;
-    const auto dto = GetDto<TradeDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->id = trade->id;
-    dto->uiCallback = Callback(&TradeUI::TradeUICallBack);
-    GetLogic<TradeLogic>().SendRemoveItemMsg(dto);
+    if (const Ptr<TradeData> trade = TradeMgr::i().SelectedMyItem())
+        TradeMgr::i().TakeDown(trade, Callback(&TradeUI::TradeUICallBack));
 }
 
 // The trade password.
@@ -338,7 +250,7 @@ void TradeUI::ShowInputPwdPanel(bool visible, Ptr<TradeData> trade, int purpose)
 
 void TradeUI::InputCorrectPwd() {
     ShowPwdPanel(inputPwdPanel, false);
-    if (from == FROM_BUY && tradeData) return GetLogic<TradeLogic>().BuyItem(tradeData);
+    if (from == FROM_BUY && tradeData) return TradeMgr::i().BuyItem(tradeData);
     if (from == FROM_SALE && tradeData) ListSoldItem(tradeData);
 }
 
@@ -368,16 +280,9 @@ void TradeUI::OnClickInputPwdBtnFogotPwd() {
 }
 
 void TradeUI::OnClickChgPwdBtnOK() {
-    const std::string old = chgPwdOldInput->Text(), fresh = chgPwdNewInput->Text();
-    if (old.empty()) return TipMgr::i().Alert(LocalLang::INPUT_OLD_PWD);
-    if (!UserMgr::i().MyUserData()->IsCorrectTradePwd(old)) return TipMgr::i().Alert(LocalLang::OLD_PWD_ERROR);
-    if (fresh.empty()) return TipMgr::i().Alert(LocalLang::INPUT_NEW_PWD);
-    if (!GameTool::ValidPsw({chgPwdNewInput})) return;
-    const auto dto = GetDto<UserDto>();
-    dto->pwd = fresh;
-    dto->oldPwd = old;
-    dto->uiCallback = Callback(&TradeUI::ChgPwdCallback);
-    GetLogic<UserLogic>().SendChgTradePwd(dto);
+    Tell(TradeMgr::i().ChangeTradePwd(chgPwdOldInput->Text(), chgPwdNewInput->Text(),
+                                      Callback(&TradeUI::ChgPwdCallback)),
+         LocalLang::INPUT_NEW_PWD);
 }
 
 void TradeUI::ChgPwdCallback(BaseDto& dto) {
@@ -387,17 +292,10 @@ void TradeUI::ChgPwdCallback(BaseDto& dto) {
 }
 
 void TradeUI::OnClickFogotPwdBtnOK() {
-    if (fogotPwdInput->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_NEW_PWD);
-    if (!GameTool::ValidPsw({fogotPwdInput}) || isFinding) return;
-    isFinding = true;
-    const auto dto = GetDto<FindPwdDto>();
-    dto->pwd = fogotPwdInput->Text();
-    dto->uiCallback = Callback(&TradeUI::FindCallback);
-    GetLogic<UserLogic>().SendFindTradePwd(dto);
+    Tell(TradeMgr::i().FindTradePwd(fogotPwdInput->Text(), Callback(&TradeUI::FindCallback)), LocalLang::INPUT_NEW_PWD);
 }
 
 void TradeUI::FindCallback(BaseDto& dto) {
-    isFinding = false;
     if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::SEND_MAIL_FAIL);
     ShowPwdPanel(fogotPwdPanel, false);
     TipMgr::i().Alert(LocalLang::FIND_SUCCESS_HINT);
@@ -408,12 +306,19 @@ void TradeUI::OnClickCloseSetPwd() {
 }
 
 void TradeUI::OnClickSetPwdBtnOK() {
-    if (setPwdInput->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_PSW);
-    if (!GameTool::ValidPsw({setPwdInput})) return;
-    const auto dto = GetDto<UserDto>();
-    dto->pwd = setPwdInput->Text();
-    dto->uiCallback = Callback(&TradeUI::SetPwdCallback);
-    GetLogic<UserLogic>().SendSetTradePwd(dto);
+    Tell(TradeMgr::i().SetTradePwd(setPwdInput->Text(), Callback(&TradeUI::SetPwdCallback)), LocalLang::INPUT_PSW);
+}
+
+void TradeUI::Tell(TradePwdVerdict verdict, TextKey none) {
+    switch (verdict) {
+        case TradePwdVerdict::NoPwd: return TipMgr::i().Alert(none);
+        case TradePwdVerdict::NoOldPwd: return TipMgr::i().Alert(LocalLang::INPUT_OLD_PWD);
+        case TradePwdVerdict::WrongOldPwd: return TipMgr::i().Alert(LocalLang::OLD_PWD_ERROR);
+        case TradePwdVerdict::BadLength:
+            return TipMgr::i().Alert(LocalLang::PSW_LIMIT(Constants::LIMIT_PSW_NUM, Constants::LIMIT_PSW_MAX));
+        case TradePwdVerdict::Busy:
+        case TradePwdVerdict::Go: return;
+    }
 }
 
 void TradeUI::SetPwdCallback(BaseDto& dto) {
