@@ -34,7 +34,7 @@ constexpr std::string_view BlankSigns[] = {"21500000", "21700000"};
 constexpr int MaxColourSigns = 2;
 
 void Use(const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
-    GetLogic<BagLogic>().UseDisposableBagItem(item, pet);
+    BagUse::i().UseDisposableBagItem(item, pet);
 }
 
 /// These tell the player what is missing.
@@ -225,6 +225,22 @@ void BagUse::SureToUseOtherItem(Ptr<BagItem> item) {
         return TipMgr::i().ConfirmWithNoTitle(LocalLang::VIP::VIP_U_ARE_NOT_VIP, {});
     constexpr int Usable[] = {VipExtremeCard, AdoptCard, PostponeCard, ExpCard, ExtensionDepotCard, Chest};
     if (std::ranges::count(Usable, item->Sub()) > 0) Use(item, GlobalParameters::CurSelectedPetData());
+}
+
+void BagUse::UseDisposableBagItem(const Ptr<BagItem>& item, const Ptr<PetData>& pet, TypeSub tab) {
+    GetLogic<BagLogic>().UseDisposableBagItem(item, pet, tab);
+}
+
+void BagUse::BuyExtendBagCard(TypeSub tab) {
+    GetLogic<BagLogic>().BuyExtendBagCard(tab);
+}
+
+void BagUse::ItemExpire(const Ptr<BagItem>& item, std::function<void(const Ptr<BagItem>&)> repaired) {
+    GetLogic<BagLogic>().ItemExpire(item, std::move(repaired));
+}
+
+void BagUse::SubmitPlace(const BagItems& changed) {
+    GetLogic<BagLogic>().SubmitPlace(changed);
 }
 
 }  // namespace tamsel

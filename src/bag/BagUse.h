@@ -2,11 +2,15 @@
 // and questions that it needs. The features below the bag reach it through BagMgr::SwitchItem and DropItemToScene.
 #pragma once
 
+#include <functional>
+
 #include "common/Engine.h"
 #include "common/Manager.h"
 #include "world/items/BagMgr.h"
 
 namespace tamsel {
+
+class PetData;
 
 class BagUse final : public Manager<BagUse> {
 public:
@@ -20,6 +24,15 @@ public:
     void AddItemToScene(const Ptr<BagItem>& item, Vec3 worldPos);
     /// Uses it at a random spot in front of the camera.
     void DropItemToScene(Ptr<BagItem> item);
+
+    // Requests that a window, a scene item or another feature makes of the bag.
+    /// Uses up one unit, on `pet` if there is one; `tab` is what an extension card extends. The unit is taken ahead.
+    void UseDisposableBagItem(const Ptr<BagItem>& item, const Ptr<PetData>& pet = nullptr, TypeSub tab = {});
+    void BuyExtendBagCard(TypeSub tab);
+    /// Offers to repair an expired item; `repaired` hears the repair.
+    void ItemExpire(const Ptr<BagItem>& item, std::function<void(const Ptr<BagItem>&)> repaired = {});
+    /// Sends where the entries now stand in the scene.
+    void SubmitPlace(const BagItems& changed);
 
 private:
     bool SwitchCloth(const Ptr<BagItem>& item);

@@ -150,9 +150,9 @@ TEST_F(Activity, AnyEndOfABoxRequestLetsTheBoxesBeTappedAgain) {
         ActivityDto dto;
         dto.cmd = ActivityConst::CMD_OPEN_BOX;
         (dto.*result)(true);
-        SummerActivityUI::isSending = true;
+        CommonActivityMgr::isSending = true;
         action.DoProcess(dto);
-        EXPECT_FALSE(SummerActivityUI::isSending);
+        EXPECT_FALSE(CommonActivityMgr::isSending);
     }
 }
 

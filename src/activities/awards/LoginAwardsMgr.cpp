@@ -87,6 +87,12 @@ int LoginAwardsData::nHaveInvite() const {
         invitedFriendsData, [](const auto& entry) { return entry.second && entry.second->userData; }));
 }
 
+int LoginAwardsData::FriendsAtLevel(int level) const {
+    return static_cast<int>(std::ranges::count_if(invitedFriendsData, [level](const auto& entry) {
+        return entry.second && entry.second->userData && entry.second->userData->m_nLv() >= level;
+    }));
+}
+
 void LoginAwardsMgr::SetXml(std::string_view xml) {
     for (const XmlRow& row : XmlRows(xml)) loginAwardsDict[row.Int("id")] = ReadItem(row);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/awards/LoginAwardsRecords.h"
+#include "client/BaseDto.h"
 #include "common/Manager.h"
 
 namespace tamsel {
@@ -39,6 +40,10 @@ public:
     /// The first day of the month not signed, or 0 when all are.
     int FirstMissedDay() const;
     int nHaveInvite() const;
+    /// The invited friends of level `level` or more.
+    int FriendsAtLevel(int level) const;
+    /// Whether every bit of super gift `id` is claimed.
+    bool IsSuperGiftClaimed(int id) const { return (id & ~getSuperInviteAwardsIndex) == 0; }
 
     int continuousDays = 0;  ///< Days logged in in a row, as the login said.
     int monthContinuousDays = 0;
@@ -80,6 +85,34 @@ public:
     /// The invited friends of a "login_reward" 7 reply; it also keeps the super gifts claimed.
     std::vector<Ptr<InviteItemData>> ParseInviteItemData(const JSONObject& reply);
     static Ptr<InviteItemData> ParseInviteItemData(const JsonTable& entry);
+
+    // Requests. `shown` belongs to the window that asks and hears the reply.
+    enum class ResignVerdict { Sent, PoorBone, NoDate, AllSigned };
+    enum class DrawVerdict { Sent, None, TooSoon };
+    enum class GiftVerdict { Sent, None, TooLow };
+
+    /// Signs today; false, sending nothing, once it is signed.
+    bool Sign(ParamDtoDelegate shown);
+    /// Signs the first day missed this month, when the purse holds what a re-sign must find.
+    ResignVerdict Resign(ParamDtoDelegate shown);
+    /// Draws a prize an hour after the last, taking one draw ahead: it comes back unless the server drew.
+    DrawVerdict Draw(ParamDtoDelegate shown);
+    int MinutesToNextDraw() const;
+    /// Claims month step `step` (0 to 3) once it is reached; the reply marks it claimed. False sent nothing.
+    bool ClaimStep(int step, ParamDtoDelegate shown);
+    /// Claims first-purchase package `id`; 0 claims those of the charge panel.
+    void ClaimChargeGift(int id, ParamDtoDelegate shown);
+    /// The invited friends, which the reply puts in place of those known; a refusal leaves none.
+    void AskInvited(ParamDtoDelegate shown);
+    /// Invites the player of `account` from slot `index`; false, sending nothing, for a text that is no account.
+    /// A friend that the server takes joins the list.
+    bool Invite(int index, const std::string& account, ParamDtoDelegate shown);
+    /// The next prize for an invited friend. The reply brings it to the bag and moves the friend's prizes on;
+    /// `TooLow` means the friend's level does not reach it.
+    GiftVerdict ClaimInviteGift(const Ptr<InviteItemData>& entry, ParamDtoDelegate shown);
+    /// A super gift, claimed at once and claimable again if the server does not pay it; the reply brings it to the
+    /// bag. `TooLow` means too few friends reach its level.
+    GiftVerdict ClaimSuperGift(const SuperInviteAwardsProp& gift, ParamDtoDelegate shown);
 
     static void GC() { Drop(); }
 

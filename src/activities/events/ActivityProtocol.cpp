@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "activities/events/CommonActivityMgr.h"
-#include "activities/events/ui/SummerActivityUI.h"
 #include "lang/LocalLang.h"
 #include "ui/TipMgr.h"
 
@@ -27,6 +26,13 @@ Ptr<JSONObject> ActivityDto::GetSendJSONObject() {
     return Request();
 }
 
+Ptr<ActivityDto> NewActivityDto(int id, ParamDtoDelegate shown) {
+    const auto dto = GetDto<ActivityDto>();
+    dto->id = id;
+    dto->uiCallback = std::move(shown);
+    return dto;
+}
+
 const char* ActivityLogic::CommandOf(int activityType) {
     static constexpr std::array<const char*, 9> commands{Key::CMD_GET,
                                                          Key::CMD_PAYPOINT2ITEM,
@@ -42,7 +48,7 @@ const char* ActivityLogic::CommandOf(int activityType) {
 }
 
 void ActivityAction::DoSuccess(BaseDto& dto) {
-    SummerActivityUI::isSending = false;
+    CommonActivityMgr::isSending = false;
     if (IsOneOf(dto.cmd, {"1", "3", "4", "7", "8", "9", "10", "11", "14", "15", "16", "17", "18"}))
         CommonActivityMgr::i().ParseCommonActivityMsg(dto);
     if (dto.cmd == Key::CMD_BUY_BOX_ONE || dto.cmd == Key::CMD_BUY_BOX_TEN) {
@@ -52,13 +58,13 @@ void ActivityAction::DoSuccess(BaseDto& dto) {
 }
 
 void ActivityAction::DoFail(BaseDto& dto) {
-    SummerActivityUI::isSending = false;
+    CommonActivityMgr::isSending = false;
     AbstractBaseAction::DoFail(dto);
 }
 
 // Without an answer a box request is over too, or the boxes would stay deaf until the next reply.
 void ActivityAction::DoNative(BaseDto& dto) {
-    SummerActivityUI::isSending = false;
+    CommonActivityMgr::isSending = false;
     AbstractBaseAction::DoNative(dto);
 }
 

@@ -16,6 +16,9 @@ public:
     std::string itemId;  ///< For an item exchange: the bag keys given up.
 };
 
+/// A request about row, box or record `id`, whose reply `shown` hears.
+Ptr<ActivityDto> NewActivityDto(int id, ParamDtoDelegate shown);
+
 class ActivityLogic final : public ABaseLogic {
 public:
     void SendGetMsg(const Ptr<ActivityDto>& dto) { Send(dto, ActivityConst::CMD_GET); }

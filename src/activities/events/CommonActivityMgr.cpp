@@ -142,16 +142,6 @@ const DragonBoatData* CommonActivityMgr::GetDragonBoatData(int issue) const {
     return found == dragonBoatDic.end() ? nullptr : &found->second;
 }
 
-void CommonActivityMgr::SendDragonBoatChooseMsg(int id) {
-    const auto dto = GetDto<ActivityDto>();
-    dto->id = id;
-    GetLogic<ActivityLogic>().SendDragonBoatChoose(dto);
-}
-
-void CommonActivityMgr::SendDragonBoatAwardMsg() {
-    GetLogic<ActivityLogic>().SendDragonBoatAward(GetDto<ActivityDto>());
-}
-
 std::vector<std::string> CommonActivityMgr::chrisBoxArr() const {
     return chrisBox.empty() ? std::vector<std::string>{} : text::Split(chrisBox, ',');
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/DateTime.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
@@ -16,7 +17,7 @@
 namespace tamsel {
 
 class BagItem;
-class BaseDto;
+class CommonActivityData;
 
 /// The state of a row's claim button, as the window that lists the row sets it.
 enum class ReceiveBtnState { None = 0, CanReceive = 1, HasReceived = 2, CannotReceive = 3 };
@@ -53,6 +54,8 @@ class CommonActivityMgr : public Manager<CommonActivityMgr> {
 public:
     /// The item that pets find during an activity.
     static constexpr char ACT_ITEM_ID[] = "61201001";
+    /// The exchange's award that is a dog.
+    static constexpr char PET_REWARD[] = "60100701";
 
     // What the manager needs of the features above it.
     /// Asks the server for its poll now, so that what the reply changed elsewhere shows.
@@ -73,8 +76,53 @@ public:
     static Ptr<BagItem> ParseBagItem(const JsonTable& table);
     const DragonBoatData* GetDragonBoatData(int issue) const;
 
+    // Requests. `shown` belongs to the window that asks and hears the reply.
+    /// What a gift box says before it is opened: only `Open` lets it be sent.
+    enum class BoxVerdict { Open, Busy, Opened, TimesUsed };
+    /// What the choice of a boat comes to; only `Sent` sent anything.
+    enum class BoatVerdict { Sent, Unchanged, AwardFirst, TooLate, TooSoon };
+
+    /// The activity state: its claims, points, boxes and race.
+    void AskState(ParamDtoDelegate shown);
+    /// Claims a row by its type's command: a recharge award, an online package, a day's gift or a purchase.
+    void Claim(const CommonActivityData& row, ParamDtoDelegate shown);
+    /// Claims a recharge award that reads as claimed at once, and as it was, raising `ClaimUndone`, if the server
+    /// does not carry it out. A claim that the server paid asks for the poll.
+    void ClaimAward(const Ptr<CommonActivityData>& row, ParamDtoDelegate shown);
+    bool CanExchange(const CommonActivityData& row) const { return actPoints >= row.val; }
+    /// Exchanges activity points for the row's award, taking them ahead; false, sending nothing, without enough. A
+    /// dog that the exchange brings asks for the poll.
+    bool ExchangePoints(const CommonActivityData& row, ParamDtoDelegate shown);
+    /// Whether the bag holds the records that the row asks to be handed in.
+    bool CanHandIn(const CommonActivityData& row) const;
+    /// Hands in the first of those records, which leave the bag at once and come back if the server does not take
+    /// them; false, sending nothing, without enough.
+    bool HandIn(const CommonActivityData& row, ParamDtoDelegate shown);
+    /// A gift bought with bones needs the recharge first, then the bones.
+    enum class BuyVerdict { Buy, NeedPayPoint, NeedBones };
+    BuyVerdict CheckBuy(const CommonActivityData& row) const;
+    BoxVerdict CheckBox(int box) const;
+    /// Opens a gift box once `CheckBox` lets it; the boxes take no taps until a reply comes, and what an opened box
+    /// holds goes to the player's record and bag.
+    BoxVerdict OpenBox(int box, ParamDtoDelegate shown);
+    /// The day's world-trip ticket; false, sending nothing, once today's is taken.
+    bool ClaimTripTicket(ParamDtoDelegate shown);
+    /// Bets on boat `number` (1 to 4). A choice within the cool-down, a pick while a prize waits, or one after the
+    /// race's hour sends nothing; the cool-down starts again with any choice past it.
+    BoatVerdict ChooseBoat(int number);
+    /// The minutes until a boat may be chosen again.
+    int MinutesToChooseBoat() const;
+    /// The race's prize; false, sending nothing, once it is taken.
+    bool ClaimBoatAward();
     void SendDragonBoatChooseMsg(int id);
     void SendDragonBoatAwardMsg();
+
+    /// A claim that read as taken at once came back unpaid.
+    static inline Event<> ClaimUndone;
+    /// A gift-box request is on its way.
+    static inline bool isSending = false;
+    /// The requests of a player who has left never answer.
+    static void ForgetRequests() { isSending = false; }
 
     std::vector<std::string> chrisBoxArr() const;
     bool IsChrisBoxOpened(int id) const;

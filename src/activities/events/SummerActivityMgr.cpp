@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "activities/events/ActivityConst.h"
+#include "activities/events/ActivityProtocol.h"
 #include "activities/events/CommonActivityMgr.h"
 #include "client/BaseData.h"
 #include "client/BaseDto.h"
+#include "client/Prepaid.h"
 #include "common/CommonUtils.h"
 #include "common/Text.h"
 #include "common/Xml.h"
@@ -18,6 +20,21 @@ namespace tamsel {
 namespace {
 
 using Key = ActivityConst;
+
+constexpr int Claimed = 2;
+
+/// A claim shows at once; a reply that does not carry it out shows the award as it was.
+class ClaimShown final : public Prepaid {
+public:
+    explicit ClaimShown(Ptr<SummerActivityData> row) : row(std::move(row)), before(this->row->receivedState) {
+        this->row->receivedState = Claimed;
+    }
+    void GiveBack(const BaseDto&) override { row->receivedState = before; }
+
+private:
+    Ptr<SummerActivityData> row;
+    int before;
+};
 
 int VipLevel() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
@@ -140,6 +157,20 @@ void SummerActivityMgr::ParseExchangeMsg(const BaseDto& dto) {
         if (const Ptr<BagItem> item = CommonActivityMgr::ParseBagItem(entry.As<JsonTable>())) BagMgr::i().AddItem(item);
     if (dto.Recd().Has("money_data") && UserMgr::i().MyUserData())
         UserMgr::i().MyUserData()->moneyData->ParseData(*dto.resposeJSON);
+}
+
+bool SummerActivityMgr::Claim(const Ptr<SummerActivityData>& row, int panel, ParamDtoDelegate shown) {
+    using Send = void (ActivityLogic::*)(const Ptr<ActivityDto>&);
+    const Send send = panel == Registration ? &ActivityLogic::SendExchangeDailyMsg
+                      : panel == Recharge   ? &ActivityLogic::SendExchangePayPointMsg
+                      : panel == Vip        ? &ActivityLogic::SendExchangeVipMsg
+                                            : nullptr;
+    if (!send) return false;
+    const auto dto = NewActivityDto(row->id, std::move(shown));
+    dto->uiCallbackParam = row;
+    dto->Prepay(New<ClaimShown>(row));
+    (GetLogic<ActivityLogic>().*send)(dto);
+    return true;
 }
 
 }  // namespace tamsel

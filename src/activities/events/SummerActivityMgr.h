@@ -2,6 +2,7 @@
 // each award claimable, claimed or not yet within reach.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace tamsel {
 
 class BaseDto;
+using ParamDtoDelegate = std::function<void(BaseDto&)>;
 
 class SummerActivityData final : public TsWrapItemData {
 public:
@@ -47,6 +49,9 @@ public:
     SummerRows UpdateRechargePanel();
     SummerRows UpdateVipPanel();
     bool HasExchangedThisId(int activity, int id) const;
+    /// Claims an award of `panel`, which reads as claimed at once and as it was if the server does not carry it
+    /// out; false, sending nothing, for a panel that has no claim. `shown` hears the reply.
+    bool Claim(const Ptr<SummerActivityData>& row, int panel, ParamDtoDelegate shown);
     int GetPayPoint() const { return payPoint; }
 
     void ParseGetMsg(const BaseDto& dto);

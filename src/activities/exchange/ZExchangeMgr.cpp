@@ -6,6 +6,9 @@
 #include "ui/TipMgr.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"
+#include "world/user/MoneyData.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 
@@ -53,6 +56,26 @@ void ZExchangeAction::DoSuccess(BaseDto& dto) {
         TipMgr::i().Alert(LocalLang::SUCCESS_GET_EXCHANGE);
     }
     Client().DispatchToMainThread([] { ZExchangeMgr::FreshWindow(); });
+}
+
+void ZExchangeMgr::AskState(ParamDtoDelegate shown) {
+    const auto dto = GetDto<ZExchangeDto>();
+    dto->uiCallback = std::move(shown);
+    GetLogic<ZExchangeLogic>().Get(dto);
+}
+
+ZExchangeMgr::Verdict ZExchangeMgr::CheckExchange(const CfgExchangeItem& offer) const {
+    if (data.getCnt(offer.id) >= offer.maxCnt) return Verdict::Exchanged;
+    if (data.nowVal < offer.need) return Verdict::TooFewPoints;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->moneyData->Bone() < offer.bone) return Verdict::PoorBone;
+    return Verdict::Exchange;
+}
+
+void ZExchangeMgr::Exchange(int id) {
+    const auto dto = GetDto<ZExchangeDto>();
+    dto->id = id;
+    GetLogic<ZExchangeLogic>().Exchange(dto);
 }
 
 }  // namespace tamsel

@@ -64,6 +64,15 @@ public:
     void SetParseXML(std::string_view xml);
     /// Takes the points and the counts of a reply; ids that it leaves out keep their counts.
     void ParseGet(const JsonTable& reply);
+    /// What an exchange comes to before it is confirmed: only `Exchange` lets it be sent.
+    enum class Verdict { Exchange, Exchanged, TooFewPoints, PoorBone };
+
+    /// The points and counts; `shown` belongs to the window that asks and hears the reply.
+    void AskState(ParamDtoDelegate shown);
+    Verdict CheckExchange(const CfgExchangeItem& offer) const;
+    /// Exchanges offer `id`; the reply brings the item and the counts.
+    void Exchange(int id);
+
     /// Forgets the player's points and counts; the offers stay.
     void GC() { data = {}; }
 

@@ -26,6 +26,9 @@ class MagicalChestAction final : public AbstractBaseAction {
 class MagicalChestMgr : public Manager<MagicalChestMgr> {
 public:
     int PlayCount() const { return playCount; }
+    /// Tells the server of a play of the mirror, which the player's record counts at once; `shown` belongs to the
+    /// window and hears the reply.
+    void Play(ParamDtoDelegate shown);
 
 private:
     int playCount = 0;

@@ -5,8 +5,10 @@
 #include "common/Xml.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"
+#include "world/user/UserConst.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 
@@ -56,6 +58,47 @@ std::vector<Ptr<TsWrapItemData>> VipLogic::GetVipInfo(E_VIP_TYPE eType) {
         kept.push_back(row);
     }
     return kept;
+}
+
+namespace {
+
+void SendClaim(const char* cmd, ParamDtoDelegate shown, ParamDtoDelegate granted) {
+    const auto dto = GetDto<UserDto>();
+    dto->cmd = cmd;
+    dto->uiCallback = std::move(shown);
+    dto->netResponseCallback = [granted = std::move(granted)](BaseDto& reply) {
+        if (reply.IsSuccess()) granted(reply);
+    };
+    GetLogic<UserLogic>().SendGetVipPrize(dto);
+}
+
+}  // namespace
+
+void VipMgr::ClaimEnergy(ParamDtoDelegate shown) {
+    SendClaim(UserConst::CMD_GET_DAILY_POWER, std::move(shown), Callback([this](BaseDto&) {
+                  SetGetEnergy();
+                  if (const Ptr<UserData> me = UserMgr::i().MyUserData())
+                      me->nIsGotVipEnergy = UserConst::DAILY_POWER_YES;
+              }));
+}
+
+bool VipMgr::ClaimPackage(ParamDtoDelegate shown) {
+    if (!BagMgr::i().IsHasSpace(GIFT_PACKAGE, 1)) return false;
+    SendClaim(UserConst::CMD_VIP_DAILY_PACKAGE, std::move(shown), Callback([this](BaseDto&) {
+                  SetGetPackage();
+                  if (const Ptr<UserData> me = UserMgr::i().MyUserData())
+                      me->nIsOpenedVipPackage = UserConst::VIP_DAILY_PACKAGE_GET;
+              }));
+    return true;
+}
+
+bool VipMgr::BuySvip(int price, ParamDtoDelegate shown) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || !me->HasEnoughBone(price)) return false;
+    const auto dto = GetDto<UserDto>();
+    dto->uiCallback = std::move(shown);
+    GetLogic<UserLogic>().SendUpdSvipMsg(dto);
+    return true;
 }
 
 }  // namespace tamsel

@@ -58,6 +58,14 @@ public:
     void SetGetPackage() { isGetPackage = true; }
     void SetGetEnergy() { isGetEnergy = true; }
 
+    // Requests. `shown` belongs to the window that asks and hears the reply.
+    /// The card's daily energy; the reply marks it taken today.
+    void ClaimEnergy(ParamDtoDelegate shown);
+    /// The card's daily package; false, sending nothing, without room in the bag. The reply marks it taken today.
+    bool ClaimPackage(ParamDtoDelegate shown);
+    /// The SVIP month card at `price` bones; false, sending nothing, when the purse lacks them.
+    bool BuySvip(int price, ParamDtoDelegate shown);
+
     std::map<int, Ptr<VipItem>> normalVipDict, superVipDict;
     std::vector<Ptr<TsWrapItemData>> normalViplt, superViplt;
 

@@ -197,7 +197,7 @@ void BagUI::SltBagItem(BagItemAttr& cell) {
         PaintMgr::i().UnPlace(item);
         return AudioFactory::i()->PlaySound(AudioConst::BACK);
     }
-    if (item->IsExpire()) return GetLogic<BagLogic>().ItemExpire(item, [](const Ptr<BagItem>&) { FreshBagUI(); });
+    if (item->IsExpire()) return BagUse::i().ItemExpire(item, [](const Ptr<BagItem>&) { FreshBagUI(); });
     if (gNowType == DRESS) {
         const Vec2 screen = Screen::Size();
         const float x = std::floor(screen.x / 2) + static_cast<float>(CommonUtils::GetRandomInt(-5, 5) * DressSpread);
@@ -256,9 +256,9 @@ void BagUI::ExtendBag() {
     const TypeSub tab{static_cast<int>(gNowType), gNowSub};
     if (const Ptr<BagItem> card = BagMgr::i().GetDataByItemId(ItemConstants::ITEM_ID_EXTENSION_BAG_CARD))
         return TipMgr::i().Confirm(LocalLang::CONFIRM_EXTEND_BAG,
-                                   [card, tab] { GetLogic<BagLogic>().UseDisposableBagItem(card, nullptr, tab); });
+                                   [card, tab] { BagUse::i().UseDisposableBagItem(card, nullptr, tab); });
     TipMgr::i().Confirm(GameTool::GetBuySomeMoneyHint(ItemConstants::ITEM_ID_EXTENSION_BAG_CARD),
-                        [tab] { GetLogic<BagLogic>().BuyExtendBagCard(tab); });
+                        [tab] { BagUse::i().BuyExtendBagCard(tab); });
 }
 
 }  // namespace tamsel

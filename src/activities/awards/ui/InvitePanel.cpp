@@ -1,9 +1,9 @@
 // The invite panel of the sign-in window, and its rows.
-#include "activities/awards/LoginAwardsProtocol.h"
+#include "activities/awards/LoginAwardsConst.h"
+#include "activities/awards/LoginAwardsMgr.h"
 #include "activities/awards/ui/InviteRows.h"
 #include "activities/awards/ui/LoginAwardsUI.h"
 #include "client/resource/EngineTools.h"
-#include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -11,8 +11,6 @@
 #include "game/tool/ItemPaths.h"
 #include "game/tool/Pictures.h"
 #include "ui/WindowKit.h"
-#include "world/items/BagConst.h"
-#include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
 #include "world/platform/TsPlat.h"
@@ -39,10 +37,6 @@ void NoteAward(const std::string& itemId, int num) {
         NoticeUI::INote(LocalLang::TIP_GET_LOGIN_AWARDS(item->Name(), num));
 }
 
-void TakeBag(const BaseDto& dto) {
-    BagMgr::i().ParseDataAndAddItem(dto.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId());
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(InviteItemSrc);
@@ -55,18 +49,11 @@ void LoginAwardsUI::OnClickInvite() {
 }
 
 void LoginAwardsUI::FreshInvitedList() {
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->uiCallback = Callback(&LoginAwardsUI::InvitedListCame);
-    GetLogic<LoginAwardsLogic>().ReqFreshInvitedDatas(dto);
+    LoginAwardsMgr::i().AskInvited(Callback(&LoginAwardsUI::InvitedListCame));
 }
 
-void LoginAwardsUI::InvitedListCame(BaseDto& dto) {
-    // A refusal shows the panel with every slot empty.
-    const std::vector<Ptr<InviteItemData>> friends = dto.IsSuccess()
-                                                         ? LoginAwardsMgr::i().ParseInviteItemData(*dto.resposeJSON)
-                                                         : std::vector<Ptr<InviteItemData>>{};
-    Awards().invitedFriendsData.clear();
-    for (std::size_t i = 0; i < friends.size(); ++i) Awards().invitedFriendsData[static_cast<int>(i)] = friends[i];
+// A refusal shows the panel with every slot empty.
+void LoginAwardsUI::InvitedListCame(BaseDto&) {
     SetActive(invitePanel, true);
     SetActive(awardPanel, false);
     SetActive(chargePanel, false);
@@ -102,15 +89,9 @@ void LoginAwardsUI::OnClickInviteFriend(int idx) {
 }
 
 void LoginAwardsUI::OnClickInputOK() {
-    const std::string account = input->Text();
-    if (!CommonUtils::IsAccount(account)) return NoticeUI::INote(LocalLang::INPUT_VALID_ACCONT);
+    if (!LoginAwardsMgr::i().Invite(index, input->Text(), Callback(&LoginAwardsUI::Invited)))
+        return NoticeUI::INote(LocalLang::INPUT_VALID_ACCONT);
     SetActive(InputPage, false);
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->inviteIndex = index;
-    dto->inviteUserAccont = account;
-    dto->uiCallbackParam = index;
-    dto->uiCallback = Callback(&LoginAwardsUI::Invited);
-    GetLogic<LoginAwardsLogic>().ReqInviteFriend(dto);
 }
 
 void LoginAwardsUI::OnClickInviteClose() {
@@ -128,13 +109,6 @@ void LoginAwardsUI::Invited(BaseDto& dto) {
     // Only an invitation that the server took is a success; a refusal of another kind, or none, says nothing.
     if (!dto.IsSuccess()) return;
     NoticeUI::INote(LocalLang::INVITE_SUCESS);
-    const Ptr<UserData> record = UserMgr::i().ParseUserData(dto.Recd().Table("user_data"), true);
-    if (!record) return;
-    auto entry = New<InviteItemData>();
-    entry->index = std::any_cast<int>(dto.uiCallbackParam);
-    entry->userData = record;
-    entry->userId = record->strUserId();
-    Awards().invitedFriendsData[static_cast<int>(Awards().invitedFriendsData.size())] = entry;
     DrawInviteRows();
 }
 
@@ -197,28 +171,23 @@ void InviteItemSrc::OnClickAward() {
         if (const Ref<LoginAwardsUI> window = LoginAwardsUI::i()) window->OnClickInviteFriend(mData ? mData->index : 0);
         return;
     }
-    if (mData->getAwardIndex > 3 || IsInGetAwardState) return;
-    const InviteAwardsProp* award = LoginAwardsMgr::i().GetInviteProp(mData->getAwardIndex + 1);
-    if (!award) return;
-    if (mData->userData->m_nLv() < award->level) {
-        EnableAwardIcon(false);
-        SetActive(bGeted, false);
-        return TipMgr::i().Alert(LocalLang::YOUR_FRD_LV_NOT_ENOUTH(award->level));
-    }
+    if (IsInGetAwardState) return;
     IsInGetAwardState = true;
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->awardUserId = mData->userId;
-    dto->uiCallbackParam = mData->getAwardIndex + 1;
-    dto->uiCallback = Callback(&InviteItemSrc::AwardReplied);
-    GetLogic<LoginAwardsLogic>().ReqGetInviteGift(dto);
+    using Verdict = LoginAwardsMgr::GiftVerdict;
+    const Verdict verdict = LoginAwardsMgr::i().ClaimInviteGift(mData, Callback(&InviteItemSrc::AwardReplied));
+    if (verdict == Verdict::Sent) return;
+    IsInGetAwardState = false;
+    if (verdict != Verdict::TooLow) return;
+    EnableAwardIcon(false);
+    SetActive(bGeted, false);
+    if (const InviteAwardsProp* award = LoginAwardsMgr::i().GetInviteProp(mData->getAwardIndex + 1))
+        TipMgr::i().Alert(LocalLang::YOUR_FRD_LV_NOT_ENOUTH(award->level));
 }
 
 void InviteItemSrc::AwardReplied(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     if (const InviteAwardsProp* award = LoginAwardsMgr::i().GetInviteProp(std::any_cast<int>(dto.uiCallbackParam)))
         NoteAward(award->item_id, award->num);
-    TakeBag(dto);
-    ++mData->getAwardIndex;
     SetInviteData(mData);
     IsInGetAwardState = false;
 }
@@ -250,35 +219,24 @@ void SuperInviteGiftSrc::EnableAwardIcon(bool enable) {
 }
 
 bool SuperInviteGiftSrc::IsClaimed() const {
-    return (mData->id & ~Awards().getSuperInviteAwardsIndex) == 0;
+    return Awards().IsSuperGiftClaimed(mData->id);
 }
 
 int SuperInviteGiftSrc::GetLevelMatchedInvitedFriend(const SuperInviteAwardsProp& data) const {
-    return static_cast<int>(std::ranges::count_if(Awards().invitedFriendsData, [&](const auto& entry) {
-        return entry.second && entry.second->userData && entry.second->userData->m_nLv() >= data.level;
-    }));
+    return Awards().FriendsAtLevel(data.level);
 }
 
 void SuperInviteGiftSrc::OnClickSuperAward() {
-    if (!mData || IsClaimed()) return;
-    if (GetLevelMatchedInvitedFriend(*mData) < mData->minMatchNum)
-        return TipMgr::i().Alert(LocalLang::YOUR_FRD_LV_MORE_THAN_25_NOT_ENOUTH);
-    Awards().getSuperInviteAwardsIndex |= mData->id;
-    EnableAwardIcon(false);
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->superAwardIndex = mData->id;
-    dto->uiCallback = Callback(&SuperInviteGiftSrc::Replied);
-    GetLogic<LoginAwardsLogic>().ReqGetSuperInviteGift(dto);
+    if (!mData) return;
+    using Verdict = LoginAwardsMgr::GiftVerdict;
+    const Verdict verdict = LoginAwardsMgr::i().ClaimSuperGift(*mData, Callback(&SuperInviteGiftSrc::Replied));
+    if (verdict == Verdict::TooLow) return TipMgr::i().Alert(LocalLang::YOUR_FRD_LV_MORE_THAN_25_NOT_ENOUTH);
+    if (verdict == Verdict::Sent) EnableAwardIcon(false);
 }
 
 void SuperInviteGiftSrc::Replied(BaseDto& dto) {
-    if (!dto.IsSuccess()) {
-        // The gift was not paid: it may be claimed again.
-        Awards().getSuperInviteAwardsIndex &= ~mData->id;
-        return Init(mData);
-    }
+    if (!dto.IsSuccess()) return Init(mData);  // the gift was not paid: it may be claimed again
     NoteAward(mData->item_id, mData->num);
-    TakeBag(dto);
 }
 
 }  // namespace tamsel

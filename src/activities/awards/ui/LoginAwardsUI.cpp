@@ -112,10 +112,7 @@ void firstChargePackageItem::OnClickBtn() {
 }
 
 void firstChargePackageItem::Claim() {
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->monthRewarIdx = m_Prop->id;
-    dto->uiCallback = Callback(&firstChargePackageItem::Claimed);
-    GetLogic<LoginAwardsLogic>().ReqGetChargeGifts(dto);
+    LoginAwardsMgr::i().ClaimChargeGift(m_Prop->id, Callback(&firstChargePackageItem::Claimed));
     bIsClicked = true;
 }
 
@@ -257,13 +254,9 @@ void LoginAwardsUI::FreshLanguage() {
 // ---- Signing
 
 void LoginAwardsUI::OnClickSign() {
-    if (LoginAwardsMgr::i().bIsTodaySigned()) {
-        DebugTool::Log("[LoginAwardsUI.OnClickSign] today is signed already");
-        return NoticeUI::INote(LocalLang::HAVE_SIGNED);
-    }
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->uiCallback = Callback(&LoginAwardsUI::Signed);
-    GetLogic<LoginAwardsLogic>().DailySign(dto);
+    if (LoginAwardsMgr::i().Sign(Callback(&LoginAwardsUI::Signed))) return;
+    DebugTool::Log("[LoginAwardsUI.OnClickSign] today is signed already");
+    NoticeUI::INote(LocalLang::HAVE_SIGNED);
 }
 
 void LoginAwardsUI::Signed(BaseDto& dto) {
@@ -275,15 +268,10 @@ void LoginAwardsUI::Signed(BaseDto& dto) {
 
 void LoginAwardsUI::OnClickResign() {
     if (!Me()) return;
-    if (Me()->moneyData->TotalBone() < LoginAwardsMgr::i().GetResignCostBoneNum())
-        return NoticeUI::INote(LocalLang::POOR_BONE);
-    const int day = mAwardData->FirstMissedDay();
-    if (day >= BaseData::nowServerDateTime.Day()) return NoticeUI::INote(LocalLang::NO_RESIGN_DATE);
-    if (day == 0) return;
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->resignDays = day;
-    dto->uiCallback = Callback(&LoginAwardsUI::Resigned);
-    GetLogic<LoginAwardsLogic>().DailyReSign(dto);
+    using Verdict = LoginAwardsMgr::ResignVerdict;
+    const Verdict verdict = LoginAwardsMgr::i().Resign(Callback(&LoginAwardsUI::Resigned));
+    if (verdict == Verdict::PoorBone) NoticeUI::INote(LocalLang::POOR_BONE);
+    if (verdict == Verdict::NoDate) NoticeUI::INote(LocalLang::NO_RESIGN_DATE);
 }
 
 void LoginAwardsUI::Resigned(BaseDto& dto) {
@@ -296,18 +284,17 @@ void LoginAwardsUI::Resigned(BaseDto& dto) {
 // ---- The prize draw
 
 void LoginAwardsUI::OnClickStartRand() {
-    if (bIsClickedRandBtn || mAwardData->leftRandAwardTimes < 1 || !Me()) return;
-    const double minutes = (BaseData::nowServerDateTime - Me()->LastLoginAwardsTime).TotalMinutes();
-    if (minutes < 60) {
-        const int waited = std::max(0, static_cast<int>(minutes));
-        return NoticeUI::INote(LocalLang::SERVERAL_MINUTES_SECOND_AWARDS(60 - waited));
-    }
+    if (bIsClickedRandBtn) return;
+    using Verdict = LoginAwardsMgr::DrawVerdict;
     bIsClickedRandBtn = true;
-    --mAwardData->leftRandAwardTimes;
+    const Verdict verdict = LoginAwardsMgr::i().Draw(Callback(&LoginAwardsUI::DrawReplied));
+    if (verdict != Verdict::Sent) {
+        bIsClickedRandBtn = false;
+        if (verdict == Verdict::TooSoon)
+            NoticeUI::INote(LocalLang::SERVERAL_MINUTES_SECOND_AWARDS(LoginAwardsMgr::i().MinutesToNextDraw()));
+        return;
+    }
     DrawElements();
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->uiCallback = Callback(&LoginAwardsUI::DrawReplied);
-    GetLogic<LoginAwardsLogic>().ReqLoginReward(dto);
     StartStrip();
     AudioFactory::i()->PlaySound("Audio/Sound/daily_start");
 }
@@ -315,9 +302,9 @@ void LoginAwardsUI::OnClickStartRand() {
 void LoginAwardsUI::DrawReplied(BaseDto& dto) {
     mNeedIndex = dto.IsSuccess() ? dto.GetRecd<int>(LoginAwardsConst::DAILY_LOGIN_REWARD_IDX) : 0;
     if (mNeedIndex != 0 && LoginAwardsMgr::i().GetLoginAwardsItem(mNeedIndex)) return;
-    // A refusal, a reply without a prize or one that the table lacks: the draw is given back.
+    // A refusal, a reply without a prize or one that the table lacks: the strip stops; a draw that the server did
+    // not make is back already.
     mNeedIndex = 0;
-    if (!dto.IsSuccess()) ++mAwardData->leftRandAwardTimes;
     StopStrip();
     bIsClickedRandBtn = false;
     DrawElements();
@@ -392,26 +379,18 @@ void LoginAwardsUI::EndDraw() {
 // ---- The month steps
 
 void LoginAwardsUI::ClaimStep(int step) {
-    if (!mAwardData->CanGetContinuousDaysAwards(step)) return;
+    if (!mAwardData->CanGetContinuousDaysAwards(step)) return;  // the step shows as it is
     const Ref<Node>& node = monthContinuousDaysAwards[step];
     if (const Ref<Node> icon = node->FindDescendant("icon"))
         if (const Ref<Button> button = icon->GetComponent<Button>()) button->SetInteractable(false);
     if (const Ref<Node> highlight = node->FindDescendant("Sprite")) highlight->SetActive(false);
     Tint(monthContinuousTextures[step], step == 0 ? 0.5f : Grey);
-    const LoginAwardsItem* row =
-        LoginAwardsMgr::i().GetContinueLoginAwardsItem(LoginAwardsData::continuousDaysPrize[step]);
-    if (!row) return;
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->monthRewarIdx = step;
-    dto->nAwardsId = row->id;
-    dto->uiCallback = Callback(&LoginAwardsUI::StepReplied);
-    GetLogic<LoginAwardsLogic>().ReqMonthLoginReward(dto);
+    LoginAwardsMgr::i().ClaimStep(step, Callback(&LoginAwardsUI::StepReplied));
 }
 
 void LoginAwardsUI::StepReplied(BaseDto& dto) {
     const auto& sent = dto.ParseDto<LoginAwardsDto>();
     if (dto.IsSuccess()) {
-        mAwardData->isGetMonthLoginDaysAwards[sent.monthRewarIdx] = true;
         const LoginAwardsItem* row = LoginAwardsMgr::i().GetContinueAwardsItemById(sent.nAwardsId);
         const std::string itemId = dto.GetRecd<std::string>("item_id");
         if (row && !ItemMgr::i().GetStdItem(itemId))
@@ -436,10 +415,7 @@ void LoginAwardsUI::OnClickCharge() {
 }
 
 void LoginAwardsUI::OnClickGetChargeGifts() {
-    const auto dto = GetDto<LoginAwardsDto>();
-    dto->monthRewarIdx = 0;
-    dto->uiCallback = Callback(&LoginAwardsUI::ChargeGiftsReplied);
-    GetLogic<LoginAwardsLogic>().ReqGetChargeGifts(dto);
+    LoginAwardsMgr::i().ClaimChargeGift(0, Callback(&LoginAwardsUI::ChargeGiftsReplied));
 }
 
 void LoginAwardsUI::ChargeGiftsReplied(BaseDto& dto) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bag/BagLogic.h"
+#include "bag/BagUse.h"
 #include "common/DebugTool.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
@@ -65,7 +65,7 @@ void NActEggUI::OnClickEgg() {
     // egg from the stack, and gives it back if the server refuses.
     if (clickCnt == TapsToOpen) {
         DebugTool::Log("[NActEggUI.OnClickEgg] opens {}", bagItem->sId);
-        GetLogic<BagLogic>().UseDisposableBagItem(bagItem, nullptr);
+        BagUse::i().UseDisposableBagItem(bagItem);
         setEggSkin();
     }
 }

@@ -1,8 +1,6 @@
 #include "activities/events/ui/ActivityRows.h"
 
-#include "activities/events/ActivityProtocol.h"
 #include "activities/events/ui/SummerActivityUI.h"
-#include "client/Prepaid.h"
 #include "common/Text.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
@@ -14,16 +12,6 @@ namespace tamsel {
 namespace {
 
 constexpr char ActivityCoin[] = "activity_coin";
-
-/// The activity points that an exchange spends ahead of its reply, back if the server does not agree.
-class ActPointsTaken final : public Prepaid {
-public:
-    explicit ActPointsTaken(int points) : points(points) { CommonActivityMgr::i().actPoints -= points; }
-    void GiveBack(const BaseDto&) override { CommonActivityMgr::i().actPoints += points; }
-
-private:
-    int points;
-};
 
 void ShowSlot(AwardSlots& slots, size_t k, const std::string& itemId, int count) {
     SetActive(slots.goItemArr[k], true);
@@ -108,7 +96,7 @@ void CommonActivityRechargeItem::OnClickBtn() {
     if (!mData || !isCanReceive) return;
     isCanReceive = false;
     btnReceive->SetTouchable(false);
-    GetLogic<ActivityLogic>().SendCommonActivityMsg(mData->type, SummerActivityUI::NewDto(mData->id));
+    CommonActivityMgr::i().Claim(*mData, &SummerActivityUI::SummerActivityUICallBack);
 }
 
 void CommonActivityRechargeItem::OnClickIcon(Node& icon) {
@@ -141,20 +129,15 @@ void CommonActivityExchangeItem::SetReceiveBtnState(ReceiveBtnState state) {
 
 void CommonActivityExchangeItem::OnClickBtn() {
     if (!mData || !isCanReceive) return;
+    if (!CommonActivityMgr::i().CanExchange(*mData)) return;
     isCanReceive = false;
-    if (CommonActivityMgr::i().actPoints < mData->val) {
-        isCanReceive = true;
-        return;
-    }
     TipMgr::i().Confirm(
         LocalLang::Beauty::BEAUTY_TIPS, LocalLang::IF_COMBINE(AwardNames(*mData)), LocalLang::ShowTime::MLXC_BTN_OK,
         [row = mData] { OnOkCallBack(*row); }, LocalLang::MiniGames::BTN_CANCEL, [] { OnCancelCallBack(); });
 }
 
 void CommonActivityExchangeItem::OnOkCallBack(const CommonActivityData& row) {
-    const auto dto = SummerActivityUI::NewDto(row.id);
-    dto->Prepay(New<ActPointsTaken>(row.val));
-    GetLogic<ActivityLogic>().SendCommonActivityMsg(ActivityConst::EXCHANGE_ACTIVITY_ID, dto);
+    if (!CommonActivityMgr::i().ExchangePoints(row, &SummerActivityUI::SummerActivityUICallBack)) isCanReceive = true;
 }
 
 }  // namespace tamsel

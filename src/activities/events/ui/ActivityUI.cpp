@@ -1,9 +1,8 @@
 #include "activities/events/ui/ActivityUI.h"
 
+#include "activities/events/ActivityConst.h"
 #include "activities/events/ActivityMgr.h"
-#include "activities/events/ActivityProtocol.h"
 #include "client/BaseData.h"
-#include "client/Prepaid.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
 #include "shop/Shop.h"
@@ -15,31 +14,7 @@
 namespace tamsel {
 namespace {
 
-constexpr char PetReward[] = "60100701";
 constexpr char BoneItem[] = "60c00101";
-
-/// A claim reads as taken at once, and as it was again if the server does not carry it out.
-class ClaimShown final : public Prepaid {
-public:
-    explicit ClaimShown(Ptr<CommonActivityData> row) : row(std::move(row)), before(this->row->btnState) {
-        this->row->btnState = ReceiveBtnState::HasReceived;
-    }
-    void GiveBack(const BaseDto&) override {
-        row->btnState = before;
-        if (const Ref<ActivityUI> window = ActivityUI::i()) window->UpdateCurrentPanel();
-    }
-
-private:
-    Ptr<CommonActivityData> row;
-    ReceiveBtnState before;
-};
-
-Ptr<ActivityDto> PanelDto(int id) {
-    const auto dto = GetDto<ActivityDto>();
-    dto->id = id;
-    dto->uiCallback = &ActivityUI::ActivityUICallBack;
-    return dto;
-}
 
 }  // namespace
 
@@ -55,6 +30,7 @@ void ActivityUI::Bind(Binder& bind) {
 
 void ActivityUI::Start() {
     ActivityMgr::MyActPointShown.Add(this, [this](int points) { UpdateMyActPoint(points); });
+    CommonActivityMgr::ClaimUndone.Add(this, [this] { UpdateCurrentPanel(); });
     FreshLanguage();
     SendGetRechargeMsg();
     OnTab(Introduction);
@@ -65,7 +41,7 @@ void ActivityUI::FreshLanguage() {
 }
 
 void ActivityUI::SendGetRechargeMsg() {
-    GetLogic<ActivityLogic>().SendGetRechargeMsg(PanelDto(0));
+    CommonActivityMgr::i().AskState(&ActivityUI::ActivityUICallBack);
 }
 
 void ActivityUI::OnBtnClick(Node& clicked) {
@@ -120,20 +96,14 @@ void ActivityUI::UpdateMyActPoint(int actPoint) {
 void ActivityUI::ActivityUICallBack(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     const Ref<ActivityUI> window = i();
-    const auto poll = [] { CommonActivityMgr::PollNow(); };
     if (dto.cmd == ActivityConst::CMD_GET) {
         if (window) window->UpdateCurrentPanel();
     } else if (dto.cmd == ActivityConst::CMD_PAYPOINT2ITEM) {
         NoticeUI::INote(LocalLang::SUCCESS_GET_RECHARGE);
-        poll();
     } else if (dto.cmd == ActivityConst::CMD_ACTPOINT2ITEM) {
         const auto* itemId = std::any_cast<std::string>(&dto.uiCallbackParam);
-        if (itemId && *itemId == PetReward) {
-            NoticeUI::INote(LocalLang::SUCCESS_GET_EXCHANGE_PET);
-            poll();
-        } else {
-            NoticeUI::INote(LocalLang::SUCCESS_GET_EXCHANGE);
-        }
+        const bool pet = itemId && *itemId == CommonActivityMgr::PET_REWARD;
+        NoticeUI::INote(pet ? LocalLang::SUCCESS_GET_EXCHANGE_PET : LocalLang::SUCCESS_GET_EXCHANGE);
         if (window) window->UpdateCurrentPanel();
     }
 }
@@ -177,9 +147,7 @@ void ActivityRechargeItem::SetItemState(ReceiveBtnState state) {
 
 void ActivityRechargeItem::OnReceiveAward() {
     if (!mData) return;
-    const auto dto = PanelDto(mData->id);
-    dto->Prepay(New<ClaimShown>(mData));
-    GetLogic<ActivityLogic>().SendGetRechageItemMsg(dto);
+    CommonActivityMgr::i().ClaimAward(mData, &ActivityUI::ActivityUICallBack);
     SetItemState(mData->btnState);
 }
 
@@ -199,16 +167,15 @@ void ActivityExchangeItem::SetExchangeData(const Ptr<CommonActivityData>& data) 
 
 void ActivityExchangeItem::OnExchange() {
     if (!mData) return;
-    if (CommonActivityMgr::i().actPoints < mData->val) return TipMgr::i().Alert(LocalLang::NOT_ENOUGH_ACT_POINT);
+    if (!CommonActivityMgr::i().CanExchange(*mData)) return TipMgr::i().Alert(LocalLang::NOT_ENOUGH_ACT_POINT);
     const Ptr<StdItem> item = ItemMgr::i().GetStdItem(mData->itemId);
     TipMgr::i().Confirm(LocalLang::ACTIVITY_EXCHANGE_TIPS(mData->val, item ? item->Name() : std::string()),
                         [row = mData] { OnExchangeOKCallBack(*row); });
 }
 
 void ActivityExchangeItem::OnExchangeOKCallBack(const CommonActivityData& row) {
-    const auto dto = PanelDto(row.id);
-    dto->uiCallbackParam = row.itemId;
-    GetLogic<ActivityLogic>().SendExchangeItem(dto);
+    if (!CommonActivityMgr::i().ExchangePoints(row, &ActivityUI::ActivityUICallBack))
+        TipMgr::i().Alert(LocalLang::NOT_ENOUGH_ACT_POINT);
 }
 
 }  // namespace tamsel

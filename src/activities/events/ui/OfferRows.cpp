@@ -1,14 +1,11 @@
 #include "activities/events/ui/OfferRows.h"
 
-#include "activities/events/ActivityProtocol.h"
+#include "activities/events/ActivityConst.h"
 #include "activities/events/ui/SummerActivityUI.h"
-#include "common/Text.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
 #include "shop/Shop.h"
 #include "ui/WindowKit.h"
-#include "world/items/BagMgr.h"
-#include "world/items/ItemPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -17,7 +14,7 @@ namespace {
 
 void Claim(const CommonActivityData& row, Button& button) {
     button.SetTouchable(false);
-    GetLogic<ActivityLogic>().SendCommonActivityMsg(row.type, SummerActivityUI::NewDto(row.id));
+    CommonActivityMgr::i().Claim(row, &SummerActivityUI::SummerActivityUICallBack);
 }
 
 }  // namespace
@@ -124,11 +121,12 @@ void CommonActivityBuyItem::OnClickBtn() {
         btn->SetTouchable(false);
         return Confirm(LocalLang::TRADE::TRADE_CONFIRM_BUY);
     }
-    if (CommonActivityMgr::i().rechargeBones < mData->payPoint)
+    const auto verdict = CommonActivityMgr::i().CheckBuy(*mData);
+    if (verdict == CommonActivityMgr::BuyVerdict::NeedPayPoint)
         return TipMgr::i().Alert(LocalLang::NEED_PAY_POINT(mData->payPoint));
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     const int bones = me ? me->moneyData->TotalBone() : 0;
-    if (bones < mData->val)
+    if (verdict == CommonActivityMgr::BuyVerdict::NeedBones)
         return TipMgr::i().Confirm(LocalLang::HINT, LocalLang::BUY_USE_BONE_LACK(bones, mData->val), LocalLang::CONFIRM,
                                    [] { ShopMgr::i().OpenShopBone(); }, LocalLang::CANCEL, {});
     Confirm(LocalLang::BUY_MONEY_CONFIRM(mData->val, LocalLang::BONE(), NameOf(mData->itemId)));
@@ -140,7 +138,7 @@ void CommonActivityBuyItem::Confirm(const std::string& text) {
         LocalLang::Beauty::BEAUTY_TIPS, text, LocalLang::ShowTime::MLXC_BTN_OK,
         [row = mData, button] {
             if (button) button->SetTouchable(false);
-            GetLogic<ActivityLogic>().SendCommonActivityMsg(row->type, SummerActivityUI::NewDto(row->id));
+            CommonActivityMgr::i().Claim(*row, &SummerActivityUI::SummerActivityUICallBack);
         },
         LocalLang::MiniGames::BTN_CANCEL,
         [button] {
@@ -165,23 +163,14 @@ void CommonActivityExItem::SetData(const Ptr<TsWrapItemData>& data, int) {
 
 void CommonActivityExItem::OnClickBtn() {
     if (!mData) return;
-    const std::string me = UserMgr::i().strMyUserId();
-    if (BagMgr::i().GetItemCntByItemId(me, mData->itemId) < mData->itemNum)
-        return TipMgr::i().Alert(LocalLang::ITEM_CNT_NOT_ENOUGH);
+    if (!CommonActivityMgr::i().CanHandIn(*mData)) return TipMgr::i().Alert(LocalLang::ITEM_CNT_NOT_ENOUGH);
     TipMgr::i().Confirm(LocalLang::Beauty::BEAUTY_TIPS, LocalLang::ITEM2ITEM, LocalLang::ShowTime::MLXC_BTN_OK,
                         [row = mData] { OnOkCallBack(*row); }, LocalLang::MiniGames::BTN_CANCEL, {});
 }
 
-// The records leave the bag at once and come back if the server does not take them.
 void CommonActivityExItem::OnOkCallBack(const CommonActivityData& row) {
-    const BagItems held = BagMgr::i().GetItemListByItemId(UserMgr::i().strMyUserId(), row.itemId);
-    const BagItems given(held.begin(), held.begin() + std::min<size_t>(held.size(), std::max(row.itemNum, 0)));
-    std::vector<std::string> keys;
-    for (const Ptr<BagItem>& item : given) keys.push_back(item->key);
-    const auto dto = SummerActivityUI::NewDto(row.id);
-    dto->itemId = text::Join(keys, ",");
-    dto->Prepay(ItemPayment::Whole(given));
-    GetLogic<ActivityLogic>().SendExItem2Item(dto);
+    if (!CommonActivityMgr::i().HandIn(row, &SummerActivityUI::SummerActivityUICallBack))
+        TipMgr::i().Alert(LocalLang::ITEM_CNT_NOT_ENOUGH);
 }
 
 }  // namespace tamsel

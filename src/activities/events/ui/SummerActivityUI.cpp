@@ -1,8 +1,6 @@
 #include "activities/events/ui/SummerActivityUI.h"
 
-#include <cmath>
-
-#include "activities/events/ActivityProtocol.h"
+#include "activities/events/ActivityConst.h"
 #include "activities/events/CommonActivityMgr.h"
 #include "activities/events/ui/ActivityRows.h"
 #include "client/BaseData.h"
@@ -23,7 +21,6 @@ namespace {
 constexpr int BoxCount = 3;
 constexpr int BoatCount = 4;
 constexpr int RaceHour = 18;
-constexpr int ChooseCoolDownMinutes = 10;
 
 CommonActivityMgr& Mgr() {
     return CommonActivityMgr::i();
@@ -70,15 +67,8 @@ void SummerActivityUI::OpenUI() {
     AddUI();
 }
 
-Ptr<ActivityDto> SummerActivityUI::NewDto(int id) {
-    const auto dto = GetDto<ActivityDto>();
-    dto->id = id;
-    dto->uiCallback = &SummerActivityUI::SummerActivityUICallBack;
-    return dto;
-}
-
 void SummerActivityUI::ForgetRequests() {
-    isSending = false;
+    CommonActivityMgr::ForgetRequests();
     CommonActivityRechargeItem::isCanReceive = true;
     CommonActivityExchangeItem::isCanReceive = true;
 }
@@ -105,7 +95,7 @@ Routine SummerActivityUI::Opening() {
 }
 
 void SummerActivityUI::SendInitMsg() {
-    GetLogic<ActivityLogic>().SendCommonActivityMsg(0, NewDto());
+    Mgr().AskState(&SummerActivityUI::SummerActivityUICallBack);
 }
 
 // Pages
@@ -194,20 +184,18 @@ void SummerActivityUI::OnBtnClick(Node& clicked) {
 }
 
 void SummerActivityUI::OnClickBox(int box) {
-    if (isSending) return;
+    using Verdict = CommonActivityMgr::BoxVerdict;
+    const Verdict verdict = Mgr().CheckBox(box);
+    if (verdict == Verdict::Busy) return;
     currentSelectTimeLimitBuyItemIdx = box;
-    if (Mgr().IsChrisBoxOpened(box)) return TipMgr::i().Alert(LocalLang::ACT_PACKAGE_OPENED);
-    const size_t opened = Mgr().chrisBoxArr().size();
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (opened >= 1 && (!me || me->ExtremeVIP() < 1 || opened >= 2))
-        return TipMgr::i().Alert(LocalLang::ACT_TIMES_USED);
+    if (verdict == Verdict::Opened) return TipMgr::i().Alert(LocalLang::ACT_PACKAGE_OPENED);
+    if (verdict == Verdict::TimesUsed) return TipMgr::i().Alert(LocalLang::ACT_TIMES_USED);
 
     const std::array gifts{giftArray01, giftArray02, giftArray03};
     for (int other = 1; other <= BoxCount; ++other)
         if (const Ref<Node> mark = gifts[other - 1]->Find("objSelect")) mark->SetActive(other == box);
     gifts[box - 1]->Find("spriteBox")->GetComponent<Sprite>()->SetSprite("ActivityUI/box_open");
-    isSending = true;
-    GetLogic<ActivityLogic>().SendOpenBox(NewDto(box));
+    Mgr().OpenBox(box, &SummerActivityUI::SummerActivityUICallBack);
 }
 
 // The recharge button and the world trip
@@ -220,9 +208,8 @@ void SummerActivityUI::OnClickRechage() {
 
 void SummerActivityUI::OnClickReceiveTripTicket() {
     UISound::Play(AudioConst::MSG_BTN_CLICK);
-    if (BaseData::nowServerDateTime.Date() == Mgr().lastDailyAwardDateTime.Date())
-        return TipMgr::i().Alert(LocalLang::HAS_RECEIVE_TRIP_TICKET);
-    GetLogic<ActivityLogic>().SendCommonActivityMsg(ActivityConst::DAILY_AWARD, NewDto());
+    if (!Mgr().ClaimTripTicket(&SummerActivityUI::SummerActivityUICallBack))
+        TipMgr::i().Alert(LocalLang::HAS_RECEIVE_TRIP_TICKET);
 }
 
 // Replies
@@ -258,10 +245,8 @@ void SummerActivityUI::SummerActivityUICallBack(BaseDto& dto) {
     } else if (cmd == ActivityConst::CMD_ITEM2ITEM) {
         noteOnSuccess(LocalLang::ZHUANHUAN_SUCC);
     } else if (cmd == ActivityConst::CMD_OPEN_BOX) {
-        // Whatever came back, the request is over, and a box that did not open shows shut again.
-        isSending = false;
+        // Whatever came back, a box that did not open shows shut again.
         refresh();
-        if (dto.IsSuccess()) UserMgr::i().ParseGiftPackageData(dto);
     }
 }
 
@@ -303,20 +288,19 @@ void SummerActivityUI::ShowDragonBoatTips() {
 }
 
 void SummerActivityUI::OnClickBoat(CommonActivityDragonBoatItem& boat) {
-    CommonActivityMgr& mgr = Mgr();
-    const DateTime now = BaseData::nowServerDateTime;
-    const int waited =
-        static_cast<int>(std::nearbyint(static_cast<float>((now - mgr.lastChooseBoatDateTime).TotalMinutes())));
-    if (waited < ChooseCoolDownMinutes)
-        return NoticeUI::INote(LocalLang::LATER_TO_CHOOSE_BOAT(ChooseCoolDownMinutes - waited));
-    mgr.lastChooseBoatDateTime = now;
+    using Verdict = CommonActivityMgr::BoatVerdict;
     int number = 0;
     for (size_t k = 0; k < dragonBoatArray.size(); ++k)
         if (dragonBoatArray[k].Get() == &boat) number = static_cast<int>(k) + 1;
-    if (number == 0 || (mgr.myLongZhouIssue == mgr.actLongZhouIssue && mgr.myChooseLongZhouId == number)) return;
+    switch (Mgr().ChooseBoat(number)) {
+        case Verdict::AwardFirst: return TipMgr::i().Alert(LocalLang::GET_AWARD_TO_CHOOSE);
+        case Verdict::TooLate: return TipMgr::i().Alert(LocalLang::CANNOT_TO_CHOOSE_BOAT);
+        case Verdict::TooSoon: return NoticeUI::INote(LocalLang::LATER_TO_CHOOSE_BOAT(Mgr().MinutesToChooseBoat()));
+        case Verdict::Unchanged: return;
+        case Verdict::Sent: break;
+    }
     for (const Ref<CommonActivityDragonBoatItem>& lane : dragonBoatArray) lane->SetSelectState(false);
     boat.SetSelectState(true);
-    mgr.SendDragonBoatChooseMsg(number);
 }
 
 void CommonActivityDragonBoatItem::Bind(Binder& bind) {
@@ -356,18 +340,12 @@ void CommonActivityDragonBoatItem::SetPosition(int rank) {
 }
 
 void CommonActivityDragonBoatItem::OnClickBoat() {
-    const CommonActivityMgr& mgr = CommonActivityMgr::i();
-    if (mgr.myLongZhouIssue != 0 && mgr.myLongZhouIssue != mgr.actLongZhouIssue && mgr.myLongZhouAward == 0)
-        return TipMgr::i().Alert(LocalLang::GET_AWARD_TO_CHOOSE);
-    if (BaseData::nowServerDateTime.Hour() > 17) return TipMgr::i().Alert(LocalLang::CANNOT_TO_CHOOSE_BOAT);
     if (const Ref<SummerActivityUI> window = SummerActivityUI::i()) window->OnClickBoat(*this);
 }
 
 void CommonActivityDragonBoatItem::OnClickBtnAward() {
-    if (CommonActivityMgr::i().myLongZhouAward == ActivityConst::LONGZHOU_REWARD_YES)
-        return TipMgr::i().Alert(LocalLang::HAS_GET_BOAT_AWARD);
+    if (!CommonActivityMgr::i().ClaimBoatAward()) return TipMgr::i().Alert(LocalLang::HAS_GET_BOAT_AWARD);
     SetBtnAwardState(false);
-    CommonActivityMgr::i().SendDragonBoatAwardMsg();
 }
 
 }  // namespace tamsel

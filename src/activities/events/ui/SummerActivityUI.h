@@ -11,7 +11,6 @@
 
 namespace tamsel {
 
-class ActivityDto;
 class BaseDto;
 class CommonActivityDragonBoatItem;
 class TsUIWrapContent;
@@ -22,16 +21,11 @@ public:
     /// Pages by the tab that shows them; the exchange list and the race have tabs of their own beyond the trip's.
     enum Page { First = 0, Recharge = 1, Boxes = 2, Trip = 3, TripToo = 4, Exchange = 5, DragonBoat = 6 };
 
-    /// A gift-box request is on its way.
-    static inline bool isSending = false;
-
     /// Before the start only tells how many days are left.
     static void OpenUI();
     static void CloseUI() { RemoveUI(); }
     /// The call-back of every activity request of the window and its rows.
     static void SummerActivityUICallBack(BaseDto& dto);
-    /// A fresh request that answers to the window's call-back.
-    static Ptr<ActivityDto> NewDto(int id = 0);
     /// Requests of a player who has left never answer: the window and its rows may send again.
     static void ForgetRequests();
 

@@ -1,8 +1,6 @@
 #include "activities/events/ui/SummerRows.h"
 
-#include "activities/events/ActivityProtocol.h"
 #include "activities/events/ui/SummerActivityUI.h"
-#include "client/Prepaid.h"
 #include "common/Text.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
@@ -13,19 +11,6 @@ namespace {
 
 constexpr char BoneItem[] = "60b00101";
 constexpr int Claimed = 2;
-
-/// A claim shows at once; a reply that does not carry it out shows the award as it was.
-class ClaimShown final : public Prepaid {
-public:
-    explicit ClaimShown(Ptr<SummerActivityData> row) : row(std::move(row)), before(this->row->receivedState) {
-        this->row->receivedState = Claimed;
-    }
-    void GiveBack(const BaseDto&) override { row->receivedState = before; }
-
-private:
-    Ptr<SummerActivityData> row;
-    int before;
-};
 
 std::pair<std::string, std::string> IdAndCount(const std::string& award) {
     const std::vector<std::string> parts = text::Split(award, '_');
@@ -40,11 +25,8 @@ void ShowState(int state, Button& button, Node& claimedMark) {
     claimedMark.SetActive(state == Claimed);
 }
 
-void Send(const Ptr<SummerActivityData>& row, void (ActivityLogic::*send)(const Ptr<ActivityDto>&)) {
-    const auto dto = SummerActivityUI::NewDto(row->id);
-    dto->uiCallbackParam = row;
-    dto->Prepay(New<ClaimShown>(row));
-    (GetLogic<ActivityLogic>().*send)(dto);
+bool Claim(const Ptr<SummerActivityData>& row, int panel) {
+    return SummerActivityMgr::i().Claim(row, panel, &SummerActivityUI::SummerActivityUICallBack);
 }
 
 }  // namespace
@@ -116,13 +98,7 @@ void SummerActivityWrapItem::SetItemState(int state) {
 void SummerActivityWrapItem::OnReceiveAward() {
     if (!mData) return;
     Log(LogLevel::Debug, "id : " + std::to_string(mData->id));
-    switch (SummerActivityMgr::i().CurrentPanelIdx()) {
-        case SummerActivityMgr::Registration: Send(mData, &ActivityLogic::SendExchangeDailyMsg); break;
-        case SummerActivityMgr::Recharge: Send(mData, &ActivityLogic::SendExchangePayPointMsg); break;
-        case SummerActivityMgr::Vip: Send(mData, &ActivityLogic::SendExchangeVipMsg); break;
-        default: return;
-    }
-    SetItemState(mData->receivedState);
+    if (Claim(mData, SummerActivityMgr::i().CurrentPanelIdx())) SetItemState(mData->receivedState);
 }
 
 void SummerRegistrationWrapItem::Bind(Binder& bind) {
@@ -155,8 +131,7 @@ void SummerRegistrationWrapItem::SetItemSecret() {
 
 void SummerRegistrationWrapItem::OnReceiveAward() {
     if (!mData) return;
-    Send(mData, &ActivityLogic::SendExchangeDailyMsg);
-    SetItemState(mData->receivedState);
+    if (Claim(mData, SummerActivityMgr::Registration)) SetItemState(mData->receivedState);
 }
 
 }  // namespace tamsel

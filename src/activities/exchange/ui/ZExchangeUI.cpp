@@ -7,8 +7,6 @@
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
-#include "world/user/UserData.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -37,9 +35,7 @@ void ZExchangeUI::Start() {
 }
 
 void ZExchangeUI::SendRefreshMsg() {
-    const auto dto = GetDto<ZExchangeDto>();
-    dto->uiCallback = Callback(&ZExchangeUI::FreshUI);
-    GetLogic<ZExchangeLogic>().Get(dto);
+    ZExchangeMgr::i().AskState(Callback(&ZExchangeUI::FreshUI));
 }
 
 void ZExchangeUI::RefreshCurrentPanel() {
@@ -124,18 +120,19 @@ bool ZExchangeItem::CanReceive() const {
 void ZExchangeItem::OnClickBtn() {
     const Ptr<CfgExchangeItem> offer = GetCfgItemData();
     if (!offer) return;
-    if (State().getCnt(offer->id) >= offer->maxCnt) return TipMgr::i().Alert(LocalLang::EXCHANGED);
-    if (State().nowVal < offer->need) return TipMgr::i().Alert(LocalLang::JIFEN_NOT_RECEIVED(offer->need));
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || me->moneyData->Bone() < offer->bone) return TipMgr::i().Alert(LocalLang::POOR_BONE);
+    using Verdict = ZExchangeMgr::Verdict;
+    switch (ZExchangeMgr::i().CheckExchange(*offer)) {
+        case Verdict::Exchanged: return TipMgr::i().Alert(LocalLang::EXCHANGED);
+        case Verdict::TooFewPoints: return TipMgr::i().Alert(LocalLang::JIFEN_NOT_RECEIVED(offer->need));
+        case Verdict::PoorBone: return TipMgr::i().Alert(LocalLang::POOR_BONE);
+        case Verdict::Exchange: break;
+    }
     TipMgr::i().ConfirmWithCancel(LocalLang::IF_COMBINE(NameOf(offer->itemId)),
                                   [id = offer->id] { SendItemExchangeItemMsg(id); }, {});
 }
 
 void ZExchangeItem::SendItemExchangeItemMsg(int id) {
-    const auto dto = GetDto<ZExchangeDto>();
-    dto->id = id;
-    GetLogic<ZExchangeLogic>().Exchange(dto);
+    ZExchangeMgr::i().Exchange(id);
 }
 
 }  // namespace tamsel

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "activities/mirror/MagicalChest.h"
 #include "bag/ui/BagUI.h"
 #include "beauty/Beauty.h"
 #include "client/resource/EngineTools.h"
@@ -207,9 +208,7 @@ void MagicalMirrorUI::Score() {
     const DressSlots* worn = Worn(petAi);
     if (!worn) return;
     btnGetScore->SetInteractable(false);
-    const auto dto = GetDto<UserDto>();
-    dto->uiCallback = Callback(&MagicalMirrorUI::Played);
-    GetLogic<UserLogic>().SendPlayMsg(dto);
+    MagicalChestMgr::i().Play(Callback(&MagicalMirrorUI::Played));
 
     int season = 1, style = 1;
     for (const int part : StyleParts) {
@@ -232,7 +231,6 @@ void MagicalMirrorUI::Score() {
     const int score = ScoreOf(scores);
     DebugTool::Log("GetScore score : {}", score);
     ShowResult(score);
-    if (Me()) ++Me()->mlycPlayCount;
     DrawFee();
 }
 

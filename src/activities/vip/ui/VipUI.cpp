@@ -264,14 +264,6 @@ bool VipUI::MayClaim(bool (UserData::*taken)() const, bool pending) {
     return !((*Me()).*taken)() && !pending;
 }
 
-void VipUI::SendClaim(const char* cmd, bool& pending, void (VipUI::*answer)(BaseDto&)) {
-    const auto dto = GetDto<UserDto>();
-    dto->cmd = cmd;
-    dto->uiCallback = Callback(answer);
-    GetLogic<UserLogic>().SendGetVipPrize(dto);
-    pending = true;
-}
-
 /// A refused claim stays claimable, in the window and in the record.
 bool VipUI::Granted(const BaseDto& dto, bool& pending) {
     if (!dto.IsSuccess()) pending = false;
@@ -279,30 +271,25 @@ bool VipUI::Granted(const BaseDto& dto, bool& pending) {
 }
 
 void VipUI::AddEnergy() {
-    if (MayClaim(&UserData::IsGotVipEnergy, bClickGotEnergy))
-        SendClaim(UserConst::CMD_GET_DAILY_POWER, bClickGotEnergy, &VipUI::GotEnergyCallBack);
+    if (!MayClaim(&UserData::IsGotVipEnergy, bClickGotEnergy)) return;
+    VipMgr::i().ClaimEnergy(Callback(&VipUI::GotEnergyCallBack));
+    bClickGotEnergy = true;
 }
 
 void VipUI::GotEnergyCallBack(BaseDto& dto) {
-    if (Granted(dto, bClickGotEnergy)) {
-        VipMgr::i().SetGetEnergy();
-        if (Me()) Me()->nIsGotVipEnergy = UserConst::DAILY_POWER_YES;
-    }
+    Granted(dto, bClickGotEnergy);
     InitSuperUI();
 }
 
 void VipUI::OpenGiftBag() {
     if (!MayClaim(&UserData::IsOpenedVipPackage, bIsClickGiftBag)) return;
-    if (!BagMgr::i().IsHasSpace(VipMgr::GIFT_PACKAGE, 1))
+    if (!VipMgr::i().ClaimPackage(Callback(&VipUI::GotPrizeCallBack)))
         return TipMgr::i().Alert("", LocalLang::BAG_NO_MORE_SPACE, LocalLang::CONFIRM);
-    SendClaim(UserConst::CMD_VIP_DAILY_PACKAGE, bIsClickGiftBag, &VipUI::GotPrizeCallBack);
+    bIsClickGiftBag = true;
 }
 
 void VipUI::GotPrizeCallBack(BaseDto& dto) {
-    if (Granted(dto, bIsClickGiftBag)) {
-        VipMgr::i().SetGetPackage();
-        if (Me()) Me()->nIsOpenedVipPackage = UserConst::VIP_DAILY_PACKAGE_GET;
-    }
+    Granted(dto, bIsClickGiftBag);
     InitSuperUI();
 }
 
@@ -320,10 +307,7 @@ void VipUI::NormalUdp() {
 }
 
 void VipUI::BuySvip(int price) {
-    if (!Me() || !Me()->HasEnoughBone(price)) return NoticeUI::INote(LocalLang::POOR_BONE);
-    const auto dto = GetDto<UserDto>();
-    dto->uiCallback = Callback(&VipUI::BuySvipCallBack);
-    GetLogic<UserLogic>().SendUpdSvipMsg(dto);
+    if (!VipMgr::i().BuySvip(price, Callback(&VipUI::BuySvipCallBack))) return NoticeUI::INote(LocalLang::POOR_BONE);
     SetVipType(E_SUPER_VIP);
 }
 

@@ -79,7 +79,6 @@ private:
     void OpenUdpUI();
     void OpenNextPrivilege();
     bool MayClaim(bool (UserData::*taken)() const, bool pending);
-    void SendClaim(const char* cmd, bool& pending, void (VipUI::*answer)(BaseDto&));
     static bool Granted(const BaseDto& dto, bool& pending);
     void AddEnergy();
     void GotEnergyCallBack(BaseDto& dto);
