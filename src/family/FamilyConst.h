@@ -97,6 +97,11 @@ struct FamilyConst : BaseConst {
     static constexpr int OPEN_STORAGE_BONE = 20;
     static constexpr int TODAY_LIVENESS_MAX = 50;
     static constexpr int LIMIT_TRANSFER_LEVEL = 35;
+    /// What founding a family asks of the player, and what a new name takes from the family's fund.
+    static constexpr int FOUND_LEVEL = 35, FOUND_GOLD = 5000, FOUND_BONE = 100;
+    static constexpr int MODIFY_NAME_COST = 100;
+    /// Between the position names as they travel.
+    static constexpr char SPLIT_CHAR = '|';
 
     static constexpr int RET_TYPE_NULL_FAMILY = 101;
     static constexpr int RET_TYPE_REPEAT_FAMILY = 102;

@@ -2,11 +2,13 @@
 // family, and the five lists of the player's family, each kept for five minutes after the reply that brought it.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
 #include "family/FamilyCfg.h"
@@ -15,7 +17,12 @@
 
 namespace tamsel {
 
-class BaseDto;
+class PetData;
+
+/// Whether the tree may be watered or harvested now; anything but `Go` sent nothing.
+enum class FamilyTreeVerdict { Go, NoWaterLeft, TooSoon, NoPower, NotWatered, Harvested };
+/// Whether an item of the family shop may be bought; anything but `Go` sent nothing.
+enum class FamilyBuyVerdict { Go, NoItem, LowLevel, Bought };
 
 class FamilyMgr final : public Manager<FamilyMgr> {
 public:
@@ -93,6 +100,71 @@ public:
     void RequestListCacheData(const Ptr<FamilyDto>& dto);
     /// Whether the player asked to join that family already while the list was open; records it otherwise.
     bool HasSendRequest(const FamilyDto& dto);
+
+    // The requests. Each builds its request, takes ahead what it spends and sends it; what the reply changes is
+    // settled here or in the Action, and a refusal gives back what was taken. `shown` is the window's and only
+    // hears the reply.
+
+    void AskFamilyList(int count, bool endFresh, ParamDtoDelegate shown);
+    void Search(int familyId, ParamDtoDelegate shown);
+    /// Takes the founding's coins and bones ahead.
+    void CreateFamily(const std::string& name, const std::string& declaration, ParamDtoDelegate shown);
+    /// False, sending nothing, for a family asked already while the list is open.
+    bool RequestJoin(int familyId, const std::string& word, ParamDtoDelegate shown);
+    void AskFamilyInfo(int familyId, ParamDtoDelegate shown);
+    /// Asks for the player's own record, which says whether the player is still in the family.
+    void AskMyRecord();
+    void Donate(int familyId, int amount, ParamDtoDelegate shown);
+    /// A dismissal when `dismiss`, an exit otherwise.
+    void Leave(int familyId, bool dismiss, ParamDtoDelegate shown);
+    void OpenStorage(int familyId, ParamDtoDelegate shown);
+
+    void AskNotices(int familyId, ParamDtoDelegate shown);
+    void AskMsgBoard(int familyId, ParamDtoDelegate shown);
+    void AskDynamics(int familyId, ParamDtoDelegate shown);
+    void PublishNotice(int familyId, const std::string& text, ParamDtoDelegate shown);
+    void PublishMsg(int familyId, const std::string& text, ParamDtoDelegate shown);
+    /// The family's declaration becomes `text` once the server agrees.
+    void PublishDeclaration(const Ptr<FamilyInfoData>& family, const std::string& text, ParamDtoDelegate shown);
+
+    void AskMembers(int familyId, ParamDtoDelegate shown);
+    void AskRequests(int familyId, ParamDtoDelegate shown);
+    void Fire(int familyId, int userId, ParamDtoDelegate shown);
+    void Transfer(int familyId, int userId, ParamDtoDelegate shown);
+    /// Raises (`step` 1) or lowers (-1) the member; the reply moves that record, whichever row shows it by then.
+    void ChangePosition(const Ptr<FamilyMemData>& member, int step, ParamDtoDelegate shown);
+    void AnswerRequest(int userId, bool agree, ParamDtoDelegate shown);
+
+    /// Takes the cost from the family's fund ahead; the family bears the typed name once the server agrees.
+    void ModifyName(const Ptr<FamilyInfoData>& family, const std::string& name, ParamDtoDelegate shown);
+    /// The six names from the leader down; the positions bear them once the server agrees.
+    void ModifyPositionNames(int familyId, const std::array<std::string, 6>& names, ParamDtoDelegate shown);
+    /// How six names travel: each in Base64, joined by FamilyConst::SPLIT_CHAR.
+    static std::string JoinNames(const std::array<std::string, 6>& names);
+    /// Takes the next level's fund and liveness ahead.
+    void Upgrade(const Ptr<FamilyInfoData>& family, const FamilyLevel& to, ParamDtoDelegate shown);
+    /// Takes the next storage level's fund ahead.
+    void UpgradeStorage(const Ptr<FamilyInfoData>& family, const FamilyStorageLevel& to, ParamDtoDelegate shown);
+    /// The family's storage asks this contribution once the server agrees.
+    void SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown);
+    /// Each pet moves to its store once the server agrees. `moves` pairs a pet with where it goes.
+    void SaveStoragePets(int familyId, const std::vector<std::pair<Ptr<PetData>, int>>& moves, ParamDtoDelegate shown);
+
+    /// How long the player waits before watering the tree again.
+    static TimeSpan WaterWait(const FamilyInfoData& tree);
+    static FamilyTreeVerdict CanWater(const FamilyInfoData& tree);
+    static FamilyTreeVerdict CanHarvest(const FamilyInfoData& tree);
+    /// Counts the watering and takes its power ahead; a refusal gives both back.
+    FamilyTreeVerdict Water(const Ptr<FamilyInfoData>& tree, ParamDtoDelegate shown);
+    /// Marks the harvest ahead; the reply brings the bones.
+    FamilyTreeVerdict Harvest(const Ptr<FamilyInfoData>& tree, ParamDtoDelegate shown);
+
+    FamilyBuyVerdict CanBuy(const std::string& itemId) const;
+    /// Marks the item bought ahead; a refusal takes the mark away again.
+    FamilyBuyVerdict Buy(const std::string& itemId, ParamDtoDelegate shown);
+
+    /// Sends the picture at `path` as the family's next one; the family's record takes it once it went through.
+    void UploadHead(const Ptr<FamilyInfoData>& family, const std::string& path, ParamDtoDelegate shown);
 
     /// The family whose position names the positions carry; 0 for the table's own.
     int namedBy = 0;

@@ -79,11 +79,6 @@ Ptr<JSONObject> FamilyDto::GetSendJSONObject() {
     return Request({id});
 }
 
-void FamilyLogic::RequestJoin(const Ptr<FamilyDto>& dto) {
-    if (FamilyMgr::i().HasSendRequest(*dto)) return TipMgr::i().Alert(LocalLang::REPEAT_REQUEST_JOIN_FAMILY);
-    Send(dto, C::CMD_JOIN);
-}
-
 void FamilyLogic::Cached(const Ptr<FamilyDto>& dto, const char* cmd) {
     dto->msg = C::MSG_VAL;
     dto->cmd = cmd;

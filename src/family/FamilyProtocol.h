@@ -20,7 +20,6 @@ public:
     int donateMoney = 0;
     TsUIWrapContent::List wrapDatas;  ///< Rows handed back: a search's family, a cached list.
     std::string familyName, familyDeclaration;
-    FamilyMemRequestType reqMemType = FamilyMemRequestType::Mem;
     int familyLv = 0, familyStorageLv = 0;
     std::string changePetIds;
     int count = 0;
@@ -46,8 +45,7 @@ public:
     void GetFamilyList(const Ptr<FamilyDto>& dto) { Send(dto, FamilyConst::CMD_GET); }
     void Search(const Ptr<FamilyDto>& dto) { Send(dto, FamilyConst::CMD_SEARCH); }
     void CreateFamily(const Ptr<FamilyDto>& dto) { Send(dto, FamilyConst::CMD_CREATE); }
-    /// Once a family while the list is open.
-    void RequestJoin(const Ptr<FamilyDto>& dto);
+    void RequestJoin(const Ptr<FamilyDto>& dto) { Send(dto, FamilyConst::CMD_JOIN); }
     void GetFamilyInfo(const Ptr<FamilyDto>& dto) { Send(dto, FamilyConst::CMD_GET_FAMILY_INFO); }
     void DonateMoney(const Ptr<FamilyDto>& dto) { Send(dto, FamilyConst::CMD_DONATE); }
     void PublicDeclaration(const Ptr<FamilyDto>& dto) { Send(dto, FamilyConst::CMD_PUBLIC_DECLARATION); }

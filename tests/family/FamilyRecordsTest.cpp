@@ -229,7 +229,7 @@ TEST_F(FamilyRecords, RequestsCarryTheirKeysAndTypedTextsInBase64) {
 }
 
 TEST_F(FamilyRecords, PositionNamesTravelEachInBase64) {
-    EXPECT_EQ(FamilyModifyPositionNameItem::JoinNames({"a", "b", "c", "d", "e", "f"}),
+    EXPECT_EQ(FamilyMgr::JoinNames({"a", "b", "c", "d", "e", "f"}),
               B64("a") + "|" + B64("b") + "|" + B64("c") + "|" + B64("d") + "|" + B64("e") + "|" + B64("f"));
 }
 

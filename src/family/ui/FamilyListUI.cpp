@@ -14,11 +14,12 @@
 #include "ui/InputDialogUI.h"
 #include "ui/WindowKit.h"
 #include "world/platform/TsPlat.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
+
+using C = FamilyConst;
 
 UserData& Me() {
     return *UserMgr::i().MyUserData();
@@ -83,7 +84,7 @@ void CreateFamilyUI::Show() {
     // A new family's name may be as long as a rename allows.
     inputName->SetLimit(GameTool::GetLimitWordLength(FamilyMgrUI::LIMIT_FAMILY_NAME));
     inputPublicNotice->SetHint(LocalLang::INPUT_FAMILY_NOTICE_HINT);
-    lbCreateFamilyHint->SetText(LocalLang::CREATE_FAMILY_LIMIT_HINT(LEVEL_LIMIT, GOLD_LIMIT, BONE_LIMIT));
+    lbCreateFamilyHint->SetText(LocalLang::CREATE_FAMILY_LIMIT_HINT(C::FOUND_LEVEL, C::FOUND_GOLD, C::FOUND_BONE));
     const Lang lang = TsPlat::GetLang();
     REAL_LIMIT = lang == Lang::CN || lang == Lang::TW ? INPUT_NOTICE_LIMIT : 2 * INPUT_NOTICE_LIMIT;
     inputPublicNotice->SetLimit(REAL_LIMIT);
@@ -96,20 +97,17 @@ void CreateFamilyUI::CallBackChangeContent() {
 
 void CreateFamilyUI::OnClickCreateConfirm() {
     if (inputName->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_FAMILY_NAME_HINT);
-    if (!GameTool::CheckMyOptionLimit(GOLD_LIMIT, BONE_LIMIT, false, LEVEL_LIMIT)) return;
-    TipMgr::i().Confirm(LocalLang::CREATE_FAMILY_TIP(GOLD_LIMIT, BONE_LIMIT),
+    if (!GameTool::CheckMyOptionLimit(C::FOUND_GOLD, C::FOUND_BONE, false, C::FOUND_LEVEL)) return;
+    TipMgr::i().Confirm(LocalLang::CREATE_FAMILY_TIP(C::FOUND_GOLD, C::FOUND_BONE),
                         Callback(&CreateFamilyUI::CallBackConfirm));
 }
 
 void CreateFamilyUI::CallBackConfirm() {
-    const auto dto = GetDto<FamilyDto>();
-    dto->Prepay(New<MoneyPayment>(MoneyShare{.gold = GOLD_LIMIT, .bone = BONE_LIMIT}));
-    dto->familyName = CommonUtils::ReplaceWords(inputName->Text());
-    dto->familyDeclaration = CommonUtils::ReplaceWords(OrNothing(inputPublicNotice->Text()));
-    inputName->SetText(dto->familyName);
-    inputPublicNotice->SetText(dto->familyDeclaration);
-    if (const Ref<FamilyListUI> list = FamilyListUI::i()) dto->uiCallback = list->Callback(&FamilyListUI::FreshUI);
-    GetLogic<FamilyLogic>().CreateFamily(dto);
+    inputName->SetText(CommonUtils::ReplaceWords(inputName->Text()));
+    inputPublicNotice->SetText(CommonUtils::ReplaceWords(OrNothing(inputPublicNotice->Text())));
+    const Ref<FamilyListUI> list = FamilyListUI::i();
+    FamilyMgr::i().CreateFamily(inputName->Text(), inputPublicNotice->Text(),
+                                list ? list->Callback(&FamilyListUI::FreshUI) : ParamDtoDelegate{});
 }
 
 void CreateFamilyUI::OnClickClose() {
@@ -157,11 +155,8 @@ void FamilyListUI::InitListParams() {
 }
 
 void FamilyListUI::RequestDatas(bool endFresh) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
-    dto->endFresh = endFresh;
-    dto->count = static_cast<int>(FamilyMgr::i().GetFamilyList().size());
-    GetLogic<FamilyLogic>().GetFamilyList(dto);
+    FamilyMgr::i().AskFamilyList(static_cast<int>(FamilyMgr::i().GetFamilyList().size()), endFresh,
+                                 Callback(&FamilyListUI::FreshUI));
 }
 
 void FamilyListUI::OnSelectItem(const Ptr<FamilyInfoData>& family) {
@@ -181,10 +176,7 @@ void FamilyListUI::OnClickSearch() {
         return TipMgr::i().Alert(LocalLang::FRESH_TOO_FREQUENTLY_IN_SECOND(SecondsToWait(elapsed)));
     searched = true;
     lastSearchTime = engine::Time::Real();
-    const auto dto = GetDto<FamilyDto>();
-    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
-    dto->familyId = CommonUtils::ParseInt(typed);
-    GetLogic<FamilyLogic>().Search(dto);
+    FamilyMgr::i().Search(CommonUtils::ParseInt(typed), Callback(&FamilyListUI::FreshUI));
 }
 
 void FamilyListUI::OnClickCreateFamily() {
@@ -192,10 +184,7 @@ void FamilyListUI::OnClickCreateFamily() {
 }
 
 void FamilyListUI::OnClickEnterFamily() {
-    const auto dto = GetDto<FamilyDto>();
-    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
-    dto->familyId = Me().m_nFamilyId;
-    GetLogic<FamilyLogic>().GetFamilyInfo(dto);
+    FamilyMgr::i().AskFamilyInfo(Me().m_nFamilyId, Callback(&FamilyListUI::FreshUI));
 }
 
 void FamilyListUI::OnclickRequestJoin() {
@@ -208,11 +197,8 @@ void FamilyListUI::OnclickRequestJoin() {
 
 void FamilyListUI::CallBackRequestJoin(const std::string& text) {
     if (!curSelFamily) return;
-    const auto dto = GetDto<FamilyDto>();
-    dto->word = OrNothing(text);
-    dto->familyId = curSelFamily->id;
-    dto->uiCallback = Callback(&FamilyListUI::FreshUI);
-    GetLogic<FamilyLogic>().RequestJoin(dto);
+    if (!FamilyMgr::i().RequestJoin(curSelFamily->id, OrNothing(text), Callback(&FamilyListUI::FreshUI)))
+        TipMgr::i().Alert(LocalLang::REPEAT_REQUEST_JOIN_FAMILY);
 }
 
 void FamilyListUI::OnClose() {

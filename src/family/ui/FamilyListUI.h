@@ -33,7 +33,7 @@ private:
 /// Founds a family for 5000 gold and 100 paid bones, from level 35.
 class CreateFamilyUI final : public TsBaseUI {
 public:
-    static constexpr int INPUT_NOTICE_LIMIT = 50, GOLD_LIMIT = 5000, BONE_LIMIT = 100, LEVEL_LIMIT = 35;
+    static constexpr int INPUT_NOTICE_LIMIT = 50;
 
     void Bind(Binder& bind) override;
     void Show();

@@ -27,11 +27,6 @@ void FreshProfileHead(const Ptr<FamilyInfoData>& info) {
     if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->FreshFamilyInfo(info);
 }
 
-int MyFamilyId() {
-    const Ptr<FamilyInfoData>& mine = Mgr().GetMyFamilyInfoData();
-    return mine ? mine->id : 0;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(FamilyModifyPositionNameItem);
@@ -83,15 +78,6 @@ void FamilyModifyPositionNameItem::OnClickBtns(Node& button) {
     TipMgr::i().Confirm(LocalLang::SAVE_INFO_CONFIRM, Callback([this] { CallBackSave(true); }));
 }
 
-std::string FamilyModifyPositionNameItem::JoinNames(const std::array<std::string, 6>& names) {
-    std::string joined;
-    for (const std::string& name : names) {
-        if (!joined.empty()) joined += SPLIT_CHAR;
-        joined += CommonUtils::Base64Encode(name);
-    }
-    return joined;
-}
-
 void FamilyModifyPositionNameItem::CallBackSave(bool changed) {
     btnSave->SetActive(false);
     btnModify->SetActive(true);
@@ -99,22 +85,13 @@ void FamilyModifyPositionNameItem::CallBackSave(bool changed) {
     FreshProfileHead(infoData);
     std::array<std::string, 6> names;
     const auto pairs = Pairs();
-    for (size_t k = 0; k < pairs.size(); ++k) names[k] = CommonUtils::ReplaceWords(pairs[k]->GetInputValue());
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->word = JoinNames(names);
-    dto->uiCallback = Callback(&FamilyModifyPositionNameItem::FreshUI);
-    GetLogic<FamilyLogic>().ModifyFamilyPositionName(dto);
+    for (size_t k = 0; k < pairs.size(); ++k) names[k] = pairs[k]->GetInputValue();
+    Mgr().ModifyPositionNames(infoData->id, names, Callback(&FamilyModifyPositionNameItem::FreshUI));
 }
 
 void FamilyModifyPositionNameItem::FreshUI(BaseDto& dto) {
     if (!dto.IsSuccess() || dto.cmd != C::CMD_MODIFY_FAMILY_POSITION_NAME) return;
-    const auto pairs = Pairs();
-    for (size_t k = 0; k < pairs.size(); ++k) {
-        pairs[k]->SaveSucc();
-        if (FamilyPosition* position = Mgr().GetFamilyPosition(static_cast<int>(FamilyPositionEnum::Leader) - int(k)))
-            position->name = pairs[k]->GetValue();
-    }
+    for (const Ref<CommonInputAblePair>& pair : Pairs()) pair->SaveSucc();
     TipMgr::i().Alert(LocalLang::MODIFY_SUCC);
 }
 
@@ -125,7 +102,7 @@ void FamilyMgrUI::Bind(Binder& bind) {
 }
 
 void FamilyMgrUI::Start() {
-    lbFamilyModifyCost->SetText(std::to_string(MODIFY_NAME_COST));
+    lbFamilyModifyCost->SetText(std::to_string(C::MODIFY_NAME_COST));
     lbFamilyTransferLimit->SetText(LocalLang::FAMILY_TRANSFER_LIMIT(C::LIMIT_TRANSFER_LEVEL));
     iptPlat->SetHint(LocalLang::PLEASE_INPUT_OTHER_PLAT);
 }
@@ -152,10 +129,10 @@ void FamilyMgrUI::OnClickBtn(Node& button) {
     if (Is(btnSave, button)) {
         if (!familyNamePair->HasModify())
             return TipMgr::i().Confirm(LocalLang::CONFIRM_NO_MODIFY, Callback([this] { CallBackSave(false); }));
-        if (infoData->donateMoney > MODIFY_NAME_COST - 1)
-            return TipMgr::i().Confirm(LocalLang::CONFIRM_MODIFY_FAMILY_MONEY(MODIFY_NAME_COST),
+        if (infoData->donateMoney > C::MODIFY_NAME_COST - 1)
+            return TipMgr::i().Confirm(LocalLang::CONFIRM_MODIFY_FAMILY_MONEY(C::MODIFY_NAME_COST),
                                        Callback([this] { CallBackSave(true); }));
-        return TipMgr::i().Alert(LocalLang::POWER_FAMILY_MONEY(MODIFY_NAME_COST));
+        return TipMgr::i().Alert(LocalLang::POWER_FAMILY_MONEY(C::MODIFY_NAME_COST));
     }
     if (Is(btnTransfer, button)) {
         if (iptPlat->Text().empty()) return TipMgr::i().Alert(LocalLang::PLEASE_INPUT_OTHER_PLAT);
@@ -172,26 +149,11 @@ void FamilyMgrUI::CallBackSave(bool confirmed) {
     btnSave->SetActive(false);
     btnModifyFamilyName->SetActive(true);
     if (!confirmed) return familyNamePair->CancelModify();
-    const Ptr<FamilyInfoData> family = infoData;
-    family->donateMoney -= MODIFY_NAME_COST;
-    FreshProfileHead(family);
-    const auto dto = GetDto<FamilyDto>();
-    dto->word = CommonUtils::ReplaceWords(familyNamePair->GetInputValue());
-    dto->familyId = family->id;
-    dto->Prepay(New<FamilyTaken>([family] {
-        family->donateMoney += MODIFY_NAME_COST;
-        FreshProfileHead(family);
-    }));
-    dto->uiCallback = Callback(&FamilyMgrUI::FreshUI);
-    GetLogic<FamilyLogic>().ModifyFamilyName(dto);
+    Mgr().ModifyName(infoData, familyNamePair->GetInputValue(), Callback(&FamilyMgrUI::FreshUI));
 }
 
 void FamilyMgrUI::CallBackTransfer(const Ptr<FamilyMemData>& member) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->userId = member->userId;
-    dto->uiCallback = Callback(&FamilyMgrUI::FreshUI);
-    GetLogic<FamilyLogic>().TransferFamily(dto);
+    Mgr().Transfer(infoData->id, member->userId, Callback(&FamilyMgrUI::FreshUI));
 }
 
 void FamilyMgrUI::FreshUI(BaseDto& dto) {
@@ -199,7 +161,6 @@ void FamilyMgrUI::FreshUI(BaseDto& dto) {
     if (dto.cmd == C::CMD_MODIFY_FAMILY_NAME) {
         TipMgr::i().Alert(LocalLang::MODIFY_SUCC);
         familyNamePair->SaveSucc();
-        infoData->name = familyNamePair->GetValue();
     }
     if (dto.cmd == C::CMD_MODIFY_FAMILY_NAME || dto.cmd == C::CMD_TRANSFER_FAMILY) FreshProfileHead(infoData);
 }
@@ -296,19 +257,7 @@ std::string FamilyUpgradeCard<FamilyLevel>::Confirmation() const {
 
 template <>
 void FamilyUpgradeCard<FamilyLevel>::CallBackUpgrade() {
-    const Ptr<FamilyInfoData> family = infoData;
-    const int money = toLevel->money, liveness = toLevel->liveness;
-    family->donateMoney -= money;
-    family->liveness -= liveness;
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = MyFamilyId();
-    dto->familyLv = family->familyLv;
-    dto->Prepay(New<FamilyTaken>([family, money, liveness] {
-        family->donateMoney += money;
-        family->liveness += liveness;
-    }));
-    dto->uiCallback = Callback(&FamilyUpgradeCard::FreshUI);
-    GetLogic<FamilyLogic>().UpgrateFamily(dto);
+    Mgr().Upgrade(infoData, *toLevel, Callback(&FamilyUpgradeCard::FreshUI));
 }
 
 void FamilyUpgradeStorageItem::Bind(Binder& bind) {
@@ -335,15 +284,7 @@ std::string FamilyUpgradeCard<FamilyStorageLevel>::Confirmation() const {
 
 template <>
 void FamilyUpgradeCard<FamilyStorageLevel>::CallBackUpgrade() {
-    const Ptr<FamilyInfoData> family = infoData;
-    const int money = toLevel->money;
-    family->donateMoney -= money;
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = MyFamilyId();
-    dto->familyStorageLv = family->storageLv;
-    dto->Prepay(New<FamilyTaken>([family, money] { family->donateMoney += money; }));
-    dto->uiCallback = Callback(&FamilyUpgradeCard::FreshUI);
-    GetLogic<FamilyLogic>().UpgrateFamilyStorage(dto);
+    Mgr().UpgradeStorage(infoData, *toLevel, Callback(&FamilyUpgradeCard::FreshUI));
 }
 
 template class FamilyUpgradeCard<FamilyLevel>;

@@ -22,13 +22,10 @@ class FamilyStorageLevel;
 class FamilyModifyPositionNameItem final : public TsBaseUI {
 public:
     static constexpr int LIMIT_POSITION_NAME = 6;
-    static constexpr char SPLIT_CHAR = '|';
 
     void Bind(Binder& bind) override;
     void Show(const Ptr<FamilyInfoData>& info);
     void FreshUI(BaseDto& dto) override;
-    /// Each name in Base64, joined by "|".
-    static std::string JoinNames(const std::array<std::string, 6>& names);
 
 private:
     void OnClickBtns(Node& button);
@@ -45,7 +42,7 @@ private:
 
 class FamilyMgrUI final : public TsBaseUI {
 public:
-    static constexpr int LIMIT_FAMILY_NAME = 7, MODIFY_NAME_COST = 100;
+    static constexpr int LIMIT_FAMILY_NAME = 7;
 
     void Bind(Binder& bind) override;
     void Show(const Ptr<FamilyInfoData>& info);

@@ -29,11 +29,6 @@ std::string PositionName(int position) {
     return Mgr().GetFamilyPositionName(position);
 }
 
-int MyFamilyId() {
-    const Ptr<FamilyInfoData>& mine = Mgr().GetMyFamilyInfoData();
-    return mine ? mine->id : 0;
-}
-
 Ref<FamilyMemTotalUI> MembersTab() {
     const Ref<FamilyProfileUI> profile = FamilyProfileUI::i();
     return profile ? profile->memTotalUI : nullptr;
@@ -187,34 +182,13 @@ void FamilyPositionItem::OnClickBtn(Node& button) {
 void FamilyPositionItem::ChangePosition(const Ptr<FamilyMemData>& member, int step) {
     if (isRequest) return;
     isRequest = true;
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = MyFamilyId();
-    dto->userId = member->userId;
-    dto->toPosition = member->position + step;
-    dto->reqMemType = FamilyMemRequestType::Position;
-    // The reply changes the member it was sent for, whichever the row shows by then.
-    dto->uiCallbackParam = member;
-    dto->uiCallback = Callback(&FamilyPositionItem::FreshUI);
-    step > 0 ? GetLogic<FamilyLogic>().RaisePosition(dto) : GetLogic<FamilyLogic>().DemotionPosition(dto);
-}
-
-void FamilyPositionItem::FreshUI(BaseDto& dto) {
-    const bool raised = dto.cmd == C::CMD_RAISE_POSITION;
-    if (!raised && dto.cmd != C::CMD_DEMOTION_POSITION) return;
-    isRequest = false;
-    if (!dto.IsSuccess()) return;
-    const auto* sentFor = std::any_cast<Ptr<FamilyMemData>>(&dto.uiCallbackParam);
-    if (!sentFor || !*sentFor) return;
-    FamilyMemData& member = **sentFor;
-    // The reply has brought the members anew; the one it names has its new position there already.
-    if (const Ptr<FamilyMemData> fresh = Mgr().GetFamilyMem(member.userId); fresh && fresh.get() != &member)
-        member.position = fresh->position;
-    else
-        member.position += raised ? 1 : -1;
-    if (memData.get() == &member) {
-        lbPosition->SetText(PositionName(member.position));
-        FreshBtns();
-    }
+    // The reply has moved the member it was sent for, whichever the row shows by then.
+    Mgr().ChangePosition(member, step, Callback([this, member](BaseDto& reply) {
+                             isRequest = false;
+                             if (!reply.IsSuccess() || memData != member) return;
+                             lbPosition->SetText(PositionName(member->position));
+                             FreshBtns();
+                         }));
 }
 
 void FamilyRequestItem::Bind(Binder& bind) {
@@ -283,24 +257,12 @@ void FamilyMemListPage::ShowMembers(FamilyMemRequestType order) {
     wrapContent->SetItemList(members);
 }
 
-namespace {
-
-void AskMembers(const Ptr<FamilyInfoData>& info, FamilyMemRequestType order, ParamDtoDelegate callback) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = info ? info->id : 0;
-    dto->reqMemType = order;
-    dto->uiCallback = std::move(callback);
-    GetLogic<FamilyLogic>().GetMsgMem(dto);
-}
-
-}  // namespace
-
 void FamilyMemUI::Show(const Ptr<FamilyInfoData>& info) {
     infoData = info;
     GetNode().SetActive(true);
     FamilyMemItem::current = nullptr;
     ResetList();
-    AskMembers(info, FamilyMemRequestType::Mem, Callback(&FamilyMemUI::FreshUI));
+    Mgr().AskMembers(info ? info->id : 0, Callback(&FamilyMemUI::FreshUI));
 }
 
 void FamilyMemUI::FreshUI(BaseDto& dto) {
@@ -311,7 +273,7 @@ void FamilyPositionUI::Show(const Ptr<FamilyInfoData>& info) {
     infoData = info;
     GetNode().SetActive(true);
     ResetList();
-    AskMembers(info, FamilyMemRequestType::Position, Callback(&FamilyPositionUI::FreshUI));
+    Mgr().AskMembers(info ? info->id : 0, Callback(&FamilyPositionUI::FreshUI));
     FamilyPositionItem::current = nullptr;
 }
 
@@ -328,13 +290,10 @@ void FamilyPositionUI::FreshUI(BaseDto& dto) {
 }
 
 void FamilyPositionUI::Send(const Ptr<FamilyMemData>& member, const char* cmd) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData ? infoData->id : 0;
-    dto->userId = member->userId;
-    dto->reqMemType = FamilyMemRequestType::Position;
-    dto->uiCallback = Callback(&FamilyPositionUI::FreshUI);
-    cmd == std::string_view(C::CMD_FIRE_MEM) ? GetLogic<FamilyLogic>().FireMem(dto)
-                                             : GetLogic<FamilyLogic>().TransferFamily(dto);
+    const int familyId = infoData ? infoData->id : 0;
+    cmd == std::string_view(C::CMD_FIRE_MEM)
+        ? Mgr().Fire(familyId, member->userId, Callback(&FamilyPositionUI::FreshUI))
+        : Mgr().Transfer(familyId, member->userId, Callback(&FamilyPositionUI::FreshUI));
 }
 
 void FamilyRequestUI::Start() {
@@ -356,10 +315,7 @@ void FamilyRequestUI::Show(const Ptr<FamilyInfoData>& info) {
 }
 
 void FamilyRequestUI::RequestDatas() {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData ? infoData->id : 0;
-    dto->uiCallback = Callback(&FamilyRequestUI::FreshUI);
-    GetLogic<FamilyLogic>().GetMemRequest(dto);
+    Mgr().AskRequests(infoData ? infoData->id : 0, Callback(&FamilyRequestUI::FreshUI));
 }
 
 void FamilyRequestUI::FreshUI(BaseDto& dto) {
@@ -370,12 +326,8 @@ void FamilyRequestUI::FreshUI(BaseDto& dto) {
 }
 
 void FamilyRequestUI::Send(const Ptr<FamilyRequestData>& request, const char* cmd) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = MyFamilyId();
-    dto->userId = request->userId;
-    dto->uiCallback = Callback(&FamilyRequestUI::FreshUI);
-    cmd == std::string_view(C::CMD_AGREEE_REQUEST) ? GetLogic<FamilyLogic>().AgreeRequest(dto)
-                                                   : GetLogic<FamilyLogic>().IgnoreRequest(dto);
+    Mgr().AnswerRequest(request->userId, cmd == std::string_view(C::CMD_AGREEE_REQUEST),
+                        Callback(&FamilyRequestUI::FreshUI));
 }
 
 void FamilyMemTotalUI::Bind(Binder& bind) {

@@ -50,7 +50,6 @@ public:
 
     void Bind(Binder& bind) override;
     void SetData(const Ptr<TsWrapItemData>& data, int realIdx) override;
-    void FreshUI(BaseDto& dto) override;
 
 private:
     void OnClickItem();

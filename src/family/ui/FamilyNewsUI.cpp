@@ -11,6 +11,10 @@
 namespace tamsel {
 namespace {
 
+FamilyMgr& Mgr() {
+    return FamilyMgr::i();
+}
+
 using C = FamilyConst;
 
 bool Mine(FamilyPowerEnum power) {
@@ -103,10 +107,7 @@ void FamilyNoticeUI::Show(const Ptr<FamilyInfoData>& info) {
 }
 
 void FamilyNoticeUI::RequestDatas() {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData ? infoData->id : 0;
-    dto->uiCallback = Callback(&FamilyNoticeUI::FreshUI);
-    GetLogic<FamilyLogic>().GetFamilyNotice(dto);
+    Mgr().AskNotices(infoData ? infoData->id : 0, Callback(&FamilyNoticeUI::FreshUI));
 }
 
 void FamilyNoticeUI::OnCLickBtn(Node& button) {
@@ -123,19 +124,11 @@ void FamilyNoticeUI::OnCLickBtn(Node& button) {
 }
 
 void FamilyNoticeUI::CallBackPublicNotice(const std::string& text) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->word = text;
-    dto->uiCallback = Callback(&FamilyNoticeUI::FreshUI);
-    GetLogic<FamilyLogic>().PublicNotice(dto);
+    Mgr().PublishNotice(infoData->id, text, Callback(&FamilyNoticeUI::FreshUI));
 }
 
 void FamilyNoticeUI::CallBackModifyDeclaration(const std::string& text) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->word = text;
-    dto->uiCallback = Callback(&FamilyNoticeUI::FreshUI);
-    GetLogic<FamilyLogic>().PublicDeclaration(dto);
+    Mgr().PublishDeclaration(infoData, text, Callback(&FamilyNoticeUI::FreshUI));
 }
 
 void FamilyNoticeUI::FreshUI(BaseDto& dto) {
@@ -143,7 +136,6 @@ void FamilyNoticeUI::FreshUI(BaseDto& dto) {
     if (dto.cmd == C::CMD_GET_NOTICE || dto.cmd == C::CMD_PUBLIC_NOTICE) return ShowCached(C::CMD_GET_NOTICE);
     if (dto.cmd == C::CMD_PUBLIC_DECLARATION) {
         TipMgr::i().Alert(LocalLang::OPT_SUCCC);
-        infoData->declaration = dto.ParseDto<FamilyDto>().word;
         lbDeclaration->SetText(infoData->declaration);
     }
 }
@@ -160,10 +152,7 @@ void FamilyMsgBoradUI::Show(const Ptr<FamilyInfoData>& info) {
 }
 
 void FamilyMsgBoradUI::RequestDatas() {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData ? infoData->id : 0;
-    dto->uiCallback = Callback(&FamilyMsgBoradUI::FreshUI);
-    GetLogic<FamilyLogic>().GetMsgBorad(dto);
+    Mgr().AskMsgBoard(infoData ? infoData->id : 0, Callback(&FamilyMsgBoradUI::FreshUI));
 }
 
 void FamilyMsgBoradUI::OnClickBtn() {
@@ -172,11 +161,7 @@ void FamilyMsgBoradUI::OnClickBtn() {
 }
 
 void FamilyMsgBoradUI::CallBackLeaveMsg(const std::string& text) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->word = text;
-    dto->uiCallback = Callback(&FamilyMsgBoradUI::FreshUI);
-    GetLogic<FamilyLogic>().PublicMsg(dto);
+    Mgr().PublishMsg(infoData->id, text, Callback(&FamilyMsgBoradUI::FreshUI));
 }
 
 void FamilyMsgBoradUI::FreshUI(BaseDto& dto) {
@@ -185,10 +170,7 @@ void FamilyMsgBoradUI::FreshUI(BaseDto& dto) {
 }
 
 void FamilyDynamicUI::RequestDatas() {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData ? infoData->id : 0;
-    dto->uiCallback = Callback(&FamilyDynamicUI::FreshUI);
-    GetLogic<FamilyLogic>().GetDynamic(dto);
+    Mgr().AskDynamics(infoData ? infoData->id : 0, Callback(&FamilyDynamicUI::FreshUI));
 }
 
 void FamilyDynamicUI::FreshUI(BaseDto& dto) {

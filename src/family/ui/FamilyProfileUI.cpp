@@ -22,7 +22,6 @@
 #include "ui/WindowKit.h"
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
@@ -144,7 +143,7 @@ void FamilyProfileUI::Start() {
     FamilyParts::ShowFamilyHead(*infoData, icon);
     FreshFamilyInfo(infoData);
     OptBtn(btnDeclaration);
-    GetLogic<UserLogic>().GetUserInfo(UserMgr::i().MyUserId(), false);
+    FamilyMgr::i().AskMyRecord();
 }
 
 void FamilyProfileUI::OnDestroy() {
@@ -192,11 +191,11 @@ void FamilyProfileUI::OptBtn(const Ref<Node>& button) {
     if (Is(btnDismissFamily, node)) {
         if (infoData->memNub > 1) return TipMgr::i().Alert(LocalLang::DISMISS_FAMILY_LIMIT(DISMISS_MIN_EXITS_MEM_NUM));
         return TipMgr::i().Confirm(LocalLang::CONFIRM_DISMISS_FAMILY(infoData->name),
-                                   Callback([this] { SendLeaving(&FamilyLogic::DismissFamily); }));
+                                   Callback([this] { SendLeaving(true); }));
     }
     if (Is(btnExitFamily, node)) {
         return TipMgr::i().Confirm(LocalLang::CONFIRM_EXIT_FAMILY(infoData->name),
-                                   Callback([this] { SendLeaving(&FamilyLogic::ExitFamily); }));
+                                   Callback([this] { SendLeaving(false); }));
     }
     if (Is(btnDonateMoney, node)) return donateMoneyUI->Show();
     if (Is(btnPlantTree, node)) {
@@ -218,12 +217,9 @@ void FamilyProfileUI::ClickStorage() {
     SwitchBtn(btnStorage);
 }
 
-void FamilyProfileUI::SendLeaving(void (FamilyLogic::*send)(const Ptr<FamilyDto>&)) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
+void FamilyProfileUI::SendLeaving(bool dismiss) {
     leaving = true;
-    (GetLogic<FamilyLogic>().*send)(dto);
+    FamilyMgr::i().Leave(infoData->id, dismiss, Callback(&FamilyProfileUI::FreshUI));
 }
 
 void FamilyProfileUI::OnFamilyChanged(int familyId) {
@@ -234,12 +230,7 @@ void FamilyProfileUI::OnFamilyChanged(int familyId) {
 }
 
 void FamilyProfileUI::CallBackOpenStorage() {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    // The bones come with the reply's money.
-    dto->Prepay(MoneyPayment::Bones(C::OPEN_STORAGE_BONE));
-    dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
-    GetLogic<FamilyLogic>().OpenStorage(dto);
+    FamilyMgr::i().OpenStorage(infoData->id, Callback(&FamilyProfileUI::FreshUI));
 }
 
 void FamilyProfileUI::SwitchBtn(const Ref<Node>& button) {
@@ -265,12 +256,7 @@ void FamilyProfileUI::SwitchBtn(const Ref<Node>& button) {
 }
 
 void FamilyProfileUI::DonateMoney(int amount) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->donateMoney = amount;
-    dto->Prepay(MoneyPayment::Price(CurrencyType::BoneNotBind, amount));
-    dto->uiCallback = Callback(&FamilyProfileUI::FreshUI);
-    GetLogic<FamilyLogic>().DonateMoney(dto);
+    FamilyMgr::i().Donate(infoData->id, amount, Callback(&FamilyProfileUI::FreshUI));
 }
 
 void FamilyProfileUI::FreshUI(BaseDto& dto) {
@@ -317,21 +303,13 @@ void FamilyProfileUI::SelectPhotoCallBack(BaseDto& dto) {
 
 Routine FamilyProfileUI::WaitToUpLoad(std::string path) {
     co_await Seconds(UploadDelay);
-    GetLogic<UserLogic>().UploadFamilyHead(infoData->DftHeadImgPathNextVer(), path, infoData->id,
-                                           Callback(&FamilyProfileUI::UploadOk));
+    FamilyMgr::i().UploadHead(infoData, path, Callback(&FamilyProfileUI::UploadOk));
 }
 
-// Only an upload that went through raises the version and keeps the copy.
+// The manager has taken in a picture that went through.
 void FamilyProfileUI::UploadOk(BaseDto& dto) {
     if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::HEAD_UPLOAD_FAIL);
-    FamilyInfoData& family = *infoData;
-    if (dto.Sent().Text(FileConst::FILE_PATH) != family.DftHeadImgPath()) ++family.headVer;
-    family.headUrl = family.HeadImgPathNotPrefixFolder();
-    std::error_code ignored;  // it is downloaded instead
-    std::filesystem::remove(LocalPath(family.HeadImgVerPath()), ignored);
-    std::filesystem::copy_file(LocalPath(family.DftHeadImgPath()), LocalPath(family.HeadImgVerPath()),
-                               std::filesystem::copy_options::overwrite_existing, ignored);
-    ShowLocalHead(family.HeadImgVerPath());
+    ShowLocalHead(infoData->HeadImgVerPath());
 }
 
 void FamilyProfileUI::ShowLocalHead(const std::string& path) {

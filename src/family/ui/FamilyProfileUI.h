@@ -16,9 +16,7 @@ class Texture;
 
 namespace tamsel {
 
-class FamilyDto;
 class FamilyInfoData;
-class FamilyLogic;
 class FamilyNoticeUI;
 class FamilyDynamicUI;
 class FamilyMsgBoradUI;
@@ -95,7 +93,7 @@ private:
     void ClickStorage();
     void CallBackOpenStorage();
     /// Dismissing the family or leaving it: the window closes on the answer.
-    void SendLeaving(void (FamilyLogic::*send)(const Ptr<FamilyDto>&));
+    void SendLeaving(bool dismiss);
     /// Sent away meanwhile, the player has no family to show.
     void OnFamilyChanged(int familyId);
     void ShowTodayLivenessUI();

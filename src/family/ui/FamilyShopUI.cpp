@@ -4,7 +4,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "family/FamilyMgr.h"
-#include "family/FamilyProtocol.h"
 #include "game/GameTool.h"
 #include "shop/Shop.h"
 #include "ui/WindowKit.h"
@@ -45,10 +44,10 @@ void FamilyShopItem::SetItemId(const std::string& id) {
 
 void FamilyShopItem::OnClickItem() {
     const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
-    if (!item) return;
-    const int familyLv = MyFamilyLevel();
-    if (familyLv < item->level) return TipMgr::i().Alert(LocalLang::FAMILY_LEVEL_NOT_REACH(item->level, familyLv));
-    if (Me().IsFamilyBuyed(itemId)) return;
+    const FamilyBuyVerdict verdict = FamilyMgr::i().CanBuy(itemId);
+    if (verdict == FamilyBuyVerdict::LowLevel)
+        return TipMgr::i().Alert(LocalLang::FAMILY_LEVEL_NOT_REACH(item->level, MyFamilyLevel()));
+    if (verdict != FamilyBuyVerdict::Go) return;
     const Ptr<ShopItem> offer = ShopMgr::i().GetData(itemId);
     const int price = offer ? static_cast<int>(offer->price) : 0;
     TipMgr::i().ConfirmWithCancel(
@@ -58,16 +57,13 @@ void FamilyShopItem::OnClickItem() {
 
 void FamilyShopItem::OnClickOK() {
     const std::string id = itemId;
-    const auto dto = GetDto<FamilyDto>();
-    dto->itemId = id;
-    // The mark goes again if the server does not sell it.
-    dto->Prepay(New<FamilyTaken>([id, slot = Ref<FamilyShopItem>(this)] {
-        if (const Ptr<UserData> me = UserMgr::i().MyUserData(); me && me->familyBuy) me->familyBuy.Remove(id);
-        if (slot && slot->itemId == id) slot->spSaleOut->SetActive(false);
-    }));
-    GetLogic<FamilyLogic>().BuyItem(dto);
-    Me().SetFamilyBuyed(id);
-    spSaleOut->SetActive(true);
+    FamilyMgr::i().Buy(id, Callback([this, id](BaseDto&) { ShowSold(id); }));
+    ShowSold(id);
+}
+
+// The mark follows the player's record, which a refusal has taken back.
+void FamilyShopItem::ShowSold(const std::string& id) {
+    if (itemId == id) spSaleOut->SetActive(Me().IsFamilyBuyed(id));
 }
 
 void FamilyShopUI::Bind(Binder& bind) {

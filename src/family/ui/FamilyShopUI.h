@@ -21,6 +21,7 @@ public:
 private:
     void OnClickItem();
     void OnClickOK();
+    void ShowSold(const std::string& id);
 
     std::string itemId;
     Ref<Label> lblMoney, lblName;

@@ -14,7 +14,6 @@
 #include "ui/WindowKit.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -82,10 +81,7 @@ void FamilyStorageUI::Show(const Ptr<FamilyInfoData>& info) {
     FreshItems();
     // The period is counted as run out until the members come.
     if (!Mgr().GetMyFamilyMem()) {
-        const auto dto = GetDto<FamilyDto>();
-        dto->familyId = info->id;
-        dto->uiCallback = Callback(&FamilyStorageUI::FreshUI);
-        GetLogic<FamilyLogic>().GetMsgMem(dto);
+        Mgr().AskMembers(info->id, Callback(&FamilyStorageUI::FreshUI));
     }
 }
 
@@ -133,13 +129,6 @@ std::vector<Ptr<FamilyPetData>> FamilyStorageUI::Moves() const {
     return moves;
 }
 
-std::string FamilyStorageUI::ChangePetIds() const {
-    std::string ids;
-    for (const Ptr<FamilyPetData>& pet : Moves())
-        ids += fmt::format("{}{}_{}", ids.empty() ? "" : ",", pet->petData->m_nPetId, pet->tempStore);
-    return ids;
-}
-
 void FamilyStorageUI::OnClickSave() {
     if (Moves().empty()) return TipMgr::i().Alert(LocalLang::NO_MODIFY);
     if (carryDatas.empty()) return TipMgr::i().Alert(LocalLang::SAVE_SET_HINT);
@@ -156,21 +145,15 @@ void FamilyStorageUI::OfferOpening() {
     if (!Mgr().MeetMyPower(FamilyPowerEnum::OPEN_STORAGE)) return TipMgr::i().Alert(LocalLang::LACK_OPEN_STORAGE_POWER);
     if (!GameTool::CheckMyOptionLimit(0, C::OPEN_STORAGE_BONE, true, 0))
         return TipMgr::i().Alert(LocalLang::POOR_BONE_TO_BUY);
-    TipMgr::i().Confirm(LocalLang::CONFIRM_OPEN_FAMILY_STORAGE(C::OPEN_STORAGE_BONE), Callback([this] {
-                            const auto dto = GetDto<FamilyDto>();
-                            dto->familyId = infoData->id;
-                            dto->Prepay(MoneyPayment::Bones(C::OPEN_STORAGE_BONE));
-                            GetLogic<FamilyLogic>().OpenStorage(dto);
-                        }));
+    TipMgr::i().Confirm(LocalLang::CONFIRM_OPEN_FAMILY_STORAGE(C::OPEN_STORAGE_BONE),
+                        Callback([this] { Mgr().OpenStorage(infoData->id, {}); }));
 }
 
 void FamilyStorageUI::Save() {
-    const auto dto = GetDto<FamilyDto>();
     const Ptr<FamilyInfoData>& mine = Mgr().GetMyFamilyInfoData();
-    dto->familyId = mine ? mine->id : infoData->id;
-    dto->changePetIds = ChangePetIds();
-    dto->uiCallback = Callback(&FamilyStorageUI::FreshUI);
-    GetLogic<FamilyLogic>().SaveStoragePets(dto);
+    std::vector<std::pair<Ptr<PetData>, int>> moves;
+    for (const Ptr<FamilyPetData>& pet : Moves()) moves.emplace_back(pet->petData, pet->tempStore);
+    Mgr().SaveStoragePets(mine ? mine->id : infoData->id, moves, Callback(&FamilyStorageUI::FreshUI));
 }
 
 void FamilyStorageUI::OnClickSetting() {
@@ -186,11 +169,7 @@ void FamilyStorageUI::CallBackSetting(const std::string& text) {
 }
 
 void FamilyStorageUI::CallBackConfirmSet(int limit) {
-    const auto dto = GetDto<FamilyDto>();
-    dto->familyId = infoData->id;
-    dto->donateMoney = limit;
-    dto->uiCallback = Callback(&FamilyStorageUI::FreshUI);
-    GetLogic<FamilyLogic>().SetUseStorageLimit(dto);
+    Mgr().SetStorageLimit(infoData, limit, Callback(&FamilyStorageUI::FreshUI));
 }
 
 void FamilyStorageUI::OnClickQuest() {
@@ -203,20 +182,17 @@ void FamilyStorageUI::FreshUI(BaseDto& dto) {
     if (dto.cmd == C::CMD_GET_MEM) return FreshLeaveTime();
     if (dto.cmd == C::CMD_SET_USE_STORAGE_LIMIT) {
         TipMgr::i().Alert(LocalLang::SET_SUCCESS);
-        infoData->storageMoneyContributionLimit = dto.ParseDto<FamilyDto>().donateMoney;
         FreshLimit();
         if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->FreshFamilyInfo(infoData);
     }
     if (dto.cmd == C::CMD_SAVE_STORAGE_PETS) {
         TipMgr::i().Alert(LocalLang::SAVE_SUCC);
-        SaveChange();
+        ShowSavedPets();
         FreshItems();
     }
 }
 
-void FamilyStorageUI::SaveChange() {
-    for (const auto* list : {&storageDatas, &carryDatas})
-        for (const Ptr<FamilyPetData>& pet : *list) pet->petData->store = pet->tempStore;
+void FamilyStorageUI::ShowSavedPets() {
     // The house shows only the dogs that still live in it.
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     if (!House::i() || !UserMgr::i().IsMyRoom() || !pets) return;

@@ -42,7 +42,6 @@ public:
     void FreshUI(BaseDto& dto) override;
     void OnClickItem(const Ptr<FamilyPetData>& pet);
     /// The moves in "<pet>_<place>" joined by ",": the stored list's first, then the carried one's.
-    std::string ChangePetIds() const;
 
     /// Whether the player's storage period has run out; also when the members have not come yet.
     static bool Overdue();
@@ -58,7 +57,7 @@ private:
     void CallBackConfirmSet(int limit);
     void OfferOpening();
     void Save();
-    void SaveChange();
+    void ShowSavedPets();
     int CellNum() const;
     std::vector<Ptr<FamilyPetData>> Moves() const;
 

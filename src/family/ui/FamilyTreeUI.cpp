@@ -161,7 +161,7 @@ void FamilyTreeUI::InitTree() {
 }
 
 TimeSpan FamilyTreeUI::WaitLeft() const {
-    return infoData->waterTime.AddMinutes(C::WATER_INTERVAL_IN_MINUTE) - BaseData::nowServerDateTime;
+    return FamilyMgr::WaterWait(*infoData);
 }
 
 TimeSpan FamilyTreeUI::RipeLeft() const {
@@ -222,43 +222,24 @@ void FamilyTreeUI::OnClickBtns(Node& button) {
 }
 
 void FamilyTreeUI::Water() {
-    FamilyInfoData& tree = *infoData;
-    if (tree.todayWaterCount >= C::MAX_WATER_COUNT)
-        return TipMgr::i().Alert(LocalLang::NO_WATER_COUNT(C::MAX_WATER_COUNT));
-    if (const TimeSpan wait = WaitLeft(); wait.ticks > 0) {
-        return AlertInColour(NextWaterHint(wait));
+    switch (FamilyMgr::CanWater(*infoData)) {
+        case FamilyTreeVerdict::NoWaterLeft: return TipMgr::i().Alert(LocalLang::NO_WATER_COUNT(C::MAX_WATER_COUNT));
+        case FamilyTreeVerdict::TooSoon: return AlertInColour(NextWaterHint(WaitLeft()));
+        case FamilyTreeVerdict::NoPower: return TipMgr::i().Alert(LocalLang::NO_POWER_TO_WATER(C::POWER_TO_WATER));
+        default: break;
     }
-    if (Me().Power() < C::POWER_TO_WATER) return TipMgr::i().Alert(LocalLang::NO_POWER_TO_WATER(C::POWER_TO_WATER));
     PlayWaterAnim();
-    const Ptr<FamilyInfoData> family = infoData;
-    const FamilyInfoData before = tree;
-    ++tree.waterAllCount;
-    ++tree.todayWaterCount;
-    ++tree.waterCount;
-    tree.waterTime = tree.treeRipeTime = BaseData::nowServerDateTime;
-    Me().SetPower(Me().Power() - C::POWER_TO_WATER);
-    const auto dto = GetDto<FamilyDto>();
-    dto->Prepay(New<FamilyTaken>([family, before] {
-        family->waterAllCount = before.waterAllCount;
-        family->todayWaterCount = before.todayWaterCount;
-        family->waterCount = before.waterCount;
-        family->waterTime = before.waterTime;
-        family->treeRipeTime = before.treeRipeTime;
-        if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + C::POWER_TO_WATER);
-    }));
-    dto->uiCallback = Callback(&FamilyTreeUI::FreshUI);
-    GetLogic<FamilyLogic>().WaterTree(dto);
+    FamilyMgr::i().Water(infoData, Callback(&FamilyTreeUI::FreshUI));
 }
 
 void FamilyTreeUI::Harvest() {
-    if (infoData->waterCount < 1) return TipMgr::i().Alert(LocalLang::HARVEST_ONLY_WATER_MEMBER);
-    if (infoData->harvest) return TipMgr::i().Alert(LocalLang::REPEAT_HARVESTED);
+    switch (FamilyMgr::CanHarvest(*infoData)) {
+        case FamilyTreeVerdict::NotWatered: return TipMgr::i().Alert(LocalLang::HARVEST_ONLY_WATER_MEMBER);
+        case FamilyTreeVerdict::Harvested: return TipMgr::i().Alert(LocalLang::REPEAT_HARVESTED);
+        default: break;
+    }
     lastBindBone = Me().moneyData->BindBone();
-    infoData->harvest = true;
-    const auto dto = GetDto<FamilyDto>();
-    dto->Prepay(New<FamilyTaken>([family = infoData] { family->harvest = false; }));
-    dto->uiCallback = Callback(&FamilyTreeUI::FreshUI);
-    GetLogic<FamilyLogic>().HarvestTree(dto);
+    FamilyMgr::i().Harvest(infoData, Callback(&FamilyTreeUI::FreshUI));
 }
 
 void FamilyTreeUI::PlayWaterAnim() {

@@ -1,0 +1,358 @@
+// What the player asks of the family's server: each request's checks, what it takes ahead, its send, and what its
+// reply changes of the records.
+#include <filesystem>
+
+#include "client/BaseData.h"
+#include "client/GameBridge.h"
+#include "common/CommonUtils.h"
+#include "common/FileConst.h"
+#include "common/Guards.h"
+#include "family/FamilyMgr.h"
+#include "family/FamilyProtocol.h"
+#include "world/items/ItemMgr.h"
+#include "world/pet/PetData.h"
+#include "world/platform/TsPlat.h"
+#include "world/user/MoneyPayment.h"
+#include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
+
+namespace tamsel {
+namespace {
+
+using C = FamilyConst;
+using Send = void (FamilyLogic::*)(const Ptr<FamilyDto>&);
+
+FamilyLogic& Logic() {
+    return GetLogic<FamilyLogic>();
+}
+
+Ptr<FamilyDto> Request(int familyId, ParamDtoDelegate shown) {
+    const auto dto = GetDto<FamilyDto>();
+    dto->familyId = familyId;
+    dto->uiCallback = std::move(shown);
+    return dto;
+}
+
+/// Runs `apply` once the server agreed, ahead of the window's call-back.
+template <class Apply>
+ParamDtoDelegate OnSuccess(Apply apply) {
+    return [apply = std::move(apply)](BaseDto& reply) mutable {
+        if (reply.IsSuccess()) apply(reply);
+    };
+}
+
+int MyFamilyId() {
+    const Ptr<FamilyInfoData>& mine = FamilyMgr::i().GetMyFamilyInfoData();
+    return mine ? mine->id : 0;
+}
+
+int MyFamilyLevel() {
+    const Ptr<FamilyInfoData>& mine = FamilyMgr::i().GetMyFamilyInfoData();
+    return mine ? mine->familyLv : 0;
+}
+
+void SendText(int familyId, const std::string& text, ParamDtoDelegate shown, Send send) {
+    const auto dto = Request(familyId, std::move(shown));
+    dto->word = text;
+    (Logic().*send)(dto);
+}
+
+/// Empty if the path would lead out of the game's folder.
+std::string LocalPath(const std::string& relative) {
+    return ConfinedPath(TsPlat::rwPath, relative).value_or("");
+}
+
+/// The picture went up as the family's next: its record names it, and the copy under its version is the new one.
+void TakeHead(FamilyInfoData& family, const BaseDto& reply) {
+    if (reply.Sent().Text(FileConst::FILE_PATH) != family.DftHeadImgPath()) ++family.headVer;
+    family.headUrl = family.HeadImgPathNotPrefixFolder();
+    std::error_code ignored;  // it is downloaded instead
+    std::filesystem::remove(LocalPath(family.HeadImgVerPath()), ignored);
+    std::filesystem::copy_file(LocalPath(family.DftHeadImgPath()), LocalPath(family.HeadImgVerPath()),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+}  // namespace
+
+void FamilyMgr::AskFamilyList(int count, bool endFresh, ParamDtoDelegate shown) {
+    const auto dto = Request(0, std::move(shown));
+    dto->endFresh = endFresh;
+    dto->count = count;
+    Logic().GetFamilyList(dto);
+}
+
+void FamilyMgr::Search(int familyId, ParamDtoDelegate shown) {
+    Logic().Search(Request(familyId, std::move(shown)));
+}
+
+void FamilyMgr::CreateFamily(const std::string& name, const std::string& declaration, ParamDtoDelegate shown) {
+    const auto dto = Request(0, std::move(shown));
+    dto->Prepay(New<MoneyPayment>(MoneyShare{.gold = C::FOUND_GOLD, .bone = C::FOUND_BONE}));
+    dto->familyName = name;
+    dto->familyDeclaration = declaration;
+    Logic().CreateFamily(dto);
+}
+
+bool FamilyMgr::RequestJoin(int familyId, const std::string& word, ParamDtoDelegate shown) {
+    const auto dto = Request(familyId, std::move(shown));
+    if (HasSendRequest(*dto)) return false;
+    dto->word = word;
+    Logic().RequestJoin(dto);
+    return true;
+}
+
+void FamilyMgr::AskFamilyInfo(int familyId, ParamDtoDelegate shown) {
+    Logic().GetFamilyInfo(Request(familyId, std::move(shown)));
+}
+
+void FamilyMgr::AskMyRecord() {
+    GetLogic<UserLogic>().GetUserInfo(UserMgr::i().MyUserId(), false);
+}
+
+void FamilyMgr::Donate(int familyId, int amount, ParamDtoDelegate shown) {
+    const auto dto = Request(familyId, std::move(shown));
+    dto->donateMoney = amount;
+    dto->Prepay(MoneyPayment::Price(CurrencyType::BoneNotBind, amount));
+    Logic().DonateMoney(dto);
+}
+
+void FamilyMgr::Leave(int familyId, bool dismiss, ParamDtoDelegate shown) {
+    const auto dto = Request(familyId, std::move(shown));
+    dismiss ? Logic().DismissFamily(dto) : Logic().ExitFamily(dto);
+}
+
+void FamilyMgr::OpenStorage(int familyId, ParamDtoDelegate shown) {
+    const auto dto = Request(familyId, std::move(shown));
+    // The bones come with the reply's money.
+    dto->Prepay(MoneyPayment::Bones(C::OPEN_STORAGE_BONE));
+    Logic().OpenStorage(dto);
+}
+
+void FamilyMgr::AskNotices(int familyId, ParamDtoDelegate shown) {
+    Logic().GetFamilyNotice(Request(familyId, std::move(shown)));
+}
+
+void FamilyMgr::AskMsgBoard(int familyId, ParamDtoDelegate shown) {
+    Logic().GetMsgBorad(Request(familyId, std::move(shown)));
+}
+
+void FamilyMgr::AskDynamics(int familyId, ParamDtoDelegate shown) {
+    Logic().GetDynamic(Request(familyId, std::move(shown)));
+}
+
+void FamilyMgr::PublishNotice(int familyId, const std::string& text, ParamDtoDelegate shown) {
+    SendText(familyId, text, std::move(shown), &FamilyLogic::PublicNotice);
+}
+
+void FamilyMgr::PublishMsg(int familyId, const std::string& text, ParamDtoDelegate shown) {
+    SendText(familyId, text, std::move(shown), &FamilyLogic::PublicMsg);
+}
+
+void FamilyMgr::PublishDeclaration(const Ptr<FamilyInfoData>& family, const std::string& text, ParamDtoDelegate shown) {
+    const auto dto = Request(family->id, std::move(shown));
+    dto->word = text;
+    dto->netResponseCallback = OnSuccess([family, text](BaseDto&) { family->declaration = text; });
+    Logic().PublicDeclaration(dto);
+}
+
+void FamilyMgr::AskMembers(int familyId, ParamDtoDelegate shown) {
+    Logic().GetMsgMem(Request(familyId, std::move(shown)));
+}
+
+void FamilyMgr::AskRequests(int familyId, ParamDtoDelegate shown) {
+    Logic().GetMemRequest(Request(familyId, std::move(shown)));
+}
+
+void FamilyMgr::Fire(int familyId, int userId, ParamDtoDelegate shown) {
+    const auto dto = Request(familyId, std::move(shown));
+    dto->userId = userId;
+    Logic().FireMem(dto);
+}
+
+void FamilyMgr::Transfer(int familyId, int userId, ParamDtoDelegate shown) {
+    const auto dto = Request(familyId, std::move(shown));
+    dto->userId = userId;
+    Logic().TransferFamily(dto);
+}
+
+void FamilyMgr::ChangePosition(const Ptr<FamilyMemData>& member, int step, ParamDtoDelegate shown) {
+    const auto dto = Request(MyFamilyId(), std::move(shown));
+    dto->userId = member->userId;
+    dto->toPosition = member->position + step;
+    dto->netResponseCallback = OnSuccess([member, step](BaseDto&) {
+        // The reply has brought the members anew; the one it names has its new position there already.
+        if (const Ptr<FamilyMemData> fresh = FamilyMgr::i().GetFamilyMem(member->userId); fresh && fresh != member)
+            member->position = fresh->position;
+        else
+            member->position += step > 0 ? 1 : -1;
+    });
+    step > 0 ? Logic().RaisePosition(dto) : Logic().DemotionPosition(dto);
+}
+
+void FamilyMgr::AnswerRequest(int userId, bool agree, ParamDtoDelegate shown) {
+    const auto dto = Request(MyFamilyId(), std::move(shown));
+    dto->userId = userId;
+    agree ? Logic().AgreeRequest(dto) : Logic().IgnoreRequest(dto);
+}
+
+void FamilyMgr::ModifyName(const Ptr<FamilyInfoData>& family, const std::string& name, ParamDtoDelegate shown) {
+    family->donateMoney -= C::MODIFY_NAME_COST;
+    FreshProfile();
+    const auto dto = Request(family->id, std::move(shown));
+    dto->word = CommonUtils::ReplaceWords(name);
+    dto->Prepay(New<FamilyTaken>([family] {
+        family->donateMoney += C::MODIFY_NAME_COST;
+        FreshProfile();
+    }));
+    dto->netResponseCallback = OnSuccess([family, name](BaseDto&) { family->name = name; });
+    Logic().ModifyFamilyName(dto);
+}
+
+std::string FamilyMgr::JoinNames(const std::array<std::string, 6>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        if (!joined.empty()) joined += C::SPLIT_CHAR;
+        joined += CommonUtils::Base64Encode(name);
+    }
+    return joined;
+}
+
+void FamilyMgr::ModifyPositionNames(int familyId, const std::array<std::string, 6>& names, ParamDtoDelegate shown) {
+    std::array<std::string, 6> sent;
+    std::ranges::transform(names, sent.begin(),
+                           [](const std::string& name) { return CommonUtils::ReplaceWords(name); });
+    const auto dto = Request(familyId, std::move(shown));
+    dto->word = JoinNames(sent);
+    dto->netResponseCallback = OnSuccess([names](BaseDto&) {
+        for (size_t k = 0; k < names.size(); ++k)
+            if (FamilyPosition* position =
+                    FamilyMgr::i().GetFamilyPosition(static_cast<int>(FamilyPositionEnum::Leader) - int(k)))
+                position->name = names[k];
+    });
+    Logic().ModifyFamilyPositionName(dto);
+}
+
+void FamilyMgr::Upgrade(const Ptr<FamilyInfoData>& family, const FamilyLevel& to, ParamDtoDelegate shown) {
+    const int money = to.money, liveness = to.liveness;
+    family->donateMoney -= money;
+    family->liveness -= liveness;
+    const auto dto = Request(MyFamilyId(), std::move(shown));
+    dto->familyLv = family->familyLv;
+    dto->Prepay(New<FamilyTaken>([family, money, liveness] {
+        family->donateMoney += money;
+        family->liveness += liveness;
+    }));
+    Logic().UpgrateFamily(dto);
+}
+
+void FamilyMgr::UpgradeStorage(const Ptr<FamilyInfoData>& family, const FamilyStorageLevel& to,
+                               ParamDtoDelegate shown) {
+    const int money = to.money;
+    family->donateMoney -= money;
+    const auto dto = Request(MyFamilyId(), std::move(shown));
+    dto->familyStorageLv = family->storageLv;
+    dto->Prepay(New<FamilyTaken>([family, money] { family->donateMoney += money; }));
+    Logic().UpgrateFamilyStorage(dto);
+}
+
+void FamilyMgr::SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown) {
+    const auto dto = Request(family->id, std::move(shown));
+    dto->donateMoney = limit;
+    dto->netResponseCallback = OnSuccess([family, limit](BaseDto&) { family->storageMoneyContributionLimit = limit; });
+    Logic().SetUseStorageLimit(dto);
+}
+
+void FamilyMgr::SaveStoragePets(int familyId, const std::vector<std::pair<Ptr<PetData>, int>>& moves,
+                                ParamDtoDelegate shown) {
+    std::string ids;
+    for (const auto& [pet, store] : moves) ids += fmt::format("{}{}_{}", ids.empty() ? "" : ",", pet->m_nPetId, store);
+    const auto dto = Request(familyId, std::move(shown));
+    dto->changePetIds = ids;
+    dto->netResponseCallback = OnSuccess([moves](BaseDto&) {
+        for (const auto& [pet, store] : moves) pet->store = store;
+    });
+    Logic().SaveStoragePets(dto);
+}
+
+TimeSpan FamilyMgr::WaterWait(const FamilyInfoData& tree) {
+    return tree.waterTime.AddMinutes(C::WATER_INTERVAL_IN_MINUTE) - BaseData::nowServerDateTime;
+}
+
+FamilyTreeVerdict FamilyMgr::CanWater(const FamilyInfoData& tree) {
+    if (tree.todayWaterCount >= C::MAX_WATER_COUNT) return FamilyTreeVerdict::NoWaterLeft;
+    if (WaterWait(tree).ticks > 0) return FamilyTreeVerdict::TooSoon;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->Power() < C::POWER_TO_WATER) return FamilyTreeVerdict::NoPower;
+    return FamilyTreeVerdict::Go;
+}
+
+FamilyTreeVerdict FamilyMgr::CanHarvest(const FamilyInfoData& tree) {
+    if (tree.waterCount < 1) return FamilyTreeVerdict::NotWatered;
+    if (tree.harvest) return FamilyTreeVerdict::Harvested;
+    return FamilyTreeVerdict::Go;
+}
+
+FamilyTreeVerdict FamilyMgr::Water(const Ptr<FamilyInfoData>& tree, ParamDtoDelegate shown) {
+    if (const FamilyTreeVerdict verdict = CanWater(*tree); verdict != FamilyTreeVerdict::Go) return verdict;
+    const FamilyInfoData before = *tree;
+    ++tree->waterAllCount;
+    ++tree->todayWaterCount;
+    ++tree->waterCount;
+    tree->waterTime = tree->treeRipeTime = BaseData::nowServerDateTime;
+    UserData& me = *UserMgr::i().MyUserData();
+    me.SetPower(me.Power() - C::POWER_TO_WATER);
+    const auto dto = Request(0, std::move(shown));
+    dto->Prepay(New<FamilyTaken>([tree, before] {
+        tree->waterAllCount = before.waterAllCount;
+        tree->todayWaterCount = before.todayWaterCount;
+        tree->waterCount = before.waterCount;
+        tree->waterTime = before.waterTime;
+        tree->treeRipeTime = before.treeRipeTime;
+        if (const Ptr<UserData> mine = UserMgr::i().MyUserData()) mine->SetPower(mine->Power() + C::POWER_TO_WATER);
+    }));
+    Logic().WaterTree(dto);
+    return FamilyTreeVerdict::Go;
+}
+
+FamilyTreeVerdict FamilyMgr::Harvest(const Ptr<FamilyInfoData>& tree, ParamDtoDelegate shown) {
+    if (const FamilyTreeVerdict verdict = CanHarvest(*tree); verdict != FamilyTreeVerdict::Go) return verdict;
+    tree->harvest = true;
+    const auto dto = Request(0, std::move(shown));
+    dto->Prepay(New<FamilyTaken>([tree] { tree->harvest = false; }));
+    Logic().HarvestTree(dto);
+    return FamilyTreeVerdict::Go;
+}
+
+FamilyBuyVerdict FamilyMgr::CanBuy(const std::string& itemId) const {
+    const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
+    if (!item) return FamilyBuyVerdict::NoItem;
+    if (MyFamilyLevel() < item->level) return FamilyBuyVerdict::LowLevel;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (me && me->IsFamilyBuyed(itemId)) return FamilyBuyVerdict::Bought;
+    return FamilyBuyVerdict::Go;
+}
+
+FamilyBuyVerdict FamilyMgr::Buy(const std::string& itemId, ParamDtoDelegate shown) {
+    if (const FamilyBuyVerdict verdict = CanBuy(itemId); verdict != FamilyBuyVerdict::Go) return verdict;
+    // Marked before it leaves, since without a network the reply comes before the send returns.
+    UserMgr::i().MyUserData()->SetFamilyBuyed(itemId);
+    const auto dto = Request(0, std::move(shown));
+    dto->itemId = itemId;
+    // The mark goes again if the server does not sell it.
+    dto->Prepay(New<FamilyTaken>([itemId] {
+        if (const Ptr<UserData> me = UserMgr::i().MyUserData(); me && me->familyBuy) me->familyBuy.Remove(itemId);
+    }));
+    Logic().BuyItem(dto);
+    return FamilyBuyVerdict::Go;
+}
+
+void FamilyMgr::UploadHead(const Ptr<FamilyInfoData>& family, const std::string& path, ParamDtoDelegate shown) {
+    GetLogic<UserLogic>().UploadFamilyHead(family->DftHeadImgPathNextVer(), path, family->id,
+                                           [family, shown = std::move(shown)](BaseDto& reply) mutable {
+                                               // Only an upload that went through raises the version.
+                                               if (reply.IsSuccess()) TakeHead(*family, reply);
+                                               if (shown) shown(reply);
+                                           });
+}
+
+}  // namespace tamsel
