@@ -1,7 +1,8 @@
 // The beauty contest's records and rules: the contestants of this visit, kept in pages of 20 by number and fetched as
 // the player walks toward the end of what is known; the contest's state; the rank list; the two vote histories; and
-// the find by number. It knows no window: requests for contestants go through the contest window, which answers
-// `SendGet`, and the scene and the window listen to its events.
+// the find by number. It knows no window: the contest's requests leave from here, each with the call-back of the
+// window that asked; pages of contestants are asked for only while the contest window answers `SendGet`, and the
+// scene and the window listen to its events.
 #pragma once
 
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "beauty/BeautyConst.h"
 #include "beauty/BeautyData.h"
+#include "client/BaseDto.h"
 #include "common/DateTime.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
@@ -19,7 +21,9 @@
 
 namespace tamsel {
 
+class BagItem;
 class JSONObject;
+class PetData;
 
 class BeautyMgr final : public Manager<BeautyMgr> {
 public:
@@ -35,6 +39,36 @@ public:
 
     /// The page of a number, from 1: 1 to 20 are page 1.
     static int PageOf(int no);
+
+    // The requests: each hands its reply to `shown` after the Action has read it.
+
+    /// Why a dog cannot enter, or a vote cannot be cast.
+    enum class SignUpVerdict { Go, NoPet, LowLevel, NoBone };
+    enum class VoteVerdict { Go, NotVoteTime, LowLevel, NoBone };
+
+    /// The entries from `start`.
+    void SendBeautyGetMsg(int start, ParamDtoDelegate shown);
+    /// The rank rows after the `held` ones.
+    void SendGetRankInfoMsg(int held, ParamDtoDelegate shown);
+    /// The player's two vote histories.
+    void SendGetVoteInfoMsg(ParamDtoDelegate shown);
+    /// Whether `pet` may enter, and the player holds the bones of an entry.
+    static SignUpVerdict CheckSignUp(const Ptr<PetData>& pet);
+    /// Checks that and enters `pet` in its clothes; the server charges the bones. Unless the player had entered
+    /// already, the page where the new entry stands is asked for next. Anything but `Go` sent nothing.
+    SignUpVerdict SendBeautyApplyMsg(const Ptr<PetData>& pet, ParamDtoDelegate shown);
+    /// Thursday to Sunday 22:00 by the server's clock.
+    static bool InVoteTime();
+    /// What a vote costs in paid bones, after that many paid votes.
+    static int VoteCost(int btyCnt) { return (btyCnt - 1) / 10 + 2; }
+    /// The first vote ticket of the bag, or null.
+    static Ptr<BagItem> VoteTicket();
+    /// Whether the player may vote now, with a ticket or else with paid bones.
+    static VoteVerdict CheckVote(bool withTicket);
+    /// Checks that and votes for the entry `no` of `votedUserId`, with the bag's first ticket if `withTicket` and it
+    /// holds one: the ticket leaves the bag at once and comes back unless the vote succeeds. The server charges the
+    /// bones of a vote without one. A success counts for the day's task. Anything but `Go` sent nothing.
+    VoteVerdict SendBeautyVoteMsg(int no, int votedUserId, bool withTicket, ParamDtoDelegate shown);
 
     // A visit
 
@@ -65,6 +99,10 @@ public:
     void FindDirect(int findRQNo);
     /// The find brought nothing.
     void FindFail();
+    /// What a page that came means for the find of `no` under way: the scene stands at the number found (or at the
+    /// highest known), or the find ends without.
+    enum class FindResult { NoFind, Failed, Found };
+    FindResult FindAnswered(int no);
 
     // The replies
 
@@ -113,6 +151,8 @@ public:
     std::map<int, JsonTable> userRankDataDic;
 
 private:
+    /// After a sign-up: the page of the last entry, unless the player had entered already.
+    void AskForNewEntry();
     /// Counts the records of the top page from its start.
     void RecountMaxNo();
     /// Reads an entry into a new record; the entry names the contest, too.

@@ -6,14 +6,18 @@
 #include <array>
 #include <charconv>
 
+#include "beauty/charm/CharmProtocol.h"
 #include "client/BaseDto.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "shop/BagIdxMgr.h"
 #include "world/items/BagItem.h"
+#include "world/pet/PetData.h"
 #include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -169,6 +173,37 @@ void PetPrimpMgr::EnterScene() {
     userRankDataDic = {};
     isNeedRefrashList = false;
     SendRefrashMsg(0);
+}
+
+void PetPrimpMgr::GetRefrashData(int rank, ParamDtoDelegate shown) {
+    const auto dto = GetDto<CharmDto>();
+    dto->rankId = rank;
+    dto->userId = UserMgr::i().MyUserId();
+    dto->maxId = maxId;
+    dto->uiCallback = std::move(shown);
+    GetLogic<CharmLogic>().GetRefrashData(dto);
+}
+
+bool PetPrimpMgr::CanPayPlay() const {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me && me->moneyData->TotalBone() >= needBone;
+}
+
+void PetPrimpMgr::SendGetScoreData(int score, const std::string& cloth, const Ptr<PetData>& currentPet,
+                                   ParamDtoDelegate shown) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    freePlayOnItsWay = me && me->IsHaveFreeMLXC();
+    const auto dto = GetDto<CharmDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->userScore = score;
+    dto->petId = currentPet ? currentPet->m_nPetId : 0;
+    dto->clothes = cloth;
+    dto->netResponseCallback = [](BaseDto& reply) {
+        const Ptr<UserData> player = UserMgr::i().MyUserData();
+        if (player && reply.IsSuccess() && std::exchange(i().freePlayOnItsWay, false)) ++player->vipDailyMLXC;
+    };
+    dto->uiCallback = std::move(shown);
+    GetLogic<CharmLogic>().SendGetScoreData(dto);
 }
 
 bool PetPrimpMgr::JumpToRank(int jumpRank) {

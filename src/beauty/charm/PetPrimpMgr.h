@@ -11,6 +11,7 @@
 
 #include "beauty/charm/CharmConst.h"
 #include "beauty/charm/CharmData.h"
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
@@ -20,7 +21,6 @@
 namespace tamsel {
 
 class BagItem;
-class BaseDto;
 
 /// The four parts of an outfit's score as the score text carries them.
 struct PrimpScores {
@@ -80,6 +80,13 @@ public:
     void SendGetScoreMsg(int finalScore, const std::string& cloth, const Ptr<PetData>& currentPet) {
         SendScore(finalScore, cloth, currentPet);
     }
+    /// Asks for the ranking after the `rank` rows held, with the theme and the player's standing; `shown` hears it.
+    void GetRefrashData(int rank, ParamDtoDelegate shown);
+    /// Whether the player holds the bones of a play.
+    bool CanPayPlay() const;
+    /// Sends a play's score, which the server charges. A success spends the day's free play of a VIP player, if the
+    /// play was one.
+    void SendGetScoreData(int score, const std::string& cloth, const Ptr<PetData>& currentPet, ParamDtoDelegate shown);
     /// Scrolls to `jumpRank` when that many rows are loaded; whether it did.
     bool JumpToRank(int jumpRank);
     void RecoverMyPet() { ShowOwnPet(); }
@@ -121,6 +128,9 @@ public:
 private:
     /// Moves the player's row of a score reply to its new rank in the loaded list.
     void PlaceMyRow(const Ptr<CharmWrapItemData>& row, int oldRank);
+
+    /// The score on its way was of a free play.
+    bool freePlayOnItsWay = false;
 };
 
 }  // namespace tamsel

@@ -2,31 +2,36 @@
 
 #include "beauty/BeautyConst.h"
 #include "beauty/BeautyData.h"
-#include "beauty/BeautyProtocol.h"
+#include "beauty/BeautyMgr.h"
 #include "beauty/ui/BeautyRows.h"
 #include "beauty/ui/BeautyUI.h"
-#include "client/BaseData.h"
 #include "common/audio/AudioConst.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
 #include "ui/UISound.h"
 #include "ui/WindowKit.h"
-#include "world/items/BagMgr.h"
-#include "world/items/ItemPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
 
-constexpr int Sunday = 0, Thursday = 4;
-constexpr int VotingEndsOnSunday = 22;
-
-/// The first vote ticket of the bag.
-Ptr<BagItem> VoteTicket() {
-    const auto tickets = BagMgr::i().GetItemListByItemId(UserMgr::i().strMyUserId(), BtyConst::VOTE_ITEM_ID);
-    return tickets.empty() ? nullptr : tickets.front();
+/// Says why the vote cannot be cast; false when it can.
+bool TellRefusal(BeautyMgr::VoteVerdict verdict) {
+    using enum BeautyMgr::VoteVerdict;
+    switch (verdict) {
+        case Go: return false;
+        case NotVoteTime: NoticeUI::INote(LocalLang::BEAUTY_NOT_VOTE_TIME); break;
+        case LowLevel:
+            TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_VOTE_LEVEL(BtyConst::BEAUTY_VOTE_REQUIR_LEVEL));
+            break;
+        case NoBone:
+            TipMgr::i().Alert(
+                LocalLang::BEAUTY_NO_ENOUGH_VOTE_BONE(BeautyMgr::VoteCost(UserMgr::i().MyUserData()->btyCnt)));
+            break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -73,12 +78,6 @@ void BeautyInfoAttr::SetShow(bool bShow) {
     GetNode().SetActive(bShow);
 }
 
-bool BeautyInfoAttr::InVoteTime() {
-    const DateTime& now = BaseData::nowServerDateTime;
-    const int day = now.DayOfWeek();
-    return day >= Thursday || (day == Sunday && now.Hour() < VotingEndsOnSunday);
-}
-
 void BeautyInfoAttr::OnBtnClick(Node& obj) {
     if (&obj == &m_BtnVisit->GetNode()) return DoVisit();
     if (&obj == &m_BtnVote->GetNode()) return OnVote();
@@ -88,13 +87,10 @@ void BeautyInfoAttr::OnBtnClick(Node& obj) {
 }
 
 void BeautyInfoAttr::OnVote() {
-    if (!InVoteTime()) return NoticeUI::INote(LocalLang::BEAUTY_NOT_VOTE_TIME);
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || me->m_nLv() < BtyConst::BEAUTY_VOTE_REQUIR_LEVEL)
-        return TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_VOTE_LEVEL(BtyConst::BEAUTY_VOTE_REQUIR_LEVEL));
-    if (VoteTicket()) return TipMgr::i().Confirm(LocalLang::BEAUTY_VOTE_TIPS_1, Callback([this] { PreVote(true); }));
-    const int cost = VoteCost(me->btyCnt);
-    if (me->moneyData->Bone() < cost) return TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_VOTE_BONE(cost));
+    const bool withTicket = BeautyMgr::VoteTicket() != nullptr;
+    if (TellRefusal(BeautyMgr::CheckVote(withTicket))) return;
+    if (withTicket) return TipMgr::i().Confirm(LocalLang::BEAUTY_VOTE_TIPS_1, Callback([this] { PreVote(true); }));
+    const int cost = BeautyMgr::VoteCost(UserMgr::i().MyUserData()->btyCnt);
     TipMgr::i().Confirm(LocalLang::BEAUTY_VOTE_TIPS_2(cost), Callback([this] { PreVote(false); }));
 }
 
@@ -106,17 +102,8 @@ void BeautyInfoAttr::PreVote(const std::any& param) {
 void BeautyInfoAttr::DoVote(bool hasTicket) {
     const Ref<BeautyUI> window = BeautyUI::i();
     if (!m_data || !window) return;
-    auto dto = GetDto<BeautyDto>();
-    if (const Ptr<BagItem> ticket = hasTicket ? VoteTicket() : nullptr) {
-        dto->itemId = ticket->sId;
-        dto->itemIdx = std::to_string(ticket->idx);
-        // The ticket leaves the bag with the vote, and comes back if the vote is refused.
-        dto->Prepay(ItemPayment::Units({ticket}));
-    }
-    dto->signUpId = m_nNo;
-    dto->votedUserId = m_data->m_userdata->userId;
-    dto->uiCallback = window->Callback(&BeautyUI::BeautyUICallBack);
-    GetLogic<BeautyLogic>().SendBeautyVoteMsg(dto);
+    TellRefusal(BeautyMgr::i().SendBeautyVoteMsg(m_nNo, m_data->m_userdata->userId, hasTicket,
+                                                 window->Callback(&BeautyUI::BeautyUICallBack)));
 }
 
 void BeautyInfoAttr::DoVisit() {

@@ -25,10 +25,6 @@ public:
     bool m_isShow() const { return isShow; }
     int GetCurrNo() const { return m_nNo; }
 
-    /// Thursday to Sunday 22:00 by the server's clock.
-    static bool InVoteTime();
-    /// What a vote costs in paid bones, after that many paid votes.
-    static int VoteCost(int btyCnt) { return (btyCnt - 1) / 10 + 2; }
     void PreVote(const std::any& param);
     void DoVote(bool hasTicket);
     void DoVisit();

@@ -5,7 +5,6 @@
 
 #include "bag/ui/BagUI.h"
 #include "beauty/BeautyMgr.h"
-#include "beauty/BeautyProtocol.h"
 #include "beauty/scene/BeautyScene.h"
 #include "beauty/scene/BeautyUnit.h"
 #include "beauty/ui/BeautyInfoAttr.h"
@@ -27,8 +26,6 @@
 #include "ui/WindowKit.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetTypeCfgMgr.h"
-#include "world/tasks/ETaskActionType.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -246,58 +243,47 @@ void BeautyUI::SetScreenPos(float offsetX) {
 // Requests
 
 void BeautyUI::SendGetMsg(int id) {
-    auto dto = GetDto<BeautyDto>();
-    dto->requestIdx = id;
-    dto->uiCallback = Callback(&BeautyUI::BeautyUICallBack);
-    GetLogic<BeautyLogic>().SendBeautyGetMsg(dto);
+    BeautyMgr::i().SendBeautyGetMsg(id, Callback(&BeautyUI::BeautyUICallBack));
 }
 
 void BeautyUI::SendGetRankInfoMsg(int id) {
-    auto dto = GetDto<BeautyDto>();
-    dto->requestIdx = id;
-    dto->maxId = BeautyMgr::i().m_nMaxNo;
-    dto->uiCallback = Callback(&BeautyUI::BeautyUICallBack);
-    GetLogic<BeautyLogic>().SendGetRankInfoMsg(dto);
+    BeautyMgr::i().SendGetRankInfoMsg(id, Callback(&BeautyUI::BeautyUICallBack));
 }
 
 void BeautyUI::SendGetVoteInfoMsg() {
-    auto dto = GetDto<BeautyDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->uiCallback = Callback(&BeautyUI::BeautyUICallBack);
-    GetLogic<BeautyLogic>().SendGetVoteInfoMsg(dto);
+    BeautyMgr::i().SendGetVoteInfoMsg(Callback(&BeautyUI::BeautyUICallBack));
 }
 
 void BeautyUI::SendSignUpMsg(const Ptr<PetData>& petData) {
-    auto dto = GetDto<BeautyDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->petId = petData->m_nPetId;
-    dto->clothes = text::Join(petData->Cloths(), "_");
-    dto->uiCallback = Callback(&BeautyUI::BeautyUICallBack);
-    GetLogic<BeautyLogic>().SendBeautyApplyMsg(dto);
+    TellRefusal(BeautyMgr::i().SendBeautyApplyMsg(petData, Callback(&BeautyUI::BeautyUICallBack)));
+}
+
+bool BeautyUI::TellRefusal(BeautyMgr::SignUpVerdict verdict) {
+    using enum BeautyMgr::SignUpVerdict;
+    switch (verdict) {
+        case Go: return false;
+        case NoPet: TipMgr::i().Alert(LocalLang::BEAUTY_PLEASE_CHOOSE_PET); break;
+        case LowLevel: TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_LEVEL(BtyConst::BEAUTY_REQUIR_LEVEL)); break;
+        case NoBone: TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_BONE(BtyConst::BEAUTY_REQUIR_BONE)); break;
+    }
+    return true;
 }
 
 void BeautyUI::BeautyUICallBack(BaseDto& dto) {
-    BeautyMgr& contest = BeautyMgr::i();
     if (dto.cmd == BtyConst::CMD_GET_RANK) return UpdateList();
     if (dto.cmd == BtyConst::CMD_VOTE) return AfterVote(dto);
     if (dto.cmd == BtyConst::CMD_GET) return AfterGet();
     if (dto.cmd == BtyConst::CMD_SIGN_UP) {
-        if (contest.HasParticipateBeauty()) return;
-        if (dto.IsSuccess()) TipMgr::i().Alert(LocalLang::BEAUTY_SUCCESS_SIGN_UP);
-        const int start = contest.m_nMaxNo - contest.m_nMaxNo % BtyConst::RECORD_CNT;
-        if (std::ranges::find(contest.requestedIdList, start) == contest.requestedIdList.end())
-            contest.requestedIdList.push_back(start);
-        return SendGetMsg(start);
+        if (dto.IsSuccess() && !BeautyMgr::i().HasParticipateBeauty())
+            TipMgr::i().Alert(LocalLang::BEAUTY_SUCCESS_SIGN_UP);
+        return;
     }
     if (dto.cmd == BtyConst::CMD_GET_VOTE_RECORD && dto.IsSuccess()) ShowVoteTab(false);
 }
 
 void BeautyUI::AfterVote(BaseDto& dto) {
     BeautyMgr& contest = BeautyMgr::i();
-    if (dto.IsSuccess()) {
-        NoticeUI::INote(LocalLang::BEAUTY_SUCCESS_VOTE);
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BEAUTY_VOTE_NUM, 1, true);
-    }
+    if (dto.IsSuccess()) NoticeUI::INote(LocalLang::BEAUTY_SUCCESS_VOTE);
     BeautyMgr::ZonesChanged();
     if (contest.IsNeedUpdateList()) {
         UpdateList();
@@ -314,15 +300,9 @@ void BeautyUI::AfterGet() {
     BeautyMgr& contest = BeautyMgr::i();
     BeautyMgr::ZonesChanged();
     if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
-    if (!contest.isInFindState) return;
-    if (contest.isFindFail) {
-        TipMgr::i().Alert(LocalLang::BEAUTY_EXCEED_MAX_NO);
-        contest.FindFail();
-    } else {
-        contest.FindDirect(findId > contest.m_nMaxNo ? contest.m_nMaxNo : findId);
-        if (contest.isNeedCheckData) StartRoutine(CheckData(contest.m_nMaxNo));
-    }
-    contest.isInFindState = false;
+    const BeautyMgr::FindResult found = contest.FindAnswered(findId);
+    if (found == BeautyMgr::FindResult::Failed) TipMgr::i().Alert(LocalLang::BEAUTY_EXCEED_MAX_NO);
+    if (found == BeautyMgr::FindResult::Found && contest.isNeedCheckData) StartRoutine(CheckData(contest.m_nMaxNo));
 }
 
 Routine BeautyUI::CheckData(int no) {
@@ -443,12 +423,7 @@ void BeautyUI::ChoosePet(BeautyPetWrapItem& row) {
 }
 
 void BeautyUI::ApplyOK() {
-    if (!chosenPet) return TipMgr::i().Alert(LocalLang::BEAUTY_PLEASE_CHOOSE_PET);
-    if (chosenPet->level() < BtyConst::BEAUTY_REQUIR_LEVEL)
-        return TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_LEVEL(BtyConst::BEAUTY_REQUIR_LEVEL));
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || !me->HasEnoughBone(BtyConst::BEAUTY_REQUIR_BONE))
-        return TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_BONE(BtyConst::BEAUTY_REQUIR_BONE));
+    if (TellRefusal(BeautyMgr::CheckSignUp(chosenPet))) return;
     TipMgr::i().Confirm(LocalLang::BEAUTY_APPLY_TIPS_2(BtyConst::BEAUTY_REQUIR_BONE),
                         Callback(&BeautyUI::PreSignUpMsg));
 }

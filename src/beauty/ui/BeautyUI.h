@@ -1,11 +1,12 @@
 // The contest's window over the contest street: the sign-up with the choice of a dog, the rules, the rank list, the
 // player's vote records, the sliding find panel, and the way back to the street. It holds the card of the entry in
-// front of the dog, sends every request of the contest and takes their replies, and fills the pages in front of a
-// number that a find jumped to.
+// front of the dog, submits the contest's requests to its manager and shows their replies, and fills the pages in
+// front of a number that a find jumped to.
 #pragma once
 
 #include <string_view>
 
+#include "beauty/BeautyMgr.h"
 #include "common/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
@@ -122,6 +123,8 @@ private:
     void ClosePanel(const Ref<Node>& panel);
     void SlideFind(Vec3 from, Vec3 to);
     void ApplyOK();
+    /// Says why the dog cannot enter; false when it can.
+    static bool TellRefusal(BeautyMgr::SignUpVerdict verdict);
     void PreSignUpMsg();
     void ShowVoteTab(bool mine);
     void ToEndUpdateCallBack();

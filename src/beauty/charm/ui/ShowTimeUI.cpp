@@ -273,13 +273,11 @@ void ShowTimeUI::ConfirmScore() {
 }
 
 void ShowTimeUI::StartGetScore() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || me->moneyData->TotalBone() < PetPrimpMgr::i().needBone) return TipMgr::i().Alert(MLXC_NEED_BONE());
+    if (!PetPrimpMgr::i().CanPayPlay()) return TipMgr::i().Alert(MLXC_NEED_BONE());
     const Ref<ShowTimeScene> stage = ShowTimeScene::i();
     const Ref<PetDressMgr> dress = PetDressMgr::i();
     const DressSlots* worn = stage && stage->targetPet && dress ? dress->GetPetDressInfo(*stage->targetPet) : nullptr;
     if (!worn || worn->empty()) return TipMgr::i().Alert(MLXC_NEED_DRESS());
-    freePlay = me->IsHaveFreeMLXC();
     const int score = stage->GetCharmScore();
     SetUI(false);
     StartRoutine(ShowResultLater(score));
@@ -329,22 +327,11 @@ void ShowTimeUI::SetResultPanel(int score) {
 // The ranking
 
 void ShowTimeUI::SendRefrashMsg(int rank) {
-    const auto dto = GetDto<CharmDto>();
-    dto->rankId = rank;
-    dto->userId = UserMgr::i().MyUserId();
-    dto->maxId = PetPrimpMgr::i().maxId;
-    dto->uiCallback = Callback(&ShowTimeUI::ShowTimeUICallBack);
-    GetLogic<CharmLogic>().GetRefrashData(dto);
+    PetPrimpMgr::i().GetRefrashData(rank, Callback(&ShowTimeUI::ShowTimeUICallBack));
 }
 
 void ShowTimeUI::SendGetScoreMsg(int score, const std::string& cloth, const Ptr<PetData>& currentPet) {
-    const auto dto = GetDto<CharmDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->userScore = score;
-    dto->petId = currentPet ? currentPet->m_nPetId : 0;
-    dto->clothes = cloth;
-    dto->uiCallback = Callback(&ShowTimeUI::ShowTimeUICallBack);
-    GetLogic<CharmLogic>().SendGetScoreData(dto);
+    PetPrimpMgr::i().SendGetScoreData(score, cloth, currentPet, Callback(&ShowTimeUI::ShowTimeUICallBack));
 }
 
 void ShowTimeUI::ShowMyRanking(int rank) {
@@ -360,9 +347,6 @@ void ShowTimeUI::ShowTimeUICallBack(BaseDto& dto) {
         topic->SetText(primp.mainTheme);
         infoTheme->SetText(primp.mainTheme);
     } else if (dto.cmd == CharmConst::CMD_SEND_SCORE) {
-        // The day's free play is spent: the next confirmation names the price.
-        if (const Ptr<UserData> me = UserMgr::i().MyUserData(); me && dto.IsSuccess() && std::exchange(freePlay, false))
-            ++me->vipDailyMLXC;
         ShowMyRanking(primp.myNewRank);
         if (primp.isNeedRefrashList) {
             UpdateList(primp.lst);

@@ -93,7 +93,6 @@ public:
     /// The controls hid an open bag.
     bool bagHidden = false;
     /// The play under way was the day's free one.
-    bool freePlay = false;
 
     static inline std::vector<Ptr<PetData>> mMyPets;
     static inline int mIndex = -1;
