@@ -10,9 +10,9 @@
 #include "lang/LocalLang.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
-#include "pet/training/PracticeProtocol.h"
 #include "pet/training/SelectUI.h"
 #include "pet/training/SoundResult.h"
+#include "pet/training/TrainMgr.h"
 #include "pet/training/TrainUI.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -179,12 +179,8 @@ void PracticeUI::JudgeGesture(const std::string& name, float score) {
     if (!IsTrainSuccess(record, TrainType::GESTURE))
         return Fail(static_cast<int>(ThinkType::Perplex), LocalLang::RECORD_SOUND_FAIL);
     trainUI->WaitToDoAction();
-    const auto dto = GetDto<PracticeDto>();
-    dto->petId = petData->m_nPetId;
-    dto->practiceId = record->cfgData->id;
-    dto->addNum = AttemptPoints;
-    dto->uiCallback = trainUI->Callback(&TrainUI::FreshUI);
-    GetLogic<PracticeLogic>().AddGestureNum(dto);
+    TrainMgr::i().CountAttempt(petData->m_nPetId, record->cfgData->id, true, AttemptPoints,
+                               trainUI->Callback(&TrainUI::FreshUI));
     Play(SuccSound);
 }
 
@@ -279,12 +275,8 @@ void PracticeUI::JudgeWord(const std::string& word) {
     if (TrainUI::IfFinishCurrTrain(petData, record, TrainType::SOUND)) return;
     Succeed(MyPet(), LocalLang::RECORD_SOUND_SUCC);
     Perform(record);
-    const auto dto = GetDto<PracticeDto>();
-    dto->petId = petData->m_nPetId;
-    dto->practiceId = record->cfgData->id;
-    dto->addNum = AttemptPoints;
-    dto->uiCallback = trainUI->Callback(&TrainUI::FreshUI);
-    GetLogic<PracticeLogic>().AddSoundNum(dto);
+    TrainMgr::i().CountAttempt(petData->m_nPetId, record->cfgData->id, false, AttemptPoints,
+                               trainUI->Callback(&TrainUI::FreshUI));
 }
 
 /// A word is registered once it has been heard twice in a row.
@@ -299,12 +291,8 @@ void PracticeUI::RegisterWord(const std::string& word) {
         return NoticeUI::INote(LocalLang::FIRST_RECORD_SOUND);
     NoticeUI::INote(LocalLang::FINISH_SOUND_RECORD);
     Perform(trainingPracticeData);
-    const auto dto = GetDto<PracticeDto>();
-    dto->petId = petData->m_nPetId;
-    dto->practiceId = trainingPracticeData->cfgData->id;
-    dto->soundKey = word;
-    dto->uiCallback = trainUI->Callback(&TrainUI::FreshUI);
-    GetLogic<PracticeLogic>().RecordSoundKey(dto);
+    TrainMgr::i().RecordWord(petData->m_nPetId, trainingPracticeData->cfgData->id, word,
+                             trainUI->Callback(&TrainUI::FreshUI));
 }
 
 }  // namespace tamsel

@@ -10,6 +10,7 @@
 #include "game/Root.h"
 #include "pet/training/PracticeProtocol.h"
 #include "pet/training/PracticeUI.h"
+#include "pet/training/TrainMgr.h"
 #include "pet/training/TrainUI.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
@@ -99,12 +100,7 @@ void PracticeItem::OnClickEraser() {
 }
 
 void PracticeItem::CallBackEraser() {
-    const auto dto = GetDto<PracticeDto>();
-    dto->petId = petData->m_nPetId;
-    dto->practiceId = practiceData->cfgData->id;
-    dto->practiceItem = this;
-    dto->uiCallback = Callback(&PracticeItem::FreshUI);
-    GetLogic<PracticeLogic>().EraserSound(dto);
+    TrainMgr::i().Erase(petData->m_nPetId, practiceData->cfgData->id, Callback(&PracticeItem::FreshUI));
 }
 
 void PracticeItem::FreshUI(BaseDto& dto) {

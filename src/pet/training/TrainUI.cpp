@@ -21,6 +21,7 @@
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SelectUI.h"
 #include "pet/training/SoundSpeakUI.h"
+#include "pet/training/TrainMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
@@ -250,18 +251,10 @@ void TrainUI::ShowBuyCookyHint(const std::string& itemId) {
 
 /// Without power nothing is sent, so nothing is paid either.
 void TrainUI::CallBackBuyCooky(const Ptr<ShopItem>& row) {
-    if (userData->Power() < 1) return TipMgr::i().Alert(LocalLang::ENERGY_SHORTAGE);
+    if (!TrainMgr::HasEnergy()) return TipMgr::i().Alert(LocalLang::ENERGY_SHORTAGE);
     DisableCooky();
-    const auto dto = GetDto<PracticeDto>();
-    dto->PayAhead(row->currencyType, static_cast<int>(row->price));
-    dto->petId = petData->m_nPetId;
-    dto->practiceId = practiceData->cfgData->id;
-    dto->addNum = row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints;
-    dto->useCooky = true;
-    dto->itemId = row->sId;
-    dto->uiCallback = Callback(&TrainUI::FreshUI);
-    practiceData->IsTrainGesture() ? GetLogic<PracticeLogic>().AddGestureNum(dto)
-                                   : GetLogic<PracticeLogic>().AddSoundNum(dto);
+    TrainMgr::i().FeedCookie(petData->m_nPetId, practiceData->cfgData->id, practiceData->IsTrainGesture(), *row,
+                             row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints, Callback(&TrainUI::FreshUI));
 }
 
 bool TrainUI::IsForward() const {

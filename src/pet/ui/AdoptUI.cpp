@@ -2,8 +2,9 @@
 
 #include "account/ui/SelfInfoUI.h"
 #include "engine/widgets/Label.h"
-#include "pet/PetProtocol.h"
+#include "pet/PetMgr.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetConst.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -30,10 +31,7 @@ void AdoptUI::Start() {
 
 void AdoptUI::OnClickConfirm() {
     if (iptCode->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_ADOPT_CODE);
-    const auto dto = GetDto<PetDto>();
-    dto->adoptCode = iptCode->Text();
-    dto->uiCallback = Callback(&AdoptUI::FreshUI);
-    GetLogic<PetLogic>().ReqAdopt(dto);
+    PetMgr::i().AskAdopt(iptCode->Text(), Callback(&AdoptUI::FreshUI));
 }
 
 void AdoptUI::FreshUI(BaseDto& dto) {

@@ -15,7 +15,7 @@
 #include "game/GlobalParameters.h"
 #include "game/Hud.h"
 #include "pet/BasePetScript.h"
-#include "pet/PetProtocol.h"
+#include "pet/PetMgr.h"
 #include "pet/training/PracticeUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
@@ -29,7 +29,6 @@
 #include "world/pet/PetData.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -41,7 +40,6 @@ constexpr Color ForbidColor{150 / 255.f, 150 / 255.f, 150 / 255.f, 1};
 constexpr int BathGuide = 6;
 /// The bath guide's step that points at the water, once the foam is rubbed in.
 constexpr int WaterButtonStep = 4;
-constexpr int OneKeyBones = 3;
 constexpr float OneKeyFoamSeconds = 5;
 constexpr int MostFoam = 200;
 constexpr char Effects[] = "Template/Bath/BathEffects";
@@ -554,7 +552,7 @@ void BatheUI::OnClickOneKeyClean() {
 }
 
 void BatheUI::OneKeyClean() {
-    if (!UserMgr::i().MyUserData()->HasEnoughBone(OneKeyBones)) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
+    if (!PetMgr::CanCleanAtOnce()) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
     if (!petScript) return;
     if (Missing() < 1) return NoticeUI::INote(LocalLang::BATH::BATH_PET_CLEAN_DONE);
     const bool wasWashing = std::exchange(isWash, true);
@@ -564,11 +562,8 @@ void BatheUI::OneKeyClean() {
     partcle->settings.emitting = true;
     partcle->Play();
     partclePao->Play();
-    const auto dto = GetDto<PetDto>();
-    dto->petId = petScript->mPetData->m_nPetId;
-    dto->Prepay(MoneyPayment::Bones(OneKeyBones));  // given back if the request does not go through
-    dto->uiCallback = Callback([this, wasWashing](BaseDto& reply) { OneKeyCleaned(reply, wasWashing); });
-    GetLogic<PetLogic>().OneKeyClean(dto);
+    PetMgr::i().OneKeyClean(petScript->mPetData->m_nPetId,
+                            Callback([this, wasWashing](BaseDto& reply) { OneKeyCleaned(reply, wasWashing); }));
 }
 
 void BatheUI::OneKeyCleaned(BaseDto& dto, bool wasWashing) {

@@ -9,12 +9,13 @@
 #include "game/GameTool.h"
 #include "game/Hud.h"
 #include "game/Root.h"
-#include "pet/PetProtocol.h"
+#include "pet/PetMgr.h"
 #include "pet/ui/PetsChooseWrapItemAttr.h"
 #include "petai/NNPetAI.h"
 #include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetConst.h"
 
 namespace tamsel {
 namespace {
@@ -89,12 +90,8 @@ void PetChooseUI::OnClickPetsBtnOK() {
     if (isClickedOk) return;
     inputPetsName->SetText(CommonUtils::ReplaceWords(petName));
     isClickedOk = true;
-    const auto dto = GetDto<PetDto>();
-    dto->petName = inputPetsName->Text();
-    dto->type = petsType;
-    dto->sex = petsSex;
-    dto->uiCallback = &PetChooseUI::OnAdoptPetsCallBack;  // the first pet must arrive even if the window is gone
-    GetLogic<PetLogic>().ChoosePets(dto);
+    // The first pet must arrive even if the window is gone.
+    PetMgr::i().ChoosePet(inputPetsName->Text(), petsType, petsSex, &PetChooseUI::OnAdoptPetsCallBack);
 }
 
 void PetChooseUI::OnAdoptPetsCallBack(BaseDto& dto) {

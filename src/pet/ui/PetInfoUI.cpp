@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
+#include "pet/PetMgr.h"
 #include "pet/PetProtocol.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/CommonInputAblePair.h"
@@ -170,12 +171,8 @@ void PetInfoUI::OnSave() {
 }
 
 void PetInfoUI::CallConfirmSave() {
-    const auto dto = GetDto<PetDto>();
-    dto->petData = petData;
-    if (name->HasModify()) dto->petName = CommonUtils::ReplaceWords(name->GetInputValue());
-    if (sexChange->HasModify()) dto->sexChange = sexChange->GetNewSex();
-    dto->uiCallback = Callback(&PetInfoUI::FreshPetDtoUI);
-    GetLogic<PetLogic>().SavePetInfo(dto);
+    PetMgr::i().SaveInfo(petData, name->HasModify() ? CommonUtils::ReplaceWords(name->GetInputValue()) : "",
+                         sexChange->HasModify() ? sexChange->GetNewSex() : "", Callback(&PetInfoUI::FreshPetDtoUI));
 }
 
 void PetInfoUI::FreshPetDtoUI(BaseDto& reply) {
@@ -186,10 +183,7 @@ void PetInfoUI::FreshPetDtoUI(BaseDto& reply) {
     }
     const auto& dto = reply.ParseDto<PetDto>();
     if (reply.cmd == PetConst::CMD_CHANGE_PET_INFO) return SaveSuccess(dto.petName, dto.sexChange);
-    if (reply.cmd == PetConst::CMD_CHANGE_ADOPT_CARE_TYPE) {
-        petData->careType = dto.careType;
-        ShowCare();
-    }
+    if (reply.cmd == PetConst::CMD_CHANGE_ADOPT_CARE_TYPE) ShowCare();  // the manager has set it
 }
 
 /// The reply's handler has changed the record already.
@@ -213,11 +207,7 @@ void PetInfoUI::OnClickCare() {
 
 void PetInfoUI::CallBackClickCare(int next) {
     sprCare->SetSprite(CareSprite(next));
-    const auto dto = GetDto<PetDto>();
-    dto->petId = petData->m_nPetId;
-    dto->careType = next;
-    dto->uiCallback = Callback(&PetInfoUI::FreshPetDtoUI);
-    GetLogic<PetLogic>().ChangeCareType(dto);
+    PetMgr::i().ChangeCareType(petData, next, Callback(&PetInfoUI::FreshPetDtoUI));
 }
 
 void PetInfoUI::OnClickSend() {
@@ -236,10 +226,9 @@ void PetInfoUI::OnClickBack() {
     if (!CanRecycle()) return;
     TipMgr::i().Confirm(LocalLang::RECYCLE_PET_CONFIRM, Callback([pet = petData] {
                             // The dog leaves in the reply's handler, once the server has agreed.
-                            const auto dto = GetDto<PetDto>();
-                            dto->petIds = std::to_string(pet->m_nPetId);
-                            dto->uiCallback = [name = pet->m_NickName](BaseDto& reply) { RecycleSuccess(reply, name); };
-                            GetLogic<PetLogic>().RecyclePet(dto);
+                            PetMgr::i().Recycle(
+                                std::to_string(pet->m_nPetId),
+                                [name = pet->m_NickName](BaseDto& reply) { RecycleSuccess(reply, name); });
                         }));
 }
 
@@ -268,13 +257,8 @@ void PetInfoUI::OnClickGetToHome() {
     if (petData->careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return TipMgr::i().Alert(LocalLang::FORBID_CARE);
     const Ptr<UserData> visited = UserMgr::i().VisitData();
     if (visited && visited->m_nMainPetId == petData->m_nPetId) return TipMgr::i().Alert(LocalLang::CANNT_GET_MAIN_PET);
-    TipMgr::i().Confirm(LocalLang::GET_TO_HOME_HINT(GET_TO_HOME_BONE, petData->m_NickName), Callback([pet = petData] {
-                            const auto dto = GetDto<PetDto>();
-                            dto->tUserId = pet->userId;
-                            dto->tPetId = pet->m_nPetId;
-                            dto->uiCallback = &PetInfoUI::TellRefusedStay;
-                            GetLogic<PetLogic>().AdoptUserPets(dto);
-                        }));
+    TipMgr::i().Confirm(LocalLang::GET_TO_HOME_HINT(GET_TO_HOME_BONE, petData->m_NickName),
+                        Callback([pet = petData] { PetMgr::i().KeepFriendPet(*pet, &PetInfoUI::TellRefusedStay); }));
 }
 
 void PetInfoUI::TellRefusedStay(BaseDto& reply) {

@@ -5,12 +5,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
-#include "pet/PetProtocol.h"
+#include "pet/PetMgr.h"
 #include "shop/Shop.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -87,15 +86,12 @@ void RecyclePetUI::OnClickRecycle() {
 
 void RecyclePetUI::Recycle(std::string petIds) {
     // The pets leave the scene and the record in the reply's handler, once the server has agreed.
-    const auto dto = GetDto<PetDto>();
-    dto->petIds = std::move(petIds);
-    dto->uiCallback = Callback(&RecyclePetUI::Closed);
-    GetLogic<PetLogic>().RecyclePet(dto);
+    PetMgr::i().Recycle(petIds, Callback(&RecyclePetUI::Closed));
 }
 
 void RecyclePetUI::OnClickRespite() {
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    if (money.HasEnoughBone(RESPITE_BONE))
+    if (PetMgr::CanRespite())
         return TipMgr::i().Confirm(LocalLang::RESPITE_CONFIRM(RESPITE_BONE), Callback(&RecyclePetUI::Respite));
     TipMgr::i().Confirm(
         LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(money.TotalBone()), CommonUtils::MoneyText(RESPITE_BONE)),
@@ -103,10 +99,7 @@ void RecyclePetUI::OnClickRespite() {
 }
 
 void RecyclePetUI::Respite() {
-    const auto dto = GetDto<PetDto>();
-    dto->Prepay(MoneyPayment::Bones(RESPITE_BONE));  // given back if the request does not go through
-    dto->uiCallback = Callback(&RecyclePetUI::Closed);
-    GetLogic<PetLogic>().RespitePet(dto);
+    if (!PetMgr::i().Respite(Callback(&RecyclePetUI::Closed))) TipMgr::i().Alert(LocalLang::POOR_BONE);
 }
 
 void RecyclePetUI::Closed(BaseDto& dto) {

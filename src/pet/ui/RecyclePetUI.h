@@ -1,6 +1,7 @@
 // For a player who keeps more pets than the adoption cards allow: give some back, or pay for a respite.
 #pragma once
 
+#include "pet/PetMgr.h"
 #include "ui/PopUps.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
@@ -34,7 +35,7 @@ private:
 
 class RecyclePetUI final : public TsWindow<RecyclePetUI> {
 public:
-    static constexpr int RESPITE_BONE = 100;
+    static constexpr int RESPITE_BONE = PetMgr::RespiteBones;
 
     static void OpenUI() { AddUI(); }
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "game/GlobalParameters.h"
 #include "game/UIFollowTarget.h"
-#include "pet/PetProtocol.h"
+#include "pet/PetMgr.h"
 #include "petai/NNPetAI.h"
 #include "ui/UIConst.h"
 #include "world/pet/PetData.h"
@@ -82,8 +82,7 @@ Routine SickUI::EveryMinute() {
         minutes = StartRoutine(EveryMinute());
         co_return;
     }
-    petData->m_health.SetValue(PetConst::MAX_HEALTH);
-    GetLogic<PetLogic>().Fresh(*petData);
+    PetMgr::i().HealAfterSleep(*petData);
     Healed(tarNai);
     OnClose();
 }

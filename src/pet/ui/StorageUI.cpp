@@ -9,10 +9,11 @@
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
-#include "pet/PetProtocol.h"
+#include "pet/PetMgr.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
 
@@ -131,13 +132,6 @@ void StorageUI::OnClickTab(const TabParam& tab) {
     Refresh(true);
 }
 
-std::string StorageUI::GetStrPetIds(int place) const {
-    std::vector<int> ids;
-    for (const auto& entry : dataList)
-        if (entry->curStoreType == place && entry->petData->store != place) ids.push_back(entry->petData->m_nPetId);
-    return GameTool::ToString(ids);
-}
-
 bool StorageUI::HasChange() const {
     return std::ranges::any_of(dataList,
                                [](const auto& entry) { return entry->curStoreType != entry->petData->store; });
@@ -152,12 +146,9 @@ void StorageUI::OnClickSave() {
 }
 
 void StorageUI::OnSave() {
-    const auto dto = GetDto<PetDto>();
-    dto->store = GetStrPetIds(STORE_STORE);
-    dto->floor1 = GetStrPetIds(STORE_FLOOR_1);
-    dto->floor2 = GetStrPetIds(STORE_FLOOR_2);
-    dto->uiCallback = Callback(&StorageUI::FreshUI);
-    GetLogic<PetLogic>().SaveStorage(dto);
+    std::vector<std::pair<Ptr<PetData>, int>> places;
+    for (const auto& entry : dataList) places.emplace_back(entry->petData, entry->curStoreType);
+    PetMgr::i().SaveStorage(places, Callback(&StorageUI::FreshUI));
 }
 
 void StorageUI::FreshUI(BaseDto& dto) {
@@ -168,8 +159,7 @@ void StorageUI::FreshUI(BaseDto& dto) {
 }
 
 void StorageUI::SaveChange() {
-    for (const auto& entry : dataList) entry->petData->store = entry->curStoreType;
-    // The house shows only the dogs that now live in it.
+    // The manager has moved the dogs; the house shows only those that now live in it.
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     if (!HouseOpen() || !UserMgr::i().IsMyRoom() || !pets) return;
     pets->DestroyAllMyPets();

@@ -56,8 +56,6 @@ public:
     void HideBtns();
     int GetCurSelStoreType() const { return curSelStoreType; }
     std::vector<Ptr<StorageData>> GetPetDatas(int store) const;
-    /// The pets that move to `place`, joined by "_".
-    std::string GetStrPetIds(int place) const;
     bool HasChange() const;
 
 private:

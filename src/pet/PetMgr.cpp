@@ -1,0 +1,126 @@
+#include "pet/PetMgr.h"
+
+#include "pet/PetProtocol.h"
+#include "world/pet/PetConst.h"
+#include "world/pet/PetData.h"
+#include "world/user/MoneyPayment.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+bool HasBones(int bones) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me && me->HasEnoughBone(bones);
+}
+
+Ptr<PetDto> Dto(ParamDtoDelegate shown) {
+    const auto dto = GetDto<PetDto>();
+    dto->uiCallback = std::move(shown);
+    return dto;
+}
+
+/// The ids of the dogs that move to `place`, "a_b".
+std::string IdsAt(const std::vector<std::pair<Ptr<PetData>, int>>& places, int place) {
+    std::string ids;
+    for (const auto& [pet, at] : places)
+        if (at == place) ids += (ids.empty() ? "" : "_") + std::to_string(pet->m_nPetId);
+    return ids;
+}
+
+}  // namespace
+
+void PetMgr::ChoosePet(const std::string& name, int type, int sex, ParamDtoDelegate shown) {
+    const auto dto = Dto(std::move(shown));
+    dto->petName = name;
+    dto->type = type;
+    dto->sex = sex;
+    GetLogic<PetLogic>().ChoosePets(dto);
+}
+
+void PetMgr::SaveInfo(const Ptr<PetData>& pet, const std::string& name, const std::string& sexChange,
+                      ParamDtoDelegate shown) {
+    const auto dto = Dto(std::move(shown));
+    dto->petData = pet;
+    dto->petName = name;
+    dto->sexChange = sexChange;
+    GetLogic<PetLogic>().SavePetInfo(dto);
+}
+
+void PetMgr::ChangeCareType(const Ptr<PetData>& pet, int careType, ParamDtoDelegate shown) {
+    if (!pet) return;
+    const auto dto = Dto(std::move(shown));
+    dto->petId = pet->m_nPetId;
+    dto->careType = careType;
+    dto->netResponseCallback = [pet, careType](BaseDto& reply) {
+        if (reply.IsSuccess()) pet->careType = careType;
+    };
+    GetLogic<PetLogic>().ChangeCareType(dto);
+}
+
+void PetMgr::SaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places, ParamDtoDelegate shown) {
+    std::vector<std::pair<Ptr<PetData>, int>> moved;
+    for (const auto& [pet, place] : places)
+        if (pet && pet->store != place) moved.emplace_back(pet, place);
+    const auto dto = Dto(std::move(shown));
+    dto->store = IdsAt(moved, PetConst::STORE_STORE);
+    dto->floor1 = IdsAt(moved, PetConst::STORE_FLOOR_1);
+    dto->floor2 = IdsAt(moved, PetConst::STORE_FLOOR_2);
+    dto->netResponseCallback = [moved](BaseDto& reply) {
+        if (!reply.IsSuccess()) return;
+        for (const auto& [pet, place] : moved) pet->store = place;
+    };
+    GetLogic<PetLogic>().SaveStorage(dto);
+}
+
+void PetMgr::Recycle(const std::string& petIds, ParamDtoDelegate shown) {
+    const auto dto = Dto(std::move(shown));
+    dto->petIds = petIds;
+    GetLogic<PetLogic>().RecyclePet(dto);
+}
+
+bool PetMgr::CanRespite() {
+    return HasBones(RespiteBones);
+}
+
+bool PetMgr::Respite(ParamDtoDelegate shown) {
+    if (!CanRespite()) return false;
+    const auto dto = Dto(std::move(shown));
+    dto->Prepay(MoneyPayment::Bones(RespiteBones));  // given back if the request does not go through
+    GetLogic<PetLogic>().RespitePet(dto);
+    return true;
+}
+
+void PetMgr::KeepFriendPet(const PetData& pet, ParamDtoDelegate shown) {
+    const auto dto = Dto(std::move(shown));
+    dto->tUserId = pet.userId;
+    dto->tPetId = pet.m_nPetId;
+    GetLogic<PetLogic>().AdoptUserPets(dto);
+}
+
+bool PetMgr::CanCleanAtOnce() {
+    return HasBones(OneKeyBones);
+}
+
+bool PetMgr::OneKeyClean(int petId, ParamDtoDelegate shown) {
+    if (!CanCleanAtOnce()) return false;
+    const auto dto = Dto(std::move(shown));
+    dto->petId = petId;
+    dto->Prepay(MoneyPayment::Bones(OneKeyBones));  // given back if the request does not go through
+    GetLogic<PetLogic>().OneKeyClean(dto);
+    return true;
+}
+
+void PetMgr::AskAdopt(const std::string& code, ParamDtoDelegate shown) {
+    const auto dto = Dto(std::move(shown));
+    dto->adoptCode = code;
+    GetLogic<PetLogic>().ReqAdopt(dto);
+}
+
+void PetMgr::HealAfterSleep(PetData& pet) {
+    pet.m_health.SetValue(PetConst::MAX_HEALTH);
+    GetLogic<PetLogic>().Fresh(pet);
+}
+
+}  // namespace tamsel

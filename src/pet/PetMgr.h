@@ -1,0 +1,51 @@
+// What the player asks of the server about the dogs: choosing the first one, naming it, where each lives, who may look
+// after it, giving it up or keeping it, cleaning it at once, and handing it over with a code. Each request is checked
+// and sent here, and what its reply changes is taken in here, whether or not the window that asked is still open.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/BaseDto.h"
+#include "common/Manager.h"
+
+namespace tamsel {
+
+class PetData;
+
+class PetMgr : public Manager<PetMgr> {
+public:
+    /// Bones of a cleaning at once, and of a reprieve for dogs about to be given up.
+    static constexpr int OneKeyBones = 3, RespiteBones = 100;
+
+    // `shown` is the window's and hears the reply; it is dropped with the window that bound it.
+
+    /// The player's first dog, of `type` and `sex` (1 a boy, 2 a girl), named `name`.
+    void ChoosePet(const std::string& name, int type, int sex, ParamDtoDelegate shown);
+    /// Renames `pet` or changes its sex; an empty text leaves that as it is. The reply's handler changes the record.
+    void SaveInfo(const Ptr<PetData>& pet, const std::string& name, const std::string& sexChange,
+                  ParamDtoDelegate shown = {});
+    /// Who may look after `pet`, by its permission; the reply sets it on the record.
+    void ChangeCareType(const Ptr<PetData>& pet, int careType, ParamDtoDelegate shown = {});
+    /// Moves dogs to the depot and the house's two floors, by id; the reply sets each dog's place.
+    void SaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places, ParamDtoDelegate shown = {});
+    /// Gives up the dogs of `petIds`, "a_b"; they leave the scene and the record once the server agrees.
+    void Recycle(const std::string& petIds, ParamDtoDelegate shown = {});
+    /// Whether the player has the bones of a reprieve.
+    static bool CanRespite();
+    /// Buys a reprieve, its bones taken ahead. False, and nothing sent, without them.
+    bool Respite(ParamDtoDelegate shown = {});
+    /// Takes another player's dog home to look after for a while.
+    void KeepFriendPet(const PetData& pet, ParamDtoDelegate shown = {});
+    /// Whether the player has the bones of a cleaning at once.
+    static bool CanCleanAtOnce();
+    /// Cleans `petId` at once, its bones taken ahead. False, and nothing sent, without them.
+    bool OneKeyClean(int petId, ParamDtoDelegate shown = {});
+    /// Asks for the dog whose owner gave the player `code`.
+    void AskAdopt(const std::string& code, ParamDtoDelegate shown = {});
+    /// The healing sleep of `pet` is over: it is well again, and the server hears so.
+    void HealAfterSleep(PetData& pet);
+};
+
+}  // namespace tamsel
