@@ -63,6 +63,8 @@ struct TravelConst : BaseConst {
     static constexpr int CURRENCY_TYPE_GOLD = 0, CURRENCY_TYPE_BONE = 1;
     static constexpr int SOUVENIR = 1, SPECIAL_ITEM = 2, RARE_ITEM = 3, THEME_GOODS_ITEM = 4;
     static constexpr int ENTER_BY_MONEY = 1, ENTER_BY_TICKET = 2;
+    /// What a refill of power costs, once a journey.
+    static constexpr int BONES_FOR_POWER = 4;
     static constexpr int RANDOM_NO = 1, RANDOM_YES = 2;
 
     /// The catalogue's activity point item.

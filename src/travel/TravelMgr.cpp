@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/BaseData.h"
-#include "client/BaseDto.h"
 #include "client/resource/EngineTools.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -542,6 +541,8 @@ void TravelMgr::ResetBoardState() {
     m_triggeredEventDataList.clear();
     m_colorSignDict.clear();
     m_combinedColorCards.clear();
+    m_markFees.clear();
+    m_completionPaid = false;
 }
 
 void TravelMgr::GC() {

@@ -1,7 +1,8 @@
 // What the client knows of the travel board: the six tables (boards, countries, goods, decorations, recipes and mark
 // events) and their lookups, the journey that the server keeps (its map, the events on its checks, its shops), the
-// rules that lock a country, and the way along the board for a number of checks. It knows no window and no scene:
-// the board and the entry windows read it, and the board answers its two hooks.
+// rules that lock a country, the way along the board for a number of checks, and every request of the journey with
+// what it checks, takes ahead and takes in from its reply (TravelRequests.cpp). It knows no window and no scene: the
+// board and the entry windows read it and submit to it, and the board answers its two hooks.
 #pragma once
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
@@ -22,8 +24,11 @@
 
 namespace tamsel {
 
-class BaseDto;
 class JsonTable;
+class Prepaid;
+
+/// Why a request of the journey was not sent; `Sent` when it was.
+enum class TravelVerdict { Sent, PoorGold, PoorBones, NoTicket };
 
 class TravelMgr : public Manager<TravelMgr> {
 public:
@@ -123,8 +128,44 @@ public:
     /// A logout: forgets everything, the tables too, which the next start reads again.
     static void GC();
 
-    /// The journey forgets the board's part of it: where the dog is, what it settled, which colours it lit and which
-    /// cards it combined. The board calls it whenever it builds.
+    // The requests. Each checks what the window used to, takes ahead what it spends, sends, and takes in what its
+    // reply changes, whether or not the window that asked is still open; `shown` is that window's and only shows.
+    // A verdict other than `Sent` sent nothing, and the window says why.
+
+    /// Asks for the journey that the server keeps (9).
+    void AskForJourney(ParamDtoDelegate shown);
+    /// Sets off for the country's map (2), by bones (`ENTER_BY_MONEY`) or by its tickets, which the request takes
+    /// ahead; a refusal gives them back. A country that asks for no tickets is entered without one.
+    TravelVerdict EnterCountry(const TravelCountryData& country, int enterType, ParamDtoDelegate shown);
+    /// Takes the price of a mark event's row ahead, coins or bones, bound ones first, and asks for its landing. The
+    /// price stays taken while the landing waits for an answer, through its resends, and comes back on a refusal.
+    TravelVerdict PayMarkEvent(const TravelEventItemData& event, const TravelMarkEventItemCfg& row,
+                               ParamDtoDelegate shown);
+    /// Asks what the landing on the event's check gives (1). A resend (`repeat`) carries what the first one took;
+    /// a reply without network leaves it waiting for the next.
+    void TriggerEvent(const TravelEventItemData& event, bool repeat, ParamDtoDelegate shown);
+    /// What a row of a board's shop charges: its price cut by its discount, in whole units.
+    static int PayPrice(const TravelShopItem& item);
+    /// Buys a row of a board's shop (5), its price taken ahead.
+    TravelVerdict BuyShopItem(int shopId, const TravelShopItem& item, ParamDtoDelegate shown);
+    /// Refills power for `TravelConst::BONES_FOR_POWER` bones (6), taken ahead.
+    TravelVerdict BuyPower(ParamDtoDelegate shown);
+    /// Takes the power of a roll, which the landing's reply then states.
+    void SpendRollPower(int power);
+    /// Combines a souvenir set (3): its coins, bones and the first entry of each item are taken ahead.
+    void CombineSet(const TravelCombineItemData& recipe, ParamDtoDelegate shown);
+    /// Combines a colour card of the current board (3); the board counts it combined once the server agrees.
+    void CombineCard(const TravelCombineItemData& recipe, ParamDtoDelegate shown);
+    /// Scores the journey so far (4). A `completion` pays the completion's coins into the purse once a board, as
+    /// its first successful reply comes.
+    void GetScore(bool completion, ParamDtoDelegate shown);
+    /// Leaves the board (7); a success counts the journey for the tasks and achievements and starts the street at
+    /// the player's own house.
+    void ExitScene(ParamDtoDelegate shown);
+
+    /// The journey forgets the board's part of it: where the dog is, what it settled, which colours it lit, which
+    /// cards it combined and whether its completion was paid. Prices of landings still on their way stay with them. The
+    /// board calls it whenever it builds.
     void ResetBoardState();
 
     int m_nCurrentMapId = 0;
@@ -154,6 +195,10 @@ private:
     std::map<int, PaintList> m_mapScenePaintDict;
     std::map<std::string, Ptr<TravelCombineItemData>> m_combineItemDataDict;
     std::map<int, std::map<int, TravelMarkEventItemCfg>> m_travelMarkEventItemCfg;
+
+    /// The prices of mark events, by check, until the server has answered their landing.
+    std::map<int, Ptr<Prepaid>> m_markFees;
+    bool m_completionPaid = false;
 
     /// The current map's space of that id, or null.
     Ptr<TravelSpaceData> SpaceById(int id) const;

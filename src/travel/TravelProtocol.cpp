@@ -6,6 +6,7 @@
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -64,6 +65,8 @@ void TravelAction::DoSuccess(BaseDto& dto) {
         cmd == TravelConst::CMD_RECOVERY_ENERGY || cmd == TravelConst::CMD_EXIT)
         user();
     if (cmd == TravelConst::CMD_EXIT) PetDataMgr::i().ParsePetsData(dto.Recd().Table(PetConst::DATA));
+    if (cmd == TravelConst::CMD_TRIGGER_EVENT && dto.RecHasKey(TravelConst::POWER))
+        if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->SetPower(dto.GetRecd<int>(TravelConst::POWER));
 }
 
 }  // namespace tamsel

@@ -46,7 +46,7 @@ private:
     void Send(const Ptr<TravelDto>& dto, const char* cmd) { SendHTTPRequest(dto, TravelConst::MSG_VAL, cmd); }
 };
 
-/// Takes in what a reply gives: the journey, the bag, the player's record and the dogs.
+/// Takes in what a reply gives: the journey, the bag, the player's record, the landing's power and the dogs.
 class TravelAction final : public AbstractBaseAction {
     void DoSuccess(BaseDto& dto) override;
 };

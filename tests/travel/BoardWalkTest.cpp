@@ -84,27 +84,40 @@ TEST_F(BoardWalk, ARollTakesTwoPowerAndWalksItsFace) {
     driver.Run("until visible TipUI\nexpect text TipUI @NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY");
 }
 
-TEST_F(BoardWalk, ARefusedMarkGivesBackTheCoinsItCostAndSettlesItsCheck) {
-    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    const int before = money.Gold();
+/// Egypt's camel ride, for 30 coins, on the second check: it sends the dog three checks on.
+Ptr<TravelEventItemData> CamelRide() {
     const auto mark = New<TravelEventItemData>();
     mark->nCheckIndex = 1;
     mark->type = E_MAP_CHECK_EVENT_TYPE::E_YELLOW_MARK;
-    mark->eventId = 3;  // Egypt's camel ride, for 30 coins
-    driver.Run("sandbox drop");
-    board->CommonDoEvent(mark);
+    mark->eventId = 3;
+    return mark;
+}
+
+TEST_F(BoardWalk, ARefusedMarkGivesBackTheCoinsItCostAndSettlesItsCheck) {
+    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int before = money.Gold();
+    driver.Run("sandbox refuse 4 travel 1");
+    board->CommonDoEvent(CamelRide());
+    driver.Run("until visible TipUI\ntap TipUI/btnOK");
+    EXPECT_TRUE(driver.WaitUntil([&] { return board->WaitingTriggers() == 0; }, 5));
+    EXPECT_EQ(money.Gold(), before);
+    EXPECT_FALSE(TravelMgr::i().CanDoThisEvent(1));
+    EXPECT_FALSE(board->IsInEvent());
+}
+
+TEST_F(BoardWalk, AMarkWhoseAnswerIsLostStaysPaidOnceThroughItsResend) {
+    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int before = money.Gold();
+    // The server's journey has the ride there too, and nothing where it leads.
+    driver.Run("sandbox travel event 1 5 0 0 3\nsandbox travel event 4 0\nsandbox drop travel 1");
+    board->CommonDoEvent(CamelRide());
     driver.Run("until visible TipUI\ntap TipUI/btnOK");
     EXPECT_EQ(money.Gold(), before - 30);
     EXPECT_EQ(board->WaitingTriggers(), 1);
-
-    // The refusal of the landing, which brings no purse of its own.
-    const auto refusal = New<BaseDto>();
-    refusal->resposeJSON = JSONObject::Parse(R"({"ret_val":"1","ret_type":"4"})");
-    refusal->resposeJSON->JustAdd(TravelConst::CHECK_INDEX, 1);
-    board->TriggerCheckEventCallBackFunc(*refusal);
-    EXPECT_EQ(money.Gold(), before);
-    EXPECT_EQ(board->WaitingTriggers(), 0);
-    EXPECT_FALSE(TravelMgr::i().CanDoThisEvent(1));
+    // The resend brings the server's answer; the lost one ends without network later and gives nothing back.
+    EXPECT_TRUE(driver.WaitUntil([&] { return board->WaitingTriggers() == 0; }, 15));
+    driver.Wait(30);
+    EXPECT_EQ(money.Gold(), before - 30);
 }
 
 /// Where a picture of the board lies on it.

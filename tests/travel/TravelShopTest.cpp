@@ -1,4 +1,5 @@
-// What a row of the travel shop charges, the discount where it is one, rounded down, and what it shows and sends.
+// What a row of the travel shop charges, the discount where it is one, rounded down, what it shows and sends, and
+// what a purchase checks and takes ahead.
 #include <gtest/gtest.h>
 
 #include "common/JSONObject.h"
@@ -7,6 +8,9 @@
 #include "tools/drive/Driver.h"
 #include "travel/Travel.h"
 #include "travel/board/ui/TravelShopUI.h"
+#include "world/user/MoneyData.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -22,7 +26,7 @@ TEST(TravelShopPrice, ADiscountBelowOneCutsThePriceAndNoneOrNothingKeepsIt) {
         TravelShopItem row;
         row.nPrice = price;
         row.fDiscount = discount;
-        EXPECT_EQ(TravelShopUIWrapItemAttr::PayPrice(row), paid) << price << " at " << discount;
+        EXPECT_EQ(TravelMgr::PayPrice(row), paid) << price << " at " << discount;
     }
 }
 
@@ -53,6 +57,35 @@ TEST(TravelShopWindow, ShowsTheFirstShopLeftWithItsDiscountAndBuysARowByItsIndex
     driver.Run("until visible TipUI\ntap TipUI/btnOK\nuntil request travel 5 shop_id=4 idx=2");
     shop->OnCloseBtn();
     EXPECT_FALSE(travel.m_travelShopDataDict.contains(4));
+}
+
+TEST(TravelShopBuy, APlayerTooPoorSendsNothingAndARefusalGivesThePriceBack) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nforget");
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int gold = money.Gold();
+    TravelShopItem row;
+    row.itemIdx = 2;
+    row.strItemId = "20501001";
+    row.nPrice = gold + 1;
+    for (const auto& [currency, verdict] : {std::pair(TravelConst::CURRENCY_TYPE_GOLD, TravelVerdict::PoorGold),
+                                            std::pair(TravelConst::CURRENCY_TYPE_BONE, TravelVerdict::PoorBones)}) {
+        row.currencyType = currency;
+        row.nPrice = currency == TravelConst::CURRENCY_TYPE_GOLD ? gold + 1 : money.TotalBone() + 1;
+        EXPECT_EQ(TravelMgr::i().BuyShopItem(4, row, {}), verdict) << currency;
+    }
+    driver.Run("wait 1\nexpect requests 0 travel 5");
+
+    row.currencyType = TravelConst::CURRENCY_TYPE_GOLD;
+    row.nPrice = 24;
+    row.fDiscount = 0.5f;
+    bool heard = false;
+    driver.Run("sandbox refuse 4 travel 5");
+    EXPECT_EQ(TravelMgr::i().BuyShopItem(4, row, [&](BaseDto& reply) { heard = reply.IsFail(); }), TravelVerdict::Sent);
+    EXPECT_EQ(money.Gold(), gold - 12);
+    EXPECT_TRUE(driver.WaitUntil([&] { return heard; }, 5));
+    driver.Wait(0.5);
+    EXPECT_EQ(money.Gold(), gold);
 }
 
 }  // namespace

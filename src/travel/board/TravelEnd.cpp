@@ -5,7 +5,6 @@
 #include "engine/text/TextLayout.h"
 #include "items/Items.h"
 #include "lang/LocalLang.h"
-#include "street/Street.h"
 #include "travel/board/TravelMapScene.h"
 #include "travel/ui/TravelNoticeUI.h"
 #include "travel/ui/TravelWaitUI.h"
@@ -14,8 +13,6 @@
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -42,18 +39,12 @@ void TravelMapScene::ExitManual() {
 }
 
 void TravelMapScene::SendExitSceneMsg() {
-    auto dto = GetDto<TravelDto>();
-    dto->nMapId = TravelMgr::i().m_nCurrentMapId;
-    dto->uiCallback = Callback(&TravelMapScene::SendExitMsgCbk);
-    GetLogic<TravelLogic>().SendExitMsg(dto);
+    TravelMgr::i().ExitScene(Callback(&TravelMapScene::SendExitMsgCbk));
 }
 
 void TravelMapScene::SendExitMsgCbk(BaseDto& dto) {
+    // The journey was counted for the tasks with the reply.
     if (!dto.IsSuccess()) return;
-    if (const Ptr<UserData> me = Me()) StreetMgr::i()._nStartPlate = me->nPlate;
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_TRAVEL);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_ARRIVE_DFF_SCENE_SPOT);
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TRAVEL);
     if (bIsFinish) {
         m_eGetStoreType = Score::E_COMPLETE;
         return GetScore();
@@ -67,11 +58,8 @@ void TravelMapScene::SendExitMsgCbk(BaseDto& dto) {
 }
 
 void TravelMapScene::GetScore() {
-    auto dto = GetDto<TravelDto>();
-    dto->nMapId = TravelMgr::i().m_nCurrentMapId;
-    dto->nIndex = TravelMgr::i().m_nCurrentSpaceIdx;
-    dto->uiCallback = Callback(&TravelMapScene::GetScoreCallBack);
-    GetLogic<TravelLogic>().SendGetScoreMsg(dto);
+    const bool completion = m_eGetStoreType == Score::E_COMPLETE && !bIsGotExitSceneAwards;
+    TravelMgr::i().GetScore(completion, Callback(&TravelMapScene::GetScoreCallBack));
 }
 
 void TravelMapScene::GetScoreCallBack(BaseDto& dto) {
@@ -88,10 +76,8 @@ Routine TravelMapScene::WaitForPopNotice(Ptr<BaseDto> dto) {
     if (m_eGetStoreType == Score::E_NO_ENERGY) text = LocalLang::NO_ENERGY_IF_EXIT + Br;
     if (complete && !bIsGotExitSceneAwards) {
         bIsGotExitSceneAwards = true;
-        const int gold = dto->GetRecd<int>(TravelConst::GAME_MONEY);
-        PropManager::i()->CreatPickedCoin(gold, petTrans, CoinSource::Travel);
-        if (const Ptr<UserData> me = Me()) me->moneyData->SetGold(me->moneyData->Gold() + gold);
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_FINISH_WALK_MAP);
+        // The coins came into the purse with the reply; they drop at the dog.
+        PropManager::i()->CreatPickedCoin(dto->GetRecd<int>(TravelConst::GAME_MONEY), petTrans, CoinSource::Travel);
         co_await Seconds(PaidSeconds);
     }
     text += Summary(*dto);
@@ -160,41 +146,24 @@ void TravelMapScene::RePlay() {
 }
 
 void TravelMapScene::ConfirmEnter() {
-    const Ptr<UserData> me = Me();
-    if (!me || !m_data || !me->HasEnoughBone(m_data->nNeedBoneNum)) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
-    auto dto = GetDto<TravelDto>();
-    dto->nMapId = m_data->nMapId;
-    dto->nEnterType = TravelConst::ENTER_BY_MONEY;
-    dto->uiCallback = Callback(&TravelMapScene::RePlayCallBack);
-    GetLogic<TravelLogic>().SendEnterScene(dto);
-    TravelWaitUI::OpenUI();
+    if (!m_data) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
+    Enter(TravelConst::ENTER_BY_MONEY);
 }
 
 void TravelMapScene::EnterByTicket() {
-    if (!m_data) return;
-    // A country that asks for no tickets is entered again without one, as from the travel window.
-    const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(m_data->strTicketId);
-    if (!ticket && m_data->nNeedTicketNum > 0) return;
-    auto dto = GetDto<TravelDto>();
-    dto->nMapId = m_data->nMapId;
-    dto->nEnterType = TravelConst::ENTER_BY_TICKET;
-    if (ticket && m_data->nNeedTicketNum > 0) {
-        dto->strBagItem = ticket->sId;
-        dto->idx = ticket->idx;
-    }
-    dto->uiCallback = Callback(&TravelMapScene::RePlayCallBack);
-    GetLogic<TravelLogic>().SendEnterScene(dto);
-    TravelWaitUI::OpenUI();
+    if (m_data) Enter(TravelConst::ENTER_BY_TICKET);
+}
+
+void TravelMapScene::Enter(int enterType) {
+    const TravelVerdict verdict =
+        TravelMgr::i().EnterCountry(*m_data, enterType, Callback(&TravelMapScene::RePlayCallBack));
+    if (verdict == TravelVerdict::PoorBones) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
+    if (verdict == TravelVerdict::Sent) TravelWaitUI::OpenUI();
 }
 
 void TravelMapScene::RePlayCallBack(BaseDto& dto) {
+    // What the entry took went with it, and a refusal gave it back.
     if (!dto.IsSuccess() || !m_data) return TravelWaitUI::RemoveUI();
-    if (dto.GetSend<int>(TravelConst::ENTER_TYPE) == TravelConst::ENTER_BY_TICKET) {
-        const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(m_data->strTicketId);
-        if (ticket && m_data->nNeedTicketNum > 0) BagMgr::i().DecreaseItemNum(ticket, m_data->nNeedTicketNum);
-    } else {
-        UserMgr::i().PayBone(m_data->nNeedBoneNum);
-    }
     InitScene();
 }
 

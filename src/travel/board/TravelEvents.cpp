@@ -26,8 +26,6 @@
 #include "world/items/StdItem.h"
 #include "world/pet/PetData.h"
 #include "world/tasks/AchievementMgr.h"
-#include "world/user/UserData.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -100,22 +98,13 @@ void TravelMapScene::CommonDoEvent(const EventData& data) {
     if (!row) return;
     const auto cancel = Callback([this] { bIsInEvent = false; });
     const auto pay = [this, data, row = *row] {
-        const Ptr<UserData> me = UserMgr::i().MyUserData();
-        if (!me) return;
-        MoneyData& money = *me->moneyData;
-        if (row.noticeType == Notice::E_CONFIRM_COST_GOLD) {
-            if (money.Gold() < row.payNum) return TravelNoticeUI::Note(LocalLang::POOR_GOLD), void(bIsInEvent = false);
-            money.SetGold(money.Gold() - row.payNum);
-            paidMarks[data->nCheckIndex] = {row.payNum, 0};
-        } else {
-            if (!money.HasEnoughBone(row.payNum))
-                return TravelNoticeUI::Note(LocalLang::POOR_BONE), void(bIsInEvent = false);
-            const int bound = std::min(money.BindBone(), row.payNum);
-            UserMgr::i().PayBone(row.payNum);
-            paidMarks[data->nCheckIndex] = {0, row.payNum};
-            paidBound[data->nCheckIndex] = bound;
-        }
-        SendTriggerMsg(data, false);
+        Waiting(data);
+        const TravelVerdict verdict =
+            TravelMgr::i().PayMarkEvent(*data, row, Callback(&TravelMapScene::TriggerCheckEventCallBackFunc));
+        if (verdict == TravelVerdict::Sent) return;
+        RemovePreMsgData(data->nCheckIndex);
+        TravelNoticeUI::Note(verdict == TravelVerdict::PoorGold ? LocalLang::POOR_GOLD : LocalLang::POOR_BONE);
+        bIsInEvent = false;
     };
     switch (row->noticeType) {
         case Notice::E_NORMAL_TEXT: TravelNoticeUI::Note(row->strNotice); return SendTriggerMsg(data, false);
@@ -130,13 +119,12 @@ void TravelMapScene::CommonDoEvent(const EventData& data) {
 
 void TravelMapScene::SendTriggerMsg(const EventData& data, bool bRepeat) {
     if (!data) return;
+    Waiting(data);
+    TravelMgr::i().TriggerEvent(*data, bRepeat, Callback(&TravelMapScene::TriggerCheckEventCallBackFunc));
+}
+
+void TravelMapScene::Waiting(const EventData& data) {
     if (std::ranges::find(m_preMsgDataLt, data) == m_preMsgDataLt.end()) m_preMsgDataLt.push_back(data);
-    auto dto = GetDto<TravelDto>();
-    dto->nIndex = data->nCheckIndex;
-    dto->nType = data->type;
-    dto->bRepeat = bRepeat ? 1 : 0;
-    dto->uiCallback = Callback(&TravelMapScene::TriggerCheckEventCallBackFunc);
-    GetLogic<TravelLogic>().SendTriggerEvent(dto);
 }
 
 void TravelMapScene::RemovePreMsgData(int checkIndex) {
@@ -158,31 +146,12 @@ void TravelMapScene::TriggerCheckEventCallBackFunc(BaseDto& dto) {
     const int checkIndex = dto.GetSend<int>(TravelConst::CHECK_INDEX);
     RemovePreMsgData(checkIndex);
     if (!dto.IsSuccess()) {
+        // What a refused mark event cost has come back with its reply.
         bIsInEvent = false;
-        PayBack(checkIndex);
         return DestroyEventObj(checkIndex);
     }
-    paidMarks.erase(checkIndex);
-    paidBound.erase(checkIndex);
-    if (dto.RecHasKey(TravelConst::POWER))
-        if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->SetPower(dto.GetRecd<int>(TravelConst::POWER));
     if (m_data && checkIndex >= m_data->nEndPosIndex) return;
     OnTriggerReply(dto);
-}
-
-void TravelMapScene::PayBack(int checkIndex) {
-    // A refused mark event gives back what was paid for it; the refusal's purse, if it sent one, follows.
-    const auto paid = paidMarks.find(checkIndex);
-    if (paid == paidMarks.end()) return;
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) {
-        MoneyData& money = *me->moneyData;
-        const int bound = paidBound.contains(checkIndex) ? paidBound[checkIndex] : 0;
-        money.SetGold(money.Gold() + paid->second.first);
-        money.SetBindBone(money.BindBone() + bound);
-        money.SetBone(money.Bone() + paid->second.second - bound);
-    }
-    paidMarks.erase(paid);
-    paidBound.erase(checkIndex);
 }
 
 void TravelMapScene::OnTriggerReply(BaseDto& dto) {

@@ -178,7 +178,6 @@ void TravelMapScene::InitVariable() {
     scorePending = false;
     m_vNextPos = m_vUpdatePos;
     diceDoneNum = twoDiceStep = 0;
-    paidMarks.clear();
     TravelMgr::i().ResetBoardState();
 }
 
@@ -369,7 +368,7 @@ void TravelMapScene::DoRand() {
         return TipMgr::i().Confirm(LocalLang::NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY, Callback(&TravelMapScene::BuyPower));
     }
     if (bIsDoubleDice) TravelNoticeUI::Note(LocalLang::THIS_ROUND_TWO_DICE);
-    me->SetPower(me->Power() - PowerPerRoll);
+    TravelMgr::i().SpendRollPower(PowerPerRoll);
     diceComp1->PlayAnim(CommonUtils::GetRandomInt(1, 7), [this](int face) { RollNumCallBack(face); });
     if (bIsDoubleDice) StartRoutine(SecondDie());
     bCanRollNow = false;
@@ -381,15 +380,12 @@ Routine TravelMapScene::SecondDie() {
 }
 
 void TravelMapScene::BuyPower() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || !me->HasEnoughBone(BonesForPower)) return TravelNoticeUI::Note(LocalLang::POOR_BONE);
-    auto dto = GetDto<TravelDto>();
-    dto->uiCallback = Callback([this](BaseDto& reply) {
+    const TravelVerdict verdict = TravelMgr::i().BuyPower(Callback([this](BaseDto& reply) {
         if (!reply.IsSuccess()) return;
         ++buyEnergyNum;
         TravelNoticeUI::Note(LocalLang::BUY_SUCC);
-    });
-    GetLogic<TravelLogic>().SendRecoveryEnergy(dto);
+    }));
+    if (verdict != TravelVerdict::Sent) TravelNoticeUI::Note(LocalLang::POOR_BONE);
 }
 
 void TravelMapScene::RollNumCallBack(int face) {

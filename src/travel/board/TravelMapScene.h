@@ -39,7 +39,7 @@ public:
 
     static constexpr float m_fMiniDistance = 4, m_fRunSpeed = 1.5f;
     static constexpr Vec3 m_vMaxPos{10000}, m_vUpdatePos{-10000};
-    static constexpr int PowerPerRoll = 2, BonesForPower = 4;
+    static constexpr int PowerPerRoll = 2;
     static constexpr float ResendSeconds = 10;
     static constexpr float CoinFlySeconds = 0.8f;
     /// Where the head-up display shows the coins, the bones, the bound bones and the player's experience, and the
@@ -91,6 +91,8 @@ public:
     void SendTriggerMsg(const EventData& data, bool bRepeat);
     void TriggerCheckEventCallBackFunc(BaseDto& dto);
     void RemovePreMsgData(int checkIndex);
+    /// Keeps the landing among those that wait for an answer, to be sent again if none comes.
+    void Waiting(const EventData& data);
     /// Settles a check: its icon goes and the journey counts it as done.
     void DestroyEventObj(int checkIndex);
     static std::string GetDecreasePowerDes(int mapId);
@@ -176,7 +178,6 @@ private:
     void ShowGoods(int checkIndex, int sentType, const std::string& itemId, int num);
     /// Flies the check's coin to the purse, or only tells it and settles the check.
     void ShowCoins(int checkIndex, const std::string& text, const char* iconItem, bool flies);
-    void PayBack(int checkIndex);
     void DoBombCallBack();
     void SendExitMsgCbk(BaseDto& dto);
     void GetScoreCallBack(BaseDto& dto);
@@ -184,6 +185,8 @@ private:
     std::string Summary(const BaseDto& dto) const;
     void ShowSummary(const std::string& text);
     void EnterByTicket();
+    /// Sends the replay's entry and shows the waiting overlay while it goes.
+    void Enter(int enterType);
     void RePlayCallBack(BaseDto& dto);
     static void BackToStreet();
 
@@ -210,10 +213,6 @@ private:
     int diceDoneNum = 0, twoDiceStep = 0;
     float m_fMoveSpeed = 2.2f;
     std::vector<EventData> m_preMsgDataLt;
-    /// Mark events paid for, by check, until the server's answer.
-    std::map<int, std::pair<int, int>> paidMarks;
-    /// Of the bones paid, those that were bound.
-    std::map<int, int> paidBound;
 };
 
 }  // namespace tamsel

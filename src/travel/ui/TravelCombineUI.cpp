@@ -4,16 +4,11 @@
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
 #include "travel/TravelMgr.h"
-#include "travel/TravelProtocol.h"
 #include "travel/ui/TravelNoticeUI.h"
 #include "travel/ui/TravelUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
-#include "world/items/ItemConstants.h"
 #include "world/items/ItemMgr.h"
-#include "world/items/ItemPayment.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/user/MoneyPayment.h"
 
 namespace tamsel {
 namespace {
@@ -26,30 +21,6 @@ Ptr<StdItem> Prototype(const std::string& itemId) {
 
 std::string Gained(const StdItem& item, int count) {
     return LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(item.Name(), count);
-}
-
-bool IsGold(const std::string& itemId) {
-    return itemId == ItemConstants::ITEM_GOLD_ID;
-}
-
-bool IsBones(const std::string& itemId) {
-    return itemId == ItemConstants::ITEM_BONE_ID || itemId == ItemConstants::ITEM_BIND_BONE_ID;
-}
-
-/// What a combination takes from the player as it leaves: the first entry of each item, and coins or bones.
-void TakeIngredients(TravelDto& dto, const TravelCombineItemData& recipe) {
-    std::vector<std::string> keys;
-    for (const TravelCombineItemStd& ingredient : recipe.itemLt) {
-        if (IsGold(ingredient.strItemId)) {
-            dto.Prepay(MoneyPayment::Gold(ingredient.nNeedCount));
-        } else if (IsBones(ingredient.strItemId)) {
-            dto.Prepay(MoneyPayment::Bones(ingredient.nNeedCount));
-        } else if (const Ptr<BagItem> entry = BagMgr::i().GetDataByItemId(ingredient.strItemId)) {
-            keys.push_back(entry->key);
-            dto.Prepay(ItemPayment::Units({entry}, ingredient.nNeedCount));
-        }
-    }
-    dto.strBagItem = text::Join(keys, ",");
 }
 
 }  // namespace
@@ -100,13 +71,7 @@ void TravelCombineUIWrapItemAttr::OnClickItem() {
 }
 
 void TravelCombineUIWrapItemAttr::Combine() {
-    if (!m_Data) return;
-    const auto dto = GetDto<TravelDto>();
-    dto->nId = m_Data->nId;
-    dto->nMapId = m_Data->nMapId;
-    TakeIngredients(*dto, *m_Data);
-    dto->uiCallback = Callback(&TravelCombineUIWrapItemAttr::CombineCallBack);
-    GetLogic<TravelLogic>().SendCombineItem(dto);
+    if (m_Data) TravelMgr::i().CombineSet(*m_Data, Callback(&TravelCombineUIWrapItemAttr::CombineCallBack));
 }
 
 void TravelCombineUIWrapItemAttr::CombineCallBack(BaseDto& dto) {
@@ -115,7 +80,6 @@ void TravelCombineUIWrapItemAttr::CombineCallBack(BaseDto& dto) {
     if (const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId)) NoticeUI::INote(Gained(*result, m_Data->nNum));
     AudioFactory::i()->PlaySound("Audio/Sound/pay");
     if (const Ref<TravelUI> entry = TravelUI::i()) entry->FreshUI();
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_EXCHANGE_WITH_SOUVENIR);
 }
 
 // A colour card
@@ -199,17 +163,13 @@ void TravelColorCombineUIWrapItemAttr::OnClickItem() {
 void TravelColorCombineUIWrapItemAttr::Combine() {
     if (!m_Data || bIsSending || !CanBeCombine()) return;
     bIsSending = true;
-    const auto dto = GetDto<TravelDto>();
-    dto->nId = m_Data->nId;
-    dto->nMapId = TravelMgr::i().m_nCurrentMapId;
-    dto->uiCallback = Callback(&TravelColorCombineUIWrapItemAttr::CombineCallBack);
-    GetLogic<TravelLogic>().SendCombineItem(dto);
+    TravelMgr::i().CombineCard(*m_Data, Callback(&TravelColorCombineUIWrapItemAttr::CombineCallBack));
 }
 
 void TravelColorCombineUIWrapItemAttr::CombineCallBack(BaseDto& dto) {
     bIsSending = false;
+    // The board counts the card combined from the reply.
     if (!dto.IsSuccess() || !m_Data) return;
-    TravelMgr::i().m_combinedColorCards.insert(m_Data->nId);
     if (const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId))
         TravelNoticeUI::Note(Gained(*result, m_Data->nNum), "icon/" + m_Data->strFinalPropId);
     TravelMgr::ColorCardCombined();

@@ -5,13 +5,10 @@
 #include "engine/render/Texture.h"
 #include "game/tool/Pictures.h"
 #include "travel/TravelMgr.h"
-#include "travel/TravelProtocol.h"
 #include "travel/ui/TravelHandBookUI.h"
 #include "travel/ui/TravelWaitUI.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
-#include "world/items/ItemPayment.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -123,32 +120,18 @@ void TravelUI::TicketGo() {
 // Paying and setting off
 
 void TravelUI::ConfirmEnter() {
-    if (!m_Data) return;
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || !me->HasEnoughBone(m_Data->nNeedBoneNum)) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
-    SendEntry(TravelConst::ENTER_BY_MONEY, {}, 0, MoneyPayment::Bones(m_Data->nNeedBoneNum));
+    SendEntry(TravelConst::ENTER_BY_MONEY);
 }
 
 void TravelUI::ConfirmTicketEnter() {
-    if (!m_Data) return;
-    // A country that asks for no tickets is entered without one.
-    const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(m_Data->strTicketId);
-    if (!ticket || m_Data->nNeedTicketNum <= 0) return SendEntry(TravelConst::ENTER_BY_TICKET, {}, 0, nullptr);
-    SendEntry(TravelConst::ENTER_BY_TICKET, ticket->sId, ticket->idx,
-              ItemPayment::Units({ticket}, m_Data->nNeedTicketNum));
+    SendEntry(TravelConst::ENTER_BY_TICKET);
 }
 
-void TravelUI::SendEntry(int enterType, const std::string& itemId, std::uint64_t idx, Ptr<Prepaid> payment) {
-    const auto dto = GetDto<TravelDto>();
-    dto->nEnterType = enterType;
-    dto->nMapId = m_nMap_id;
-    dto->strBagItem = itemId;
-    dto->idx = idx;
-    dto->Prepay(std::move(payment));
-    dto->uiCallback = Callback(&TravelUI::EnterCallBack);
-    Travel().m_nCurrentMapId = m_Data->nMapId;
-    GetLogic<TravelLogic>().SendEnterScene(dto);
-    TravelWaitUI::OpenUI();
+void TravelUI::SendEntry(int enterType) {
+    if (!m_Data) return;
+    const TravelVerdict verdict = Travel().EnterCountry(*m_Data, enterType, Callback(&TravelUI::EnterCallBack));
+    if (verdict == TravelVerdict::PoorBones) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
+    if (verdict == TravelVerdict::Sent) TravelWaitUI::OpenUI();
 }
 
 void TravelUI::EnterCallBack(BaseDto& dto) {
@@ -170,9 +153,7 @@ void TravelUI::OpenScene() {
 // A journey left halfway
 
 void TravelUI::AskForJourney() {
-    const auto dto = GetDto<TravelDto>();
-    dto->uiCallback = Callback(&TravelUI::OfferToResume);
-    GetLogic<TravelLogic>().SendGet(dto);
+    Travel().AskForJourney(Callback(&TravelUI::OfferToResume));
 }
 
 void TravelUI::OfferToResume(BaseDto& dto) {

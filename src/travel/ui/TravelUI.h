@@ -2,7 +2,6 @@
 // chosen country, its tickets, and the go button that pays the entry with tickets or bones and opens the board.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "common/Engine.h"
@@ -13,7 +12,6 @@
 namespace tamsel {
 
 class BaseDto;
-class Prepaid;
 class TravelCountryData;
 
 class TravelUI final : public TsWindow<TravelUI> {
@@ -48,8 +46,8 @@ private:
     void FillLevel();
     void AskForJourney();
     void OfferToResume(BaseDto& dto);
-    /// Sends the entry, which takes what it is paid with as it leaves.
-    void SendEntry(int enterType, const std::string& itemId, std::uint64_t idx, Ptr<Prepaid> payment);
+    /// Sends the entry, which takes what it is paid with as it leaves, and shows the waiting overlay while it goes.
+    void SendEntry(int enterType);
 
     Ref<Node> m_objTicketGo;
     Ref<Label> m_lblTicketNum, m_lblUiTitle, m_lblSouvenirTitle, m_lblTravelCreditTitle, m_lblTravelCreditNum,

@@ -14,8 +14,6 @@
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
-#include "world/user/UserData.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -92,11 +90,6 @@ void TravelShopUIWrapItemAttr::Bind(Binder& bind) {
     BIND_HANDLERS(bind, OnClickItem);
 }
 
-int TravelShopUIWrapItemAttr::PayPrice(const TravelShopItem& item) {
-    const float factor = item.fDiscount > 0 ? item.fDiscount : 1;
-    return static_cast<int>(std::floor(factor * item.nPrice));
-}
-
 void TravelShopUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int index, int nIndex) {
     realIdx = index;
     if (const auto item = std::dynamic_pointer_cast<TravelShopItem>(data)) m_data = item;
@@ -108,7 +101,7 @@ void TravelShopUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int inde
     if (off) {
         // One badge for every discount, with what is taken off written on it.
         m_lblDiscount->SetText("-" + std::to_string(static_cast<int>(std::round((1 - m_data->fDiscount) * 100))) + "%");
-        m_lblDiscountPrice->SetText(std::to_string(PayPrice(*m_data)));
+        m_lblDiscountPrice->SetText(std::to_string(TravelMgr::PayPrice(*m_data)));
     }
     const Ptr<StdItem> item = ItemMgr::i().GetStdItem(m_data->strItemId);
     GetNode().SetActive(item != nullptr);
@@ -128,18 +121,12 @@ void TravelShopUIWrapItemAttr::OnClickItem() {
 }
 
 void TravelShopUIWrapItemAttr::Buy() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || !m_data) return;
-    const int price = PayPrice(*m_data);
-    if (m_data->currencyType == TravelConst::CURRENCY_TYPE_BONE && !me->HasEnoughBone(price))
+    if (!m_data) return;
+    const TravelVerdict verdict =
+        TravelMgr::i().BuyShopItem(m_shopId, *m_data, Callback(&TravelShopUIWrapItemAttr::BuyCallBack));
+    if (verdict == TravelVerdict::PoorBones)
         return TipMgr::i().Confirm(LocalLang::POOR_BONE_TO_BUY, LocalLang::SHOP, [] { ShopUI::OpenPayPage(); });
-    if (m_data->currencyType == TravelConst::CURRENCY_TYPE_GOLD && me->moneyData->Gold() < price)
-        return TravelNoticeUI::Note(LocalLang::POOR_GOLD);
-    auto dto = GetDto<TravelDto>();
-    dto->nId = m_shopId;
-    dto->nIndex = m_data->itemIdx;
-    dto->uiCallback = Callback(&TravelShopUIWrapItemAttr::BuyCallBack);
-    GetLogic<TravelLogic>().SendBuyShopItem(dto);
+    if (verdict == TravelVerdict::PoorGold) TravelNoticeUI::Note(LocalLang::POOR_GOLD);
 }
 
 void TravelShopUIWrapItemAttr::BuyCallBack(BaseDto& dto) {

@@ -21,8 +21,6 @@ public:
     void SetData(const Ptr<TsWrapItemData>& data, int realIdx, int nIndex);
     void OnClickItem();
     bool CanBuy() const { return bCanBuy; }
-    /// The price to pay: the discounted one where there is a discount.
-    static int PayPrice(const TravelShopItem& item);
 
     Ref<Picture> m_icon;
     Ref<Sprite> m_spDiscount, m_spMoneyType, m_spRedLine;

@@ -1,0 +1,216 @@
+// The journey's requests: what each checks and takes ahead, and what its reply changes besides what the Action takes
+// in. The windows and the board only submit them and show the replies.
+#include <cmath>
+#include <utility>
+
+#include "common/Text.h"
+#include "street/Street.h"
+#include "travel/TravelMgr.h"
+#include "travel/TravelProtocol.h"
+#include "world/items/BagMgr.h"
+#include "world/items/ItemConstants.h"
+#include "world/items/ItemPayment.h"
+#include "world/tasks/AchievementMgr.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/user/MoneyPayment.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+/// A mark event's price. The landing it pays for is sent again for as long as no answer comes, so a reply without
+/// network keeps it for the next send; the first answer settles it: a success keeps it, anything else gives it back.
+class MarkFee final : public Prepaid {
+public:
+    explicit MarkFee(Ptr<MoneyPayment> price) : price(std::move(price)) {}
+
+    void GiveBack(const BaseDto& reply) override {
+        if (reply.IsNative() || !price) return;
+        std::exchange(price, nullptr)->GiveBack(reply);
+    }
+    void Keep() { price = nullptr; }
+
+private:
+    Ptr<MoneyPayment> price;
+};
+
+Ptr<UserData> Me() {
+    return UserMgr::i().MyUserData();
+}
+
+bool IsGold(const std::string& itemId) {
+    return itemId == ItemConstants::ITEM_GOLD_ID;
+}
+
+bool IsBones(const std::string& itemId) {
+    return itemId == ItemConstants::ITEM_BONE_ID || itemId == ItemConstants::ITEM_BIND_BONE_ID;
+}
+
+/// What a combination takes from the player as it leaves: the first entry of each item, and coins or bones.
+void TakeIngredients(TravelDto& dto, const TravelCombineItemData& recipe) {
+    std::vector<std::string> keys;
+    for (const TravelCombineItemStd& ingredient : recipe.itemLt) {
+        if (IsGold(ingredient.strItemId)) {
+            dto.Prepay(MoneyPayment::Gold(ingredient.nNeedCount));
+        } else if (IsBones(ingredient.strItemId)) {
+            dto.Prepay(MoneyPayment::Bones(ingredient.nNeedCount));
+        } else if (const Ptr<BagItem> entry = BagMgr::i().GetDataByItemId(ingredient.strItemId)) {
+            keys.push_back(entry->key);
+            dto.Prepay(ItemPayment::Units({entry}, ingredient.nNeedCount));
+        }
+    }
+    dto.strBagItem = text::Join(keys, ",");
+}
+
+TravelLogic& Logic() {
+    return GetLogic<TravelLogic>();
+}
+
+}  // namespace
+
+void TravelMgr::AskForJourney(ParamDtoDelegate shown) {
+    const auto dto = GetDto<TravelDto>();
+    dto->uiCallback = std::move(shown);
+    Logic().SendGet(dto);
+}
+
+TravelVerdict TravelMgr::EnterCountry(const TravelCountryData& country, int enterType, ParamDtoDelegate shown) {
+    const auto dto = GetDto<TravelDto>();
+    dto->nEnterType = enterType;
+    dto->nMapId = country.nMapId;
+    if (enterType == TravelConst::ENTER_BY_MONEY) {
+        const Ptr<UserData> me = Me();
+        if (!me || !me->HasEnoughBone(country.nNeedBoneNum)) return TravelVerdict::PoorBones;
+        dto->Prepay(MoneyPayment::Bones(country.nNeedBoneNum));
+    } else if (country.nNeedTicketNum > 0) {
+        const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(country.strTicketId);
+        if (!ticket) return TravelVerdict::NoTicket;
+        dto->strBagItem = ticket->sId;
+        dto->idx = ticket->idx;
+        dto->Prepay(ItemPayment::Units({ticket}, country.nNeedTicketNum));
+    }
+    m_nCurrentMapId = country.nMapId;
+    dto->uiCallback = std::move(shown);
+    Logic().SendEnterScene(dto);
+    return TravelVerdict::Sent;
+}
+
+TravelVerdict TravelMgr::PayMarkEvent(const TravelEventItemData& event, const TravelMarkEventItemCfg& row,
+                                      ParamDtoDelegate shown) {
+    const Ptr<UserData> me = Me();
+    const bool inGold = row.noticeType == E_TRAVEL_EVENT_NOTICE_TYPE::E_CONFIRM_COST_GOLD;
+    if (inGold && (!me || me->moneyData->Gold() < row.payNum)) return TravelVerdict::PoorGold;
+    if (!inGold && (!me || !me->HasEnoughBone(row.payNum))) return TravelVerdict::PoorBones;
+    m_markFees[event.nCheckIndex] =
+        New<MarkFee>(inGold ? MoneyPayment::Gold(row.payNum) : MoneyPayment::Bones(row.payNum));
+    TriggerEvent(event, false, std::move(shown));
+    return TravelVerdict::Sent;
+}
+
+void TravelMgr::TriggerEvent(const TravelEventItemData& event, bool repeat, ParamDtoDelegate shown) {
+    const auto dto = GetDto<TravelDto>();
+    dto->nIndex = event.nCheckIndex;
+    dto->nType = event.type;
+    dto->bRepeat = repeat ? 1 : 0;
+    if (const auto fee = m_markFees.find(event.nCheckIndex); fee != m_markFees.end()) dto->Prepay(fee->second);
+    dto->netResponseCallback = Callback([this](BaseDto& reply) {
+        if (reply.IsNative()) return;
+        const auto fee = m_markFees.find(reply.GetSend<int>(TravelConst::CHECK_INDEX));
+        if (fee == m_markFees.end()) return;
+        if (reply.IsSuccess()) static_cast<MarkFee&>(*fee->second).Keep();
+        m_markFees.erase(fee);
+    });
+    dto->uiCallback = std::move(shown);
+    Logic().SendTriggerEvent(dto);
+}
+
+int TravelMgr::PayPrice(const TravelShopItem& item) {
+    const float factor = item.fDiscount > 0 ? item.fDiscount : 1;
+    return static_cast<int>(std::floor(factor * item.nPrice));
+}
+
+TravelVerdict TravelMgr::BuyShopItem(int shopId, const TravelShopItem& item, ParamDtoDelegate shown) {
+    const Ptr<UserData> me = Me();
+    if (!me) return TravelVerdict::PoorGold;
+    const int price = PayPrice(item);
+    const bool inBones = item.currencyType == TravelConst::CURRENCY_TYPE_BONE;
+    if (inBones && !me->HasEnoughBone(price)) return TravelVerdict::PoorBones;
+    if (item.currencyType == TravelConst::CURRENCY_TYPE_GOLD && me->moneyData->Gold() < price)
+        return TravelVerdict::PoorGold;
+    const auto dto = GetDto<TravelDto>();
+    dto->nId = shopId;
+    dto->nIndex = item.itemIdx;
+    dto->Prepay(inBones ? MoneyPayment::Bones(price) : MoneyPayment::Gold(price));
+    dto->uiCallback = std::move(shown);
+    Logic().SendBuyShopItem(dto);
+    return TravelVerdict::Sent;
+}
+
+TravelVerdict TravelMgr::BuyPower(ParamDtoDelegate shown) {
+    const Ptr<UserData> me = Me();
+    if (!me || !me->HasEnoughBone(TravelConst::BONES_FOR_POWER)) return TravelVerdict::PoorBones;
+    const auto dto = GetDto<TravelDto>();
+    dto->Prepay(MoneyPayment::Bones(TravelConst::BONES_FOR_POWER));
+    dto->uiCallback = std::move(shown);
+    Logic().SendRecoveryEnergy(dto);
+    return TravelVerdict::Sent;
+}
+
+void TravelMgr::SpendRollPower(int power) {
+    if (const Ptr<UserData> me = Me()) me->SetPower(me->Power() - power);
+}
+
+void TravelMgr::CombineSet(const TravelCombineItemData& recipe, ParamDtoDelegate shown) {
+    const auto dto = GetDto<TravelDto>();
+    dto->nId = recipe.nId;
+    dto->nMapId = recipe.nMapId;
+    TakeIngredients(*dto, recipe);
+    dto->netResponseCallback = Callback([](BaseDto& reply) {
+        if (reply.IsSuccess()) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_EXCHANGE_WITH_SOUVENIR);
+    });
+    dto->uiCallback = std::move(shown);
+    Logic().SendCombineItem(dto);
+}
+
+void TravelMgr::CombineCard(const TravelCombineItemData& recipe, ParamDtoDelegate shown) {
+    const auto dto = GetDto<TravelDto>();
+    dto->nId = recipe.nId;
+    dto->nMapId = m_nCurrentMapId;
+    dto->netResponseCallback = Callback([this, card = recipe.nId](BaseDto& reply) {
+        if (reply.IsSuccess()) m_combinedColorCards.insert(card);
+    });
+    dto->uiCallback = std::move(shown);
+    Logic().SendCombineItem(dto);
+}
+
+void TravelMgr::GetScore(bool completion, ParamDtoDelegate shown) {
+    const auto dto = GetDto<TravelDto>();
+    dto->nMapId = m_nCurrentMapId;
+    dto->nIndex = m_nCurrentSpaceIdx;
+    if (completion)
+        dto->netResponseCallback = Callback([this](BaseDto& reply) {
+            if (!reply.IsSuccess() || std::exchange(m_completionPaid, true)) return;
+            if (const Ptr<UserData> me = Me())
+                me->moneyData->SetGold(me->moneyData->Gold() + reply.GetRecd<int>(TravelConst::GAME_MONEY));
+            AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_FINISH_WALK_MAP);
+        });
+    dto->uiCallback = std::move(shown);
+    Logic().SendGetScoreMsg(dto);
+}
+
+void TravelMgr::ExitScene(ParamDtoDelegate shown) {
+    const auto dto = GetDto<TravelDto>();
+    dto->nMapId = m_nCurrentMapId;
+    dto->netResponseCallback = Callback([](BaseDto& reply) {
+        if (!reply.IsSuccess()) return;
+        if (const Ptr<UserData> me = Me()) StreetMgr::i()._nStartPlate = me->nPlate;
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_TRAVEL);
+        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_ARRIVE_DFF_SCENE_SPOT);
+        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TRAVEL);
+    });
+    dto->uiCallback = std::move(shown);
+    Logic().SendExitMsg(dto);
+}
+
+}  // namespace tamsel
