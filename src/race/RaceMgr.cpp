@@ -253,6 +253,8 @@ void RaceMgr::DoRaceEnd() {
     }
     if (currentRaceType == RaceType::BETRACE) {
         DebugTool::Log("winner : {}", realWinnnerIdx);
+        // The server's place decides the task, whatever the run showed.
+        if (betResult == 1) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_GAMING_AND_GOT_AWARD, 1, true);
         return BetRaceEnded();
     }
     const int place = PlayerPlace();

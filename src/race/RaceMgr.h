@@ -1,7 +1,8 @@
 // What the client knows of the races: the two tables (how clever the computer racers are, what each place is awarded),
 // the fixed numbers of the course and the motion, the server's counts, points, record and rankings, the houses that
-// opponents are drawn from, the friends' dogs fetched for a challenge, and the state of the race being run. It knows
-// no window and no scene: the race's scene and window listen to its events.
+// opponents are drawn from, the friends' dogs fetched for a challenge, the state of the race being run, and the
+// requests with what each takes ahead and changes (RaceRequests.cpp). It knows no window and no scene: the race's
+// scene and window listen to its events and submit to it.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Manager.h"
 #include "engine/core/Event.h"
@@ -21,7 +23,6 @@
 
 namespace tamsel {
 
-class BaseDto;
 class HomeInfoData;
 class JsonTable;
 class PetData;
@@ -138,6 +139,25 @@ public:
     void DoRaceEnd();
     /// The player's place in the order of arrival, or 0.
     int PlayerPlace() const;
+
+    // The requests. The Action takes each reply in, whether or not the window that asked is still open; `shown` is
+    // that window's and only shows.
+
+    /// The day's counts, points and record (1).
+    void SendRaceInitMsg(ParamDtoDelegate shown);
+    /// Reports the place of a challenge or promotion race (2), counting the race for the day's tasks.
+    void SendRaceResultMsg(RaceType type, int place, ParamDtoDelegate shown);
+    /// A ranking (3): `RACE_RANK_ALL` or `RACE_RANK_FRIEND`.
+    void SendGetRankMsg(int rankType, ParamDtoDelegate shown);
+    /// Bets `amount` of bones or gold on the slot (4), the stake taken ahead. A refused bet, or one whose place the
+    /// race cannot be run to, gives the stake back and the race up. Nothing is sent for an amount of 0 or less.
+    void SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegate shown);
+    /// Whether the bet's place is one that the race can be run to.
+    bool BetStands() const { return betResult >= 1 && betResult <= 3; }
+    /// Reports the endless race just run (5), with what it collected.
+    void SendHurdleRaceMsg(ParamDtoDelegate shown);
+    /// Takes the power that a challenge or promotion race costs as it starts.
+    void SpendRacePower();
 
     // Opponents
 

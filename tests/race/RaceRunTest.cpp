@@ -1,5 +1,5 @@
 // What the race shows and how its racers come through: the clock and distance texts, an accelerator mark's release,
-// the computer racers' rolls, the bet race's plans, and a logout that forgets the player's races.
+// the computer racers' rolls, the bet race's plans and its stake, and a logout that forgets the player's races.
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
@@ -14,6 +14,8 @@
 #include "race/ui/RaceUI.h"
 #include "race/ui/RacerItem.h"
 #include "tools/drive/Driver.h"
+#include "world/user/MoneyData.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -101,6 +103,27 @@ void OpenRaces(drive::Driver& driver) {
     PetData& dog = *RaceMgr::i().currentPet;
     for (BaseCareState* need : std::initializer_list<BaseCareState*>{&dog.m_eat, &dog.m_drink, &dog.m_clean})
         need->SetValueByStage(BaseCareState::BestStage);
+}
+
+// A bet's stake leaves the purse with it; a refusal gives it back and the race up, and a stake of nothing sends no bet.
+TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nforget");
+    RaceMgr& races = RaceMgr::i();
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int gold = money.Gold();
+    races.PrepareRace(RaceType::BETRACE, 2);
+    races.SendBetRaceMsg(2, false, 0, {});
+    driver.Run("wait 1\nexpect requests 0 race 4\nsandbox refuse 1 race 4");
+    bool refused = false;
+    races.SendBetRaceMsg(2, false, 50, [&](BaseDto& reply) { refused = reply.IsFail(); });
+    EXPECT_EQ(money.Gold(), gold - 50);
+    EXPECT_TRUE(driver.WaitUntil([&] { return refused; }, 5));
+    driver.Wait(0.5);
+    EXPECT_EQ(money.Gold(), gold);
+    EXPECT_EQ(races.selectedTrackIdx, 0);
+    EXPECT_EQ(races.currentRaceType, RaceType::NONE);
+    driver.CheckFaults();
 }
 
 // A new best shows the first place at once, and the server's place replaces it before the panel opens.

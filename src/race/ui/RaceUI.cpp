@@ -14,7 +14,6 @@
 #include "game/StateManager.h"
 #include "petai/scene/PetAICtrl.h"
 #include "race/RaceMgr.h"
-#include "race/RaceProtocol.h"
 #include "race/scene/RaceAIScript.h"
 #include "race/scene/RaceScene.h"
 #include "race/ui/RacerItem.h"
@@ -22,8 +21,6 @@
 #include "ui/TSTweenTool.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
-#include "world/tasks/TaskMgr.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -217,7 +214,7 @@ void RaceUI::OnRacersOK() {
         if (filled < 3) return TipMgr::i().Alert(Keys::RACE_NEED_MORE_RACERS);
         CloseFrdUI();
     }
-    if (const Ptr<UserData> me = Me()) me->SetPower(me->Power() - RaceConst::RACE_POWER_COST);
+    RaceMgr::i().SpendRacePower();
     SetMoneyState();
     racersPanel->SetActive(false);
     PrepareRace(0);
@@ -562,12 +559,8 @@ void RaceUI::SetMoneyState() {
 // The results
 
 void RaceUI::DoRaceEnd(int place, int racerCount) {
-    if (selectedType == RaceType::PROMOTIONPRIMARYRACE)
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_UPD, 1, true);
-    if (selectedType == RaceType::CHALLENGERACE)
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_CHALLENGE, 1, true);
     SendRaceResultMsg(place);
-    if (const auto award = RaceLogic::GetRaceAward(static_cast<int>(selectedType), place)) {
+    if (const auto award = RaceMgr::GetRaceAward(static_cast<int>(selectedType), place)) {
         lblGoldAward->SetText(fmt::format("X{}", award->gold));
         lblExpAward->SetText(fmt::format("X{}", award->exp));
         expFlag->SetSprite("exp");
@@ -658,7 +651,6 @@ void RaceUI::DoBetRaceEnd() {
     // The server's place decides the text, the sound and the task, whatever the run showed.
     const bool won = races.betResult == 1;
     if (won) {
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_GAMING_AND_GOT_AWARD, 1, true);
         sprCup->SetSprite("award_1");
         lblRank->SetText("NO.1");
         sprCup->GetNode().SetActive(true);
@@ -706,57 +698,35 @@ void RaceUI::RaceAgain() {
     SendRaceInitMsg();
 }
 
-// The requests
-
-Ptr<RaceDto> RaceUI::NewDto() {
-    const Ptr<RaceDto> dto = GetDto<RaceDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->uiCallback = Callback(&RaceUI::FreshUI);
-    return dto;
-}
+// The requests, which the race manager sends and takes in; the window shows their replies
 
 void RaceUI::SendRaceInitMsg() {
-    GetLogic<RaceLogic>().SendRaceInitMsg(NewDto());
+    RaceMgr::i().SendRaceInitMsg(Callback(&RaceUI::FreshUI));
 }
 
 void RaceUI::SendRaceResultMsg(int place) {
-    const Ptr<RaceDto> dto = NewDto();
-    if (const Ptr<PetData> pet = RaceMgr::i().currentPet) dto->petId = pet->m_nPetId;
-    dto->raceType = static_cast<int>(selectedType);
-    dto->place = place;
-    GetLogic<RaceLogic>().SendRaceResultMsg(dto);
+    RaceMgr::i().SendRaceResultMsg(selectedType, place, Callback(&RaceUI::FreshUI));
 }
 
 void RaceUI::SendGetRankMsg(int rankType) {
-    const Ptr<RaceDto> dto = NewDto();
-    dto->rankType = rankType;
-    GetLogic<RaceLogic>().SendGetRankMsg(dto);
+    RaceMgr::i().SendGetRankMsg(rankType, Callback(&RaceUI::FreshUI));
 }
 
 void RaceUI::SendBetRaceMsg(int slot) {
-    const Ptr<RaceDto> dto = NewDto();
-    dto->betTrackIdx = slot;
-    dto->raceType = RaceConst::RACE_BET;
-    dto->betType = isBetBones ? RaceConst::RACE_BET_BONE : RaceConst::RACE_BET_COIN;
-    dto->betAmount = currentBetNum;
     // The stake leaves the purse with the bet, and comes back if the server refuses it.
-    dto->Prepay(isBetBones ? MoneyPayment::Bones(currentBetNum) : MoneyPayment::Gold(currentBetNum));
-    GetLogic<RaceLogic>().SendBetRaceMsg(dto);
+    RaceMgr::i().SendBetRaceMsg(slot, isBetBones, currentBetNum, Callback(&RaceUI::FreshUI));
 }
 
 void RaceUI::SendHurdleRaceMsg(bool isWin) {
-    const RaceMgr& races = RaceMgr::i();
-    const Ptr<RaceDto> dto = NewDto();
-    if (races.currentPet) dto->petId = races.currentPet->m_nPetId;
-    dto->raceType = RaceConst::RACE_HURDlE;
-    dto->hurdleDistance = races.playerHurdlingDistance;
-    dto->collectedCoin = races.coinNum;
-    dto->collectedBone = races.bindBoneNum;
-    dto->collectedEnergy = races.energyNum;
-    dto->hurdleRandomFactor = races.hurdleRandom;
-    dto->hurdleCollectCount = races.hurdleCollectCount;
-    dto->uiCallbackParam = isWin;
-    GetLogic<RaceLogic>().SendHurdleRaceMsg(dto);
+    RaceMgr::i().SendHurdleRaceMsg(Callback([this, isWin](BaseDto&) { ShowHurdleRank(isWin); }));
+}
+
+void RaceUI::ShowHurdleRank(bool isWin) {
+    if (isWin) {
+        lblRank->SetText(RaceMgr::RankText(RaceMgr::i().raceHurdleRank));
+        lblRank->GetNode().SetActive(true);
+    }
+    StartRoutine(ShowResultPanel(0, isWin));
 }
 
 void RaceUI::FreshUI(BaseDto& dto) {
@@ -775,21 +745,12 @@ void RaceUI::FreshUI(BaseDto& dto) {
         return frdWrapContent->SetItemList(races.frdRankList);
     }
     if (dto.cmd == RaceConst::CMD_SEND_BET) {
-        // A refused bet, or a place that the race cannot be run to, starts nothing.
-        if (!dto.IsSuccess() || races.betResult < 1 || races.betResult > 3) {
+        // A refused bet, or a place that the race cannot be run to, has given the race up: back to the choice.
+        if (!dto.IsSuccess() || !races.BetStands()) {
             if (const Ref<RaceScene> scene = RaceScene::i()) scene->RaceAgain();
-            races.InitRace();
             return Init(), ShowOptions();
         }
         return StartBetRace();
-    }
-    if (dto.cmd == RaceConst::CMD_SEND_HURDLE) {
-        const bool isWin = std::any_cast<bool>(dto.uiCallbackParam);
-        if (isWin) {
-            lblRank->SetText(RaceMgr::RankText(races.raceHurdleRank));
-            lblRank->GetNode().SetActive(true);
-        }
-        StartRoutine(ShowResultPanel(0, isWin));
     }
 }
 

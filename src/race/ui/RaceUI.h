@@ -16,7 +16,6 @@
 
 namespace tamsel {
 
-class RaceDto;
 class RacerItem;
 class TsUIWrapContent;
 
@@ -146,12 +145,13 @@ private:
     void ShowFrdRankList(bool show);
     Routine HideFrdRank();
 
-    Ptr<RaceDto> NewDto();
     void SendRaceInitMsg();
     void SendRaceResultMsg(int place);
     void SendGetRankMsg(int rankType);
     void SendBetRaceMsg(int slot);
     void SendHurdleRaceMsg(bool isWin);
+    /// The endless race's answer: a new best shows its rank, and the result panel comes up.
+    void ShowHurdleRank(bool isWin);
 
     RaceType selectedType = RaceType::NONE;
     int choosedTrackIdx = 0;
