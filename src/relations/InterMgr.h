@@ -111,6 +111,8 @@ public:
     /// Buys a pill that raises the pair's rate, its bones taken ahead. False, and nothing sent, without the bones.
     bool BuyPill(const Ptr<InterData>& pair, ParamDtoDelegate shown = {});
 
+    /// An interaction's reply brought the activity's state along; the activities answer.
+    static inline Hook<void(const BaseDto&)> ActivityDataCame;
     /// The poll has brought relations, which may have changed while a window shows them.
     static inline Event<> PolledRelationsCame;
 

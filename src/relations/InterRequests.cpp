@@ -77,6 +77,9 @@ std::optional<int> InterMgr::Interact(const Ptr<InterData>& pair, const InterXml
     const int change = ChosenValue(row), after = pair->val + change;
     const auto dto = PairDto(pair, std::move(shown));
     dto->addVal = change;
+    dto->netResponseCallback = [](BaseDto& reply) {
+        if (reply.IsSuccess() && reply.cmd == C::CMD_UPD && reply.RecHasKey("activity_data")) ActivityDataCame(reply);
+    };
     dto->Prepay(PowerTaken::Take(row.power));
     GetLogic<InterLogic>().SendUpdInterData(dto);
     return after;

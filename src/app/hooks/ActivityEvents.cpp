@@ -10,7 +10,7 @@
 #include "pet/BasePetScript.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "relations/ui/InterMenu.h"
+#include "relations/Relations.h"
 #include "world/pet/PetData.h"
 
 namespace tamsel {
@@ -52,7 +52,7 @@ void Wiring::ConnectActivityHooks() {
         if (const Ref<ZExchangeUI> window = ZExchangeUI::i()) window->RefreshCurrentPanel();
     });
     BasePetScript::ActPointEarned.Connect(&SendActPoint);
-    InterMenu::ActivityDataCame.Connect(
+    InterMgr::ActivityDataCame.Connect(
         [](const BaseDto& reply) { CommonActivityMgr::i().ParseCommonActivityMsg(reply); });
 }
 

@@ -261,7 +261,6 @@ void InterMenu::SendGift() {
 void InterMenu::FreshUI(BaseDto& dto) {
     if (!dto.IsSuccess()) return;
     if (const Ref<InterUI> ui = InterUI::i()) ui->FreshCurMenu();
-    if (dto.cmd == InterConst::CMD_UPD && dto.RecHasKey("activity_data")) ActivityDataCame(dto);
 }
 
 }  // namespace tamsel

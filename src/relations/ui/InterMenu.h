@@ -6,7 +6,6 @@
 #include <map>
 #include <vector>
 
-#include "common/Hook.h"
 #include "relations/InterData.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
@@ -32,8 +31,6 @@ class InterMenu final : public TsBaseUI {
 public:
     /// Where each group's button rests, by group.
     static const std::array<Vec3, 4> interPosArr;
-    /// An interaction's reply brought the activity's state along; the activities answer.
-    static inline Hook<void(const BaseDto&)> ActivityDataCame;
 
     void Bind(Binder& bind) override;
     void FreshUI(BaseDto& dto) override;
