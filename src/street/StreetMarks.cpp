@@ -1,13 +1,17 @@
 // The street's question marks and treasure cases: which plates carry them during a visit, for how long a question
 // mark shows, and how many cases a day the player may open.
 #include <algorithm>
+#include <utility>
 
 #include "client/BaseData.h"
+#include "client/GameBridge.h"
 #include "common/DebugTool.h"
 #include "street/StreetMgr.h"
 #include "world/Location.h"
+#include "world/items/BagMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {
@@ -25,6 +29,8 @@ constexpr int CaseSpan = 50, CaseCount = 10;
 constexpr int NearEnd = 499;
 /// A player whose extreme card ran out longer ago than this gets new cases at every entry.
 constexpr double CardGraceMinutes = 30;
+/// What a case needs room for in the bag, whatever it gives.
+constexpr char CaseRoomFor[] = "60700001";
 
 bool Chance() {
     return Random::Range(0, 100) <= 49;
@@ -114,6 +120,34 @@ void StreetMgr::OnClickOneCase(int plate) {
     const Ptr<UserData> me = Me();
     if (!me) return;
     if (++me->treasureCaseCnt >= CasesADay) ClearTreasureCasedDict();
+}
+
+StreetMgr::CaseVerdict StreetMgr::OpenTreasureCase(int plate) {
+    if (!BagMgr::i().IsHasSpace(CaseRoomFor, 1)) return CaseVerdict::BagFull;
+    const Ptr<UserData> me = Me();
+    if (!me || me->treasureCaseCnt >= CasesADay) return CaseVerdict::UsedUp;
+    DebugTool::Log("[StreetMgr.OpenTreasureCase] plate={}", plate);
+    // Booked first: without a network the reply comes before the request returns.
+    OnClickOneCase(plate);
+    const auto dto = GetDto<UserDto>();
+    dto->netResponseCallback = Callback([this, plate](BaseDto& reply) {
+        if (reply.IsFail() || reply.IsNative()) CaseNotOpened(plate);
+    });
+    GetLogic<UserLogic>().SendTreasureCase(dto);
+    return CaseVerdict::Go;
+}
+
+void StreetMgr::OpenQuestionMark(int plate, QuestionAnswered shown) {
+    RemoveMarkPlate(plate);
+    const auto dto = GetDto<UserDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    // The event is the reply's, and taken from the player's records as the reply lands.
+    const auto event = New<int>(0);
+    dto->netResponseCallback = [event](BaseDto&) { *event = std::exchange(UserMgr::i().questionMarkId, 0); };
+    dto->uiCallback = [event, shown = std::move(shown)](BaseDto& reply) {
+        if (shown) shown(reply, *event);
+    };
+    GetLogic<UserLogic>().SendQuestionMsg(dto);
 }
 
 void StreetMgr::CaseNotOpened(int plate) {

@@ -283,6 +283,16 @@ void StreetMgr::SetEffectParent(const Ref<Node>& transform) {
     EffectParent(transform);
 }
 
+Ptr<UserData> StreetMgr::PopSteetUser() {
+    if (streetUserList.empty()) {
+        GetLogic<StreetLogic>().GetOnline();
+        return nullptr;
+    }
+    Ptr<UserData> user = std::move(streetUserList.front());
+    streetUserList.erase(streetUserList.begin());
+    return user;
+}
+
 Ptr<UserData> StreetMgr::GetDataForRace() {
     if (streetUserList.empty()) {
         GetLogic<StreetLogic>().GetOnline();

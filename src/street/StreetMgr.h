@@ -3,6 +3,7 @@
 // whose dogs walk past. It knows no window and no scene: those it reaches through the hooks below.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -151,6 +152,15 @@ public:
     void InitTreasureCasesDict();
     void ClearTreasureCasedDict() { treasureCaseAppearDict.clear(); }
     bool IsTreasureCasesPlate(int plate) const;
+    /// Why a case cannot be opened.
+    enum class CaseVerdict { Go, BagFull, UsedUp };
+    /// Opens the case of `plate`: it is booked at once, and it and its count come back unless the server opens it.
+    /// Anything but `Go` sent nothing.
+    CaseVerdict OpenTreasureCase(int plate);
+    /// A question mark's reply and the event that it drew, 0 for none.
+    using QuestionAnswered = std::function<void(BaseDto& reply, int event)>;
+    /// Takes the question mark of `plate` off the street and asks what it hides.
+    void OpenQuestionMark(int plate, QuestionAnswered shown);
     /// Books the case of `plate` as opened.
     void OnClickOneCase(int plate);
     /// The server did not open the case of `plate`: it and the opening count come back.

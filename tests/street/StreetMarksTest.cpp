@@ -305,6 +305,17 @@ TEST_F(MarkTaps, ARefusedQuestionShowsThatNothingHappened) {
     EXPECT_TRUE(games.empty());
 }
 
+TEST_F(MarkTaps, AQuestionAnsweredAfterItsMarkHasGoneLeavesNoEventBehind) {
+    StreetMgr::i().questionMarkPlateList = {10030};
+    driver.Run("sandbox street next question 3\nforget");
+    StreetMgr::i().OpenQuestionMark(10030, {});
+    driver.Wait(1);
+    EXPECT_EQ(Sent(15), 1);
+    EXPECT_FALSE(StreetMgr::i().IsQuestionMarkPlate(10030));
+    EXPECT_EQ(UserMgr::i().questionMarkId, 0);
+    EXPECT_EQ(stories, 0);
+}
+
 TEST_F(MarkTaps, ACaseOpensThreeTimesADayWithRoomInTheBag) {
     StreetMgr& street = StreetMgr::i();
     street.treasureCaseAppearDict = {{10100, true}, {10200, true}, {10300, true}, {10400, true}};

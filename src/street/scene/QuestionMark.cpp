@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "client/GameBridge.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioConst.h"
 #include "common/audio/AudioFactory.h"
@@ -16,7 +15,6 @@
 #include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
-#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {
@@ -61,17 +59,11 @@ void QuestionMark::Update() {
 void QuestionMark::OnTap() {
     if (isTaped) return;
     isTaped = true;
-    StreetMgr::i().RemoveMarkPlate(m_nPlate);
-    const auto dto = GetDto<UserDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->uiCallback = Callback(&QuestionMark::QuestionCallBack);
-    GetLogic<UserLogic>().SendQuestionMsg(dto);
+    StreetMgr::i().OpenQuestionMark(m_nPlate, Callback(&QuestionMark::QuestionCallBack));
     AudioFactory::i()->PlaySound(AudioConst::STREET_QUESTION);
 }
 
-void QuestionMark::QuestionCallBack(BaseDto& dto) {
-    UserMgr& users = UserMgr::i();
-    const int event = std::exchange(users.questionMarkId, 0);
+void QuestionMark::QuestionCallBack(BaseDto& dto, int event) {
     GetNode().Destroy();
     if (!dto.IsSuccess()) return NoticeUI::INote(LocalLang::NOTHING_HAPPENED);
     DebugTool::Log("[QuestionMark.QuestionCallBack] event={}", event);

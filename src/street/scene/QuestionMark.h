@@ -22,7 +22,7 @@ public:
     static constexpr int TriggerTaskType = 4;
 
     void OnTap();
-    void QuestionCallBack(BaseDto& dto);
+    void QuestionCallBack(BaseDto& dto, int event);
     /// Offers one of the mini-games, drawn at random.
     static void DoMiniGamesEvent();
     /// The game offered when `drawn` is drawn, and the offer's words: a game that the player's bones do not pay for

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
@@ -21,7 +20,6 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "street/StreetMgr.h"
-#include "street/StreetProtocol.h"
 #include "street/scene/StreetFG.h"
 #include "street/scene/StreetPet.h"
 #include "street/scene/StreetScene.h"
@@ -111,16 +109,6 @@ void Dress(Node& model, const UserData& user) {
 }
 
 }  // namespace
-
-Ptr<UserData> StreetMgr::PopSteetUser() {
-    if (streetUserList.empty()) {
-        GetLogic<StreetLogic>().GetOnline();
-        return nullptr;
-    }
-    Ptr<UserData> user = std::move(streetUserList.front());
-    streetUserList.erase(streetUserList.begin());
-    return user;
-}
 
 Routine StreetMgr::GenPetsOnStreet() {
     // The chain outlives neither the manager nor the visit.

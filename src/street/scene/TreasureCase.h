@@ -8,9 +8,6 @@ namespace tamsel {
 
 class TreasureCase final : public Component {
 public:
-    /// What a case needs room for in the bag, whatever it gives.
-    static constexpr char RoomFor[] = "60700001";
-
     void OnTap();
 
     /// The plate of the house that it stands before, as the place that put it up says.

@@ -1,6 +1,5 @@
 #include "street/scene/ZoneUnit.h"
 
-#include "client/GameBridge.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
 #include "engine/render/Camera.h"
@@ -8,7 +7,6 @@
 #include "engine/scene/Binder.h"
 #include "lang/LocalLang.h"
 #include "street/StreetMgr.h"
-#include "street/StreetProtocol.h"
 #include "street/scene/StreetCamera.h"
 #include "street/scene/StreetFG.h"
 #include "street/scene/StreetPet.h"
@@ -40,7 +38,7 @@ std::optional<float> ViewportX(const ZoneItem& place) {
 }
 
 void AnchorWeather(const ZoneItem& place) {
-    GetLogic<StreetLogic>().SetEffectParent(&place.GetNode());
+    StreetMgr::i().SetEffectParent(&place.GetNode());
 }
 
 }  // namespace
