@@ -243,4 +243,12 @@ void BagUse::SubmitPlace(const BagItems& changed) {
     GetLogic<BagLogic>().SubmitPlace(changed);
 }
 
+void BagUse::FindIn(const Ptr<BagItem>& item, int level, std::function<void()> refused) {
+    GetLogic<BagLogic>().ReqFindPaintItem(item, level, std::move(refused));
+}
+
+void BagUse::Harvest(const Ptr<BagItem>& item, std::function<void()> refused) {
+    GetLogic<BagLogic>().HarvestPaint(item, std::move(refused));
+}
+
 }  // namespace tamsel

@@ -33,6 +33,10 @@ public:
     void ItemExpire(const Ptr<BagItem>& item, std::function<void(const Ptr<BagItem>&)> repaired = {});
     /// Sends where the entries now stand in the scene.
     void SubmitPlace(const BagItems& changed);
+    /// Searches a piece of furniture at `level`, or harvests what a search found; `refused` runs when the server
+    /// refuses or cannot be reached, so that the caller can give back what it took.
+    void FindIn(const Ptr<BagItem>& item, int level, std::function<void()> refused = {});
+    void Harvest(const Ptr<BagItem>& item, std::function<void()> refused = {});
 
 private:
     bool SwitchCloth(const Ptr<BagItem>& item);

@@ -4,6 +4,7 @@
 #include "tasks/RewardSlots.h"
 #include "tasks/TaskNoticeUI.h"
 #include "tasks/TaskProtocol.h"
+#include "tasks/TaskRequests.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
@@ -97,13 +98,13 @@ void TaskUI::ShowPackage() {
 }
 
 void TaskUI::OnClickReward() {
-    const TaskRecord& record = TaskMgr::i().taskRecord;
-    if (record.bIsRewarded || claiming) return;
-    if (!record.isDoneAllDailyTask()) return NoticeUI::INote(LocalLang::NOT_DONE_ALL_DAILY);
+    if (claiming) return;
     claiming = true;
-    const auto dto = GetDto<TaskDto>();
-    dto->uiCallback = Callback(&TaskUI::RewardsCallBack);
-    GetLogic<TaskLogic>().RewardGiftBag(dto);
+    using Verdict = TaskRequests::PackageVerdict;
+    const Verdict verdict = TaskRequests::i().RewardGiftBag(Callback(&TaskUI::RewardsCallBack));
+    if (verdict == Verdict::Sent) return;
+    claiming = false;
+    if (verdict == Verdict::NotDone) NoticeUI::INote(LocalLang::NOT_DONE_ALL_DAILY);
 }
 
 void TaskUI::RewardsCallBack(BaseDto& dto) {

@@ -112,6 +112,9 @@ public:
     BoatVerdict ChooseBoat(int number);
     /// The minutes until a boat may be chosen again.
     int MinutesToChooseBoat() const;
+    /// Tells the server of an activity item that the pet bound to `petKey` found; the find flies out of the pet only
+    /// once the server has counted it.
+    void AddActPoint(const std::string& petKey);
     /// The race's prize; false, sending nothing, once it is taken.
     bool ClaimBoatAward();
     void SendDragonBoatChooseMsg(int id);

@@ -147,6 +147,14 @@ int CommonActivityMgr::MinutesToChooseBoat() const {
     return waited < ChooseCoolDownMinutes ? ChooseCoolDownMinutes - waited : 0;
 }
 
+void CommonActivityMgr::AddActPoint(const std::string& petKey) {
+    const auto dto = GetDto<ActivityDto>();
+    dto->netResponseCallback = Callback([this, petKey](BaseDto& reply) {
+        if (reply.IsSuccess()) PopActItem(petKey);
+    });
+    GetLogic<ActivityLogic>().SendAddActPoint(dto);
+}
+
 bool CommonActivityMgr::ClaimBoatAward() {
     if (myLongZhouAward == ActivityConst::LONGZHOU_REWARD_YES) return false;
     SendDragonBoatAwardMsg();

@@ -29,17 +29,6 @@ void PopTreasure(const std::string& petKey) {
     props->CreatPickedItem(1, &pet->GetNode(), treasure, {screen.x - 10, screen.y / 2 + 80});
 }
 
-/// The find flies out of the pet only once the server has counted it.
-void SendActPoint(const PetData& pet) {
-    const auto dto = GetDto<ActivityDto>();
-    dto->uiCallbackParam = pet.PetKey();
-    dto->uiCallback = [](BaseDto& reply) {
-        const auto* key = std::any_cast<std::string>(&reply.uiCallbackParam);
-        if (reply.IsSuccess() && key) CommonActivityMgr::i().PopActItem(*key);
-    };
-    GetLogic<ActivityLogic>().SendAddActPoint(dto);
-}
-
 }  // namespace
 
 void Wiring::ConnectActivityHooks() {
@@ -51,7 +40,7 @@ void Wiring::ConnectActivityHooks() {
     ZExchangeMgr::FreshWindow.Connect([] {
         if (const Ref<ZExchangeUI> window = ZExchangeUI::i()) window->RefreshCurrentPanel();
     });
-    BasePetScript::ActPointEarned.Connect(&SendActPoint);
+    BasePetScript::ActPointEarned.Connect([](const PetData& pet) { CommonActivityMgr::i().AddActPoint(pet.PetKey()); });
     InterMgr::ActivityDataCame.Connect(
         [](const BaseDto& reply) { CommonActivityMgr::i().ParseCommonActivityMsg(reply); });
 }

@@ -2,7 +2,7 @@
 #include "house/House.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
-#include "bag/BagLogic.h"
+#include "bag/BagUse.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "family/ui/FamilyProfileUI.h"
@@ -77,14 +77,13 @@ void ConnectHouseStreet() {
 void Wiring::ConnectHouseHooks() {
     // The house
     House::IsTrading.Connect([] { return static_cast<bool>(TradeUI::i()); });
-    PaintMgr::SubmitPlace.Connect([](const BagItems& changed) { GetLogic<BagLogic>().SubmitPlace(changed); });
-    PaintMgr::OfferRepair.Connect([](const Ptr<BagItem>& item) { GetLogic<BagLogic>().ItemExpire(item); });
+    PaintMgr::SubmitPlace.Connect([](const BagItems& changed) { BagUse::i().SubmitPlace(changed); });
+    PaintMgr::OfferRepair.Connect([](const Ptr<BagItem>& item) { BagUse::i().ItemExpire(item); });
     PaintMgr::FindIn.Connect([](const Ptr<BagItem>& item, int level, std::function<void()> refused) {
-        GetLogic<BagLogic>().ReqFindPaintItem(item, level, std::move(refused));
+        BagUse::i().FindIn(item, level, std::move(refused));
     });
-    PaintMgr::Harvest.Connect([](const Ptr<BagItem>& item, std::function<void()> refused) {
-        GetLogic<BagLogic>().HarvestPaint(item, std::move(refused));
-    });
+    PaintMgr::Harvest.Connect(
+        [](const Ptr<BagItem>& item, std::function<void()> refused) { BagUse::i().Harvest(item, std::move(refused)); });
     PaintMgr::IsBagOnFurniture.Connect(
         [] { return BagUI::gNowType == BagUITypeDef::PAINT || BagUI::gNowType == BagUITypeDef::PAINT_YARD; });
     RobotMgr::OpenBagAt.Connect([](int tab) { BagUI::OpenUI(BagUITypeDef::FEED, tab); });

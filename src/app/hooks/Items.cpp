@@ -1,6 +1,6 @@
 // The answers to the hooks of the scene items.
 #include "app/hooks/Hooks.h"
-#include "bag/BagLogic.h"
+#include "bag/BagUse.h"
 #include "bag/ui/BagUI.h"
 #include "beauty/Beauty.h"
 #include "client/GameBridge.h"
@@ -46,7 +46,7 @@ void Wiring::ConnectItemsHooks() {
     Pickup::RobotPicksExp.Connect([] { return RobotMgr::i().IsAutoPickExpOn(); });
     Pickup::Picked.Connect([] { DoubleTapFG::preClickItemTime = DateTime::Now(); });
     Ball::HideBag.Connect(&BagUI::Unact);
-    Balloon::SubmitPlace.Connect([](const Ptr<BagItem>& entry) { GetLogic<BagLogic>().SubmitPlace({entry}); });
+    Balloon::SubmitPlace.Connect([](const Ptr<BagItem>& entry) { BagUse::i().SubmitPlace({entry}); });
     PropManager::DressAsideCoin.Connect([](PickedCoin& coin) {
         if (!TravelMapScene::i()) return;
         TravelMapScene::DressCoin(coin.GetNode());

@@ -39,18 +39,16 @@ void FindAttr::SetData(const Ptr<BagItem>& item, const Ptr<PaintFindProp>& data)
 
 void FindAttr::OnClick() {
     if (bIsClicked || !mData || !mItem) return;
-    const auto me = UserMgr::i().MyUserData();
-    if (!me) return;
-    if (me->Power() < 1) return AlertPowerShortage();
-    if (me->moneyData->Gold() < mData->cost) return TipMgr::i().Alert(LocalLang::POOR_GOLD);
-    if (mItem->IsExpire()) return PaintMgr::OfferRepair(mItem);
-    me->SetPower(me->Power() - 1);
+    using Verdict = PaintMgr::FindVerdict;
     bIsClicked = true;
-    // A refusal gives the power back and lets the row be chosen again.
-    PaintMgr::FindIn(mItem, mData->level, [row = Ref<FindAttr>(this)] {
-        if (const auto me = UserMgr::i().MyUserData()) me->SetPower(me->Power() + 1);
+    // A refusal lets the row be chosen again.
+    const Verdict verdict = PaintMgr::i().Find(mItem, *mData, [row = Ref<FindAttr>(this)] {
         if (row) row->bIsClicked = false;
     });
+    if (verdict == Verdict::Sent) return;
+    bIsClicked = false;
+    if (verdict == Verdict::NoPower) AlertPowerShortage();
+    if (verdict == Verdict::PoorGold) TipMgr::i().Alert(LocalLang::POOR_GOLD);
 }
 
 // The window.

@@ -25,6 +25,8 @@
 #include "ui/UIParent.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemConstants.h"
+#include "world/user/MoneyData.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -444,6 +446,24 @@ void PaintMgr::OnLeaveHouse() {
     paintCollisionDict = {};
     onlyReplaceTextureDefault.clear();
     mutexPaintItemDic.clear();
+}
+
+PaintMgr::FindVerdict PaintMgr::Find(const Ptr<BagItem>& item, const PaintFindProp& find,
+                                     std::function<void()> refused) {
+    const auto me = UserMgr::i().MyUserData();
+    if (!me || !item) return FindVerdict::None;
+    if (me->Power() < 1) return FindVerdict::NoPower;
+    if (me->moneyData->Gold() < find.cost) return FindVerdict::PoorGold;
+    if (item->IsExpire()) {
+        OfferRepair(item);
+        return FindVerdict::Expired;
+    }
+    me->SetPower(me->Power() - 1);
+    FindIn(item, find.level, [refused = std::move(refused)] {
+        if (const auto player = UserMgr::i().MyUserData()) player->SetPower(player->Power() + 1);
+        if (refused) refused();
+    });
+    return FindVerdict::Sent;
 }
 
 }  // namespace tamsel

@@ -68,6 +68,14 @@ public:
     static inline Hook<void(const Ptr<BagItem>&)> DressStreetHouse;
     static inline Hook<void()> OpenMagicalMirror;
 
+    // What the player asks of the server.
+
+    /// What a search of a piece of furniture comes to; only `Sent` sent anything.
+    enum class FindVerdict { Sent, None, NoPower, PoorGold, Expired };
+    /// Searches `item` at `find`'s level, taking one power ahead. A refusal gives it back and then runs `refused`.
+    /// `Expired` has offered the repair instead.
+    FindVerdict Find(const Ptr<BagItem>& item, const PaintFindProp& find, std::function<void()> refused = {});
+
     // The course of an edit.
 
     /// Shows the entry: a piece of furniture gets its object, a paper its surface. `focus` is set when the player

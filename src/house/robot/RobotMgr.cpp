@@ -3,7 +3,11 @@
 #include "client/GameBridge.h"
 #include "house/robot/RobotUI.h"
 #include "lang/LocalLang.h"
+#include "world/items/ItemPayment.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
+#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {
@@ -75,6 +79,28 @@ std::string IntroduceMgr::GetIntroduceText(E_INTRODUCE_TYPE type) {
         case E_INTRODUCE_TYPE::E_GUARD_ROBOT: return LocalLang::GUARD_ROBOT_INTRODUCE();
         default: return {};
     }
+}
+
+bool RobotMgr::SetRobot(const std::string& robotType, int bits, int before, const Ptr<BagItem>& battery,
+                        ParamDtoDelegate shown) {
+    const bool care = robotType == RobotUI::FEED_ROBOT;
+    const bool expired = care ? IsFeedRobotOverrude() : IsGuardRobotOverrude();
+    if ((bits == before || expired || !UserMgr::i().MyUserData()) && !battery) return false;
+    const auto dto = GetDto<UserDto>();
+    dto->robotType = robotType;
+    dto->robotFuncType = bits;
+    dto->batteryId = battery ? battery->sId : "0";
+    dto->batteryIndx = battery ? battery->idx : 0;
+    // The battery leaves the bag at once; a refusal, or no answer, gives it back even if the window has closed.
+    if (battery) dto->Prepay(ItemPayment::Units({battery}));
+    dto->netResponseCallback = [feeds = care && (bits & FeedBit) != 0](BaseDto& reply) {
+        if (!reply.IsSuccess() || !feeds) return;
+        if (const auto me = UserMgr::i().MyUserData())
+            for (const Ptr<PetData>& pet : me->GetAllMyPetDatas(false, false)) pet->FillCareValues();
+    };
+    dto->uiCallback = std::move(shown);
+    GetLogic<UserLogic>().SendRobotMsg(dto);
+    return true;
 }
 
 }  // namespace tamsel

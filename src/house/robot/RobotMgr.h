@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "client/BaseDto.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
 #include "world/items/BagItem.h"
@@ -38,6 +39,15 @@ public:
     static bool IsWindowOpen();
     /// A setting has gone through.
     void ChargeSuccessCallBack();
+
+    /// The care robot's function that feeds the dogs.
+    static constexpr int FeedBit = 1;
+    /// Sets robot `robotType` to the functions of `bits` and charges it with `battery`, which leaves the bag at once
+    /// and comes back if the server does not take it. Without a battery, functions that stay `before` or a robot
+    /// whose time has run out send nothing, and it answers false. A care robot set to feed fills the dogs' care
+    /// values as its reply comes; `shown` belongs to the window and hears the reply.
+    bool SetRobot(const std::string& robotType, int bits, int before, const Ptr<BagItem>& battery,
+                  ParamDtoDelegate shown);
 
     BatteryChosen switchBatteryCbk;
     Charged chargeSuccessCallBack;

@@ -13,10 +13,8 @@
 #include "ui/WindowKit.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemConstants.h"
-#include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
-#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 
@@ -126,33 +124,15 @@ void RobotUI::ForgetBattery() {
 void RobotUI::OnClickOk() {
     int bits = 0;
     for (int row = 0; row < Rows; ++row) bits += selected[row] ? RowBits[row] : 0;
-    const auto me = UserMgr::i().MyUserData();
-    const bool expired = !me || (IsCare() ? me->IsFeedRobotOverrude() : me->IsGuardRobotOverrude());
-    if ((bits == preRobotFuncType || expired) && !batteryItem) {
+    // A refusal is told even once the window has closed.
+    const bool sent = RobotMgr::i().SetRobot(robotType, bits, preRobotFuncType, batteryItem, [](BaseDto& reply) {
+        if (!reply.IsSuccess()) Refusals::Tell(reply);
+    });
+    if (!sent) {
         ForgetBattery();
         return CloseUI();
     }
-    const auto dto = GetDto<UserDto>();
-    dto->robotType = robotType;
-    dto->robotFuncType = bits;
-    dto->batteryId = batteryItem ? batteryItem->sId : "0";
-    dto->batteryIndx = batteryItem ? batteryItem->idx : 0;
-    // The battery leaves the bag at once; a refusal, or no answer, gives it back even if the window has closed.
-    if (batteryItem) dto->Prepay(ItemPayment::Units({batteryItem}));
-    dto->uiCallback = [window = Ref<RobotUI>(this)](BaseDto& reply) {
-        if (!reply.IsSuccess()) Refusals::Tell(reply);
-        if (window) window->SettingCallBack(reply);
-    };
-    GetLogic<UserLogic>().SendRobotMsg(dto);
     batteryItem = nullptr;
-}
-
-void RobotUI::SettingCallBack(BaseDto& dto) {
-    if (!dto.IsSuccess() || !IsCare()) return;
-    const auto& sent = dto.ParseDto<UserDto>();
-    if ((sent.robotFuncType & RowBits[0]) == 0) return;
-    if (const auto me = UserMgr::i().MyUserData())
-        for (const Ptr<PetData>& pet : me->GetAllMyPetDatas(false, false)) pet->FillCareValues();
 }
 
 void RobotUI::ChargeSuccess() {

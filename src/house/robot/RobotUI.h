@@ -40,7 +40,6 @@ private:
     void Toggle(int row);
     void UseBatteryCallBack(const Ptr<BagItem>& item);
     void ForgetBattery();
-    void SettingCallBack(BaseDto& dto);
     void ChargeSuccess();
 
     Ref<Label> label_RobotName, label_RemainTime;

@@ -4,6 +4,7 @@
 #include "common/CommonUtils.h"
 #include "game/Root.h"
 #include "tasks/RewardSlots.h"
+#include "tasks/TaskRequests.h"
 #include "tasks/achievements/AchievementProtocol.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsUIWrapContent.h"
@@ -47,9 +48,7 @@ private:
                                                             : fmt::format("{}/{}", data.nProgress, item.nTargetNum));
     }
 
-    void OnClickItem() {
-        if (CanClaim() && UserMgr::i().IsMyRoom()) GetLogic<AchievementLogic>().RewardAchieve(mData->item->nID);
-    }
+    void OnClickItem() { TaskRequests::i().ClaimAchievement(*mData->item, *mData->data); }
 
     Ptr<AchieveUIItemWrapData> mData;
     Ref<Label> Lable_AchievementName, Lable_AchievementDesc, Lable_AchievementProgress, Label_reward;
@@ -75,9 +74,7 @@ void AchievementUI::Bind(Binder& bind) {
 }
 
 void AchievementUI::Start() {
-    const auto dto = GetDto<AchievementDto>();
-    dto->uiCallback = Callback(&AchievementUI::FreshUI);
-    GetLogic<AchievementLogic>().GetAchieveData(dto);
+    TaskRequests::i().AskAchievements(Callback(&AchievementUI::FreshUI));
     Refresh();
 }
 

@@ -18,7 +18,7 @@
 #include "house/HouseCamera.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
-#include "tasks/TaskProtocol.h"
+#include "tasks/TaskRequests.h"
 #include "ui/ScreenWords.h"
 #include "ui/UIConst.h"
 #include "ui/WindowKit.h"
@@ -191,8 +191,7 @@ void UserGuideUI::OnClickBtnInEnterNotice() {
 }
 
 void UserGuideUI::SkipGuide() {
-    UserGuideMgr::i().SetSkip();
-    GetLogic<TaskLogic>().SkipGuide();
+    TaskRequests::i().SkipGuide();
     CloseUI();
     House::NextGift();
 }
