@@ -1,14 +1,17 @@
 // The park's bookkeeping for the room that the player is in: who is busy with what, who blocks whom, the dogs of
-// the others that were loaded for the park, and the props that can be thrown at a dog.
+// the others that were loaded for the park, the props that can be thrown at a dog, and every request that the
+// lobby, the park's scene and its windows make (ParkRequests.cpp).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Manager.h"
 #include "common/Value.h"
+#include "engine/scene/Routine.h"
 #include "ui/TsUIWrapContent.h"
 #include "world/items/ItemConstants.h"
 
@@ -50,6 +53,9 @@ public:
     Ptr<UserData> userData;
     Ptr<PetData> petData;
 };
+
+/// Why a prop was not used; `Sent` when it was.
+enum class ParkPropVerdict { Sent, PoorBones, PoorGold, NotForSale };
 
 /// Whether a scene item's name holds that user id with no other digit beside it: 12 is not in "Park_Bomb123_5".
 bool NamesUser(std::string_view name, std::string_view id);
@@ -102,12 +108,41 @@ public:
     /// The other players in the scene whose dogs are there.
     std::vector<Ptr<ParkPlayerItemData>> GetParkPlayerList() const;
 
+    // The requests. The lobby's count goes over HTTP, the rest to the room; the room's answers and pushes reach the
+    // park's Action. `shown` is the asking window's and only shows.
+
+    /// The lobby's count of each room (1).
+    void AskRooms(ParamDtoDelegate shown);
+    /// Connects to the room server of that room of the lobby's table and enters it; nothing for a room it lacks.
+    static void EnterRoom(int roomId);
+    /// Tells the room of the player's arrival, with the dog that comes along and its clothes (4).
+    void SendSynData(const PetData* pet);
+    /// The player's dog runs to `position` (5).
+    void Run(int userId, std::string position);
+    /// Clothes put on and taken off the player's dog (6); nothing when neither list has any.
+    void DessCloths(const std::vector<std::string>& putOn, const std::vector<std::string>& putOff);
+    /// A firework of that kind let off over `position`, which the room shows to everyone.
+    void SendPlayFireWorkMsg(int id, Vec3 position);
+    /// Counts a firework of the player's for the tasks: any at once, its price three seconds later.
+    static void CountFirework(int cost);
+    /// The end of a food interaction that the player began with that player's dog.
+    void SendEndInterFood(int userId, int tUserId);
+    /// Uses a prop on `target`'s dog, its price taken ahead in its currency; a refusal gives it back. Anything but
+    /// `Sent` sent nothing.
+    ParkPropVerdict UseInterItem(const ParkInterProp& prop, int target);
+    /// What the player says in the room: a face, a line, or a recording of `clipLen` seconds.
+    void UseFace(int userId, int faceId);
+    void SayText(int userId, std::string text);
+    void RecordVoice(int userId, std::vector<std::vector<float>> chunks, float clipLen);
+
     /// Empties the blocks and states, and makes the player free. When the scene is made.
     void Reset();
     /// Leaves the room.
     static void QuitPark();
 
 private:
+    static Routine CountFireworkSoon(int cost);
+
     OrderedMap<int, Ptr<PetData>> parkPetDataDict;
     OrderedMap<int, Ptr<ParkInterProp>> parkInterPropDict;
     std::vector<Ptr<ParkInterProp>> parkInterPropList;

@@ -16,9 +16,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float FireTaskDelay = 3;
-constexpr int FiveBones = 5, TwentyBones = 20;
-
 bool IsMe(int userId) {
     return userId == UserMgr::i().MyUserId();
 }
@@ -179,21 +176,12 @@ void ParkAction::ParseFirework(const std::string& cmd, const JsonTable& data) {
     const int userId = data.Int(ParkConst::USER_ID);
     if (IsMe(userId)) {
         if (const auto kind = FireworksMgr::GetFireWorkItem(data.Int(ParkConst::FIREWORK_ID)))
-            Client().StartRoutine(WaitForSomeTimeToPopTask(kind->cost));
+            ParkMgr::CountFirework(kind->cost);
     }
     // The panel may be gone by the time the room answers.
     Deliver(cmd, data, [](BaseDto& message) {
         if (const Ref<ParkFireWorkUI> panel = ParkFireWorkUI::i()) panel->FireWorkCallBack(message.ParseDto<ParkDto>());
     });
-}
-
-Routine ParkAction::WaitForSomeTimeToPopTask(int nCost) {
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_ANY_FIRE, 1, true, "", false);
-    co_await Seconds(FireTaskDelay);
-    if (nCost == TwentyBones)
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_20BONE_FIRE, 1, true, "", false);
-    if (nCost == FiveBones)
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_5BONE_FIRE, 1, true, "", false);
 }
 
 }  // namespace tamsel

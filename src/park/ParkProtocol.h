@@ -84,8 +84,6 @@ private:
     void ParseFirework(const std::string& cmd, const JsonTable& data);
     /// The room's message, handed to the scene's handler on the main thread.
     void Deliver(const std::string& cmd, const JsonTable& data, ParamDtoDelegate handler);
-    /// Counts an own firework for the tasks: any at once, its price three seconds later.
-    Routine WaitForSomeTimeToPopTask(int nCost);
 };
 
 }  // namespace tamsel

@@ -1,9 +1,12 @@
 // The park's bookkeeping and tables: states and blocks, the props, the lobby's rooms and counts, the quick way in,
-// the facilities' table and step times, the fireworks' rockets, and the names of scene items.
+// the facilities' table and step times, the fireworks' rockets, the names of scene items, and what stops a prop.
 #include <gtest/gtest.h>
 
 #include "park/Park.h"
 #include "park/facility/ParkFacilityAI.h"
+#include "tools/drive/Driver.h"
+#include "world/user/MoneyData.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -83,6 +86,32 @@ TEST_F(ParkBook, PropsLoadByIdAndASecondLoadAddsToTheList) {
     EXPECT_FALSE(park.GetParkInterProp(9));
     park.SetParkInterXml(Table);
     EXPECT_EQ(park.GetParkInterPropList().size(), 4u);
+}
+
+TEST(ParkProps, APropThePurseCannotPayIsNeitherSentNorPaid) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nforget");
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int gold = money.Gold(), bones = money.TotalBone();
+    const struct {
+        CurrencyType currency;
+        int cost;
+        ParkPropVerdict verdict;
+    } cases[] = {
+        {CurrencyType::Bone, bones + 1, ParkPropVerdict::PoorBones},
+        {CurrencyType::Gold, gold + 1, ParkPropVerdict::PoorGold},
+        {CurrencyType::Cash, 1, ParkPropVerdict::NotForSale},
+    };
+    for (const auto& c : cases) {
+        ParkInterProp prop;
+        prop.id = ParkInterProp::ID_WATER;
+        prop.currencyType = c.currency;
+        prop.cost = c.cost;
+        EXPECT_EQ(ParkMgr::i().UseInterItem(prop, Me), c.verdict) << c.cost;
+    }
+    driver.Run("wait 1\nexpect requests 0 park 3");
+    EXPECT_EQ(money.Gold(), gold);
+    EXPECT_EQ(money.TotalBone(), bones);
 }
 
 TEST(ParkNames, AnItemNamesAUserOnlyByTheWholeId) {

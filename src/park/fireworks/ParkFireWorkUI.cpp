@@ -2,6 +2,7 @@
 
 #include "client/room/SocketClientManager.h"
 #include "common/CommonUtils.h"
+#include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "park/fireworks/FireworksMgr.h"
 #include "park/scene/ParkScene.h"
@@ -92,12 +93,7 @@ void ParkFireWorkUI::PlayFireWork(int id) {
     // The guide's task counts it now, and fires it when the task is committed.
     const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id);
     if (!kind) return;
-    tasks.UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_ANY_FIRE, 1);
-    const int cost = kind->cost;
-    Invoke(3, [cost] {
-        if (cost == 20) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_20BONE_FIRE, 1);
-        if (cost == 5) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_5BONE_FIRE, 1);
-    });
+    ParkMgr::CountFirework(kind->cost);
 }
 
 void ParkFireWorkUI::FireHeldFirework() {
@@ -109,11 +105,7 @@ void ParkFireWorkUI::FireHeldFirework() {
 }
 
 void ParkFireWorkUI::SendPlayFireWorkMsg(int id, Vec3 pos) {
-    const auto dto = GetDto<ParkDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->fireworkId = id;
-    dto->position = fmt::format("({:.2f}, {:.2f}, {:.2f})", pos.x, pos.y, pos.z);
-    GetLogic<ParkLogic>().SendPlayFireWorkMsg(dto);
+    ParkMgr::i().SendPlayFireWorkMsg(id, pos);
 }
 
 void ParkFireWorkUI::FireWorkCallBack(ParkDto& dto) {

@@ -107,28 +107,16 @@ void Park::AddChatHint(const std::string& text) {
 // What the player says
 
 void Park::UseFace(const std::string& userId, const FaceData& data) {
-    if (!CanSpeak(userId)) return;
-    const auto dto = GetDto<ChatDto>();
-    dto->faceId = data.id;
-    dto->userId = CommonUtils::ParseInt(userId);
-    GetLogic<ChatLogic>().UseFace(dto);
+    if (CanSpeak(userId)) ParkMgr::i().UseFace(CommonUtils::ParseInt(userId), data.id);
 }
 
 void Park::SayText(const std::string& userId, const std::string& txt) {
-    if (!CanSpeak(userId)) return;
-    const auto dto = GetDto<ChatDto>();
-    dto->txt = txt;
-    dto->userId = CommonUtils::ParseInt(userId);
-    GetLogic<ChatLogic>().Chat(dto);
+    if (CanSpeak(userId)) ParkMgr::i().SayText(CommonUtils::ParseInt(userId), txt);
 }
 
 void Park::RecordVoice(const std::string& userId, const std::vector<std::vector<float>>& list, float clipLen) {
-    if (!CanSpeak(userId)) return;
-    const auto dto = GetDto<ChatDto>();
-    dto->recordList = list;  // the recorder's own list is emptied by its next recording
-    dto->userId = CommonUtils::ParseInt(userId);
-    dto->recordClipLen = clipLen;
-    GetLogic<ChatLogic>().Record(dto);
+    // A copy: the recorder's own list is emptied by its next recording.
+    if (CanSpeak(userId)) ParkMgr::i().RecordVoice(CommonUtils::ParseInt(userId), list, clipLen);
 }
 
 // What the room says

@@ -230,10 +230,7 @@ void ParkGroundSrc::EndYouYouCall(Vec3 pos) {
     // The room hears of one run a second; the dog runs at every double tap.
     if (TickMs() - lastTick <= RunMessageInterval) return;
     lastTick = TickMs();
-    const auto dto = GetDto<ParkDto>();
-    dto->userId = me;
-    dto->position = PointText(pos);
-    GetLogic<ParkLogic>().Run(dto);
+    ParkMgr::i().Run(me, PointText(pos));
 }
 
 void ParkGroundSrc::CallBackMove(Ref<Node> dog) {

@@ -154,12 +154,8 @@ void Park::EndInterFood(BaseDto& dto) {
 }
 
 void Park::CallbackInter(ParkDto& dto) {
-    if (IsMe(dto.userId) && !dto.bagItemId.empty() && !dto.IsLeaveBreak) {
-        const auto end = GetDto<ParkDto>();
-        end->userId = dto.userId;
-        end->tUserId = dto.tUserId;
-        GetLogic<ParkLogic>().SendEndInterFood(end);
-    }
+    if (IsMe(dto.userId) && !dto.bagItemId.empty() && !dto.IsLeaveBreak)
+        ParkMgr::i().SendEndInterFood(dto.userId, dto.tUserId);
     ParkMgr::i().SetParkState(dto.userId, ParkState::NONE);
     ParkMgr::i().SetParkState(dto.tUserId, ParkState::NONE);
 }

@@ -51,12 +51,6 @@ constexpr float DogGrowth = 0.5f;
 /// Render queues of the layered scenery lie this far apart.
 constexpr int QueueStep = 10;
 
-std::string JoinIds(const std::vector<std::string>& ids) {
-    std::string joined;
-    for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
-    return joined;
-}
-
 std::string MyId() {
     return UserMgr::i().strMyUserId();
 }
@@ -186,10 +180,7 @@ Ptr<PetData> ComingDog(UserData& user) {
 void Park::SendSynMsg() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     const Ptr<PetData> pet = me ? ComingDog(*me) : nullptr;
-    const auto dto = GetDto<ParkDto>();
-    dto->petId = pet ? pet->m_nPetId : 0;
-    dto->petsClothes = pet ? BagMgr::i().GetPetClothesString(*pet) : "";
-    GetLogic<ParkLogic>().SendSynData(dto);
+    ParkMgr::i().SendSynData(pet.get());
 }
 
 void Park::OnSyncDataArrive(BaseDto& dto) {
@@ -246,12 +237,7 @@ void Park::Dress(const std::string& userId) {
 }
 
 void Park::DessDelegate(std::vector<std::string> putOn, std::vector<std::string> putOff) {
-    if (putOn.empty() && putOff.empty()) return;
-    const auto dto = GetDto<ParkDto>();
-    dto->putOnCloths = JoinIds(putOn);
-    dto->putOffCloths = JoinIds(putOff);
-    dto->userId = UserMgr::i().MyUserId();
-    GetLogic<ParkLogic>().DessCloths(dto);
+    ParkMgr::i().DessCloths(putOn, putOff);
 }
 
 void Park::OnCloth(BaseDto& dto) {

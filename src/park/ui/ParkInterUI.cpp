@@ -2,23 +2,24 @@
 
 #include "common/CommonUtils.h"
 #include "park/ParkMgr.h"
-#include "park/ParkProtocol.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
 #include "world/user/MoneyData.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
 
+/// Uses the prop, or says what the purse lacks.
 void Send(const ParkInterProp& prop, int target) {
-    const auto dto = GetDto<ParkDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->tUserId = target;
-    dto->itemId = prop.id;
-    if (ParkInterUI::DecreaseUserMoney(prop, *dto)) GetLogic<ParkLogic>().UseInterItem(dto);
+    const ParkPropVerdict verdict = ParkMgr::i().UseInterItem(prop, target);
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me) return;
+    const MoneyData& money = *me->moneyData;
+    if (verdict == ParkPropVerdict::PoorBones)
+        TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), prop.cost));
+    if (verdict == ParkPropVerdict::PoorGold) TipMgr::i().Alert(LocalLang::BUY_USE_GLOD_LACK(money.Gold(), prop.cost));
 }
 
 }  // namespace
@@ -34,29 +35,6 @@ void ParkInterUI::UseParkInterItem(int id) {
 void ParkInterUI::CallBackToUse(const Ptr<ParkInterProp>& prop) {
     if (!prop || !petData) return;
     Send(*prop, CommonUtils::ParseInt(petData->m_UserId()));
-}
-
-bool ParkInterUI::DecreaseUserMoney(const ParkInterProp& prop, ParkDto& dto) {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me) return false;
-    const MoneyData& money = *me->moneyData;
-    if (prop.currencyType == CurrencyType::Bone) {
-        if (!money.HasEnoughBone(prop.cost)) {
-            TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), prop.cost));
-            return false;
-        }
-        dto.Prepay(MoneyPayment::Bones(prop.cost));
-        return true;
-    }
-    if (prop.currencyType == CurrencyType::Gold) {
-        if (money.Gold() < prop.cost) {
-            TipMgr::i().Alert(LocalLang::BUY_USE_GLOD_LACK(money.Gold(), prop.cost));
-            return false;
-        }
-        dto.Prepay(MoneyPayment::Gold(prop.cost));
-        return true;
-    }
-    return false;
 }
 
 void ParkInterUI::WashOwnDog() {

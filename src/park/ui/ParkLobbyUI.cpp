@@ -1,10 +1,9 @@
 #include "park/ui/ParkLobbyUI.h"
 
-#include "client/BaseData.h"
-#include "client/room/SmartProtocol.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "park/ParkHouseData.h"
+#include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "ui/TsUIWrapContent.h"
 #include "ui/WindowKit.h"
@@ -110,9 +109,7 @@ void ParkLobbyUI::FreshLanguage() {}
 void ParkLobbyUI::GetHouseDataFromServer() {
     if (curState != State::Idle) return DebugTool::Log("Is in Requesting Data state!");
     curState = State::RequestingData;
-    const auto dto = GetDto<ParkLobbyDto>();
-    dto->uiCallback = Callback(&ParkLobbyUI::HouseDatasGeted);
-    GetLogic<ParkLogic>().GetHouseDatas(dto);
+    ParkMgr::i().AskRooms(Callback(&ParkLobbyUI::HouseDatasGeted));
 }
 
 void ParkLobbyUI::HouseDatasGeted(BaseDto& dto) {
@@ -188,18 +185,7 @@ void ParkLobbyUI::OnClickCheckBox() {
 }
 
 void ParkLobbyUI::EnterPark(int parkIndex) {
-    const Ptr<ParkHouseData> room = ParkLobbyHousePrototypeTable::i().GetPrototype(parkIndex);
-    if (!room) return;
-    SmartLogic& socket = GetLogic<SmartLogic>();
-    SmartDto& where = *socket.smartDto;
-    where.userId = UserMgr::i().MyUserId();
-    where.loginRand = UserMgr::i().loginRand;
-    // The handshake's room server stands in for the table's, which it may not have known when the table was read.
-    where.ip = BaseData::parkIP.empty() ? room->serverIP : BaseData::parkIP;
-    where.port = BaseData::parkPort == 0 ? room->port : BaseData::parkPort;
-    where.zone = room->zone;
-    where.roomId = std::to_string(room->id);
-    socket.QuickEnter();
+    ParkMgr::EnterRoom(parkIndex);
 }
 
 }  // namespace tamsel
