@@ -117,17 +117,19 @@ public:
     static void EnterRoom(int roomId);
     /// Tells the room of the player's arrival, with the dog that comes along and its clothes (4).
     void SendSynData(const PetData* pet);
-    /// The player's dog runs to `position` (5).
+    /// The player's dog takes to a facility (2).
+    void UseFacilities(int userId, int facilityId);
+    /// The player's dog runs to `position` (7).
     void Run(int userId, std::string position);
-    /// Clothes put on and taken off the player's dog (6); nothing when neither list has any.
+    /// Clothes put on and taken off the player's dog (8); nothing when neither list has any.
     void DessCloths(const std::vector<std::string>& putOn, const std::vector<std::string>& putOff);
-    /// A firework of that kind let off over `position`, which the room shows to everyone.
+    /// A firework of that kind let off over `position`, which the room shows to everyone (10).
     void SendPlayFireWorkMsg(int id, Vec3 position);
     /// Counts a firework of the player's for the tasks: any at once, its price three seconds later.
     static void CountFirework(int cost);
-    /// The end of a food interaction that the player began with that player's dog.
+    /// The end of a food interaction that the player began with that player's dog (14).
     void SendEndInterFood(int userId, int tUserId);
-    /// Uses a prop on `target`'s dog, its price taken ahead in its currency; a refusal gives it back. Anything but
+    /// Uses a prop on `target`'s dog, its price taken ahead in its currency (3); a refusal gives it back. Anything but
     /// `Sent` sent nothing.
     ParkPropVerdict UseInterItem(const ParkInterProp& prop, int target);
     /// What the player says in the room: a face, a line, or a recording of `clipLen` seconds.

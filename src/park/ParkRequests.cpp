@@ -83,6 +83,14 @@ void ParkMgr::SendSynData(const PetData* pet) {
     Logic().SendSynData(dto);
 }
 
+void ParkMgr::UseFacilities(int userId, int facilityId) {
+    const auto dto = GetDto<ParkDto>();
+    dto->userId = userId;
+    dto->tUserId = 0;
+    dto->facilities_id = facilityId;
+    Logic().UseFacilities(dto);
+}
+
 void ParkMgr::Run(int userId, std::string position) {
     const auto dto = GetDto<ParkDto>();
     dto->userId = userId;

@@ -10,7 +10,6 @@
 #include "items/Items.h"
 #include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
-#include "park/ParkProtocol.h"
 #include "park/facility/ParkFacilityAI.h"
 #include "park/scene/ParkScene.h"
 #include "petai/NNPetAI.h"
@@ -129,11 +128,7 @@ void ParkFacilityController::OnClick() {
     park->EndMove();
     ParkMgr::i().SetParkState(me, ParkState::FACILITY);
     Play(dog);
-    const auto dto = GetDto<ParkDto>();
-    dto->userId = me;
-    dto->tUserId = 0;
-    dto->facilities_id = facilityData->id;
-    GetLogic<ParkLogic>().UseFacilities(dto);
+    ParkMgr::i().UseFacilities(me, facilityData->id);
 }
 
 std::unique_ptr<ParkFacilityBaseAI> ParkFacilityController::CreateParkFacilityAI() const {
