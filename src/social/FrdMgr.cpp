@@ -10,6 +10,7 @@
 #include "game/GlobalParameters.h"
 #include "game/Root.h"
 #include "lang/LocalLang.h"
+#include "pet/Pet.h"
 #include "social/FrdProtocol.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
@@ -253,6 +254,17 @@ void FrdMgr::SendDel(int tUserId) {
 void FrdMgr::SendBlack(int tUserId) {
     FrdLogic::DoBlack(tUserId);  // at once; a refusal does not undo it
     GetLogic<FrdLogic>().BlackFrd(tUserId);
+}
+
+void FrdMgr::AskBlack(int tUserId) {
+    GetLogic<FrdLogic>().BlackFrd(tUserId);
+}
+
+void FrdMgr::AskPets(int userId, ParamDtoDelegate shown) {
+    const auto dto = GetDto<PetDto>();
+    dto->strUserId = std::to_string(userId);
+    dto->uiCallback = std::move(shown);
+    GetLogic<PetLogic>().GetPetsByUserId(dto);
 }
 
 void FrdMgr::OnClickSendBlack(const Ptr<UserData>& userData) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
 #include "engine/scene/Routine.h"
@@ -80,6 +81,10 @@ public:
     bool HasSentAdd(int tUserId) const;
     void SendDel(int tUserId);
     void SendBlack(int tUserId);
+    /// Black-lists `tUserId` once the server agrees: the lists change with the reply alone.
+    void AskBlack(int tUserId);
+    /// The dogs of `userId`, which the reply keeps among the known ones.
+    void AskPets(int userId, ParamDtoDelegate shown);
     /// Asks first, then black-lists.
     void OnClickSendBlack(const Ptr<UserData>& userData);
     void OnClickBlack(const Ptr<UserData>& userData);

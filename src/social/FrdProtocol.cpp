@@ -67,10 +67,6 @@ void FrdLogic::BlackFrd(int tUserId) {
     Send(FrdConst::CMD_BLACK, tUserId);
 }
 
-void FrdLogic::BlackFrd(const Ptr<FrdDto>& frdDto) {
-    SendHTTPRequest(frdDto, FrdConst::MSG_VAL, FrdConst::CMD_BLACK);
-}
-
 void FrdLogic::AcceptFrd(int tUserId) {
     Send(FrdConst::CMD_ACCEPT, tUserId);
 }

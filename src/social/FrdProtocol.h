@@ -23,8 +23,6 @@ public:
     void AddFrd(int tUserId);
     void DelFrd(int tUserId);
     void BlackFrd(int tUserId);
-    /// Sends a Dto that holds its user already, with whatever call-backs its caller gave it.
-    void BlackFrd(const Ptr<FrdDto>& frdDto);
     void AcceptFrd(int tUserId);
 
     // The changes that replies and system messages make to the lists; nothing is sent.

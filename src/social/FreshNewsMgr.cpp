@@ -72,6 +72,17 @@ Ptr<JSONObject> FreshNewsDto::GetSendJSONObject() {
     return Request({{MsgConst::MAX_ID, curMaxId}, {MsgConst::T_USER_ID, UserMgr::i().curVisitUserId()}});
 }
 
+void FreshNewsMgr::Ask(int userId, bool limitTime, const std::string& type, ParamDtoDelegate held,
+                       ParamDtoDelegate shown) {
+    const auto dto = GetDto<FreshNewsDto>();
+    dto->userId = userId;
+    dto->uiCallback = std::move(shown);
+    dto->uiLocalDataCallback = std::move(held);
+    dto->needToLimitTime = limitTime;
+    dto->type = type;
+    GetLogic<FreshNewsLogic>().GetFreshNewsData(dto);
+}
+
 void FreshNewsLogic::GetFreshNewsData(const Ptr<FreshNewsDto>& dto) {
     dto->msg = MsgConst::MSG_VAL;
     dto->cmd = MsgConst::CMD_GET;

@@ -41,6 +41,9 @@ public:
     /// Whether the visited owner's news are to be asked for again: never filled, or the minutes of the time since
     /// (0 to 59, not the whole minutes) above five.
     bool NeedUpdateUI();
+    /// The news of `userId` for the news window's tab `type`: `held` shows what is known at once, and the request
+    /// goes unless `limitTime` and the news was asked for lately.
+    void Ask(int userId, bool limitTime, const std::string& type, ParamDtoDelegate held, ParamDtoDelegate shown);
     static void ParseDatas(const JsonTable& datas, std::vector<Ptr<FreshNewsData>>& listData);
     void ParseData(const BaseDto& dto);
 

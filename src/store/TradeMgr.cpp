@@ -15,6 +15,7 @@
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "shop/Shop.h"
 #include "store/TradeProtocol.h"
 #include "store/TradeUI.h"
 #include "world/items/BagMgr.h"
@@ -419,10 +420,7 @@ TradeVerdict TradeMgr::CheckBuy(const TradeData& trade) const {
     using enum TradeVerdict;
     if (!Affords(trade.priceType, trade.price))
         return trade.priceType == TradeConst::PRICE_TYPE_BONE ? NoBones : NoGold;
-    if (!trade.petData) return Go;
-    const UserData& player = *UserMgr::i().MyUserData();
-    const int room = player.maxAdoptNumber() - static_cast<int>(player.GetAllVisablePetDatas(true).size());
-    return room < 1 ? NoRoomForDog : Go;
+    return trade.petData && !ShopMgr::HasRoomForADog() ? NoRoomForDog : Go;
 }
 
 TradeVerdict TradeMgr::Buy(const Ptr<TradeData>& trade, const std::string& pwd, ParamDtoDelegate shown) {

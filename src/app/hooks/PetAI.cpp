@@ -34,19 +34,13 @@ namespace {
 /// The messenger has handed its gift over: a dog comes to be named, anything else to be looked at, and the gift is
 /// opened unless it asks for a relation, which the relations answer.
 void HandOver(const Ptr<GiftData>& gift) {
-    const bool requests = gift->state == GiftConst::STATE_REQ_LA || gift->state == GiftConst::STATE_REQ_QH;
     if (!UserGuideMgr::i().IsGuideGoing()) {
         if (gift->IsPet())
             ReceivePetFromGiftUI::OpenUI(gift);
         else
             GiftReceiveUI::OpenUI(gift);
     }
-    if (gift->IsPet() || requests) return;
-    const auto dto = GetDto<GiftDto>();
-    dto->id = gift->id;
-    dto->tUserId = gift->SenderId();
-    dto->cmd = gift->state == GiftConst::STATE_BACKED ? GiftConst::CMD_THKS_OPEN : GiftConst::CMD_REC;
-    GetLogic<GiftLogic>().OpenGift(dto);
+    GiftMgr::i().Open(gift);
 }
 
 // The dogs' minds: their bodies, clothes and windows

@@ -11,7 +11,6 @@
 #include "race/ui/RaceUI.h"
 #include "relations/Relations.h"
 #include "street/Street.h"
-#include "world/user/MoneyPayment.h"
 
 namespace tamsel {
 
@@ -29,11 +28,7 @@ void Wiring::ConnectSocialHooks() {
     });
     MsgMgr::RelationEnded.Connect([](int petId, int otherPetId) { InterMgr::i().Del(petId, otherPetId); });
     MsgMgr::AnswerBirth.Connect([](int babyState, int otherPetId, int petId, bool agree) {
-        const auto dto = GetDto<InterDto>();
-        dto->babyState = babyState;
-        dto->tPetId = otherPetId;
-        dto->petId = petId;
-        agree ? GetLogic<InterLogic>().SendAgreeBirth(dto) : GetLogic<InterLogic>().SendRefuseBirth(dto);
+        InterMgr::i().AnswerBirth(babyState, otherPetId, petId, agree);
     });
     WorldMsgMng::Arrived.Connect(&BrodcastUI::Play);
     BrodcastUI::PlayRain.Connect([](const std::string& itemId, int direct) {
@@ -51,23 +46,12 @@ void Wiring::ConnectSocialHooks() {
     FrdItemAttr::RaceOpen.Connect([] { return RaceUI::i() != nullptr; });
     FrdItemAttr::ExpectRacerPets.Connect([] { RaceMgr::i().isNeedParse = true; });
     FrdItemAttr::TakeRacer.Connect(&RaceUI::TakeFriendRacer);
-    GiftReceiveUI::AnswerRequest.Connect([](const Ptr<GiftData>& gift, bool agree) {
-        const auto dto = GetDto<InterDto>();
-        dto->giftId = gift->id;
-        dto->giftState = gift->state;
-        agree ? GetLogic<InterLogic>().SendAgree(dto) : GetLogic<InterLogic>().SendRefuse(dto);
-    });
-    GiftUI::SendForAdvance.Connect([](const std::any& inter, const std::string& itemId, const std::string& words,
-                                      const Ptr<MoneyPayment>& price, ParamDtoDelegate answered) {
+    GiftMgr::AnswerRequest.Connect(
+        [](const Ptr<GiftData>& gift, bool agree) { InterMgr::i().AnswerRequest(gift->id, gift->state, agree); });
+    GiftMgr::SendGiftForAdvance.Connect([](const std::any& inter, const std::string& itemId, const std::string& words,
+                                           const Ptr<Prepaid>& price, ParamDtoDelegate shown) {
         const auto* relation = std::any_cast<Ptr<InterData>>(&inter);
-        if (!relation || !*relation) return;
-        const auto dto = GetDto<InterDto>();
-        dto->interData = *relation;
-        dto->itemId = itemId;
-        dto->sendWord = words;
-        dto->Prepay(price);
-        dto->uiCallback = std::move(answered);
-        GetLogic<InterLogic>().SendGiftForAdvance(dto);
+        if (relation && *relation) InterMgr::i().SendGiftForAdvance(*relation, itemId, words, price, std::move(shown));
     });
 }
 

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "client/GameBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Xml.h"
+#include "social/chat/ChatProtocol.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -58,6 +62,18 @@ Ptr<CfgBubbleItem> BubbleMgr::StyleOf(int id) const {
     if (const auto found = bubbleCfg2Id.find(id); found != bubbleCfg2Id.end()) return found->second;
     const auto fallback = bubbleCfg2Id.find(DefaultStyle);
     return fallback == bubbleCfg2Id.end() ? nullptr : fallback->second;
+}
+
+BubbleVerdict BubbleMgr::Choose(const CfgBubbleItem& style) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->mChatBubbleType == style.id) return BubbleVerdict::Unchanged;
+    if (me->VipLevel() < style.vip) return BubbleVerdict::NoVip;
+    me->mChatBubbleType = style.id;
+    const auto dto = GetDto<BubbleDto>();
+    dto->bubbleType = style.id;
+    dto->userId = me->userId;
+    GetLogic<ChatLogic>().SetBubble(dto);
+    return BubbleVerdict::Go;
 }
 
 }  // namespace tamsel

@@ -1,5 +1,5 @@
 // The faces that a player may send to the room, and the styles of the bubble over a player's dog (xml/faceCfg,
-// xml/cfg_bubble). Both are read at start-up.
+// xml/cfg_bubble), with the player's choice of a style. Both tables are read at start-up.
 #pragma once
 
 #include <map>
@@ -39,6 +39,13 @@ public:
     Vec2 size{1}, itemSize{1}, followOff{1};
 };
 
+/// Why a bubble style is not chosen. Anything but `Go` sent nothing.
+enum class BubbleVerdict {
+    Go,
+    Unchanged,  ///< the player's style already, or no player
+    NoVip,      ///< the style asks for a higher VIP level
+};
+
 class BubbleMgr : public Manager<BubbleMgr> {
 public:
     /// The style that a bubble draws when a player's is not in the table.
@@ -47,6 +54,8 @@ public:
     void SetXml(std::string_view xml);
     /// The style of that id, or else the default one; null only without a table.
     Ptr<CfgBubbleItem> StyleOf(int id) const;
+    /// Makes `style` the player's at once, before the server answers, and tells the server.
+    static BubbleVerdict Choose(const CfgBubbleItem& style);
 
     std::map<int, Ptr<CfgBubbleItem>> bubbleCfg2Id;
 };

@@ -1,12 +1,14 @@
 // What the client knows of gifts: the table of what may be sent (xml/cfg_gift), the record of the gifts received,
-// and the road of a newly received gift to the player: waiting for a dog of its sender, ready, brought to the front
-// door of the house by that dog, and handed over.
+// the road of a newly received gift to the player (waiting for a dog of its sender, ready, brought to the front door
+// of the house by that dog, and handed over), and what the gifts ask of the server (GiftRequests.cpp).
 #pragma once
 
+#include <any>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
@@ -20,9 +22,18 @@ class Node;
 
 namespace tamsel {
 
-class BaseDto;
 class PetData;
+class Prepaid;
 struct NAICallbackDelegateParam;
+
+/// Why a gift is not sent or exchanged. Anything but `Go` sent nothing, and the window says why.
+enum class GiftVerdict {
+    Go,
+    NoBones,    ///< the price in bones is more than the purse it is paid from holds
+    NoGold,     ///< the price in coins
+    Exchanged,  ///< the player has exchanged for this one already
+    NoCredit,   ///< the flowers' credit is short of what the exchange costs
+};
 
 class GiftMgr : public Manager<GiftMgr> {
 public:
@@ -36,7 +47,42 @@ public:
     /// Whether a price in bones is paid with bound bones first. The send window's check box sets it.
     static inline bool isUsedBindBonesFirst = true;
 
+    /// The gift for a dog's relation is sent by the relations: the relation, the item, the words (cleaned), the price
+    /// taken ahead, and the window's call-back.
+    static inline Hook<void(const std::any& inter, const std::string& itemId, const std::string& words,
+                            const Ptr<Prepaid>& price, ParamDtoDelegate shown)>
+        SendGiftForAdvance;
+    /// The relation that a received gift asks for is agreed to or refused; the relations send the answer.
+    static inline Hook<void(const Ptr<GiftData>& gift, bool agree)> AnswerRequest;
+
     void GC() { Drop(); }
+
+    // Requests. `shown` is the window's and hears the reply after the manager has taken it in.
+
+    /// Whether the purse that pays for `gift` holds its price: bones (bound ones first while `isUsedBindBonesFirst`)
+    /// for a gift priced in bones, coins otherwise.
+    static GiftVerdict CheckSend(const BagItem& gift);
+    /// Checks again, takes the price ahead and sends `gift` to `userId` with the words typed, cleaned of dirty words
+    /// (a word of its own when none were typed).
+    GiftVerdict Send(const Ptr<BagItem>& gift, int userId, const std::string& typed, ParamDtoDelegate shown = {});
+    /// The same for a gift that asks the other dog of the relation `inter` for its next stage.
+    GiftVerdict SendForAdvance(const Ptr<BagItem>& gift, const std::any& inter, const std::string& typed,
+                               ParamDtoDelegate shown = {});
+    /// The flowers' credit that exchanging for `gift` costs.
+    static int CreditOf(const BagItem& gift);
+    /// Exchanges the flowers' credit for `gift`, once for each.
+    GiftVerdict Exchange(const Ptr<BagItem>& gift, ParamDtoDelegate shown = {});
+    /// The characters that thanks may have.
+    static int ThanksLimit();
+    /// Thanks the sender of `gift` back with the words typed: the gift reads as thanked at once, and as before when
+    /// the server does not agree, so that it may be thanked again. False, and nothing sent, past `ThanksLimit`.
+    bool ThankBack(const Ptr<GiftData>& gift, const std::string& typed, ParamDtoDelegate shown = {});
+    /// Opens a gift that its messenger has handed over; a dog is named first, and a request is answered instead.
+    void Open(const Ptr<GiftData>& gift);
+    /// Takes in the dog that `gift` brought, named and of `sex`. False, and nothing sent, without a place for it.
+    bool ReceivePet(const Ptr<GiftData>& gift, const std::string& name, int sex, ParamDtoDelegate shown = {});
+    /// Redeems a gift code. False, and nothing sent, for an empty one.
+    static bool Redeem(const std::string& code, ParamDtoDelegate shown = {});
 
     // The table
 
@@ -59,6 +105,9 @@ public:
     /// Whether the record is to be fetched again: never filled, the first test, or the minutes of the time since
     /// (0 to 59, not the whole minutes) above five.
     bool NeedUpdateUI();
+    /// The record for the news window's tab `type`: `held` shows what is known at once, and the request goes unless
+    /// `limitTime` and the record was asked for lately.
+    void AskRecord(bool limitTime, const std::string& type, ParamDtoDelegate held, ParamDtoDelegate shown);
     /// A "gift" reply: the record, the highest id and the bag.
     void ParseData(const BaseDto& dto);
     static void ParseDatas(const JsonTable& table, std::vector<Ptr<GiftData>>& list);

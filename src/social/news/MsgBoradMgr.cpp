@@ -1,18 +1,39 @@
 #include "social/news/MsgBoradMgr.h"
 
 #include "client/BaseData.h"
+#include "client/GameBridge.h"
+#include "client/Prepaid.h"
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/FileMgr.h"
+#include "common/Text.h"
 #include "social/RecordList.h"
 #include "social/news/MsgBoardConst.h"
 #include "social/news/MsgBoradProtocol.h"
+#include "ui/WidgetTools.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
+namespace {
+
+constexpr int MessageChars = 50;
+
+/// A message deleted ahead of its reply, which comes back if the server keeps it, unless the player has gone.
+class MessageDropped final : public Prepaid {
+public:
+    explicit MessageDropped(Ptr<MsgBoradData> message) : message(std::move(message)) {}
+    void GiveBack(const BaseDto& /*reply*/) override {
+        if (MsgBoradMgr::Exists()) MsgBoradMgr::i().PutBack(message);
+    }
+
+private:
+    Ptr<MsgBoradData> message;
+};
+
+}  // namespace
 
 // A message
 
@@ -110,6 +131,53 @@ void MsgBoradMgr::DelData(int id) {
 
 void MsgBoradMgr::ClearDatas() {
     GetRecord(-1).datas.clear();
+}
+
+void MsgBoradMgr::PutBack(const Ptr<MsgBoradData>& message) {
+    MergeRecord(GetRecord(-1).datas, message, COUNT_LIMIT);
+}
+
+// Requests
+
+int MsgBoradMgr::WordLimit() {
+    return GameTool::GetLimitWordLength(MessageChars);
+}
+
+void MsgBoradMgr::Ask(int userId, bool limitTime, ParamDtoDelegate held, ParamDtoDelegate shown) {
+    const auto dto = GetDto<MsgBoradDto>();
+    dto->userId = userId;
+    dto->uiCallback = std::move(shown);
+    dto->uiLocalDataCallback = std::move(held);
+    dto->needToLimitTime = limitTime;
+    GetLogic<MsgBoradLogic>().GetMsgBoradData(dto);
+}
+
+BoardVerdict MsgBoradMgr::Leave(const std::string& typed, ParamDtoDelegate shown) {
+    if (typed.empty()) return BoardVerdict::Empty;
+    if (text::Length(typed) > WordLimit()) return BoardVerdict::TooLong;
+    const auto dto = GetDto<MsgBoradDto>();
+    dto->userId = UserMgr::i().curVisitUserId();
+    dto->content = CommonUtils::ReplaceWords(typed);
+    dto->uiCallback = std::move(shown);
+    GetLogic<MsgBoradLogic>().LeaveMsg(dto);
+    return BoardVerdict::Go;
+}
+
+void MsgBoradMgr::Delete(const Ptr<MsgBoradData>& message, ParamDtoDelegate shown) {
+    DelData(message->id);
+    const auto dto = GetDto<MsgBoradDto>();
+    dto->userId = UserMgr::i().MyUserId();
+    dto->id = message->id;
+    dto->idx = message->realIndex;
+    dto->uiCallback = std::move(shown);
+    dto->Prepay(New<MessageDropped>(message));
+    GetLogic<MsgBoradLogic>().DelMsg(dto);
+}
+
+void MsgBoradMgr::Clear(ParamDtoDelegate shown) {
+    const auto dto = GetDto<MsgBoradDto>();
+    dto->uiCallback = std::move(shown);
+    GetLogic<MsgBoradLogic>().ClearMsg(dto);
 }
 
 bool ForbidsMessagesFrom(const UserData& owner, bool isFriend) {

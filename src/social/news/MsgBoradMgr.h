@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/DateTime.h"
 #include "common/Manager.h"
 #include "common/Value.h"
@@ -44,6 +45,9 @@ public:
     std::vector<Ptr<MsgBoradData>> datas;
 };
 
+/// Why a message is not left on a board. Anything but `Go` sent nothing.
+enum class BoardVerdict { Go, Empty, TooLong };
+
 class MsgBoradMgr final : public Manager<MsgBoradMgr> {
 public:
     static constexpr char FILE_NAME[] = "msg_borad";
@@ -62,6 +66,23 @@ public:
     /// On the visited owner's board.
     void DelData(int id);
     void ClearDatas();
+    /// A message deleted ahead of a reply that did not agree, back on the visited owner's board.
+    void PutBack(const Ptr<MsgBoradData>& message);
+
+    // Requests. `shown` is the window's and hears the reply after the records have taken it in.
+
+    /// The characters that a message may have.
+    static int WordLimit();
+    /// The board of `userId`: `held` shows what is known at once, and the request goes unless `limitTime` and the
+    /// board was asked for lately.
+    void Ask(int userId, bool limitTime, ParamDtoDelegate held, ParamDtoDelegate shown);
+    /// Leaves the words typed on the visited owner's board, cleaned of dirty words.
+    BoardVerdict Leave(const std::string& typed, ParamDtoDelegate shown = {});
+    /// Deletes a message of the player's own board. It leaves the board at once, and comes back if the server does not
+    /// agree; the request tells where its row stood.
+    void Delete(const Ptr<MsgBoradData>& message, ParamDtoDelegate shown = {});
+    /// Empties the player's own board.
+    void Clear(ParamDtoDelegate shown = {});
 
     static std::string GetFileKey(int userId) { return std::string(FILE_NAME) + "_" + std::to_string(userId); }
     static std::string GetFileName(int userId);

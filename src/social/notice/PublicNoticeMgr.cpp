@@ -14,7 +14,9 @@
 #include "social/notice/PublicNoticeProtocol.h"
 #include "world/items/ItemMgr.h"
 #include "world/platform/TsPlat.h"
+#include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -226,6 +228,40 @@ void PublicNoticeMgr::DelMsg(const PublicNoticeDto& dto) {
     const auto held = std::ranges::find(list, dto.id, &PublicNoticeData::id);
     if (held == list.end()) return DebugTool::Log("[PublicNoticeMgr.DelMsg] no notice {} of type {}", dto.id, dto.type);
     list.erase(held);
+}
+
+// Requests
+
+void PublicNoticeMgr::Ask(int type, bool limitTime, ParamDtoDelegate held, ParamDtoDelegate shown) {
+    const auto dto = GetDto<PublicNoticeDto>();
+    dto->uiCallback = std::move(shown);
+    dto->uiLocalDataCallback = std::move(held);
+    dto->needToLimitTime = limitTime;
+    dto->type = type;
+    GetLogic<PublicNoticeLogic>().GetPublicNoticeData(dto);
+}
+
+bool PublicNoticeMgr::CanPublish() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me && me->moneyData->TotalBone() >= PublicNoticeConst::BONE_IN_PUBLISH;
+}
+
+bool PublicNoticeMgr::Publish(int type, const std::string& content, ParamDtoDelegate shown) {
+    if (!CanPublish()) return false;
+    const auto dto = GetDto<PublicNoticeDto>();
+    dto->type = type;
+    dto->content = content;
+    dto->uiCallback = std::move(shown);
+    GetLogic<PublicNoticeLogic>().PublishPublicNotice(dto);
+    return true;
+}
+
+void PublicNoticeMgr::Delete(const PublicNoticeData& notice, ParamDtoDelegate shown) {
+    const auto dto = GetDto<PublicNoticeDto>();
+    dto->type = notice.type;
+    dto->id = notice.id;
+    dto->uiCallback = std::move(shown);
+    GetLogic<PublicNoticeLogic>().DelMessage(dto);
 }
 
 }  // namespace tamsel

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/DateTime.h"
 #include "common/Manager.h"
 #include "common/Value.h"
@@ -81,6 +82,18 @@ public:
     void AddWorldDataToNoticeList(const JsonTable& worldTable);
     /// A delete reply.
     void DelMsg(const PublicNoticeDto& dto);
+
+    // Requests. `shown` is the window's and hears the reply after the records have taken it in.
+
+    /// The notices of `type`: `held` shows what is known at once, and the request goes unless `limitTime` and they
+    /// were asked for lately.
+    void Ask(int type, bool limitTime, ParamDtoDelegate held, ParamDtoDelegate shown);
+    /// Whether the player's bones, bound ones counted, pay for a notice.
+    static bool CanPublish();
+    /// Publishes `content` among the notices of `type`, its bones taken ahead. False, and nothing sent, without them.
+    bool Publish(int type, const std::string& content, ParamDtoDelegate shown = {});
+    /// Takes a notice down.
+    void Delete(const PublicNoticeData& notice, ParamDtoDelegate shown = {});
 
 private:
     PublicNoticeRecord InitLocalData(int type);

@@ -1,6 +1,7 @@
 #include "social/rank/PhbMgr.h"
 
 #include "client/BaseData.h"
+#include "client/GameBridge.h"
 #include "client/resource/EngineTools.h"
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
@@ -155,6 +156,14 @@ bool PhbMgr::IsCanSendCupMsg(DateTime now) {
 
 void PhbMgr::RecordSendCupMsgTime() {
     EngineTools::SetPrefsStr(PHBConst::BEAUTY_CUP_SEND_TIME, DateTime::Now().ToString());
+}
+
+void PhbMgr::Ask(int type, bool isMust, ParamDtoDelegate shown) {
+    const auto dto = GetDto<PhbDto>();
+    dto->type = type;
+    dto->isMust = isMust;
+    dto->uiCallback = std::move(shown);
+    GetLogic<PhbLogic>().GetDatas(dto);
 }
 
 }  // namespace tamsel

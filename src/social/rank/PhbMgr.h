@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/BaseDto.h"
 #include "common/DateTime.h"
 #include "common/Manager.h"
 #include "common/Value.h"
@@ -58,6 +59,9 @@ public:
     static void ParseDatas(const JsonList& datas, PhbRecord& phbRecord, bool isAdd);
     /// Whether the board was fetched on another day.
     bool NeedUpdateUI(int type);
+    /// The board of `type`, asked of the server when it is stale, always given `isMust`; otherwise `shown` hears at
+    /// once that what is held stands.
+    void Ask(int type, bool isMust, ParamDtoDelegate shown);
 
     static std::string GetFileKey(int type);
     static std::string GetFileName(int type);

@@ -119,14 +119,11 @@ void FrdItemAttr::ShowMenu() {
 
 void FrdItemAttr::SendGetPetDataMsg() {
     ExpectRacerPets();
-    const auto dto = GetDto<PetDto>();
-    dto->strUserId = std::to_string(UserId());
-    dto->uiCallback = [row = Ref<FrdItemAttr>(this)](BaseDto&) {
-        if (row) row->GetPetDataCallBack();
-    };
     // One ask at a time: the row waits for its answer.
     mSpBg->SetTouchable(false);
-    GetLogic<PetLogic>().GetPetsByUserId(dto);
+    FrdMgr::i().AskPets(UserId(), [row = Ref<FrdItemAttr>(this)](BaseDto&) {
+        if (row) row->GetPetDataCallBack();
+    });
 }
 
 void FrdItemAttr::GetPetDataCallBack() {

@@ -111,16 +111,12 @@ void BubbleItem::ToUnSel() {
 }
 
 void BubbleItem::OnClickItem() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!data || !me || me->mChatBubbleType == data->id) return;
-    if (me->VipLevel() < data->vip) return TipMgr::i().Alert(LocalLang::POOR_VIP_LEVEL_TO_USE(data->vip));
+    if (!data) return;
+    const BubbleVerdict verdict = BubbleMgr::Choose(*data);
+    if (verdict == BubbleVerdict::NoVip) return TipMgr::i().Alert(LocalLang::POOR_VIP_LEVEL_TO_USE(data->vip));
+    if (verdict != BubbleVerdict::Go) return;
     if (curSel) curSel->ToUnSel();
-    me->mChatBubbleType = data->id;  // at once, before the server answers
     ToSel();
-    const auto dto = GetDto<BubbleDto>();
-    dto->bubbleType = data->id;
-    dto->userId = me->userId;
-    GetLogic<ChatLogic>().SetBubble(dto);
 }
 
 void BubbleUI::Bind(Binder& bind) {

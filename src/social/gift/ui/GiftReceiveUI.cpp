@@ -7,6 +7,7 @@
 #include "social/FrdMgr.h"
 #include "social/gift/GiftConst.h"
 #include "social/gift/GiftData.h"
+#include "social/gift/GiftMgr.h"
 #include "social/gift/GiftProtocol.h"
 #include "social/gift/ui/GiftUI.h"
 #include "ui/WidgetTools.h"
@@ -101,7 +102,7 @@ void GiftReceiveDialog::OnClickSendGift() {
 }
 
 void GiftReceiveDialog::OnClickAgree() {
-    GiftReceiveUI::AnswerRequest(giftData, true);
+    GiftMgr::AnswerRequest(giftData, true);
     if (const Ref<GiftReceiveUI> window = GiftReceiveUI::i()) window->OnClose();
 }
 
@@ -112,7 +113,7 @@ void GiftReceiveDialog::OnClickRefuse() {
     if (gift->state == GiftConst::STATE_REQ_QH) question = LocalLang::REFUSE_QH(name, mine, theirs);
     if (gift->state == GiftConst::STATE_REQ_LA) question = LocalLang::REFUSE_LA(name, mine, theirs);
     TipMgr::i().Confirm(question, Callback([gift] {
-                            GiftReceiveUI::AnswerRequest(gift, false);
+                            GiftMgr::AnswerRequest(gift, false);
                             if (const Ref<GiftReceiveUI> window = GiftReceiveUI::i()) window->OnClose();
                         }));
 }
@@ -151,24 +152,14 @@ void ThksBackedDialog::Open(const Ptr<GiftData>& gift) {
 }
 
 void ThksBackedDialog::OnClickSendThksBack() {
-    const int limit = GameTool::GetLimitWordLength(INPUT_LIMIT);
-    const std::string typed = input->Text();
-    if (text::Length(typed) > limit) return TipMgr::i().Alert(LocalLang::INPUT_LIMIT_HINT(limit));
-    const auto dto = GetDto<GiftDto>();
-    dto->id = data->id;
-    dto->tUserId = data->SenderId();
-    dto->sendWord = CommonUtils::ReplaceWords(typed.empty() ? LocalLang::NOTHING() : typed);
     const Ptr<GiftData> gift = data;
-    const int before = gift->state;
-    gift->state = GiftConst::STATE_BACKED;
     // A refused thanks may be tried again.
-    dto->netResponseCallback = [gift, before](BaseDto& reply) {
+    const bool sent = GiftMgr::i().ThankBack(gift, input->Text(), [gift](BaseDto& reply) {
         if (reply.IsSuccess()) return;
-        gift->state = before;
         if (const Ref<GiftReceiveUI> window = GiftReceiveUI::i(); window && GiftReceiveUI::giftData == gift)
             window->BackToReceiveDialog();
-    };
-    GetLogic<GiftLogic>().ThksBack(dto);
+    });
+    if (!sent) return TipMgr::i().Alert(LocalLang::INPUT_LIMIT_HINT(GiftMgr::ThanksLimit()));
     if (const Ref<GiftReceiveUI> window = GiftReceiveUI::i()) window->BackToReceiveDialog();
 }
 

@@ -3,7 +3,6 @@
 // window.
 #pragma once
 
-#include "common/Hook.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -41,8 +40,6 @@ private:
 
 class ThksBackedDialog final : public TsBaseUI {
 public:
-    static constexpr int INPUT_LIMIT = 50;
-
     void Bind(Binder& bind) override;
     void Open(const Ptr<GiftData>& gift);
 
@@ -60,9 +57,6 @@ public:
 class GiftReceiveUI final : public TsWindow<GiftReceiveUI> {
 public:
     static inline Ptr<GiftData> giftData;
-
-    /// The relation that a gift asks for is agreed to or refused.
-    static inline Hook<void(const Ptr<GiftData>& gift, bool agree)> AnswerRequest;
 
     static void OpenUI(const Ptr<GiftData>& gift);
     void ShowThksBackDialog();

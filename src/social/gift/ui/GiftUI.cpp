@@ -5,14 +5,13 @@
 #include "common/DebugTool.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
-#include "shop/Shop.h"
 #include "social/FrdMgr.h"
 #include "social/gift/GiftMgr.h"
 #include "social/gift/GiftProtocol.h"
 #include "social/news/MsgBoradMgr.h"
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
-#include "world/user/MoneyPayment.h"
+#include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -171,16 +170,8 @@ void GiftUI::OnSend() {
     if (!selBagItem) return TipMgr::i().Alert(LocalLang::NOT_SELECT_GIFT);
     if (isSending) return TipMgr::i().Alert(LocalLang::IS_SENDING);
     if (selBagItem->giftType == static_cast<int>(GiftKind::Exchange)) return CallBackSend();
-    const MoneyData& money = Money();
-    const int price = selBagItem->giftPrice;
-    if (selBagItem->giftIsCash) {
-        if (isFirstUseBindBones && !money.HasEnoughBone(price))
-            return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(money.TotalBone(), price));
-        if (!isFirstUseBindBones && money.Bone() < price)
-            return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(money.Bone(), price));
-    } else if (money.Gold() < price) {
-        return TipMgr::i().Alert(LocalLang::BUY_USE_GLOD_LACK(money.Gold(), price));
-    }
+    if (const GiftVerdict verdict = GiftMgr::CheckSend(*selBagItem); verdict != GiftVerdict::Go)
+        return Tell(verdict, *selBagItem);
     const std::string receiver =
         giftType == GiftType::FROM_INTER ? tInterData.nickName : (tUserData ? tUserData->m_NickName : std::string());
     const std::string name = selBagItem->Std() ? selBagItem->Std()->Name() : std::string();
@@ -188,38 +179,30 @@ void GiftUI::OnSend() {
 }
 
 void GiftUI::CallBackSend() {
+    // Sending until a reply comes or another row is chosen, even when the manager refuses.
     isSending = true;
-    const std::string typed = input->Text();
-    const std::string words = CommonUtils::ReplaceWords(typed.empty() ? LocalLang::NOTHING() : typed);
     const Ptr<BagItem> gift = selBagItem;
-    if (gift->giftType == static_cast<int>(GiftKind::Exchange)) return Exchange(gift);
-    const int price = gift->giftPrice;
-    const Ptr<MoneyPayment> payment = !gift->giftIsCash     ? MoneyPayment::Gold(price)
-                                      : isFirstUseBindBones ? MoneyPayment::Bones(price)
-                                                            : MoneyPayment::Price(CurrencyType::BoneNotBind, price);
-    if (giftType == GiftType::FROM_INTER) {
-        SendForAdvance(tInterData.inter, gift->sId, words, payment, Callback(&GiftUI::FreshUI));
-        return;
-    }
-    const auto dto = GetDto<GiftDto>();
-    dto->uiCallback = Callback(&GiftUI::FreshUI);
-    dto->sendWord = words;
-    dto->itemId = gift->sId;
-    dto->tUserId = tUserData ? tUserData->userId : 0;
-    dto->Prepay(payment);
-    GetLogic<GiftLogic>().SendGift(dto);
+    GiftMgr& gifts = GiftMgr::i();
+    const auto shown = Callback(&GiftUI::FreshUI);
+    if (gift->giftType == static_cast<int>(GiftKind::Exchange)) return Tell(gifts.Exchange(gift, shown), *gift);
+    if (giftType == GiftType::FROM_INTER)
+        return Tell(gifts.SendForAdvance(gift, tInterData.inter, input->Text(), shown), *gift);
+    Tell(gifts.Send(gift, tUserData ? tUserData->userId : 0, input->Text(), shown), *gift);
 }
 
-void GiftUI::Exchange(const Ptr<BagItem>& gift) {
-    if (UserMgr::i().wGiftFlowerData->HasReced(gift->sId)) return TipMgr::i().Alert(LocalLang::EXCHANGED);
-    const std::optional<ShopPrice> price = ShopMgr::PriceOf(gift->sId);
-    const int points = price ? static_cast<int>(price->price) : 0;
-    if (points > UserMgr::i().wGiftFlowerData->allSendVal)
-        return TipMgr::i().Alert(LocalLang::JIFEN_NOT_RECEIVED(points));
-    const auto dto = GetDto<GiftDto>();
-    dto->uiCallback = Callback(&GiftUI::FreshUI);
-    dto->itemId = gift->sId;
-    GetLogic<GiftLogic>().Exchange(dto);
+void GiftUI::Tell(GiftVerdict verdict, const BagItem& gift) {
+    const MoneyData& money = Money();
+    const int price = gift.giftPrice;
+    switch (verdict) {
+        case GiftVerdict::NoBones: {
+            const int held = GiftMgr::isUsedBindBonesFirst ? money.TotalBone() : money.Bone();
+            return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(held, price));
+        }
+        case GiftVerdict::NoGold: return TipMgr::i().Alert(LocalLang::BUY_USE_GLOD_LACK(money.Gold(), price));
+        case GiftVerdict::Exchanged: return TipMgr::i().Alert(LocalLang::EXCHANGED);
+        case GiftVerdict::NoCredit: return TipMgr::i().Alert(LocalLang::JIFEN_NOT_RECEIVED(GiftMgr::CreditOf(gift)));
+        case GiftVerdict::Go: return;
+    }
 }
 
 void GiftUI::FreshUI(BaseDto& dto) {

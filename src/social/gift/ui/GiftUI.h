@@ -7,20 +7,19 @@
 #include <string>
 
 #include "client/BaseDto.h"
-#include "common/Hook.h"
 #include "social/gift/GiftConst.h"
+#include "social/gift/GiftMgr.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
 
 class BagItem;
-class MoneyPayment;
 class UserData;
 
 /// The relation that the window is opened for, as the relations' menu hands it over.
 struct GiftInterTarget {
-    std::any inter;         ///< Handed back to `SendForAdvance`.
+    std::any inter;         ///< Handed back to `GiftMgr::SendGiftForAdvance`.
     std::string nickName;   ///< Of the other dog's owner.
     int relationCode = -1;  ///< GiftMgr::RelationCode of its state.
 };
@@ -46,12 +45,6 @@ public:
     static inline GiftType giftType = GiftType::HOME;
     static inline Ptr<UserData> tUserData;
     static inline GiftInterTarget tInterData;
-
-    /// The gift for a dog's relation is sent by the relations: the relation, the item, the words (cleaned), the price
-    /// taken ahead, and the window's call-back.
-    static inline Hook<void(const std::any& inter, const std::string& itemId, const std::string& words,
-                            const Ptr<MoneyPayment>& price, ParamDtoDelegate answered)>
-        SendForAdvance;
 
     /// For another player, unless that player's guard robot keeps a stranger out.
     static void Open(GiftType type, const Ptr<UserData>& user);
@@ -83,7 +76,8 @@ private:
     void ShowTab();
     void ShowMoney();
     void CallBackSend();
-    void Exchange(const Ptr<BagItem>& gift);
+    /// Says why the gift was not sent or exchanged.
+    static void Tell(GiftVerdict verdict, const BagItem& gift);
 
     int giftId = 0;
     Ptr<BagItem> selBagItem;

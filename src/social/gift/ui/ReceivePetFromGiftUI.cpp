@@ -6,6 +6,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "social/gift/GiftData.h"
+#include "social/gift/GiftMgr.h"
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetData.h"
@@ -14,7 +15,6 @@
 #include "world/user/UserConst.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
-#include "world/user/UserProtocol.h"
 
 namespace tamsel {
 namespace {
@@ -72,18 +72,11 @@ void ReceivePetFromGiftUI::OnToggleGirl(bool on) {
 }
 
 void ReceivePetFromGiftUI::OnClickOK() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    const int room = me->maxAdoptNumber() - static_cast<int>(me->GetAllVisablePetDatas(true).size());
-    if (room < 1) return NoticeUI::INote(LocalLang::BUP_PET_NOT_SPACE);
     if (isClickedOk || !data) return;
+    const auto shown = Callback(&ReceivePetFromGiftUI::ReceivePetCallBack);
+    if (!GiftMgr::i().ReceivePet(data, inputPetsName->Text(), petsSex, shown))
+        return NoticeUI::INote(LocalLang::BUP_PET_NOT_SPACE);
     isClickedOk = true;
-    const auto dto = GetDto<PetDto>();
-    dto->petName = CommonUtils::ReplaceWords(inputPetsName->Text());
-    dto->sex = petsSex;
-    dto->itemId = data->itemId;
-    dto->GiftId = data->id;
-    dto->uiCallback = Callback(&ReceivePetFromGiftUI::ReceivePetCallBack);
-    GetLogic<PetLogic>().ReceiveGiftPet(dto);
 }
 
 void ReceivePetFromGiftUI::ReceivePetCallBack(BaseDto& dto) {
@@ -114,14 +107,10 @@ void GiftPackageUI::Start() {
 }
 
 void GiftPackageUI::OnClickConfirm() {
-    const std::string code = input->Text();
-    if (code.empty()) return TipMgr::i().Alert(LocalLang::INPUT_PACKAGE_CODE);
     if (isSending) return;
+    if (!GiftMgr::Redeem(input->Text(), Callback(&GiftPackageUI::FreshUI)))
+        return TipMgr::i().Alert(LocalLang::INPUT_PACKAGE_CODE);
     isSending = true;
-    const auto dto = GetDto<UserDto>();
-    dto->inputValue = code;
-    dto->uiCallback = Callback(&GiftPackageUI::FreshUI);
-    GetLogic<UserLogic>().SendGiftPackage(dto);
 }
 
 void GiftPackageUI::FreshUI(BaseDto& dto) {

@@ -48,16 +48,12 @@ void MsgBoradDialog::OnClickAddFrd() {
 }
 
 void MsgBoradDialog::OnPublish() {
-    if (input->Length() == 0) return TipMgr::i().Alert(LocalLang::LACK_INPUT_HINT);
-    const int limit = GameTool::GetLimitWordLength(INPUT_LIMIT);
-    if (input->Length() > limit) return TipMgr::i().Alert(LocalLang::INPUT_LIMIT_HINT(limit));
     const Ref<MsgBoradUI> window = MsgBoradUI::i();
-    const auto dto = GetDto<MsgBoradDto>();
-    dto->userId = UserMgr::i().curVisitUserId();
-    dto->content = CommonUtils::ReplaceWords(input->Text());
-    if (window) dto->uiCallback = window->Reply();
-    GetLogic<MsgBoradLogic>().LeaveMsg(dto);
-    OnClose();
+    switch (MsgBoradMgr::i().Leave(input->Text(), window ? window->Reply() : ParamDtoDelegate{})) {
+        case BoardVerdict::Empty: return TipMgr::i().Alert(LocalLang::LACK_INPUT_HINT);
+        case BoardVerdict::TooLong: return TipMgr::i().Alert(LocalLang::INPUT_LIMIT_HINT(MsgBoradMgr::WordLimit()));
+        case BoardVerdict::Go: return OnClose();
+    }
 }
 
 // The window
@@ -80,12 +76,8 @@ ParamDtoDelegate MsgBoradUI::Reply() {
 }
 
 void MsgBoradUI::RequestDatas(bool limitTime) {
-    const auto dto = GetDto<MsgBoradDto>();
-    dto->userId = UserMgr::i().curVisitUserId();
-    dto->uiCallback = Reply();
-    dto->uiLocalDataCallback = Callback([this](BaseDto& shown) { FreshUILocal(shown); });
-    dto->needToLimitTime = limitTime;
-    GetLogic<MsgBoradLogic>().GetMsgBoradData(dto);
+    MsgBoradMgr::i().Ask(UserMgr::i().curVisitUserId(), limitTime,
+                         Callback([this](BaseDto& shown) { FreshUILocal(shown); }), Reply());
 }
 
 void MsgBoradUI::FreshUI(BaseDto& dto) {
@@ -112,19 +104,11 @@ void MsgBoradUI::OpenViewDialog(const Ptr<MsgBoradData>& data) {
 }
 
 void MsgBoradUI::AddToBlackList(const Ptr<MsgBoradData>& data) {
-    if (!data || !data->userData) return;
-    const auto dto = GetDto<FrdDto>();
-    dto->m_tUserId = data->userData->userId;
-    GetLogic<FrdLogic>().BlackFrd(dto);
+    if (data && data->userData) FrdMgr::i().AskBlack(data->userData->userId);
 }
 
 void MsgBoradUI::DelMsg(const Ptr<MsgBoradData>& data) {
-    if (!data) return;
-    const auto dto = GetDto<MsgBoradDto>();
-    dto->userId = UserMgr::i().MyUserId();
-    dto->id = data->id;
-    dto->uiCallback = Reply();
-    GetLogic<MsgBoradLogic>().DelMsg(dto);
+    if (data) MsgBoradMgr::i().Delete(data, Reply());
 }
 
 void MsgBoradUI::OpenLeaveMsgDialog(const std::string& hintTxt) {

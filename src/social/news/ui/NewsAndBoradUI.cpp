@@ -74,12 +74,7 @@ BoardWindow* BoardOf(const Component& part) {
 
 void ConfirmClearBoard(ParamDtoDelegate reply) {
     TipMgr::i().Confirm(LocalLang::HINT(), LocalLang::CLEAR_MSG_BORAD_HINT(), LocalLang::CONFIRM(),
-                        [reply = std::move(reply)] {
-                            const auto dto = GetDto<MsgBoradDto>();
-                            dto->uiCallback = reply;
-                            GetLogic<MsgBoradLogic>().ClearMsg(dto);
-                        },
-                        LocalLang::CANCEL(), {});
+                        [reply = std::move(reply)] { MsgBoradMgr::i().Clear(reply); }, LocalLang::CANCEL(), {});
 }
 
 // A news row
@@ -343,31 +338,11 @@ void NewsAndBoradUI::ShowFreshNews() {
 void NewsAndBoradUI::RequestDatas(bool limitTime) {
     const ParamDtoDelegate local = Callback([this](BaseDto& dto) { FreshUILocal(dto); });
     const ParamDtoDelegate reply = Callback([this](BaseDto& dto) { FreshUI(dto); });
-    if (curType == MsgConst::TYPE_FRESH_NEWS) {
-        const auto dto = GetDto<FreshNewsDto>();
-        dto->userId = UserMgr::i().curVisitUserId();
-        dto->uiCallback = reply;
-        dto->uiLocalDataCallback = local;
-        dto->needToLimitTime = limitTime;
-        dto->type = curType;
-        return GetLogic<FreshNewsLogic>().GetFreshNewsData(dto);
-    }
-    if (curType == MsgConst::TYPE_MSG_BORAD) {
-        const auto dto = GetDto<MsgBoradDto>();
-        dto->userId = UserMgr::i().curVisitUserId();
-        dto->uiCallback = reply;
-        dto->uiLocalDataCallback = local;
-        dto->needToLimitTime = limitTime;
-        return GetLogic<MsgBoradLogic>().GetMsgBoradData(dto);
-    }
-    if (curType == MsgConst::TYPE_SEND_GIFT) {
-        const auto dto = GetDto<GiftDto>();
-        dto->uiCallback = reply;
-        dto->uiLocalDataCallback = local;
-        dto->needToLimitTime = limitTime;
-        dto->type = curType;
-        GetLogic<GiftLogic>().GetFreshNewsData(dto);
-    }
+    if (curType == MsgConst::TYPE_FRESH_NEWS)
+        return FreshNewsMgr::i().Ask(UserMgr::i().curVisitUserId(), limitTime, curType, local, reply);
+    if (curType == MsgConst::TYPE_MSG_BORAD)
+        return MsgBoradMgr::i().Ask(UserMgr::i().curVisitUserId(), limitTime, local, reply);
+    if (curType == MsgConst::TYPE_SEND_GIFT) GiftMgr::i().AskRecord(limitTime, curType, local, reply);
 }
 
 void NewsAndBoradUI::FreshUI(BaseDto& dto) {
@@ -424,14 +399,7 @@ void NewsAndBoradUI::AddToBlackList(const Ptr<MsgBoradData>& data) {
 }
 
 void NewsAndBoradUI::DelMsg(const Ptr<MsgBoradData>& data) {
-    if (!data) return;
-    MsgBoradMgr::i().DelData(data->id);
-    const auto dto = GetDto<MsgBoradDto>();
-    dto->userId = MyId();
-    dto->id = data->id;
-    dto->idx = data->realIndex;
-    dto->uiCallback = Callback([this](BaseDto& reply) { FreshUI(reply); });
-    GetLogic<MsgBoradLogic>().DelMsg(dto);
+    if (data) MsgBoradMgr::i().Delete(data, Callback([this](BaseDto& reply) { FreshUI(reply); }));
 }
 
 void NewsAndBoradUI::OnLeaveMsg() {
@@ -448,11 +416,8 @@ void NewsAndBoradUI::OpenLeaveMsgDialog(const std::string& hintTxt) {
 }
 
 void NewsAndBoradUI::CallBackLeaveMsg(const std::string& text) {
-    const auto dto = GetDto<MsgBoradDto>();
-    dto->userId = UserMgr::i().curVisitUserId();
-    dto->content = text;
-    dto->uiCallback = Callback([this](BaseDto& reply) { FreshUI(reply); });
-    GetLogic<MsgBoradLogic>().LeaveMsg(dto);
+    // The dialog has cleaned the words and kept them within the limit.
+    MsgBoradMgr::i().Leave(text, Callback([this](BaseDto& reply) { FreshUI(reply); }));
 }
 
 void NewsAndBoradUI::OnClickClearMsg() {

@@ -91,11 +91,7 @@ void PublicNoticeItem::OnClickDel() {
 void PublicNoticeItem::CallBackDelMessage() {
     const Ref<PublicNoticeUI> window = PublicNoticeUI::i();
     if (!window) return;
-    const auto dto = GetDto<PublicNoticeDto>();
-    dto->type = noticeData->type;
-    dto->id = noticeData->id;
-    dto->uiCallback = window->Callback([window](BaseDto& reply) { window->FreshUI(reply); });
-    GetLogic<PublicNoticeLogic>().DelMessage(dto);
+    PublicNoticeMgr::i().Delete(*noticeData, window->Callback([window](BaseDto& reply) { window->FreshUI(reply); }));
 }
 
 // The window
@@ -127,12 +123,9 @@ void PublicNoticeUI::RequestDatasNeedLimitTime() {
 }
 
 void PublicNoticeUI::RequestDatas(bool limitTime) {
-    const auto dto = GetDto<PublicNoticeDto>();
-    dto->uiCallback = Callback([this](BaseDto& reply) { FreshUI(reply); });
-    dto->uiLocalDataCallback = Callback([this](BaseDto& held) { FreshUILocal(held); });
-    dto->needToLimitTime = limitTime;
-    dto->type = CommonUtils::ParseInt(curType);
-    GetLogic<PublicNoticeLogic>().GetPublicNoticeData(dto);
+    PublicNoticeMgr::i().Ask(CommonUtils::ParseInt(curType), limitTime,
+                             Callback([this](BaseDto& held) { FreshUILocal(held); }),
+                             Callback([this](BaseDto& reply) { FreshUI(reply); }));
 }
 
 void PublicNoticeUI::FreshUI(BaseDto& dto) {
@@ -151,10 +144,7 @@ void PublicNoticeUI::FreshUILocal(BaseDto& dto) {
 }
 
 void PublicNoticeUI::OnClickPublish() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    const int bones = me ? me->moneyData->TotalBone() : 0;
-    if (bones < PublicNoticeConst::BONE_IN_PUBLISH)
-        return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(bones, PublicNoticeConst::BONE_IN_PUBLISH));
+    if (!PublicNoticeMgr::CanPublish()) return TellNoBones();
     TipMgr::i().Confirm(LocalLang::HINT(), LocalLang::PUBLISH_NOTICE_CONFIRM(PublicNoticeConst::BONE_IN_PUBLISH),
                         LocalLang::CONFIRM(), Callback(&PublicNoticeUI::CallBackConfirmPublish), LocalLang::CANCEL(),
                         {});
@@ -166,11 +156,15 @@ void PublicNoticeUI::CallBackConfirmPublish() {
 }
 
 void PublicNoticeUI::CallBackPublish(const std::string& text) {
-    const auto dto = GetDto<PublicNoticeDto>();
-    dto->type = CommonUtils::ParseInt(curType);
-    dto->content = text;
-    dto->uiCallback = Callback([this](BaseDto& reply) { FreshUI(reply); });
-    GetLogic<PublicNoticeLogic>().PublishPublicNotice(dto);
+    if (!PublicNoticeMgr::i().Publish(CommonUtils::ParseInt(curType), text,
+                                      Callback([this](BaseDto& reply) { FreshUI(reply); })))
+        TellNoBones();
+}
+
+void PublicNoticeUI::TellNoBones() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    const int bones = me ? me->moneyData->TotalBone() : 0;
+    TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(bones, PublicNoticeConst::BONE_IN_PUBLISH));
 }
 
 void PublicNoticeUI::HideAllBtns() {

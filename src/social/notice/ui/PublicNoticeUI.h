@@ -61,6 +61,8 @@ private:
     void Start() override;
     void CallBackConfirmPublish();
     void CallBackPublish(const std::string& text);
+    /// The player's bones do not pay for a notice.
+    static void TellNoBones();
 
     std::string curType;
 };

@@ -114,11 +114,7 @@ void PhbUI::InitItems() {
 }
 
 void PhbUI::RequestDatas(bool isMust) {
-    const auto dto = GetDto<PhbDto>();
-    dto->type = curType;
-    dto->isMust = isMust;
-    dto->uiCallback = Callback([this](BaseDto& reply) { FreshUI(reply); });
-    GetLogic<PhbLogic>().GetDatas(dto);
+    PhbMgr::i().Ask(curType, isMust, Callback([this](BaseDto& reply) { FreshUI(reply); }));
 }
 
 void PhbUI::FreshUI(BaseDto& dto) {
