@@ -16,6 +16,11 @@ constexpr std::size_t MaxErrors = 100;
 constexpr double TickSeconds = 1;
 /// Marks a wallet that a control changed behind the game's back, until a reply has carried it.
 constexpr const char* UntoldMoney = "untold_money";
+/// The caller's spends that were charged ("charged", by the client's stamps) and the number of balances written
+/// ("ver"), so that each balance can say what it had seen.
+constexpr const char* Spends = "spends";
+/// Charged stamps kept for a client that never says which are settled.
+constexpr std::size_t MaxCharged = 64;
 
 std::string Cookie(const Incoming& incoming, std::string_view name) {
     const auto found = std::ranges::find(incoming.cookies, name, &Fields::value_type::first);
@@ -27,6 +32,41 @@ int ParseUserId(const std::string& text) {
     return std::in_range<int>(id) ? static_cast<int>(id) : 0;
 }
 
+std::optional<std::int64_t> Stamp(const Request& request, std::string_view field) {
+    const auto text = request.Sent().Field(field);
+    return text ? ParseLong(*text) : std::nullopt;
+}
+
+/// Notes the stamp of a spend that went through ("spend_id"), forgets those below the one that the client says
+/// everything is settled below ("settled_below"), and returns the stamps still noted.
+Json NoteSpend(Request& request, const User& me) {
+    const auto stamp = Stamp(request, "spend_id");
+    const Json* noted = me.FindDoc(Spends);
+    if (!stamp && (!noted || !noted->contains("charged"))) return Json::array();
+    Json& charged = me.Doc(Spends)["charged"];
+    if (!charged.is_array()) charged = Json::array();
+    if (const auto floor = Stamp(request, "settled_below")) {
+        Json kept = Json::array();
+        for (const Json& noted : charged)
+            if (noted.get<std::int64_t>() >= *floor) kept.push_back(noted);
+        charged = std::move(kept);
+    }
+    if (stamp && Int(request.reply, "ret_val") == 0) {
+        charged.push_back(*stamp);
+        request.SendMoney();
+    }
+    if (charged.size() > MaxCharged) charged.erase(charged.begin(), charged.end() - MaxCharged);
+    return charged;
+}
+
+/// The caller's balance, with the count of balances written so far and the spends that it has charged.
+void AddMoney(Request& request, const User& me, const Json& charged) {
+    Json& money = request.reply["money_data"];
+    money.update(me.Wallet());
+    money["money_ver"] = Add(me.Doc(Spends), "ver", 1);
+    money["spent"] = charged;
+}
+
 /// Adds what every reply carries.
 void Complete(Request& request) {
     Json& reply = request.reply;
@@ -35,7 +75,11 @@ void Complete(Request& request) {
         me->Wallet();
         *untold = Json::object();
     }
-    if (request.UsedWallet(request.CallerId())) reply["money_data"].update(request.Me().Wallet());
+    if (me) {
+        const Json charged = NoteSpend(request, *me);
+        if (!charged.empty() || Stamp(request, "settled_below")) reply["spent"] = charged;
+        if (request.UsedWallet(me->id)) AddMoney(request, *me, charged);
+    }
     reply["ret_val"] = std::to_string(Int(reply, "ret_val"));
     reply["ret_type"] = std::to_string(Int(reply, "ret_type"));
     reply["now_server_time"] = request.Date();

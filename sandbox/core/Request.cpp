@@ -32,6 +32,7 @@ void Request::RefuseField(std::string_view field) {
 
 int Request::LogIn(User user) {
     callerId = user.id;
+    user.Doc("spends")["charged"] = Json::array();  // the stamps of a new login start again
     return IssueLogin(user);
 }
 

@@ -2,12 +2,14 @@
 
 #include "client/BaseConst.h"
 #include "client/BaseData.h"
+#include "client/ReplyInHand.h"
 #include "client/TsClient.h"
 #include "common/DebugTool.h"
 
 namespace tamsel {
 
 void AbstractBaseAction::DoProcess(BaseDto& dto) {
+    const ReplyInHand inHand(dto);
     if (dto.RecHasKey(BaseConst::NOW_SERVER_TIME)) BaseData::SetServerTime(dto.Recd().Text(BaseConst::NOW_SERVER_TIME));
     dto.retType = dto.Recd().Int(BaseConst::RET_TYPE);
     dto.SettlePrepaid();  // before the handlers, so that they and the windows see the purse as it stands

@@ -11,6 +11,10 @@ struct BaseConst {
     static constexpr char MSG[] = "msg";
     static constexpr char CMD[] = "cmd";
     static constexpr char REQUEST_ID[] = "req_id";
+    /// A request that takes money or items ahead carries its id here; a balance lists those that it has charged.
+    static constexpr char SPEND_ID[] = "spend_id";
+    /// Every request, while spends are on their way: the server need remember no charged stamp below it.
+    static constexpr char SETTLED_BELOW[] = "settled_below", SPENT[] = "spent";
     static constexpr char HTTP_METHOD[] = "http_method";
     static constexpr char HTTP_POST[] = "1";
     static constexpr char HTTP_GET[] = "2";

@@ -1,5 +1,7 @@
 #include "client/BaseDto.h"
 
+#include <set>
+
 #include "client/BaseConst.h"
 #include "client/GameBridge.h"
 #include "client/TsClient.h"
@@ -10,6 +12,8 @@ namespace {
 std::int64_t globalEventId = 10000;  // never reset, so that a late reply cannot match a request of the next login
 
 const JsonTable NoTable = nullptr;
+
+std::multiset<std::int64_t> openStamps;
 
 }  // namespace
 
@@ -59,13 +63,26 @@ void BaseDto::Execute(ParamDtoDelegate& callback) {
 }
 
 void BaseDto::Prepay(Ptr<Prepaid> taken) {
-    if (taken) prepaid.push_back(std::move(taken));
+    if (!taken) return;
+    taken->Stamp(RequestId());
+    prepaid.push_back(std::move(taken));
 }
 
 void BaseDto::SettlePrepaid() {
     const std::vector<Ptr<Prepaid>> taken = std::exchange(prepaid, {});
-    if (IsSuccess()) return;
-    for (const Ptr<Prepaid>& each : taken) each->GiveBack(*this);
+    for (const Ptr<Prepaid>& each : taken) IsSuccess() ? each->Kept(*this) : each->GiveBack(*this);
+}
+
+OpenStamp::OpenStamp(std::int64_t stamp) : stamp(stamp) {
+    openStamps.insert(stamp);
+}
+
+OpenStamp::~OpenStamp() {
+    openStamps.erase(openStamps.find(stamp));
+}
+
+std::optional<std::int64_t> OpenStamp::Lowest() {
+    return openStamps.empty() ? std::nullopt : std::optional(*openStamps.begin());
 }
 
 DtoMgr::DtoMgr(TsClient& owner) : client(owner) {}

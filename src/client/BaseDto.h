@@ -79,8 +79,10 @@ public:
     void ExecuteNetResponseCallback() { Execute(netResponseCallback); }
     void ExecuteUICallback() { Execute(uiCallback); }
 
-    /// Sends `taken` along with the request, to be settled by its reply. Null is nothing.
+    /// Sends `taken` along with the request, to be settled by its reply. Null is nothing. The request is stamped
+    /// with its id ("spend_id").
     void Prepay(Ptr<Prepaid> taken);
+    bool HasPrepaid() const { return !prepaid.empty(); }
     /// Keeps what was taken ahead if the reply is a success, and gives it back otherwise. A second reply finds
     /// nothing left to settle.
     void SettlePrepaid();

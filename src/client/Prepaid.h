@@ -1,6 +1,9 @@
 // What a request takes from the player before its reply comes, and how the reply settles it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace tamsel {
 
 class BaseDto;
@@ -14,8 +17,29 @@ class Prepaid {
 public:
     virtual ~Prepaid() = default;
 
+    /// The request's stamp ("spend_id"), by which a later balance says whether the server has charged it.
+    virtual void Stamp(std::int64_t /*stamp*/) {}
+    /// The request went through.
+    virtual void Kept(const BaseDto& /*reply*/) {}
     /// The request did not go through; `reply` is what came instead.
     virtual void GiveBack(const BaseDto& reply) = 0;
+};
+
+/// Holds a spend's stamp open while the client still waits to learn its outcome from the server. Every request tells
+/// the server the lowest open stamp ("settled_below"), below which it need remember nothing.
+class OpenStamp {
+public:
+    explicit OpenStamp(std::int64_t stamp);
+    ~OpenStamp();
+    OpenStamp(const OpenStamp&) = delete;
+    OpenStamp& operator=(const OpenStamp&) = delete;
+
+    std::int64_t Value() const { return stamp; }
+    /// The lowest stamp still open, if any.
+    static std::optional<std::int64_t> Lowest();
+
+private:
+    std::int64_t stamp;
 };
 
 }  // namespace tamsel

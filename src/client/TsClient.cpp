@@ -6,6 +6,7 @@
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
 #include "client/HandShake.h"
+#include "client/ReplyInHand.h"
 #include "client/http/HTTPClientManager.h"
 #include "client/resource/EngineTools.h"
 #include "client/resource/RootMgr.h"
@@ -91,6 +92,8 @@ void TsClient::Register(const Ptr<BaseDto>& dto) {
     dto->resposeJSON = dto->GetSendJSONObject();
     if (!dto->resposeJSON) throw Error("{} has no command \"{}\"", TypeName(typeid(*dto.get())), dto->cmd);
     dto->resposeJSON->Add(BaseConst::REQUEST_ID, dto->RequestId());
+    if (dto->HasPrepaid()) dto->resposeJSON->Add(BaseConst::SPEND_ID, dto->RequestId());
+    if (const auto settled = OpenStamp::Lowest()) dto->resposeJSON->Add(BaseConst::SETTLED_BELOW, *settled);
     eventManager.AddEventListener(dto);
 }
 
@@ -128,7 +131,10 @@ void TsClient::NetUnable(const Ptr<JSONObject>& json) {
 }
 
 void TsClient::DispatchToMainThread(ParamDtoDelegate call, BaseDto& dto) {
-    eventManager.Dispatch([call = std::move(call), held = dto.Shared()] { call(*held); });
+    eventManager.Dispatch([call = std::move(call), held = dto.Shared()] {
+        const ReplyInHand inHand(*held);
+        call(*held);
+    });
 }
 
 RoutineHandle TsClient::StartRoutine(Routine routine) {

@@ -61,11 +61,51 @@ TEST_F(Frame, ARefusalUndoesEverythingAndStillTellsTheMoney) {
     for (const auto& [fields, retType] : cases) {
         Json reply = Note("a", fields);
         EXPECT_EQ(RetType(reply), retType) << Dump(reply);
-        EXPECT_EQ(Dump(reply["money_data"]),
-                  Dump({{"user_id", me.id}, {"game_money", 100}, {"rmb_money", 5}, {"bind_money", 0}}));
+        Json money = reply["money_data"];
+        for (const char* seen : {"money_ver", "spent"}) EXPECT_TRUE(money.contains(seen)) << seen;
+        money.erase("money_ver");
+        money.erase("spent");
+        EXPECT_EQ(Dump(money), Dump({{"user_id", me.id}, {"game_money", 100}, {"rmb_money", 5}, {"bind_money", 0}}));
     }
     EXPECT_EQ(Notes(), "{}");
     EXPECT_EQ(RetType(Call("probe", 77)), UnknownCommand);
+}
+
+TEST_F(Frame, ABalanceSaysWhichSpendsItHadChargedAndWhenItWasMade) {
+    Control("set gold 100");
+    const auto spend = [&](const char* stamp, const char* gold, Fields more = {}) {
+        more.insert(more.end(), {{"spend_id", stamp}, {"gold", gold}});
+        return Note("a", more);
+    };
+    const Json first = spend("5", "10");
+    const Json refused = spend("6", "500");
+    const Json second = spend("7", "10", {{"settled_below", "5"}});
+    EXPECT_EQ(RetType(refused), NoGold);
+    EXPECT_EQ(Dump(first["money_data"]["spent"]), "[5]");
+    EXPECT_EQ(Dump(refused["money_data"]["spent"]), "[5]");  // a refusal charged nothing
+    EXPECT_EQ(Dump(second["money_data"]["spent"]), "[5,7]");
+    EXPECT_EQ(Int(second["money_data"], "game_money"), 80);
+    const int made[] = {Int(first["money_data"], "money_ver"), Int(refused["money_data"], "money_ver"),
+                        Int(second["money_data"], "money_ver")};
+    EXPECT_LT(made[0], made[1]);
+    EXPECT_LT(made[1], made[2]);
+
+    // Every reply says which spends were charged while any are noted, and forgets those below what is settled.
+    EXPECT_EQ(Dump(Call("probe", 2)["spent"]), "[5,7]");
+    EXPECT_EQ(Dump(Call("probe", 2, {{"settled_below", "6"}})["spent"]), "[7]");
+    const Json settled = Call("probe", 2, {{"settled_below", "8"}});
+    EXPECT_EQ(Dump(settled["spent"]), "[]");
+    EXPECT_FALSE(settled.contains("money_data"));
+    EXPECT_FALSE(Call("probe", 2).contains("spent"));
+
+    // A balance that a control forced is newer than all before it; so is every one after a restart.
+    spend("9", "1");
+    Control("set gold 50");
+    const Json told = Call("probe", 2);
+    EXPECT_GT(Int(told["money_data"], "money_ver"), made[2]);
+    server.Stop();
+    server.Start();
+    EXPECT_GT(Int(spend("10", "1")["money_data"], "money_ver"), Int(told["money_data"], "money_ver"));
 }
 
 TEST_F(Frame, AFaultyCommandIsUndoneAndReported) {

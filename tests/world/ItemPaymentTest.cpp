@@ -4,6 +4,8 @@
 #include <set>
 
 #include "bag/BagLogic.h"
+#include "client/BaseConst.h"
+#include "client/ReplyInHand.h"
 #include "tools/drive/Driver.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemPayment.h"
@@ -90,6 +92,59 @@ TEST_F(ItemPaymentTest, EachWayOfTakingPutsTheRecordBackAsItWasUnlessTheReplyKee
             EXPECT_EQ(InBag(stack), kept ? c.left : 3);
         }
     }
+}
+
+/// A reply that states the record's count, to a request that left with those fields, from a server that lists the
+/// spends it had charged in "spent" (or, with no list, one that does not say).
+Ptr<DftDto> Statement(const BagItem& record, int num, RequestFields sent, std::optional<JsonList> spent) {
+    const Ptr<DftDto> reply = Reply("0");
+    for (const auto& [key, value] : sent) reply->resposeJSON->Add(key, value);
+    if (spent) reply->resposeJSON->AddRecv(BaseConst::SPENT, *spent);
+    reply->resposeJSON->AddRecv("entry", JsonTable{{"item_id", record.sId}, {"idx", record.idx}, {"num", num}});
+    return reply;
+}
+
+TEST_F(ItemPaymentTest, ACountThatAReplyStatesDoesNotUndoATakeThatTheServerHadNotCharged) {
+    const Ptr<BagItem> stack = Give(Medicine, 3);
+    const Ptr<DftDto> use = Reply("0");
+    use->Prepay(ItemPayment::Units({stack}, 1));
+    const std::int64_t stamp = use->RequestId();
+    const auto state = [&](const Ptr<DftDto>& reply) {
+        const ReplyInHand inHand(*reply);
+        Bag().AddItem(reply->Recd().Table("entry"), UserMgr::i().strMyUserId());
+        return InBag(stack);
+    };
+    const JsonList none = JsonList::Of({}), charged = JsonList::Of({stamp});
+    const struct {
+        const char* name;
+        RequestFields sent;
+        std::optional<JsonList> spent;
+        int stated, shown;
+    } cases[] = {
+        {"sent before the take", {{BaseConst::REQUEST_ID, stamp - 1}}, none, 3, 2},
+        {"made before the server had it", {{BaseConst::SETTLED_BELOW, stamp}}, none, 3, 2},
+        {"made after the server charged it", {{BaseConst::SETTLED_BELOW, stamp}}, charged, 2, 2},
+        {"a server that lists nothing, as before", {{BaseConst::SETTLED_BELOW, stamp}}, std::nullopt, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stack->SetNum(2);
+        EXPECT_EQ(state(Statement(*stack, c.stated, c.sent, c.spent)), c.shown);
+    }
+
+    // Once its own reply has kept it, a reply made before the server charged it lands later and changes nothing.
+    stack->SetNum(2);
+    use->SettlePrepaid();
+    EXPECT_EQ(state(Statement(*stack, 3, {{BaseConst::SETTLED_BELOW, stamp}}, none)), 2);
+    EXPECT_EQ(state(Statement(*stack, 2, {{BaseConst::SETTLED_BELOW, stamp}}, charged)), 2);
+    EXPECT_EQ(state(Statement(*stack, 5, {{BaseConst::REQUEST_ID, stamp + 1}}, none)), 5);  // a gift came since
+
+    // A record taken whole stays out of the bag, and a refusal brings it back.
+    const Ptr<DftDto> sale = Reply("1");
+    sale->Prepay(ItemPayment::Whole({stack}));
+    EXPECT_EQ(state(Statement(*stack, 5, {{BaseConst::SETTLED_BELOW, sale->RequestId()}}, none)), 0);
+    sale->SettlePrepaid();
+    EXPECT_EQ(InBag(stack), 5);
 }
 
 TEST_F(ItemPaymentTest, TheBagsRepliesSettleWhatAUseTook) {

@@ -2,6 +2,8 @@
 
 #include "client/GameBridge.h"
 #include "client/TsClient.h"
+#include "park/ParkMgr.h"
+#include "park/ParkProtocol.h"
 #include "pet/PetProtocol.h"
 #include "shop/ShopProtocol.h"
 #include "tools/drive/Driver.h"
@@ -72,7 +74,7 @@ TEST_F(MoneyPaymentTest, TheReplyKeepsItOnSuccessAndGivesItBackOtherwiseOnce) {
         {"1", false, false},  // a refusal
         {"2", false, false},  // no network
         {"5", false, false},  // an answer that is none of these
-        {"1", true, true},    // the reply has set the balance itself
+        {"1", true, false},   // a refusal with the balance: the balance, when it lands, counts nothing of it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.result << (c.statesBalance ? " with the balance" : ""));
@@ -144,6 +146,112 @@ TEST_F(MoneyPaymentTest, TheHoldingsAreNotedOnlyOnceTheLastBalanceHasLanded) {
     EXPECT_EQ(purchases(), 2);
     EXPECT_EQ(Money().Gold(), 200 - 2 * Price);
     EXPECT_NO_THROW(driver.Run("holdings same strictly"));
+}
+
+/// A player in a park room, who buys twice in the shop and throws hearts at a resident's dog while a flood of calls
+/// holds the balances of the replies back.
+class PurseTest : public testing::Test {
+protected:
+    static constexpr const char* Kibble = "20100101";
+    static constexpr int Price = 40, Hearts = 1, Resident = 10004;
+
+    PurseTest() {
+        for (const drive::Line& line : drive::ReadScript("tests/journeys/parts/park-in.drive"))
+            line.words.front() == "restart" ? driver.Quit() : driver.Run(line);
+        driver.setup.shots = driver.setup.launch.data / "notes";
+        driver.Run("sandbox set gold 1000");
+        Money().SetGold(1000);
+        heartsCost = ParkMgr::i().GetParkInterProp(Hearts)->cost;
+    }
+    ~PurseTest() override { EXPECT_NO_THROW(driver.CheckFaults()); }
+
+    static MoneyData& Money() { return *UserMgr::i().MyUserData()->moneyData; }
+    Ptr<JSONObject> ServerMoney() { return JSONObject::Parse(driver.Server().Control({"show", "user"})); }
+    int ServerGold() { return ServerMoney()->Recd().Table("money_data").Int("game_money"); }
+    long Received(const char* module, const char* command) {
+        return std::ranges::count_if(driver.Server().Requests(), [&](const auto& sent) {
+            return sent.module == module && sent.command == command;
+        });
+    }
+    /// What the server holds, less what has been taken ahead and not charged yet: its balance lists the stamps of
+    /// the spends that it has charged.
+    int Expected() {
+        const JsonTable money = ServerMoney()->Recd().Table("money_data");
+        const JsonList charged = money.List("spent");
+        int gold = money.Int("game_money");
+        for (const auto& [dto, price] : spent)
+            if (std::ranges::none_of(charged,
+                                     [&](const Value& stamp) { return stamp.As<std::int64_t>() == dto->RequestId(); }))
+                gold -= price;
+        return gold;
+    }
+    void Throw() {
+        const auto dto = GetDto<ParkDto>();
+        dto->userId = UserMgr::i().MyUserId();
+        dto->tUserId = Resident;
+        dto->itemId = Hearts;
+        dto->Prepay(MoneyPayment::Gold(heartsCost));
+        GetLogic<ParkLogic>().UseInterItem(dto);
+        spent.emplace_back(dto, heartsCost);
+    }
+    void BuyKibble() {
+        const auto dto = GetDto<ShopDto>();
+        dto->Prepay(MoneyPayment::Gold(Price));
+        dto->itemId = Kibble;
+        dto->count = 1;
+        GetLogic<ShopLogic>().DoBuyShopItem(dto);
+        spent.emplace_back(dto, Price);
+    }
+    void Flood() {
+        for (int call = 0; call < 500; ++call) GameBridge::tsClient->eventManager.DispatchToMainThread([] {});
+    }
+    /// Plays until everything has landed, comparing the purse with the server's at every frame.
+    void FollowToTheEnd() {
+        int frames = 0, wrong = 0;
+        std::string first;
+        TsClient& client = *GameBridge::tsClient;
+        ASSERT_TRUE(driver.WaitUntil(
+            [&] {
+                ++frames;
+                if (const int expected = Expected(); Money().Gold() != expected && wrong++ == 0)
+                    first = fmt::format("frame {}: the purse shows {}, the server holds {} ({} bought, {} thrown)",
+                                        frames, Money().Gold(), expected, Received("shop", "2"),
+                                        Received("park", ParkConst::CMD_USE_ITEM));
+
+                return !client.IsBusy();
+            },
+            120));
+        EXPECT_EQ(wrong, 0) << first;
+        EXPECT_EQ(Received("shop", "2"), 2);
+        EXPECT_EQ(Received("park", ParkConst::CMD_USE_ITEM), 1);
+        EXPECT_EQ(Money().Gold(), 1000 - 2 * Price - heartsCost);
+        EXPECT_EQ(ServerGold(), Money().Gold());
+    }
+
+    drive::Driver driver;
+    int heartsCost = 0;
+    std::vector<std::pair<Ptr<BaseDto>, int>> spent;  ///< The requests that spent, and what each took.
+};
+
+TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhileAFloodHoldsTheBalancesBack) {
+    Flood();
+    BuyKibble();
+    BuyKibble();
+    Throw();
+    FollowToTheEnd();
+}
+
+TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenTheRepliesLandInReverse) {
+    // The first purchase's reply is held longest and the prop's, made last, lands first.
+    Flood();
+    driver.Run("sandbox delay 30 shop 2");
+    BuyKibble();
+    ASSERT_TRUE(driver.WaitUntil([&] { return Received("shop", "2") == 1; }, 5));
+    driver.Run("sandbox delay 15 shop 2");
+    BuyKibble();
+    ASSERT_TRUE(driver.WaitUntil([&] { return Received("shop", "2") == 2; }, 5));
+    Throw();
+    FollowToTheEnd();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/ReplyInHand.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/Value.h"
@@ -9,6 +10,7 @@
 #include "ui/TipMgr.h"
 #include "world/items/BagConst.h"
 #include "world/items/ItemMgr.h"
+#include "world/items/ItemPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -19,6 +21,13 @@ typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& 
                                   typename Map::mapped_type fallback = {}) {
     const auto found = map.find(key);
     return found == map.end() ? fallback : found->second;
+}
+
+/// Whether requests on their way took the record whole, or all of it, before the server made the reply that states
+/// it.
+bool IsStillTaken(const BagItem& item) {
+    const ItemPayment::Unseen unseen = ItemPayment::UnseenBy(item.key, ReplyInHand::Current());
+    return unseen.whole || (unseen.units > 0 && item.Num() <= 0);
 }
 
 /// A placed entry that leaves the holdings leaves the scene too.
@@ -65,6 +74,10 @@ std::vector<BagItems*> BagMgr::IndexesOf(const BagItem& item) {
 
 Ptr<BagItem> BagMgr::AddItem(const Ptr<BagItem>& item) {
     if (!item || !item->Std()) return nullptr;
+    if (IsPlayer(item->uId) && IsStillTaken(*item)) {
+        DeleteItem(item);
+        return item;
+    }
     const auto [entry, isNew] = OpenBagOf(item->uId).emplace(item->key, item);
     const Ptr<BagItem> held = entry->second;
     if (!isNew) held->SetNum(item->Num());

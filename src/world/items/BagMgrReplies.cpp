@@ -1,5 +1,6 @@
 // The bag manager's reading of entries, and the bookkeeping for what arrives.
 #include "client/BaseData.h"
+#include "client/ReplyInHand.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/Guards.h"
@@ -9,6 +10,7 @@
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
+#include "world/items/ItemPayment.h"
 #include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
@@ -110,7 +112,9 @@ Ptr<BagItem> BagMgr::ParseBagItem(const Ptr<BagItem>& ret, const JsonTable& tabl
     ReadSearchAndPicture(item, table);
 
     item.SetPetsId(table.Int(BagConst::PETS_ID));
-    item.SetNum(table.Int(BagConst::NUM));
+    // What requests on their way took from the record, the server had not yet when it stated the count.
+    const int unseen = item.isMy ? ItemPayment::UnseenBy(item.key, ReplyInHand::Current()).units : 0;
+    item.SetNum(table.Int(BagConst::NUM) - unseen);
     if (isUpdateLocation) ReadPlacement(item, table);
     if (item.isMy) CorrectLocation(item);
     item.SetPer(FillRatio(item));

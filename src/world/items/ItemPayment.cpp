@@ -1,9 +1,34 @@
 #include "world/items/ItemPayment.h"
 
 #include "client/BaseDto.h"
+#include "client/ReplyInHand.h"
 #include "world/items/BagMgr.h"
 
 namespace tamsel {
+namespace {
+
+/// A reply made before a take was charged may land well after the take's own: a late one is two minutes at most,
+/// and the calls that a flood queued take a while more.
+constexpr double KeptTakesLast = 300;
+
+/// A take of a record by a request that has left.
+struct Take {
+    const ItemPayment* payment;
+    Ref<BagMgr> bag;
+    std::string key;
+    int units;  ///< 0 for the whole record.
+    std::int64_t stamp;
+    Ptr<OpenStamp> open;  ///< Null once its reply has come.
+    double keptAt = 0;
+};
+
+std::vector<Take> takes;
+
+void Forget(const ItemPayment* payment, bool keptToo) {
+    std::erase_if(takes, [&](const Take& take) { return take.payment == payment && (keptToo || take.open); });
+}
+
+}  // namespace
 
 Ptr<ItemPayment> ItemPayment::Units(const BagItems& items, int count) {
     std::vector<Taken> taken;
@@ -31,7 +56,39 @@ Ptr<ItemPayment> ItemPayment::Left(const BagItems& items, IfUnanswered unanswere
 ItemPayment::ItemPayment(std::vector<Taken> taken, IfUnanswered unanswered)
     : bag(BagMgr::i()), taken(std::move(taken)), unanswered(unanswered) {}
 
+ItemPayment::~ItemPayment() {
+    Forget(this, false);
+    for (Take& take : takes)
+        if (take.payment == this) take.payment = nullptr;
+}
+
+void ItemPayment::Stamp(std::int64_t stamp) {
+    for (const auto& [item, units] : taken)
+        takes.push_back({this, bag, item->key, units, stamp, New<OpenStamp>(stamp)});
+}
+
+void ItemPayment::Kept(const BaseDto&) {
+    const double now = Time::Now();
+    std::erase_if(takes, [&](const Take& take) { return !take.open && now - take.keptAt > KeptTakesLast; });
+    for (Take& take : takes) {
+        if (take.payment != this) continue;
+        take.open = nullptr;
+        take.keptAt = now;
+    }
+}
+
+ItemPayment::Unseen ItemPayment::UnseenBy(const std::string& key, const BaseDto* reply) {
+    Unseen unseen;
+    if (!reply || !BagMgr::Exists()) return unseen;
+    for (const Take& take : takes) {
+        if (take.key != key || take.bag.Get() != &BagMgr::i() || ReplyInHand::Saw(*reply, take.stamp)) continue;
+        take.units == 0 ? unseen.whole = true : unseen.units += take.units;
+    }
+    return unseen;
+}
+
 void ItemPayment::GiveBack(const BaseDto& reply) {
+    Forget(this, true);
     if (!reply.IsFail() && unanswered == IfUnanswered::Keep) return;
     if (BagMgr* const holder = bag.Get())
         for (const auto& [item, units] : taken) holder->GiveBack(item, units);

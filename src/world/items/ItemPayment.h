@@ -13,7 +13,8 @@ class BagMgr;
 
 /// Records taken out of the player's bag when the request leaves: a unit of a stack, or a record whole, uses and
 /// all. A success keeps them; a refusal puts them back as they were, also where a record had left the bag, unless the
-/// bag has been dropped since (a logout).
+/// bag has been dropped since (a logout). A reply that states a record's count (`UnseenBy`) does not undo a take that
+/// the server had not charged when it made the reply.
 class ItemPayment final : public Prepaid {
 public:
     /// What a reply that says nothing of the server's mind (no network, a garbled answer) does with them.
@@ -32,8 +33,19 @@ public:
     };
 
     ItemPayment(std::vector<Taken> taken, IfUnanswered unanswered);
+    ~ItemPayment() override;
 
+    void Stamp(std::int64_t stamp) override;
+    void Kept(const BaseDto& reply) override;
     void GiveBack(const BaseDto& reply) override;
+
+    /// What takes from the record with that key, still on their way or kept lately, that the server had not charged
+    /// when it made `reply` (none without a reply) took: units, or the record whole.
+    struct Unseen {
+        int units = 0;
+        bool whole = false;
+    };
+    static Unseen UnseenBy(const std::string& key, const BaseDto* reply);
 
 private:
     Ref<BagMgr> bag;

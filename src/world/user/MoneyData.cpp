@@ -1,32 +1,126 @@
 #include "world/user/MoneyData.h"
 
+#include <algorithm>
+
+#include "client/BaseConst.h"
+#include "client/Prepaid.h"
 #include "common/JSONObject.h"
 #include "world/tasks/AchievementMgr.h"
 
 namespace tamsel {
 
+struct MoneyData::Pending {
+    int spend;
+    MoneyShare share;
+    Ptr<OpenStamp> stamp;
+    bool kept = false;  ///< Its reply was a success.
+    bool seen = false;  ///< The balance shown has counted it.
+};
+
+namespace {
+
+bool Lists(const JsonList& stamps, std::int64_t stamp) {
+    for (const Value& each : stamps)
+        if (each.As<std::int64_t>(0) == stamp) return true;
+    return false;
+}
+
+}  // namespace
+
+MoneyShare MoneyShare::Bones(int bindBoneHeld, int count) {
+    const int bound = bindBoneHeld > 0 ? std::min(bindBoneHeld, count) : 0;
+    return {.bone = count - bound, .bindBone = bound};
+}
+
+MoneyShare& MoneyShare::operator+=(const MoneyShare& other) {
+    gold += other.gold;
+    bone += other.bone;
+    bindBone += other.bindBone;
+    return *this;
+}
+
+MoneyData::MoneyData() = default;
+MoneyData::~MoneyData() = default;
+
 void MoneyData::SetBone(int value) {
-    bone = value;
-    BoneChanged(value);
+    balance.bone += value - shown.bone;
+    Show(true);
 }
 
 void MoneyData::SetGold(int value) {
-    gold = value;
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_GOLD_NUM, gold, false);
-    GoldChanged(value);
+    balance.gold += value - shown.gold;
+    Show(true);
 }
 
 void MoneyData::SetBindBone(int value) {
-    bindBone = value;
-    BindBoneChanged(value);
+    balance.bindBone += value - shown.bindBone;
+    Show(true);
 }
 
 void MoneyData::ParseData(const JSONObject& json) {
-    const JsonTable money = json.Recd().Table(MoneyConst::DATA);
+    TakeBalance(json.Recd().Table(MoneyConst::DATA));
+}
+
+void MoneyData::TakeBalance(const JsonTable& money) {
     if (!money) return;
-    SetBone(money.Int(MoneyConst::RMB_MONEY));
-    SetGold(money.Int(MoneyConst::GAME_MONEY));
-    SetBindBone(money.Int(MoneyConst::BIND_MONEY));
+    const bool versioned = money.Has(MoneyConst::VERSION);
+    if (versioned) {
+        const std::int64_t made = money.Long(MoneyConst::VERSION);
+        if (made < version) return;
+        version = made;
+    }
+    balance = {money.Int(MoneyConst::GAME_MONEY), money.Int(MoneyConst::RMB_MONEY), money.Int(MoneyConst::BIND_MONEY)};
+    const JsonList spent = money.List(BaseConst::SPENT);
+    for (Pending& each : pending) each.seen = !versioned || (each.stamp && Lists(spent, each.stamp->Value()));
+    std::erase_if(pending, [](const Pending& each) { return each.kept && each.seen; });
+    Show(true);
+}
+
+int MoneyData::Spend(const MoneyShare& share) {
+    pending.push_back({.spend = nextSpend, .share = share});
+    Show(false);
+    return nextSpend++;
+}
+
+void MoneyData::StampSpend(int spend, std::int64_t stamp) {
+    if (Pending* found = Find(spend)) found->stamp = New<OpenStamp>(stamp);
+}
+
+void MoneyData::KeepSpend(int spend) {
+    Pending* found = Find(spend);
+    if (!found) return;
+    found->kept = true;
+    if (found->seen) std::erase_if(pending, [&](const Pending& each) { return each.spend == spend; });
+}
+
+void MoneyData::ReturnSpend(int spend) {
+    std::erase_if(pending, [&](const Pending& each) { return each.spend == spend; });
+    Show(false);
+}
+
+MoneyShare MoneyData::OnItsWay() const {
+    MoneyShare taken;
+    for (const Pending& each : pending)
+        if (!each.seen) taken += each.share;
+    return taken;
+}
+
+MoneyData::Pending* MoneyData::Find(int spend) {
+    const auto found = std::ranges::find(pending, spend, &Pending::spend);
+    return found == pending.end() ? nullptr : &*found;
+}
+
+void MoneyData::Show(bool all) {
+    MoneyShare target = balance;
+    target += -OnItsWay();
+    const MoneyShare before = std::exchange(shown, target);
+    if (all || target.bone != before.bone) BoneChanged(target.bone);
+    if (all || target.gold != before.gold) {
+        if (AchievementMgr::Exists())
+            AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_GOLD_NUM, target.gold, false);
+        GoldChanged(target.gold);
+    }
+    if (all || target.bindBone != before.bindBone) BindBoneChanged(target.bindBone);
 }
 
 }  // namespace tamsel

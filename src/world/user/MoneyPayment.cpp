@@ -6,21 +6,12 @@
 namespace tamsel {
 namespace {
 
-MoneyData& MyMoney() {
-    return *UserMgr::i().MyUserData()->moneyData;
-}
-
-Ptr<MoneyPayment> Take(const MoneyShare& share) {
-    Spend(MyMoney(), share);
-    return New<MoneyPayment>(share);
+Ptr<MoneyData> MyMoney() {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me ? me->moneyData : nullptr;
 }
 
 }  // namespace
-
-MoneyShare MoneyShare::Bones(int bindBoneHeld, int count) {
-    const int bound = bindBoneHeld > 0 ? std::min(bindBoneHeld, count) : 0;
-    return {.bone = count - bound, .bindBone = bound};
-}
 
 void Spend(MoneyData& money, const MoneyShare& share) {
     if (share.gold != 0) money.SetGold(money.Gold() - share.gold);
@@ -29,28 +20,44 @@ void Spend(MoneyData& money, const MoneyShare& share) {
 }
 
 Ptr<MoneyPayment> MoneyPayment::Bones(int count) {
-    return Take(MoneyShare::Bones(MyMoney().BindBone(), count));
+    const Ptr<MoneyData> money = MyMoney();
+    return New<MoneyPayment>(MoneyShare::Bones(money ? money->BindBone() : 0, count));
 }
 
 Ptr<MoneyPayment> MoneyPayment::Gold(int amount) {
-    return Take({.gold = std::clamp(MyMoney().Gold(), 0, amount)});
+    const Ptr<MoneyData> money = MyMoney();
+    return New<MoneyPayment>(MoneyShare{.gold = std::clamp(money ? money->Gold() : 0, 0, amount)});
 }
 
 Ptr<MoneyPayment> MoneyPayment::Price(CurrencyType currency, int amount) {
     switch (currency) {
         case CurrencyType::Gold: return Gold(amount);
         case CurrencyType::Bone: return Bones(amount);
-        case CurrencyType::BoneNotBind: return Take({.bone = amount});
+        case CurrencyType::BoneNotBind: return New<MoneyPayment>(MoneyShare{.bone = amount});
         default: return nullptr;
     }
 }
 
-MoneyPayment::MoneyPayment(MoneyShare taken) : taken(taken) {}
+MoneyPayment::MoneyPayment(MoneyShare taken) : purse(MyMoney()), taken(taken) {
+    if (const Ptr<MoneyData> money = purse.lock()) spend = money->Spend(taken);
+}
 
-void MoneyPayment::GiveBack(const BaseDto& reply) {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || reply.RecHasKey(MoneyConst::DATA)) return;
-    Spend(*me->moneyData, {.gold = -taken.gold, .bone = -taken.bone, .bindBone = -taken.bindBone});
+MoneyPayment::~MoneyPayment() {
+    if (const Ptr<MoneyData> money = purse.lock(); money && !settled) money->ReturnSpend(spend);
+}
+
+void MoneyPayment::Stamp(std::int64_t stamp) {
+    if (const Ptr<MoneyData> money = purse.lock()) money->StampSpend(spend, stamp);
+}
+
+void MoneyPayment::Kept(const BaseDto&) {
+    settled = true;
+    if (const Ptr<MoneyData> money = purse.lock()) money->KeepSpend(spend);
+}
+
+void MoneyPayment::GiveBack(const BaseDto&) {
+    settled = true;
+    if (const Ptr<MoneyData> money = purse.lock()) money->ReturnSpend(spend);
 }
 
 }  // namespace tamsel

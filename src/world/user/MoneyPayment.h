@@ -4,27 +4,15 @@
 #include "client/Prepaid.h"
 #include "common/Engine.h"
 #include "world/items/ItemConstants.h"
+#include "world/user/MoneyData.h"
 
 namespace tamsel {
 
-class MoneyData;
-
-/// What a price takes from each of the three counts.
-struct MoneyShare {
-    int gold = 0, bone = 0, bindBone = 0;
-
-    /// Bound bones go first: as many as there are, up to `count`; the rest are ordinary bones, which may drop below
-    /// zero.
-    static MoneyShare Bones(int bindBoneHeld, int count);
-
-    bool operator==(const MoneyShare&) const = default;
-};
-
-/// Takes `share` from the player's money at once; only the counts that change raise their events.
+/// Takes `share` from the player's money at once, as a change that the server made.
 void Spend(MoneyData& money, const MoneyShare& share);
 
-/// A price taken from the player's money when the request leaves. A reply that states the balance ("money_data")
-/// has settled the matter itself, so only the others give it back.
+/// A price taken from the player's purse when the request leaves. It stays taken while the request is on its way
+/// and, after a success, until a balance that has charged it comes; a refusal or no answer gives it back.
 class MoneyPayment final : public Prepaid {
 public:
     /// Bones, bound ones first.
@@ -35,13 +23,21 @@ public:
     /// that the purse does not hold.
     static Ptr<MoneyPayment> Price(CurrencyType currency, int amount);
 
+    /// Takes `taken` from the player's purse.
     explicit MoneyPayment(MoneyShare taken);
+    /// One that no reply settled, since its request was dropped, gives the money back.
+    ~MoneyPayment() override;
 
+    void Stamp(std::int64_t stamp) override;
+    void Kept(const BaseDto& reply) override;
     void GiveBack(const BaseDto& reply) override;
     const MoneyShare& Taken() const { return taken; }
 
 private:
+    std::weak_ptr<MoneyData> purse;
     MoneyShare taken;
+    int spend = 0;
+    bool settled = false;
 };
 
 }  // namespace tamsel

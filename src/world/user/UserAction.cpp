@@ -52,9 +52,7 @@ void TakeCare(const JsonTable& reply, UserData& me) {
 }
 
 void ParseMoneyData(const JSONObject& json, UserData& me) {
-    if (!json.RecdHasKey(MoneyConst::DATA)) return;
-    me.moneyData = New<MoneyData>();
-    me.moneyData->ParseData(json);
+    me.moneyData->ParseData(json);  // the same purse, which knows what is still on its way
 }
 
 /// The second step of a visit. The host's furniture comes with the bag, and then the house can be shown; without it
@@ -159,12 +157,12 @@ void UserAction::TakeOwnRecord(UserDto& dto, UserData& me) {
 void UserAction::OpenTreasureCase(const JSONObject& json) {
     UserMgr::i().ParseUserData(json);
     UserData& me = *UserMgr::i().MyUserData();
-    const auto before = me.moneyData;
+    const MoneyData& money = *me.moneyData;
+    const MoneyShare before{money.Gold(), money.Bone(), money.BindBone()};
     ParseMoneyData(json, me);
-    const std::pair<const char*, int> gains[] = {
-        {MoneyConst::GOLD_ITEM_ID, me.moneyData->Gold() - before->Gold()},
-        {MoneyConst::BONE_ITEM_ID, me.moneyData->Bone() - before->Bone()},
-        {MoneyConst::BIND_BONE_ITEM_ID, me.moneyData->BindBone() - before->BindBone()}};
+    const std::pair<const char*, int> gains[] = {{MoneyConst::GOLD_ITEM_ID, money.Gold() - before.gold},
+                                                 {MoneyConst::BONE_ITEM_ID, money.Bone() - before.bone},
+                                                 {MoneyConst::BIND_BONE_ITEM_ID, money.BindBone() - before.bindBone}};
     for (const auto& [itemId, gain] : gains) {
         if (gain > 0) UserMgr::Congratulate(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, ItemMgr::i().GetStdItem(itemId), "", gain);
     }

@@ -170,9 +170,7 @@ void UserData::SetCare(int value) {
 void UserData::FreshMoney(const JsonTable& table) {
     const auto me = UserMgr::i().MyUserData();
     if (!table || !me || table.Int("user_id") != me->userId) return;
-    me->moneyData->SetBone(table.Int(MoneyConst::RMB_MONEY));
-    me->moneyData->SetBindBone(table.Int(MoneyConst::BIND_MONEY));
-    me->moneyData->SetGold(table.Int(MoneyConst::GAME_MONEY));
+    me->moneyData->TakeBalance(table);
 }
 
 void UserData::SetVIPBoneNum(int value) {
