@@ -6,6 +6,7 @@
 #include "client/GameBridge.h"
 #include "client/TsClient.h"
 #include "client/http/HTTPClientManager.h"
+#include "engine/core/Background.h"
 #include "engine/scene/Engine.h"
 #include "tools/drive/Commands.h"
 #include "world/items/BagMgr.h"
@@ -21,18 +22,26 @@ constexpr double Settling = 60;
 /// What the last touch began, such as a purchase, may go out a few frames later.
 constexpr double Starting = 0.5;
 
-/// Nothing is on its way to the server or back, no reply waits to be taken in (a balance that a reply states is set
-/// by a call that its handling queued), and neither the bag nor the care of the dogs keeps back a report. A game that
-/// has quit runs no more frames: it ran what its replies queued while it quit, and what it leaves to the workers then
-/// is never delivered, so only the requests still unanswered count.
-bool IsSettled() {
+/// What is on its way to the server or back, or waits to be taken in (a balance that a reply states is set by a call
+/// that its handling queued), and whether the bag or the care of the dogs keeps back a report; empty when nothing
+/// is. A game that has quit runs no more frames: it ran what its replies queued while it quit, and what it leaves to
+/// the workers then is never delivered, so only the requests still unanswered count.
+std::string UnderWay() {
     const Ref<TsClient> client = GameBridge::tsClient;
-    if (!client) return false;
-    const bool quiet = Engine::Current().HasQuit()
-                           ? client->httpManager->Outstanding() == 0 && !client->eventManager.HasQueuedEvents()
-                           : !client->IsBusy();
-    return quiet && !(BagMgr::Exists() && BagMgr::i().HasUnsentChanges()) &&
-           !(PetCareMgr::Exists() && PetCareMgr::i().HasUnsentReports());
+    if (!client) return "no client";
+    std::vector<std::string> busy;
+    if (const int requests = client->httpManager->Outstanding(); requests > 0)
+        busy.push_back(fmt::format("{} requests", requests));
+    if (client->eventManager.HasQueuedEvents()) busy.emplace_back("queued calls");
+    if (!Engine::Current().HasQuit() && (Background::Pending() > 0 || Background::HasResults()))
+        busy.emplace_back("work of the workers");
+    if (BagMgr::Exists() && BagMgr::i().HasUnsentChanges()) busy.emplace_back("changes to the bag");
+    if (PetCareMgr::Exists() && PetCareMgr::i().HasUnsentReports()) busy.emplace_back("reports of care");
+    return fmt::format("{}", fmt::join(busy, ", "));
+}
+
+bool IsSettled() {
+    return UnderWay().empty();
 }
 
 /// The money, then one line for each record of the bag.
@@ -67,7 +76,7 @@ void NoteHoldings(Driver& driver) {
     }
     std::filesystem::create_directories(driver.setup.shots);
     std::ofstream file(NoteOf(driver));
-    if (!IsSettled()) file << "unsettled\n";
+    if (const std::string busy = UnderWay(); !busy.empty()) file << "unsettled: " << busy << '\n';
     for (const std::string& line : Holdings()) file << line << '\n';
     if (!file.flush()) throw Error("{} cannot be written", NoteOf(driver).string());
 }
@@ -77,8 +86,8 @@ void CompareHoldings(const Driver& driver, bool strictly) {
     std::vector<std::string> noted;
     for (std::string line; std::getline(file, line);) noted.push_back(line);
     if (noted.empty()) throw Error("nothing was noted");
-    if (noted[0] == "unsettled") {
-        if (strictly) throw Error("the note was taken while something was still on its way to the server");
+    if (noted[0].starts_with("unsettled")) {
+        if (strictly) throw Error("the note was taken while something was still under way ({})", noted[0]);
         fmt::print("holdings: not compared, since something was still on its way to the server at the quit\n");
         return;
     }
