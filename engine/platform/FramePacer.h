@@ -4,6 +4,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -40,8 +42,8 @@ inline double ProcessorSeconds() {
 /// frames go on meanwhile, so the game runs at its pace and only its pictures come less often.
 class ProcessorBudget {
 public:
-    /// The share of one core that the whole process may use, on average.
-    static constexpr double Cores = 1.4;
+    /// The share of one core that the whole process may use, on average: a ceiling that PictureCost keeps below.
+    static constexpr double Cores = 1.9;
     /// The seconds of that share that a process may save up while it needs less. It starts with them saved, so that
     /// what its start reads and decodes on other threads does not hold back its first pictures.
     static constexpr double Saved = 0.1;
@@ -58,6 +60,45 @@ public:
 private:
     bool started = false;
     double credit = Cores * Saved, lastWall = 0, lastProcessor = 0;
+};
+
+/// Where the processor draws the pictures (a software renderer), they come at most PictureRate times a second, and the
+/// scene is drawn with fewer pixels while a picture costs more than its share of Cores, with more again once it costs
+/// well less. A picture's cost is all the processor time of the process from one picture to the next, frames included.
+class PictureCost {
+public:
+    static constexpr double PictureRate = 30;  ///< a second, when pictures are costly
+    static constexpr double Costly = 0.012;    ///< seconds of processor time a picture, above which they are
+    static constexpr double Cores = 1.5;       ///< what pictures at that rate may take of the processor
+    static constexpr double Period = 0.5;      ///< seconds of wall time over which a cost is taken
+
+    /// Whether a picture may be drawn at `now`, in seconds of wall time.
+    bool IsDue(double now) {
+        credit = std::min(credit + (now - lastWall) * PictureRate, 2.0);  // what falls between frames carries over
+        lastWall = now;
+        return !costly || credit >= 1;
+    }
+
+    /// Takes in a picture drawn at `now`, with the processor time of the process then; gives the scale that the next
+    /// is to be drawn at.
+    float Drawn(double now, double processor, float scale) {
+        credit = std::max(credit - 1, 0.0);
+        if (pictures++ == 0) from = {now, processor};
+        if (now - from.first < Period) return scale;
+        const double cost = (processor - from.second) / (pictures - 1);
+        pictures = 0;
+        costly = cost > Costly;
+        constexpr double Share = Cores / PictureRate;
+        // As if the pixels were all of the cost, and a little under it, so that it comes within in a few steps.
+        if (cost > Share) return float(scale * std::max(0.95 * std::sqrt(Share / cost), 0.8));
+        return cost < 0.75 * Share ? std::min(scale * 1.05f, 1.f) : scale;
+    }
+
+private:
+    bool costly = false;
+    double credit = 1, lastWall = 0;
+    int pictures = 0;
+    std::pair<double, double> from;  ///< the wall time and processor time of the first picture of a period
 };
 
 }  // namespace engine

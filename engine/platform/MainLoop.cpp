@@ -6,6 +6,7 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void RunMainLoop(Engine& engine, Window& window, const FrameDrawn& drawn) {
     EventPump events(engine, window);
     FramePacer pacer;
     ProcessorBudget budget;
+    PictureCost cost;
     const Clock::time_point start = Clock::now();
     while (!engine.HasQuit()) {
         std::this_thread::sleep_until(start + Duration(pacer.Next()));
@@ -25,8 +27,10 @@ void RunMainLoop(Engine& engine, Window& window, const FrameDrawn& drawn) {
         const double now = Duration(Clock::now() - start).count();
         const int frames = pacer.FramesDue(now, length);
         for (int i = 0; i < frames && !engine.HasQuit(); ++i) engine.Step(length);
-        if (frames == 0 || events.IsMinimised() || !budget.Allows(now, ProcessorSeconds())) continue;
+        if (frames == 0 || events.IsMinimised() || !cost.IsDue(now) || !budget.Allows(now, ProcessorSeconds()))
+            continue;
         window.Draw();
+        Graphics::SetSceneScale(cost.Drawn(now, ProcessorSeconds(), Graphics::SceneScale()));
         if (drawn) drawn();
     }
 }

@@ -51,8 +51,9 @@ Vec4 VertexColor(const Color& color, bool grey) {
 
 }  // namespace
 
-void DrawList::Begin(const Camera& viewer) {
+void DrawList::Begin(const Camera& viewer, float viewScale) {
     camera = &viewer;
+    scale = viewScale;
     layers = viewer.layers;
     isInterface = viewer.isInterface;
 
@@ -62,7 +63,7 @@ void DrawList::Begin(const Camera& viewer) {
     forward = viewToWorld[2];
     eye = viewToWorld[3];
     worldToClip = viewer.Projection() * worldToView;
-    viewportSize = viewer.ScreenRect().Size();
+    viewportSize = viewer.ScreenRect().Size() * scale;
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
         frustum[2 * axis] = rows[3] + rows[axis];

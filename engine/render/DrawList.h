@@ -80,8 +80,10 @@ public:
         std::array<bool, 2> firstLevel{};
     };
 
-    /// Empties the list, keeping its memory.
-    void Begin(const Camera& viewer);
+    /// Empties the list, keeping its memory. At a `scale` below 1 the camera's view is drawn with so many fewer pixels
+    /// along each side, and thinner forms do.
+    void Begin(const Camera& viewer, float scale = 1);
+    float Scale() const { return scale; }
     /// Sorts what was added and joins it into calls.
     void Finish();
     std::span<const Call> Calls() const { return calls; }
@@ -124,6 +126,7 @@ private:
     std::array<Vec4, 6> frustum{};
     Mat4 worldToClip{1};
     Vec2 viewportSize{0};
+    float scale = 1;
 
     std::vector<Entry> entries;
     std::vector<SortKey> keys;

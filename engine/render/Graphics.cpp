@@ -22,6 +22,13 @@ bool HasMeshes(const DrawList& list) {
     return std::ranges::any_of(list.Calls(), [](const DrawList::Call& call) { return call.mesh != nullptr; });
 }
 
+/// How many of the lists, from the first, draw on the smooth surface: up to the last that has meshes.
+size_t SmoothCount(std::span<const DrawList> lists) {
+    size_t smooth = lists.size();
+    while (smooth > 0 && !HasMeshes(lists[smooth - 1])) --smooth;
+    return smooth;
+}
+
 FrameStats Count(std::span<const DrawList> lists) {
     FrameStats stats;
     for (const DrawList& list : lists) {
@@ -34,34 +41,41 @@ FrameStats Count(std::span<const DrawList> lists) {
 /// Keeps the memory of one frame for the next.
 class GraphicsSystem final : public System {
 public:
-    /// One finished list for each camera.
+    /// One finished list for each camera. The scene's cameras up to the first of the interface are drawn at the
+    /// scale, if all that draws on the smooth surface is theirs; the others at full size.
     std::span<const DrawList> Collect() {
         const auto all = Camera::All();
         cameras.assign(all.begin(), all.end());
         if (lists.size() < cameras.size()) lists.resize(cameras.size());
-        for (size_t i = 0; i < cameras.size(); ++i) {
-            lists[i].Begin(*cameras[i]);
-            Drawable::DrawAll(lists[i]);
-            lists[i].Finish();
-        }
-        return std::span(lists).first(cameras.size());
+        size_t scaled = 0;
+        while (scale < 1 && scaled < cameras.size() && !cameras[scaled]->isInterface) ++scaled;
+        for (size_t i = 0; i < cameras.size(); ++i) Collect(i, i < scaled ? scale : 1);
+        const auto frame = std::span(lists).first(cameras.size());
+        const size_t smooth = SmoothCount(frame);
+        for (size_t i = smooth > scaled ? 0 : smooth; i < scaled; ++i) Collect(i, 1);
+        return frame;
     }
 
     void Paint(std::span<const DrawList> frame, RenderTarget& target, const Material* plain = nullptr) {
-        size_t smooth = frame.size();
-        while (smooth > 0 && !HasMeshes(frame[smooth - 1])) --smooth;
-
+        const size_t smooth = SmoothCount(frame);
         smooth > 0 ? target.BindSmooth() : target.BindPlain();
         Painter::Clear(Color::Black);
         for (size_t i = 0; i < frame.size(); ++i) {
             painter.Paint(frame[i], plain);
-            if (i + 1 == smooth) target.Resolve();
+            if (i + 1 == smooth) target.Resolve(frame[i].Scale());
         }
     }
 
     const Material plain{"Unlit"};
+    float scale = 1;
 
 private:
+    void Collect(size_t index, float at) {
+        lists[index].Begin(*cameras[index], at);
+        Drawable::DrawAll(lists[index]);
+        lists[index].Finish();
+    }
+
     std::vector<Camera*> cameras;
     std::vector<DrawList> lists;
     Painter painter;
@@ -97,6 +111,14 @@ FrameStats Graphics::DrawPlain(RenderTarget& target) {
 
 FrameStats Graphics::Measure() {
     return Count(Engine::Get<GraphicsSystem>().Collect());
+}
+
+void Graphics::SetSceneScale(float scale) {
+    Engine::Get<GraphicsSystem>().scale = std::clamp(scale, MinimumSceneScale, 1.f);
+}
+
+float Graphics::SceneScale() {
+    return Engine::Get<GraphicsSystem>().scale;
 }
 
 REGISTER_COMPONENT(SceneLight);

@@ -26,6 +26,13 @@ FrameStats DrawPlain(RenderTarget& target);
 /// Culls, sorts and batches a frame and counts it, without drawing and without a GL context.
 FrameStats Measure();
 
+/// Below 1, the scene's cameras draw their meshes with fewer pixels along each side, which the edges' smoothing then
+/// stretches over the picture; widgets and text keep every pixel. Where a window's camera draws meshes too, the
+/// whole frame keeps them all. 1 at first; kept within [MinimumSceneScale, 1].
+void SetSceneScale(float scale);
+float SceneScale();
+constexpr float MinimumSceneScale = 0.6f;
+
 }  // namespace Graphics
 
 /// Lights the scene for as long as it is on; the youngest holds. Without one it is day.

@@ -152,7 +152,7 @@ void Painter::BeginCamera(const DrawList& list) {
     depthIsOurs = false;
 
     const Rect area = camera->ScreenRect();
-    viewport = Rounded(area.Min(), area.Max());
+    viewport = Rounded(area.Min() * list.Scale(), area.Max() * list.Scale());
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     SetScissor(viewport);

@@ -24,20 +24,23 @@ constexpr std::string_view SmoothingFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uScene;
 uniform highp sampler2D uDepth;
+uniform ivec2 uRegion;
 out vec4 fragment;
 
 const float LeastContrast = 1.0 / 32.0, ContrastShare = 1.0 / 12.0;
 const float LeastDamping = 1.0 / 128.0, Damping = 1.0 / 8.0, Reach = 8.0;
 
 ivec2 pixel, last;
+vec2 texel, lowest, highest;
 
 vec4 Scene(ivec2 offset) { return texelFetch(uScene, clamp(pixel + offset, ivec2(0), last), 0); }
+vec4 Scene(vec2 uv) { return texture(uScene, clamp(uv, lowest, highest)); }
 float Depth(ivec2 offset) { return texelFetch(uDepth, clamp(pixel + offset, ivec2(0), last), 0).r; }
 float Luma(vec3 colour) { return dot(colour, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
     pixel = ivec2(gl_FragCoord.xy);
-    last = textureSize(uScene, 0) - 1;
+    last = uRegion - 1;
     vec4 centre = Scene(ivec2(0));
     fragment = centre;
     float nearest = min(Depth(ivec2(0)), min(min(Depth(ivec2(1, 0)), Depth(ivec2(-1, 0))),
@@ -51,16 +54,32 @@ void main() {
     float brightest = max(middle, max(max(nw, ne), max(sw, se)));
     if (brightest - darkest < max(LeastContrast, brightest * ContrastShare)) return;
 
-    vec2 texel = 1.0 / vec2(last + 1);
+    texel = 1.0 / vec2(textureSize(uScene, 0));
+    lowest = 0.5 * texel;
+    highest = (vec2(uRegion) - 0.5) * texel;
     vec2 uv = (vec2(pixel) + 0.5) * texel;
     vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float damping = max((nw + ne + sw + se) * 0.25 * Damping, LeastDamping);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -Reach, Reach) * texel;
     // Colours are premultiplied, so coverage blends with them and an edge against a clear background fades out.
-    vec4 near = 0.5 * (texture(uScene, uv - along / 6.0) + texture(uScene, uv + along / 6.0));
-    vec4 far = 0.5 * near + 0.25 * (texture(uScene, uv - along * 0.5) + texture(uScene, uv + along * 0.5));
+    vec4 near = 0.5 * (Scene(uv - along / 6.0) + Scene(uv + along / 6.0));
+    vec4 far = 0.5 * near + 0.25 * (Scene(uv - along * 0.5) + Scene(uv + along * 0.5));
     float farLuma = Luma(far.rgb);
     fragment = farLuma < darkest || farLuma > brightest ? near : far;
+}
+)";
+
+/// Stretches the lower left corner of a picture, `uRegion` pixels, over the whole of the surface drawn on.
+constexpr std::string_view StretchingFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uScene;
+uniform ivec2 uRegion;
+uniform vec2 uScale;
+out vec4 fragment;
+
+void main() {
+    vec2 at = clamp(gl_FragCoord.xy * uScale, vec2(0.5), vec2(uRegion) - 0.5);
+    fragment = texture(uScene, at / vec2(textureSize(uScene, 0)));
 }
 )";
 
@@ -80,6 +99,27 @@ void MakeTexture(GpuObject& texture, GLenum format, GLenum filter, int width, in
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+/// Builds a pass over the whole surface once; false if the driver cannot compile it.
+bool Build(GpuObject& program, bool& fails, std::string_view fragment, std::string_view what) {
+    if (!program && !fails)
+        fails = !Guarded(what, [&] { BuildProgram(program, std::string(ScreenVertex), std::string(fragment)); });
+    return !fails;
+}
+
+/// Readies a pass over the bound surface: what the painter set for its calls, it sets again.
+void BeginPass(const GpuObject& program, glm::ivec2 size) {
+    for (GLenum feature : {GL_SCISSOR_TEST, GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
+        glDisable(feature);
+    glViewport(0, 0, size.x, size.y);
+    glUseProgram(program.Id());
+    glBindVertexArray(0);
+}
+
+void BindPicture(int unit, unsigned picture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, picture);
+}
+
 }  // namespace
 
 void RenderTarget::Resize(int newWidth, int newHeight) {
@@ -94,9 +134,10 @@ void RenderTarget::Resize(int newWidth, int newHeight) {
         Allocate(smooth, false);
     }
     Allocate(plain, false);
+    for (GpuObject* made : {&smoothed.framebuffer, &smoothed.color}) made->Release();
 }
 
-void RenderTarget::Allocate(Surface& surface, bool readable) const {
+void RenderTarget::Allocate(Surface& surface, bool readable, bool hasDepth) const {
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Create(GpuObject::Kind::Framebuffer));
     const auto attach = [&](GpuObject& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(GpuObject::Kind::Renderbuffer));
@@ -106,15 +147,22 @@ void RenderTarget::Allocate(Surface& surface, bool readable) const {
     if (readable) {
         MakeTexture(surface.color, GL_RGBA8, GL_LINEAR, width, height);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.color.Id(), 0);
-        MakeTexture(surface.depth, GL_DEPTH_COMPONENT24, GL_NEAREST, width, height);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, surface.depth.Id(), 0);
+        if (hasDepth) {
+            MakeTexture(surface.depth, GL_DEPTH_COMPONENT24, GL_NEAREST, width, height);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, surface.depth.Id(), 0);
+        }
     } else {
         attach(surface.color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(surface.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        if (hasDepth) attach(surface.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
     surface.framebuffer.Release();
     throw Error("the graphics driver cannot draw a picture of {}x{}", width, height);
+}
+
+glm::ivec2 RenderTarget::ScaledSize(float scale) const {
+    if (scale >= 1 || !smoothIsReadable) return {width, height};
+    return glm::max(glm::ivec2(glm::round(glm::vec2(width, height) * scale)), 1);
 }
 
 void RenderTarget::BindSmooth() const {
@@ -125,37 +173,42 @@ void RenderTarget::BindPlain() const {
     glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer.Id());
 }
 
-void RenderTarget::Resolve() {
-    if (!smoothIsReadable || !Smooth()) Copy(smooth.framebuffer.Id(), plain.framebuffer.Id());
+void RenderTarget::Resolve(float scale) {
+    if (!smoothIsReadable || !Smooth(scale)) Copy(smooth.framebuffer.Id(), plain.framebuffer.Id());
     BindPlain();
 }
 
-/// Draws the smooth surface over the plain one with its edges smoothed; false if the driver cannot compile that. What
-/// the painter set for its calls, it sets again.
-bool RenderTarget::Smooth() {
-    if (!smoothing && !smoothingFails)
-        smoothingFails = !Guarded("smoothing the edges", [&] {
-            BuildProgram(smoothing, std::string(ScreenVertex), std::string(SmoothingFragment));
-        });
-    if (smoothingFails) return false;
-    BindPlain();
-    for (GLenum feature : {GL_SCISSOR_TEST, GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
-        glDisable(feature);
-    glViewport(0, 0, width, height);
-    glUseProgram(smoothing.Id());
-    glUniform1i(glGetUniformLocation(smoothing.Id(), "uScene"), 0);
-    glUniform1i(glGetUniformLocation(smoothing.Id(), "uDepth"), 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, smooth.depth.Id());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, smooth.color.Id());
-    glBindVertexArray(0);
+/// Draws the smooth surface over the plain one with its edges smoothed, through `smoothed` if it is to be stretched;
+/// false if the driver cannot compile that.
+bool RenderTarget::Smooth(float scale) {
+    if (!Build(smoothing.program, smoothing.fails, SmoothingFragment, "smoothing the edges")) return false;
+    const glm::ivec2 region = ScaledSize(scale);
+    const bool stretched = region != glm::ivec2(width, height) &&
+                           Build(stretching.program, stretching.fails, StretchingFragment, "stretching the scene");
+    if (stretched && !smoothed.framebuffer) Allocate(smoothed, true, false);
+    stretched ? glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer.Id()) : BindPlain();
+    BeginPass(smoothing.program, region);
+    glUniform1i(glGetUniformLocation(smoothing.program.Id(), "uScene"), 0);
+    glUniform1i(glGetUniformLocation(smoothing.program.Id(), "uDepth"), 1);
+    glUniform2i(glGetUniformLocation(smoothing.program.Id(), "uRegion"), region.x, region.y);
+    BindPicture(1, smooth.depth.Id());
+    BindPicture(0, smooth.color.Id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    BindPicture(1, 0);
+    if (stretched) Stretch(region);
+    BindPicture(0, 0);
     return true;
+}
+
+void RenderTarget::Stretch(glm::ivec2 region) {
+    BindPlain();
+    BeginPass(stretching.program, {width, height});
+    glUniform1i(glGetUniformLocation(stretching.program.Id(), "uScene"), 0);
+    glUniform2i(glGetUniformLocation(stretching.program.Id(), "uRegion"), region.x, region.y);
+    glUniform2f(glGetUniformLocation(stretching.program.Id(), "uScale"), float(region.x) / float(width),
+                float(region.y) / float(height));
+    BindPicture(0, smoothed.color.Id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void RenderTarget::Show() const {

@@ -18,10 +18,14 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
+    /// The size of the lower left corner of the smooth surface that meshes are drawn on at that scale of the picture.
+    glm::ivec2 ScaledSize(float scale) const;
+
     void BindSmooth() const;
     void BindPlain() const;
-    /// Smooths the edges of the smooth surface into the plain one, and binds that.
-    void Resolve();
+    /// Smooths the edges of the smooth surface into the plain one, and binds that. Below a scale of 1 the meshes were
+    /// drawn in the corner of ScaledSize, which is smoothed at that size and stretched over the whole plain surface.
+    void Resolve(float scale = 1);
 
     Image Read() const;
     /// Copies the picture to the window.
@@ -31,16 +35,21 @@ private:
     struct Surface {
         GpuObject framebuffer, color, depth;
     };
-    void Allocate(Surface& surface, bool readable) const;
-    bool Smooth();
+    struct Pass {
+        GpuObject program;
+        bool fails = false;
+    };
+    void Allocate(Surface& surface, bool readable, bool hasDepth = true) const;
+    bool Smooth(float scale);
+    void Stretch(glm::ivec2 region);
     void Copy(unsigned from, unsigned to) const;
 
     int width = 0;
     int height = 0;
     Surface smooth, plain;
+    Surface smoothed;               ///< a scaled scene once smoothed, made when first needed
     bool smoothIsReadable = false;  ///< its colour and depth are pictures that a shader can read
-    GpuObject smoothing;
-    bool smoothingFails = false;
+    Pass smoothing, stretching;
 };
 
 }  // namespace engine

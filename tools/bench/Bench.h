@@ -15,6 +15,8 @@ namespace bench {
 
 /// Notes a figure under its JSON key, with the most that it should be.
 void Report(std::string_view key, double value, double limit, std::string_view meaning);
+/// Notes a figure with the least that it should be.
+void ReportAtLeast(std::string_view key, double value, double least, std::string_view meaning);
 
 /// The median of so many timings of `work`, in milliseconds.
 double MedianMs(int runs, const std::function<void()>& work);
@@ -35,6 +37,22 @@ struct FrameTimes {
 /// Times whole frames and plain draws in turns, each plain draw right after its frame, so that whatever else the
 /// machine is doing weighs on both alike. `eachRound`, if given, runs before each round and is not timed.
 FrameTimes TimeFrames(engine::Window& window, int rounds, const std::function<void()>& eachRound = {});
+
+/// A scene played in real time: how many pictures a second the game's loop drew, and the processor time of the whole
+/// process, every thread of the renderer and of the server included, over the wall time and for each picture.
+struct RealTime {
+    double picturesPerSecond = 0, cores = 0, msPerPicture = 0;
+    float sceneScale = 1;  ///< at which the loop drew the scene at the end
+};
+
+/// Plays the current game as its loop paces it (`RunMainLoop`), twelve seconds after three that settle, in which the
+/// last pictures and programs reach the driver, and saves its last picture as build/shots/bench/<shot>.png.
+/// `eachPicture`, if given, runs after each picture.
+RealTime PlayInRealTime(engine::Window& window, std::string_view shot, const std::function<void()>& eachPicture = {});
+
+/// Clears LP_NUM_THREADS, so that the software renderer makes a thread for each core the process may use, as a
+/// player gets it, and warns if there are fewer than eight.
+void UseRenderersOwnThreads();
 
 /// How often `work` calls operator new on this thread.
 size_t CountAllocations(const std::function<void()>& work);

@@ -76,5 +76,15 @@ BENCH(ParkRoom) {
     lawn.window.Capture().SavePng("build/shots/bench/park.png");
 }
 
+BENCH(ParkCpuCores) {
+    UseRenderersOwnThreads();
+    Lawn lawn;
+    const RealTime played = PlayInRealTime(lawn.window, "park-played");
+    ReportAtLeast("park_pictures_per_second", played.picturesPerSecond, 25,
+                  "pictures a second of the full park played in real time, the renderer on its own threads");
+    Report("park_cpu_cores", played.cores, 2,
+           "processor time of the whole game over wall time, the full park played in real time");
+}
+
 }  // namespace
 }  // namespace bench

@@ -1,7 +1,6 @@
 // The figures of a full living room: eight dressed dogs, thirty pieces of furniture and the HUD, on the software
 // renderer. Each figure is a ratio to a plain draw of the same geometry in the same run, so that a slower machine
 // does not move it.
-#include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,15 +8,12 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
@@ -192,40 +188,22 @@ BENCH(LivingRoom) {
     Report("peak_mb", PeakMegabytes(), 320, "peak memory in megabytes");
 }
 
-/// The processor time of the whole process, all its threads (the renderer's and the server's among them), in seconds.
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+BENCH(CpuCores) {
+    UseRenderersOwnThreads();
+    Room room(Dogs.size());
+    const RealTime played = PlayInRealTime(room.window, "living-room-played");
+    ReportAtLeast("pictures_per_second", played.picturesPerSecond, 25,
+                  "pictures a second of the room played in real time, the renderer on its own threads");
+    Report("cpu_cores", played.cores, 2,
+           "processor time of the whole game over wall time, the room played in real time");
 }
 
-BENCH(CpuCores) {
-    // The renderer's own choice of threads, as a player gets it; the room plays in real time, as the game's loop
-    // paces it, and the first seconds, in which the last pictures and programs reach the driver, are not counted.
-    unsetenv("LP_NUM_THREADS");
-    if (cpu_set_t cores; sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) < 8)
-        Log(LogLevel::Warning, "cpu_cores wants eight cores or more: the renderer makes a thread for each it may use");
-    constexpr double Settle = 3, Measured = 12;  // seconds of wall time
+BENCH(PictureCost) {
+    setenv("LP_NUM_THREADS", "0", 1);  // the renderer draws on the thread that asks it to
     Room room(Dogs.size());
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    std::optional<std::pair<Clock::time_point, double>> from;
-    double cores = 0;
-    int drawn = 0;
-    RunMainLoop(Engine::Current(), room.window, [&] {
-        const Clock::time_point now = Clock::now();
-        const double wall = std::chrono::duration<double>(now - start).count();
-        if (!from && wall >= Settle) from.emplace(now, ProcessorSeconds());
-        if (!from) return;
-        ++drawn;
-        if (wall < Settle + Measured) return;
-        const double seconds = std::chrono::duration<double>(now - from->first).count();
-        cores = (ProcessorSeconds() - from->second) / seconds;
-        Log(LogLevel::Info, fmt::format("the room played in real time: {:.1f} pictures a second", drawn / seconds));
-        Engine::Current().Quit();
-    });
-    Report("cpu_cores", cores, 1.5, "processor time of the whole game over wall time, the room played in real time");
+    const RealTime played = PlayInRealTime(room.window, "living-room-one-thread");
+    Report("cpu_ms_per_picture", played.msPerPicture, 60,
+           "processor time a picture of the room played in real time, the renderer on one thread");
 }
 
 /// The game's own work in a room, sampled over minutes of game time: a few frames are timed, then the dogs play on

@@ -119,5 +119,17 @@ BENCH(StreetWalk) {
     Report("street_allocations", Percentile(counts, 0.5), 10, "heap allocations in a steady frame of the walk, median");
 }
 
+BENCH(StreetCpuCores) {
+    UseRenderersOwnThreads();
+    Walk walk;
+    const RealTime played = PlayInRealTime(walk.window, "street-played", [picture = 0]() mutable {
+        if (picture++ % 50 == 0) Walk::TopUpWalkers();
+    });
+    ReportAtLeast("street_pictures_per_second", played.picturesPerSecond, 25,
+                  "pictures a second of the walk played in real time, the renderer on its own threads");
+    Report("street_cpu_cores", played.cores, 2,
+           "processor time of the whole game over wall time, the walk played in real time");
+}
+
 }  // namespace
 }  // namespace bench

@@ -20,8 +20,11 @@ namespace {
 
 struct Figure {
     std::string key;
-    double value, limit;
+    double value, limit;  ///< the most that it should be, or with `least` the least
     std::string meaning;
+    bool least = false;
+
+    bool IsWithin() const { return least ? value >= limit : value <= limit; }
 };
 
 std::vector<Figure> figures;
@@ -33,24 +36,28 @@ auto& Measurements() {
 }
 
 void PrintTable() {
-    for (const auto& [key, value, limit, meaning] : figures)
-        fmt::print("{:<22} {:>10.4g}  {:<6} {:<8g} {}\n", key, value, value <= limit ? "within" : "OVER", limit,
-                   meaning);
+    for (const Figure& figure : figures)
+        fmt::print("{:<26} {:>10.4g}  {:<6} {:<2}{:<8g} {}\n", figure.key, figure.value,
+                   figure.IsWithin() ? "within"
+                   : figure.least    ? "UNDER"
+                                     : "OVER",
+                   figure.least ? ">=" : "", figure.limit, figure.meaning);
 }
 
 /// One figure a line, with tabs between its parts.
 std::string Figures() {
     std::string lines;
-    for (const auto& [key, value, limit, meaning] : figures)
-        lines += fmt::format("{}\t{:.17g}\t{:.17g}\t{}\n", key, value, limit, meaning);
+    for (const auto& [key, value, limit, meaning, least] : figures)
+        lines += fmt::format("{}\t{:.17g}\t{:.17g}\t{}\t{}\n", key, value, limit, int(least), meaning);
     return lines;
 }
 
 void TakeFigures(const std::string& lines) {
     std::istringstream in(lines);
-    for (std::string key, value, limit, meaning; std::getline(in, key, '\t') && std::getline(in, value, '\t') &&
-                                                 std::getline(in, limit, '\t') && std::getline(in, meaning);)
-        figures.push_back({key, std::stod(value), std::stod(limit), meaning});
+    for (std::string key, value, limit, least, meaning; std::getline(in, key, '\t') && std::getline(in, value, '\t') &&
+                                                        std::getline(in, limit, '\t') &&
+                                                        std::getline(in, least, '\t') && std::getline(in, meaning);)
+        figures.push_back({key, std::stod(value), std::stod(limit), meaning, least == "1"});
 }
 
 void Measure(std::string_view name, void (*measure)()) {
@@ -184,6 +191,10 @@ bool Add(std::string_view name, void (*measure)()) {
 
 void Report(std::string_view key, double value, double limit, std::string_view meaning) {
     figures.push_back({std::string(key), value, limit, std::string(meaning)});
+}
+
+void ReportAtLeast(std::string_view key, double value, double least, std::string_view meaning) {
+    figures.push_back({std::string(key), value, least, std::string(meaning), true});
 }
 
 double MedianMs(int runs, const std::function<void()>& work) {

@@ -1,4 +1,6 @@
 // Cameras, materials, sorting and batching: all that works without a GL context.
+#include <functional>
+
 #include "engine/core/Screen.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/render/Camera.h"
@@ -234,9 +236,9 @@ int PicturesDrawn(double pictureCost) {
 TEST(ProcessorBudgetTest, PutsPicturesOffOnlyWhileTheyWouldTakeMoreThanTheProcessorShare) {
     EXPECT_EQ(PicturesDrawn(0.005), 500);  // 0.35 cores: every picture
     EXPECT_EQ(PicturesDrawn(0.02), 500);   // 1.1 cores
-    // 0.1 s each, five cores at 50 a second: as many as 1.4 cores pay for, less the frames' own work.
-    EXPECT_NEAR(PicturesDrawn(0.1), (1.4 - 0.1) * 10 / 0.1, 3);
-    EXPECT_NEAR(PicturesDrawn(0.3), (1.4 - 0.1) * 10 / 0.3, 2);
+    // 0.1 s each, five cores at 50 a second: as many as the share pays for, less the frames' own work.
+    EXPECT_NEAR(PicturesDrawn(0.1), (ProcessorBudget::Cores - 0.1) * 10 / 0.1, 3);
+    EXPECT_NEAR(PicturesDrawn(0.3), (ProcessorBudget::Cores - 0.1) * 10 / 0.3, 2);
 }
 
 TEST(ProcessorBudgetTest, LetsTheFirstPicturesThroughWhileTheStartDecodesOnOtherThreads) {
@@ -247,6 +249,39 @@ TEST(ProcessorBudgetTest, LetsTheFirstPicturesThroughWhileTheStartDecodesOnOther
     EXPECT_TRUE(budget.Allows(0.04, 0.31));
     // Kept up, the savings run out and pictures wait.
     EXPECT_FALSE(budget.Allows(0.2, 0.8));
+}
+
+/// Ten seconds of frames at 50 a second under PictureCost, each picture costing `cost(scale)` of processor time: the
+/// pictures drawn in the last five, and the scale at the end.
+std::pair<int, float> Played(const std::function<double(float scale)>& cost) {
+    PictureCost pictures;
+    float scale = 1;
+    double processor = 0;
+    int drawn = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        const double now = frame * 0.02;
+        processor += 0.001;
+        if (!pictures.IsDue(now)) continue;
+        processor += cost(scale);
+        scale = std::clamp(pictures.Drawn(now, processor, scale), 0.5f, 1.f);
+        drawn += frame >= 250;
+    }
+    return {drawn, scale};
+}
+
+TEST(PictureCostTest, CheapPicturesComeWithEveryFrameAtFullScale) {
+    EXPECT_EQ(Played([](float) { return 0.004; }), std::pair(250, 1.f));
+}
+
+TEST(PictureCostTest, CostlyPicturesComeThirtyASecondWithFewerPixelsUntilTheyFitTheirShare) {
+    // Half of the cost is the pixels', and each frame costs a millisecond more.
+    const auto [drawn, scale] = Played([](float scale) { return 0.035 + 0.04 * scale * scale; });
+    EXPECT_NEAR(drawn, 5 * PictureCost::PictureRate, 2);
+    EXPECT_LT(scale, 0.65f);
+    EXPECT_LE(0.035 + 0.04 * scale * scale + 0.02 / 0.03 * 0.001, PictureCost::Cores / PictureCost::PictureRate);
+    // One a little over its share comes a little smaller, and one that fits stays whole.
+    EXPECT_NEAR(Played([](float scale) { return 0.03 + 0.03 * scale * scale; }).second, 0.8f, 0.1f);
+    EXPECT_EQ(Played([](float scale) { return 0.02 + 0.02 * scale * scale; }).second, 1.f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resource/Resources.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -53,6 +54,27 @@ TEST_F(PictureTest, LightRunsFromWarmToLilacAndEdgesAreSmooth) {
     EXPECT_LT(CaptureScreen().At(42, 16).r, lit.r - 40);
     night->DestroyNow();
     EXPECT_EQ(CaptureScreen(), day) << "the same scene gives the same pixels, in any context";
+}
+
+TEST_F(PictureTest, AtALowerScaleTheSceneIsStretchedOverThePictureWhileWidgetsKeepEveryPixel) {
+    AddCamera(R"(layers="1")");
+    Build(R"(<MeshRenderer mesh="Sphere" scale="60" color="#8090a0" layer="1"/>)");
+    Build(
+        R"(<Camera orthographic="true" orthographicSize="32" nearClip="-500" interface="true" depth="1" layers="0"/>)");
+    OnDraw([](DrawList& list) { AddRect(list, {}, {-32, -32, 12, 12}, Green.ToColor()); });
+    Window window;
+    const Image full = window.Capture();
+    Graphics::SetSceneScale(0.5f);
+    const Image half = window.Capture();
+    Graphics::SetSceneScale(1);
+    EXPECT_NE(half, full);
+    const auto strays = std::ranges::count_if(std::views::iota(size_t{0}, full.Pixels().size()), [&](size_t i) {
+        const Pixel a = full.Pixels()[i], b = half.Pixels()[i];
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+    });
+    EXPECT_LT(strays, 64) << "only along the edge, of the 4,096 pixels";
+    for (int x : {0, 5, 11}) EXPECT_EQ(half.At(x, 63 - x), Green) << "the widget keeps its sharp corner";
+    EXPECT_EQ(window.Capture(), full) << "back at full scale";
 }
 
 TEST_F(PictureTest, AnUntexturedLitSurfaceGetsItsRimOnceWhereverItIsAdded) {
