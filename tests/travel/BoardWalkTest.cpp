@@ -1,5 +1,6 @@
 // The travel board's walk: how far a walk goes and where it stops, which check the journey then counts the dog on,
-// how the dog turns, and what a roll costs; and the boards' scenery, which stands clear of the path.
+// how the dog turns, what a roll, a mark and a replay cost and when they give it back; and the boards' scenery, which
+// stands clear of the path.
 #include <gtest/gtest.h>
 
 #include "client/BaseDto.h"
@@ -9,6 +10,7 @@
 #include "travel/Travel.h"
 #include "travel/board/RollDiceNum.h"
 #include "travel/board/TravelMapScene.h"
+#include "travel/ui/TravelWaitUI.h"
 #include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -118,6 +120,20 @@ TEST_F(BoardWalk, AMarkWhoseAnswerIsLostStaysPaidOnceThroughItsResend) {
     EXPECT_TRUE(driver.WaitUntil([&] { return board->WaitingTriggers() == 0; }, 15));
     driver.Wait(30);
     EXPECT_EQ(money.Gold(), before - 30);
+}
+
+TEST_F(BoardWalk, AReplayForBonesTakesThemAsItLeavesAndARefusalGivesThemBack) {
+    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    constexpr int bones = 50;
+    driver.Run("sandbox set bones 50\nsandbox refuse 4 travel 2");
+    money.SetBone(bones);
+    const int price = board->Country()->nNeedBoneNum;
+    board->ConfirmEnter();
+    EXPECT_EQ(money.TotalBone(), bones - price);
+    EXPECT_TRUE(driver.WaitUntil([] { return !TravelWaitUI::i(); }, 5));
+    driver.Wait(0.5);
+    EXPECT_EQ(money.TotalBone(), bones);
+    EXPECT_EQ(TravelMapScene::i(), board);
 }
 
 /// Where a picture of the board lies on it.
