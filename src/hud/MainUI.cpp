@@ -11,6 +11,7 @@
 #include "game/tool/Pictures.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
+#include "hud/HudMgr.h"
 #include "hud/HudTools.h"
 #include "hud/MenuUI.h"
 #include "hud/PetsUI.h"
@@ -378,15 +379,9 @@ void MainUI::SetOnlinePackageON() {
 }
 
 void MainUI::OnClickOnLinePackageBtn() {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || me->onlineLeftSenconds >= 1) return;
-    me->onlinePackageId += 1;
-    SetActive(btnOnlinePackage, me->isActOnlinePackage());
-    me->onlineLeftSenconds = UserData::NEED_TIME_ARR.at(std::min<std::size_t>(me->onlinePackageId, 7));
+    if (!HudMgr::i().ClaimOnlinePackage(Callback(&MainUI::OnlinePackageCallback))) return;
+    SetActive(btnOnlinePackage, UserMgr::i().MyUserData()->isActOnlinePackage());
     spOnlinePackage->SetSprite("time01");
-    const auto dto = GetDto<UserDto>();
-    dto->uiCallback = Callback(&MainUI::OnlinePackageCallback);
-    GetLogic<UserLogic>().SendOnlinePackage(dto);
 }
 
 void MainUI::OnlinePackageCallback(BaseDto& dto) {
@@ -405,7 +400,6 @@ void MainUI::OnlinePackageCallback(BaseDto& dto) {
         const auto row = value.As<JsonTable>(nullptr);
         const auto item = ItemMgr::i().GetStdItem(row.Text("item_id"));
         if (!item) continue;
-        BagMgr::i().AddItem(row, "");
         TipMgr::i().Alert(LocalLang::GET_SOME_ITEM(1, item->Name()));
     }
 }
@@ -420,9 +414,8 @@ void MainUI::OnClickStar5() {
 void MainUI::OnClickStar5OK() {
     const TsCfgData& cfg = TsCfgMgr::i().tsCfgData;
     TsPlat::OpenMarket(TsPlat::IsIPhone() ? cfg.marketURLIPhone : cfg.marketURL);
-    GetLogic<UserLogic>().SendStar5(GetDto<UserDto>());
+    HudMgr::i().RateFiveStars();
     SetActive(mBtnStar5, false);
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->isStar5 = true;
 }
 
 void MainUI::OnClickReqBaby() {

@@ -5,7 +5,7 @@
 #include "engine/render/Model.h"
 #include "game/FreeScreen.h"
 #include "game/tool/Pictures.h"
-#include "pet/PetProtocol.h"
+#include "hud/HudMgr.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/ui/PetInfoUI.h"
 #include "petai/NNPetAI.h"
@@ -159,15 +159,12 @@ void DogInfoUI::SetAwake(bool show) {
 
 void DogInfoUI::OnClickCare() {
     if (!mData) return;
-    const int me = UserMgr::i().MyUserId();
-    if (mData->IsBelong(me)) return DebugTool::Log("[DogInfoUI] the player's own dog");
-    if (mData->careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD && !IsFriend(mData->userId))
-        return TipMgr::i().Alert(LocalLang::LIMIT_FRD);
-    if (mData->careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return TipMgr::i().Alert(LocalLang::FORBID_CARE);
-    const auto dto = GetDto<PetDto>();
-    dto->tUserId = mData->userId;
-    dto->tPetId = mData->m_nPetId;
-    GetLogic<PetLogic>().AdoptUserPets(dto);
+    switch (HudMgr::i().Care(*mData, IsFriend(mData->userId))) {
+        case CareVerdict::OwnDog: return DebugTool::Log("[DogInfoUI] the player's own dog");
+        case CareVerdict::FriendsOnly: return TipMgr::i().Alert(LocalLang::LIMIT_FRD);
+        case CareVerdict::NoOne: return TipMgr::i().Alert(LocalLang::FORBID_CARE);
+        case CareVerdict::Go: return;
+    }
 }
 
 }  // namespace tamsel

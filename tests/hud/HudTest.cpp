@@ -16,6 +16,7 @@
 #include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
 #include "hud/DecreaseFloatTextUI.h"
+#include "hud/HudMgr.h"
 #include "hud/IntroduceUI.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
@@ -252,6 +253,43 @@ TEST_F(InGame, TheOnlinePackageOfItsChannelPaysOnATapAndCountsDownToTheNext) {
         expect text TipUI name:20100101)");
     EXPECT_EQ(BagMgr::i().GetItemNumByItemId("20100101"), kibble + 1);
     TsCfgMgr::i().tsCfgData.strPlatCode.clear();
+}
+
+TEST_F(InGame, AClaimedPackageFillsTheBagWhetherOrNotAWindowHearsIt) {
+    UserData& me = *UserMgr::i().MyUserData();
+    me.onlineLeftSenconds = 5;
+    EXPECT_FALSE(HudMgr::i().ClaimOnlinePackage({}));
+    const int kibble = BagMgr::i().GetItemNumByItemId("20100101");
+    for (int claim = 0; claim < 2; ++claim) {
+        me.onlineLeftSenconds = 0;
+        ASSERT_TRUE(HudMgr::i().ClaimOnlinePackage({}));
+        EXPECT_EQ(me.onlineLeftSenconds, UserData::NEED_TIME_ARR.at(me.onlinePackageId));
+        driver.Run("wait 2\nskip 15m");
+    }
+    driver.Run("expect requests 2 user 25");
+    EXPECT_EQ(BagMgr::i().GetItemNumByItemId("20100101"), kibble + 1);
+}
+
+TEST(Hud, AnotherPlayersDogIsCaredForOnlyAsItsOwnerAllows) {
+    UserMgr::i().SetMyUserId(20001);
+    const struct {
+        int owner, careType;
+        bool friends;
+        CareVerdict verdict;
+    } cases[] = {
+        {20001, PetConst::ADOPT_CARE_TYPE_NONE, false, CareVerdict::OwnDog},
+        {20002, PetConst::ADOPT_CARE_TYPE_NONE, false, CareVerdict::Go},
+        {20002, PetConst::ADOPT_CARE_TYPE_ONLY_FRD, false, CareVerdict::FriendsOnly},
+        {20002, PetConst::ADOPT_CARE_TYPE_ONLY_FRD, true, CareVerdict::Go},
+        {20002, PetConst::ADOPT_CARE_TYPE_NO_ONE, true, CareVerdict::NoOne},
+    };
+    for (const auto& c : cases) {
+        PetData dog;
+        dog.userId = c.owner;
+        dog.careType = c.careType;
+        EXPECT_EQ(HudMgr::CanCare(dog, c.friends), c.verdict) << c.owner << " " << c.careType << " " << c.friends;
+    }
+    UserMgr::Drop();
 }
 
 TEST_F(InGame, TheRatingPromptWaitsForAThirdDayInARow) {

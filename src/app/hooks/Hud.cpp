@@ -166,7 +166,7 @@ void Wiring::ConnectHudHooks() {
     });
     MainUI::AskForBaby.Connect([] {
         TipMgr::i().Confirm(LocalLang::ONE_BABY_REQUEST, LocalLang::SEND_BABY_REQUEST, LocalLang::OKBTN,
-                            [] { GetLogic<InterLogic>().SendReqBaby(GetDto<InterDto>()); }, LocalLang::CANCEL, {});
+                            [] { InterMgr::i().AskBabiesOfAll(); }, LocalLang::CANCEL, {});
     });
     ConnectHudPark();
     ConnectHudStreet();
