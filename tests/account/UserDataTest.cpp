@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/SelfInfoMgr.h"
 #include "account/login/LoadMgr.h"
 #include "account/ui/UserUpgradeUI.h"
 #include "common/FileMgr.h"
@@ -154,6 +155,22 @@ TEST_F(LoggedIn, AVisitThatDoesNotHappenSaysSoAndLeavesThePlayerAtHome) {
     visit("sandbox fail bag 1");
     visit("sandbox drop bag 1");
     driver.Run("visit 10000\nexpect visible item:40400103");
+}
+
+TEST_F(LoggedIn, ASavedProfileIsTakenOnlyOnceTheServerAgreesWithOrWithoutItsWindow) {
+    for (const auto& [fault, kept] : {std::pair{"fail", false}, {"answer 2", false}, {"", true}}) {
+        SCOPED_TRACE(fault);
+        const std::string before = Me()->m_nSign;
+        driver.Run("sandbox calm");
+        if (*fault) driver.Run(fmt::format("sandbox {} user {}", fault, UserConst::CMD_CHG_INFO));
+        const auto edits = GetDto<UserDto>();
+        edits->sign = "Walks at dawn";
+        int heard = 0;
+        SelfInfoMgr::i().SaveInfo(edits, [&heard](BaseDto&) { ++heard; });
+        driver.Wait(2);
+        EXPECT_EQ(Me()->m_nSign, kept ? "Walks at dawn" : before);
+        EXPECT_EQ(heard, 1);
+    }
 }
 
 }  // namespace tamsel

@@ -1,6 +1,6 @@
 #include "account/login/AuthUI.h"
 
-#include "account/login/LoginProtocol.h"
+#include "account/login/LoadMgr.h"
 #include "common/Coding.h"
 #include "game/Root.h"
 #include "game/tool/Flow.h"
@@ -32,10 +32,7 @@ void AuthUI::Bind(Binder& bind) {
 }
 
 void AuthUI::OnClickBtnOK() {
-    const auto dto = GetDto<LoginDto>();
-    dto->name = CommonUtils::Base64Encode(inputName->Text());
-    dto->idCard = inputId->Text();
-    GetLogic<LoginLogic>().Auth(dto);
+    LoadMgr::i().Authenticate(inputName->Text(), inputId->Text());
 }
 
 void AuthUI::OnClickBtnQuit() {

@@ -4,7 +4,6 @@
 #include "account/login/LoadMgr.h"
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
-#include "game/Hud.h"
 #include "ui/Refusals.h"
 #include "ui/WidgetTools.h"
 #include "ui/WindowKit.h"
@@ -42,20 +41,8 @@ void BindAccountUI::OnClickBtnBindOk() {
 }
 
 void BindAccountUI::Send() {
-    const auto dto = GetDto<LoginDto>();
-    dto->userName = inputBindAccount->Text();
-    dto->pwd = inputBindPsw->Text();
-    dto->email = inputBindEmail->Text();
-    // Not the window's business: from now on the device alone logs nobody in, even if the window has been closed.
-    dto->netResponseCallback = [](BaseDto& reply) {
-        if (!reply.IsSuccess()) return;
-        const auto& bound = reply.ParseDto<LoginDto>();
-        LoadMgr::i().SaveBoundAccount(bound.userName, bound.pwd);
-        NoticeUI::INote(LocalLang::BIND_SUC);
-        Hud::HideBindButton();
-    };
-    dto->uiCallback = Callback(&BindAccountUI::FreshUI);
-    GetLogic<LoginLogic>().BindAccount(dto);
+    LoadMgr::i().BindAccount(inputBindAccount->Text(), inputBindPsw->Text(), inputBindEmail->Text(),
+                             Callback(&BindAccountUI::FreshUI));
 }
 
 void BindAccountUI::FreshUI(BaseDto& dto) {

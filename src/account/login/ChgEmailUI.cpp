@@ -1,6 +1,7 @@
 #include "account/login/ChgEmailUI.h"
 
 #include "account/login/FormChecks.h"
+#include "account/login/LoadMgr.h"
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
 #include "ui/Refusals.h"
@@ -29,10 +30,7 @@ void ChgEmailUI::OnClickBtnOk() {
                        Require(!preTime || Time::Now() - *preTime >= SecondsToWait, LocalLang::SENDING);
     if (!valid) return;
     preTime = Time::Now();
-    const auto dto = GetDto<LoginDto>();
-    dto->email = email;
-    dto->uiCallback = Callback(&ChgEmailUI::ChgEmailCallback);
-    GetLogic<LoginLogic>().ChgFindPwdEmail(dto);
+    LoadMgr::i().ChangeRecoveryEmail(email, Callback(&ChgEmailUI::ChgEmailCallback));
 }
 
 void ChgEmailUI::ChgEmailCallback(BaseDto& reply) {

@@ -1,6 +1,7 @@
 #include "account/login/LoginUI.h"
 
 #include "account/login/FormChecks.h"
+#include "account/login/LoadMgr.h"
 #include "account/login/LoginProtocol.h"
 #include "common/CommonUtils.h"
 #include "game/Root.h"
@@ -75,11 +76,7 @@ void LoginUI::OnClickBtnLogin() {
                        GameTool::ValidAccount(false, {inputAccount});
     if (!valid) return;
     if (!TakeTurn(preLoginTime, SecondsBetweenLogins)) return NoticeUI::INote(LocalLang::LOGIN_ING);
-    const auto dto = LoginStep();
-    dto->userName = inputAccount->Text();
-    dto->pwd = inputPWD->Text();
-    dto->uiCallback = [](BaseDto& step) { Root::ReportStep(step); };
-    GetLogic<LoginLogic>().Login(dto);
+    LoadMgr::i().LogIn(inputAccount->Text(), inputPWD->Text(), [](BaseDto& step) { Root::ReportStep(step); });
 }
 
 void LoginUI::OnClickNewConfirm() {
@@ -88,11 +85,9 @@ void LoginUI::OnClickNewConfirm() {
                        Require(toggleNewMale->IsChecked() || toggleNewFemale->IsChecked(), LocalLang::SEL_GENDER);
     if (!valid) return;
     Show(nullptr);
-    const auto dto = GetDto<LoginDto>();
-    dto->nickName = CommonUtils::ReplaceWords(nickName);
-    dto->sex = toggleNewMale->IsChecked() ? UserConst::GENDER_MALE : UserConst::GENDER_FEMALE;
-    dto->uiCallback = Callback(&LoginUI::OnRegisterSuccessCallback);
-    GetLogic<LoginLogic>().Register(dto);
+    LoadMgr::i().Register(CommonUtils::ReplaceWords(nickName),
+                          toggleNewMale->IsChecked() ? UserConst::GENDER_MALE : UserConst::GENDER_FEMALE,
+                          Callback(&LoginUI::OnRegisterSuccessCallback));
 }
 
 void LoginUI::OnRegisterSuccessCallback(BaseDto& dto) {
@@ -125,12 +120,8 @@ bool LoginUI::CheckRecovery() {
 void LoginUI::OnClickBtnFindOK() {
     if (!CheckRecovery()) return;
     if (!TakeTurn(nowClickFindTime, SecondsBetweenRecoveries)) return NoticeUI::INote(LocalLang::SENDING);
-    const auto dto = GetDto<FindPwdDto>();
-    dto->userName = inputFindAccount->Text();
-    dto->plate = inputFindPlate->Text();
-    dto->pwd = inputFindPsw->Text();
-    dto->uiCallback = Callback(&LoginUI::FindPswFreshUI);
-    GetLogic<LoginLogic>().FindPwdFind(dto);
+    LoadMgr::i().FindPassword(inputFindAccount->Text(), inputFindPlate->Text(), inputFindPsw->Text(),
+                              Callback(&LoginUI::FindPswFreshUI));
 }
 
 void LoginUI::FindPswFreshUI(BaseDto& dto) {

@@ -1,6 +1,7 @@
 // The profile's head picture: showing it, choosing a new one and uploading it.
 #include <filesystem>
 
+#include "account/SelfInfoMgr.h"
 #include "account/ui/SelfInfoUI.h"
 #include "client/resource/EngineTools.h"
 #include "common/Coding.h"
@@ -24,13 +25,6 @@ constexpr float UploadDelay = 0.5f;
 /// Empty if the server's folder for pictures would lead out of the game's.
 std::string LocalPath(const std::string& relative) {
     return ConfinedPath(TsPlat::rwPath, relative).value_or("");
-}
-
-/// Puts the picture where a download of it would be cached.
-void Cache(const UserData& me) {
-    std::error_code ignored;  // it is downloaded instead
-    std::filesystem::copy_file(LocalPath(me.DftHeadImgPath()), LocalPath(me.HeadImgVerPath()),
-                               std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
 /// In a browser the picture is chosen and cropped on a page of the download server.
@@ -94,17 +88,12 @@ void SelfInfoUI::SelectPhotoCallBack(BaseDto& dto) {
 
 Routine SelfInfoUI::UploadSoon(std::string imgPath) {
     co_await Seconds(UploadDelay);
-    GetLogic<UserLogic>().UploadHead(UserMgr::i().MyUserData()->DftNextVerHeadImgPath(), imgPath, UploadOk);
+    SelfInfoMgr::i().UploadHead(imgPath, UploadOk);
 }
 
 void SelfInfoUI::UploadOk(BaseDto& dto) {
     if (!dto.IsSuccess()) return TipMgr::i().Alert(LocalLang::HEAD_UPLOAD_FAIL);
-    UserData& me = *UserMgr::i().MyUserData();
-    // A record that arrived meanwhile has the new version already.
-    if (dto.Sent().Text(FileConst::FILE_PATH) != me.DftHeadImgPath()) ++me.m_nHeadImgVer;
-    me.m_strHeadImg = me.DftHeadImgPath().substr(GameBridge::tsClient->imgFolder.size());  // readers add the folder
-    Cache(me);
-    ShowLocalHead(me.HeadImgVerPath());
+    ShowLocalHead(UserMgr::i().MyUserData()->HeadImgVerPath());
 }
 
 void SelfInfoUI::ShowLocalHead(const std::string& relativePath) {

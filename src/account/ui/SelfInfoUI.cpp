@@ -1,5 +1,6 @@
 #include "account/ui/SelfInfoUI.h"
 
+#include "account/SelfInfoMgr.h"
 #include "account/login/FormChecks.h"
 #include "account/ui/PetIconItem.h"
 #include "account/ui/ProfileInputs.h"
@@ -129,19 +130,11 @@ void SelfInfoUI::CallConfirmSave() {
     dto->sign = sign->Change();
     dto->address = address->Change();
     dto->birthday = birthday->Change();
-    dto->uiCallback = Callback(&SelfInfoUI::FreshUI);
-    GetLogic<UserLogic>().SaveInfo(dto);
+    SelfInfoMgr::i().SaveInfo(dto, Callback(&SelfInfoUI::FreshUI));
 }
 
 void SelfInfoUI::FreshUI(BaseDto& dto) {
     if (!dto.IsSuccess()) return Refusals::TellUnless(dto, {Refusals::DirtyWord});
-    // What was sent counts: the player may have typed on since.
-    const auto& saved = dto.ParseDto<UserDto>();
-    if (saved.sexChange) userData->SetIsBoy(saved.sexChange == Constants::STR_GENDER_BOY);
-    userData->m_NickName = saved.nickName.value_or(userData->m_NickName);
-    userData->m_nSign = saved.sign.value_or(userData->m_nSign);
-    userData->m_nAddress = saved.address.value_or(userData->m_nAddress);
-    userData->m_Birthday = saved.birthday.value_or(userData->m_Birthday);
     Init();
     Hud::ShowUser(UserMgr::i().MyUserData());
 }
