@@ -9,6 +9,7 @@
 #include "game/start/LanguageUI.h"
 #include "game/start/LoadLogic.h"
 #include "game/start/LoadUI.h"
+#include "game/start/StartMgr.h"
 #include "game/start/Wiring.h"
 #include "park/Park.h"
 #include "social/Social.h"
@@ -60,7 +61,7 @@ void ConnectStart() {
     Root::LoadUserData.Connect([] {
         if (const Ref<LoadUI> loading = LoadUI::i()) loading->GetUserData();
     });
-    Root::PetsChosen.Connect([] { GetLogic<LoadLogic>().ChoosePetsCallBack(); });
+    Root::PetsChosen.Connect([] { StartMgr::i().PetsChosen(); });
     Root::ChooseLanguage.Connect([] { LanguageUI::AddUI(); });
     Root::LoadTables.Connect([] { Wiring::LoadTables(TableSource{Global::LangFolder()}); });
     Root::InitFiles.Connect([](int userId) { CallFunctions::InitFiles(userId); });

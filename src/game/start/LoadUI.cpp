@@ -19,7 +19,7 @@
 #include "game/GlobalParameters.h"
 #include "game/start/Global.h"
 #include "game/start/LanguageUI.h"
-#include "game/start/LoadLogic.h"
+#include "game/start/StartMgr.h"
 #include "hud/MainUI.h"
 #include "hud/MenuUI.h"
 #include "ui/UIConst.h"
@@ -151,19 +151,7 @@ void LoadUI::Begin(LoadProgress step) {
 }
 
 void LoadUI::Send(LoadProgress step) {
-    LoadLogic& logic = GetLogic<LoadLogic>();
-    const ParamDtoDelegate done = Callback(&LoadUI::FreshUI);
-    switch (step) {
-        case HAND_SHAKE: return logic.HandShake(done);
-        case LOADED_ROOT: return logic.LoadRoot(done);
-        case LOGIN: return logic.Login(done);
-        case UPD_RES_ING:
-        case LOADED_UPD_RES: return logic.UpdRes(done);
-        case LOAD_ACHIEVE: return logic.GetAchieve(done);
-        case LOAD_USER: return logic.GetUserData(done);
-        case LOAD_BAG: return logic.GetBag(done);
-        case LOAD_LVL: return logic.LoadLvls(done);
-    }
+    StartMgr::i().Send(step, Callback(&LoadUI::FreshUI));
 }
 
 void LoadUI::Advance() {
@@ -259,7 +247,7 @@ void LoadUI::CallBackPlatLogin(BaseDto& dto) {
     if (awaited != LOGIN) return;
     SetActive(btnPlatLogin, false);
     if (std::exchange(waitsForChannel, false)) Advance();
-    GetLogic<LoadLogic>().Login(Callback(&LoadUI::FreshUI), dto.Recd().Text("user_name"), dto.Recd().Text("pwd"));
+    StartMgr::i().LogIn(dto.Recd().Text("user_name"), dto.Recd().Text("pwd"), Callback(&LoadUI::FreshUI));
 }
 
 void LoadUI::OnLogin(BaseDto& dto) {
@@ -282,7 +270,7 @@ void LoadUI::Update() {
         MoveBar();
     } else if (loadPer >= loadAllPer) {
         RemoveUI();
-        return GetLogic<LoadLogic>().EnterGame();
+        return StartMgr::i().EnterGame();
     }
     WatchForStall();
 }
