@@ -81,12 +81,7 @@ void Wiring::ConnectWorldHooks() {
     BagMgr::Bought.Connect(&BatheUI::TakeBought);
     BagMgr::IsAutoUse.Connect([] { return ShopMgr::i().isAutoUse; });
     BagMgr::OpenVipPackage.Connect(&VipUI::OpenOpenPkgUI);
-    BagMgr::CountBeautyCups.Connect([](int beautyCups) {
-        if (!PhbMgr::IsCanSendCupMsg()) return;
-        const auto dto = GetDto<PhbDto>();
-        dto->beautyCupNum = beautyCups;
-        GetLogic<PhbLogic>().SendBeautyCupNumMsg(dto);
-    });
+    BagMgr::CountBeautyCups.Connect(&PhbMgr::SendCupCount);
     // The records of pets
     PetCareMgr::SendReport.Connect(&PetLogic::SendCareReport);
     PetCareMgr::BowlEaten.Connect(&ItemManager::ShowBowlLevel);

@@ -166,4 +166,11 @@ void PhbMgr::Ask(int type, bool isMust, ParamDtoDelegate shown) {
     GetLogic<PhbLogic>().GetDatas(dto);
 }
 
+void PhbMgr::SendCupCount(int beautyCups) {
+    if (!IsCanSendCupMsg()) return;
+    const auto dto = GetDto<PhbDto>();
+    dto->beautyCupNum = beautyCups;
+    GetLogic<PhbLogic>().SendBeautyCupNumMsg(dto);
+}
+
 }  // namespace tamsel

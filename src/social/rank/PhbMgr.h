@@ -69,6 +69,8 @@ public:
     /// Once on each day of the month.
     static bool IsCanSendCupMsg(DateTime now = DateTime::Now());
     static void RecordSendCupMsgTime();
+    /// Tells the ranking how many beauty cups the player holds, once on each day of the month.
+    static void SendCupCount(int beautyCups);
 
     static void GC() { Drop(); }
 
