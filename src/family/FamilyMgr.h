@@ -21,6 +21,8 @@ class PetData;
 
 /// Whether the tree may be watered or harvested now; anything but `Go` sent nothing.
 enum class FamilyTreeVerdict { Go, NoWaterLeft, TooSoon, NoPower, NotWatered, Harvested };
+/// Whether the family, or its storage, may rise to the next level; anything but `Go` sent nothing.
+enum class FamilyUpgradeVerdict { Go, Top, NoPower, Lacking };
 /// Whether an item of the family shop may be bought; anything but `Go` sent nothing.
 enum class FamilyBuyVerdict { Go, NoItem, LowLevel, Bought };
 
@@ -135,16 +137,25 @@ public:
     void ChangePosition(const Ptr<FamilyMemData>& member, int step, ParamDtoDelegate shown);
     void AnswerRequest(int userId, bool agree, ParamDtoDelegate shown);
 
-    /// Takes the cost from the family's fund ahead; the family bears the typed name once the server agrees.
-    void ModifyName(const Ptr<FamilyInfoData>& family, const std::string& name, ParamDtoDelegate shown);
+    static bool CanAffordRename(const FamilyInfoData& family) {
+        return family.donateMoney >= FamilyConst::MODIFY_NAME_COST;
+    }
+    /// Takes the cost from the family's fund ahead; the family bears the typed name once the server agrees. False,
+    /// sending nothing, if the fund cannot pay it.
+    bool ModifyName(const Ptr<FamilyInfoData>& family, const std::string& name, ParamDtoDelegate shown);
     /// The six names from the leader down; the positions bear them once the server agrees.
     void ModifyPositionNames(int familyId, const std::array<std::string, 6>& names, ParamDtoDelegate shown);
     /// How six names travel: each in Base64, joined by FamilyConst::SPLIT_CHAR.
     static std::string JoinNames(const std::array<std::string, 6>& names);
+    FamilyUpgradeVerdict CanUpgrade(const FamilyInfoData& family, const FamilyLevel& from, const FamilyLevel& to) const;
+    FamilyUpgradeVerdict CanUpgrade(const FamilyInfoData& family, const FamilyStorageLevel& from,
+                                    const FamilyStorageLevel& to) const;
     /// Takes the next level's fund and liveness ahead.
-    void Upgrade(const Ptr<FamilyInfoData>& family, const FamilyLevel& to, ParamDtoDelegate shown);
+    FamilyUpgradeVerdict Upgrade(const Ptr<FamilyInfoData>& family, const FamilyLevel& from, const FamilyLevel& to,
+                                 ParamDtoDelegate shown);
     /// Takes the next storage level's fund ahead.
-    void UpgradeStorage(const Ptr<FamilyInfoData>& family, const FamilyStorageLevel& to, ParamDtoDelegate shown);
+    FamilyUpgradeVerdict Upgrade(const Ptr<FamilyInfoData>& family, const FamilyStorageLevel& from,
+                                 const FamilyStorageLevel& to, ParamDtoDelegate shown);
     /// The family's storage asks this contribution once the server agrees.
     void SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown);
     /// Each pet moves to its store once the server agrees. `moves` pairs a pet with where it goes.

@@ -195,7 +195,8 @@ void FamilyMgr::AnswerRequest(int userId, bool agree, ParamDtoDelegate shown) {
     agree ? Logic().AgreeRequest(dto) : Logic().IgnoreRequest(dto);
 }
 
-void FamilyMgr::ModifyName(const Ptr<FamilyInfoData>& family, const std::string& name, ParamDtoDelegate shown) {
+bool FamilyMgr::ModifyName(const Ptr<FamilyInfoData>& family, const std::string& name, ParamDtoDelegate shown) {
+    if (!CanAffordRename(*family)) return false;
     family->donateMoney -= C::MODIFY_NAME_COST;
     FreshProfile();
     const auto dto = Request(family->id, std::move(shown));
@@ -206,6 +207,7 @@ void FamilyMgr::ModifyName(const Ptr<FamilyInfoData>& family, const std::string&
     }));
     dto->netResponseCallback = OnSuccess([family, name](BaseDto&) { family->name = name; });
     Logic().ModifyFamilyName(dto);
+    return true;
 }
 
 std::string FamilyMgr::JoinNames(const std::array<std::string, 6>& names) {
@@ -232,7 +234,25 @@ void FamilyMgr::ModifyPositionNames(int familyId, const std::array<std::string, 
     Logic().ModifyFamilyPositionName(dto);
 }
 
-void FamilyMgr::Upgrade(const Ptr<FamilyInfoData>& family, const FamilyLevel& to, ParamDtoDelegate shown) {
+FamilyUpgradeVerdict FamilyMgr::CanUpgrade(const FamilyInfoData& family, const FamilyLevel& from,
+                                           const FamilyLevel& to) const {
+    if (from.IsTop()) return FamilyUpgradeVerdict::Top;
+    if (!MeetMyPower(FamilyPowerEnum::Upgrade)) return FamilyUpgradeVerdict::NoPower;
+    if (family.donateMoney < to.money || family.liveness < to.liveness) return FamilyUpgradeVerdict::Lacking;
+    return FamilyUpgradeVerdict::Go;
+}
+
+FamilyUpgradeVerdict FamilyMgr::CanUpgrade(const FamilyInfoData& family, const FamilyStorageLevel& from,
+                                           const FamilyStorageLevel& to) const {
+    if (from.isTop) return FamilyUpgradeVerdict::Top;
+    if (!MeetMyPower(FamilyPowerEnum::Upgrade)) return FamilyUpgradeVerdict::NoPower;
+    if (family.donateMoney < to.money || family.familyLv < to.familyLv) return FamilyUpgradeVerdict::Lacking;
+    return FamilyUpgradeVerdict::Go;
+}
+
+FamilyUpgradeVerdict FamilyMgr::Upgrade(const Ptr<FamilyInfoData>& family, const FamilyLevel& from,
+                                        const FamilyLevel& to, ParamDtoDelegate shown) {
+    if (const auto verdict = CanUpgrade(*family, from, to); verdict != FamilyUpgradeVerdict::Go) return verdict;
     const int money = to.money, liveness = to.liveness;
     family->donateMoney -= money;
     family->liveness -= liveness;
@@ -243,16 +263,19 @@ void FamilyMgr::Upgrade(const Ptr<FamilyInfoData>& family, const FamilyLevel& to
         family->liveness += liveness;
     }));
     Logic().UpgrateFamily(dto);
+    return FamilyUpgradeVerdict::Go;
 }
 
-void FamilyMgr::UpgradeStorage(const Ptr<FamilyInfoData>& family, const FamilyStorageLevel& to,
-                               ParamDtoDelegate shown) {
+FamilyUpgradeVerdict FamilyMgr::Upgrade(const Ptr<FamilyInfoData>& family, const FamilyStorageLevel& from,
+                                        const FamilyStorageLevel& to, ParamDtoDelegate shown) {
+    if (const auto verdict = CanUpgrade(*family, from, to); verdict != FamilyUpgradeVerdict::Go) return verdict;
     const int money = to.money;
     family->donateMoney -= money;
     const auto dto = Request(MyFamilyId(), std::move(shown));
     dto->familyStorageLv = family->storageLv;
     dto->Prepay(New<FamilyTaken>([family, money] { family->donateMoney += money; }));
     Logic().UpgrateFamilyStorage(dto);
+    return FamilyUpgradeVerdict::Go;
 }
 
 void FamilyMgr::SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown) {

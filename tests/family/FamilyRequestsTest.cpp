@@ -119,5 +119,38 @@ TEST_F(FamilyRequests, ANewNameIsPaidFromTheFundAndTakenOnlyWhenTheServerAgrees)
     }
 }
 
+TEST_F(FamilyRequests, AnUpgradeSaysWhatStandsInItsWayAndTakesNothingThen) {
+    FamilyLevel from, to, top;
+    to.money = 300;
+    to.liveness = 40;
+    top.SetTop(2);
+    FamilyStorageLevel cells, more;
+    more.money = 300;
+    more.familyLv = 2;
+    const struct {
+        int fund, liveness, level;
+        FamilyUpgradeVerdict family, storage;
+    } cases[] = {
+        {300, 40, 2, FamilyUpgradeVerdict::Go, FamilyUpgradeVerdict::Go},
+        {299, 40, 2, FamilyUpgradeVerdict::Lacking, FamilyUpgradeVerdict::Lacking},
+        {300, 39, 1, FamilyUpgradeVerdict::Lacking, FamilyUpgradeVerdict::Lacking},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fund);
+        FamilyInfoData family = *Mine();
+        family.donateMoney = c.fund;
+        family.liveness = c.liveness;
+        family.familyLv = c.level;
+        EXPECT_EQ(Mgr().CanUpgrade(family, from, to), c.family);
+        EXPECT_EQ(Mgr().CanUpgrade(family, cells, more), c.storage);
+        EXPECT_EQ(Mgr().CanUpgrade(family, top, top), FamilyUpgradeVerdict::Top);
+    }
+    Mine()->donateMoney = 10;
+    EXPECT_EQ(Mgr().Upgrade(Mine(), from, to, Heard()), FamilyUpgradeVerdict::Lacking);
+    EXPECT_FALSE(Mgr().ModifyName(Mine(), "Woofers", Heard()));
+    EXPECT_EQ(Mine()->donateMoney, 10);
+    driver.Run("expect no request family 22\nexpect no request family 23");
+}
+
 }  // namespace
 }  // namespace tamsel

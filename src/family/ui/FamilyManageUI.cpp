@@ -129,7 +129,7 @@ void FamilyMgrUI::OnClickBtn(Node& button) {
     if (Is(btnSave, button)) {
         if (!familyNamePair->HasModify())
             return TipMgr::i().Confirm(LocalLang::CONFIRM_NO_MODIFY, Callback([this] { CallBackSave(false); }));
-        if (infoData->donateMoney > C::MODIFY_NAME_COST - 1)
+        if (FamilyMgr::CanAffordRename(*infoData))
             return TipMgr::i().Confirm(LocalLang::CONFIRM_MODIFY_FAMILY_MONEY(C::MODIFY_NAME_COST),
                                        Callback([this] { CallBackSave(true); }));
         return TipMgr::i().Alert(LocalLang::POWER_FAMILY_MONEY(C::MODIFY_NAME_COST));
@@ -149,7 +149,8 @@ void FamilyMgrUI::CallBackSave(bool confirmed) {
     btnSave->SetActive(false);
     btnModifyFamilyName->SetActive(true);
     if (!confirmed) return familyNamePair->CancelModify();
-    Mgr().ModifyName(infoData, familyNamePair->GetInputValue(), Callback(&FamilyMgrUI::FreshUI));
+    if (!Mgr().ModifyName(infoData, familyNamePair->GetInputValue(), Callback(&FamilyMgrUI::FreshUI)))
+        TipMgr::i().Alert(LocalLang::POWER_FAMILY_MONEY(C::MODIFY_NAME_COST));
 }
 
 void FamilyMgrUI::CallBackTransfer(const Ptr<FamilyMemData>& member) {
@@ -219,11 +220,19 @@ void FamilyUpgradeCard<Level>::FreshInfo() {
 template <class Level>
 void FamilyUpgradeCard<Level>::OnClickBtn() {
     if (!curLevel || !toLevel) return;
-    if (curLevel == toLevel) return TipMgr::i().Alert(LocalLang::IS_TOP_LEVEL);
-    if (!Mgr().MeetMyPower(FamilyPowerEnum::Upgrade)) return TipMgr::i().Alert(LocalLang::POWER_LACK);
-    if (const std::string lack = Lack(); !lack.empty())
-        return TipMgr::i().Alert(LocalLang::LACK_CONDITION + "\n" + lack);
+    if (Refused(Mgr().CanUpgrade(*infoData, *curLevel, *toLevel))) return;
     TipMgr::i().Confirm(Confirmation(), Callback(&FamilyUpgradeCard::CallBackUpgrade));
+}
+
+template <class Level>
+bool FamilyUpgradeCard<Level>::Refused(FamilyUpgradeVerdict verdict) const {
+    switch (verdict) {
+        case FamilyUpgradeVerdict::Top: TipMgr::i().Alert(LocalLang::IS_TOP_LEVEL); return true;
+        case FamilyUpgradeVerdict::NoPower: TipMgr::i().Alert(LocalLang::POWER_LACK); return true;
+        case FamilyUpgradeVerdict::Lacking: TipMgr::i().Alert(LocalLang::LACK_CONDITION + "\n" + Lack()); return true;
+        case FamilyUpgradeVerdict::Go: return false;
+    }
+    return false;
 }
 
 template <class Level>
@@ -246,7 +255,6 @@ void FamilyUpgradeItem::FreshDetails() {
 
 template <>
 std::string FamilyUpgradeCard<FamilyLevel>::Lack() const {
-    if (infoData->donateMoney >= toLevel->money && infoData->liveness >= toLevel->liveness) return "";
     return LocalLang::FAMILY_UPGRADE_CONDITION(toLevel->money, toLevel->liveness);
 }
 
@@ -257,7 +265,8 @@ std::string FamilyUpgradeCard<FamilyLevel>::Confirmation() const {
 
 template <>
 void FamilyUpgradeCard<FamilyLevel>::CallBackUpgrade() {
-    Mgr().Upgrade(infoData, *toLevel, Callback(&FamilyUpgradeCard::FreshUI));
+    if (curLevel && toLevel)
+        Refused(Mgr().Upgrade(infoData, *curLevel, *toLevel, Callback(&FamilyUpgradeCard::FreshUI)));
 }
 
 void FamilyUpgradeStorageItem::Bind(Binder& bind) {
@@ -273,7 +282,6 @@ void FamilyUpgradeStorageItem::FreshDetails() {
 
 template <>
 std::string FamilyUpgradeCard<FamilyStorageLevel>::Lack() const {
-    if (infoData->donateMoney >= toLevel->money && infoData->familyLv >= toLevel->familyLv) return "";
     return CommonUtils::Format(LocalLang::FAMILY_UPGRADE_STORAGE_CONDITION(), toLevel->money, toLevel->familyLv);
 }
 
@@ -284,7 +292,8 @@ std::string FamilyUpgradeCard<FamilyStorageLevel>::Confirmation() const {
 
 template <>
 void FamilyUpgradeCard<FamilyStorageLevel>::CallBackUpgrade() {
-    Mgr().UpgradeStorage(infoData, *toLevel, Callback(&FamilyUpgradeCard::FreshUI));
+    if (curLevel && toLevel)
+        Refused(Mgr().Upgrade(infoData, *curLevel, *toLevel, Callback(&FamilyUpgradeCard::FreshUI)));
 }
 
 template class FamilyUpgradeCard<FamilyLevel>;

@@ -12,6 +12,8 @@
 
 namespace tamsel {
 
+enum class FamilyUpgradeVerdict;
+
 class CommonInputAblePair;
 class FamilyInfoData;
 class FamilyLevel;
@@ -82,8 +84,10 @@ protected:
 private:
     void FreshInfo();
     void OnClickBtn();
-    /// What the family lacks for the next level, or nothing.
+    /// What the next level asks of the family.
     std::string Lack() const;
+    /// Says why a verdict other than `Go` sent nothing.
+    bool Refused(FamilyUpgradeVerdict verdict) const;
     std::string Confirmation() const;
     void CallBackUpgrade();
 
