@@ -6,8 +6,7 @@
 #include "account/ui/SettingUI.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
-#include "bag/BagLogic.h"
-#include "client/GameBridge.h"
+#include "bag/BagUse.h"
 #include "house/paint/PictureViewUI.h"
 #include "pet/training/PracticeUI.h"
 #include "pet/training/SoundSpeakUI.h"
@@ -28,9 +27,8 @@ void Wiring::ConnectAccountHooks() {
     SelfInfoUI::OpenStorage.Connect([] { StorageUI::OpenUI(true); });
     SelfInfoUI::OpenAchievements.Connect([] { AchievementUI::OpenUI(true); });
     SelfInfoUI::BuyAdoptCard.Connect([] { ShopMgr::i().OpenAdoptCard(); });
-    SelfInfoUI::UseItem.Connect([](const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
-        GetLogic<BagLogic>().UseDisposableBagItem(item, pet);
-    });
+    SelfInfoUI::UseItem.Connect(
+        [](const Ptr<BagItem>& item, const Ptr<PetData>& pet) { BagUse::i().UseDisposableBagItem(item, pet); });
     SelfInfoUI::ViewPicture.Connect([](Ptr<Texture> picture) { PictureViewUI::OpenUI(std::move(picture)); });
     SelfInfoUI::MayAddFriend.Connect([](int userId) { return !FrdMgr::i().ContainsFrd(userId); });
     SelfInfoUI::AddFriend.Connect([](int userId) { FrdMgr::i().SendAdd(userId); });
