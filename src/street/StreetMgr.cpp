@@ -12,10 +12,11 @@
 #include "game/StateManager.h"
 #include "lang/LocalLang.h"
 #include "petai/scene/PetAICtrl.h"
+#include "street/StreetFacts.h"
 #include "street/StreetProtocol.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
-#include "world/tasks/TaskMgr.h"
+#include "world/Facts.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -218,7 +219,7 @@ void StreetMgr::EnterStreet() {
     ShowWait(true);
     LoadStreetData();
     LoadFriends();
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_GO_STREET, 1, true, {}, false);
+    Facts::Tell(StreetEntered{});
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) Hud::ShowUser(me);
     UserMgr::i().SetCurVisitUserId(UserMgr::i().MyUserId());
 }

@@ -2,6 +2,7 @@
 #include "app/hooks/Hooks.h"
 #include "park/Park.h"
 #include "tasks/TaskProtocol.h"
+#include "tasks/facts/Facts.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
@@ -9,6 +10,9 @@
 namespace tamsel {
 
 void Wiring::ConnectTasksHooks() {
+    // What the features tell, counted by the tasks and the achievements
+    HearFacts(Wiring::Listener());
+
     // The tasks
     TaskLogic::Committed.Remove(&Wiring::Listener());
     TaskLogic::Committed.Add(&Wiring::Listener(), [](const TaskDto& dto) {

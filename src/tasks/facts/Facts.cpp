@@ -1,0 +1,9 @@
+#include "tasks/facts/Facts.h"
+
+namespace tamsel {
+
+void HearFacts(Tracked& owner) {
+    HearStreetFacts(owner);
+}
+
+}  // namespace tamsel

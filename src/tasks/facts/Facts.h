@@ -1,0 +1,14 @@
+// Where the tasks and the achievements hear what happened in the game: a file here for each feature that tells it,
+// which maps its facts to the kinds of task and achievement that count them.
+#pragma once
+
+#include "common/Engine.h"
+
+namespace tamsel {
+
+/// Hears every feature's facts for as long as `owner` lives, in place of what `owner` heard them with before.
+void HearFacts(Tracked& owner);
+
+void HearStreetFacts(Tracked& owner);
+
+}  // namespace tamsel
