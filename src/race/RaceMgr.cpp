@@ -158,109 +158,28 @@ float RaceMgr::Clamp(float rate) {
 
 RaceMgr::RaceMgr() = default;
 
-void RaceMgr::ResetRace() {
-    currentRaceType = RaceType::NONE;
-    finishedPets.clear();
-    allRacers.clear();
-    itemList.clear();
-    coinNum = energyNum = bindBoneNum = currentRacers = 0;
-    playerHurdlingDistance = fSpeed = 0;
-    hurdleRandom = hurdleCollectCount = selectedTrackIdx = betResult = realWinnnerIdx = 0;
-}
-
 void RaceMgr::InitRace() {
     if (!currentPet) currentPet = GlobalParameters::CurSelectedMyPetData();
-    ResetRace();
+    race.Reset();
 }
 
 void RaceMgr::GC() {
-    ResetRace();
+    race.Reset();
     currentPet = nullptr;
     frdPetDataDic.clear();
 }
 
-void RaceMgr::PrepareRace(RaceType type, int betTrackIdx) {
-    currentRaceType = type;
-    selectedTrackIdx = betTrackIdx;
-    if (IsFieldRace(type)) palyerTrackId = 5;
-    if (type == RaceType::HURDlERACE) {
-        palyerTrackId = 2;
-        hurdleRandom = CommonUtils::GetRandomInt(1, RaceConst::HURDLE_MAX_RANDOM_NUM + 1);
-        hurdleCollectCount = 0;
-        DebugTool::Log("hurdleRandom : {}", hurdleRandom);
-    }
-    if (type == RaceType::BETRACE) {
-        palyerTrackId = 1;
-        itemList = DrawBetRows();
-    }
-}
-
-std::vector<int> RaceMgr::DrawBetRows() {
-    constexpr int Mat = 2, MostMats = 2;
-    std::vector<int> rows;
-    int mats = 0;
-    for (int row = 0; row < primaryItemNum; ++row) {
-        int kind = CommonUtils::GetRandomInt(0, 3);
-        while (kind == Mat && mats >= MostMats) kind = CommonUtils::GetRandomInt(0, 3);
-        if (kind == Mat) ++mats;
-        rows.push_back(kind);
-    }
-    return rows;
-}
-
-void RaceMgr::AddAward(int type, int num) {
-    if (type == 1) coinNum += num;
-    if (type == 2) bindBoneNum += num;
-    if (type == 3) energyNum += num;
-    MoneyChanged();
-}
-
-bool RaceMgr::ChangeTrackUp() {
-    if (palyerTrackId <= 1) return false;
-    --palyerTrackId;
-    return true;
-}
-
-bool RaceMgr::ChangeTrackDown() {
-    if (palyerTrackId > 2) return false;
-    ++palyerTrackId;
-    return true;
-}
-
-void RaceMgr::UpdateRaceLength(float metres) {
-    playerHurdlingDistance = metres;
-    if (hurdleRandom > 0) hurdleCollectCount = static_cast<int>(metres / static_cast<float>(hurdleRandom));
-    LengthChanged(metres);
-}
-
-bool RaceMgr::DoRunEnd(int lane) {
-    if (finishedPets.empty()) realWinnnerIdx = lane;
-    DebugTool::Log("DoRunEnd id : {}", lane);
-    finishedPets.push_back(lane);
-    return static_cast<int>(finishedPets.size()) >= currentRacers;
-}
-
-int RaceMgr::PlayerPlace() const {
-    const auto found = std::ranges::find(finishedPets, palyerTrackId);
-    return found == finishedPets.end() ? 0 : static_cast<int>(found - finishedPets.begin()) + 1;
-}
-
 void RaceMgr::DoRaceEnd() {
-    if (currentRaceType == RaceType::HURDlERACE) {
-        HurdleRaceEnded();
-        UpdateRaceLength(playerHurdlingDistance);
+    race.DoRaceEnd();
+    if (race.currentRaceType == RaceType::HURDlERACE)
         return TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_CRAZY_HURDLE, 1, true);
+    // The server's place decides the task, whatever the run showed.
+    if (race.currentRaceType == RaceType::BETRACE) {
+        if (race.betResult == 1)
+            TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_GAMING_AND_GOT_AWARD, 1, true);
+        return;
     }
-    if (currentRaceType == RaceType::BETRACE) {
-        DebugTool::Log("winner : {}", realWinnnerIdx);
-        // The server's place decides the task, whatever the run showed.
-        if (betResult == 1) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_GAMING_AND_GOT_AWARD, 1, true);
-        return BetRaceEnded();
-    }
-    const int place = PlayerPlace();
-    if (place == 0) return;
-    FieldRaceEnded(place, currentRacers);
-    if (place != 1) return;
+    if (race.PlayerPlace() != 1) return;
     TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_CHAMPION, 1, true);
     AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_RACE_CHAMPION, 1, true);
 }
@@ -395,7 +314,7 @@ RaceMgr::RankList RaceMgr::SortRankDic(const RankDic& dic) {
 }
 
 void RaceMgr::ParseRaceBetMsg(BaseDto& dto) {
-    betResult = dto.Recd().Int(RaceConst::RACE_PLACE, 3);
+    race.betResult = dto.Recd().Int(RaceConst::RACE_PLACE, 3);
 }
 
 void RaceMgr::ParseRaceHurdleMsg(BaseDto& dto) {

@@ -1,6 +1,6 @@
 // What the client knows of the races: the two tables (how clever the computer racers are, what each place is awarded),
 // the fixed numbers of the course and the motion, the server's counts, points, record and rankings, the houses that
-// opponents are drawn from, the friends' dogs fetched for a challenge, the state of the race being run, and the
+// opponents are drawn from, the friends' dogs fetched for a challenge, the race being run (its model), and the
 // requests with what each takes ahead and changes (RaceRequests.cpp). It knows no window and no scene: the race's
 // scene and window listen to its events and submit to it.
 #pragma once
@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "race/RaceConst.h"
 #include "race/RaceData.h"
+#include "race/RaceModel.h"
 
 namespace tamsel {
 
@@ -98,22 +99,10 @@ public:
     static int GetTrackNumber(RaceType type);
     /// The x of the finish gate of a race kind, under the course.
     static float GetTerminalPositionX(RaceType type);
-    float GetTerminalPositionX() const { return GetTerminalPositionX(currentRaceType); }
+    float GetTerminalPositionX() const { return GetTerminalPositionX(race.currentRaceType); }
     /// The x in the racers' frame at which a racer has arrived.
     float FinishX() const { return -GetTerminalPositionX() - racerIntervalTerminal; }
     static float Clamp(float rate);
-
-    // What the scene and the window hear
-
-    /// The coins, bones and energy collected have changed.
-    static inline Event<> MoneyChanged;
-    static inline Event<float> ClockChanged;
-    /// Metres run in the endless race.
-    static inline Event<float> LengthChanged;
-    /// A challenge or promotion race is over: the player's place and the number of racers.
-    static inline Event<int, int> FieldRaceEnded;
-    static inline Event<> HurdleRaceEnded;
-    static inline Event<> BetRaceEnded;
 
     RaceMgr();
 
@@ -123,22 +112,9 @@ public:
     void InitRace();
     /// The race scene closes: the same, and the dog and the friends' dogs are forgotten too.
     void GC();
-    /// Takes the kind and the lane bet on, and sets the player's lane; draws the endless race's factor and the bet
-    /// race's rows.
-    void PrepareRace(RaceType type, int betTrackIdx);
-    /// The rows of the bet race: banana, hurdle or mat, never more than two mats.
-    static std::vector<int> DrawBetRows();
-    void AddAward(int type, int num);
-    bool ChangeTrackUp();
-    bool ChangeTrackDown();
-    /// Metres run in the endless race, and the collection count that follows from them.
-    void UpdateRaceLength(float metres);
-    /// A racer has arrived; whether every racer has.
-    bool DoRunEnd(int lane);
-    /// Reports the end of the race to tasks and achievements and tells the window.
+    /// The race is over: the model tells the scene and the window, and the race is reported to tasks and
+    /// achievements.
     void DoRaceEnd();
-    /// The player's place in the order of arrival, or 0.
-    int PlayerPlace() const;
 
     // The requests. The Action takes each reply in, whether or not the window that asked is still open; `shown` is
     // that window's and only shows.
@@ -153,7 +129,7 @@ public:
     /// race cannot be run to, gives the stake back and the race up. Nothing is sent for an amount of 0 or less.
     void SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegate shown);
     /// Whether the bet's place is one that the race can be run to.
-    bool BetStands() const { return betResult >= 1 && betResult <= 3; }
+    bool BetStands() const { return race.betResult >= 1 && race.betResult <= 3; }
     /// Reports the endless race just run (5), with what it collected.
     void SendHurdleRaceMsg(ParamDtoDelegate shown);
     /// Takes the power that a challenge or promotion race costs as it starts.
@@ -187,22 +163,7 @@ public:
     // The race being run
 
     Ptr<PetData> currentPet;
-    RaceType currentRaceType = RaceType::NONE;
-    /// The slot bet on, from 1; 0 outside the bet race.
-    int selectedTrackIdx = 0;
-    int palyerTrackId = 0;
-    std::map<int, Ref<Node>> allRacers;
-    std::vector<int> finishedPets;
-    int currentRacers = 0;
-    int realWinnnerIdx = 0;
-    float fSpeed = 0;
-    float playerHurdlingDistance = 0;
-    int coinNum = 0, bindBoneNum = 0, energyNum = 0;
-    /// The kinds of the bet race's rows: 0 banana, 1 hurdle, 2 mat.
-    std::vector<int> itemList;
-    int hurdleRandom = 0;
-    int hurdleCollectCount = 0;
-    int betResult = 3;
+    RaceModel race;
 
     // What the server said
 
@@ -218,7 +179,6 @@ public:
     bool isNeedParse = false;
 
 private:
-    void ResetRace();
     RandomRacerData DrawRacer(const HomeInfoData& home) const;
 };
 

@@ -65,12 +65,12 @@ void RaceMgr::SendHurdleRaceMsg(ParamDtoDelegate shown) {
     const Ptr<RaceDto> dto = NewDto(std::move(shown));
     if (currentPet) dto->petId = currentPet->m_nPetId;
     dto->raceType = RaceConst::RACE_HURDlE;
-    dto->hurdleDistance = playerHurdlingDistance;
-    dto->collectedCoin = coinNum;
-    dto->collectedBone = bindBoneNum;
-    dto->collectedEnergy = energyNum;
-    dto->hurdleRandomFactor = hurdleRandom;
-    dto->hurdleCollectCount = hurdleCollectCount;
+    dto->hurdleDistance = race.playerHurdlingDistance;
+    dto->collectedCoin = race.coinNum;
+    dto->collectedBone = race.bindBoneNum;
+    dto->collectedEnergy = race.energyNum;
+    dto->hurdleRandomFactor = race.hurdleRandom;
+    dto->hurdleCollectCount = race.hurdleCollectCount;
     Logic().SendHurdleRaceMsg(dto);
 }
 

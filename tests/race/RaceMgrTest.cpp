@@ -117,9 +117,9 @@ TEST_F(Races, RankingsSortBestFirstWithTheLaterOfEqualRecordsAhead) {
 
 TEST_F(Races, BetAndHurdleRepliesGiveThePlaceAndTheRank) {
     races.ParseRaceBetMsg(*Reply("4", "{}", "{}"));
-    EXPECT_EQ(races.betResult, 3);  // a reply without a place is a loss
+    EXPECT_EQ(races.race.betResult, 3);  // a reply without a place is a loss
     races.ParseRaceBetMsg(*Reply("4", "{}", R"({"race_place":1})"));
-    EXPECT_EQ(races.betResult, 1);
+    EXPECT_EQ(races.race.betResult, 1);
     races.ParseRaceHurdleMsg(*Reply("5", "{}", R"({"rank":4})"));
     EXPECT_EQ(races.raceHurdleRank, 4);
 
@@ -199,54 +199,25 @@ TEST_F(Opponents, AreFewerWhenThePoolHasTooFewOtherOwners) {
     EXPECT_EQ(races.GetRandomRacerData(none, 3), 0);
 }
 
-TEST_F(Races, ARaceEndsWhenEveryRacerHasArrivedAndThePlayerPlaceIsItsOrder) {
-    races.PrepareRace(RaceType::PROMOTIONPRIMARYRACE, 0);
-    races.currentRacers = 3;
-    int place = 0, racers = 0;
-    RaceMgr::FieldRaceEnded.Add(&races, [&](int p, int n) { place = p, racers = n; });
-    EXPECT_FALSE(races.DoRunEnd(4));
-    EXPECT_FALSE(races.DoRunEnd(5));
-    EXPECT_TRUE(races.DoRunEnd(3));
-    EXPECT_EQ(races.realWinnnerIdx, 4);
+TEST_F(Races, TheEndOfARaceIsToldByItsModel) {
+    races.race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    races.race.SetRacers(2);
+    int place = 0;
+    races.race.FieldRaceEnded.Add(&races, [&](int p, int) { place = p; });
+    races.race.DoRunEnd(4);
+    races.race.DoRunEnd(5);
     races.DoRaceEnd();
     EXPECT_EQ(place, 2);
-    EXPECT_EQ(racers, 3);
-}
-
-TEST_F(Races, TheEndlessRaceDrawsItsFactorAndCountsWholeMetres) {
-    engine::Random::Seed(2);
-    races.PrepareRace(RaceType::HURDlERACE, 0);
-    EXPECT_EQ(races.palyerTrackId, 2);
-    races.hurdleRandom = 7;
-    races.UpdateRaceLength(123.45f);
-    EXPECT_EQ(races.hurdleCollectCount, 17);
-    EXPECT_TRUE(races.ChangeTrackUp());
-    EXPECT_FALSE(races.ChangeTrackUp());
-    EXPECT_EQ(races.palyerTrackId, 1);
-    EXPECT_TRUE(races.ChangeTrackDown());
-    EXPECT_TRUE(races.ChangeTrackDown());
-    EXPECT_FALSE(races.ChangeTrackDown());
-    EXPECT_EQ(races.palyerTrackId, 3);
-}
-
-TEST(RaceRows, ABetRaceHasSixRowsAndNeverMoreThanTwoMats) {
-    for (int seed = 1; seed <= 50; ++seed) {
-        engine::Random::Seed(seed);
-        const std::vector<int> rows = RaceMgr::DrawBetRows();
-        ASSERT_EQ(rows.size(), 6u);
-        EXPECT_LE(std::ranges::count(rows, 2), 2) << seed;
-        for (int kind : rows) EXPECT_TRUE(kind >= 0 && kind <= 2);
-    }
 }
 
 TEST_F(Races, ANewRaceKeepsTheDogUntilTheSceneCloses) {
     races.currentPet = New<PetData>();
-    races.coinNum = 9;
+    races.race.coinNum = 9;
     races.frdPetDataDic[1] = New<PetData>();
     races.InitRace();
     EXPECT_TRUE(races.currentPet);
-    EXPECT_EQ(races.coinNum, 0);
-    EXPECT_EQ(races.betResult, 0);
+    EXPECT_EQ(races.race.coinNum, 0);
+    EXPECT_EQ(races.race.betResult, 0);
     races.GC();
     EXPECT_FALSE(races.currentPet);
     EXPECT_TRUE(races.frdPetDataDic.empty());

@@ -42,45 +42,6 @@ TEST(RaceMarks, AnEarlyReleaseIsWorthMost) {
     for (const auto& [d, speed] : cases) EXPECT_EQ(RaceAccelerator::SpeedOfRelease(d), speed) << d;
 }
 
-class RaceLevels : public testing::Test {
-protected:
-    RaceLevels() { RaceMgr::SetXml(R"(<R><G id="1"><A id="1" avoid="0"/><A id="2" avoid="100"/></G></R>)"); }
-};
-
-TEST_F(RaceLevels, DecideWhetherABananaOrHurdleSlowsAndHowMuchAMatGives) {
-    for (int seed = 1; seed <= 20; ++seed) {
-        engine::Random::Seed(seed);
-        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(0, 100, 1), 60);
-        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(1, 100, 1), 50);
-        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(0, 100, 2), 100);
-        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(1, 100, 2), 100);
-        // A level 2 racer that always comes through well gains 2 × 20 × 0.8 × 0.6 on a mat.
-        EXPECT_FLOAT_EQ(RaceAIScript::GetPartSpeed(2, 100, 2), 119.2f);
-        const float gain = RaceAIScript::GetPartSpeed(2, 100, 1) - 100;
-        EXPECT_TRUE(std::abs(gain - 4.8f) < 1e-3f || std::abs(gain - 14.4f) < 1e-3f) << gain;
-    }
-}
-
-TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
-    for (int seed = 1; seed <= 10; ++seed) {
-        engine::Random::Seed(seed);
-        const std::vector<int> rows = RaceMgr::DrawBetRows();
-        const BetRaceAI plan = RaceAIScript::PlanBetRace(rows);
-        ASSERT_EQ(plan.stepSpeed.size(), rows.size() + 1);
-        // The race replays the plan's speeds at its rows, step by step as the scene takes them.
-        BetRun run{.startIn = plan.startDelay, .startSpeed = plan.stepSpeed[0], .x = RaceMgr::petsStartPosition[0].x};
-        const auto planned = [&](int n, float) { return plan.stepSpeed.at(n); };
-        int steps = 0, row = 0;
-        while (!run.arrived && steps < 10000) {
-            run.Step(engine::Time::FixedDelta(), rows, planned, row);
-            ++steps;
-        }
-        EXPECT_EQ(steps, plan.raceFrame) << seed;
-        EXPECT_EQ(run.nextRow, 6) << seed;
-        EXPECT_GE(run.x, -RaceMgr::GetTerminalPositionX(RaceType::BETRACE) - RaceMgr::racerIntervalTerminal);
-    }
-}
-
 /// The endless hurdles from the race window: the dog sets off and jumps.
 constexpr char StartHurdleRun[] = R"(
 tap RaceUI/opt3
@@ -112,7 +73,7 @@ TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
     RaceMgr& races = RaceMgr::i();
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
     const int gold = money.Gold();
-    races.PrepareRace(RaceType::BETRACE, 2);
+    races.race.PrepareRace(RaceType::BETRACE, 2);
     races.SendBetRaceMsg(2, false, 0, {});
     driver.Run("wait 1\nexpect requests 0 race 4\nsandbox refuse 1 race 4");
     bool refused = false;
@@ -121,8 +82,8 @@ TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
     EXPECT_TRUE(driver.WaitUntil([&] { return refused; }, 5));
     driver.Wait(0.5);
     EXPECT_EQ(money.Gold(), gold);
-    EXPECT_EQ(races.selectedTrackIdx, 0);
-    EXPECT_EQ(races.currentRaceType, RaceType::NONE);
+    EXPECT_EQ(races.race.selectedTrackIdx, 0);
+    EXPECT_EQ(races.race.currentRaceType, RaceType::NONE);
     driver.CheckFaults();
 }
 
@@ -194,7 +155,7 @@ TEST(RaceFieldResult, EachPlaceHasItsWordsCupAndAward) {
         {4, 5, Keys::RACE_RESULT_TIPS_4(name, time), "", ""},
     };
     for (const auto& [place, racers, words, cup, gold] : cases) {
-        RaceMgr::FieldRaceEnded(place, racers);
+        RaceMgr::i().race.FieldRaceEnded(place, racers);
         driver.Run("until within 3 visible RaceUI/resultPanel");
         EXPECT_EQ(window->lblReusltDes->Text(), words) << place << " of " << racers;
         EXPECT_EQ(window->sprFail->GetNode().ActiveSelf(), cup.empty()) << place << " of " << racers;

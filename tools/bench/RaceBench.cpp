@@ -58,7 +58,7 @@ public:
 
 BENCH(RaceProfession) {
     Race race(RaceType::PROMOTIONPROFESSIONRACE);
-    Log(LogLevel::Info, fmt::format("racers: {}", RaceMgr::i().allRacers.size()));
+    Log(LogLevel::Info, fmt::format("racers: {}", RaceMgr::i().race.currentRacers));
     const double frame = race.FrameMs(101);
     Report("race_frame_over_bare", frame / race.bare, 1.5,
            "a whole frame of a profession race over a plain draw of the same meshes");
@@ -72,13 +72,13 @@ BENCH(RaceEndless) {
     Race race(RaceType::HURDlERACE);
     const tamsel::Ref<RaceScene> scene = RaceScene::i();
     // Shielded all the way, the dog runs on past 2,000 m at a good pace.
-    while (RaceMgr::i().playerHurdlingDistance < 2000) {
+    while (RaceMgr::i().race.playerHurdlingDistance < 2000) {
         scene->DoRaceShield();
         scene->SetPetRunSpeed(std::max(scene->PetRunSpeed(), 600.0f));
         Engine::Current().StepFor(4);
         if (!scene->IsStartRace()) throw Error("the endless race ended");
     }
-    Log(LogLevel::Info, fmt::format("metres run: {}", RaceMgr::i().playerHurdlingDistance));
+    Log(LogLevel::Info, fmt::format("metres run: {}", RaceMgr::i().race.playerHurdlingDistance));
     std::vector<double> counts(201);
     for (double& count : counts) {
         scene->DoRaceShield();

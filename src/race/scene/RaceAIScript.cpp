@@ -25,35 +25,12 @@ constexpr float Sf = Mgr::speedFactor;
 constexpr float A = Mgr::speedAccelerate * Sf;
 constexpr float Cap = Sf * Mgr::raceMaxSpeed;
 constexpr float Ground = Mgr::petsStartPosition[0].y;
+constexpr float HurdleRunOn = RaceModel::HurdleRunOn;
 constexpr float StartX = Mgr::petsStartPosition[0].x;
-/// A racer that fails at a hurdle runs this far on before it falls.
-constexpr float HurdleRunOn = 19.4f;
-constexpr int Banana = 0, Hurdle = 1, Mat = 2, Mark = 3;
-/// A plan is given up after this many steps: 100 s.
-constexpr int LongestRace = 5000;
-
-int R(int low, int high) {
-    return CommonUtils::GetRandomInt(low, high);
-}
-
-bool Roll(int chance) {
-    return R(1, 101) <= chance;
-}
+constexpr int Banana = 0, Hurdle = 1;
 
 int AiLevel(int level) {
     return std::clamp(level, 1, 5);
-}
-
-const AIIntelligence& Intelligence(int level) {
-    static const AIIntelligence none;
-    const auto found = Mgr::aiIntelligenceDic.find(level);
-    return found == Mgr::aiIntelligenceDic.end() ? none : found->second;
-}
-
-/// The gain factor of an accelerator: 20 for a racer that comes through it well, else 10 or, three times in ten, 30.
-int GainFactor(int chance) {
-    if (Roll(chance)) return 20;
-    return R(1, 101) <= 70 ? 10 : 30;
 }
 
 int AIKeyOf(RaceType type) {
@@ -63,81 +40,6 @@ int AIKeyOf(RaceType type) {
 }  // namespace
 
 REGISTER_COMPONENT(RaceAIScript);
-
-float RaceAIScript::BetRowX(int n) {
-    return static_cast<float>(-(Mgr::raceItemOffsetX - Mgr::GetItemInterval(RaceType::BETRACE) * n));
-}
-
-// The bet racers' steps, shared by the plan and the run
-
-BetRun::Event BetRun::Step(float dt, const std::vector<int>& kinds, const RowSpeed& rowSpeed, int& row) {
-    row = 0;
-    if (arrived) return Event::None;
-    if (!started) {
-        startIn -= dt;
-        if (startIn > 0) return Event::None;
-        started = true;
-        speed = startSpeed;
-    }
-    if (speed < Cap) speed += dt * A;
-    Event event = Event::None;
-    if (hurdleIn >= 0) {
-        hurdleIn -= dt;
-        if (hurdleIn < 0) {
-            event = speed > hurdleSpeed ? Event::HurdleFall : Event::None;
-            row = nextRow;
-            speed = hurdleSpeed;
-        }
-    }
-    x += speed * dt;
-    if (nextRow < static_cast<int>(kinds.size()) && x >= RaceAIScript::BetRowX(nextRow + 1) - RaceAIScript::RowReach) {
-        ++nextRow;
-        row = nextRow;
-        const float after = rowSpeed(nextRow, speed);
-        if (kinds[nextRow - 1] == Hurdle) {
-            // The racer jumps the hurdle, and its speed holds until it has run on past it.
-            hurdleIn = HurdleRunOn / std::max(speed, 1.0f);
-            hurdleSpeed = after;
-        } else {
-            speed = after;
-        }
-        event = Event::Row;
-    }
-    if (std::abs(Mgr::GetTerminalPositionX(RaceType::BETRACE)) - x <= Mgr::racerIntervalTerminal) arrived = true;
-    return event;
-}
-
-BetRaceAI RaceAIScript::PlanBetRace(const std::vector<int>& itemList) {
-    BetRaceAI plan;
-    plan.ai = R(1, 6);
-    plan.startDelay = engine::Random::Range(Mgr::aiStartMinTime, Mgr::aiStartMaxTime);
-    const float v = plan.startDelay <= Mgr::specialMaxTime ? Sf * Mgr::specialStartSpeed : 0;
-    plan.stepSpeed.assign(itemList.size() + 1, 0);
-    plan.stepSpeed[0] = v;
-    // Each row's speed follows from the speed at which the racer reaches it, as the race will run it.
-    const BetRun::RowSpeed draw = [&](int n, float speed) {
-        return plan.stepSpeed[n] = GetPartSpeed(itemList[n - 1], speed, plan.ai);
-    };
-    BetRun run{.startIn = plan.startDelay, .startSpeed = v, .x = StartX};
-    const float dt = Time::FixedDelta();
-    int row = 0;
-    while (!run.arrived && plan.raceFrame < LongestRace) {
-        run.Step(dt, itemList, draw, row);
-        ++plan.raceFrame;
-    }
-    plan.raceTime = static_cast<float>(plan.raceFrame) * dt;
-    return plan;
-}
-
-float RaceAIScript::GetPartSpeed(int kind, float v, int ai) {
-    const AIIntelligence& level = Intelligence(ai);
-    if (kind == Banana || kind == Hurdle) {
-        if (Roll(level.avoidProbality)) return v;
-        return v * (kind == Banana ? 0.6f : 0.5f);
-    }
-    if (kind == Mat || kind == Mark) return v + static_cast<float>(ai * GainFactor(level.avoidProbality)) * 0.8f * Sf;
-    return v;
-}
 
 // The component
 
@@ -152,8 +54,6 @@ void RaceAIScript::OnDestroy() {
 
 void RaceAIScript::Init() {
     racers.clear();
-    betRaceDic.clear();
-    betRacersAIDic.clear();
     betRows.clear();
     isStart = false;
 }
@@ -182,7 +82,7 @@ void RaceAIScript::InitAIPets(RaceType type, const std::map<int, Ref<Node>>& dic
 
 void RaceAIScript::DoAIStart() {
     for (auto& [key, racer] : racers) {
-        const bool bet = RaceMgr::i().currentRaceType == RaceType::BETRACE;
+        const bool bet = RaceMgr::i().race.currentRaceType == RaceType::BETRACE;
         racer.startIn = bet ? racer.bet.startIn : engine::Random::Range(Mgr::aiStartMinTime, Mgr::aiStartMaxTime);
         DebugTool::Log("AI {} starts after {}", key, racer.startIn);
     }
@@ -218,7 +118,7 @@ void RaceAIScript::Play(Racer& racer, std::string_view clip, float rate, bool ba
 void RaceAIScript::FixedUpdate() {
     if (!isStart) return;
     const float dt = Time::FixedDelta();
-    const bool bet = RaceMgr::i().currentRaceType == RaceType::BETRACE;
+    const bool bet = RaceMgr::i().race.currentRaceType == RaceType::BETRACE;
     for (auto& [key, racer] : racers) {
         if (!racer.node) continue;
         if (bet) {
@@ -335,41 +235,19 @@ void RaceAIScript::ShowBetRow(int key, Racer& racer, int row, float before) {
     AudioFactory::i()->PlaySound("Audio/Sound/race_down");
 }
 
-bool RaceAIScript::InitBetRace(int select, int result, const std::vector<int>& itemList,
-                               const std::map<int, Ref<Node>>& petDic) {
+bool RaceAIScript::InitBetRace(RaceModel& race, const std::map<int, Ref<Node>>& petDic) {
     Init();
-    DebugTool::Log("InitBetAI result : {}", result);
-    if (select < 1 || select > 3 || result < 1 || result > 3 || petDic.size() != 3) {
-        DebugTool::LogError("no plan for lane {} and place {}", select, result);
-        return false;
-    }
-    betRows = itemList;
-    // Three plans that arrive in three different steps, so that their ranks are the places.
-    std::vector<BetRaceAI> plans;
-    while (plans.size() < 3) {
-        BetRaceAI plan = PlanBetRace(itemList);
-        if (std::ranges::none_of(plans, [&](const BetRaceAI& other) { return other.raceFrame == plan.raceFrame; }))
-            plans.push_back(std::move(plan));
-    }
-    std::ranges::sort(plans, {}, &BetRaceAI::raceFrame);
-    for (int rank = 1; rank <= 3; ++rank) betRaceDic[rank] = plans[rank - 1];
-    std::vector<int> ranks{1, 2, 3};
-    std::erase(ranks, result);
+    std::vector<int> lanes;
+    for (const auto& [key, node] : petDic) lanes.push_back(key);
+    if (!race.InitBetRace(lanes)) return false;
+    betRows = race.itemList;
     for (const auto& [key, node] : petDic) {
         Register(key, node);
-        int rank = result;
-        if (key != select) {
-            const int pick = R(0, static_cast<int>(ranks.size()));
-            rank = ranks[pick];
-            ranks.erase(ranks.begin() + pick);
-        }
-        betRacersAIDic[key] = rank;
-        const BetRaceAI& plan = betRaceDic.at(rank);
+        const BetRaceAI& plan = race.betRaceDic.at(race.betRacersAIDic.at(key));
         Racer& racer = racers.at(key);
         racer.level = plan.ai;
         racer.stepSpeed = plan.stepSpeed;
         racer.bet = BetRun{.startIn = plan.startDelay, .startSpeed = plan.stepSpeed[0], .x = StartX};
-        DebugTool::Log("lane {} runs plan {} in {} s", key, rank, plan.raceTime);
     }
     return true;
 }
@@ -377,7 +255,7 @@ bool RaceAIScript::InitBetRace(int select, int result, const std::vector<int>& i
 // Bananas, hurdles and accelerators in the other races
 
 int RaceAIScript::LevelChance(const Racer& racer) const {
-    const AIIntelligence& level = Intelligence(racer.level);
+    const AIIntelligence& level = RaceModel::Intelligence(racer.level);
     const Ref<RaceScene> scene = RaceScene::i();
     const Ref<Node> player = scene ? scene->RacePet() : nullptr;
     const bool behind = player && racer.node && racer.node->LocalPosition().x <= player->LocalPosition().x;
@@ -391,7 +269,7 @@ void RaceAIScript::DoBarrierAI(RaceBaseItem& barrier, const Ref<Node>& pet, Race
     Racer& racer = found->second;
     DebugTool::Log("DoBarrierAI : {}", key);
     if (kind == RaceItem::KUALAN && !racer.inAir) Jump(racer);
-    if (!Roll(LevelChance(racer))) {
+    if (!RaceModel::Roll(LevelChance(racer))) {
         if (kind == RaceItem::XIANGJIAO) {
             barrier.GetNode().Destroy();
             racer.speed *= 0.6f;
@@ -433,7 +311,7 @@ Routine RaceAIScript::DoNormalHurdle(Ref<RaceBaseItem> barrier, int key, float s
 void RaceAIScript::DoAcceleratorAI(int id) {
     if (!racers.contains(id)) return;
     Racer& racer = racers.at(id);
-    const int gain = racer.level * GainFactor(LevelChance(racer));
+    const int gain = racer.level * RaceModel::GainFactor(LevelChance(racer));
     racer.speed += Sf * static_cast<float>(gain);
     racer.rate = Mgr::Clamp(racer.rate + static_cast<float>(gain) * Sf / fSpeedFactor);
     Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, racer.rate);

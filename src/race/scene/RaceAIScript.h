@@ -1,9 +1,8 @@
 // The computer racers: their levels, their delayed starts, their running and jumping, how they come through what
-// lies on the track, and the bet race, whose result is planned before the start so that the racer bet on arrives at
-// the place that the server decided.
+// lies on the track, and the bet race, run by the plans that the race's model makes before the start so that the
+// racer bet on arrives at the place that the server decided.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -13,50 +12,17 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "race/RaceConst.h"
+#include "race/RaceModel.h"
 
 namespace tamsel {
 
 class NNPetAI;
 class RaceBaseItem;
 
-/// One bet racer's run, step by step, as both the plan and the race take it: its start, its steady acceleration up to
-/// the cap, and at each row the speed that the plan gives it there, after a hurdle once it has run past it.
-struct BetRun {
-    /// What a step did at a row.
-    enum class Event { None, Row, HurdleFall };
-
-    /// The speed after row n (from 1), given the speed at which the racer reaches it.
-    using RowSpeed = std::function<float(int n, float speed)>;
-
-    float startIn = 0;  ///< seconds left before the start
-    float startSpeed = 0;
-    float x = 0, speed = 0;
-    bool started = false, arrived = false;
-    int nextRow = 0;      ///< rows crossed so far
-    float hurdleIn = -1;  ///< seconds until a hurdle's speed holds, or -1
-    float hurdleSpeed = 0;
-
-    /// One step of `dt` over rows of `kinds` (0 banana, 1 hurdle, 2 mat); `row` is the row it reached, if any.
-    Event Step(float dt, const std::vector<int>& kinds, const RowSpeed& rowSpeed, int& row);
-};
-
-struct BetRaceAI {
-    int ai = 1;
-    float startDelay = 0;
-    /// The step in which it arrives; the plans are ranked by it.
-    int raceFrame = 0;
-    float raceTime = 0;
-    std::vector<float> stepSpeed;
-};
-
 class RaceAIScript final : public Component {
 public:
     static constexpr float gravity = -15.68f;
     static constexpr float fSpeedFactor = 650;
-    /// A racer reaches a bet row when its x is this close to the row's.
-    static constexpr float RowReach = 20;
-    /// The x of a bet race's row n, in the racers' frame.
-    static float BetRowX(int n);
 
     static Ref<RaceAIScript> i() { return instance; }
 
@@ -68,16 +34,9 @@ public:
     void DoAIStart();
     void DoBarrierAI(RaceBaseItem& barrier, const Ref<Node>& pet, RaceItem kind);
     void DoAcceleratorAI(int id);
-    /// Plans the bet race so that the racer of lane `select` arrives at place `result`. False, with nothing planned,
-    /// for a lane or a place outside 1 to 3.
-    bool InitBetRace(int select, int result, const std::vector<int>& itemList, const std::map<int, Ref<Node>>& petDic);
-    /// A plan of random level and delay over these rows, with the step of its arrival.
-    static BetRaceAI PlanBetRace(const std::vector<int>& itemList);
-    /// The speed after a row: a banana or hurdle slows a racer that fails its level's roll, a mat speeds it up.
-    static float GetPartSpeed(int kind, float v, int ai);
-
-    const OrderedMap<int, BetRaceAI>& BetRaceDic() const { return betRaceDic; }
-    const std::map<int, int>& BetRacersAIDic() const { return betRacersAIDic; }
+    /// Runs the bet race by the model's plans: each racer of `petDic` by the plan of its lane. False, with nothing to
+    /// run, when the model could not plan the race.
+    bool InitBetRace(RaceModel& race, const std::map<int, Ref<Node>>& petDic);
 
 private:
     struct Racer {
@@ -112,9 +71,7 @@ private:
 
     static inline Ref<RaceAIScript> instance;
 
-    OrderedMap<int, Racer> racers;          ///< by lane, in the order of registration
-    OrderedMap<int, BetRaceAI> betRaceDic;  ///< by rank, 1 first
-    std::map<int, int> betRacersAIDic;      ///< lane → rank of its plan
+    OrderedMap<int, Racer> racers;  ///< by lane, in the order of registration
     std::vector<int> betRows;
     bool isStart = false;
 };

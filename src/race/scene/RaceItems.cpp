@@ -29,7 +29,7 @@ namespace {
 
 /// The finger is on the course outside the bet race, which takes no touches.
 bool TouchCounts() {
-    return RaceMgr::i().currentRaceType != RaceType::BETRACE;
+    return RaceMgr::i().race.currentRaceType != RaceType::BETRACE;
 }
 
 void SetCanJump(bool on) {
@@ -69,7 +69,7 @@ bool RaceBaseItem::IsFollowed(const Ref<Node>& racer) {
 }
 
 RaceType RaceBaseItem::CurrentType() {
-    return RaceMgr::i().currentRaceType;
+    return RaceMgr::i().race.currentRaceType;
 }
 
 // Bananas
@@ -169,8 +169,8 @@ void RaceAccelerator::OnTriggerEnter(Collider& other) {
     if (!racer || objCollider) return;
     objCollider = racer;
     RaceMgr& races = RaceMgr::i();
-    if (races.currentRaceType == RaceType::BETRACE) return;
-    if (trackId != races.palyerTrackId) {
+    if (races.race.currentRaceType == RaceType::BETRACE) return;
+    if (trackId != races.race.palyerTrackId) {
         if (const Ref<RaceAIScript> ai = RaceAIScript::i()) ai->DoAcceleratorAI(trackId);
         return;
     }
@@ -189,9 +189,9 @@ void RaceAccelerator::OnTriggerEnter(Collider& other) {
 void RaceAccelerator::OnTriggerExit(Collider& other) {
     const Ref<Node> racer = RacerOf(other);
     RaceMgr& races = RaceMgr::i();
-    if (!racer || racer != objCollider || races.currentRaceType == RaceType::BETRACE) return;
+    if (!racer || racer != objCollider || races.race.currentRaceType == RaceType::BETRACE) return;
     // In the computer racers' lanes the item serves its first racer only.
-    if (trackId != races.palyerTrackId) return;
+    if (trackId != races.race.palyerTrackId) return;
     if (const Ref<RaceFG> touch = RaceFG::i()) {
         if (type == RaceItem::JIASUBIAO) touch->isJiasubiaoTouched = false;
         if (type == RaceItem::JIASUDIAN) touch->isMatTouched = false;
@@ -257,11 +257,11 @@ void RaceEnergy::Bind(Binder& bind) {
 }
 
 void RaceMoney::Collect() {
-    RaceMgr::i().AddAward(moneyType, moneyAmount);
+    RaceMgr::i().race.AddAward(moneyType, moneyAmount);
 }
 
 void RaceEnergy::Collect() {
-    RaceMgr::i().AddAward(3, energyAmount);
+    RaceMgr::i().race.AddAward(3, energyAmount);
 }
 
 // Chests and shields

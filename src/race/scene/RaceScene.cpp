@@ -112,15 +112,15 @@ Ref<Node> RaceScene::MainCameraNode() const {
 
 void RaceScene::PrepareRace(RaceType type, const std::vector<RandomRacerData>& racers, int betTrackIdx) {
     RaceMgr& races = RaceMgr::i();
-    races.PrepareRace(type, betTrackIdx);
+    races.race.PrepareRace(type, betTrackIdx);
     raceType = type;
     addedTrack = type == RaceType::HURDlERACE ? -1 : Mgr::GetTrackNumber(type) - Mgr::primaryTarckNumber;
     CreatRaceSurrounding(Mgr::primaryTarckNumber, addedTrack);
     CreatRacers(racers);
-    races.currentRacers = static_cast<int>(races.allRacers.size());
-    if (type == RaceType::BETRACE) return CreatBetRaceItems(races.itemList);
+    races.race.SetRacers(static_cast<int>(racerNodes.size()));
+    if (type == RaceType::BETRACE) return CreatBetRaceItems(races.race.itemList);
     CreatRaceItems(type);
-    if (IsFieldRace(type)) RaceAIScript::i()->InitAIPets(type, races.allRacers, races.palyerTrackId);
+    if (IsFieldRace(type)) RaceAIScript::i()->InitAIPets(type, racerNodes, races.race.palyerTrackId);
 }
 
 Ref<Node> RaceScene::CreateCoursePiece(const char* path, const Ref<Node>& parent, Vec3 position, Vec3 euler,
@@ -198,7 +198,7 @@ void RaceScene::CreatRacers(const std::vector<RandomRacerData>& racers) {
     RaceMgr& races = RaceMgr::i();
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Race, true);
     std::map<int, Ref<Node>> lanes;
-    playerTrackIdx = races.palyerTrackId;
+    playerTrackIdx = races.race.palyerTrackId;
     const int me = UserMgr::i().MyUserId();
     for (std::size_t i = 0; i < racers.size(); ++i) {
         const RandomRacerData& racer = racers[i];
@@ -226,15 +226,15 @@ void RaceScene::CreatRacers(const std::vector<RandomRacerData>& racers) {
         model->SetLocalEuler({0, 90, 0});
         lanes[lane] = model;
         AddBody(model);
-        if (bet ? lane == races.selectedTrackIdx : i == 0) racePet = model;
+        if (bet ? lane == races.race.selectedTrackIdx : i == 0) racePet = model;
         if (const Ref<BasePetScript> care = model->GetComponent<BasePetScript>()) care->SetEnabled(false);
         if (const Ref<NNPetAI> mind = MindOf(model)) mind->ResetAI();
     }
     if (raceType == RaceType::BETRACE) {
-        DebugTool::Log("race track : {}", races.selectedTrackIdx);
+        DebugTool::Log("race track : {}", races.race.selectedTrackIdx);
         if (racePet) HangOnRacePet(BetMarkTemplate);
     }
-    races.allRacers = std::move(lanes);
+    racerNodes = std::move(lanes);
 }
 
 // The rows
@@ -299,7 +299,7 @@ void RaceScene::PlayRun(float rate) {
 void RaceScene::StartRace(bool isSpecialStart) {
     const float v = isSpecialStart ? Sf * Mgr::specialStartSpeed : 0;
     const float rate = Mgr::Clamp(isSpecialStart ? v / 40 + 0.5f : 1.2f);
-    RaceMgr::i().fSpeed = rate;
+    RaceMgr::i().race.fSpeed = rate;
     this->isSpecialStart = isSpecialStart;
     petRunSpeed = v;
     isStartRace = true;
@@ -312,8 +312,8 @@ void RaceScene::AccelerateRacer(float swapLength) {
     const float gain = Sf * swapLength * 75 / 1136;
     petRunSpeed += gain;
     RaceMgr& races = RaceMgr::i();
-    races.fSpeed = Mgr::Clamp(races.fSpeed + gain / fSpeedFactor);
-    PlayRun(races.fSpeed);
+    races.race.fSpeed = Mgr::Clamp(races.race.fSpeed + gain / fSpeedFactor);
+    PlayRun(races.race.fSpeed);
     AudioFactory::i()->PlaySound("Audio/Sound/fast");
 }
 
@@ -322,8 +322,8 @@ void RaceScene::AddSpeed(int added) {
     const float gain = Sf * static_cast<float>(added);
     petRunSpeed += gain;
     RaceMgr& races = RaceMgr::i();
-    races.fSpeed = Mgr::Clamp(races.fSpeed + gain / fSpeedFactor);
-    PlayRun(races.fSpeed);
+    races.race.fSpeed = Mgr::Clamp(races.race.fSpeed + gain / fSpeedFactor);
+    PlayRun(races.race.fSpeed);
     AudioFactory::i()->PlaySound("Audio/Sound/fast");
 }
 
@@ -345,17 +345,17 @@ void RaceScene::RacerJump() {
 
 void RaceScene::ChangeTrackUp() {
     RaceMgr& races = RaceMgr::i();
-    if (!racePet || !races.ChangeTrackUp()) return;
+    if (!racePet || !races.race.ChangeTrackUp()) return;
     Vec3 at = racePet->LocalPosition();
-    at.z = Mgr::petsStartPosition[races.palyerTrackId - 1].z;
+    at.z = Mgr::petsStartPosition[races.race.palyerTrackId - 1].z;
     racePet->SetLocalPosition(at);
 }
 
 void RaceScene::ChangeTrackDown() {
     RaceMgr& races = RaceMgr::i();
-    if (!racePet || !races.ChangeTrackDown()) return;
+    if (!racePet || !races.race.ChangeTrackDown()) return;
     Vec3 at = racePet->LocalPosition();
-    at.z = Mgr::petsStartPosition[races.palyerTrackId - 1].z;
+    at.z = Mgr::petsStartPosition[races.race.palyerTrackId - 1].z;
     racePet->SetLocalPosition(at);
 }
 
@@ -371,12 +371,12 @@ void RaceScene::OnRunOnBarrier(RaceBaseItem& item, RaceItem kind) {
     RaceMgr& races = RaceMgr::i();
     const float v = petRunSpeed;
     petRunSpeed = v - loss * v;
-    races.fSpeed = Mgr::Clamp(races.fSpeed - loss * v / fSpeedFactor);
-    if (loss == 0) return PlayRun(races.fSpeed);
+    races.race.fSpeed = Mgr::Clamp(races.race.fSpeed - loss * v / fSpeedFactor);
+    if (loss == 0) return PlayRun(races.race.fSpeed);
     const bool banana = kind == RaceItem::XIANGJIAO;
     // A dog hit in the air keeps falling over through its landing.
     playAnimWhenFall = banana || !isJump;
-    const float rate = races.fSpeed;
+    const float rate = races.race.fSpeed;
     NAIUtils::PlayAnim(MindOf(racePet), banana ? NAIAnimConst::ANIM_YD_SKID : NAIAnimConst::ANIM_ZL_QIANGUNFAN_RACE, 2,
                        Callback([this, rate](NAICallbackDelegateParam&) { PlayRun(rate); }), {}, true);
     AudioFactory::i()->PlaySound("Audio/Sound/race_down");
@@ -431,8 +431,8 @@ void RaceScene::DoRaceEnd() {
 
 void RaceScene::DoRunEnd(int lane) {
     RaceMgr& races = RaceMgr::i();
-    const bool all = races.DoRunEnd(lane);
-    if (const Ref<Node> racer = races.allRacers.contains(lane) ? races.allRacers.at(lane) : nullptr) {
+    const bool all = races.race.DoRunEnd(lane);
+    if (const Ref<Node> racer = racerNodes.contains(lane) ? racerNodes.at(lane) : nullptr) {
         NAIUtils::SetState(MindOf(racer), NAIStateConst::STATE_STAND, NAIBehaviorConst::BEHAVIOR_STAND_IDLE);
         Vec3 at = racer->LocalPosition();
         at.y = Ground;
@@ -448,12 +448,12 @@ void RaceScene::FixedUpdate() {
     RaceMgr& races = RaceMgr::i();
     if (isReady && raceType != RaceType::HURDlERACE && raceType != RaceType::BETRACE) {
         timer += dt;
-        RaceMgr::ClockChanged(timer);
+        RaceMgr::i().race.SetClock(timer);
     }
     if (!isStartRace || !racePet) return;
     if (raceType == RaceType::HURDlERACE) {
         hurdingDistance = racePet->LocalPosition().x - Mgr::petsStartPosition[3].x;
-        races.UpdateRaceLength(hurdingDistance / Mgr::convertFactor);
+        races.race.UpdateRaceLength(hurdingDistance / Mgr::convertFactor);
     }
     if (raceType != RaceType::BETRACE) MovePlayer(dt);
     if (!isCameraInTerminal) {
@@ -471,7 +471,7 @@ void RaceScene::MovePlayer(float dt) {
     racePet->SetLocalPosition(at);
     if (terminal && AbsX(terminal) - at.x <= Mgr::racerIntervalTerminal) {
         isStartRace = isReady = false;
-        DoRunEnd(RaceMgr::i().palyerTrackId);
+        DoRunEnd(RaceMgr::i().race.palyerTrackId);
     }
 }
 
@@ -486,7 +486,7 @@ void RaceScene::JumpStep() {
         at.y = Ground;
         isJump = false;
         if (playAnimWhenFall) {
-            fSpeed = RaceMgr::i().fSpeed;
+            fSpeed = RaceMgr::i().race.fSpeed;
             PlayRun(fSpeed);
         } else {
             playAnimWhenFall = true;
@@ -594,8 +594,8 @@ void RaceScene::AcceleratorRow(float d) {
         hasAccelerated = true;
         petRunSpeed += Sf * Mgr::acceleratedSpeed;
         RaceMgr& races = RaceMgr::i();
-        races.fSpeed = Mgr::Clamp(races.fSpeed + 0.2f);
-        PlayRun(races.fSpeed);
+        races.race.fSpeed = Mgr::Clamp(races.race.fSpeed + 0.2f);
+        PlayRun(races.race.fSpeed);
     }
     if (currenAcceleratorIdx > 5 || at < x + Mgr::acceleratorInterval[currenAcceleratorIdx] * cf * 0.3f) return;
     for (const Ref<Node>& mat : acceleratorList)
@@ -664,6 +664,7 @@ void RaceScene::CopperCoins(float d) {
 void RaceScene::RaceAgain() {
     DebugTool::Log("RaceScene RaceAgain");
     racePet = nullptr;
+    racerNodes.clear();
     dynamicallyUpdateCounts = addedTrack = 0;
     jumpSpeed = hurdingDistance = petRunSpeed = jumpSpeedX = timer = 0;
     currentHuedleIdx = currenAcceleratorIdx = currentBarrierIdx = shieldTime = currentChestIdx = currentShieldIdx =

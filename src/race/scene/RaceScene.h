@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "common/Engine.h"
@@ -105,6 +106,8 @@ public:
     RaceType Type() const { return raceType; }
     /// The followed racer: the player's dog, or in the bet race the racer bet on.
     const Ref<Node>& RacePet() const { return racePet; }
+    /// The racers' dogs by lane.
+    const std::map<int, Ref<Node>>& Racers() const { return racerNodes; }
     Ref<Node> MainCameraNode() const;
 
     Ref<RaceCamera> mainCamera;
@@ -138,6 +141,7 @@ private:
     static inline Ref<RaceScene> instance;
 
     Ref<Node> racePet;
+    std::map<int, Ref<Node>> racerNodes;
     int addedTrack = 0;
     std::vector<Ref<Node>> trackList, surroundingList;
     Ref<Node> terminal;

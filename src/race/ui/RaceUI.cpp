@@ -74,19 +74,22 @@ void RaceUI::Bind(Binder& bind) {
 
 void RaceUI::Awake() {
     for (std::size_t i = 0; i < racers.size(); ++i) racers[i]->slot = static_cast<int>(i) + 1;
-    RaceMgr::MoneyChanged.Add(this, [this] { SetMoneyState(); });
-    RaceMgr::ClockChanged.Add(this, [this](float seconds) { UpdateRaceTime(seconds); });
-    RaceMgr::LengthChanged.Add(this, [this](float metres) { UpdateRaceLength(metres); });
-    RaceMgr::FieldRaceEnded.Add(this, [this](int place, int count) { DoRaceEnd(place, count); });
-    RaceMgr::HurdleRaceEnded.Add(this, [this] { DoHurdleRaceEnd(); });
-    RaceMgr::BetRaceEnded.Add(this, [this] { DoBetRaceEnd(); });
+    RaceModel& race = RaceMgr::i().race;
+    race.MoneyChanged.Add(this, [this] { SetMoneyState(); });
+    race.ClockChanged.Add(this, [this](float seconds) { UpdateRaceTime(seconds); });
+    race.LengthChanged.Add(this, [this](float metres) { UpdateRaceLength(metres); });
+    race.FieldRaceEnded.Add(this, [this](int place, int count) { DoRaceEnd(place, count); });
+    race.HurdleRaceEnded.Add(this, [this] { DoHurdleRaceEnd(); });
+    race.BetRaceEnded.Add(this, [this] { DoBetRaceEnd(); });
 }
 
 void RaceUI::OnDestroy() {
-    for (auto* event : {&RaceMgr::MoneyChanged, &RaceMgr::HurdleRaceEnded, &RaceMgr::BetRaceEnded}) event->Remove(this);
-    RaceMgr::ClockChanged.Remove(this);
-    RaceMgr::LengthChanged.Remove(this);
-    RaceMgr::FieldRaceEnded.Remove(this);
+    if (!RaceMgr::Exists()) return;
+    RaceModel& race = RaceMgr::i().race;
+    for (auto* event : {&race.MoneyChanged, &race.HurdleRaceEnded, &race.BetRaceEnded}) event->Remove(this);
+    race.ClockChanged.Remove(this);
+    race.LengthChanged.Remove(this);
+    race.FieldRaceEnded.Remove(this);
 }
 
 void RaceUI::Start() {
@@ -467,15 +470,16 @@ void RaceUI::OnBtnBet(Node& control) {
     betPanel->SetActive(false);
     SetBetAmountLabel();
     PrepareRace(choosedTrackIdx);
-    SendBetRaceMsg(RaceMgr::i().selectedTrackIdx);
+    SendBetRaceMsg(RaceMgr::i().race.selectedTrackIdx);
 }
 
 void RaceUI::StartBetRace() {
     RaceMgr& races = RaceMgr::i();
     const Ref<RaceAIScript> ai = RaceAIScript::i();
+    const Ref<RaceScene> scene = RaceScene::i();
     // Without a place from the server the race has no plan: back to the choice, and nothing starts.
-    if (!ai || !ai->InitBetRace(races.selectedTrackIdx, races.betResult, races.itemList, races.allRacers)) {
-        if (const Ref<RaceScene> scene = RaceScene::i()) scene->RaceAgain();
+    if (!ai || !scene || !ai->InitBetRace(races.race, scene->Racers())) {
+        if (scene) scene->RaceAgain();
         races.InitRace();
         return ShowOptions();
     }
@@ -551,9 +555,9 @@ void RaceUI::SetMoneyState() {
     const Ptr<UserData> me = Me();
     if (!me) return;
     const RaceMgr& races = RaceMgr::i();
-    lblCoinNum->SetText(std::to_string(races.coinNum + me->moneyData->Gold()));
-    lblBoneNum->SetText(std::to_string(races.bindBoneNum + me->moneyData->BindBone()));
-    lblEnergyNum->SetText(fmt::format("{}/{}", races.energyNum + me->Power(), me->MaxPower()));
+    lblCoinNum->SetText(std::to_string(races.race.coinNum + me->moneyData->Gold()));
+    lblBoneNum->SetText(std::to_string(races.race.bindBoneNum + me->moneyData->BindBone()));
+    lblEnergyNum->SetText(fmt::format("{}/{}", races.race.energyNum + me->Power(), me->MaxPower()));
 }
 
 // The results
@@ -601,7 +605,7 @@ void RaceUI::DoRaceEnd(int place, int racerCount) {
 
 void RaceUI::DoHurdleRaceEnd() {
     const RaceMgr& races = RaceMgr::i();
-    const float distance = races.playerHurdlingDistance, best = races.raceHurdleRecord;
+    const float distance = races.race.playerHurdlingDistance, best = races.raceHurdleRecord;
     sprCup->SetSprite("");
     lblRank->SetText("");
     PlaceRank(0);
@@ -623,14 +627,14 @@ void RaceUI::DoHurdleRaceEnd() {
         sprFail->GetNode().SetActive(true);
     }
     for (const Ref<Node>& part : {awardList, objGoldAward, objExpAward}) part->SetActive(false);
-    if (races.coinNum > 0) {
+    if (races.race.coinNum > 0) {
         awardList->SetActive(true);
-        lblGoldAward->SetText(fmt::format("X{}", races.coinNum));
+        lblGoldAward->SetText(fmt::format("X{}", races.race.coinNum));
         objGoldAward->SetActive(true);
     }
-    if (races.bindBoneNum > 0) {
+    if (races.race.bindBoneNum > 0) {
         expFlag->SetSprite("suogu");
-        lblExpAward->SetText(fmt::format("X{}", races.bindBoneNum));
+        lblExpAward->SetText(fmt::format("X{}", races.race.bindBoneNum));
         awardList->SetActive(true);
         objExpAward->SetActive(true);
     }
@@ -644,12 +648,12 @@ void RaceUI::DoBetRaceEnd() {
     const RaceMgr& races = RaceMgr::i();
     sprFail->GetNode().SetActive(false);
     awardList->SetActive(false);
-    const int slot = races.selectedTrackIdx;
+    const int slot = races.race.selectedTrackIdx;
     const Ptr<PetData> pet =
         slot >= 1 && slot <= static_cast<int>(racers.size()) ? racers[slot - 1]->mPetData() : nullptr;
     const std::string name = pet ? pet->m_NickName : "";
     // The server's place decides the text, the sound and the task, whatever the run showed.
-    const bool won = races.betResult == 1;
+    const bool won = races.race.betResult == 1;
     if (won) {
         sprCup->SetSprite("award_1");
         lblRank->SetText("NO.1");

@@ -44,7 +44,7 @@ DRIVE_COMMAND(RaceEnd, "race-end <metres>", "ends the endless hurdles as a hurdl
     driver.Start();
     const float metres = args.Float();
     const Ref<RaceScene> scene = RunningHurdles();
-    RaceMgr::i().UpdateRaceLength(metres);
+    RaceMgr::i().race.UpdateRaceLength(metres);
     scene->DoRaceEnd();
 }
 
@@ -62,7 +62,7 @@ DRIVE_CONDITION(RaceArrived, "race-arrived <lane> <place>",
                 "the racer of that lane (in the bet race, its slot) has come in at that place") {
     driver.Start();
     const int lane = args.Int(), place = args.Int();
-    const std::vector<int>& arrived = RaceMgr::i().finishedPets;
+    const std::vector<int>& arrived = RaceMgr::i().race.finishedPets;
     const auto at = std::ranges::find(arrived, lane);
     if (at == arrived.end()) return {false, fmt::format("lane {} has not come in", lane)};
     const int came = static_cast<int>(at - arrived.begin()) + 1;

@@ -1,0 +1,254 @@
+#include "race/RaceModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/CommonUtils.h"
+#include "common/DebugTool.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "race/RaceMgr.h"
+
+namespace tamsel {
+namespace {
+
+using Mgr = RaceMgr;
+
+constexpr float Sf = Mgr::speedFactor;
+constexpr float A = Mgr::speedAccelerate * Sf;
+constexpr float Cap = Sf * Mgr::raceMaxSpeed;
+constexpr float StartX = Mgr::petsStartPosition[0].x;
+constexpr int Banana = 0, Hurdle = 1, Mat = 2, Mark = 3;
+/// A plan is given up after this many steps: 100 s.
+constexpr int LongestRace = 5000;
+
+int R(int low, int high) {
+    return CommonUtils::GetRandomInt(low, high);
+}
+
+}  // namespace
+
+void RaceModel::Reset() {
+    betRaceDic.clear();
+    betRacersAIDic.clear();
+    currentRaceType = RaceType::NONE;
+    finishedPets.clear();
+    itemList.clear();
+    coinNum = energyNum = bindBoneNum = currentRacers = 0;
+    playerHurdlingDistance = fSpeed = clock = 0;
+    hurdleRandom = hurdleCollectCount = selectedTrackIdx = betResult = realWinnnerIdx = 0;
+}
+
+void RaceModel::PrepareRace(RaceType type, int betTrackIdx) {
+    currentRaceType = type;
+    selectedTrackIdx = betTrackIdx;
+    if (IsFieldRace(type)) palyerTrackId = 5;
+    if (type == RaceType::HURDlERACE) {
+        palyerTrackId = 2;
+        hurdleRandom = CommonUtils::GetRandomInt(1, RaceConst::HURDLE_MAX_RANDOM_NUM + 1);
+        hurdleCollectCount = 0;
+        DebugTool::Log("hurdleRandom : {}", hurdleRandom);
+    }
+    if (type == RaceType::BETRACE) {
+        palyerTrackId = 1;
+        itemList = DrawBetRows();
+    }
+}
+
+std::vector<int> RaceModel::DrawBetRows() {
+    constexpr int Mat = 2, MostMats = 2;
+    std::vector<int> rows;
+    int mats = 0;
+    for (int row = 0; row < RaceMgr::primaryItemNum; ++row) {
+        int kind = CommonUtils::GetRandomInt(0, 3);
+        while (kind == Mat && mats >= MostMats) kind = CommonUtils::GetRandomInt(0, 3);
+        if (kind == Mat) ++mats;
+        rows.push_back(kind);
+    }
+    return rows;
+}
+
+void RaceModel::AddAward(int type, int num) {
+    if (type == 1) coinNum += num;
+    if (type == 2) bindBoneNum += num;
+    if (type == 3) energyNum += num;
+    MoneyChanged();
+}
+
+bool RaceModel::ChangeTrackUp() {
+    if (palyerTrackId <= 1) return false;
+    --palyerTrackId;
+    return true;
+}
+
+bool RaceModel::ChangeTrackDown() {
+    if (palyerTrackId > 2) return false;
+    ++palyerTrackId;
+    return true;
+}
+
+void RaceModel::SetClock(float seconds) {
+    clock = seconds;
+    ClockChanged(seconds);
+}
+
+void RaceModel::UpdateRaceLength(float metres) {
+    playerHurdlingDistance = metres;
+    if (hurdleRandom > 0) hurdleCollectCount = static_cast<int>(metres / static_cast<float>(hurdleRandom));
+    LengthChanged(metres);
+}
+
+bool RaceModel::DoRunEnd(int lane) {
+    if (finishedPets.empty()) realWinnnerIdx = lane;
+    DebugTool::Log("DoRunEnd id : {}", lane);
+    finishedPets.push_back(lane);
+    return static_cast<int>(finishedPets.size()) >= currentRacers;
+}
+
+int RaceModel::PlayerPlace() const {
+    const auto found = std::ranges::find(finishedPets, palyerTrackId);
+    return found == finishedPets.end() ? 0 : static_cast<int>(found - finishedPets.begin()) + 1;
+}
+
+void RaceModel::DoRaceEnd() {
+    if (currentRaceType == RaceType::HURDlERACE) {
+        HurdleRaceEnded();
+        return UpdateRaceLength(playerHurdlingDistance);
+    }
+    if (currentRaceType == RaceType::BETRACE) {
+        DebugTool::Log("winner : {}", realWinnnerIdx);
+        return BetRaceEnded();
+    }
+    if (const int place = PlayerPlace(); place != 0) FieldRaceEnded(place, currentRacers);
+}
+
+// The computer racers' rules
+
+const AIIntelligence& RaceModel::Intelligence(int level) {
+    static const AIIntelligence none;
+    const auto found = Mgr::aiIntelligenceDic.find(level);
+    return found == Mgr::aiIntelligenceDic.end() ? none : found->second;
+}
+
+bool RaceModel::Roll(int chance) {
+    return R(1, 101) <= chance;
+}
+
+int RaceModel::GainFactor(int chance) {
+    if (Roll(chance)) return 20;
+    return R(1, 101) <= 70 ? 10 : 30;
+}
+
+// The bet racers' steps, shared by the plan and the run
+
+float RaceModel::BetRowX(int n) {
+    return static_cast<float>(-(Mgr::raceItemOffsetX - Mgr::GetItemInterval(RaceType::BETRACE) * n));
+}
+
+// The bet racers' steps, shared by the plan and the run
+
+BetRun::Event BetRun::Step(float dt, const std::vector<int>& kinds, const RowSpeed& rowSpeed, int& row) {
+    row = 0;
+    if (arrived) return Event::None;
+    if (!started) {
+        startIn -= dt;
+        if (startIn > 0) return Event::None;
+        started = true;
+        speed = startSpeed;
+    }
+    if (speed < Cap) speed += dt * A;
+    Event event = Event::None;
+    if (hurdleIn >= 0) {
+        hurdleIn -= dt;
+        if (hurdleIn < 0) {
+            event = speed > hurdleSpeed ? Event::HurdleFall : Event::None;
+            row = nextRow;
+            speed = hurdleSpeed;
+        }
+    }
+    x += speed * dt;
+    if (nextRow < static_cast<int>(kinds.size()) && x >= RaceModel::BetRowX(nextRow + 1) - RaceModel::RowReach) {
+        ++nextRow;
+        row = nextRow;
+        const float after = rowSpeed(nextRow, speed);
+        if (kinds[nextRow - 1] == Hurdle) {
+            // The racer jumps the hurdle, and its speed holds until it has run on past it.
+            hurdleIn = RaceModel::HurdleRunOn / std::max(speed, 1.0f);
+            hurdleSpeed = after;
+        } else {
+            speed = after;
+        }
+        event = Event::Row;
+    }
+    if (std::abs(Mgr::GetTerminalPositionX(RaceType::BETRACE)) - x <= Mgr::racerIntervalTerminal) arrived = true;
+    return event;
+}
+
+BetRaceAI RaceModel::PlanBetRace(const std::vector<int>& itemList) {
+    BetRaceAI plan;
+    plan.ai = R(1, 6);
+    plan.startDelay = engine::Random::Range(Mgr::aiStartMinTime, Mgr::aiStartMaxTime);
+    const float v = plan.startDelay <= Mgr::specialMaxTime ? Sf * Mgr::specialStartSpeed : 0;
+    plan.stepSpeed.assign(itemList.size() + 1, 0);
+    plan.stepSpeed[0] = v;
+    // Each row's speed follows from the speed at which the racer reaches it, as the race will run it.
+    const BetRun::RowSpeed draw = [&](int n, float speed) {
+        return plan.stepSpeed[n] = GetPartSpeed(itemList[n - 1], speed, plan.ai);
+    };
+    BetRun run{.startIn = plan.startDelay, .startSpeed = v, .x = StartX};
+    const float dt = Time::FixedDelta();
+    int row = 0;
+    while (!run.arrived && plan.raceFrame < LongestRace) {
+        run.Step(dt, itemList, draw, row);
+        ++plan.raceFrame;
+    }
+    plan.raceTime = static_cast<float>(plan.raceFrame) * dt;
+    return plan;
+}
+
+float RaceModel::GetPartSpeed(int kind, float v, int ai) {
+    const AIIntelligence& level = Intelligence(ai);
+    if (kind == Banana || kind == Hurdle) {
+        if (Roll(level.avoidProbality)) return v;
+        return v * (kind == Banana ? 0.6f : 0.5f);
+    }
+    if (kind == Mat || kind == Mark) return v + static_cast<float>(ai * GainFactor(level.avoidProbality)) * 0.8f * Sf;
+    return v;
+}
+
+// The bet race's plan
+
+bool RaceModel::InitBetRace(const std::vector<int>& lanes) {
+    betRaceDic.clear();
+    betRacersAIDic.clear();
+    const int select = selectedTrackIdx, result = betResult;
+    DebugTool::Log("InitBetAI result : {}", result);
+    if (select < 1 || select > 3 || result < 1 || result > 3 || lanes.size() != 3) {
+        DebugTool::LogError("no plan for lane {} and place {}", select, result);
+        return false;
+    }
+    // Three plans that arrive in three different steps, so that their ranks are the places.
+    std::vector<BetRaceAI> plans;
+    while (plans.size() < 3) {
+        BetRaceAI plan = PlanBetRace(itemList);
+        if (std::ranges::none_of(plans, [&](const BetRaceAI& other) { return other.raceFrame == plan.raceFrame; }))
+            plans.push_back(std::move(plan));
+    }
+    std::ranges::sort(plans, {}, &BetRaceAI::raceFrame);
+    for (int rank = 1; rank <= 3; ++rank) betRaceDic[rank] = plans[rank - 1];
+    std::vector<int> ranks{1, 2, 3};
+    std::erase(ranks, result);
+    for (int lane : lanes) {
+        int rank = result;
+        if (lane != select) {
+            const int pick = R(0, static_cast<int>(ranks.size()));
+            rank = ranks[pick];
+            ranks.erase(ranks.begin() + pick);
+        }
+        betRacersAIDic[lane] = rank;
+        DebugTool::Log("lane {} runs plan {} in {} s", lane, rank, betRaceDic.at(rank).raceTime);
+    }
+    return true;
+}
+
+}  // namespace tamsel

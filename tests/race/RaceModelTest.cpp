@@ -1,0 +1,235 @@
+// The race being run, without a scene or a window: what preparing each kind sets, the arrivals and the player's
+// place, the lanes of the endless race, what is collected, and the events that the race's end raises by kind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "race/RaceMgr.h"
+#include "race/RaceModel.h"
+
+namespace tamsel {
+namespace {
+
+/// Writes down every event of a model, in order.
+struct Heard {
+    std::vector<std::string> events;
+    int place = 0, racers = 0;
+    float last = 0;
+
+    explicit Heard(RaceModel& race) {
+        race.MoneyChanged.Add([this] { events.push_back("money"); });
+        race.ClockChanged.Add([this](float s) { events.push_back("clock"), last = s; });
+        race.LengthChanged.Add([this](float m) { events.push_back("length"), last = m; });
+        race.FieldRaceEnded.Add([this](int p, int n) { events.push_back("field"), place = p, racers = n; });
+        race.HurdleRaceEnded.Add([this] { events.push_back("hurdle"); });
+        race.BetRaceEnded.Add([this] { events.push_back("bet"); });
+    }
+};
+
+using Events = std::vector<std::string>;
+
+TEST(RaceModel, PreparingAKindSetsThePlayersLaneAndWhatTheKindDraws) {
+    engine::Random::Seed(3);
+    const struct {
+        RaceType type;
+        int lane;
+        bool factor, rows;
+    } cases[] = {
+        {RaceType::CHALLENGERACE, 5, false, false},
+        {RaceType::PROMOTIONPROFESSIONRACE, 5, false, false},
+        {RaceType::HURDlERACE, 2, true, false},
+        {RaceType::BETRACE, 1, false, true},
+    };
+    for (const auto& c : cases) {
+        RaceModel race;
+        race.PrepareRace(c.type, 2);
+        EXPECT_EQ(race.currentRaceType, c.type);
+        EXPECT_EQ(race.selectedTrackIdx, 2);
+        EXPECT_EQ(race.palyerTrackId, c.lane) << static_cast<int>(c.type);
+        EXPECT_EQ(race.hurdleRandom >= 1 && race.hurdleRandom <= 10, c.factor) << race.hurdleRandom;
+        EXPECT_EQ(race.itemList.size(), c.rows ? 6u : 0u);
+    }
+}
+
+TEST(RaceModel, AFieldRaceEndsWhenEveryRacerHasArrivedAndThePlaceIsTheOrderOfArrival) {
+    RaceModel race;
+    Heard heard(race);
+    race.PrepareRace(RaceType::PROMOTIONPRIMARYRACE, 0);
+    race.SetRacers(3);
+    EXPECT_FALSE(race.DoRunEnd(4));
+    EXPECT_EQ(race.PlayerPlace(), 0);
+    EXPECT_FALSE(race.DoRunEnd(5));
+    EXPECT_TRUE(race.DoRunEnd(3));
+    EXPECT_EQ(race.realWinnnerIdx, 4);
+    EXPECT_EQ(race.PlayerPlace(), 2);
+    race.DoRaceEnd();
+    EXPECT_EQ(heard.events, Events{"field"});
+    EXPECT_EQ(heard.place, 2);
+    EXPECT_EQ(heard.racers, 3);
+}
+
+TEST(RaceModel, AFieldRaceThatThePlayerHasNotFinishedTellsNobody) {
+    RaceModel race;
+    Heard heard(race);
+    race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    race.SetRacers(2);
+    race.DoRunEnd(4);
+    race.DoRaceEnd();
+    EXPECT_TRUE(heard.events.empty());
+}
+
+TEST(RaceModel, TheEndlessRaceCountsWholeMetresAndKeepsToItsThreeLanes) {
+    RaceModel race;
+    Heard heard(race);
+    race.PrepareRace(RaceType::HURDlERACE, 0);
+    race.hurdleRandom = 7;
+    race.UpdateRaceLength(123.45f);
+    EXPECT_EQ(race.hurdleCollectCount, 17);
+    EXPECT_FLOAT_EQ(heard.last, 123.45f);
+    EXPECT_TRUE(race.ChangeTrackUp());
+    EXPECT_FALSE(race.ChangeTrackUp());
+    EXPECT_EQ(race.palyerTrackId, 1);
+    EXPECT_TRUE(race.ChangeTrackDown());
+    EXPECT_TRUE(race.ChangeTrackDown());
+    EXPECT_FALSE(race.ChangeTrackDown());
+    EXPECT_EQ(race.palyerTrackId, 3);
+    // Its end is told first, then the distance once more, for the window to show it beside the result.
+    heard.events.clear();
+    race.DoRaceEnd();
+    EXPECT_EQ(heard.events, (Events{"hurdle", "length"}));
+    EXPECT_FLOAT_EQ(heard.last, 123.45f);
+}
+
+TEST(RaceModel, TheBetRaceEndsWithoutAPlaceOfItsOwn) {
+    RaceModel race;
+    Heard heard(race);
+    race.PrepareRace(RaceType::BETRACE, 3);
+    race.SetRacers(3);
+    for (int lane : {2, 3, 1}) race.DoRunEnd(lane);
+    race.DoRaceEnd();
+    EXPECT_EQ(heard.events, Events{"bet"});
+    EXPECT_EQ(race.realWinnnerIdx, 2);
+}
+
+TEST(RaceModel, ABetRaceHasSixRowsAndNeverMoreThanTwoMats) {
+    for (int seed = 1; seed <= 50; ++seed) {
+        engine::Random::Seed(seed);
+        const std::vector<int> rows = RaceModel::DrawBetRows();
+        ASSERT_EQ(rows.size(), 6u);
+        EXPECT_LE(std::ranges::count(rows, 2), 2) << seed;
+        for (int kind : rows) EXPECT_TRUE(kind >= 0 && kind <= 2);
+    }
+}
+
+TEST(RaceModel, WhatIsCollectedAddsUpByKindAndTheClockIsTold) {
+    RaceModel race;
+    Heard heard(race);
+    race.AddAward(1, 5);
+    race.AddAward(1, 2);
+    race.AddAward(2, 3);
+    race.AddAward(3, 1);
+    EXPECT_EQ(race.coinNum, 7);
+    EXPECT_EQ(race.bindBoneNum, 3);
+    EXPECT_EQ(race.energyNum, 1);
+    EXPECT_EQ(heard.events, Events(4, "money"));
+    race.SetClock(12.5f);
+    EXPECT_FLOAT_EQ(race.clock, 12.5f);
+    EXPECT_FLOAT_EQ(heard.last, 12.5f);
+}
+
+TEST(RaceModel, AResetForgetsTheRace) {
+    RaceModel race;
+    race.PrepareRace(RaceType::BETRACE, 2);
+    race.SetRacers(3);
+    race.DoRunEnd(1);
+    race.AddAward(1, 4);
+    race.fSpeed = 2;
+    race.betResult = 1;
+    race.Reset();
+    EXPECT_EQ(race.currentRaceType, RaceType::NONE);
+    EXPECT_EQ(race.selectedTrackIdx, 0);
+    EXPECT_TRUE(race.finishedPets.empty());
+    EXPECT_TRUE(race.itemList.empty());
+    EXPECT_EQ(race.currentRacers + race.coinNum + race.betResult + race.realWinnnerIdx, 0);
+    EXPECT_EQ(race.fSpeed, 0);
+}
+
+class RaceLevels : public testing::Test {
+protected:
+    RaceLevels() { RaceMgr::SetXml(R"(<R><G id="1"><A id="1" avoid="0"/><A id="2" avoid="100"/></G></R>)"); }
+};
+
+TEST_F(RaceLevels, DecideWhetherABananaOrHurdleSlowsAndHowMuchAMatGives) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        engine::Random::Seed(seed);
+        EXPECT_FLOAT_EQ(RaceModel::GetPartSpeed(0, 100, 1), 60);
+        EXPECT_FLOAT_EQ(RaceModel::GetPartSpeed(1, 100, 1), 50);
+        EXPECT_FLOAT_EQ(RaceModel::GetPartSpeed(0, 100, 2), 100);
+        EXPECT_FLOAT_EQ(RaceModel::GetPartSpeed(1, 100, 2), 100);
+        // A level 2 racer that always comes through well gains 2 × 20 × 0.8 × 0.6 on a mat.
+        EXPECT_FLOAT_EQ(RaceModel::GetPartSpeed(2, 100, 2), 119.2f);
+        const float gain = RaceModel::GetPartSpeed(2, 100, 1) - 100;
+        EXPECT_TRUE(std::abs(gain - 4.8f) < 1e-3f || std::abs(gain - 14.4f) < 1e-3f) << gain;
+    }
+}
+
+TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
+    for (int seed = 1; seed <= 10; ++seed) {
+        engine::Random::Seed(seed);
+        const std::vector<int> rows = RaceModel::DrawBetRows();
+        const BetRaceAI plan = RaceModel::PlanBetRace(rows);
+        ASSERT_EQ(plan.stepSpeed.size(), rows.size() + 1);
+        // The race replays the plan's speeds at its rows, step by step as the scene takes them.
+        BetRun run{.startIn = plan.startDelay, .startSpeed = plan.stepSpeed[0], .x = RaceMgr::petsStartPosition[0].x};
+        const auto planned = [&](int n, float) { return plan.stepSpeed.at(n); };
+        int steps = 0, row = 0;
+        while (!run.arrived && steps < 10000) {
+            run.Step(Time::FixedDelta(), rows, planned, row);
+            ++steps;
+        }
+        EXPECT_EQ(steps, plan.raceFrame) << seed;
+        EXPECT_EQ(run.nextRow, 6) << seed;
+        EXPECT_GE(run.x, -RaceMgr::GetTerminalPositionX(RaceType::BETRACE) - RaceMgr::racerIntervalTerminal);
+    }
+}
+
+TEST_F(RaceLevels, ABetRaceIsPlannedSoThatTheSlotBetOnArrivesAtTheServersPlace) {
+    for (int result = 1; result <= 3; ++result) {
+        engine::Random::Seed(result);
+        RaceModel race;
+        race.PrepareRace(RaceType::BETRACE, 2);
+        race.betResult = result;
+        ASSERT_TRUE(race.InitBetRace({1, 2, 3}));
+        ASSERT_EQ(race.betRaceDic.size(), 3u);
+        EXPECT_LT(race.betRaceDic.at(1).raceFrame, race.betRaceDic.at(2).raceFrame);
+        EXPECT_LT(race.betRaceDic.at(2).raceFrame, race.betRaceDic.at(3).raceFrame);
+        EXPECT_EQ(race.betRacersAIDic.at(2), result);
+        std::set<int> ranks;
+        for (const auto& [lane, rank] : race.betRacersAIDic) ranks.insert(rank);
+        EXPECT_EQ(ranks, (std::set<int>{1, 2, 3}));
+    }
+}
+
+TEST(RaceModel, ABetRaceHasNoPlanForASlotOrPlaceOutsideOneToThreeOrOtherThanThreeLanes) {
+    const struct {
+        int slot, place;
+        std::vector<int> lanes;
+    } cases[] = {{0, 1, {1, 2, 3}}, {4, 1, {1, 2, 3}}, {1, 0, {1, 2, 3}}, {1, 4, {1, 2, 3}}, {1, 1, {1, 2}}};
+    for (const auto& c : cases) {
+        RaceModel race;
+        race.PrepareRace(RaceType::BETRACE, c.slot);
+        race.betResult = c.place;
+        EXPECT_FALSE(race.InitBetRace(c.lanes)) << c.slot << " " << c.place;
+        EXPECT_TRUE(race.betRaceDic.empty());
+        EXPECT_TRUE(race.betRacersAIDic.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tamsel
