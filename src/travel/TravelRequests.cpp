@@ -25,11 +25,17 @@ class MarkFee final : public Prepaid {
 public:
     explicit MarkFee(Ptr<MoneyPayment> price) : price(std::move(price)) {}
 
+    void Stamp(std::int64_t stamp) override {
+        if (price) price->Stamp(stamp);
+    }
+    void Kept(const BaseDto& reply) override {
+        if (price) std::exchange(price, nullptr)->Kept(reply);
+    }
+    /// Without an answer the landing is sent again, and the price stays taken for it.
     void GiveBack(const BaseDto& reply) override {
         if (reply.IsNative() || !price) return;
         std::exchange(price, nullptr)->GiveBack(reply);
     }
-    void Keep() { price = nullptr; }
 
 private:
     Ptr<MoneyPayment> price;
@@ -118,7 +124,6 @@ void TravelMgr::TriggerEvent(const TravelEventItemData& event, bool repeat, Para
         if (reply.IsNative()) return;
         const auto fee = m_markFees.find(reply.GetSend<int>(TravelConst::CHECK_INDEX));
         if (fee == m_markFees.end()) return;
-        if (reply.IsSuccess()) static_cast<MarkFee&>(*fee->second).Keep();
         m_markFees.erase(fee);
     });
     dto->uiCallback = std::move(shown);
