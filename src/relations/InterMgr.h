@@ -24,6 +24,9 @@ using BagItems = std::vector<Ptr<BagItem>>;
 /// Why an action of the interaction menu was not sent; anything but `Go` sent nothing, and the window says why.
 enum class InterVerdict { Go, LevelLow, PowerLack };
 
+/// Why the pair may not start the mating game now; anything but `Go` opens nothing, and the window says why.
+enum class MatingVerdict { Go, SameSex, NotLovers, DayFull, Resting };
+
 /// How a round of the mating game ended, as its result is sent.
 struct MatingResult {
     bool won = false;
@@ -104,6 +107,11 @@ public:
     /// Sends a New Year greeting from `petKey`'s dog, which the player has agreed to after `CanGreet`. `landed` hears
     /// the reply even after the window has closed.
     void Greet(const std::string& petKey, ParamDtoDelegate landed);
+    /// Whether the pair may start the mating game: two sexes, lovers, a mating left today and the rest after the
+    /// last one over. The day's count starts again on a new day.
+    MatingVerdict CheckMating(InterData& pair);
+    /// The whole minutes of rest left since the pair's last mating.
+    static int MatingRestLeft(const InterData& pair);
     /// Sends the result of a round of the mating game of `power`: the day's matings count it, and its power and
     /// runes are taken ahead. False, and nothing sent or counted, without the power.
     bool SendMatingResult(const Ptr<InterData>& pair, int power, const MatingResult& result,

@@ -1,5 +1,7 @@
 // What the relations ask of the server: each request is checked, takes ahead what it spends and is sent here, and
 // its reply is taken in by InterAction before the window that asked hears it.
+#include <cmath>
+
 #include "client/BaseData.h"
 #include "engine/core/Random.h"
 #include "relations/InterMgr.h"
@@ -142,6 +144,19 @@ void InterMgr::Greet(const std::string& petKey, ParamDtoDelegate landed) {
     dto->uiCallbackParam = petKey;
     dto->netResponseCallback = std::move(landed);
     GetLogic<UserLogic>().SendBaiNianMsg(dto);
+}
+
+MatingVerdict InterMgr::CheckMating(InterData& pair) {
+    if (pair.IsSameSex()) return MatingVerdict::SameSex;
+    if (pair.state != C::STATE_LOVER) return MatingVerdict::NotLovers;
+    if (pair.xoTime.Date() != BaseData::nowServerDateTime.Date()) pair.xoCnt = 0;
+    if (pair.xoCnt >= InterData::MAX_XO_CONT_PER_DAY) return MatingVerdict::DayFull;
+    return MatingRestLeft(pair) > 0 ? MatingVerdict::Resting : MatingVerdict::Go;
+}
+
+int InterMgr::MatingRestLeft(const InterData& pair) {
+    const double passed = (BaseData::nowServerDateTime - pair.xoTime).TotalMinutes();
+    return passed < InterData::XXOO_WAIT_MIN ? int(std::ceil(InterData::XXOO_WAIT_MIN - passed)) : 0;
 }
 
 bool InterMgr::SendMatingResult(const Ptr<InterData>& pair, int power, const MatingResult& result,

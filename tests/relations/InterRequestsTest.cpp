@@ -2,6 +2,7 @@
 // bones of mating all pairs and of a pill, and what a compound's reply changes in the bag.
 #include <gtest/gtest.h>
 
+#include "client/BaseData.h"
 #include "relations/Relations.h"
 #include "tools/drive/Driver.h"
 #include "world/items/BagItem.h"
@@ -87,6 +88,33 @@ TEST_F(InterRequests, APuppyRequestShowsAtOnceAndARefusalPutsBackWhatThePairHad)
         });
         EXPECT_EQ(Pair()->baby, kept ? C::BABY_REQ_U_T : C::BABY_NONE);
     }
+}
+
+TEST_F(InterRequests, TheMatingGameOpensForLoversWithAMatingLeftTodayAndTheirRestOver) {
+    const DateTime now = BaseData::nowServerDateTime;
+    const struct {
+        const char* name;
+        int state, count;
+        double minutesAgo;
+        MatingVerdict verdict;
+    } cases[] = {
+        {"not lovers", C::STATE_LA, 0, 600, MatingVerdict::NotLovers},
+        {"the day's matings done", C::STATE_LOVER, InterData::MAX_XO_CONT_PER_DAY, 60, MatingVerdict::DayFull},
+        {"yesterday's do not count", C::STATE_LOVER, InterData::MAX_XO_CONT_PER_DAY, 60 * 24, MatingVerdict::Go},
+        {"still resting", C::STATE_LOVER, 1, InterData::XXOO_WAIT_MIN - 10.5, MatingVerdict::Resting},
+        {"rested", C::STATE_LOVER, 1, InterData::XXOO_WAIT_MIN, MatingVerdict::Go},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InterData& pair = *Pair();
+        pair.state = c.state;
+        pair.xoCnt = c.count;
+        pair.xoTime = now.AddMinutes(-c.minutesAgo);
+        EXPECT_EQ(InterMgr::i().CheckMating(pair), c.verdict);
+    }
+    EXPECT_EQ(InterMgr::MatingRestLeft(*Pair()), 0);
+    Pair()->xoTime = now.AddMinutes(-(InterData::XXOO_WAIT_MIN - 10.5));
+    EXPECT_EQ(InterMgr::MatingRestLeft(*Pair()), 11);
 }
 
 TEST_F(InterRequests, MatingAllAndAPillAreRefusedHereWithoutWhatTheyNeed) {

@@ -1,7 +1,5 @@
 #include "relations/ui/InterMenu.h"
 
-#include <cmath>
-
 #include "client/BaseData.h"
 #include "common/DebugTool.h"
 #include "petai/NNPetAI.h"
@@ -152,26 +150,18 @@ bool InterMenu::DoSomething(InterSubMenu& entry) {
 bool InterMenu::DoMating(const InterXmlData& row) {
     InterData& pair = *interData;
     DebugTool::Log("[InterMenu.DoMating] state {} baby {}", pair.state, pair.baby);
-    if (pair.IsSameSex()) {
-        TipMgr::i().Alert(L::SAME_SEX_CANNOT_CONCEIVE);
-        return false;
-    }
-    if (pair.state != C::STATE_LOVER) {
-        TipMgr::i().Alert(L::INTER_NEED_LOVER);
-        return false;
+    switch (InterMgr::i().CheckMating(pair)) {
+        case MatingVerdict::SameSex: TipMgr::i().Alert(L::SAME_SEX_CANNOT_CONCEIVE); return false;
+        case MatingVerdict::NotLovers: TipMgr::i().Alert(L::INTER_NEED_LOVER); return false;
+        case MatingVerdict::DayFull:
+            TipMgr::i().Alert(L::OVER_MAKE_LOVE_LIMIT(InterData::MAX_XO_CONT_PER_DAY));
+            return false;
+        case MatingVerdict::Resting:
+            TipMgr::i().Alert(L::MAKE_LOVE_INTERVAL_HINT(InterData::XXOO_WAIT_MIN, InterMgr::MatingRestLeft(pair)));
+            return false;
+        case MatingVerdict::Go: break;
     }
     const DateTime now = BaseData::nowServerDateTime;
-    if (pair.xoTime.Date() != now.Date()) pair.xoCnt = 0;
-    if (pair.xoCnt >= InterData::MAX_XO_CONT_PER_DAY) {
-        TipMgr::i().Alert(L::OVER_MAKE_LOVE_LIMIT(InterData::MAX_XO_CONT_PER_DAY));
-        return false;
-    }
-    const double passed = (now - pair.xoTime).TotalMinutes();
-    if (passed < InterData::XXOO_WAIT_MIN) {
-        const int left = int(std::ceil(InterData::XXOO_WAIT_MIN - passed));
-        TipMgr::i().Alert(L::MAKE_LOVE_INTERVAL_HINT(InterData::XXOO_WAIT_MIN, left));
-        return false;
-    }
     const Ref<InterUI> ui = InterUI::i();
     switch (pair.baby) {
         case C::BABY_ACCEPT_U:
