@@ -17,6 +17,7 @@
 
 namespace tamsel {
 
+class ParkDto;
 class PetData;
 class UserData;
 
@@ -127,6 +128,8 @@ public:
     void SendPlayFireWorkMsg(int id, Vec3 position);
     /// Counts a firework of the player's for the tasks: any at once, its price three seconds later.
     static void CountFirework(int cost);
+    /// The room hears that an interaction of the player's dog begins, as `message` names it (13).
+    void SendStartInter(const Ptr<ParkDto>& message);
     /// The end of a food interaction that the player began with that player's dog (14).
     void SendEndInterFood(int userId, int tUserId);
     /// Uses a prop on `target`'s dog, its price taken ahead in its currency (3); a refusal gives it back. Anything but

@@ -124,6 +124,10 @@ Routine ParkMgr::CountFireworkSoon(int cost) {
     if (cost == FiveBones) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_5BONE_FIRE, 1);
 }
 
+void ParkMgr::SendStartInter(const Ptr<ParkDto>& message) {
+    Logic().SendStartInter(message);
+}
+
 void ParkMgr::SendEndInterFood(int userId, int tUserId) {
     const auto dto = GetDto<ParkDto>();
     dto->userId = userId;

@@ -184,7 +184,7 @@ void ConnectPetAIPark() {
         const Ptr<ParkDto> message = ParkMessageOf(my);
         if (!message) return;
         message->bagItemId = pot ? pot->sId : "";
-        GetLogic<ParkLogic>().SendStartInter(message);
+        ParkMgr::i().SendStartInter(message);
     });
     PetAICtrl::InteractionStarted.Remove(&Wiring::Listener());
     PetAICtrl::InteractionStarted.Add(&Wiring::Listener(), [](NNPetAI& my, NNPetAI& other) {
