@@ -200,7 +200,7 @@ void TradeUI::OnDestroy() {
 }
 
 void TradeUI::Start() {
-    FreshMoney();
+    ShowMoney();
     TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_MARKET_OPEN_MARKET, 1);
     for (const Ref<Node>& panel :
          {panelDes, chooseTypePanel, panelAddItem, inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel})
@@ -215,7 +215,7 @@ void TradeUI::CloseUI() {
     MarketUI::CloseUI();
 }
 
-void TradeUI::FreshMoney() {
+void TradeUI::ShowMoney() {
     const Ptr<UserData> player = UserMgr::i().MyUserData();
     if (!player) return;
     lblCoin->SetText(CommonUtils::MoneyText(player->moneyData->Gold()));

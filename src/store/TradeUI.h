@@ -85,7 +85,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void SetShadow(int depth);
-    void FreshMoney();
+    void ShowMoney();
 
     // Browsing (TradeUI.cpp).
     void OnClickItems() { OnTab(TradeType::ITEMS, true); }
