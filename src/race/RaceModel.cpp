@@ -39,6 +39,25 @@ void RaceModel::Reset() {
     hurdleRandom = hurdleCollectCount = selectedTrackIdx = betResult = realWinnnerIdx = 0;
 }
 
+void RaceModel::NewBet(int maxBones, int maxCoin) {
+    bet = RaceBet{.maxBones = maxBones, .maxCoin = maxCoin};
+    BetChanged();
+}
+
+void RaceModel::SetBetInBones(bool inBones) {
+    bet.inBones = inBones;
+    BetChanged();
+}
+
+int RaceModel::BetLimit() const {
+    return std::clamp(bet.inBones ? bet.maxBones : bet.maxCoin, 0, MaxBet);
+}
+
+void RaceModel::SetBetAmount(int amount) {
+    bet.amount = std::clamp(amount, 0, BetLimit());
+    BetChanged();
+}
+
 void RaceModel::PrepareRace(RaceType type, int betTrackIdx) {
     currentRaceType = type;
     selectedTrackIdx = betTrackIdx;

@@ -47,8 +47,19 @@ struct BetRaceAI {
     std::vector<float> stepSpeed;
 };
 
+/// The bet being placed: in bones or gold, how much, on which slot from 1 (0 for none yet), up to what the purse held
+/// as the race window opened.
+struct RaceBet {
+    bool inBones = false;
+    int amount = 0;
+    int slot = 0;
+    int maxBones = 0, maxCoin = 0;
+};
+
 class RaceModel {
 public:
+    static constexpr int MaxBet = 99999;
+
     // What the scene and the window hear
 
     /// The coins, bones and energy collected have changed.
@@ -60,8 +71,21 @@ public:
     engine::Event<int, int> FieldRaceEnded;
     engine::Event<> HurdleRaceEnded;
     engine::Event<> BetRaceEnded;
+    /// The bet's currency or amount has changed.
+    engine::Event<> BetChanged;
 
-    /// Forgets the race, back to no kind.
+    // The bet
+
+    /// A bet of nothing in gold on no slot, up to these amounts.
+    void NewBet(int maxBones, int maxCoin);
+    void SetBetInBones(bool inBones);
+    /// The most that can be bet in the bet's currency.
+    int BetLimit() const;
+    /// Sets the amount, within 0 and the limit.
+    void SetBetAmount(int amount);
+    void ChooseBetSlot(int slot) { bet.slot = slot; }
+
+    /// Forgets the race, back to no kind; the bet being placed stays.
     void Reset();
     /// Takes the kind and the slot bet on, and sets the player's lane; draws the endless race's factor and the bet
     /// race's rows.
@@ -127,6 +151,7 @@ public:
     int hurdleCollectCount = 0;
     /// The place that the server gave the racer bet on.
     int betResult = 3;
+    RaceBet bet;
     OrderedMap<int, BetRaceAI> betRaceDic;  ///< by rank, 1 first
     std::map<int, int> betRacersAIDic;      ///< lane → rank of its plan
 };

@@ -160,6 +160,30 @@ TEST(RaceModel, AResetForgetsTheRace) {
     EXPECT_EQ(race.fSpeed, 0);
 }
 
+TEST(RaceModel, ABetStaysWithinWhatThePurseHeldInItsCurrencyAndOutlivesAReset) {
+    RaceModel race;
+    int changes = 0;
+    race.BetChanged.Add([&] { ++changes; });
+    race.NewBet(30, 120000);
+    race.SetBetAmount(150000);
+    EXPECT_EQ(race.bet.amount, RaceModel::MaxBet);
+    race.SetBetAmount(-5);
+    EXPECT_EQ(race.bet.amount, 0);
+    race.SetBetInBones(true);
+    EXPECT_EQ(race.BetLimit(), 30);
+    race.SetBetAmount(40);
+    EXPECT_EQ(race.bet.amount, 30);
+    EXPECT_EQ(changes, 5);
+    race.ChooseBetSlot(2);
+    race.Reset();
+    EXPECT_EQ(race.bet.slot, 2);
+    EXPECT_EQ(race.bet.amount, 30);
+    race.NewBet(-1, 0);
+    EXPECT_EQ(race.BetLimit(), 0);
+    EXPECT_FALSE(race.bet.inBones);
+    EXPECT_EQ(race.bet.slot, 0);
+}
+
 class RaceLevels : public testing::Test {
 protected:
     RaceLevels() { RaceMgr::SetXml(R"(<R><G id="1"><A id="1" avoid="0"/><A id="2" avoid="100"/></G></R>)"); }

@@ -81,12 +81,14 @@ void RaceUI::Awake() {
     race.FieldRaceEnded.Add(this, [this](int place, int count) { DoRaceEnd(place, count); });
     race.HurdleRaceEnded.Add(this, [this] { DoHurdleRaceEnd(); });
     race.BetRaceEnded.Add(this, [this] { DoBetRaceEnd(); });
+    race.BetChanged.Add(this, [this] { ShowBet(); });
 }
 
 void RaceUI::OnDestroy() {
     if (!RaceMgr::Exists()) return;
     RaceModel& race = RaceMgr::i().race;
-    for (auto* event : {&race.MoneyChanged, &race.HurdleRaceEnded, &race.BetRaceEnded}) event->Remove(this);
+    for (auto* event : {&race.MoneyChanged, &race.HurdleRaceEnded, &race.BetRaceEnded, &race.BetChanged})
+        event->Remove(this);
     race.ClockChanged.Remove(this);
     race.LengthChanged.Remove(this);
     race.FieldRaceEnded.Remove(this);
@@ -100,23 +102,17 @@ void RaceUI::Start() {
 
 void RaceUI::Init() {
     const Ptr<UserData> me = Me();
-    maxBones = me ? me->moneyData->TotalBone() : 0;
-    maxCoin = me ? me->moneyData->Gold() : 0;
-    currentBetNum = 0;
-    isBetBones = false;
     timer = 0;
     selectedType = RaceType::NONE;
     isStart = false;
-    choosedTrackIdx = 0;
     ShowReady(false);
     for (Node* part : {&sprCount->GetNode(), options.Get(), tips.Get(), &sprGo->GetNode(), resultPanel.Get(),
                        &btnAllRank->GetNode(), topState.Get(), record.Get(), racersPanel.Get(), betPanel.Get(),
                        &btnAgain->GetNode(), moneyData.Get(), energyData.Get(), objFrdRank.Get(), panelAllRank.Get()})
         part->SetActive(false);
-    SetBetTab(false);
+    RaceMgr::i().race.NewBet(me ? me->moneyData->TotalBone() : 0, me ? me->moneyData->Gold() : 0);
     lblTopState->SetText("00");
     SetMoneyState();
-    SetBetAmountLabel();
     ClearSlots();
     PlaceRank(rankBesideCupX);
 }
@@ -227,7 +223,7 @@ void RaceUI::OnRacersOK() {
 void RaceUI::OnRacersClose() {
     if (selectedType == RaceType::BETRACE) {
         racersPanel->SetActive(false);
-        SetBetAmount(0);
+        RaceMgr::i().race.SetBetAmount(0);
         betPanel->SetActive(false);
         return ShowOptions();
     }
@@ -391,7 +387,7 @@ void RaceUI::TakeFriendRacer(const Ptr<UserData>& user) {
 
 void RaceUI::ChoosePlayer(int slot) {
     if (slot < 1 || slot > static_cast<int>(racers.size()) || racers[slot - 1]->IsEmpty()) return;
-    choosedTrackIdx = slot;
+    RaceMgr::i().race.ChooseBetSlot(slot);
     for (const Ref<RacerItem>& item : racers) item->SetSelectFlag(item->slot == slot);
 }
 
@@ -414,7 +410,9 @@ void RaceUI::InitBetPanel() {
     InitRacersPanel(RaceType::BETRACE);
 }
 
-void RaceUI::SetBetTab(bool bones) {
+void RaceUI::ShowBet() {
+    const RaceBet& bet = RaceMgr::i().race.bet;
+    const bool bones = bet.inBones;
     if (const Ref<Node> bg = btnBones->GetNode().Find("bg"))
         if (const Ref<Sprite> tab = bg->GetComponent<Sprite>()) tab->SetSprite(bones ? "tab_on" : "tab_off");
     if (const Ref<Node> bg = btnCoin->GetNode().Find("bg"))
@@ -425,51 +423,35 @@ void RaceUI::SetBetTab(bool bones) {
     sprTabBoneBg->SetDepth(bones ? 9 : 8);
     sprTabGoldBg->SetSize(Vec2(bones ? 70 : 90));
     sprTabGoldBg->SetDepth(bones ? 8 : 9);
-    isBetBones = bones;
-}
-
-int RaceUI::BetLimit() const {
-    return std::clamp(isBetBones ? maxBones : maxCoin, 0, MaxBet);
-}
-
-void RaceUI::SetBetAmount(int amount) {
-    currentBetNum = std::clamp(amount, 0, BetLimit());
-    SetBetAmountLabel();
-}
-
-void RaceUI::SetBetAmountLabel() {
-    const std::string digits = fmt::format("{:05d}", currentBetNum);
+    const std::string digits = fmt::format("{:05d}", bet.amount);
     for (std::size_t i = 0; i < betAmount.size() && i < digits.size(); ++i) betAmount[i]->SetText(digits.substr(i, 1));
 }
 
 void RaceUI::OnBtnBet(Node& control) {
     AudioFactory::i()->PlayBtnClickOk();
     const auto is = [&](const Ref<Button>& button) { return IsClicked(button, control); };
-    if (is(btnBones)) {
-        if (isBetBones) return;
+    RaceModel& race = RaceMgr::i().race;
+    const RaceBet& bet = race.bet;
+    if (is(btnBones) || is(btnCoin)) {
+        const bool bones = is(btnBones);
+        if (bet.inBones == bones) return;
         const Ptr<UserData> me = Me();
-        if (!me || me->moneyData->TotalBone() < 1) return TipMgr::i().Alert(Keys::RACE_NOT_ENOUGH_BONE);
-        SetBetTab(true);
-        return SetBetAmount(0);
-    }
-    if (is(btnCoin)) {
-        if (!isBetBones) return;
-        SetBetTab(false);
-        return SetBetAmount(0);
+        if (bones && (!me || me->moneyData->TotalBone() < 1)) return TipMgr::i().Alert(Keys::RACE_NOT_ENOUGH_BONE);
+        race.SetBetInBones(bones);
+        return race.SetBetAmount(0);
     }
     for (std::size_t i = 0; i < btnAdd.size() && i < std::size(Steps); ++i) {
-        if (is(btnAdd[i])) return SetBetAmount(currentBetNum + Steps[i]);
-        if (is(btnMinus[i])) return SetBetAmount(currentBetNum - Steps[i]);
+        if (is(btnAdd[i])) return race.SetBetAmount(bet.amount + Steps[i]);
+        if (is(btnMinus[i])) return race.SetBetAmount(bet.amount - Steps[i]);
     }
-    if (is(btnMax)) return SetBetAmount(BetLimit());
-    if (is(btnMin)) return SetBetAmount(BetLimit() > 0 ? 1 : 0);
+    if (is(btnMax)) return race.SetBetAmount(race.BetLimit());
+    if (is(btnMin)) return race.SetBetAmount(race.BetLimit() > 0 ? 1 : 0);
     if (!is(btnBetOK)) return;
-    if (currentBetNum <= 0) return TipMgr::i().Alert(Keys::RACE_TIPS_4);
-    if (choosedTrackIdx == 0) return TipMgr::i().Alert(Keys::RACE_TIPS_5);
+    if (bet.amount <= 0) return TipMgr::i().Alert(Keys::RACE_TIPS_4);
+    if (bet.slot == 0) return TipMgr::i().Alert(Keys::RACE_TIPS_5);
     racersPanel->SetActive(false);
     betPanel->SetActive(false);
-    SetBetAmountLabel();
-    PrepareRace(choosedTrackIdx);
+    PrepareRace(bet.slot);
     SendBetRaceMsg(RaceMgr::i().race.selectedTrackIdx);
 }
 
@@ -659,8 +641,8 @@ void RaceUI::DoBetRaceEnd() {
         lblRank->SetText("NO.1");
         sprCup->GetNode().SetActive(true);
         lblRank->GetNode().SetActive(true);
-        lblReusltDes->SetText(
-            Keys::RACE_RESULT_TIPS_9(name, isBetBones ? Keys::RACE_BONE() : Keys::RACE_GOLD(), currentBetNum));
+        lblReusltDes->SetText(Keys::RACE_RESULT_TIPS_9(
+            name, races.race.bet.inBones ? Keys::RACE_BONE() : Keys::RACE_GOLD(), races.race.bet.amount));
     } else {
         sprFail->GetNode().SetActive(true);
         sprCup->SetSprite("");
@@ -718,7 +700,8 @@ void RaceUI::SendGetRankMsg(int rankType) {
 
 void RaceUI::SendBetRaceMsg(int slot) {
     // The stake leaves the purse with the bet, and comes back if the server refuses it.
-    RaceMgr::i().SendBetRaceMsg(slot, isBetBones, currentBetNum, Callback(&RaceUI::FreshUI));
+    RaceMgr& races = RaceMgr::i();
+    races.SendBetRaceMsg(slot, races.race.bet.inBones, races.race.bet.amount, Callback(&RaceUI::FreshUI));
 }
 
 void RaceUI::SendHurdleRaceMsg(bool isWin) {

@@ -21,7 +21,6 @@ class TsUIWrapContent;
 
 class RaceUI final : public TsWindow<RaceUI, UILayerDef::BottomLayer> {
 public:
-    static constexpr int MaxBet = 99999;
     static constexpr Vec3 frdRankVisiblePos{0, 83, 0}, frdRankInvisiblePos{0, -83, 0};
     static constexpr Vec3 promotionHidden{0, -90, 0}, promotionShown{0, -252, 0};
     /// The x of the place beside the cup; the endless race's result centres it.
@@ -36,7 +35,6 @@ public:
     void FreshLanguage() override;
 
     RaceType SelectedType() const { return selectedType; }
-    int CurrentBetNum() const { return currentBetNum; }
 
     /// A friend for the challenge: the first empty slot, unless a slot holds that player already.
     void SetRacerData(const RandomRacerData& data);
@@ -127,10 +125,8 @@ private:
     void ShowFilledSlots();
     void SetRaceType(RaceType kind);
     void InitBetPanel();
-    void SetBetTab(bool bones);
-    void SetBetAmount(int amount);
-    void SetBetAmountLabel();
-    int BetLimit() const;
+    /// The bet's currency tab and its amount, as the model holds them.
+    void ShowBet();
 
     Routine DoReady();
     void StartBetRace();
@@ -154,10 +150,6 @@ private:
     void ShowHurdleRank(bool isWin);
 
     RaceType selectedType = RaceType::NONE;
-    int choosedTrackIdx = 0;
-    int currentBetNum = 0;
-    bool isBetBones = false;
-    int maxBones = 0, maxCoin = 0;
     bool isStart = false;
     float timer = 0;
 };
