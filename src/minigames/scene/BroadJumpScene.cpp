@@ -23,8 +23,6 @@ namespace {
 
 constexpr char Run[] = "yd_run", BrakeStart[] = "yd_brake_start", BrakeLoop[] = "yd_brake_loop",
                BrakeEnd[] = "yd_brake_end";
-/// A landing measures only this far past the foul line.
-constexpr float MeasuredPast = 10;
 constexpr float ShadowY = 0.1f;
 
 MiniGameMgr& Mgr() {
@@ -58,6 +56,7 @@ void BroadJumpScene::Bind(Binder& bind) {
 void BroadJumpScene::Awake() {
     instance = this;
     Mgr().InitBroadJump();
+    Listen();
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Jump, true);
     CreatePet();
     if (const auto parameters = GlobalParameters::Instance(); parameters && mainCamera)
@@ -90,68 +89,37 @@ void BroadJumpScene::OnDestroy() {
 }
 
 void BroadJumpScene::Init() {
-    secondTimer = 0;
-    isGetResult = false;
-    isStart = true;
-    runSpeed = jumpSpeedX = jumpSpeedY = startJumpSpeedY = maxJumpHeight = 0;
-    isJumping = isCanDoubleJump = hasDoubleJumped = false;
-    Stand();
-    track->SetLocalPosition(Vec3(static_cast<float>(Mgr().maxTrackX), 0, 0));
-    if (broadJumper) broadJumper->SetLocalPosition(Vec3(static_cast<float>(Mgr().minPetX), 0, 0));
-    if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->SetUIJumpBtn(true);
-    isInBrake = false;
+    jump.Init();
+    Place();
+}
+
+void BroadJumpScene::Listen() {
+    jump.Stopped.Add(this, [this] { Stand(); });
+    jump.Landed.Add(this, [this] {
+        AudioFactory::i()->PlaySound("Audio/Sound/broadjump_down");
+        if (petAi) NAIUtils::PlayAnim(petAi, BrakeEnd, 1, Callback(&BroadJumpScene::EndJumpEndAnim), {}, true);
+    });
+    jump.JumpEnded.Add(this, [this](float, float) {
+        if (!jump.isInBrake) Stand();
+    });
+    jump.Measured.Add(this, [](float length) { Mgr().SendJumpMsg(length); });
 }
 
 void BroadJumpScene::Stand() {
     if (petAi) NAIUtils::SetState(petAi, "stand", "stand_idle");
 }
 
+void BroadJumpScene::Place() {
+    track->SetLocalPosition(Vec3(jump.trackX, 0, 0));
+    if (broadJumper) broadJumper->SetLocalPosition(Vec3(jump.petX, jump.petY, 0));
+    UpdatePetShadow();
+}
+
 void BroadJumpScene::Update() {
-    if (!isStart || !broadJumper) return;
-    const float dt = Time::Delta();
-    secondTimer += dt;
-    if (secondTimer >= baseInterval) {
-        secondTimer = 0;
-        UpdatePerSecond();
-    }
-    Move(dt);
-    if (isJumping) Fly(dt);
-}
-
-void BroadJumpScene::UpdatePerSecond() {
-    Mgr().UpdateEnergy();
-    if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->ShowEnergy();
-}
-
-void BroadJumpScene::SetMoveTarget() {
-    const float petX = PetX(), trackX = TrackX();
-    if (petX >= Mgr().minPetX && petX < Mgr().middleX)
-        moveTarget = broadJumper;
-    else if (petX >= Mgr().middleX && trackX > Mgr().minTrackX && trackX <= Mgr().maxTrackX)
-        moveTarget = track;
-    else if (trackX <= Mgr().maxTrackX && petX < Mgr().maxPetX)
-        moveTarget = broadJumper;
-    else
-        moveTarget = nullptr, isStart = false;
-}
-
-void BroadJumpScene::Move(float dt) {
-    SetMoveTarget();
-    if (!isStart) return Stand();
-    if (isJumping) {
-        runSpeed = jumpSpeedX;
-    } else {
-        runSpeed = Mgr().GetMoveSpeed();
-        if (runSpeed > 0 && !isInBrake && petAi) NAIUtils::PlayAnim(petAi, Run, Mgr().GetAnimSpeed(), {}, {}, true);
-    }
-    if (moveTarget == track) runSpeed = -runSpeed;
-    const Vec3 place = moveTarget->LocalPosition();
-    moveTarget->SetLocalPosition(Vec3(place.x + runSpeed * dt, place.y, place.z));
-    if (!isGetResult && moveTarget == track && TrackX() < Mgr().jumpEndX && !isJumping) {
-        Debug("broad jump: over the line without a take-off");
-        isStart = false;
-        DoJumpEnd(0, 1);
-    }
+    if (!jump.isStart || !broadJumper) return;
+    jump.Update(Time::Delta());
+    if (jump.IsRunning() && petAi) NAIUtils::PlayAnim(petAi, Run, Mgr().GetAnimSpeed(), {}, {}, true);
+    Place();
 }
 
 void BroadJumpScene::Jump() {
@@ -160,14 +128,8 @@ void BroadJumpScene::Jump() {
 }
 
 void BroadJumpScene::PreJump(float speedX) {
-    jumpSpeedX = speedX * 0.75f;
-    const float v = Mgr().GetJumpSpeed();
-    const float t = v / std::abs(3 * gravity);
-    maxJumpHeight = v * t + 1.5f * gravity * t * t;
-    jumpSpeedY = startJumpSpeedY = v;
-    isJumping = true;
-    Debug("broad jump: the top is {}", maxJumpHeight);
-    if (petAi) NAIUtils::PlayAnim(petAi, BrakeStart, 1, Callback(&BroadJumpScene::EndJumpAnim), 2 * t, true);
+    const float flight = jump.PreJump(speedX);
+    if (petAi) NAIUtils::PlayAnim(petAi, BrakeStart, 1, Callback(&BroadJumpScene::EndJumpAnim), flight, true);
 }
 
 void BroadJumpScene::EndJumpAnim(NAICallbackDelegateParam& param) {
@@ -176,65 +138,12 @@ void BroadJumpScene::EndJumpAnim(NAICallbackDelegateParam& param) {
 }
 
 void BroadJumpScene::EndJumpEndAnim(NAICallbackDelegateParam&) {
-    isInBrake = false;
-}
-
-void BroadJumpScene::Fly(float dt) {
-    const float y = broadJumper->LocalPosition().y;
-    jumpSpeedY += 3 * gravity * dt;
-    float next = y + jumpSpeedY * dt + 1.5f * gravity * dt * dt;
-    if (next >= Mgr().petY) {
-        if (!hasDoubleJumped) {
-            isCanDoubleJump = next >= 0.85f * maxJumpHeight && next <= maxJumpHeight;
-            if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->ShowFlag(isCanDoubleJump);
-        }
-        if (std::abs(TrackX()) > std::abs(static_cast<float>(Mgr().jumpEndX)))
-            if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->UpdateRuntime(Length());
-    } else {
-        next = 0;
-        Land();
-    }
-    const Vec3 place = broadJumper->LocalPosition();
-    broadJumper->SetLocalPosition(Vec3(place.x, next, place.z));
-    UpdatePetShadow();
-}
-
-void BroadJumpScene::Land() {
-    AudioFactory::i()->PlaySound("Audio/Sound/broadjump_down");
-    isJumping = isCanDoubleJump = false;
-    const Ref<BroadJumpUI> window = BroadJumpUI::i();
-    if (window) window->SetUIJumpBtn(true), window->ShowFlag(false);
-    isInBrake = true;
-    if (petAi) NAIUtils::PlayAnim(petAi, BrakeEnd, 1, Callback(&BroadJumpScene::EndJumpEndAnim), {}, true);
-    if (isGetResult || TrackX() > Mgr().jumpEndX - MeasuredPast) return;
-    if (window) window->SetUIJumpBtn(false);
-    isGetResult = true;
-    const float length = MiniGameMgr::RoundTo2(Length());
-    Debug("broad jump: {} m", length);
-    if (window) window->UpdateRuntime(length);
-    DoJumpEnd(length, 2);
-    Mgr().SendJumpMsg(length);
-}
-
-float BroadJumpScene::Length() const {
-    return (std::abs(TrackX() - Mgr().zeroLengthX) + std::abs(PetX() - Mgr().middleX)) / Mgr().perMeterLengthX;
+    jump.EndBrake();
 }
 
 void BroadJumpScene::DoDoubleJump(int yPer, int xPer) {
-    Debug("broad jump: a second jump of {} up and {} on", yPer, xPer);
-    isCanDoubleJump = false;
-    hasDoubleJumped = true;
-    jumpSpeedX *= static_cast<float>(xPer) / 100 + 1.5f;
-    jumpSpeedY += startJumpSpeedY * (static_cast<float>(yPer) / 100 + 0.8f);
-    if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->ShowFlag(false);
-    const float y = broadJumper->LocalPosition().y;
-    const float t = (-jumpSpeedY - std::sqrt(jumpSpeedY * jumpSpeedY - 2 * gravity * y)) / gravity;
+    const float t = jump.DoDoubleJump(yPer, xPer);
     if (petAi) NAIUtils::PlayAnim(petAi, BrakeStart, 1, Callback(&BroadJumpScene::EndJumpAnim), t, true);
-}
-
-void BroadJumpScene::DoJumpEnd(float length, float delay) {
-    if (!isInBrake) Stand();
-    if (const Ref<BroadJumpUI> window = BroadJumpUI::i()) window->DoJumpEnd(length, delay);
 }
 
 void BroadJumpScene::UpdatePetShadow() {

@@ -5,6 +5,7 @@
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "minigames/BroadJumpModel.h"
 
 namespace tamsel {
 
@@ -14,8 +15,6 @@ struct NAICallbackDelegateParam;
 
 class BroadJumpScene final : public Component {
 public:
-    static constexpr float gravity = -40;
-    static constexpr float baseInterval = 1;
     static constexpr Vec3 PetStart{-195, 0, 0};
 
     static Ref<BroadJumpScene> i() { return instance; }
@@ -31,12 +30,12 @@ public:
     /// A drag near the top of the flight, by the shares of height and distance in hundredths.
     void DoDoubleJump(int yPer, int xPer);
     void DoJumpAgain() { Init(); }
-    /// One loss of energy, once a second while the attempt runs.
-    void UpdatePerSecond();
-    bool IsCanDoubleJump() const { return isCanDoubleJump; }
-    bool HasDoubleJumped() const { return hasDoubleJumped; }
-    float TrackX() const { return track->LocalPosition().x; }
-    float PetX() const { return broadJumper ? broadJumper->LocalPosition().x : PetStart.x; }
+    /// The attempt, which the jump's window listens to.
+    BroadJumpModel& Model() { return jump; }
+    bool IsCanDoubleJump() const { return jump.isCanDoubleJump; }
+    bool HasDoubleJumped() const { return jump.hasDoubleJumped; }
+    float TrackX() const { return jump.trackX; }
+    float PetX() const { return broadJumper ? jump.petX : PetStart.x; }
 
     Ref<BaseCam> mainCamera;
     Ref<Node> petParent, track;
@@ -50,28 +49,17 @@ private:
     void OnDestroy() override;
     void CreatePet();
     void Init();
-    void SetMoveTarget();
-    void Move(float dt);
-    void Fly(float dt);
-    void Land();
+    void Listen();
+    /// Puts the track and the dog where the attempt has them.
+    void Place();
     void Stand();
     void UpdatePetShadow();
-    void DoJumpEnd(float length, float delay);
-    /// Metres from the zero mark: the track's way past it and the dog's own past the middle.
-    float Length() const;
     void EndJumpAnim(NAICallbackDelegateParam& param);
     void EndJumpEndAnim(NAICallbackDelegateParam& param);
 
     static inline Ref<BroadJumpScene> instance;
 
-    bool isStart = false;
-    float secondTimer = 0;
-    Ref<Node> moveTarget;
-    float runSpeed = 0;
-    bool isJumping = false, isCanDoubleJump = false, hasDoubleJumped = false;
-    float jumpSpeedX = 0, jumpSpeedY = 0, startJumpSpeedY = 0, maxJumpHeight = 0;
-    bool isGetResult = false;
-    bool isInBrake = false;
+    BroadJumpModel jump;
 };
 
 }  // namespace tamsel

@@ -50,6 +50,17 @@ void BroadJumpUI::Bind(Binder& bind) {
                   OnClickRank);
 }
 
+void BroadJumpUI::Awake() {
+    const Ref<BroadJumpScene> scene = BroadJumpScene::i();
+    if (!scene) return;
+    BroadJumpModel& jump = scene->Model();
+    jump.SecondPassed.Add(this, [this] { ShowEnergy(); });
+    jump.SecondJumpOpen.Add(this, [this](bool open) { ShowFlag(open); });
+    jump.LengthChanged.Add(this, [this](float metres) { UpdateRuntime(metres); });
+    jump.JumpButtonShown.Add(this, [this](bool shown) { SetUIJumpBtn(shown); });
+    jump.JumpEnded.Add(this, [this](float length, float delay) { DoJumpEnd(length, delay); });
+}
+
 void BroadJumpUI::Start() {
     IsStarted = true;
     Init();

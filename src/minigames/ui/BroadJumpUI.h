@@ -34,6 +34,8 @@ public:
     Ref<Node> flag, panelGuide, panelRuntime, tipsPanel, bestFlag;
 
 private:
+    /// Listens to the scene's attempt.
+    void Awake() override;
     void Start() override;
     void Init();
     void SetJumpRecord();
