@@ -2,7 +2,7 @@
 #include "shop/Shop.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
-#include "bag/BagLogic.h"
+#include "bag/BagUse.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "shop/ui/ItemDetailUI.h"
@@ -18,9 +18,8 @@ void Wiring::ConnectShopHooks() {
     ShopMgr::ShowItemDetail.Connect([](const Ptr<BaseItem>& item, std::function<void(int)> ok) {
         if (const auto window = ItemDetailUI::AddUI()) window->SetItemDetailPanelInfo(item, std::move(ok));
     });
-    ShopMgr::UseOnPet.Connect([](const Ptr<BagItem>& item, const Ptr<PetData>& pet) {
-        GetLogic<BagLogic>().UseDisposableBagItem(item, pet);
-    });
+    ShopMgr::UseOnPet.Connect(
+        [](const Ptr<BagItem>& item, const Ptr<PetData>& pet) { BagUse::i().UseDisposableBagItem(item, pet); });
     ShopMgr::FreshBag.Connect([] {
         if (BagUI::IsOpen()) BagUI::FreshBagUI();
     });

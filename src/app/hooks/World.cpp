@@ -19,6 +19,7 @@
 #include "social/Social.h"
 #include "tasks/TaskNoticeUI.h"
 #include "tasks/TaskProtocol.h"
+#include "tasks/TaskRequests.h"
 #include "tasks/achievements/AchievementProtocol.h"
 #include "tasks/achievements/AchievementUI.h"
 #include "world/items/BagMgr.h"
@@ -90,13 +91,13 @@ void Wiring::ConnectWorldHooks() {
     });
     PetData::IsInTrainingRoom.Connect(&House::IsInTrainingRoom);
     // The records of tasks and achievements
-    TaskMgr::SendUpdate.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().UpdateTaskData(dto); });
-    TaskMgr::SendCommit.Connect([](const Ptr<TaskDto>& dto) { GetLogic<TaskLogic>().CommitTaskData(dto); });
+    TaskMgr::SendUpdate.Connect([](const Ptr<TaskDto>& dto) { TaskRequests::i().UpdateTasks(dto); });
+    TaskMgr::SendCommit.Connect([](const Ptr<TaskDto>& dto) { TaskRequests::i().CommitTasks(dto); });
     TaskMgr::ShowTasks.Connect([] { GetLogic<TaskLogic>().FreshTaskList(); });
     TaskMgr::MarkTaskButton.Connect(TaskLogic::MarkTaskButton);
     TaskMgr::ShowDoneNotice.Connect([](int taskId) { TaskNoticeUI::PopDoneNotice(taskId); });
     AchievementMgr::SendUpdate.Connect(
-        [](const Ptr<AchievementDto>& dto) { GetLogic<AchievementLogic>().UpdateAchieve(dto); });
+        [](const Ptr<AchievementDto>& dto) { TaskRequests::i().UpdateAchievements(dto); });
     AchievementMgr::ShowRecords.Connect([] { GetLogic<AchievementLogic>().FreshItemList(); });
     AchievementMgr::ShowDoneNotice.Connect(AchievementNoticeUI::PopDoneNotice);
     Reward::OpenPrize.Connect([](const std::string& itemId, int count) {
