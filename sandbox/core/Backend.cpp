@@ -62,9 +62,9 @@ Json NoteSpend(Request& request, const User& me) {
 /// The caller's balance, with the count of balances written so far and the spends that it has charged.
 void AddMoney(Request& request, const User& me, const Json& charged) {
     Json& money = request.reply["money_data"];
-    money.update(me.Wallet());
     money["money_ver"] = Add(me.Doc(Spends), "ver", 1);
     money["spent"] = charged;
+    money.update(me.Wallet());  // last, as scripts that read the balance expect
 }
 
 /// Adds what every reply carries.
