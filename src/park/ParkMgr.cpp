@@ -6,6 +6,7 @@
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "lang/LocalLang.h"
+#include "park/ParkRoom.h"
 #include "park/scene/ParkScene.h"
 #include "pet/Pet.h"
 #include "ui/TipMgr.h"
@@ -37,7 +38,7 @@ void RemoveFirst(std::vector<int>& list, int id) {
 }
 
 std::string NickNameOf(int userId) {
-    const Ptr<UserData> user = Park::GetUserData(std::to_string(userId));
+    const Ptr<UserData> user = ParkRoom::GetUserData(std::to_string(userId));
     return user ? user->m_NickName : std::string();
 }
 
@@ -119,7 +120,7 @@ bool ParkMgr::CheckBlockAndHint(int tuserId) const {
         DebugTool::LogError("[ParkMgr.CheckBlockAndHint] that is the player himself");
         return true;
     }
-    if (!Park::GetUserData(std::to_string(tuserId))) {
+    if (!ParkRoom::GetUserData(std::to_string(tuserId))) {
         DebugTool::LogError("[ParkMgr.CheckBlockAndHint] {} is nobody in the park", tuserId);
         return true;
     }
@@ -211,7 +212,7 @@ void ParkMgr::ParseParkPetsData(const JsonTable& reply) {
 std::vector<Ptr<ParkPlayerItemData>> ParkMgr::GetParkPlayerList() const {
     std::vector<Ptr<ParkPlayerItemData>> rows;
     const std::string me = UserMgr::i().strMyUserId();
-    for (const auto& [userId, user] : Park::userDataDic) {
+    for (const auto& [userId, user] : ParkRoom::i().Users()) {
         if (userId == me) continue;
         const Ref<Park> park = Park::i();
         const Ptr<PetData> dog = park ? park->GetDogData(userId) : nullptr;

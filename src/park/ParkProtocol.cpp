@@ -6,9 +6,10 @@
 #include "common/DebugTool.h"
 #include "park/ParkHouseData.h"
 #include "park/ParkMgr.h"
+#include "park/ParkRoom.h"
 #include "park/fireworks/FireworksMgr.h"
 #include "park/fireworks/ParkFireWorkUI.h"
-#include "park/scene/ParkScene.h"
+#include "ui/WaitUI.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -18,6 +19,10 @@ namespace {
 
 bool IsMe(int userId) {
     return userId == UserMgr::i().MyUserId();
+}
+
+ParkUse UseOf(const ParkDto& message, int id) {
+    return {message.userId, message.tUserId, id};
 }
 
 }  // namespace
@@ -87,39 +92,43 @@ void ParkAction::DoSuccess(BaseDto& dto) {
     } else if (cmd == ParkConst::CMD_EXIT_ROOM) {
         for (const auto& [key, value] : data.Entries())
             if (key != UserMgr::i().strMyUserId())
-                Client().DispatchToMainThread([uid = key] { Park::RemoveLeaveUser(uid); });
+                Client().DispatchToMainThread([uid = key] {
+                    if (ParkRoom::i().Leave(uid)) ParkMgr::i().RemoveBlockData(uid);
+                });
     } else if (cmd == ParkConst::CMD_ADD_BLOCK || cmd == ParkConst::CMD_REMOVE_BLOCK) {
         ParseBlock(cmd, data);
     } else if (cmd == ParkConst::CMD_FIREWORK) {
         ParseFirework(cmd, data);
     } else if (cmd == ParkConst::CMD_USE_FACILITIES) {
-        Deliver(cmd, data, &Park::OnUseFacilitiesMsgArrive);
+        Deliver(cmd, data, [](const ParkDto& use) { ParkRoom::i().UseFacility(UseOf(use, use.facilities_id)); });
     } else if (cmd == ParkConst::CMD_END_USE_FACILITIES) {
-        Deliver(cmd, data, &Park::OnEndUseFacilitiesMsgArrive);
+        Deliver(cmd, data, [](const ParkDto& use) { ParkRoom::i().EndUseFacility(UseOf(use, use.facilities_id)); });
     } else if (cmd == ParkConst::CMD_USE_ITEM) {
-        Deliver(cmd, data, &Park::OnUseItemMsgArrive);
+        Deliver(cmd, data, [](const ParkDto& use) { ParkRoom::i().UseItem(UseOf(use, use.itemId)); });
     } else if (cmd == ParkConst::CMD_RUN) {
-        Deliver(cmd, data, &Park::OnUseRun);
+        Deliver(cmd, data,
+                [](const ParkDto& run) { ParkRoom::i().Run(run.userId, CommonUtils::ParseVector3(run.position)); });
     } else if (cmd == ParkConst::CMD_CLOTH) {
-        Deliver(cmd, data, &Park::OnCloth);
+        Deliver(cmd, data, [](const ParkDto& cloth) { ParkRoom::i().Dress(cloth.userId, cloth.petsClothes); });
     } else if (cmd == ParkConst::CMD_SET_BUBBLE_TYPE) {
-        Deliver(cmd, data, &Park::OnBubble);
+        Deliver(cmd, data, [](const ParkDto& bubble) { ParkRoom::i().SetBubble(bubble.userId, bubble.bubbleType); });
     } else if (cmd == ParkConst::CMD_START_INTER || cmd == ParkConst::CMD_END_INTER_FOOD) {
         // What the player started himself is played here already.
         if (IsMe(data.Int(ParkConst::USER_ID))) return;
         const bool start = cmd == ParkConst::CMD_START_INTER;
-        Deliver(cmd, data, [start](BaseDto& message) {
-            if (const Ref<Park> park = Park::i()) start ? park->StartInter(message) : park->EndInterFood(message);
+        Deliver(cmd, data, [start](ParkDto& message) {
+            ParkRoom& room = ParkRoom::i();
+            start ? room.InterStarted(message) : room.InterFoodEnded(message);
         });
     }
 }
 
-void ParkAction::Deliver(const std::string& cmd, const JsonTable& data, ParamDtoDelegate handler) {
+void ParkAction::Deliver(const std::string& cmd, const JsonTable& data, std::function<void(ParkDto&)> handler) {
     const auto message = Client().GetDto<ParkDto>();
     message->msg = ParkConst::MSG_VAL;
     message->cmd = cmd;
     message->ReadFrom(data);
-    message->uiCallback = std::move(handler);
+    message->uiCallback = [handler = std::move(handler)](BaseDto& dto) { handler(dto.ParseDto<ParkDto>()); };
     message->ExecuteUICallback();
 }
 
@@ -156,7 +165,10 @@ void ParkAction::ParseSyncData(const JsonTable& data) {
         sync->userList.push_back(user);
         ParkMgr::i().AddParkState(user->userId);
     }
-    sync->uiCallback = &Park::OnSyncDataArrive;
+    sync->uiCallback = [](BaseDto& dto) {
+        if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
+        ParkRoom::i().Sync(dto.ParseDto<ParkSyncDto>().userList);
+    };
     sync->ExecuteUICallback();
 }
 
@@ -166,10 +178,7 @@ void ParkAction::ParseBlock(const std::string& cmd, const JsonTable& data) {
     ParkMgr& park = ParkMgr::i();
     const bool changed =
         cmd == ParkConst::CMD_ADD_BLOCK ? park.AddBlock(userId, tUserId) : park.RemoveBlockData(userId, tUserId);
-    if (changed)
-        Deliver(cmd, data, [](BaseDto& message) {
-            if (const Ref<Park> scene = Park::i()) scene->FreshBlock(message);
-        });
+    if (changed) Deliver(cmd, data, [](ParkDto& message) { ParkRoom::i().BlockChanged(message); });
 }
 
 void ParkAction::ParseFirework(const std::string& cmd, const JsonTable& data) {
@@ -179,8 +188,8 @@ void ParkAction::ParseFirework(const std::string& cmd, const JsonTable& data) {
             ParkMgr::CountFirework(kind->cost);
     }
     // The panel may be gone by the time the room answers.
-    Deliver(cmd, data, [](BaseDto& message) {
-        if (const Ref<ParkFireWorkUI> panel = ParkFireWorkUI::i()) panel->FireWorkCallBack(message.ParseDto<ParkDto>());
+    Deliver(cmd, data, [](ParkDto& message) {
+        if (const Ref<ParkFireWorkUI> panel = ParkFireWorkUI::i()) panel->FireWorkCallBack(message);
     });
 }
 

@@ -2,6 +2,7 @@
 // over the room's socket the dogs, runs, clothes, facilities, props, fireworks and interactions (2 to 14).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,8 @@ private:
     void ParseSyncData(const JsonTable& data);
     void ParseBlock(const std::string& cmd, const JsonTable& data);
     void ParseFirework(const std::string& cmd, const JsonTable& data);
-    /// The room's message, handed to the scene's handler on the main thread.
-    void Deliver(const std::string& cmd, const JsonTable& data, ParamDtoDelegate handler);
+    /// The room's message, handed on on the main thread.
+    void Deliver(const std::string& cmd, const JsonTable& data, std::function<void(ParkDto&)> handler);
 };
 
 }  // namespace tamsel

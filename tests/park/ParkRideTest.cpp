@@ -23,12 +23,6 @@ protected:
             line.words.front() == "restart" ? driver.Quit() : driver.Run(line);
     }
 
-    static void Push(void (*handler)(BaseDto&), const std::function<void(ParkDto&)>& fill) {
-        ParkDto message;
-        message.userId = Theo;
-        fill(message);
-        handler(message);
-    }
     static Ref<NNPetAI> Scout() { return Park::i()->GetUserDogAi(std::to_string(Theo)); }
     static Ref<ParkFacilityController> TheSwing() { return Park::i()->facilityMgr->Get(Swing); }
     static Vec3 Where() { return Scout()->GetNode().LocalPosition(); }
@@ -44,13 +38,13 @@ TEST_F(ParkRide, ARunEndsTheRideAtEveryStepAndTheSwingIsFreeAgain) {
         bool sits, getsOff;
     } steps[] = {{"on its way", false, false}, {"seated", true, false}, {"getting off", true, true}};
     for (const auto& [step, sits, getsOff] : steps) {
-        Push(&Park::OnUseFacilitiesMsgArrive, [](ParkDto& use) { use.facilities_id = Swing; });
+        ParkRoom::i().UseFacility({.userId = Theo, .id = Swing});
         ASSERT_EQ(TheSwing()->curPetAI, Scout()) << step;
         ASSERT_TRUE(!sits || driver.WaitUntil(seated, 10)) << step;
         ASSERT_TRUE(!getsOff || driver.WaitUntil([&] { return !seated(); }, 10)) << step;
         ASSERT_EQ(TheSwing()->curPetAI, Scout()) << step << ": the ride was over before the run came";
 
-        Push(&Park::OnUseRun, [](ParkDto& run) { run.position = "-150,0,160"; });
+        ParkRoom::i().Run(Theo, Vec3(-150, 0, 160));
         EXPECT_FALSE(TheSwing()->InUse()) << step;
         EXPECT_FALSE(ParkMgr::i().IsBusy(Theo)) << step;
         EXPECT_EQ(Scout()->GetNode().Parent(), ground) << step;

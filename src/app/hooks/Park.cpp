@@ -23,9 +23,9 @@ void Wiring::ConnectParkHooks() {
     Park::LeftPark.Connect([] {
         if (const Ref<MainUI> hud = MainUI::i()) hud->OnExitPark();
     });
-    ChatAction::ChatArrived.Connect(&Park::OnChatMsgArrive);
-    ChatAction::FaceArrived.Connect(&Park::OnUseFaceMsgArrive);
-    ChatAction::RecordArrived.Connect(&Park::OnRecordMsgArrive);
+    ChatAction::ChatArrived.Connect([](ChatDto& line) { ParkRoom::i().Say(line); });
+    ChatAction::FaceArrived.Connect([](ChatDto& face) { ParkRoom::i().Face(face); });
+    ChatAction::RecordArrived.Connect([](ChatDto& voice) { ParkRoom::i().Record(voice); });
     ChatUI::UseFace.Connect(&Park::UseFace);
     ChatUI::OpenPlayerList.Connect(&ParkPlayerListUI::OpenUI);
     MenuUI::menuStateEvent.Remove(&Wiring::Listener());

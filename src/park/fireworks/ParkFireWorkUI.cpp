@@ -4,6 +4,7 @@
 #include "common/CommonUtils.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
+#include "park/ParkRoom.h"
 #include "park/fireworks/FireworksMgr.h"
 #include "park/scene/ParkScene.h"
 #include "petai/NNPetAI.h"
@@ -115,7 +116,7 @@ void ParkFireWorkUI::FireWorkCallBack(ParkDto& dto) {
     if (dto.userId != UserMgr::i().MyUserId())
         if (const Ref<FireworksMgr> fireworks = FireworksMgr::i())
             fireworks->PlayCallBackFireWork(dto.fireworkId, CommonUtils::ParseVector3(dto.position));
-    if (const Ptr<UserData> player = Park::GetUserData(std::to_string(dto.userId)))
+    if (const Ptr<UserData> player = ParkRoom::GetUserData(std::to_string(dto.userId)))
         Park::AddChatHint(LocalLang::PARK_USE_FIREWORK_HINT(player->m_NickName, kind->name));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweener.h"
 #include "game/GlobalParameters.h"
 #include "park/ParkMgr.h"
+#include "park/ParkRoom.h"
 #include "park/fireworks/ParkFireWorkUI.h"
 #include "park/scene/ParkScene.h"
 #include "petai/NNPetAI.h"
@@ -123,34 +124,33 @@ void Park::RecordVoice(const std::string& userId, const std::vector<std::vector<
 
 void Park::OnUseFaceMsgArrive(ChatDto& dto) {
     const std::string id = std::to_string(dto.userId);
-    const Ref<NNPetAI> dog = ins ? ins->GetUserDogAi(id) : nullptr;
+    const Ref<NNPetAI> dog = GetUserDogAi(id);
     if (!dog || !dto.face) return;
     if (const auto face = ShownOver<FaceControl>(*dog, FaceName + id, FaceControl::Template))
         face->SetFace(*dto.face, dog);
 }
 
 void Park::OnChatMsgArrive(ChatDto& dto) {
-    if (ParkMgr::i().IsMyBlock(dto.userId)) return;
     const std::string id = std::to_string(dto.userId);
-    const Ref<NNPetAI> dog = ins ? ins->GetUserDogAi(id) : nullptr;
+    const Ref<NNPetAI> dog = GetUserDogAi(id);
     if (!dog) return;
-    const Ptr<UserData> sender = GetUserData(id);
-    if (ins->parkUi && sender) ins->parkUi->AddText(*sender, dto.txt, true);
+    const Ptr<UserData> sender = ParkRoom::GetUserData(id);
+    if (parkUi && sender) parkUi->AddText(*sender, dto.txt, true);
     if (const auto bubble = ShownOver<ChatContentCtrl>(*dog, BubbleName + id, ChatContentCtrl::Template))
-        bubble->SetChatContent(userDataDic.Get(id), BubbleColon + BubbleText(dto.txt), dog);
+        bubble->SetChatContent(ParkRoom::i().Users().Get(id), BubbleColon + BubbleText(dto.txt), dog);
 }
 
 void Park::OnRecordMsgArrive(ChatDto& dto) {
     // The clip holds ten seconds at most; a longer message is cut there.
     const Ptr<engine::AudioClip> clip = ChatAction::MakeClip(dto.data, dto.file);
     const std::string id = std::to_string(dto.userId);
-    const Ref<NNPetAI> dog = ins ? ins->GetUserDogAi(id) : nullptr;
+    const Ref<NNPetAI> dog = GetUserDogAi(id);
     if (!dog) return;
-    const Ptr<UserData> sender = GetUserData(id);
-    if (ins->parkUi && sender) ins->parkUi->AddVoice(*sender, clip, dto.recordClipLen, true);
+    const Ptr<UserData> sender = ParkRoom::GetUserData(id);
+    if (parkUi && sender) parkUi->AddVoice(*sender, clip, dto.recordClipLen, true);
     const int seconds = static_cast<int>(std::nearbyint(dto.recordClipLen));
     if (const auto bubble = ShownOver<ChatContentCtrl>(*dog, BubbleName + id, ChatContentCtrl::Template))
-        bubble->SetData(userDataDic.Get(id), clip, seconds, dog);
+        bubble->SetData(ParkRoom::i().Users().Get(id), clip, seconds, dog);
 }
 
 }  // namespace tamsel

@@ -16,6 +16,7 @@
 #include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
+#include "park/ParkRoom.h"
 #include "park/scene/ParkCamera.h"
 #include "park/scene/ParkScene.h"
 #include "park/ui/ParkInterUI.h"
@@ -143,7 +144,7 @@ void ParkFG::TapDog(const Ref<NNPetAI>& dog, const Ref<Node>& hit) {
         if (const auto touch = hit->GetComponent<ItemBaseFG>()) touch->CallOnTap();
         return;
     }
-    const Ptr<UserData> ownerData = Park::GetUserData(pet->m_UserId());
+    const Ptr<UserData> ownerData = ParkRoom::GetUserData(pet->m_UserId());
     ParkUserPropUI::OpenUI(ownerData);
     if (park.CheckBusyAndHint(me) || park.CheckBusyAndHint(owner) || GlobalParameters::isInterMode) return;
     const std::string nickName = ownerData ? ownerData->m_NickName : std::string();

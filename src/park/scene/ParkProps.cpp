@@ -9,6 +9,7 @@
 #include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
+#include "park/ParkRoom.h"
 #include "park/scene/ParkScene.h"
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
@@ -41,8 +42,8 @@ bool Sees(EventVisibleType who, int thrower, int target) {
 }
 
 void ShowUseItemHint(const ParkInterProp& prop, int thrower, int target) {
-    const Ptr<UserData> from = Park::userDataDic.Get(std::to_string(thrower));
-    const Ptr<UserData> to = Park::userDataDic.Get(std::to_string(target));
+    const Ptr<UserData> from = ParkRoom::i().Users().Get(std::to_string(thrower));
+    const Ptr<UserData> to = ParkRoom::i().Users().Get(std::to_string(target));
     if (from && to && Sees(prop.chatHintVisibleType, thrower, target))
         Park::AddChatHint(LocalLang::PARK_USE_ITEM_HINT(from->m_NickName, to->m_NickName, prop.name));
 }
@@ -51,19 +52,17 @@ void ShowUseItemHint(const ParkInterProp& prop, int thrower, int target) {
 
 // Props
 
-void Park::OnUseItemMsgArrive(BaseDto& dto) {
-    const ParkDto& message = dto.ParseDto<ParkDto>();
-    const Ptr<ParkInterProp> prop = ParkMgr::i().GetParkInterProp(message.itemId);
+void Park::OnUseItemMsgArrive(const ParkUse& use) {
+    const Ptr<ParkInterProp> prop = ParkMgr::i().GetParkInterProp(use.id);
     if (!prop) return;
-    if (message.userId != message.tUserId) {
-        ShowUseItemHint(*prop, message.userId, message.tUserId);
+    if (use.userId != use.tUserId) {
+        ShowUseItemHint(*prop, use.userId, use.tUserId);
         if (prop->eventVisibleType == EventVisibleType::EV_NONE) return;
     }
-    const Ref<Park> park = ins;
-    const Ref<Node> target = park ? park->GetUserDog(std::to_string(message.tUserId)) : nullptr;
+    const Ref<Node> target = GetUserDog(std::to_string(use.tUserId));
     if (!target) return;
-    const Ref<Node> parent = prop->needFollow ? target : park->petsTrnsfrmRoot;
-    park->StartRoutine(park->WaitToLoad(prop, parent, message.userId, message.tUserId));
+    const Ref<Node> parent = prop->needFollow ? target : petsTrnsfrmRoot;
+    StartRoutine(WaitToLoad(prop, parent, use.userId, use.tUserId));
 }
 
 Routine Park::WaitToLoad(Ptr<ParkInterProp> prop, Ref<Node> root, int userId, int tuserId) {
@@ -124,7 +123,7 @@ void Park::CallBackUserItem(int propId, int userId, int tuserId) {
 
 // Interactions
 
-void Park::StartInter(BaseDto& dto) {
+void Park::StartInter(ParkDto& dto) {
     const auto message = dto.Shared<ParkDto>();
     if (!message) return;
     const Ref<NNPetAI> initiator = GetUserDogAi(std::to_string(message->userId));
@@ -147,8 +146,7 @@ void Park::StartInter(BaseDto& dto) {
         message);
 }
 
-void Park::EndInterFood(BaseDto& dto) {
-    const ParkDto& message = dto.ParseDto<ParkDto>();
+void Park::EndInterFood(ParkDto& message) {
     const Ref<NNPetAI> initiator = GetUserDogAi(std::to_string(message.userId));
     if (initiator && GetUserDogAi(std::to_string(message.tUserId))) initiator->CallBackInter();
 }
@@ -160,7 +158,7 @@ void Park::CallbackInter(ParkDto& dto) {
     ParkMgr::i().SetParkState(dto.tUserId, ParkState::NONE);
 }
 
-void Park::FreshBlock(BaseDto& /*dto*/) {
+void Park::FreshBlock(ParkDto& /*dto*/) {
     // The park manager holds the new lists: chat from a blocked player is dropped, and taps on his dog refused.
 }
 

@@ -18,6 +18,7 @@
 #include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
+#include "park/ParkRoom.h"
 #include "park/facility/ParkFacility.h"
 #include "park/fireworks/ParkFireWorkUI.h"
 #include "park/scene/ParkCamera.h"
@@ -53,10 +54,6 @@ constexpr int QueueStep = 10;
 
 std::string MyId() {
     return UserMgr::i().strMyUserId();
-}
-
-ParkDto& MessageOf(BaseDto& dto) {
-    return dto.ParseDto<ParkDto>();
 }
 
 Ref<Renderer> RendererOf(const Ref<Node>& node) {
@@ -99,7 +96,7 @@ void Park::Bind(Binder& bind) {
 // Coming and going
 
 void Park::Enter(const std::string& /*roomId*/) {
-    userList.clear();
+    ParkRoom::i().Enter();
     if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(true);
     if (ins) return;
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Park);
@@ -109,6 +106,7 @@ void Park::Awake() {
     SetActive(marker, false);
     ParkFireWorkUI::AddUI();
     ins = this;
+    ListenToRoom();
     ParkLobbyUI::CloseUI();
     ShowHud();
     OpenChat();
@@ -119,6 +117,23 @@ void Park::Awake() {
     if (const auto parameters = GlobalParameters::Instance(); parameters && parkCamera)
         parameters->SetActCamera(&parkCamera->GetNode());
     Init();
+}
+
+void Park::ListenToRoom() {
+    ParkRoom& room = ParkRoom::i();
+    room.Arrived.Add(this, &Park::OnSyncDataArrive);
+    room.Left.Add(this, &Park::DropDog);
+    room.Ran.Add(this, &Park::OnUseRun);
+    room.Dressed.Add(this, &Park::Dress);
+    room.RideStarted.Add(this, &Park::OnUseFacilitiesMsgArrive);
+    room.RideEnded.Add(this, &Park::OnEndUseFacilitiesMsgArrive);
+    room.ItemUsed.Add(this, &Park::OnUseItemMsgArrive);
+    room.Said.Add(this, &Park::OnChatMsgArrive);
+    room.Faced.Add(this, &Park::OnUseFaceMsgArrive);
+    room.Recorded.Add(this, &Park::OnRecordMsgArrive);
+    room.InterStarted.Add(this, &Park::StartInter);
+    room.InterFoodEnded.Add(this, &Park::EndInterFood);
+    room.BlockChanged.Add(this, &Park::FreshBlock);
 }
 
 void Park::Init() {
@@ -146,6 +161,7 @@ void Park::LayerRenderQueues() {
 void Park::OnLeave() {
     if (!ins) return;
     ins = nullptr;
+    ParkRoom::i().Unlisten(this);
     BagMgr::dessDelegate.Remove(this);
     CloseChat();
     ParkUserPropUI::RemoveUI();
@@ -183,15 +199,7 @@ void Park::SendSynMsg() {
     ParkMgr::i().SendSynData(pet.get());
 }
 
-void Park::OnSyncDataArrive(BaseDto& dto) {
-    if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
-    userList = dto.ParseDto<ParkSyncDto>().userList;
-    std::vector<int> petIds;
-    for (const Ptr<UserData>& user : userList) {
-        userDataDic[user->strUserId()] = user;
-        if (std::ranges::find(petIds, user->parkCurSelPetId) == petIds.end()) petIds.push_back(user->parkCurSelPetId);
-    }
-    if (!ins) return;
+void Park::OnSyncDataArrive(const std::vector<int>& petIds) {
     ParkMgr::i().InitPetsData(petIds, &Park::InitPetsCall);
 }
 
@@ -207,7 +215,7 @@ void Park::AddDog(const Ptr<PetData>& pet) {
     if (!pet || !pets) return;
     const std::string key = pet->m_UserId();
     if (!userDogsDic.contains(key)) {
-        const Ptr<UserData> owner = userDataDic.Get(key);
+        const Ptr<UserData> owner = ParkRoom::i().Users().Get(key);
         const Ref<Node> model = pets->GenerateParkPet(pet, petsTrnsfrmRoot, owner ? owner->parkPostion : Vec3(0));
         const Ref<NNPetAI> ai = model ? model->GetComponent<NNPetAI>() : nullptr;
         if (!ai) return;
@@ -224,7 +232,7 @@ void Park::AddDog(const Ptr<PetData>& pet) {
 }
 
 void Park::Dress(const std::string& userId) {
-    const Ptr<UserData> user = userDataDic.Get(userId);
+    const Ptr<UserData> user = ParkRoom::i().Users().Get(userId);
     const Ref<NNPetAI> dog = userDogsDic.Get(userId);
     const Ref<PetDressMgr> dresser = PetDressMgr::i();
     if (!user || !dog || !dresser) return;
@@ -240,34 +248,13 @@ void Park::DessDelegate(std::vector<std::string> putOn, std::vector<std::string>
     ParkMgr::i().DessCloths(putOn, putOff);
 }
 
-void Park::OnCloth(BaseDto& dto) {
-    const ParkDto& message = MessageOf(dto);
-    const std::string id = std::to_string(message.userId);
-    const Ptr<UserData> user = userDataDic.Get(id);
-    if (id == MyId() || !user) return;
-    user->cloth = message.petsClothes;
-    if (ins) ins->Dress(id);
-}
-
-void Park::OnBubble(BaseDto& dto) {
-    const ParkDto& message = MessageOf(dto);
-    if (const Ptr<UserData> user = userDataDic.Get(std::to_string(message.userId)))
-        user->mChatBubbleType = message.bubbleType;
-}
-
-void Park::RemoveLeaveUser(const std::string& uid) {
-    if (!userDataDic.contains(uid)) return;
-    if (ins) ins->DropDog(uid);
-    ParkMgr::i().RemoveBlockData(uid);
-}
-
 void Park::DropDog(const std::string& uid) {
     const Ref<NNPetAI> dog = userDogsDic.Get(uid);
     if (!dog) return;
     if (const Ref<ParkFacilityController> facility = dog->parkFacilityController.As<ParkFacilityController>())
         facility->EndUse(dog);
     if (const Ref<InterUI> inter = InterUI::i(); inter && inter->BelongToCurInterOther(*dog)) {
-        const Ptr<UserData> owner = GetUserData(uid);
+        const Ptr<UserData> owner = ParkRoom::GetUserData(uid);
         TipMgr::i().Alert(LocalLang::PLAYER_LEAVE_IN_INTER(owner ? owner->m_NickName : std::string()));
         InterUI::CloseUI();
     }
@@ -290,16 +277,12 @@ void Park::DropDog(const std::string& uid) {
 
 // Runs
 
-void Park::OnUseRun(BaseDto& dto) {
-    const ParkDto& message = MessageOf(dto);
-    const std::string id = std::to_string(message.userId);
-    if (id == MyId() || !ins) return;
-    const Vec3 target = CommonUtils::ParseVector3(message.position);
+void Park::OnUseRun(const std::string& userId, Vec3 to) {
     // Its player has sent it on, so it is done with a facility that this view, behind that player's, still shows.
-    if (const Ref<NNPetAI> ai = ins->GetUserDogAi(id))
+    if (const Ref<NNPetAI> ai = GetUserDogAi(userId))
         if (const auto facility = ai->parkFacilityController.As<ParkFacilityController>()) facility->CallOff(ai);
-    const Ref<Node> dog = ins->GetUserDog(id);
-    ins->RunToTargetPosition(dog, target, 0, &Park::RunToTarget, dog);
+    const Ref<Node> dog = GetUserDog(userId);
+    RunToTargetPosition(dog, to, 0, &Park::RunToTarget, dog);
 }
 
 void Park::RunToTargetPosition(Ref<Node> tar, Vec3 tarPos, float /*speed*/, std::function<void(Ref<Node>)> callBack,
@@ -356,20 +339,16 @@ float Park::ValidScopeX(float tar, float delta) const {
 
 // Facilities of other players
 
-void Park::OnUseFacilitiesMsgArrive(BaseDto& dto) {
-    const ParkDto& message = MessageOf(dto);
-    const std::string id = std::to_string(message.userId);
-    if (id == MyId() || !ins || !ins->facilityMgr) return;
-    if (ParkMgr::i().IsBusy(message.userId))
-        return DebugTool::Log("[Park.OnUseFacilitiesMsgArrive] {} is busy", message.userId);
-    ins->facilityMgr->UserFacility(message.userId, message.tUserId, ins->GetUserDog(id), message.facilities_id);
+void Park::OnUseFacilitiesMsgArrive(const ParkUse& use) {
+    if (!facilityMgr) return;
+    if (ParkMgr::i().IsBusy(use.userId))
+        return DebugTool::Log("[Park.OnUseFacilitiesMsgArrive] {} is busy", use.userId);
+    facilityMgr->UserFacility(use.userId, use.tUserId, GetUserDog(std::to_string(use.userId)), use.id);
 }
 
-void Park::OnEndUseFacilitiesMsgArrive(BaseDto& dto) {
-    const ParkDto& message = MessageOf(dto);
-    const std::string id = std::to_string(message.userId);
-    if (id == MyId() || !ins || !ins->facilityMgr) return;
-    ins->facilityMgr->EndUserFacility(message.userId, message.tUserId, ins->GetUserDog(id), message.facilities_id);
+void Park::OnEndUseFacilitiesMsgArrive(const ParkUse& use) {
+    if (facilityMgr)
+        facilityMgr->EndUserFacility(use.userId, use.tUserId, GetUserDog(std::to_string(use.userId)), use.id);
 }
 
 // Lookups
@@ -386,11 +365,6 @@ Ref<Node> Park::GetUserDog(const std::string& userId) const {
 Ptr<PetData> Park::GetDogData(const std::string& userId) const {
     const Ref<NNPetAI> dog = GetUserDogAi(userId);
     return dog ? dog->mPetData() : nullptr;
-}
-
-Ptr<UserData> Park::GetUserData(const std::string& key) {
-    if (const Ptr<UserData> user = userDataDic.Get(key)) return user;
-    return UserMgr::i().GetUserData(CommonUtils::ParseInt(key));
 }
 
 // Day and night, and the weather

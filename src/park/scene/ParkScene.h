@@ -29,6 +29,7 @@ class ParkCamera;
 class ParkDto;
 class ParkFacilityMgr;
 class ParkInterProp;
+struct ParkUse;
 class PetData;
 class UserData;
 enum class WeatherType;
@@ -60,21 +61,13 @@ public:
     /// The player leaves the park; harmless to repeat.
     void OnLeave();
 
-    // The room's messages
+    // The room's messages that the park manager hands on
 
-    static void OnSyncDataArrive(BaseDto& dto);
-    static void OnUseRun(BaseDto& dto);
-    static void OnCloth(BaseDto& dto);
-    static void OnBubble(BaseDto& dto);
-    static void RemoveLeaveUser(const std::string& uid);
-    static void OnUseFacilitiesMsgArrive(BaseDto& dto);
-    static void OnEndUseFacilitiesMsgArrive(BaseDto& dto);
-    static void OnUseItemMsgArrive(BaseDto& dto);
     /// Another player starts an interaction between two dogs, or its feeding step has ended.
-    void StartInter(BaseDto& dto);
-    void EndInterFood(BaseDto& dto);
+    void StartInter(ParkDto& dto);
+    void EndInterFood(ParkDto& dto);
     /// A block that concerns the player; the park manager has it already.
-    void FreshBlock(BaseDto& dto);
+    void FreshBlock(ParkDto& dto);
     /// The end of every interaction in the park; `dto` is its room message.
     static void CallbackInter(ParkDto& dto);
 
@@ -84,10 +77,6 @@ public:
     static void UseFace(const std::string& userId, const FaceData& data);
     static void SayText(const std::string& userId, const std::string& txt);
     static void RecordVoice(const std::string& userId, const std::vector<std::vector<float>>& list, float clipLen);
-    /// A player's face, line or voice message as the room relays it, the player's own too.
-    static void OnUseFaceMsgArrive(ChatDto& dto);
-    static void OnChatMsgArrive(ChatDto& dto);
-    static void OnRecordMsgArrive(ChatDto& dto);
     /// A line of the park's own in the chat window.
     static void AddChatHint(const std::string& text);
     /// The chat window makes way while the menu ring is open, and the firework ring folds as it opens.
@@ -105,8 +94,6 @@ public:
     Ref<NNPetAI> GetUserDogAi(const std::string& userId) const;
     Ref<Node> GetUserDog(const std::string& userId) const;
     Ptr<PetData> GetDogData(const std::string& userId) const;
-    /// From the room's players, else the user manager's record.
-    static Ptr<UserData> GetUserData(const std::string& key);
     /// Puts on the dog what its owner's record says it wears; nothing on a bombed dog.
     void Dress(const std::string& userId);
     static void SendSynMsg();
@@ -125,11 +112,6 @@ public:
     /// The menu ring and the head-up display show again over the park; the display takes its full set of buttons
     /// back as the player leaves.
     static inline Hook<void()> ShowHud, LeftPark;
-
-    /// Every player met in the park's rooms this run, by user id.
-    static inline OrderedMap<std::string, Ptr<UserData>> userDataDic;
-    /// The players of the last synchronisation.
-    static inline std::vector<Ptr<UserData>> userList;
 
     OrderedMap<std::string, Ref<NNPetAI>> userDogsDic;
     Ref<Node> goBackGround;
@@ -156,6 +138,19 @@ private:
     void OnDestroy() override;
 
     void Init();
+    /// The scene draws what the room's model says, while it is open.
+    void ListenToRoom();
+
+    // What the room's model tells
+    void OnSyncDataArrive(const std::vector<int>& petIds);
+    void OnUseRun(const std::string& userId, Vec3 to);
+    void OnUseFacilitiesMsgArrive(const ParkUse& use);
+    void OnEndUseFacilitiesMsgArrive(const ParkUse& use);
+    void OnUseItemMsgArrive(const ParkUse& use);
+    /// A player's face, line or voice message as the room relays it, the player's own too.
+    void OnUseFaceMsgArrive(ChatDto& dto);
+    void OnChatMsgArrive(ChatDto& dto);
+    void OnRecordMsgArrive(ChatDto& dto);
     void ChkDay();
     void LayerRenderQueues();
     void ShowWeatherEffect(const char* templatePath);

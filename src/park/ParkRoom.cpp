@@ -1,0 +1,104 @@
+#include "park/ParkRoom.h"
+
+#include <algorithm>
+
+#include "common/CommonUtils.h"
+#include "park/ParkMgr.h"
+#include "social/Social.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+
+ParkRoom& ParkRoom::i() {
+    static ParkRoom room;
+    return room;
+}
+
+// The roster
+
+void ParkRoom::Enter() {
+    present.clear();
+}
+
+void ParkRoom::Sync(std::vector<Ptr<UserData>> users_) {
+    present = std::move(users_);
+    std::vector<int> petIds;
+    for (const Ptr<UserData>& user : present) {
+        users[user->strUserId()] = user;
+        if (std::ranges::find(petIds, user->parkCurSelPetId) == petIds.end()) petIds.push_back(user->parkCurSelPetId);
+    }
+    Arrived(petIds);
+}
+
+bool ParkRoom::Leave(const std::string& userId) {
+    if (!users.contains(userId)) return false;
+    Left(userId);
+    return true;
+}
+
+Ptr<UserData> ParkRoom::GetUserData(const std::string& key) {
+    if (const Ptr<UserData> user = i().users.Get(key)) return user;
+    return UserMgr::i().GetUserData(CommonUtils::ParseInt(key));
+}
+
+Ptr<UserData> ParkRoom::Other(int userId) const {
+    return userId == UserMgr::i().MyUserId() ? nullptr : users.Get(std::to_string(userId));
+}
+
+// What the other players do
+
+void ParkRoom::Run(int userId, Vec3 to) {
+    const Ptr<UserData> user = Other(userId);
+    if (!user) return;
+    user->parkPostion = to;
+    Ran(user->strUserId(), to);
+}
+
+void ParkRoom::Dress(int userId, const std::string& cloth) {
+    const Ptr<UserData> user = Other(userId);
+    if (!user) return;
+    user->cloth = cloth;
+    Dressed(user->strUserId());
+}
+
+void ParkRoom::SetBubble(int userId, int bubbleType) {
+    if (const Ptr<UserData> user = users.Get(std::to_string(userId))) user->mChatBubbleType = bubbleType;
+}
+
+void ParkRoom::UseFacility(const ParkUse& use) {
+    if (use.userId != UserMgr::i().MyUserId()) RideStarted(use);
+}
+
+void ParkRoom::EndUseFacility(const ParkUse& use) {
+    if (use.userId != UserMgr::i().MyUserId()) RideEnded(use);
+}
+
+void ParkRoom::UseItem(const ParkUse& use) {
+    ItemUsed(use);
+}
+
+void ParkRoom::Unlisten(const engine::Tracked* owner) {
+    Arrived.Remove(owner);
+    for (auto* event : {&Left, &Dressed}) event->Remove(owner);
+    Ran.Remove(owner);
+    for (auto* event : {&RideStarted, &RideEnded, &ItemUsed}) event->Remove(owner);
+    for (auto* event : {&Said, &Faced, &Recorded}) event->Remove(owner);
+    for (auto* event : {&InterStarted, &InterFoodEnded, &BlockChanged}) event->Remove(owner);
+}
+
+// The chat
+
+void ParkRoom::Say(ChatDto& line) {
+    if (!ParkMgr::i().IsMyBlock(line.userId)) Said(line);
+}
+
+void ParkRoom::Face(ChatDto& face) {
+    Faced(face);
+}
+
+void ParkRoom::Record(ChatDto& voice) {
+    Recorded(voice);
+}
+
+}  // namespace tamsel

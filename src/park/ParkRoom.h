@@ -1,0 +1,85 @@
+// The park room as the client knows it: who is there and who was met, where their dogs go, what they wear, the
+// rides and props they use and what they say. The park's action feeds it the room's messages; the scene and the
+// windows listen to its events and draw.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+
+namespace tamsel {
+
+class ChatDto;
+class ParkDto;
+class UserData;
+
+/// One player's use of a facility or a prop on another's dog, or on his own.
+struct ParkUse {
+    int userId = 0;
+    int tUserId = 0;
+    /// The facility's id, or the prop's number.
+    int id = 0;
+};
+
+class ParkRoom final {
+public:
+    static ParkRoom& i();
+
+    // The roster
+
+    /// The player is let into a room: nobody is known to be there yet.
+    void Enter();
+    /// The players of the room with their dogs, the player among them.
+    void Sync(std::vector<Ptr<UserData>> users);
+    /// A player has left the room; false if he was never met.
+    bool Leave(const std::string& userId);
+
+    /// Every player met in the park's rooms this run, by user id.
+    const OrderedMap<std::string, Ptr<UserData>>& Users() const { return users; }
+    /// The players of the last synchronisation.
+    const std::vector<Ptr<UserData>>& Present() const { return present; }
+    /// From the room's players, else the user manager's record.
+    static Ptr<UserData> GetUserData(const std::string& key);
+
+    // What the other players do; the player's own messages are played as he sends them
+
+    void Run(int userId, Vec3 to);
+    void Dress(int userId, const std::string& cloth);
+    void SetBubble(int userId, int bubbleType);
+    void UseFacility(const ParkUse& use);
+    void EndUseFacility(const ParkUse& use);
+    void UseItem(const ParkUse& use);
+
+    // The room's chat, the player's own lines too
+
+    void Say(ChatDto& line);
+    void Face(ChatDto& face);
+    void Record(ChatDto& voice);
+
+    /// Drops every listener that `owner` added.
+    void Unlisten(const engine::Tracked* owner);
+
+    /// The dogs of these pet ids have come; each id once.
+    engine::Event<const std::vector<int>&> Arrived;
+    engine::Event<const std::string&> Left;
+    engine::Event<const std::string&, Vec3> Ran;
+    engine::Event<const std::string&> Dressed;
+    engine::Event<const ParkUse&> RideStarted, RideEnded, ItemUsed;
+    engine::Event<ChatDto&> Said, Faced, Recorded;
+    /// Another player starts an interaction between two dogs, or its feeding step has ended.
+    engine::Event<ParkDto&> InterStarted, InterFoodEnded;
+    /// A block that concerns the player; the park manager has it already.
+    engine::Event<ParkDto&> BlockChanged;
+
+private:
+    /// The record of another player met here, or null.
+    Ptr<UserData> Other(int userId) const;
+
+    OrderedMap<std::string, Ptr<UserData>> users;
+    std::vector<Ptr<UserData>> present;
+};
+
+}  // namespace tamsel

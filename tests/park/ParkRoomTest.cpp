@@ -1,0 +1,137 @@
+// The park room's model on its own, fed as the park's action feeds it: who arrives and leaves, where the others'
+// dogs run, what they wear, the rides and props they use, and the room's chat.
+#include <gtest/gtest.h>
+
+#include "park/ParkMgr.h"
+#include "park/ParkRoom.h"
+#include "social/Social.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int Me = 20001, Ann = 20002, Bob = 20003, Stranger = 20009;
+
+Ptr<UserData> Player(int userId, int petId) {
+    auto user = New<UserData>();
+    user->userId = userId;
+    user->parkCurSelPetId = petId;
+    return user;
+}
+
+class ParkRoomModel : public testing::Test {
+protected:
+    ParkRoomModel() {
+        UserMgr::i().SetMyUserId(Me);
+        ParkMgr::i().Reset();
+        room.Arrived.Add([this](const std::vector<int>& petIds) { arrived.push_back(petIds); });
+        room.Left.Add([this](const std::string& id) { told.push_back("left " + id); });
+        room.Ran.Add([this](const std::string& id, Vec3 to) {
+            told.push_back(fmt::format("ran {} {},{},{}", id, to.x, to.y, to.z));
+        });
+        room.Dressed.Add([this](const std::string& id) { told.push_back("dressed " + id); });
+        const auto use = [this](const char* what) {
+            return [this, what](const ParkUse& use) {
+                told.push_back(fmt::format("{} {} {} {}", what, use.userId, use.tUserId, use.id));
+            };
+        };
+        room.RideStarted.Add(use("rides"));
+        room.RideEnded.Add(use("gets off"));
+        room.ItemUsed.Add(use("throws"));
+        const auto line = [this](const char* what) {
+            return [this, what](ChatDto& dto) { told.push_back(fmt::format("{} {} {}", what, dto.userId, dto.txt)); };
+        };
+        room.Said.Add(line("says"));
+        room.Faced.Add(line("pulls a face"));
+        room.Recorded.Add(line("records"));
+    }
+    ~ParkRoomModel() override { Managers::DropAll(); }
+
+    /// Me, Ann and Bob, Ann's and Bob's dogs being the same pet.
+    void SyncAll() { room.Sync({Player(Me, 9), Player(Ann, 7), Player(Bob, 7)}); }
+    static ChatDto Line(int userId, std::string text) {
+        ChatDto dto;
+        dto.userId = userId;
+        dto.txt = std::move(text);
+        return dto;
+    }
+
+    ParkRoom room;
+    std::vector<std::vector<int>> arrived;
+    std::vector<std::string> told;
+};
+
+TEST_F(ParkRoomModel, ASyncBringsEachDogOnceAndThoseMetStayKnownAfterTheyAreGone) {
+    SyncAll();
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived[0], (std::vector<int>{9, 7}));
+    EXPECT_EQ(room.Present().size(), 3u);
+
+    room.Sync({Player(Ann, 8)});
+    EXPECT_EQ(arrived.back(), std::vector<int>{8});
+    ASSERT_EQ(room.Present().size(), 1u);
+    EXPECT_EQ(room.Users().size(), 3u);
+    EXPECT_EQ(room.Users().Get(std::to_string(Ann))->parkCurSelPetId, 8);  // the newer record stands
+
+    room.Enter();
+    EXPECT_TRUE(room.Present().empty());
+    EXPECT_TRUE(room.Users().contains(std::to_string(Bob)));
+}
+
+TEST_F(ParkRoomModel, OnlyAPlayerMetInTheRoomLeavesIt) {
+    SyncAll();
+    EXPECT_FALSE(room.Leave(std::to_string(Stranger)));
+    EXPECT_TRUE(room.Leave(std::to_string(Ann)));
+    EXPECT_EQ(told, std::vector<std::string>{"left 20002"});
+}
+
+TEST_F(ParkRoomModel, TheOthersRunAndDressButThePlayersOwnMessagesAndStrangersChangeNothing) {
+    SyncAll();
+    const Ptr<UserData> ann = room.Users().Get(std::to_string(Ann)), me = room.Users().Get(std::to_string(Me));
+    room.Run(Ann, Vec3(-150, 0, 160));
+    room.Run(Me, Vec3(5, 0, 5));
+    room.Run(Stranger, Vec3(1, 0, 1));
+    room.Dress(Ann, "301,302");
+    room.Dress(Me, "401");
+    room.Dress(Stranger, "501");
+    EXPECT_EQ(told, (std::vector<std::string>{"ran 20002 -150,0,160", "dressed 20002"}));
+    EXPECT_EQ(ann->parkPostion, Vec3(-150, 0, 160));
+    EXPECT_EQ(ann->cloth, "301,302");
+    EXPECT_EQ(me->parkPostion, Vec3(0));
+    EXPECT_EQ(me->cloth, "");
+
+    room.SetBubble(Me, 3);
+    room.SetBubble(Ann, 2);
+    EXPECT_EQ(me->mChatBubbleType, 3);
+    EXPECT_EQ(ann->mChatBubbleType, 2);
+}
+
+TEST_F(ParkRoomModel, RidesAreTheOthersAndPropsEveryonesIncludingThePlayers) {
+    SyncAll();
+    room.UseFacility({Ann, Ann, 3});
+    room.EndUseFacility({Ann, Ann, 3});
+    room.UseFacility({Me, Me, 3});
+    room.EndUseFacility({Me, Me, 3});
+    room.UseItem({Me, Ann, 12});
+    room.UseItem({Ann, Bob, 4});
+    EXPECT_EQ(told, (std::vector<std::string>{"rides 20002 20002 3", "gets off 20002 20002 3", "throws 20001 20002 12",
+                                              "throws 20002 20003 4"}));
+}
+
+TEST_F(ParkRoomModel, TheChatTellsEveryLineButThoseOfAPlayerBlocked) {
+    SyncAll();
+    ParkMgr::i().AddMyBlock(Bob);
+    for (int speaker : {Me, Ann, Bob}) {
+        ChatDto line = Line(speaker, "hi"), face = Line(speaker, ""), voice = Line(speaker, "");
+        room.Say(line);
+        room.Face(face);
+        room.Record(voice);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"says 20001 hi", "pulls a face 20001 ", "records 20001 ", "says 20002 hi",
+                                              "pulls a face 20002 ", "records 20002 ", "pulls a face 20003 ",
+                                              "records 20003 "}));
+}
+
+}  // namespace
+}  // namespace tamsel
