@@ -7,9 +7,10 @@
 #include "common/CommonUtils.h"
 #include "common/JSONObject.h"
 #include "relations/InterMgr.h"
+#include "relations/RelationsFacts.h"
+#include "world/Facts.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
@@ -89,13 +90,7 @@ void InterRecordOnePet::Parse(const JsonTable& table) {
         if (InterMgr::GetRelationIndexByVal(data->val) == C::INTER_INDEX_LOVING && data->state <= C::STATE_LOVER)
             TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_SAY_LOVE, 2);
     }
-    TaskMgr& tasks = TaskMgr::i();
-    AchievementMgr& achievements = AchievementMgr::i();
-    tasks.UpdateTaskProgress(ETaskActionType::E_INTIMATE_WITH_PET, intimate, false);
-    achievements.UpdateAchievementProgress(ETaskActionType::E_INTIMATE_WITH_PET, intimate, false);
-    tasks.UpdateTaskProgress(ETaskActionType::E_INTIMATE_WITH_PET_AND_MAX_VALUE, loving);
-    tasks.UpdateTaskProgress(ETaskActionType::E_GET_FRIENDSHIP, friends, false);
-    achievements.UpdateAchievementProgress(ETaskActionType::E_GET_FRIENDSHIP, friends, false);
+    Facts::Tell(RelationsRead{friends, intimate, loving});
 }
 
 std::vector<Ptr<InterData>> InterRecordOnePet::Values() const {

@@ -6,14 +6,14 @@
 #include "common/DebugTool.h"
 #include "lang/LocalLang.h"
 #include "relations/InterMgr.h"
+#include "relations/RelationsFacts.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagItem.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -197,26 +197,24 @@ void InterAction::DoUpd(BaseDto& dto, bool succeeded) {
     BagMgr::i().ParseDataAndAddItem(dto.Recd().Table(BagConst::DATA), UserMgr::i().strMyUserId());
     if (!succeeded) return;
 
-    TaskMgr& tasks = TaskMgr::i();
     const int petId = dto.GetSend<int>(C::PETS_ID);
     const auto* sent = dynamic_cast<const InterDto*>(&dto);
     const int tPetId = sent ? sent->tPetId : 0;
     if (const Ptr<PetData> pet = PetDataMgr::i().GetPetData(petId); pet && pet->IsConceive() && tPetId != 0)
-        tasks.UpdateTaskProgress(ETaskActionType::E_CONCEIVE);
+        Facts::Tell(PetConceived{});
     if (dto.cmd == C::CMD_BABY) {
-        tasks.UpdateTaskProgress(ETaskActionType::E_BEAR);
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BEAR);
+        Facts::Tell(LitterBorn{});
     } else if (dto.cmd == C::CMD_AGREEN_LA) {
-        tasks.UpdateTaskProgress(ETaskActionType::E_SAY_LOVE);
+        Facts::Tell(LoveAccepted{});
     } else if (dto.cmd == C::CMD_AGREEN_LOVE) {
-        tasks.UpdateTaskProgress(ETaskActionType::E_PROPOSE);
+        Facts::Tell(ProposalAccepted{});
     } else if (dto.cmd == C::CMD_XXOO) {
         const Ptr<InterData> pair = InterMgr::i().GetInterData(petId, tPetId);
         const auto* item = std::any_cast<Ptr<BagItem>>(&dto.uiCallbackParam);
         if ((pair->baby == C::BABY_HAVE_U || pair->baby == C::BABY_HAVE_T) && item && *item)
             BagMgr::i().DecreaseItemNum(*item);
     }
-    tasks.UpdateTaskProgress(ETaskActionType::E_SAY_HELLO);
+    Facts::Tell(PetsInteracted{});
 }
 
 }  // namespace tamsel

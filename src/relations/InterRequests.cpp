@@ -6,10 +6,11 @@
 #include "engine/core/Random.h"
 #include "relations/InterMgr.h"
 #include "relations/InterProtocol.h"
+#include "relations/RelationsFacts.h"
+#include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/items/ItemConstants.h"
 #include "world/items/ItemPayment.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -75,7 +76,7 @@ InterVerdict InterMgr::CheckAction(const InterData& pair, const InterXmlData& ro
 
 std::optional<int> InterMgr::Interact(const Ptr<InterData>& pair, const InterXmlData& row, ParamDtoDelegate shown) {
     if (!pair || CheckAction(*pair, row) != InterVerdict::Go) return std::nullopt;
-    if (row.type == C::INTER_MENU_INTIMACY) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_INTER_QIMMI_HUDONG);
+    if (row.type == C::INTER_MENU_INTIMACY) Facts::Tell(IntimacyShown{});
     const int change = ChosenValue(row), after = pair->val + change;
     const auto dto = PairDto(pair, std::move(shown));
     dto->addVal = change;

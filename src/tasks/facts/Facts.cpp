@@ -4,6 +4,7 @@ namespace tamsel {
 
 void HearFacts(Tracked& owner) {
     HearStreetFacts(owner);
+    HearRelationsFacts(owner);
 }
 
 }  // namespace tamsel

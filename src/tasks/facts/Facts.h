@@ -10,5 +10,6 @@ namespace tamsel {
 void HearFacts(Tracked& owner);
 
 void HearStreetFacts(Tracked& owner);
+void HearRelationsFacts(Tracked& owner);
 
 }  // namespace tamsel

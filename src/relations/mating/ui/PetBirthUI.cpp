@@ -10,11 +10,12 @@
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
 #include "relations/InterMgr.h"
+#include "relations/RelationsFacts.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/items/ItemConstants.h"
 #include "world/pet/PetData.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -51,7 +52,7 @@ bool IsMysterious(const BagItem& item) {
 }
 
 void AddMaxRate() {
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_ADD_BABY_RATE_MAX);
+    Facts::Tell(BirthRateMaxed{});
 }
 
 }  // namespace
