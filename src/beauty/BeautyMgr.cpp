@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beauty/BeautyFacts.h"
 #include "common/Coding.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -10,11 +11,9 @@
 #include "lang/LocalLang.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/Location.h"
 #include "world/pet/PetTypeCfgMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/ETaskActionType.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -178,7 +177,7 @@ void BeautyMgr::ParseBeautyGetMsg(const JSONObject& json) {
     const std::vector<Ptr<BeautyData>> ranked = Ranked(field);
     for (int place = 0; place < static_cast<int>(ranked.size()); ++place) AddData(place + 1, ranked[place]);
     if (!ranked.empty() && ranked.front()->m_data->m_strUserId == UserMgr::i().strMyUserId())
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CHAMPION_OF_BEAUTY, 1, true);
+        Facts::Tell(BeautyContestWon{});
     notHaveNewData = true;
 }
 
@@ -350,8 +349,7 @@ void BeautyMgr::ParseGetBeautyVoteInfoMsg(const JSONObject& json) {
 }
 
 void BeautyMgr::ParseBeautySignUpMsg(const JSONObject&) {
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_JOIN_BEAUTY, 1, true);
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_JOIN_BEAUTY, 1, true);
+    Facts::Tell(BeautyContestJoined{});
 }
 
 void BeautyMgr::DoBeautySignUpFail() {

@@ -1,15 +1,15 @@
 // The contest's requests: what a sign-up and a vote check and take ahead, and what their replies change.
 #include <algorithm>
 
+#include "beauty/BeautyFacts.h"
 #include "beauty/BeautyMgr.h"
 #include "beauty/BeautyProtocol.h"
 #include "client/BaseData.h"
 #include "common/Text.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/ETaskActionType.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -115,7 +115,7 @@ BeautyMgr::VoteVerdict BeautyMgr::SendBeautyVoteMsg(int no, int votedUserId, boo
     dto->signUpId = no;
     dto->votedUserId = votedUserId;
     dto->netResponseCallback = [](BaseDto& reply) {
-        if (reply.IsSuccess()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BEAUTY_VOTE_NUM, 1, true);
+        if (reply.IsSuccess()) Facts::Tell(BeautyVoteCast{});
     };
     Submit(dto, &BeautyLogic::SendBeautyVoteMsg);
     return verdict;

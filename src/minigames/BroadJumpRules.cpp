@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "minigames/MiniGameConst.h"
 #include "minigames/MiniGameMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
+#include "minigames/MinigamesFacts.h"
+#include "world/Facts.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -112,15 +112,9 @@ void MiniGameMgr::ParseJumpRankData(const JsonTable& recd) {
 }
 
 void MiniGameMgr::ParseJumpMsg(const JsonTable& recd) {
-    using enum ETaskActionType;
     ParseJumpRankData(recd);
     const int rank = GetMyRank();
-    if (rank < 1 || rank > 100) return;
-    const std::pair<int, ETaskActionType> reached[] = {
-        {1, E_JUMP_1}, {3, E_JUMP_3}, {30, E_JUMP_30}, {100, E_JUMP_100}};
-    for (const auto& [worst, action] : reached)
-        if (rank <= worst) TaskMgr::i().UpdateTaskProgress(action, 1, true, "", false);
-    if (rank == 1) AchievementMgr::i().UpdateAchievementProgress(E_JUMP_1, 1, true);
+    if (rank >= 1 && rank <= 100) Facts::Tell(JumpRanked{rank});
 }
 
 void MiniGameMgr::ParseJumpRecord(const JsonTable& recd) {

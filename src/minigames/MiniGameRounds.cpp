@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "minigames/MiniGameConst.h"
 #include "minigames/MiniGameMgr.h"
+#include "minigames/MinigamesFacts.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -107,7 +107,7 @@ void MiniGameMgr::ParseGetAward(BaseDto& dto) {
     awardItemId = dto.Recd().Text(MiniGameConst::AWARD_ITEM);
     Debug("turn cards award: {}", awardItemId);
     if (CommonUtils::Split(dto.Sent().Text(MiniGameConst::ABANDON_ITEM), '_').size() == 3)
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_REMAIN_A_CARD_IN_FANFANLE, 1);
+        Facts::Tell(CardLeftUnturned{});
     if (dto.RecHasKey("bag_data"))
         BagMgr::i().ParseDataAndAddItem(dto.Recd().Table("bag_data"), UserMgr::i().strMyUserId());
 }
@@ -167,7 +167,7 @@ void MiniGameMgr::ParseFanFanLeAward(BaseDto& dto) {
     const int* number = fanfanleNumberDic.Find(dto.Sent().Int(MiniGameConst::FANFANLE_AWARD_NUMBER));
     if (!number) return;
     fanfanleAwardNumbers.push_back(*number);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_PLAY_FANFANLE_GET_AWARD, 1);
+    Facts::Tell(CardsAwarded{});
 }
 
 // The wish fountain
@@ -184,7 +184,7 @@ bool MiniGameMgr::ParseWishFountainStart(const JsonTable& recd) {
         wishNumberList = originalWishNumberList = ids;
     }
     InitWishFrountain();
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PLAY_TREVI_GAME, 1);
+    Facts::Tell(FountainPlayed{});
     return !originalWishNumberList.empty();
 }
 
@@ -193,7 +193,7 @@ void MiniGameMgr::ParseWishFountain(const JsonTable& recd) {
     const int* number = wishNumberDic.Find(id);
     currentNumber = number && RemoveOne(wishNumberList, id) ? *number : 0;
     AddWinNumbers(currentNumber);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_PLAY_TREVI_SUCC, 1);
+    Facts::Tell(FountainWished{});
 }
 
 void MiniGameMgr::AddWinNumbers(int number) {
@@ -279,7 +279,7 @@ int MiniGameMgr::GetBoxNumber(int except) const {
 }
 
 void MiniGameMgr::ParseLuckyNumberAward(BaseDto&) {
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_PLAY_LUCKY_NUM_GET_AWARD, 1);
+    Facts::Tell(LuckyNumberAwarded{});
 }
 
 }  // namespace tamsel

@@ -47,23 +47,15 @@ TEST(CharmWheels, ATotalTakesAWheelADigitAndAtLeastFive) {
     EXPECT_FLOAT_EQ(ShowTimeScene::GetUValue(9), 0.6f);
 }
 
-TEST(CharmResult, GradesReportTheirProgressInOrder) {
-    using enum ETaskActionType;
+TEST(CharmResult, GradesShowTheirWord) {
     const struct {
         int score;
         const char* sprite;
-        std::vector<ETaskActionType> progress;
     } cases[] = {
-        {5000, "CharmGrades/show_word_C", {}},
-        {5001, "CharmGrades/show_word_B", {E_SHOWTIME_GET_SCORE_B}},
-        {15000, "CharmGrades/show_word_A", {E_SHOWTIME_GET_SCORE_A}},
-        {15001, "CharmGrades/show_word_S", {E_SHOWTIME_GET_SCORE_B, E_SHOWTIME_GET_SCORE_A}},
-        {20001, "CharmGrades/show_word_SS", {E_SHOWTIME_GET_SCORE_A, E_SHOWTIME_GET_SCORE_B}},
+        {5000, "CharmGrades/show_word_C"},  {5001, "CharmGrades/show_word_B"},   {15000, "CharmGrades/show_word_A"},
+        {15001, "CharmGrades/show_word_S"}, {20001, "CharmGrades/show_word_SS"},
     };
-    for (const auto& [score, sprite, progress] : cases) {
-        EXPECT_STREQ(ShowTimeUI::GradeSprite(score), sprite) << score;
-        EXPECT_EQ(ShowTimeUI::GradeProgress(score), progress) << score;
-    }
+    for (const auto& [score, sprite] : cases) EXPECT_STREQ(ShowTimeUI::GradeSprite(score), sprite) << score;
 }
 
 TEST(CharmResult, TheNewRankIsGreenWhenBetterRedWhenWorse) {

@@ -6,16 +6,16 @@
 #include <array>
 #include <charconv>
 
+#include "beauty/BeautyFacts.h"
 #include "beauty/charm/CharmProtocol.h"
 #include "client/BaseDto.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "shop/BagIdxMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -251,9 +251,7 @@ void PetPrimpMgr::ParseScoreMsg(BaseDto& dto) {
     const auto row = New<CharmWrapItemData>();
     if (recd.Has(CharmConst::USER_RANK)) row->id = myNewRank = recd.Int(CharmConst::USER_RANK);
 
-    if (myNewRank == 1) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CHAMPION_OF_SHOWTIME, 1);
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_SHOWTIME_MARK, 1);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_SHOWTIME_MARK, 1);
+    Facts::Tell(ShowTimeMarked{myNewRank});
 
     if (recd.Has(CharmConst::DATA)) {
         const JsonTable mine = recd.Table(CharmConst::DATA);

@@ -3,6 +3,8 @@
 namespace tamsel {
 
 void HearFacts(Tracked& owner) {
+    HearBeautyFacts(owner);
+    HearMinigamesFacts(owner);
     HearStreetFacts(owner);
     HearRelationsFacts(owner);
 }

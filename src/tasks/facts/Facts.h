@@ -9,6 +9,8 @@ namespace tamsel {
 /// Hears every feature's facts for as long as `owner` lives, in place of what `owner` heard them with before.
 void HearFacts(Tracked& owner);
 
+void HearBeautyFacts(Tracked& owner);
+void HearMinigamesFacts(Tracked& owner);
 void HearStreetFacts(Tracked& owner);
 void HearRelationsFacts(Tracked& owner);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "bag/ui/BagUI.h"
+#include "beauty/BeautyFacts.h"
 #include "beauty/charm/stage/ShowTimeScene.h"
 #include "client/GameBridge.h"
 #include "common/CommonUtils.h"
@@ -24,7 +25,7 @@
 #include "street/Street.h"
 #include "ui/TipMgr.h"
 #include "ui/UIParent.h"
-#include "world/tasks/TaskMgr.h"
+#include "world/Facts.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -297,15 +298,6 @@ const char* ShowTimeUI::GradeSprite(int score) {
     return "CharmGrades/show_word_SS";
 }
 
-std::vector<ETaskActionType> ShowTimeUI::GradeProgress(int score) {
-    using enum ETaskActionType;
-    if (score <= 5000) return {};
-    if (score <= 10000) return {E_SHOWTIME_GET_SCORE_B};
-    if (score <= 15000) return {E_SHOWTIME_GET_SCORE_A};
-    if (score <= 20000) return {E_SHOWTIME_GET_SCORE_B, E_SHOWTIME_GET_SCORE_A};
-    return {E_SHOWTIME_GET_SCORE_A, E_SHOWTIME_GET_SCORE_B};
-}
-
 Color ShowTimeUI::NewRankColor(int oldRank, int newRank) {
     if (newRank > ShownRanks || newRank < 1) return RankBrown;
     if (oldRank != 0 && oldRank < newRank) return Color(1, 0, 0, 1);
@@ -320,7 +312,7 @@ void ShowTimeUI::SetResultPanel(int score) {
     lblRankNew->SetColor(NewRankColor(primp.myRank, primp.myNewRank));
     primp.myRank = primp.myNewRank;
     sprStage->SetSprite(GradeSprite(score));
-    for (const ETaskActionType kind : GradeProgress(score)) TaskMgr::i().UpdateTaskProgress(kind, 1);
+    Facts::Tell(ShowTimeScored{score});
     panelResult->SetActive(true);
 }
 

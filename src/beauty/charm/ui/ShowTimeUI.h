@@ -12,7 +12,6 @@
 #include "ui/TsUIWrapContent.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
-#include "world/tasks/ETaskActionType.h"
 
 namespace tamsel {
 
@@ -59,9 +58,8 @@ public:
     static void CloseShowTimeUI();
     /// The first pet of `list` with the id of `data`, or -1.
     static int GetIndex(const Ptr<PetData>& data, const std::vector<Ptr<PetData>>& list);
-    /// The grade of a score, and the kinds of progress that it reports, in order.
+    /// The grade of a score.
     static const char* GradeSprite(int score);
-    static std::vector<ETaskActionType> GradeProgress(int score);
     /// The colour of the new rank on the result: worse red, better or first green, else brown.
     static Color NewRankColor(int oldRank, int newRank);
 
