@@ -10,12 +10,12 @@
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "game/GlobalParameters.h"
+#include "race/RaceFacts.h"
 #include "street/Street.h"
+#include "world/Facts.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetDataMgr.h"
 #include "world/pet/PetTypeCfgMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserConst.h"
 #include "world/user/UserMgr.h"
 
@@ -171,17 +171,7 @@ void RaceMgr::GC() {
 
 void RaceMgr::DoRaceEnd() {
     race.DoRaceEnd();
-    if (race.currentRaceType == RaceType::HURDlERACE)
-        return TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_CRAZY_HURDLE, 1, true);
-    // The server's place decides the task, whatever the run showed.
-    if (race.currentRaceType == RaceType::BETRACE) {
-        if (race.betResult == 1)
-            TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_GAMING_AND_GOT_AWARD, 1, true);
-        return;
-    }
-    if (race.PlayerPlace() != 1) return;
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_CHAMPION, 1, true);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_RACE_CHAMPION, 1, true);
+    Facts::Tell(RaceFinished{race.currentRaceType, race.PlayerPlace(), race.betResult == 1});
 }
 
 // Opponents
@@ -276,7 +266,7 @@ void RaceMgr::ParseRaceRankMsg(BaseDto& dto) {
         if (received) ParseRaceRankData(dto.Recd(), wholeRankDic);
         wholeRankList = SortRankDic(wholeRankDic);
         if (!wholeRankList.empty() && wholeRankList.front()->userData->userId == UserMgr::i().MyUserId())
-            AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_KUALAN_CHAMPION, 1, true);
+            Facts::Tell(HurdleRankingTopped{});
     } else if (kind == RaceConst::RACE_RANK_FRIEND) {
         if (received) ParseRaceRankData(dto.Recd(), frdRankDic);
         frdRankList = SortRankDic(frdRankDic);
@@ -319,7 +309,7 @@ void RaceMgr::ParseRaceBetMsg(BaseDto& dto) {
 
 void RaceMgr::ParseRaceHurdleMsg(BaseDto& dto) {
     raceHurdleRank = dto.Recd().Int(RaceConst::HURDLE_RANK, 0);
-    if (raceHurdleRank == 0) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_KUALAN_CHAMPION, 1, true);
+    if (raceHurdleRank == 0) Facts::Tell(HurdleRankingTopped{});
 }
 
 bool RaceMgr::ParseFrdPetsData(const JsonTable& recd) {

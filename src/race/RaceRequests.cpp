@@ -1,10 +1,11 @@
 // The races' requests: what each sends, takes ahead and counts. The replies are taken in by the Action.
 #include <utility>
 
+#include "race/RaceFacts.h"
 #include "race/RaceMgr.h"
 #include "race/RaceProtocol.h"
+#include "world/Facts.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -30,10 +31,7 @@ void RaceMgr::SendRaceInitMsg(ParamDtoDelegate shown) {
 }
 
 void RaceMgr::SendRaceResultMsg(RaceType type, int place, ParamDtoDelegate shown) {
-    if (type == RaceType::PROMOTIONPRIMARYRACE)
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_UPD, 1, true);
-    if (type == RaceType::CHALLENGERACE)
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_RACE_JOIN_CHALLENGE, 1, true);
+    Facts::Tell(RaceResultSent{type});
     const Ptr<RaceDto> dto = NewDto(std::move(shown));
     if (currentPet) dto->petId = currentPet->m_nPetId;
     dto->raceType = static_cast<int>(type);

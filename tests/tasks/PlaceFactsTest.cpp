@@ -2,6 +2,7 @@
 
 #include "beauty/BeautyFacts.h"
 #include "minigames/MinigamesFacts.h"
+#include "race/RaceFacts.h"
 #include "relations/RelationsFacts.h"
 #include "tasks/facts/Beauty.h"
 #include "tools/drive/Driver.h"
@@ -18,18 +19,14 @@ using enum ETaskActionType;
 /// done, so that what the facts of the places count can be read from their progress.
 class PlaceFacts : public testing::Test {
 protected:
-    static constexpr ETaskActionType Kinds[] = {E_SAY_HELLO,
-                                                E_BEAR,
-                                                E_INTIMATE_WITH_PET,
-                                                E_GET_FRIENDSHIP,
-                                                E_SHOWTIME_MARK,
-                                                E_CHAMPION_OF_SHOWTIME,
-                                                E_SHOWTIME_GET_SCORE_A,
-                                                E_SHOWTIME_GET_SCORE_B,
-                                                E_JUMP_1,
-                                                E_JUMP_3,
-                                                E_JUMP_30,
-                                                E_JUMP_100};
+    static constexpr ETaskActionType Kinds[] = {
+        // clang-format off
+        E_SAY_HELLO, E_BEAR, E_INTIMATE_WITH_PET, E_GET_FRIENDSHIP,
+        E_SHOWTIME_MARK, E_CHAMPION_OF_SHOWTIME, E_SHOWTIME_GET_SCORE_A, E_SHOWTIME_GET_SCORE_B,
+        E_JUMP_1, E_JUMP_3, E_JUMP_30, E_JUMP_100,
+        E_RACE_CHAMPION, E_RACE_JOIN_CRAZY_HURDLE, E_RACE_JOIN_UPD,
+        // clang-format on
+    };
 
     void SetUp() override {
         driver.Run(R"(include parts/register.drive
@@ -73,6 +70,12 @@ TEST_F(PlaceFacts, CountTheKindsOfTaskAndAchievementTheyFeedByWhatTheyBring) {
     Facts::Tell(ShowTimeScored{.score = 15001});
     Facts::Tell(ShowTimeScored{.score = 5000});
     Facts::Tell(JumpRanked{.rank = 3});
+    Facts::Tell(RaceFinished{RaceType::CHALLENGERACE, 1});
+    Facts::Tell(RaceFinished{RaceType::CHALLENGERACE, 2});
+    Facts::Tell(RaceFinished{RaceType::BETRACE, 1});  // a bet race counts the bet, never the place
+    Facts::Tell(RaceFinished{RaceType::HURDlERACE, 1});
+    Facts::Tell(RaceResultSent{RaceType::PROMOTIONPRIMARYRACE});
+    Facts::Tell(RaceResultSent{RaceType::PROMOTIONADVANCEDRACE});
     driver.Wait(1);
 
     const struct {
@@ -91,6 +94,9 @@ TEST_F(PlaceFacts, CountTheKindsOfTaskAndAchievementTheyFeedByWhatTheyBring) {
         {E_JUMP_3, 1, 0},
         {E_JUMP_30, 1, 0},
         {E_JUMP_100, 1, 0},
+        {E_RACE_CHAMPION, 1, 1},
+        {E_RACE_JOIN_CRAZY_HURDLE, 1, 0},
+        {E_RACE_JOIN_UPD, 1, 0},
     };
     for (const auto& [kind, task, achievement] : counts) {
         EXPECT_EQ(TaskProgress(kind), task) << "task of kind " << static_cast<int>(kind);

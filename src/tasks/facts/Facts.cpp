@@ -5,6 +5,7 @@ namespace tamsel {
 void HearFacts(Tracked& owner) {
     HearBeautyFacts(owner);
     HearMinigamesFacts(owner);
+    HearRaceFacts(owner);
     HearStreetFacts(owner);
     HearRelationsFacts(owner);
 }

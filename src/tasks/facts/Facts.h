@@ -11,6 +11,7 @@ void HearFacts(Tracked& owner);
 
 void HearBeautyFacts(Tracked& owner);
 void HearMinigamesFacts(Tracked& owner);
+void HearRaceFacts(Tracked& owner);
 void HearStreetFacts(Tracked& owner);
 void HearRelationsFacts(Tracked& owner);
 
