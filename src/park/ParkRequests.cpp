@@ -7,13 +7,14 @@
 #include "client/TsClient.h"
 #include "client/room/SmartProtocol.h"
 #include "common/Text.h"
+#include "park/ParkFacts.h"
 #include "park/ParkHouseData.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "social/Social.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/MoneyData.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
@@ -23,7 +24,6 @@ namespace tamsel {
 namespace {
 
 constexpr float FireTaskDelay = 3;
-constexpr int FiveBones = 5, TwentyBones = 20;
 
 ParkLogic& Logic() {
     return GetLogic<ParkLogic>();
@@ -118,10 +118,9 @@ void ParkMgr::CountFirework(int cost) {
 }
 
 Routine ParkMgr::CountFireworkSoon(int cost) {
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_ANY_FIRE, 1);
+    Facts::Tell(FireworkLit{cost});
     co_await Seconds(FireTaskDelay);
-    if (cost == TwentyBones) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_20BONE_FIRE, 1);
-    if (cost == FiveBones) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_5BONE_FIRE, 1);
+    Facts::Tell(FireworkBurst{cost});
 }
 
 void ParkMgr::SendStartInter(const Ptr<ParkDto>& message) {

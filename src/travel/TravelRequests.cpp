@@ -5,13 +5,13 @@
 
 #include "common/Text.h"
 #include "street/Street.h"
+#include "travel/TravelFacts.h"
 #include "travel/TravelMgr.h"
 #include "travel/TravelProtocol.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemConstants.h"
 #include "world/items/ItemPayment.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -172,7 +172,7 @@ void TravelMgr::CombineSet(const TravelCombineItemData& recipe, ParamDtoDelegate
     dto->nMapId = recipe.nMapId;
     TakeIngredients(*dto, recipe);
     dto->netResponseCallback = Callback([](BaseDto& reply) {
-        if (reply.IsSuccess()) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_EXCHANGE_WITH_SOUVENIR);
+        if (reply.IsSuccess()) Facts::Tell(SouvenirSetCombined{});
     });
     dto->uiCallback = std::move(shown);
     Logic().SendCombineItem(dto);
@@ -198,7 +198,7 @@ void TravelMgr::GetScore(bool completion, ParamDtoDelegate shown) {
             if (!reply.IsSuccess() || std::exchange(m_completionPaid, true)) return;
             if (const Ptr<UserData> me = Me())
                 me->moneyData->SetGold(me->moneyData->Gold() + reply.GetRecd<int>(TravelConst::GAME_MONEY));
-            AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_FINISH_WALK_MAP);
+            Facts::Tell(TravelMapFinished{});
         });
     dto->uiCallback = std::move(shown);
     Logic().SendGetScoreMsg(dto);
@@ -210,9 +210,7 @@ void TravelMgr::ExitScene(ParamDtoDelegate shown) {
     dto->netResponseCallback = Callback([](BaseDto& reply) {
         if (!reply.IsSuccess()) return;
         if (const Ptr<UserData> me = Me()) StreetMgr::i()._nStartPlate = me->nPlate;
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_TRAVEL);
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_ARRIVE_DFF_SCENE_SPOT);
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TRAVEL);
+        Facts::Tell(TravelEnded{});
     });
     dto->uiCallback = std::move(shown);
     Logic().SendExitMsg(dto);

@@ -2,10 +2,12 @@
 
 #include "beauty/BeautyFacts.h"
 #include "minigames/MinigamesFacts.h"
+#include "park/ParkFacts.h"
 #include "race/RaceFacts.h"
 #include "relations/RelationsFacts.h"
 #include "tasks/facts/Beauty.h"
 #include "tools/drive/Driver.h"
+#include "travel/TravelFacts.h"
 #include "world/Facts.h"
 #include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
@@ -25,6 +27,7 @@ protected:
         E_SHOWTIME_MARK, E_CHAMPION_OF_SHOWTIME, E_SHOWTIME_GET_SCORE_A, E_SHOWTIME_GET_SCORE_B,
         E_JUMP_1, E_JUMP_3, E_JUMP_30, E_JUMP_100,
         E_RACE_CHAMPION, E_RACE_JOIN_CRAZY_HURDLE, E_RACE_JOIN_UPD,
+        E_PARK_PLAY_ANY_FIRE, E_PARK_PLAY_20BONE_FIRE, E_PARK_PLAY_5BONE_FIRE, E_TRAVEL, E_GET_SOUVENIR_NUM,
         // clang-format on
     };
 
@@ -76,6 +79,11 @@ TEST_F(PlaceFacts, CountTheKindsOfTaskAndAchievementTheyFeedByWhatTheyBring) {
     Facts::Tell(RaceFinished{RaceType::HURDlERACE, 1});
     Facts::Tell(RaceResultSent{RaceType::PROMOTIONPRIMARYRACE});
     Facts::Tell(RaceResultSent{RaceType::PROMOTIONADVANCEDRACE});
+    Facts::Tell(FireworkLit{.cost = 20});
+    Facts::Tell(FireworkBurst{.cost = 20});
+    Facts::Tell(FireworkBurst{.cost = 8});
+    Facts::Tell(TravelEnded{});
+    Facts::Tell(SouvenirPicked{.held = 4});
     driver.Wait(1);
 
     const struct {
@@ -97,6 +105,11 @@ TEST_F(PlaceFacts, CountTheKindsOfTaskAndAchievementTheyFeedByWhatTheyBring) {
         {E_RACE_CHAMPION, 1, 1},
         {E_RACE_JOIN_CRAZY_HURDLE, 1, 0},
         {E_RACE_JOIN_UPD, 1, 0},
+        {E_PARK_PLAY_ANY_FIRE, 1, 0},
+        {E_PARK_PLAY_20BONE_FIRE, 1, 0},
+        {E_PARK_PLAY_5BONE_FIRE, 0, 0},
+        {E_TRAVEL, 1, 1},
+        {E_GET_SOUVENIR_NUM, 0, 4},
     };
     for (const auto& [kind, task, achievement] : counts) {
         EXPECT_EQ(TaskProgress(kind), task) << "task of kind " << static_cast<int>(kind);

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "lang/LocalLang.h"
+#include "park/ParkFacts.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "park/ParkRoom.h"
@@ -15,8 +16,8 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "relations/Relations.h"
+#include "world/Facts.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -108,7 +109,7 @@ void Park::CallBackUserItem(int propId, int userId, int tuserId) {
         pet->boonExpire = BaseData::nowServerDateTime.AddHours(BombHours);
         if (dresser) dresser->HidePetAllDress(dog->GetNode());
         if (body) body->SetToBomed();
-        if (IsMe(userId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_BOMB_TO_OTHER, 1);
+        if (IsMe(userId)) Facts::Tell(ParkBombThrown{});
     }
     if (propId == ParkInterProp::ID_WATER && pet) {
         if (pet->IsBomed()) {
@@ -117,7 +118,7 @@ void Park::CallBackUserItem(int propId, int userId, int tuserId) {
             if (dresser) dresser->RecoverPetAllDress(dog->GetNode());
         }
         // Only the one who threw it has cleaned a dog.
-        if (IsMe(userId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PARK_PLAY_CLEAN_TO_PET, 1);
+        if (IsMe(userId)) Facts::Tell(ParkDogWashed{});
     }
 }
 

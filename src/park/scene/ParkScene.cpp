@@ -16,6 +16,7 @@
 #include "game/tool/Pictures.h"
 #include "house/WeatherMgr.h"
 #include "lang/LocalLang.h"
+#include "park/ParkFacts.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "park/ParkRoom.h"
@@ -33,9 +34,9 @@
 #include "ui/TipMgr.h"
 #include "ui/UIParent.h"
 #include "ui/WaitUI.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -139,7 +140,7 @@ void Park::ListenToRoom() {
 void Park::Init() {
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtPark();
     ParkMgr::i().Reset();
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_GO_PARK, 1, true);
+    Facts::Tell(ParkEntered{});
     SendSynMsg();
     ChkDay();
     LayerRenderQueues();

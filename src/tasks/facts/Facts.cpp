@@ -5,9 +5,11 @@ namespace tamsel {
 void HearFacts(Tracked& owner) {
     HearBeautyFacts(owner);
     HearMinigamesFacts(owner);
+    HearParkFacts(owner);
     HearRaceFacts(owner);
-    HearStreetFacts(owner);
     HearRelationsFacts(owner);
+    HearStreetFacts(owner);
+    HearTravelFacts(owner);
 }
 
 }  // namespace tamsel

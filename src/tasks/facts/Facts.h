@@ -11,8 +11,10 @@ void HearFacts(Tracked& owner);
 
 void HearBeautyFacts(Tracked& owner);
 void HearMinigamesFacts(Tracked& owner);
+void HearParkFacts(Tracked& owner);
 void HearRaceFacts(Tracked& owner);
-void HearStreetFacts(Tracked& owner);
 void HearRelationsFacts(Tracked& owner);
+void HearStreetFacts(Tracked& owner);
+void HearTravelFacts(Tracked& owner);
 
 }  // namespace tamsel

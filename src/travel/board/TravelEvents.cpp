@@ -15,17 +15,18 @@
 #include "lang/LocalLang.h"
 #include "minigames/Minigames.h"
 #include "pet/Pet.h"
+#include "travel/TravelFacts.h"
 #include "travel/board/TravelMapScene.h"
 #include "travel/board/TravelPickups.h"
 #include "travel/board/ui/TravelShopUI.h"
 #include "travel/board/ui/TravelTakePhotoUI.h"
 #include "travel/ui/TravelNoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/ItemConstants.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/AchievementMgr.h"
 
 namespace tamsel {
 namespace {
@@ -284,7 +285,7 @@ void TravelMapScene::LightColor(int checkIndex, int color) {
         light->SetSize(picture->Size());
         copy->GetOrAddComponent<TravelColorPicked>()->PickUp(color);
     }
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GET_MAP_COLORCODE_NO1);
+    Facts::Tell(MapColourLit{});
 }
 
 // Texts and pictures

@@ -16,12 +16,13 @@
 #include "game/Hud.h"
 #include "items/Items.h"
 #include "lang/LocalLang.h"
+#include "travel/TravelFacts.h"
 #include "travel/board/TravelMapScene.h"
 #include "travel/board/ui/TravelMainUI.h"
 #include "travel/ui/TravelNoticeUI.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/StdItem.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -148,7 +149,7 @@ void TravelPickedSouvenir::Arrived() {
     Play(AudioConst::SOUVENIR);
     const int souvenirs =
         static_cast<int>(BagMgr::i().GetItemsByType(UserMgr::i().strMyUserId(), ItemTypes::Collects).size());
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GET_SOUVENIR_NUM, souvenirs, false);
+    Facts::Tell(SouvenirPicked{souvenirs});
     GetNode().Destroy();
 }
 
