@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bag/BagFacts.h"
 #include "bag/ItemEffects.h"
 #include "bag/PetEngines.h"
 #include "bag/ui/BagUI.h"
@@ -12,11 +13,11 @@
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 #include "ui/Refusals.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -116,10 +117,7 @@ void ReadUse(const BagDto& dto) {
     if (used.Is(ItemTypes::Other, OtherSubs::Chest)) return ReadChest(dto);
 
     AddEntries(dto.Recd());
-    if (used.Is(ItemTypes::Consumables, ConsumablesSubs::Medicine)) {
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
-    }
+    if (used.Is(ItemTypes::Consumables, ConsumablesSubs::Medicine)) Facts::Tell(MedicineUsed{});
     if (used.Is(ItemTypes::Other, OtherSubs::Dog))
         return;  // its "pets_data" is a table of dogs, which the effect reads
     const auto pet = PetDataMgr::i().ParsePetData(dto.Recd().Table(PetConst::DATA), true);
@@ -128,12 +126,7 @@ void ReadUse(const BagDto& dto) {
 }
 
 void ReadHarvest(const BagDto& dto) {
-    if (dto.Sent().Int(BagConst::T_USER_ID) == UserMgr::i().MyUserId()) {
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GAINS_GOLD_NUM);
-    } else {
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_HELP_FRD_GAIN_GOLDS);
-    }
+    Facts::Tell(GoldHarvested{.forFriend = dto.Sent().Int(BagConst::T_USER_ID) != UserMgr::i().MyUserId()});
     UserMgr::i().ParseUserData(*dto.resposeJSON);
 }
 

@@ -1,6 +1,7 @@
 // Searching furniture for coins, harvesting them, and repairing what has worn out.
 #include <cmath>
 
+#include "bag/BagFacts.h"
 #include "bag/BagLogic.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
@@ -9,8 +10,8 @@
 #include "shop/Shop.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -53,7 +54,7 @@ void OnFindCall(BaseDto& reply) {
     if (!piece) return;
     piece->ShakeItem();
     piece->SetData(item);
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_FIND_FURNITURE);
+    Facts::Tell(FurnitureFound{});
     PaintMgr::i().RemoveFindCoin(piece->GetNode(), item);
     PaintMgr::i().AddFindTimeLeftCtrlToTf(piece->GetNode(), item);
 }

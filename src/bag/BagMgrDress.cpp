@@ -1,6 +1,7 @@
 // The bag manager's wardrobes, and the changes that it collects while the bag window is open.
 #include <algorithm>
 
+#include "bag/BagFacts.h"
 #include "bag/BagLogic.h"
 #include "bag/PetEngines.h"
 #include "common/CommonUtils.h"
@@ -10,11 +11,10 @@
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -32,10 +32,7 @@ void CountOutfit(const Node& pet) {
         hasDecoration |= isDecoration(part);
         if (!isDecoration(part) && worn.dressItem) garments += part == Dress ? 2 : 1;
     }
-    if (!hasDecoration && std::ssize(*outfit) >= 6)
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_WEAR_CLOTHES_NUM, 6, true);
-    else
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_WEAR_CLOTHES_NUM, garments, false);
+    Facts::Tell(OutfitWorn{.garments = garments, .fullSet = !hasDecoration && std::ssize(*outfit) >= 6});
 }
 
 /// What the server pays for any entry, in coins.
@@ -107,7 +104,7 @@ void BagMgr::DressCallBack(const BagItems& putOn, const BagItems& takeOff) {
         TakeOffCloth(item);
     }
     if (!UserMgr::i().IsMyRoom()) return;
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_DRESS_CLOTH);
+    Facts::Tell(ClothesChanged{});
     if (const Ref<NNPetAI> dresser = EngineInDressing()) CountOutfit(dresser->GetNode());
 }
 

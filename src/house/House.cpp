@@ -11,6 +11,7 @@
 #include "game/Root.h"
 #include "game/StateManager.h"
 #include "house/HouseCamera.h"
+#include "house/HouseFacts.h"
 #include "house/RoomDoors.h"
 #include "house/RoomFG.h"
 #include "house/paint/PaintMgr.h"
@@ -21,10 +22,10 @@
 #include "ui/TipMgr.h"
 #include "ui/UIParent.h"
 #include "ui/WaitUI.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 #include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
@@ -84,7 +85,7 @@ void House::VisitUser(BaseDto&) {
     }
     if (PaintMgr::Exists()) PaintMgr::i().IsWallFloorInited = false;
     OpenScene();
-    if (UserMgr::i().VisitId() == GeneralUserId) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_GENERAL);
+    if (UserMgr::i().VisitId() == GeneralUserId) Facts::Tell(GeneralVisited{});
 }
 
 Routine House::OpenSceneAtFrameEnd() {

@@ -4,6 +4,7 @@
 #include "game/GlobalParameters.h"
 #include "game/Hud.h"
 #include "lang/LocalLang.h"
+#include "pet/PetFacts.h"
 #include "pet/PetProtocol.h"
 #include "pet/care/PetCareUI.h"
 #include "pet/care/ThinkUI.h"
@@ -13,10 +14,10 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/NoticeUI.h"
+#include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -189,7 +190,7 @@ Routine BasePetScript::DoCare(AttributeType behaviour, int addedVal) {
         ++m_timer;
         UpdateStates();
         if (CheckFull(behaviour)) co_return;
-        Invoke(0.5f, [] { TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TOUCH_PET); });
+        Invoke(0.5f, [] { Facts::Tell(DogStroked{}); });
         if (m_timer % RewardTicks == 0) DropRewards(behaviour);
         if (m_timer % 2 == 0) ShowCareItem(behaviour);
     }
@@ -294,8 +295,7 @@ void BasePetScript::EndMeal() {
 }
 
 void BasePetScript::CountMeal() {
-    if (std::exchange(inMeal, false))
-        TaskMgr::i().WaitUpdateTaskProgress(isDrinking ? ETaskActionType::E_FEED_WATER : ETaskActionType::E_FEED_MEAL);
+    if (std::exchange(inMeal, false)) Facts::Tell(MealEaten{.water = isDrinking});
 }
 
 void BasePetScript::EndTouch() {

@@ -5,16 +5,17 @@
 #include "game/tool/ItemPaths.h"
 #include "lang/LocalLang.h"
 #include "pet/BasePetScript.h"
+#include "pet/PetFacts.h"
 #include "pet/look/PetDressMgr.h"
 #include "pet/ui/BatheUI.h"
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
+#include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetTypeCfgMgr.h"
-#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -87,24 +88,22 @@ void BasePetScript::FinishStep(int step) {
     if (step == BathStep::Wash) {
         if (const Ref<BatheUI> bath = BatheUI::i()) bath->SetWashDone();
         NoticeUI::INote(LocalLang::BATH::BATH_STEP1_END);
-        TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WIPE_SOAP);
     } else if (step == BathStep::Rinse) {
         if (const Ref<BatheUI> bath = BatheUI::i()) bath->SetWaterDone();
         NoticeUI::INote(LocalLang::BATH::BATH_STEP2_END);
-        TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_WASH);
     } else {
         if (const Ref<BatheUI> bath = BatheUI::i()) bath->SetBrushDone();
         AudioFactory::i()->PlaySound(AudioConst::STATE_FULL);
         NoticeUI::INote(LocalLang::BATH::BATH_STEP3_END);
-        TaskMgr::i().WaitUpdateTaskProgress(ETaskActionType::E_BATH_BRUSHING);
     }
+    Facts::Tell(BathStepDone{step});
 }
 
 void BasePetScript::EndBathing(int /*step*/, bool isSendMsg) {
     PetCareMgr::i().EndBathAction(*this, isSendMsg);
     m_ai->EndTouch();
     NAIUtils::PlayAction(m_ai, NAIActionConst::ACTION_ZL_WASH);
-    if (mPetData->m_clean.IsFull()) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CLEAN_TO_MAX);
+    if (mPetData->m_clean.IsFull()) Facts::Tell(DogCleanedFully{});
     EndDo();
 }
 

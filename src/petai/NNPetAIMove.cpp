@@ -7,11 +7,12 @@
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
+#include "petai/PetAIFacts.h"
 #include "petai/body/PetAIPath.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
+#include "world/Facts.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -246,7 +247,7 @@ void NNPetAI::ReachScreen(bool bFirst) {
         NAIUtils::SetState(this, STATE_AI, Chance(SitPercent) ? BEHAVIOR_SCREEN_AI_DZ : BEHAVIOR_SCREEN_AI);
         gotoScreenTime = Time::Real();
     }
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CALL_PET);
+    Facts::Tell(DogCalled{});
 }
 
 void NNPetAI::PapingmuEnd() {

@@ -12,12 +12,13 @@
 #include "lang/LocalLang.h"
 #include "pet/Pet.h"
 #include "social/FrdProtocol.h"
+#include "social/SocialFacts.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/user/UserConst.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -211,8 +212,7 @@ void FrdMgr::ParseOnline(const BaseDto& dto) {
 void FrdMgr::FreshFrdNumForAchievement() {
     Entries& friends = mDictFrd[FrdConst::TYPE_FRD];
     std::ranges::stable_sort(friends, &FrdItemData::CompareByLv);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_FRD_NUM,
-                                                  std::max(static_cast<int>(friends.size()) - 1, 0), false);
+    Facts::Tell(FriendsCounted{std::max(static_cast<int>(friends.size()) - 1, 0)});
 }
 
 UserOperData FrdMgr::GetUserOperData(int type) {

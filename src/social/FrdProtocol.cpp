@@ -5,8 +5,9 @@
 #include "common/DebugTool.h"
 #include "game/Root.h"
 #include "social/FrdMgr.h"
+#include "social/SocialFacts.h"
+#include "world/Facts.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserConst.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -126,7 +127,7 @@ void FrdAction::DoSuccess(BaseDto& dto) {
         FrdMgr::i().ParseFrdGet(reply);
     } else if (dto.cmd == FrdConst::CMD_ADD) {
         FrdMgr::i().AddSend(target);
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_ADD_FRIEND);
+        Facts::Tell(FriendAdded{});
     } else if (dto.cmd == FrdConst::CMD_DEL) {
         FrdLogic::DoDelete(target);
     } else if (dto.cmd == FrdConst::CMD_BLACK) {

@@ -13,11 +13,12 @@
 #include "game/tool/SceneTools.h"
 #include "pet/Pet.h"
 #include "petai/NNPetAI.h"
+#include "store/StoreFacts.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -201,7 +202,7 @@ void TradeUI::OnDestroy() {
 
 void TradeUI::Start() {
     ShowMoney();
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_MARKET_OPEN_MARKET, 1);
+    Facts::Tell(MarketOpened{});
     for (const Ref<Node>& panel :
          {panelDes, chooseTypePanel, panelAddItem, inputPwdPanel, setPwdPanel, chgPwdPanel, fogotPwdPanel})
         panel->SetActive(false);

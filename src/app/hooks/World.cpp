@@ -63,10 +63,6 @@ void Wiring::ConnectWorldHooks() {
         if (FrdMgr::i().ContainsBlacked(userId)) return LocalLang::IN_BLACKED;
         return {};
     });
-    UserMgr::VisitBegun.Remove(&Listener());
-    UserMgr::VisitBegun.Add(&Listener(), [](int hostId) {
-        if (FrdMgr::i().ContainsFrd(hostId)) TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_FRIEND);
-    });
     UserMgr::VipPrizeReplied.Remove(&Listener());
     UserMgr::VipPrizeReplied.Add(&Listener(), [](const JSONObject& json) { VipMgr::i().ParseVipPackage(json); });
     UserMgr::SignInRead.Remove(&Listener());

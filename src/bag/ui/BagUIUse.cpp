@@ -2,6 +2,7 @@
 // asked for one, taking it back from the scene, repairing, dressing, placing, or using it.
 #include <algorithm>
 
+#include "bag/BagFacts.h"
 #include "bag/BagLogic.h"
 #include "bag/BagUse.h"
 #include "bag/ui/BagItemAttr.h"
@@ -22,9 +23,9 @@
 #include "pet/Pet.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -209,8 +210,7 @@ void BagUI::SltBagItem(BagItemAttr& cell) {
         const bool placed = BagUse::i().SwitchItem(item, GameUtils::GetWorldPosNearScreenCenter(),
                                                    [this, item, held] { SwitchItemCallback(item, held); });
         if (!placed) return;
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_LAYOUT_FURNITURE, 1, true);
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PAINT_HOUSE_WITH_GRASS, 1, true, item->sId);
+        Facts::Tell(FurniturePlaced{item->sId});
         return;
     }
     UseInFeedMode(item);

@@ -7,9 +7,10 @@
 #include "engine/physics/Collider.h"
 #include "game/GlobalParameters.h"
 #include "game/PlayTime.h"
+#include "items/ItemFacts.h"
 #include "items/pickup/Pickups.h"
+#include "world/Facts.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -250,8 +251,7 @@ void PropManager::CreatPickedCare(int num, Ref<Node> fromTf) {
         if (heart) heart->GetNode().SetLocalScale(Vec3(1.5f));
         AudioFactory::i()->PlaySound("Audio/Sound/touch_money");
     }
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_EMPTY_PET_FULL, num);
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_GET_LOVING_HEART, num);
+    Facts::Tell(HeartsDropped{num});
 }
 
 void PropManager::CreatPickedItem(int num, Ref<Node> fromTf, Ref<Node> itemTemplate, Vec2 targetScreenPos) {

@@ -13,6 +13,7 @@
 #include "game/FreeScreen.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "items/ItemFacts.h"
 #include "items/ItemMenu.h"
 #include "items/ItemScene.h"
 #include "items/pickup/PropManager.h"
@@ -22,12 +23,11 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskConst.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -249,9 +249,7 @@ void Ball::OnCollisionEnter(const Collision& collision) {
     if (other.Tag() != "floor") return;
     const int count = playCount;
     EndPlay();
-    // The tasks and achievements of balls ask for so many returns in one game.
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_PLAY_BALL, count, false);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CATCH_BALLS, count, false);
+    Facts::Tell(BallGameEnded{count});
 }
 
 void Ball::Header(Node& head) {

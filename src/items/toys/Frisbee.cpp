@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "items/ItemFacts.h"
 #include "items/ItemManager.h"
 #include "items/ItemMenu.h"
 #include "items/ItemScene.h"
@@ -19,9 +20,9 @@
 #include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/Facts.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 
 namespace tamsel {
 namespace {
@@ -256,7 +257,7 @@ void Frisbee::CatchFrisbee(const Ref<NNPetAI>& pet) {
     GetNode().SetLocalRotation(NoRotation);
     GetNode().SetLocalPosition({0, 0, 5});
     AudioFactory::i()->PlaySound("Audio/Sound/frisbee_end");
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CATCH_FRISBEE, 1);
+    Facts::Tell(FrisbeeCaught{});
 }
 
 void Frisbee::ReleaseFrisbeeAnim() {

@@ -2,12 +2,13 @@
 
 #include "common/CommonUtils.h"
 #include "lang/LocalLang.h"
+#include "pet/PetFacts.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
@@ -68,12 +69,9 @@ void PracticeAction::ParsePracticeDataForTask(const JSONObject& json) {
     const int petId = json.Recd().Table(DATA).Int("pets_id");
     const Ptr<PetData> pet = PetDataMgr::i().GetPetData(petId);
     if (!pet || !pet->IsMy()) return;
-    using enum ETaskActionType;
-    const std::pair<ETaskActionType, const char*> stars[] = {{E_TRAIN_PET_1STAR_ALL_COMPLETE, "1"},
-                                                             {E_TRAIN_PET_2STAR_ALL_COMPLETE, "2"},
-                                                             {E_TRAIN_PET_3STAR_ALL_COMPLETE, "3"}};
-    for (const auto& [task, rank] : stars)
-        TaskMgr::i().UpdateTaskProgress(task, pet->IsFinishRankActionNum(rank) ? 1 : 0);
+    Facts::Tell(TrainingRanksRead{.oneStar = pet->IsFinishRankActionNum("1"),
+                                  .twoStars = pet->IsFinishRankActionNum("2"),
+                                  .threeStars = pet->IsFinishRankActionNum("3")});
 }
 
 void PracticeAction::DoFail(BaseDto& dto) {

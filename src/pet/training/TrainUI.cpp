@@ -15,6 +15,7 @@
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
 #include "game/Root.h"
+#include "pet/PetFacts.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
 #include "pet/training/PracticeProtocol.h"
@@ -30,6 +31,7 @@
 #include "ui/Refusals.h"
 #include "ui/TsButtons.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
@@ -37,7 +39,6 @@
 #include "world/pet/PracticeData.h"
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -325,8 +326,7 @@ void TrainUI::FreshUI(BaseDto& reply) {
     }
     UpdateWhenChange();
     if (IfFinishCurrTrainWhenTrain(petData, practiceData)) {
-        if (practiceData->cfgData->id == std::to_string(CallId))
-            TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_TRAIN_PET_RENAME);
+        if (practiceData->cfgData->id == std::to_string(CallId)) Facts::Tell(NameLearned{});
         // A learned way needs no more treats.
         DisableCooky();
         if (IsForward()) OnclickCover();
@@ -336,10 +336,7 @@ void TrainUI::FreshUI(BaseDto& reply) {
 }
 
 void TrainUI::ReportPracticeTasks() {
-    using enum ETaskActionType;
-    TaskMgr::i().UpdateTaskProgress(E_PRACTICE_LEARN_NUM);
-    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_SIDE_LAY, 1, true, practiceData->cfgData->id, true);
-    TaskMgr::i().UpdateTaskProgress(E_TRAIN_PET_FALL_DOWN, 1, true, practiceData->cfgData->id, true);
+    Facts::Tell(PracticeDone{practiceData->cfgData->id});
 }
 
 /// The cookie comes from the player's side, low and in front of the dog, and flies up into its mouth.

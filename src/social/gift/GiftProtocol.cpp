@@ -4,12 +4,12 @@
 #include "common/DebugTool.h"
 #include "game/Root.h"
 #include "lang/LocalLang.h"
+#include "social/SocialFacts.h"
 #include "social/gift/GiftMgr.h"
 #include "social/world/ui/BrodcastUI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -52,10 +52,7 @@ void GiftAction::DoSuccess(BaseDto& dto) {
     if (IsOneOf(dto.cmd, {GiftConst::CMD_GET, GiftConst::CMD_SEND, GiftConst::CMD_REC, GiftConst::CMD_REFUSE,
                           GiftConst::CMD_THKS, GiftConst::CMD_THKS_OPEN})) {
         GiftMgr::i().ParseData(dto);
-        if (dto.cmd == GiftConst::CMD_SEND) {
-            TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_GIVE_GIFTS);
-            AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_GIVE_GIFTS);
-        }
+        if (dto.cmd == GiftConst::CMD_SEND) Facts::Tell(GiftSent{});
         const auto* gift = dynamic_cast<const GiftDto*>(&dto);
         const Ptr<BagItem> row = gift ? GiftMgr::i().GetItem(gift->itemId) : nullptr;
         if (row && row->giftType == static_cast<int>(GiftKind::Flower)) {

@@ -3,13 +3,13 @@
 #include "common/Coding.h"
 #include "common/DebugTool.h"
 #include "lang/LocalLang.h"
+#include "social/SocialFacts.h"
 #include "social/notice/PublicNoticeMgr.h"
 #include "ui/Refusals.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/platform/IPlatform.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/MoneyPayment.h"
 
 namespace tamsel {
@@ -57,10 +57,7 @@ void PublicNoticeAction::DoSuccess(BaseDto& dto) {
     if (!notice) return;
     if (dto.cmd == PublicNoticeConst::CMD_GET || dto.cmd == PublicNoticeConst::CMD_SEND)
         PublicNoticeMgr::i().ParseData(*notice);
-    if (dto.cmd == PublicNoticeConst::CMD_SEND) {
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_SEND_GLOBAL_NOTICE, 1, true);
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_SEND_GLOBAL_NOTICE, 1, true);
-    }
+    if (dto.cmd == PublicNoticeConst::CMD_SEND) Facts::Tell(NoticePosted{});
     if (dto.cmd == PublicNoticeConst::CMD_DEL) PublicNoticeMgr::i().DelMsg(*notice);
 }
 

@@ -7,12 +7,12 @@
 #include "common/Value.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
+#include "world/Facts.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"
+#include "world/items/BagRecordFacts.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/ItemPayment.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -130,7 +130,7 @@ void BagMgr::ParseBagGrid(const JsonTable& bagGridTable) {
         bagGridDict[{CommonUtils::ParseInt(halves[0]), CommonUtils::ParseInt(halves[1])}] = slots.Int();
         boughtSlots += slots.Int() - Constants::DefaultBagGridNumber;
     }
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BAG_SLOTS, boughtSlots, false);
+    Facts::Tell(BagSlotsRead{boughtSlots});
 }
 
 void BagMgr::ParseDataAndAddItem(const JsonTable& table, const std::string& userId, bool isBuy, bool isSVipGiftPackage,
@@ -178,25 +178,21 @@ void BagMgr::Count(const Ptr<BagItem>& item, Tally& tally) {
 
 void BagMgr::Report(const Tally& tally, bool isBuy) const {
     if (tally.beautyCups > 0) CountBeautyCups(tally.beautyCups);
-    if (!isBuy)
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM, tally.clothes, false);
-    if (!isBuy)
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES, tally.limitedClothes,
-                                                      false);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_SIX_LIMIT_CLOTHES,
-                                                  std::ssize(limitClothesPartType), false);
+    Facts::Tell(WardrobeCounted{.clothes = tally.clothes,
+                                .limitedClothes = tally.limitedClothes,
+                                .limitedParts = static_cast<int>(std::ssize(limitClothesPartType)),
+                                .bought = isBuy});
 }
 
 void BagMgr::ExecuteIsBuyItem(const Ptr<BagItem>& item, int gain) {
     if (item->Is(ItemTypes::Consumables, ConsumablesSubs::Shampoo) && UserGuideMgr::i().IsDoingBath())
         UserGuideMgr::i().guideRecord.nCurrentGuideStep = UserGuideMgr::BathOpenShopStep;
     Bought(item);
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_BUY_GOODS, gain, true, item->sId);
-    if (item->Type() == ItemTypes::Paint)
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_BUY_FURNITURE_NUM);
-    if (item->Type() == ItemTypes::Cloth)
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_CLOTHES_NUM);
-    if (IsLimitedCloth(*item)) AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_LIMIT_CLOTHES);
+    Facts::Tell(ItemBought{.itemId = item->sId,
+                           .gain = gain,
+                           .furniture = item->Type() == ItemTypes::Paint,
+                           .cloth = item->Type() == ItemTypes::Cloth,
+                           .limitedCloth = IsLimitedCloth(*item)});
     NoteLimitedPart(*item);
     const bool isUsedAtOnce = IsAutoUse() && item->Is(ItemTypes::Consumables, ConsumablesSubs::Power);
     if (!isUsedAtOnce) NoticeUI::INote(LocalLang::BUY_SUCESS(item->Std()->Name()));

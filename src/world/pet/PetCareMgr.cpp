@@ -4,12 +4,12 @@
 
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/AchievementMgr.h"
-#include "world/tasks/TaskMgr.h"
+#include "world/pet/PetRecordFacts.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 
@@ -261,8 +261,7 @@ void PetCareMgr::ParseCareData(const JSONObject& json) {
     const JsonTable& reply = json.Recd();
     for (const Ptr<PetData>& pet : PetDataMgr::i().ParsePetsData(reply.Table(PetConst::DATA))) {
         if (!pet->IsMy() || pet->preHealth >= PetConst::MAX_HEALTH || pet->m_IsSick()) continue;
-        TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_CARE_ILL_PET_HEALTH);
+        Facts::Tell(DogHealed{});
     }
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) {
         me->petsExpPool = reply.Int("pets_exp_pool", me->petsExpPool);

@@ -5,7 +5,8 @@
 #include "client/BaseConst.h"
 #include "client/Prepaid.h"
 #include "common/JSONObject.h"
-#include "world/tasks/AchievementMgr.h"
+#include "world/Facts.h"
+#include "world/user/UserFacts.h"
 
 namespace tamsel {
 
@@ -116,8 +117,7 @@ void MoneyData::Show(bool all) {
     const MoneyShare before = std::exchange(shown, target);
     if (all || target.bone != before.bone) BoneChanged(target.bone);
     if (all || target.gold != before.gold) {
-        if (AchievementMgr::Exists())
-            AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_HAVE_GOLD_NUM, target.gold, false);
+        Facts::Tell(GoldShown{target.gold});
         GoldChanged(target.gold);
     }
     if (all || target.bindBone != before.bindBone) BindBoneChanged(target.bindBone);

@@ -4,14 +4,15 @@
 #include "ui/Refusals.h"
 #include "ui/TipMgr.h"
 #include "ui/WaitUI.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/user/LoadProgress.h"
+#include "world/user/UserFacts.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 
@@ -74,9 +75,7 @@ void BeginVisit(UserDto& dto, const UserData& host) {
     users.SetCurVisitUserId(host.userId);
     dto.userId = dto.visitId = host.userId;
     dto.netResponseCallback = [shownBefore, visitBefore](BaseDto&) { VisitGetBagData(shownBefore, visitBefore); };
-    UserMgr::VisitBegun(host.userId);
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_VISIT_PLAYER);
-    TaskMgr::i().UpdateTaskProgress(ETaskActionType::E_VISIT_PLAYER);
+    Facts::Tell(PlayerVisited{host.userId});
     for (const auto& pet : host.GetAllVisablePetDatas(false)) {
         pet->initState = pet->m_Spirit();
         if (!pet->IsMy()) PetCareMgr::i().petEmotionFlag[pet->m_nPetId] = pet->m_emotion.GetStage() == 1;

@@ -7,10 +7,11 @@
 #include "common/TsCfgMgr.h"
 #include "ui/Refusals.h"
 #include "ui/WaitUI.h"
+#include "world/Facts.h"
 #include "world/platform/IPlatform.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/AchievementMgr.h"
 #include "world/user/FindPwdConst.h"
+#include "world/user/UserFacts.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 
@@ -108,7 +109,7 @@ void UserLogic::GetUserInfo(int userId, bool useCache) {
 
 void UserLogic::UploadHead(const std::string& nativiePath, const std::string& file, ParamDtoDelegate callback) {
     Upload(FileConst::CMD_HEAD, nativiePath, file, 0, std::move(callback));
-    AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_UPLOAD_HEAD_ICON);
+    Facts::Tell(HeadUploaded{});
 }
 
 void UserLogic::UploadFamilyHead(const std::string& nativiePath, const std::string& file, int familyId,

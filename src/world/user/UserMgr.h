@@ -103,8 +103,6 @@ public:
     /// Why a visit to `userId` is refused, or nothing.
     static inline Hook<std::string(int userId)> VisitRefusal;
 
-    /// A visit to `hostId` has begun.
-    static inline Event<int> VisitBegun;
     /// The reply that brought a VIP's daily package or power.
     static inline Event<const JSONObject&> VipPrizeReplied;
     /// The player's own record has been read, with the days of the daily sign-in.

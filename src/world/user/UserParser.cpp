@@ -5,9 +5,10 @@
 #include "client/http/HTTPClientManager.h"
 #include "common/CommonUtils.h"
 #include "common/JSONObject.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/AchievementMgr.h"
+#include "world/user/UserFacts.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -151,7 +152,7 @@ Ptr<UserData> UserMgr::ParseUserData(const JsonTable& table, bool add) {
             GameBridge::tsClient->DispatchToMainThread([] { OpenAuth(); });
     }
     if (user->IsMyRealData()) {
-        AchievementMgr::i().UpdateAchievementProgress(ETaskActionType::E_POPULARITY, user->m_nPopu, false);
+        Facts::Tell(PopularityRead{user->m_nPopu});
         GameBridge::tsClient->httpManager->SetCookieVal(CookieConst::NICK_NAME, user->m_NickName);
     }
     return user;
