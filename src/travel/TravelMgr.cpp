@@ -447,7 +447,7 @@ void TravelMgr::InitStartPosData() {
 }
 
 bool TravelMgr::CanDoThisEvent(int checkIndex) const {
-    return std::ranges::find(m_triggeredEventDataList, checkIndex) == m_triggeredEventDataList.end();
+    return !journey.IsSettled(checkIndex);
 }
 
 bool TravelMgr::IsTheCoutryOpen(int mapId) const {
@@ -538,9 +538,7 @@ void TravelMgr::Exit() {
 void TravelMgr::ResetBoardState() {
     m_nCurrentSpaceIdx = 0;
     m_startPosData = nullptr;
-    m_triggeredEventDataList.clear();
-    m_colorSignDict.clear();
-    m_combinedColorCards.clear();
+    journey.NewBoard();
     m_markFees.clear();
     m_completionPaid = false;
 }

@@ -19,6 +19,7 @@
 #include "common/Manager.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "travel/JourneyModel.h"
 #include "travel/TravelConst.h"
 #include "travel/TravelData.h"
 
@@ -171,11 +172,8 @@ public:
     int m_nCurrentMapId = 0;
     int m_nCurrentSpaceIdx = 0;
     Ptr<TravelSpaceItem> m_startPosData;
-    std::vector<int> m_triggeredEventDataList;
-    /// How often each colour has been lit on this board.
-    std::map<int, int> m_colorSignDict;
-    /// The colour cards combined on this board, by recipe.
-    std::set<int> m_combinedColorCards;
+    /// What the journey settled, lit, combined and bought on this board.
+    JourneyModel journey;
     std::map<int, Ptr<TravelEventItemData>> m_currentMapEventDataDict;
     /// By shop key, as the server listed them.
     OrderedMap<int, Ptr<TravelShopData>> m_travelShopDataDict;

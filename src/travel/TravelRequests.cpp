@@ -157,6 +157,9 @@ TravelVerdict TravelMgr::BuyPower(ParamDtoDelegate shown) {
     if (!me || !me->HasEnoughBone(TravelConst::BONES_FOR_POWER)) return TravelVerdict::PoorBones;
     const auto dto = GetDto<TravelDto>();
     dto->Prepay(MoneyPayment::Bones(TravelConst::BONES_FOR_POWER));
+    dto->netResponseCallback = Callback([this](BaseDto& reply) {
+        if (reply.IsSuccess()) journey.CountPowerBought();
+    });
     dto->uiCallback = std::move(shown);
     Logic().SendRecoveryEnergy(dto);
     return TravelVerdict::Sent;
@@ -183,7 +186,7 @@ void TravelMgr::CombineCard(const TravelCombineItemData& recipe, ParamDtoDelegat
     dto->nId = recipe.nId;
     dto->nMapId = m_nCurrentMapId;
     dto->netResponseCallback = Callback([this, card = recipe.nId](BaseDto& reply) {
-        if (reply.IsSuccess()) m_combinedColorCards.insert(card);
+        if (reply.IsSuccess()) journey.CombineCard(card);
     });
     dto->uiCallback = std::move(shown);
     Logic().SendCombineItem(dto);

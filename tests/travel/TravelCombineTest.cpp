@@ -64,7 +64,7 @@ protected:
     ~TravelCards() override { panel->Destroy(); }
 
     void Light(int color) {
-        ++TravelMgr::i().m_colorSignDict[color];
+        TravelMgr::i().journey.LightColor(color);
         blueAndRed->GetColor(color);
     }
 
@@ -84,7 +84,7 @@ TEST_F(TravelCards, ACardCombinesOnceASecondAfterItsLastColourAndOneAtATime) {
 }
 
 TEST_F(TravelCards, ACardCombinedOnABoardCombinesAgainOnTheNext) {
-    TravelMgr::i().m_combinedColorCards.insert(3);
+    TravelMgr::i().journey.CombineCard(3);
     Light(E_MAP_CHECK_COLOR_TYPE::E_BLUE);
     Light(E_MAP_CHECK_COLOR_TYPE::E_RED);
     EXPECT_FALSE(blueAndRed->CanBeCombine());

@@ -91,14 +91,18 @@ TEST_F(TravelJourney, AReplyWithoutItsJourneyChangesNothing) {
 }
 
 TEST_F(TravelJourney, SettledChecksAndTheBoardsStateAreForgottenTogether) {
-    travel.m_triggeredEventDataList = {4};
-    travel.m_colorSignDict[3] = 2;
+    travel.journey.Settle(4);
+    travel.journey.LightColor(3);
+    travel.journey.CombineCard(2);
+    travel.journey.CountPowerBought();
     travel.m_nCurrentSpaceIdx = 6;
     EXPECT_FALSE(travel.CanDoThisEvent(4));
     EXPECT_TRUE(travel.CanDoThisEvent(5));
     travel.ResetBoardState();
     EXPECT_TRUE(travel.CanDoThisEvent(4));
-    EXPECT_TRUE(travel.m_colorSignDict.empty());
+    EXPECT_TRUE(travel.journey.LitColors().empty());
+    EXPECT_FALSE(travel.journey.IsCombined(2));
+    EXPECT_TRUE(travel.journey.MayBuyPower());
     EXPECT_EQ(travel.m_nCurrentSpaceIdx, 0);
 }
 

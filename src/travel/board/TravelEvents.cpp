@@ -139,7 +139,7 @@ void TravelMapScene::RemovePreMsgData(int checkIndex) {
 void TravelMapScene::DestroyEventObj(int checkIndex) {
     if (const Ref<Node> icon = IconOf(checkIndex)) icon->Destroy();
     m_goodsItemTtDict.erase(checkIndex);
-    TravelMgr::i().m_triggeredEventDataList.push_back(checkIndex);
+    TravelMgr::i().journey.Settle(checkIndex);
 }
 
 void TravelMapScene::TriggerCheckEventCallBackFunc(BaseDto& dto) {
@@ -194,7 +194,7 @@ void TravelMapScene::OnTriggerReply(BaseDto& dto) {
             Play(AudioConst::MYSTERIOUS_SHOP);
             TravelShopUI::OpenUI();
             return settle();
-        case Event::E_TAKE_PHOTO: TravelTakePhotoUI::OpenUI(m_data); return settle();
+        case Event::E_TAKE_PHOTO: TravelTakePhotoUI::OpenUI(); return settle();
         case Event::E_COLOR_SIGN: return LightColor(checkIndex, subType);
         case Event::E_SHIFTING_FORWARD:
         case Event::E_SHIFTING_BACK: {
@@ -270,7 +270,7 @@ void TravelMapScene::ShowCoins(int checkIndex, const std::string& text, const ch
 void TravelMapScene::LightColor(int checkIndex, int color) {
     // A colour that is none lights nothing.
     if (!E_MAP_CHECK_COLOR_TYPE::IsColor(color)) return;
-    ++TravelMgr::i().m_colorSignDict[color];
+    TravelMgr::i().journey.LightColor(color);
     const Ref<Node> icon = IconOf(checkIndex);
     const Ref<Picture> picture = icon ? icon->GetComponent<Picture>() : nullptr;
     const Ptr<Texture> lit = EngineTools::GetResources<Texture>(GetLightColorTtPath(color));

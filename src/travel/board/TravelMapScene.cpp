@@ -105,7 +105,7 @@ void TravelMapScene::Bind(Binder& bind) {
 
 void TravelMapScene::OpenScene() {
     if (instance) {
-        bReplay = true;
+        TravelMgr::i().journey.AskReopen();
         return GC();
     }
     if (const auto wait = WaitUI::i()) wait->SetShow(true);
@@ -157,7 +157,7 @@ void TravelMapScene::OnDestroy() {
     TravelMgr::WaitOverlayClosed.Remove(this);
     if (instance.Get() == this) instance = nullptr;
     // Opened again while it was open (GC has let go of it already): the new board comes once this one has gone.
-    if (std::exchange(bReplay, false))
+    if (TravelMgr::i().journey.TakeReopen())
         if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::TravelScene);
 }
 
@@ -168,11 +168,10 @@ void TravelMapScene::InitVariable() {
     m_CurrentData = nullptr;
     bCanRollNow = true;
     bIsInEvent = bIsMove = bCanMove = false;
-    buyEnergyNum = 0;
     bIsDoubleDice = false;
     bIsMoveForward = true;
     m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_NONE;
-    bReplay = false;
+    TravelMgr::i().journey.TakeReopen();  // this board is the one asked for
     m_nMoveStep = 0;
     bIsGotExitSceneAwards = bIsFinish = false;
     scorePending = false;
@@ -360,7 +359,7 @@ void TravelMapScene::DoRand() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (!me) return;
     if (me->Power() < PowerPerRoll) {
-        if (buyEnergyNum >= 1) {
+        if (!TravelMgr::i().journey.MayBuyPower()) {
             TravelNoticeUI::Note(LocalLang::NO_ENERGY_IF_EXIT);
             m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_NO_ENERGY;
             return SendExitSceneMsg();
@@ -381,9 +380,7 @@ Routine TravelMapScene::SecondDie() {
 
 void TravelMapScene::BuyPower() {
     const TravelVerdict verdict = TravelMgr::i().BuyPower(Callback([this](BaseDto& reply) {
-        if (!reply.IsSuccess()) return;
-        ++buyEnergyNum;
-        TravelNoticeUI::Note(LocalLang::BUY_SUCC);
+        if (reply.IsSuccess()) TravelNoticeUI::Note(LocalLang::BUY_SUCC);
     }));
     if (verdict != TravelVerdict::Sent) TravelNoticeUI::Note(LocalLang::POOR_BONE);
 }

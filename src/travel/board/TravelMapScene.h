@@ -191,7 +191,6 @@ private:
     static void BackToStreet();
 
     static inline Ref<TravelMapScene> instance;
-    static inline bool bReplay = false;
 
     Ref<Node> petTrans;
     Ref<NNPetAI> m_currentPetAi;
@@ -200,7 +199,6 @@ private:
     Ptr<TravelCountryData> m_data;
     std::map<int, Ref<Node>> m_goodsItemTtDict;
     int m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_NONE;
-    int buyEnergyNum = 0;
     bool bIsDoubleDice = false;
     bool bIsGotExitSceneAwards = false, bIsFinish = false;
     bool bCanMove = false, bIsMove = false, bCanRollNow = true, bIsInEvent = false, bIsMoveForward = true;

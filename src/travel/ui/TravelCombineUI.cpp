@@ -89,7 +89,7 @@ std::string TravelColorCombineUIWrapItemAttr::GetColorSpName(int color, bool unl
 }
 
 bool TravelColorCombineUIWrapItemAttr::bIsGot() const {
-    return m_Data && TravelMgr::i().m_combinedColorCards.contains(m_Data->nId);
+    return m_Data && TravelMgr::i().journey.IsCombined(m_Data->nId);
 }
 
 void TravelColorCombineUIWrapItemAttr::Bind(Binder& bind) {
@@ -102,7 +102,7 @@ void TravelColorCombineUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, 
     if (const Ptr<TravelCombineItemData> recipe = data.As<TravelCombineItemData>()) m_Data = recipe;
     if (!m_Data) return;
     colorTransDict.clear();
-    const auto& lit = TravelMgr::i().m_colorSignDict;
+    const auto& lit = TravelMgr::i().journey.LitColors();
     for (int slot = 0; slot < static_cast<int>(m_arrColorSp.size()); ++slot) {
         const bool used = slot < static_cast<int>(m_Data->itemLt.size());
         SetActive(m_arrColorSp[slot], used);
@@ -119,7 +119,7 @@ void TravelColorCombineUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, 
 }
 
 void TravelColorCombineUIWrapItemAttr::FreshCombinable() {
-    const auto& lit = TravelMgr::i().m_colorSignDict;
+    const auto& lit = TravelMgr::i().journey.LitColors();
     const auto isLit = [&](const auto& dot) {
         const auto count = lit.find(dot.first);
         return count != lit.end() && count->second > 0;

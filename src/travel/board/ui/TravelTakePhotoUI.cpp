@@ -21,6 +21,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "travel/TravelConst.h"
+#include "travel/TravelMgr.h"
 #include "travel/ui/TravelNoticeUI.h"
 #include "ui/WindowKit.h"
 #include "world/platform/TsPlat.h"
@@ -35,14 +36,17 @@ namespace fs = std::filesystem;
 constexpr float PoseDelay = 0.3f, CloseSeconds = 1;
 constexpr Vec3 Tilt{0, 0, 20}, Shrunk{0.5f};
 
+Ptr<TravelCountryData> CurrentCountry() {
+    const TravelMgr& travel = TravelMgr::i();
+    return travel.GetCountryDataByMapId(travel.m_nCurrentMapId);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TravelTakePhotoUI);
 
-void TravelTakePhotoUI::OpenUI(const Ptr<TravelCountryData>& data) {
-    if (!data) return;
-    m_data = data;
-    AddUI();
+void TravelTakePhotoUI::OpenUI() {
+    if (CurrentCountry()) AddUI();
 }
 
 void TravelTakePhotoUI::Bind(Binder& bind) {
@@ -51,6 +55,7 @@ void TravelTakePhotoUI::Bind(Binder& bind) {
 }
 
 void TravelTakePhotoUI::Awake() {
+    m_data = CurrentCountry();
     if (m_data)
         bg->SetTexture(
             EngineTools::GetResources<Texture>(TravelConst::SCENE_FILE_PATH + m_data->strSpriteName + "/photo_bg"));

@@ -27,7 +27,8 @@ public:
     static constexpr Vec3 PetScale{4.5f}, PetEuler{10, -180, 0};
 
     /// Nothing without a country.
-    static void OpenUI(const Ptr<TravelCountryData>& data);
+    /// Opens on the country of the current journey, if there is one.
+    static void OpenUI();
     static void CloseUI() { RemoveUI(); }
     void Bind(Binder& bind) override;
     void OnTakePhoto();
@@ -52,7 +53,7 @@ private:
     void DoRotateAnim();
     void OnTweenFinish();
 
-    static inline Ptr<TravelCountryData> m_data;
+    Ptr<TravelCountryData> m_data;
     Ref<NNPetAI> petAi;
     Ref<Node> petTrans;
     Animation* m_curAnim = nullptr;
