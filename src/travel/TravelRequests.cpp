@@ -198,9 +198,8 @@ void TravelMgr::GetScore(bool completion, ParamDtoDelegate shown) {
     dto->nIndex = m_nCurrentSpaceIdx;
     if (completion)
         dto->netResponseCallback = Callback([this](BaseDto& reply) {
+            // The completion's coins come in the reply's own balance.
             if (!reply.IsSuccess() || std::exchange(m_completionPaid, true)) return;
-            if (const Ptr<UserData> me = Me())
-                me->moneyData->SetGold(me->moneyData->Gold() + reply.GetRecd<int>(TravelConst::GAME_MONEY));
             Facts::Tell(TravelMapFinished{});
         });
     dto->uiCallback = std::move(shown);
