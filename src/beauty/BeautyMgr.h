@@ -43,7 +43,7 @@ public:
     // The requests: each hands its reply to `shown` after the Action has read it.
 
     /// Why a dog cannot enter, or a vote cannot be cast.
-    enum class SignUpVerdict { Go, NoPet, LowLevel, NoBone };
+    enum class SignUpVerdict { Go, NotSignUpTime, Entered, NoPet, LowLevel, NoBone };
     enum class VoteVerdict { Go, NotVoteTime, LowLevel, NoBone };
 
     /// The entries from `start`.
@@ -52,9 +52,14 @@ public:
     void SendGetRankInfoMsg(int held, ParamDtoDelegate shown);
     /// The player's two vote histories.
     void SendGetVoteInfoMsg(ParamDtoDelegate shown);
+    /// Thursday and Friday by the server's clock.
+    static bool InRegisterTime();
+    /// Whether the sign-up may open: in its days, and for a player who has not entered this week.
+    SignUpVerdict CheckRegister() const;
     /// Whether `pet` may enter, and the player holds the bones of an entry.
     static SignUpVerdict CheckSignUp(const Ptr<PetData>& pet);
-    /// Checks that and enters `pet` in its clothes; the server charges the bones. Unless the player had entered
+    /// Checks that and enters `pet` in its clothes; the bones leave with the request and come back unless it
+    /// succeeds. Unless the player had entered
     /// already, the page where the new entry stands is asked for next. Anything but `Go` sent nothing.
     SignUpVerdict SendBeautyApplyMsg(const Ptr<PetData>& pet, ParamDtoDelegate shown);
     /// Thursday to Sunday 22:00 by the server's clock.
@@ -66,8 +71,8 @@ public:
     /// Whether the player may vote now, with a ticket or else with paid bones.
     static VoteVerdict CheckVote(bool withTicket);
     /// Checks that and votes for the entry `no` of `votedUserId`, with the bag's first ticket if `withTicket` and it
-    /// holds one: the ticket leaves the bag at once and comes back unless the vote succeeds. The server charges the
-    /// bones of a vote without one. A success counts for the day's task. Anything but `Go` sent nothing.
+    /// holds one: the ticket, or else the paid bones of the vote, leave at once and come back unless the vote
+    /// succeeds. A success counts for the day's task. Anything but `Go` sent nothing.
     VoteVerdict SendBeautyVoteMsg(int no, int votedUserId, bool withTicket, ParamDtoDelegate shown);
 
     // A visit

@@ -10,13 +10,14 @@
 #include "world/items/BagMgr.h"
 #include "world/items/ItemPayment.h"
 #include "world/pet/PetData.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
 
-constexpr int Sunday = 0, Thursday = 4;
+constexpr int Sunday = 0, Thursday = 4, Friday = 5;
 constexpr int VotingEndsOnSunday = 22;
 
 using Send = void (BeautyLogic::*)(const Ptr<BeautyDto>&);
@@ -54,6 +55,17 @@ void BeautyMgr::SendGetVoteInfoMsg(ParamDtoDelegate shown) {
 
 // Signing up
 
+bool BeautyMgr::InRegisterTime() {
+    const int day = BaseData::nowServerDateTime.DayOfWeek();
+    return day == Thursday || day == Friday;
+}
+
+BeautyMgr::SignUpVerdict BeautyMgr::CheckRegister() const {
+    if (!InRegisterTime()) return SignUpVerdict::NotSignUpTime;
+    if (hasParticipateBeauty) return SignUpVerdict::Entered;
+    return SignUpVerdict::Go;
+}
+
 BeautyMgr::SignUpVerdict BeautyMgr::CheckSignUp(const Ptr<PetData>& pet) {
     if (!pet) return SignUpVerdict::NoPet;
     if (pet->level() < BtyConst::BEAUTY_REQUIR_LEVEL) return SignUpVerdict::LowLevel;
@@ -69,6 +81,7 @@ BeautyMgr::SignUpVerdict BeautyMgr::SendBeautyApplyMsg(const Ptr<PetData>& pet, 
     dto->userId = UserMgr::i().MyUserId();
     dto->petId = pet->m_nPetId;
     dto->clothes = text::Join(pet->Cloths(), "_");
+    dto->Prepay(MoneyPayment::Bones(BtyConst::BEAUTY_REQUIR_BONE));
     dto->netResponseCallback = [](BaseDto&) { BeautyMgr::i().AskForNewEntry(); };
     Submit(dto, &BeautyLogic::SendBeautyApplyMsg);
     return verdict;
@@ -111,6 +124,8 @@ BeautyMgr::VoteVerdict BeautyMgr::SendBeautyVoteMsg(int no, int votedUserId, boo
         dto->itemId = ticket->sId;
         dto->itemIdx = std::to_string(ticket->idx);
         dto->Prepay(ItemPayment::Units({ticket}));
+    } else {
+        dto->Prepay(MoneyPayment::Price(CurrencyType::BoneNotBind, VoteCost(UserMgr::i().MyUserData()->btyCnt)));
     }
     dto->signUpId = no;
     dto->votedUserId = votedUserId;

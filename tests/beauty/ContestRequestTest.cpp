@@ -1,6 +1,9 @@
 // What the contest's and the charm show's requests check and take ahead, and what their replies settle, without a
 // window: the window that asked may be gone when the reply comes.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "beauty/Beauty.h"
 #include "tools/drive/Driver.h"
@@ -19,9 +22,9 @@ class ContestRequests : public testing::Test {
 protected:
     ~ContestRequests() override { EXPECT_NO_THROW(driver.CheckFaults()); }
 
-    /// A player of level 20 on a Saturday, when votes are cast.
-    void Start(const std::string& setup = "") {
-        driver.Run("date 2026-06-20\ninclude parts/new-player.drive\nsandbox set level 20\nsandbox bty field 12\n" +
+    /// A player of level 20 on a Saturday, when votes are cast, or on another day.
+    void Start(const std::string& setup = "", const std::string& date = "2026-06-20") {
+        driver.Run("date " + date + "\ninclude parts/new-player.drive\nsandbox set level 20\nsandbox bty field 12\n" +
                    setup);
         driver.Quit();  // a start of the game with what the server now holds
         driver.Run("include parts/enter.drive");
@@ -29,6 +32,43 @@ protected:
     static UserData& Me() { return *UserMgr::i().MyUserData(); }
     static int Tickets() { return BagMgr::i().GetItemNumByItemId(Ticket); }
     static Ptr<PetData> Dog() { return Me().GetAllMyPetVisibleDatas(false).front(); }
+    static int Bones() { return Me().moneyData->Bone(); }
+    static int BoundBones() { return Me().moneyData->BindBone(); }
+
+    /// What the server's own purse holds of paid and of bound bones.
+    std::pair<int, int> ServerBones() {
+        const JsonTable money =
+            JSONObject::Parse(driver.Server().Control({"show", "user"}))->Recd().Table("money_data");
+        return {money.Int("rmb_money"), money.Int("bind_money")};
+    }
+
+    /// A spend that the server refuses, one that it counts and one whose reply never comes: the bones leave as the
+    /// request does, come back for the first and the last, and after the one counted the purse is the server's own.
+    /// `send` makes one request, which costs `cost` bones, bound ones first if `boundFirst`.
+    template <class Send>
+    void TakenAheadAndGivenBack(const char* module, const char* command, int cost, bool boundFirst, Send send) {
+        const struct {
+            const char* name;
+            const char* fault;
+            bool counted;
+        } cases[] = {{"refused", "fail", false}, {"counted", "", true}, {"never answered", "drop", false}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const int heldBones = Bones(), heldBound = BoundBones();
+            const int bound = boundFirst ? std::min(cost, heldBound) : 0, bones = cost - bound;
+            if (*c.fault) driver.Run(fmt::format("sandbox {} {} {}", c.fault, module, command));
+            send();
+            EXPECT_EQ(Bones(), heldBones - bones) << "taken as the request leaves";
+            EXPECT_EQ(BoundBones(), heldBound - bound);
+            driver.Wait(40);
+            if (c.counted) {
+                EXPECT_EQ(std::pair(Bones(), BoundBones()), ServerBones());
+            } else {
+                EXPECT_EQ(Bones(), heldBones) << "given back once";
+                EXPECT_EQ(BoundBones(), heldBound);
+            }
+        }
+    }
 
     drive::Driver driver;
 };
@@ -51,6 +91,29 @@ TEST_F(ContestRequests, ATicketLeavesWithTheVoteAndComesBackUnlessItCounts) {
     }
 }
 
+TEST_F(ContestRequests, APaidVoteTakesItsPaidBonesAhead) {
+    Start("sandbox set bones 10\nsandbox set bound-bones 5\n");
+    ASSERT_EQ(Me().btyCnt, 0);
+    TakenAheadAndGivenBack("bty", "3", 2, false, [] {
+        EXPECT_EQ(BeautyMgr::i().SendBeautyVoteMsg(1, 10000, false, {}), BeautyMgr::VoteVerdict::Go);
+    });
+}
+
+TEST_F(ContestRequests, AnEntryTakesItsBonesAheadBoundOnesFirst) {
+    Start("sandbox set bones 30\nsandbox set bound-bones 28\nsandbox pet set level 20\n", "2026-06-18");
+    ASSERT_EQ(BeautyMgr::i().CheckRegister(), BeautyMgr::SignUpVerdict::Go);
+    TakenAheadAndGivenBack("bty", "2", 20, true, [] {
+        EXPECT_EQ(BeautyMgr::i().SendBeautyApplyMsg(Dog(), {}), BeautyMgr::SignUpVerdict::Go);
+    });
+}
+
+TEST_F(ContestRequests, APaidPlayTakesItsBonesAhead) {
+    Start("sandbox set bones 10\nsandbox set bound-bones 3\nsandbox charm theme 1\n");
+    ASSERT_FALSE(Me().IsHaveFreeMLXC());
+    TakenAheadAndGivenBack("charm", "2", 2, true,
+                           [] { PetPrimpMgr::i().SendGetScoreData(7925, "10900002", Dog(), {}); });
+}
+
 TEST_F(ContestRequests, AVoteOrAnEntryThatMayNotBeMadeSendsNothing) {
     Start("sandbox set bones 1\n");
     using Vote = BeautyMgr::VoteVerdict;
@@ -61,9 +124,11 @@ TEST_F(ContestRequests, AVoteOrAnEntryThatMayNotBeMadeSendsNothing) {
     };
     EXPECT_EQ(BeautyMgr::i().SendBeautyVoteMsg(1, 10000, false, {}), Vote::NoBone) << "a vote costs 2 paid bones";
     EXPECT_EQ(BeautyMgr::i().SendBeautyVoteMsg(1, 10000, true, {}), Vote::NoBone) << "and the bag holds no ticket";
+    EXPECT_EQ(PetPrimpMgr::i().CheckPlay(true), PetPrimpMgr::PlayVerdict::NoBone) << "a play costs 2 bones";
     Me().SetLv(14);
     EXPECT_EQ(BeautyMgr::CheckVote(true), Vote::LowLevel);
 
+    EXPECT_EQ(BeautyMgr::i().CheckRegister(), SignUp::NotSignUpTime) << "entries are made on Thursday and Friday";
     EXPECT_EQ(BeautyMgr::i().SendBeautyApplyMsg(nullptr, {}), SignUp::NoPet);
     Dog()->SetLevel(19);
     EXPECT_EQ(BeautyMgr::i().SendBeautyApplyMsg(Dog(), {}), SignUp::LowLevel);
@@ -90,12 +155,15 @@ TEST_F(ContestRequests, AFreePlayIsSpentOnlyByAScoreThatCounts) {
         SCOPED_TRACE(c.name);
         if (*c.fault) driver.Run(c.fault);
         PetPrimpMgr::i().SendGetScoreData(7925, "10900002", Dog(), {});
+        EXPECT_EQ(Me().moneyData->TotalBone(), 10) << "a free play takes no bones";
         driver.Wait(40);
         EXPECT_EQ(Me().vipDailyMLXC, c.spent ? 1 : 0);
     }
+    const int bones = Me().moneyData->TotalBone();
     PetPrimpMgr::i().SendGetScoreData(7925, "10900002", Dog(), {});
     driver.Wait(1);
     EXPECT_EQ(Me().vipDailyMLXC, 1) << "a paid play spends no free one";
+    EXPECT_EQ(Me().moneyData->TotalBone(), bones - 2);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/pet/PetData.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -189,6 +190,11 @@ bool PetPrimpMgr::CanPayPlay() const {
     return me && me->moneyData->TotalBone() >= needBone;
 }
 
+PetPrimpMgr::PlayVerdict PetPrimpMgr::CheckPlay(bool dressed) const {
+    if (!CanPayPlay()) return PlayVerdict::NoBone;
+    return dressed ? PlayVerdict::Go : PlayVerdict::NotDressed;
+}
+
 void PetPrimpMgr::SendGetScoreData(int score, const std::string& cloth, const Ptr<PetData>& currentPet,
                                    ParamDtoDelegate shown) {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
@@ -198,6 +204,7 @@ void PetPrimpMgr::SendGetScoreData(int score, const std::string& cloth, const Pt
     dto->userScore = score;
     dto->petId = currentPet ? currentPet->m_nPetId : 0;
     dto->clothes = cloth;
+    if (!freePlayOnItsWay) dto->Prepay(MoneyPayment::Bones(needBone));
     dto->netResponseCallback = [](BaseDto& reply) {
         const Ptr<UserData> player = UserMgr::i().MyUserData();
         if (player && reply.IsSuccess() && std::exchange(i().freePlayOnItsWay, false)) ++player->vipDailyMLXC;

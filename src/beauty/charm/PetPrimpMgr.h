@@ -82,10 +82,13 @@ public:
     }
     /// Asks for the ranking after the `rank` rows held, with the theme and the player's standing; `shown` hears it.
     void GetRefrashData(int rank, ParamDtoDelegate shown);
-    /// Whether the player holds the bones of a play.
+    /// Whether the player holds the bones of a play; asked of a free play too.
     bool CanPayPlay() const;
-    /// Sends a play's score, which the server charges. A success spends the day's free play of a VIP player, if the
-    /// play was one.
+    /// Why a play cannot start: too few bones, or a dog that wears nothing.
+    enum class PlayVerdict { Go, NoBone, NotDressed };
+    PlayVerdict CheckPlay(bool dressed) const;
+    /// Sends a play's score. The bones of a play that is not the day's free one leave with it and come back unless
+    /// it counts; a success spends the day's free play of a VIP player, if the play was one.
     void SendGetScoreData(int score, const std::string& cloth, const Ptr<PetData>& currentPet, ParamDtoDelegate shown);
     /// Scrolls to `jumpRank` when that many rows are loaded; whether it did.
     bool JumpToRank(int jumpRank);

@@ -9,7 +9,6 @@
 #include "beauty/scene/BeautyUnit.h"
 #include "beauty/ui/BeautyInfoAttr.h"
 #include "beauty/ui/BeautyRows.h"
-#include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "common/Text.h"
 #include "engine/widgets/Label.h"
@@ -32,7 +31,6 @@
 namespace tamsel {
 namespace {
 
-constexpr int Thursday = 4, Friday = 5;
 /// The coins of a vote: no 10-coin, two 3-coins and four 1-coins.
 constexpr int TenCoins = 0, ThreeCoins = 2, OneCoins = 4;
 /// A list that holds more rows than this keeps its place when new rows come.
@@ -140,8 +138,7 @@ void BeautyUI::FreshLanguage() {
 void BeautyUI::OnBtnClick(Node& obj) {
     const auto is = [&obj](const auto& control) { return control && &control->GetNode() == &obj; };
     if (is(mBtnRegister)) {
-        if (!InRegisterTime()) return NoticeUI::INote(LocalLang::BEAUTY_NOT_REGISTER_TIME);
-        if (BeautyMgr::i().HasParticipateBeauty()) return TipMgr::i().Alert(LocalLang::BEAUTY_HAS_PARTICIPATE);
+        if (TellRefusal(BeautyMgr::i().CheckRegister())) return;
         return DoRegister();
     }
     if (is(mBtnRule)) return ShowPanel(rulePanel);
@@ -262,6 +259,8 @@ bool BeautyUI::TellRefusal(BeautyMgr::SignUpVerdict verdict) {
     using enum BeautyMgr::SignUpVerdict;
     switch (verdict) {
         case Go: return false;
+        case NotSignUpTime: NoticeUI::INote(LocalLang::BEAUTY_NOT_REGISTER_TIME); break;
+        case Entered: TipMgr::i().Alert(LocalLang::BEAUTY_HAS_PARTICIPATE); break;
         case NoPet: TipMgr::i().Alert(LocalLang::BEAUTY_PLEASE_CHOOSE_PET); break;
         case LowLevel: TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_LEVEL(BtyConst::BEAUTY_REQUIR_LEVEL)); break;
         case NoBone: TipMgr::i().Alert(LocalLang::BEAUTY_NO_ENOUGH_BONE(BtyConst::BEAUTY_REQUIR_BONE)); break;
@@ -382,11 +381,6 @@ void BeautyUI::DoRand() {
 }
 
 // Signing up
-
-bool BeautyUI::InRegisterTime() {
-    const int day = BaseData::nowServerDateTime.DayOfWeek();
-    return day == Thursday || day == Friday;
-}
 
 void BeautyUI::DoRegister() {
     HideBeautyInfo();

@@ -79,7 +79,6 @@ public:
     void CheckItem(BeautyWrapItem& row);
     void ClickVoteWrapItem(BeatyVoteWrapItem& row);
     void UpdateList();
-    static bool InRegisterTime();
 
     Ref<Button> mBtnRegister, mBtnRule, mBtnRank, m_BtnVoteInfo, mBtnReturn;
     Ref<Node> m_gBeautyInfo;

@@ -233,6 +233,12 @@ void ShowTimeScene::StepAsideForTheBag(float dt) {
 
 // The show
 
+bool ShowTimeScene::IsDressed() const {
+    const Ref<PetDressMgr> dress = PetDressMgr::i();
+    const DressSlots* worn = targetPet && dress ? dress->GetPetDressInfo(*targetPet) : nullptr;
+    return worn && !worn->empty();
+}
+
 int ShowTimeScene::GetCharmScore() {
     if (!targetPet || !currentPet) return 0;
     PetPrimpMgr::Outfit outfit;

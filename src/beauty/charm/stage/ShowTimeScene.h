@@ -66,6 +66,8 @@ public:
     /// While the ranking covers the right of the stage, the right turn button stands under the left one.
     void MakeRoomForTheRanking(bool ranking);
 
+    /// Whether the dog on show wears anything.
+    bool IsDressed() const;
     /// Scores the dog as it is dressed, starts the show and reports the play; 0 without a dog.
     int GetCharmScore();
     /// The total rolls in on the wheels, right to left, and the fireworks follow.

@@ -274,11 +274,12 @@ void ShowTimeUI::ConfirmScore() {
 }
 
 void ShowTimeUI::StartGetScore() {
-    if (!PetPrimpMgr::i().CanPayPlay()) return TipMgr::i().Alert(MLXC_NEED_BONE());
     const Ref<ShowTimeScene> stage = ShowTimeScene::i();
-    const Ref<PetDressMgr> dress = PetDressMgr::i();
-    const DressSlots* worn = stage && stage->targetPet && dress ? dress->GetPetDressInfo(*stage->targetPet) : nullptr;
-    if (!worn || worn->empty()) return TipMgr::i().Alert(MLXC_NEED_DRESS());
+    switch (PetPrimpMgr::i().CheckPlay(stage && stage->IsDressed())) {
+        case PetPrimpMgr::PlayVerdict::NoBone: return TipMgr::i().Alert(MLXC_NEED_BONE());
+        case PetPrimpMgr::PlayVerdict::NotDressed: return TipMgr::i().Alert(MLXC_NEED_DRESS());
+        case PetPrimpMgr::PlayVerdict::Go: break;
+    }
     const int score = stage->GetCharmScore();
     SetUI(false);
     StartRoutine(ShowResultLater(score));
