@@ -58,6 +58,9 @@ public:
 /// Why a prop was not used; `Sent` when it was.
 enum class ParkPropVerdict { Sent, PoorBones, PoorGold, NotForSale };
 
+/// Whether a firework kind may go up, once the player confirms it: `Go`, or why not.
+enum class FireworkVerdict { Go, NoKind, PoorBones, PoorVip };
+
 /// Whether a scene item's name holds that user id with no other digit beside it: 12 is not in "Park_Bomb123_5".
 bool NamesUser(std::string_view name, std::string_view id);
 
@@ -124,7 +127,13 @@ public:
     void Run(int userId, std::string position);
     /// Clothes put on and taken off the player's dog (8); nothing when neither list has any.
     void DessCloths(const std::vector<std::string>& putOn, const std::vector<std::string>& putOff);
-    /// A firework of that kind let off over `position`, which the room shows to everyone (10).
+    /// Whether the purse's bones and the VIP level allow a firework of that kind; nothing is taken.
+    FireworkVerdict CheckFirework(int id) const;
+    /// The player confirmed a kind, which becomes `curPlayFireId`. True when it goes up now; false while the guide's
+    /// firework task is open, which counts it at once and has it go up when the task is committed.
+    bool ConfirmFirework(int id);
+    /// A firework of that kind let off over `position`, which the room shows to everyone (10). Its bones are taken
+    /// ahead and come back on a refusal or when no answer comes.
     void SendPlayFireWorkMsg(int id, Vec3 position);
     /// Counts a firework of the player's for the tasks: any at once, its price three seconds later.
     static void CountFirework(int cost);
@@ -142,6 +151,9 @@ public:
 
     /// Empties the blocks and states, and makes the player free. When the scene is made.
     void Reset();
+
+    /// The firework kind that the player confirmed last, 0 before any.
+    int curPlayFireId = 0;
     /// Leaves the room.
     static void QuitPark();
 

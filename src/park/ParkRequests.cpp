@@ -11,10 +11,12 @@
 #include "park/ParkHouseData.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
+#include "park/fireworks/FireworksMgr.h"
 #include "social/Social.h"
 #include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
 #include "world/user/MoneyData.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
@@ -106,8 +108,28 @@ void ParkMgr::DessCloths(const std::vector<std::string>& putOn, const std::vecto
     Logic().DessCloths(dto);
 }
 
+FireworkVerdict ParkMgr::CheckFirework(int id) const {
+    const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id);
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!kind || !me) return FireworkVerdict::NoKind;
+    if (!me->HasEnoughBone(kind->cost)) return FireworkVerdict::PoorBones;
+    if (me->VipLevel() < kind->vip) return FireworkVerdict::PoorVip;
+    return FireworkVerdict::Go;
+}
+
+bool ParkMgr::ConfirmFirework(int id) {
+    curPlayFireId = id;
+    constexpr int Guided = TaskMgr::TASK_ID_PARK_PLAY_ANY_FIRE;
+    const TaskMgr& tasks = TaskMgr::i();
+    if (!tasks.IsHaveTask(Guided) || tasks.IsComplete(Guided)) return true;
+    if (const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id)) CountFirework(kind->cost);
+    return false;
+}
+
 void ParkMgr::SendPlayFireWorkMsg(int id, Vec3 position) {
     const Ptr<ParkDto> dto = MyMessage();
+    if (const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id))
+        dto->Prepay(MoneyPayment::Bones(kind->cost));
     dto->fireworkId = id;
     dto->position = fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
     Logic().SendPlayFireWorkMsg(dto);

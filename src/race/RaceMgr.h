@@ -28,6 +28,9 @@ class HomeInfoData;
 class JsonTable;
 class PetData;
 
+/// Whether the player may go on with a race, a bet's currency or a bet: `Go`, or why not.
+enum class RaceVerdict { Go, Tired, NoPower, ChallengesDone, PromotionsDone, HurdlesDone, NoBones, NoAmount, NoSlot };
+
 class RaceMgr : public Manager<RaceMgr> {
 public:
     using RankDic = OrderedMap<int, Ptr<RaceWrapItemData>>;
@@ -134,6 +137,16 @@ public:
     void SendHurdleRaceMsg(ParamDtoDelegate shown);
     /// Takes the power that a challenge or promotion race costs as it starts.
     void SpendRacePower();
+
+    // The checks, which take and send nothing
+
+    /// Whether the dog may run a race of that kind today: it is cared for, the player has the power that a challenge
+    /// or promotion costs, and the day's races of the kind are not all run.
+    RaceVerdict CanRace(RaceType type) const;
+    /// Whether the bet may change to bones (the purse holds some) or to gold.
+    RaceVerdict CanBetIn(bool inBones) const;
+    /// Whether the bet being placed has an amount and a slot.
+    RaceVerdict CanBet() const;
 
     // Opponents
 

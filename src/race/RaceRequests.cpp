@@ -6,6 +6,7 @@
 #include "race/RaceProtocol.h"
 #include "world/Facts.h"
 #include "world/pet/PetData.h"
+#include "world/user/MoneyData.h"
 #include "world/user/MoneyPayment.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -18,6 +19,14 @@ Ptr<RaceDto> NewDto(ParamDtoDelegate shown) {
     dto->userId = UserMgr::i().MyUserId();
     dto->uiCallback = std::move(shown);
     return dto;
+}
+
+/// The lowest care stage at which a dog may race is one above this.
+constexpr int TiredStage = 2;
+
+bool IsCaredFor(const PetData& pet) {
+    return pet.m_eat.GetStage() > TiredStage && pet.m_drink.GetStage() > TiredStage &&
+           pet.m_clean.GetStage() > TiredStage;
 }
 
 RaceLogic& Logic() {
@@ -74,6 +83,30 @@ void RaceMgr::SendHurdleRaceMsg(ParamDtoDelegate shown) {
 
 void RaceMgr::SpendRacePower() {
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->SetPower(me->Power() - RaceConst::RACE_POWER_COST);
+}
+
+RaceVerdict RaceMgr::CanRace(RaceType type) const {
+    if (!currentPet || !IsCaredFor(*currentPet)) return RaceVerdict::Tired;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (type == RaceType::HURDlERACE)
+        return raceHurdleNum >= RaceConst::RACE_HURDlE_MAX_NUM ? RaceVerdict::HurdlesDone : RaceVerdict::Go;
+    if (!me || me->Power() < RaceConst::RACE_POWER_COST) return RaceVerdict::NoPower;
+    if (type == RaceType::CHALLENGERACE && raceChallengeNum >= RaceConst::RACE_CHALLENGE_MAX_NUM)
+        return RaceVerdict::ChallengesDone;
+    if (IsPromotion(type) && racePromotionNum >= RaceConst::RACE_PROMOTION_MAX_NUM) return RaceVerdict::PromotionsDone;
+    return RaceVerdict::Go;
+}
+
+RaceVerdict RaceMgr::CanBetIn(bool inBones) const {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (inBones && (!me || me->moneyData->TotalBone() < 1)) return RaceVerdict::NoBones;
+    return RaceVerdict::Go;
+}
+
+RaceVerdict RaceMgr::CanBet() const {
+    if (race.bet.amount <= 0) return RaceVerdict::NoAmount;
+    if (race.bet.slot == 0) return RaceVerdict::NoSlot;
+    return RaceVerdict::Go;
 }
 
 }  // namespace tamsel

@@ -5,6 +5,7 @@
 #include "park/Park.h"
 #include "park/facility/ParkFacilityAI.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Script.h"
 #include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -112,6 +113,42 @@ TEST(ParkProps, APropThePurseCannotPayIsNeitherSentNorPaid) {
     driver.Run("wait 1\nexpect requests 0 park 3");
     EXPECT_EQ(money.Gold(), gold);
     EXPECT_EQ(money.TotalBone(), bones);
+}
+
+// A firework is refused for want of bones before a want of VIP level; one that goes takes its bones as it leaves,
+// keeps them once the room lets it off, and gets them back on a refusal or a reply that the network failed.
+TEST(ParkFireworkRequest, TheBonesGoWithTheFireworkAndComeBackUnlessTheRoomLetsItOff) {
+    drive::Driver driver;
+    for (const drive::Line& line : drive::ReadScript("tests/journeys/parts/park-in.drive"))
+        line.words.front() == "restart" ? driver.Quit() : driver.Run(line);
+    driver.Run("sandbox set bound-bones 20\nwait 2\nforget");
+    ParkMgr& park = ParkMgr::i();
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    ASSERT_LT(money.TotalBone(), 50);
+    const struct {
+        int kind;
+        FireworkVerdict verdict;
+    } checks[] = {{1, FireworkVerdict::Go},
+                  {3, FireworkVerdict::Go},
+                  {4, FireworkVerdict::PoorBones},  // 50 bones and VIP 1
+                  {9, FireworkVerdict::NoKind}};
+    for (const auto& [kind, verdict] : checks) EXPECT_EQ(park.CheckFirework(kind), verdict) << kind;
+    driver.Run("sandbox set bound-bones 60");
+    ASSERT_TRUE(driver.WaitUntil([&] { return money.TotalBone() >= 60; }, 5));
+    EXPECT_EQ(park.CheckFirework(4), FireworkVerdict::PoorVip);
+
+    const int cost = FireworksMgr::GetFireWorkItem(1)->cost;
+    for (const auto& [fault, kept] :
+         {std::pair{"calm", true}, {"refuse 1 park 10", false}, {"answer 2 park 10", false}}) {
+        SCOPED_TRACE(fault);
+        driver.Run(fmt::format("sandbox calm\nsandbox {}\nforget", fault));
+        const int bones = money.TotalBone();
+        park.SendPlayFireWorkMsg(1, Vec3(0, FireworksMgr::Height, 0));
+        EXPECT_EQ(money.TotalBone(), bones - cost);
+        driver.Run("until within 3 request park 10 firework_id=1\nwait 2");
+        EXPECT_EQ(money.TotalBone(), kept ? bones - cost : bones);
+    }
+    driver.CheckFaults();
 }
 
 TEST(ParkNames, AnItemNamesAUserOnlyByTheWholeId) {

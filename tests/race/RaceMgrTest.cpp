@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "race/Race.h"
 #include "street/Street.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -221,6 +223,43 @@ TEST_F(Races, ANewRaceKeepsTheDogUntilTheSceneCloses) {
     races.GC();
     EXPECT_FALSE(races.currentPet);
     EXPECT_TRUE(races.frdPetDataDic.empty());
+}
+
+// The checks that a race or a bet must pass before the window goes on, in the order that the player hears them.
+TEST_F(Races, ARaceNeedsACaredForDogPowerAndADaysRaceLeftAndABetAnAmountAndASlot) {
+    UserMgr::i().SetMyUserId(20001);
+    const auto me = New<UserData>();
+    UserMgr::i().SetMyUserData(me);
+    races.currentPet = New<PetData>();
+    PetData& dog = *races.currentPet;
+    for (BaseCareState* need : std::initializer_list<BaseCareState*>{&dog.m_eat, &dog.m_drink, &dog.m_clean}) {
+        need->SetMax(100);
+        need->SetValueByStage(BaseCareState::BestStage);
+    }
+    me->SetMaxPower(100);
+    me->SetPower(RaceConst::RACE_POWER_COST);
+    EXPECT_EQ(races.CanRace(RaceType::CHALLENGERACE), RaceVerdict::Go);
+    races.raceChallengeNum = RaceConst::RACE_CHALLENGE_MAX_NUM;
+    races.racePromotionNum = RaceConst::RACE_PROMOTION_MAX_NUM;
+    EXPECT_EQ(races.CanRace(RaceType::CHALLENGERACE), RaceVerdict::ChallengesDone);
+    EXPECT_EQ(races.CanRace(RaceType::PROMOTIONADVANCEDRACE), RaceVerdict::PromotionsDone);
+    me->SetPower(RaceConst::RACE_POWER_COST - 1);
+    EXPECT_EQ(races.CanRace(RaceType::CHALLENGERACE), RaceVerdict::NoPower);
+    EXPECT_EQ(races.CanRace(RaceType::HURDlERACE), RaceVerdict::Go);  // the endless race costs no power
+    races.raceHurdleNum = RaceConst::RACE_HURDlE_MAX_NUM;
+    EXPECT_EQ(races.CanRace(RaceType::HURDlERACE), RaceVerdict::HurdlesDone);
+    dog.m_drink.SetValueByStage(2);
+    for (const RaceType type : {RaceType::CHALLENGERACE, RaceType::PROMOTIONPRIMARYRACE, RaceType::HURDlERACE})
+        EXPECT_EQ(races.CanRace(type), RaceVerdict::Tired) << static_cast<int>(type);
+
+    EXPECT_EQ(races.CanBetIn(true), RaceVerdict::NoBones);
+    EXPECT_EQ(races.CanBetIn(false), RaceVerdict::Go);
+    races.race.NewBet(0, 100);
+    EXPECT_EQ(races.CanBet(), RaceVerdict::NoAmount);
+    races.race.SetBetAmount(10);
+    EXPECT_EQ(races.CanBet(), RaceVerdict::NoSlot);
+    races.race.ChooseBetSlot(2);
+    EXPECT_EQ(races.CanBet(), RaceVerdict::Go);
 }
 
 }  // namespace

@@ -60,8 +60,6 @@ public:
     Ref<Node> currentFireWork;
     std::vector<Ref<Node>> fireWorkList;
 
-    static inline int curPlayFireId = 0;
-
 private:
     void Awake() override;
     void OnDestroy() override;

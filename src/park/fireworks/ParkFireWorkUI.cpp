@@ -11,7 +11,6 @@
 #include "ui/TSTweenTool.h"
 #include "ui/WindowKit.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -69,10 +68,13 @@ void ParkFireWorkUI::ToggleOptions() {
 void ParkFireWorkUI::ChooseKind(int id) {
     const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id);
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!kind || !me) return;
-    if (!me->HasEnoughBone(kind->cost))
-        return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(me->moneyData->TotalBone(), kind->cost));
-    if (me->VipLevel() < kind->vip) return TipMgr::i().Alert(LocalLang::POOR_VIP_LEVEL_TO_USE(kind->vip));
+    switch (ParkMgr::i().CheckFirework(id)) {
+        case FireworkVerdict::NoKind: return;
+        case FireworkVerdict::PoorBones:
+            return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(me->moneyData->TotalBone(), kind->cost));
+        case FireworkVerdict::PoorVip: return TipMgr::i().Alert(LocalLang::POOR_VIP_LEVEL_TO_USE(kind->vip));
+        case FireworkVerdict::Go: break;
+    }
     TipMgr::i().Confirm(LocalLang::SPEND_TO_BUY_FIREWORK(kind->cost), Callback([this, id] { PlayFireWork(id); }));
 }
 
@@ -82,27 +84,19 @@ Ref<Node> ParkFireWorkUI::SelectedDog() const {
 }
 
 void ParkFireWorkUI::PlayFireWork(int id) {
-    FireworksMgr::curPlayFireId = id;
-    TaskMgr& tasks = TaskMgr::i();
-    if (!tasks.IsHaveTask(GuidedFireworkTask) || tasks.IsComplete(GuidedFireworkTask)) {
-        const Ref<FireworksMgr> fireworks = FireworksMgr::i();
-        const Ref<Node> dog = SelectedDog();
-        if (fireworks) fireworks->PlayFireWork(id, dog);
-        SendPlayFireWorkMsg(id, fireworks ? fireworks->GetOtherPlayPositon(dog) : Vec3(0, FireworksMgr::Height, 0));
-        return;
-    }
-    // The guide's task counts it now, and fires it when the task is committed.
-    const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id);
-    if (!kind) return;
-    ParkMgr::CountFirework(kind->cost);
+    // While the guide's task is open, it goes up once the task is committed.
+    if (ParkMgr::i().ConfirmFirework(id)) Fire(id);
 }
 
 void ParkFireWorkUI::FireHeldFirework() {
+    if (const int held = ParkMgr::i().curPlayFireId; held != 0 && FireworksMgr::i()) Fire(held);
+}
+
+void ParkFireWorkUI::Fire(int id) {
     const Ref<FireworksMgr> fireworks = FireworksMgr::i();
-    if (!fireworks || FireworksMgr::curPlayFireId == 0) return;
     const Ref<Node> dog = SelectedDog();
-    fireworks->PlayFireWork(FireworksMgr::curPlayFireId, dog);
-    SendPlayFireWorkMsg(FireworksMgr::curPlayFireId, fireworks->GetOtherPlayPositon(dog));
+    if (fireworks) fireworks->PlayFireWork(id, dog);
+    SendPlayFireWorkMsg(id, fireworks ? fireworks->GetOtherPlayPositon(dog) : Vec3(0, FireworksMgr::Height, 0));
 }
 
 void ParkFireWorkUI::SendPlayFireWorkMsg(int id, Vec3 pos) {

@@ -1,4 +1,4 @@
-// The firework button of the park and its four kinds: the checks of bones and VIP level, the confirmation, and the
+// The firework button of the park and its four kinds: why the park manager refuses a kind, the confirmation, and the
 // firework around the player's dog, which the room is told of. It also fires the others' fireworks that the room
 // tells of.
 #pragma once
@@ -16,7 +16,6 @@ public:
     /// The options' places beside the main button.
     static constexpr float btnX[4] = {-360, -270, -180, -90};
     static constexpr float SlideTime = 0.3f, HideAfter = 0.25f;
-    static constexpr int GuidedFireworkTask = 100021;
 
     void Bind(Binder& bind) override;
 
@@ -36,6 +35,8 @@ public:
 private:
     void ToggleOptions();
     void ChooseKind(int id);
+    /// Around the player's dog, and tells the room.
+    void Fire(int id);
     Ref<Node> SelectedDog() const;
 
     Ref<Button> btnMain, btn01, btn02, btn03, btn04;

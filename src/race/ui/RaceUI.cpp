@@ -29,8 +29,6 @@ namespace {
 namespace Keys = LocalLang::RACE;
 
 constexpr Color ForbidColor{150 / 255.0f, 150 / 255.0f, 150 / 255.0f, 1};
-/// The lowest care stage at which a dog may race is one above this.
-constexpr int TiredStage = 2;
 /// The bet's digits, most significant first, as their buttons stand.
 constexpr int Steps[] = {10000, 1000, 100, 10, 1};
 
@@ -40,6 +38,29 @@ Ptr<UserData> Me() {
 
 void Play(std::string_view sound) {
     AudioFactory::i()->PlaySound(sound);
+}
+
+/// What the player is told of a race manager's refusal.
+std::string WhyNot(RaceVerdict verdict) {
+    switch (verdict) {
+        case RaceVerdict::Go: break;
+        case RaceVerdict::Tired: return Keys::RACE_TIPS_1;
+        case RaceVerdict::NoPower: return Keys::RACE_NOT_ENOUGH_POWER;
+        case RaceVerdict::ChallengesDone: return Keys::RACE_TIPS_6;
+        case RaceVerdict::PromotionsDone: return Keys::RACE_TIPS_7;
+        case RaceVerdict::HurdlesDone: return Keys::RACE_TIPS_3;
+        case RaceVerdict::NoBones: return Keys::RACE_NOT_ENOUGH_BONE;
+        case RaceVerdict::NoAmount: return Keys::RACE_TIPS_4;
+        case RaceVerdict::NoSlot: return Keys::RACE_TIPS_5;
+    }
+    return {};
+}
+
+/// Says why, unless the verdict is `Go`.
+bool Refused(RaceVerdict verdict) {
+    if (verdict == RaceVerdict::Go) return false;
+    TipMgr::i().Alert(WhyNot(verdict));
+    return true;
 }
 
 }  // namespace
@@ -172,38 +193,20 @@ void RaceUI::OnBtnClick(Node& control) {
     }
 }
 
-bool RaceUI::PetConditionGood() const {
-    const Ptr<PetData> pet = RaceMgr::i().currentPet;
-    const bool good = pet && pet->m_eat.GetStage() > TiredStage && pet->m_drink.GetStage() > TiredStage &&
-                      pet->m_clean.GetStage() > TiredStage;
-    if (!good) TipMgr::i().Alert(Keys::RACE_TIPS_1);
-    return good;
-}
-
-bool RaceUI::HasPower() const {
-    const Ptr<UserData> me = Me();
-    if (me && me->Power() >= RaceConst::RACE_POWER_COST) return true;
-    TipMgr::i().Alert(Keys::RACE_NOT_ENOUGH_POWER);
-    return false;
-}
-
 void RaceUI::OnChallenge() {
-    if (!PetConditionGood() || !HasPower()) return;
-    if (RaceMgr::i().raceChallengeNum >= RaceConst::RACE_CHALLENGE_MAX_NUM) return TipMgr::i().Alert(Keys::RACE_TIPS_6);
+    if (Refused(RaceMgr::i().CanRace(RaceType::CHALLENGERACE))) return;
     OpenFrdUI();
     InitRacersPanel(RaceType::CHALLENGERACE);
 }
 
 void RaceUI::OnPromotion() {
-    if (!PetConditionGood() || !HasPower()) return;
-    if (RaceMgr::i().racePromotionNum >= RaceConst::RACE_PROMOTION_MAX_NUM) return TipMgr::i().Alert(Keys::RACE_TIPS_7);
+    if (Refused(RaceMgr::i().CanRace(RaceType::PROMOTIONPRIMARYRACE))) return;
     RefrashPromotionDes();
     ShowPromotionDes();
 }
 
 void RaceUI::OnHurdles() {
-    if (!PetConditionGood()) return;
-    if (RaceMgr::i().raceHurdleNum >= RaceConst::RACE_HURDlE_MAX_NUM) return TipMgr::i().Alert(Keys::RACE_TIPS_3);
+    if (Refused(RaceMgr::i().CanRace(RaceType::HURDlERACE))) return;
     SetRaceType(RaceType::HURDlERACE);
 }
 
@@ -435,8 +438,7 @@ void RaceUI::OnBtnBet(Node& control) {
     if (is(btnBones) || is(btnCoin)) {
         const bool bones = is(btnBones);
         if (bet.inBones == bones) return;
-        const Ptr<UserData> me = Me();
-        if (bones && (!me || me->moneyData->TotalBone() < 1)) return TipMgr::i().Alert(Keys::RACE_NOT_ENOUGH_BONE);
+        if (Refused(RaceMgr::i().CanBetIn(bones))) return;
         race.SetBetInBones(bones);
         return race.SetBetAmount(0);
     }
@@ -447,8 +449,7 @@ void RaceUI::OnBtnBet(Node& control) {
     if (is(btnMax)) return race.SetBetAmount(race.BetLimit());
     if (is(btnMin)) return race.SetBetAmount(race.BetLimit() > 0 ? 1 : 0);
     if (!is(btnBetOK)) return;
-    if (bet.amount <= 0) return TipMgr::i().Alert(Keys::RACE_TIPS_4);
-    if (bet.slot == 0) return TipMgr::i().Alert(Keys::RACE_TIPS_5);
+    if (Refused(RaceMgr::i().CanBet())) return;
     racersPanel->SetActive(false);
     betPanel->SetActive(false);
     PrepareRace(bet.slot);

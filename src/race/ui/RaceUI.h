@@ -102,8 +102,6 @@ private:
     void OnBtnClick(Node& control);
     void OnBtnBet(Node& control);
     bool IsClicked(const Ref<Button>& button, const Node& control) const;
-    bool PetConditionGood() const;
-    bool HasPower() const;
     void OnChallenge();
     void OnPromotion();
     void OnHurdles();
