@@ -195,6 +195,9 @@ void ParkMgr::InitPetsData(const std::vector<int>& petsIdList, PetsCall initCall
     DebugTool::Log("[ParkMgr.InitPetsData] asking for the dogs {}", nNeedUdpPets);
     const auto dto = GetDto<PetDto>();
     dto->strParkPetsId = std::exchange(nNeedUdpPets, {});
+    dto->netResponseCallback = [](BaseDto& reply) {
+        if (reply.IsSuccess()) ParkMgr::i().ParseParkPetsData(reply.Recd());
+    };
     GetLogic<PetLogic>().GetPets(dto);
 }
 

@@ -170,8 +170,6 @@ void PetAction::DoSuccess(BaseDto& dto) {
     else if (cmd == CMD_RECYCLE_PET) {
         for (const std::string& petId : CommonUtils::Split(dto.ParseDto<PetDto>().petIds, '_'))
             RemoveMyPet(CommonUtils::ParseInt(petId));
-    } else if (const auto reader = ReplyReaders.find(cmd); reader != ReplyReaders.end()) {
-        reader->second(dto);
     }
 }
 

@@ -1,12 +1,9 @@
 // The requests of the "pets" module, and the handling of their replies.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include "client/Protocol.h"
-#include "common/Hook.h"
 #include "world/pet/PetConst.h"
 
 namespace tamsel {
@@ -97,10 +94,6 @@ private:
 
 class PetAction final : public AbstractBaseAction {
 public:
-    /// The readers of the module's replies that the pets do not read themselves, by command: the features above
-    /// connect them, and a successful reply goes to the one of its command.
-    static inline std::map<std::string, Hook<void(BaseDto&)>, std::less<>> ReplyReaders;
-
     void DoProcess(BaseDto& dto) override;
 
 private:

@@ -188,8 +188,6 @@ public:
     RankList frdRankList, wholeRankList;
     std::vector<Ptr<HomeInfoData>> homeDataList;
     std::map<int, Ptr<PetData>> frdPetDataDic;
-    /// A friend's dogs were asked for a challenge: the next pets reply is the race's.
-    bool isNeedParse = false;
 
 private:
     RandomRacerData DrawRacer(const HomeInfoData& home) const;

@@ -263,6 +263,9 @@ void FrdMgr::AskBlack(int tUserId) {
 void FrdMgr::AskPets(int userId, ParamDtoDelegate shown) {
     const auto dto = GetDto<PetDto>();
     dto->strUserId = std::to_string(userId);
+    dto->netResponseCallback = [](BaseDto& reply) {
+        if (reply.IsSuccess()) RacerPetsCame(reply.Recd());
+    };
     dto->uiCallback = std::move(shown);
     GetLogic<PetLogic>().GetPetsByUserId(dto);
 }

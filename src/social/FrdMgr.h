@@ -34,6 +34,8 @@ public:
     static inline Hook<void(const std::string& cmd)> FreshPanel;
     /// The record that the street holds of a user, for an accepted request that brought none.
     static inline Hook<Ptr<UserData>(int userId)> StreetUserData;
+    /// A friend's dogs have come for a race's challenge (`AskPets`).
+    static inline Hook<void(const JsonTable& recd)> RacerPetsCame;
 
     FrdMgr();
 
@@ -83,7 +85,7 @@ public:
     void SendBlack(int tUserId);
     /// Black-lists `tUserId` once the server agrees: the lists change with the reply alone.
     void AskBlack(int tUserId);
-    /// The dogs of `userId`, which the reply keeps among the known ones.
+    /// The dogs of `userId`, to race against: a successful reply goes to `RacerPetsCame`.
     void AskPets(int userId, ParamDtoDelegate shown);
     /// Asks first, then black-lists.
     void OnClickSendBlack(const Ptr<UserData>& userData);

@@ -1,4 +1,3 @@
-#include "client/GameBridge.h"
 #include "pet/PetProtocol.h"
 #include "tests/pet/PetFixture.h"
 #include "world/pet/PetTypeCfgMgr.h"
@@ -89,21 +88,6 @@ TEST_F(PetRecord, ReadsTrainingProgress) {
     EXPECT_EQ(pet->GetPracticeDataByFuzzySoundKey("go!!"), come);
     EXPECT_FALSE(pet->GetPracticeDataByFuzzySoundKey("go on"));
     EXPECT_EQ(pet->GetPracticeDataByGestureName("down2"), sit);
-}
-
-TEST_F(PetRecord, AReplyThatThePetsDoNotReadGoesToTheReaderOfItsCommandWhenItSucceeds) {
-    std::vector<std::string> read;
-    PetAction::ReplyReaders[PetConst::CMD_GET_All_PETS].Connect([&](BaseDto& dto) { read.push_back(dto.cmd); });
-    for (const auto& [cmd, result] : {std::pair{PetConst::CMD_GET_All_PETS, "1"},
-                                      {PetConst::CMD_GET_All_PETS_BY_USERID, "0"},
-                                      {PetConst::CMD_GET_All_PETS, "0"}}) {
-        const auto dto = GetDto<PetDto>();
-        dto->cmd = cmd;
-        dto->resposeJSON = JSONObject::Parse(fmt::format(R"({{"ret_val":"{}"}})", result));
-        GameBridge::actionMgr().GetAction(PetConst::MSG_VAL)->DoProcess(*dto);
-    }
-    PetAction::ReplyReaders.erase(PetConst::CMD_GET_All_PETS);
-    EXPECT_EQ(read, std::vector<std::string>{PetConst::CMD_GET_All_PETS});
 }
 
 }  // namespace tamsel

@@ -8,6 +8,7 @@
 #include "common/JSONObject.h"
 #include "engine/device/Device.h"
 #include "lang/LocalLang.h"
+#include "race/Race.h"
 #include "social/Social.h"
 #include "tools/drive/Driver.h"
 #include "world/items/BagMgr.h"
@@ -186,6 +187,26 @@ TEST_F(Gifts, ASenderWithoutADogSendsAStandIn) {
     ASSERT_TRUE(Mgr().GetGiftPetData(999999));
     EXPECT_EQ(Mgr().GetGiftPetData(999999)->m_PetType(), 1) << "a Shiba";
     EXPECT_EQ(Mgr().readyGift.size(), 2u) << "the next sender was asked for next";
+}
+
+TEST_F(Gifts, ADogsReplyGoesOnlyToWhoAskedForItAndOnlyWhenItSucceeds) {
+    const auto racer = [](int user) { return RaceMgr::i().frdPetDataDic.contains(user); };
+    driver.Run("sandbox fail");
+    FrdMgr::i().AskPets(10001, {});
+    driver.Wait(3);
+    EXPECT_FALSE(racer(10001)) << "a refusal is read by nobody";
+
+    FrdMgr::i().AskPets(10001, {});
+    driver.Wait(3);
+    EXPECT_TRUE(racer(10001)) << "a race's challenger";
+    EXPECT_FALSE(Mgr().GetGiftPetData(10001));
+
+    Mgr().ParseMsgData(
+        *Reply(R"({"gift_data": {"max_id": 3, "gift_data_json": {)" + GiftJson(3, 1, "42800201", 10002) + "}}}"));
+    driver.Wait(3);
+    driver.Run("expect requests 1 pets 16 user_id=10002");
+    EXPECT_TRUE(Mgr().GetGiftPetData(10002)) << "a messenger";
+    EXPECT_FALSE(racer(10002));
 }
 
 // Against the stand-in server

@@ -6,10 +6,8 @@
 #include "house/House.h"
 #include "items/ItemFactory.h"
 #include "items/pickup/PropManager.h"
-#include "park/Park.h"
 #include "pet/BasePetScript.h"
 #include "pet/PetFactory.h"
-#include "pet/PetProtocol.h"
 #include "pet/training/TrainUI.h"
 #include "pet/ui/BatheUI.h"
 #include "pet/ui/DressModeUI.h"
@@ -17,7 +15,6 @@
 #include "pet/ui/PetInfoUI.h"
 #include "pet/ui/SickUI.h"
 #include "pet/ui/StorageUI.h"
-#include "race/Race.h"
 #include "relations/Relations.h"
 #include "social/Social.h"
 #include "tasks/TaskNoticeUI.h"
@@ -71,14 +68,6 @@ void Wiring::ConnectPetHooks() {
     TrainUI::MakeCookie.Connect([](const Ptr<BagItem>& cookie, Vec3 at, CreateItemCallDelegate made) {
         ItemFactory::CreateItem(cookie, at, std::move(made));
     });
-    PetAction::ReplyReaders[PetConst::CMD_GET_All_PETS].Connect(
-        [](BaseDto& reply) { ParkMgr::i().ParseParkPetsData(reply.Recd()); });
-    PetAction::ReplyReaders[PetConst::CMD_GET_All_PETS_BY_USERID].Connect([](BaseDto& dto) {
-        if (RaceMgr::Exists() && RaceMgr::i().isNeedParse) return void(RaceMgr::i().ParseFrdPetsData(dto.Recd()));
-        GiftMgr::i().ParseGiftPetsData(dto);
-    });
-    PetAction::ReplyReaders[PetConst::CMD_DONATION].Connect(
-        [](BaseDto& reply) { PetDonateMgr::i().ParsePetDonateMsg(reply); });
     PetInfoUI::ShowRelations.Connect([](const Ptr<PetData>& pet) {
         const Ref<PetInfoUI> window = PetInfoUI::i();
         if (const Ref<PetRelationsPage> page =

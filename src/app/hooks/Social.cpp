@@ -44,7 +44,7 @@ void Wiring::ConnectSocialHooks() {
         if (const Ref<TexiaoAll> particles = TexiaoAll::i()) particles->Play(itemId);
     });
     FrdItemAttr::RaceOpen.Connect([] { return RaceUI::i() != nullptr; });
-    FrdItemAttr::ExpectRacerPets.Connect([] { RaceMgr::i().isNeedParse = true; });
+    FrdMgr::RacerPetsCame.Connect([](const JsonTable& recd) { RaceMgr::i().ParseFrdPetsData(recd); });
     FrdItemAttr::TakeRacer.Connect(&RaceUI::TakeFriendRacer);
     GiftMgr::AnswerRequest.Connect(
         [](const Ptr<GiftData>& gift, bool agree) { InterMgr::i().AnswerRequest(gift->id, gift->state, agree); });

@@ -381,7 +381,6 @@ void RaceUI::SetRacerData(const RandomRacerData& data) {
 
 void RaceUI::TakeFriendRacer(const Ptr<UserData>& user) {
     RaceMgr& races = RaceMgr::i();
-    races.isNeedParse = false;
     const Ref<RaceUI> window = i();
     if (!window || !user) return;
     if (const auto found = races.frdPetDataDic.find(user->userId); found != races.frdPetDataDic.end() && found->second)

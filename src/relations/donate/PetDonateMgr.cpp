@@ -114,10 +114,4 @@ std::string PetDonateMgr::GetUpperStageBlessingItemId(const std::string& itemId)
     return GetBlessingItemId(ItemConstants::GetBlessingTypeById(id), ItemConstants::GetBlessingStageById(id) + 1);
 }
 
-void PetDonateMgr::ParsePetDonateMsg(const BaseDto& reply) const {
-    if (!reply.resposeJSON) return;
-    DebugTool::LogError("ParsePetDonateMsg Send:{}", reply.resposeJSON->SendDataJosn());
-    DebugTool::LogError("ParsePetDonateMsg Recd:{}", reply.resposeJSON->RecdDataJosn());
-}
-
 }  // namespace tamsel

@@ -81,9 +81,6 @@ public:
     /// The rune of the same type, one stage higher (not capped).
     static std::string GetUpperStageBlessingItemId(const std::string& itemId);
 
-    /// A donation has been accepted; the call-back of `Donate` makes its changes.
-    void ParsePetDonateMsg(const BaseDto& reply) const;
-
     // Requests. `shown` is the window's and hears the reply after the bag and the dogs have taken it in; it finds the
     // rune that came with `RuneOf`.
 

@@ -248,6 +248,9 @@ void GiftMgr::RequestPetsData() {
     if (asked.empty()) return;
     const auto dto = GameBridge::tsClient->GetDto<PetDto>();
     dto->strUserId = fmt::format("{}", fmt::join(asked, "_"));
+    dto->netResponseCallback = [](BaseDto& reply) {
+        if (reply.IsSuccess()) GiftMgr::i().ParseGiftPetsData(reply);
+    };
     GameBridge::tsClient->GetLogic<PetLogic>().GetPetsByUserId(dto);
 }
 

@@ -118,7 +118,6 @@ void FrdItemAttr::ShowMenu() {
 }
 
 void FrdItemAttr::SendGetPetDataMsg() {
-    ExpectRacerPets();
     // One ask at a time: the row waits for its answer.
     mSpBg->SetTouchable(false);
     FrdMgr::i().AskPets(UserId(), [row = Ref<FrdItemAttr>(this)](BaseDto&) {

@@ -43,10 +43,9 @@ public:
     void OnClickBlack();
     void OnClickInviteFrdBtn();
 
-    /// In a race's challenge a tap on a row offers that user's dog as a racer: whether the race window is there, the
-    /// race's flag that the dogs asked for next are a racer's, and the hand-over once they have come.
+    /// In a race's challenge a tap on a row offers that user's dog as a racer: whether the race window is there, and
+    /// the hand-over once the dogs have come (`FrdMgr::RacerPetsCame`).
     static inline Hook<bool()> RaceOpen;
-    static inline Hook<void()> ExpectRacerPets;
     static inline Hook<void(const Ptr<UserData>& user)> TakeRacer;
 
     Ref<Node> gMenu, inviteSprite, objFrdItem;
