@@ -51,10 +51,6 @@ void GlobalParameters::SetActCamera(Ref<Node> camera) {
     AudioFactory::i()->SetPosition(camera);
 }
 
-bool GlobalParameters::InMode(std::initializer_list<Mode> modes) {
-    return std::ranges::any_of(modes, ModeFlag);
-}
-
 Ptr<PetData> GlobalParameters::CurSelectedMyPetData() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     return me ? me->CurSelPetData() : nullptr;

@@ -9,6 +9,7 @@
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "engine/scene/Node.h"
+#include "game/Modes.h"
 #include "world/Location.h"
 
 namespace tamsel {
@@ -53,30 +54,21 @@ public:
     /// The parent, on the interface, of what follows a thing of the scene.
     Ref<Node> itemToFollow;
 
-    // Modes of play
+    // Modes of play: each is held by what entered it (game/Modes.h); these say which are on.
 
-    /// The modes that take the room over while they last. A new mode adds its name here, and no more.
-    enum class Mode { Training, Dressing, PlayingBall, Mirror, Interacting, Count };
-    /// Whether the player is in any of these modes.
-    static bool InMode(std::initializer_list<Mode> modes);
-    static bool& ModeFlag(Mode mode) { return modeFlags[static_cast<std::size_t>(mode)]; }
-
-    /// The modes by their flags: training and dressing are set by the dogs' controller, as is interacting with
-    /// another dog, ball play by the ball, and the mirror by its window while it is open.
-    static inline std::array<bool, static_cast<std::size_t>(Mode::Count)> modeFlags{};
-    static inline bool& isTrainMode = modeFlags[static_cast<std::size_t>(Mode::Training)];
-    static inline bool& isDressMode = modeFlags[static_cast<std::size_t>(Mode::Dressing)];
-    static inline bool& isPlayingBall = modeFlags[static_cast<std::size_t>(Mode::PlayingBall)];
-    static inline bool& isInMagicalMirror = modeFlags[static_cast<std::size_t>(Mode::Mirror)];
-    static inline bool& isInterMode = modeFlags[static_cast<std::size_t>(Mode::Interacting)];
-    /// Within interacting: the two dogs are playing their action together.
-    static inline bool isInterActionMode = false;
-    static void RsetStateWhenLeaveRoom() { isInterMode = isInterActionMode = false; }
-    /// For the logout, which may come in the middle of any of them: the next game starts in none.
-    static void LeaveModes() {
-        modeFlags.fill(false);
-        isInterActionMode = false;
+    static bool isTrainMode() { return Modes::In(Mode::Training); }
+    static bool isDressMode() { return Modes::In(Mode::Dressing); }
+    static bool isPlayingBall() { return Modes::In(Mode::PlayingBall); }
+    static bool isInMagicalMirror() { return Modes::In(Mode::Mirror); }
+    static bool isInterMode() { return Modes::In(Mode::Interacting); }
+    static bool isInterActionMode() { return Modes::In(Mode::ActingTogether); }
+    /// Leaving a floor ends an interaction, whoever began it.
+    static void RsetStateWhenLeaveRoom() {
+        Modes::End(Mode::Interacting);
+        Modes::End(Mode::ActingTogether);
     }
+    /// For the logout, which may come in the middle of any of them: the next game starts in none.
+    static void LeaveModes() { Modes::EndAll(); }
 
     /// The dropping that the player is dragging.
     static inline Ptr<ShitData> curDragShit;

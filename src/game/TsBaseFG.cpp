@@ -25,7 +25,7 @@ void TsBaseFG::Disable() {
 }
 
 bool TsBaseFG::CanDragCamera() {
-    return !GlobalParameters::isDressMode;
+    return Modes::Allows(Act::DragCamera);
 }
 
 bool TsBaseFG::CheckUIStop(const Gesture& gesture) {

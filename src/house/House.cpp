@@ -231,7 +231,7 @@ void House::FetchAdoptedPet(const Ptr<PetData>& pet) {
 }
 
 void House::OpenMsgBoard() {
-    if (!GlobalParameters::isTrainMode) OpenMessageBoard();
+    if (Modes::Allows(Act::OpenBoard)) OpenMessageBoard();
 }
 
 void House::ListenForShapes() {

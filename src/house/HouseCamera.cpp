@@ -460,7 +460,7 @@ void HouseCamera::RiseOnEntry() {
     // A drag, the bath, dressing and decorating place the view themselves.
     const Ref<House> house = House::i();
     if (entryWait <= 0 || entryRise <= 0 || draggedX > 0 || draggedY > 0 || !house || !house->mAbleDragCamera ||
-        GlobalParameters::isDressMode || standingZ || (PaintMgr::Exists() && PaintMgr::i().IsInPaintState()))
+        !Modes::Allows(Act::SettleView) || standingZ || (PaintMgr::Exists() && PaintMgr::i().IsInPaintState()))
         return void(entryWait = 0);
     // The room's view as it shows once its pieces and the head-up display are there, and any window that came up
     // with it is closed.

@@ -115,7 +115,7 @@ void House::EnterFloor1BedRoom() {
 }
 
 void House::EnterFloor1BathRoom() {
-    if (GlobalParameters::isInMagicalMirror) return;
+    if (!Modes::Allows(Act::EnterBathRoom)) return;
     if (IsSecondFloor()) ChangeStair2To1();
     actScope = GetActScope(BathRoom);
     MoveCameraTo(BathRoom);

@@ -141,7 +141,7 @@ bool YardDoorSrc::OnDrag(SwipeDirection direction) {
     if (!InLobby()) return true;
     if (BatheUI::i()) return false;
     if (!IsLeftward(direction)) return false;
-    if (!IsGuideGoing() && !GlobalParameters::isTrainMode && !IsPaintState()) DoOpenYard(true);
+    if (!IsGuideGoing() && Modes::Allows(Act::OpenYard) && !IsPaintState()) DoOpenYard(true);
     return true;
 }
 

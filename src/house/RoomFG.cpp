@@ -155,7 +155,7 @@ void RoomFG::OnFingerHoverImpl(const FingerHoverEvent& e) {
 // Gestures
 
 void RoomFG::OnTapImpl(const TapGesture& gesture) {
-    if (GlobalParameters::isTrainMode) return;
+    if (!Modes::Allows(Act::TapItem)) return;
     if (const auto item = ItemOf(gesture.selection)) item->CallOnTap();
 }
 
@@ -223,7 +223,7 @@ void RoomFG::OnCustomGestureImpl(const PointCloudGesture& gesture) {
         PracticeUI::OpenUI();
         training = PracticeUI::i();
     }
-    if (training && (data->HasActiveGestureData() || GlobalParameters::isTrainMode))
+    if (training && (data->HasActiveGestureData() || GlobalParameters::isTrainMode()))
         training->OnCustomGesture2(gesture.templateName, gesture.matchScore);
     else
         DebugTool::LogError("the dog is learning no gesture");
@@ -244,8 +244,7 @@ bool DoubleTapFG::CanWhistle() {
     if (!pets || pets->mIsInBath) return false;
     const std::string& ai = pets->mCurrAIKey();
     if (ai != "room" && ai != "yard" && ai != "bath" && ai != "bed") return false;
-    using enum GlobalParameters::Mode;
-    if (House::IsTrading() || GlobalParameters::InMode({Dressing, Mirror, PlayingBall})) return false;
+    if (House::IsTrading() || !Modes::Allows(Act::Whistle)) return false;
     return (DateTime::Now() - preClickItemTime).TotalSeconds() >= WhistlePause;
 }
 

@@ -131,7 +131,7 @@ void MenuUI::OnClickDress() {
     pets->EnterDressMode();
     // A refusal (the dog is busy with a yard toy) has told the player why; no wardrobe opens for a dog that is not
     // there.
-    if (!GlobalParameters::isDressMode) return;
+    if (!GlobalParameters::isDressMode()) return;
     BagUI::OpenUI(BagUITypeDef::DRESS, 0);
     ClickSound();
 }

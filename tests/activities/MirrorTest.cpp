@@ -41,7 +41,7 @@ TEST(Mirror, WithoutItsDogTheMirrorClosesAndLeavesTheCameraWhereItWas) {
     MagicalMirrorUI::OpenUI();
     driver.Run("wait 2");
     EXPECT_FALSE(MagicalMirrorUI::i());
-    EXPECT_FALSE(GlobalParameters::isInMagicalMirror);
+    EXPECT_FALSE(GlobalParameters::isInMagicalMirror());
     EXPECT_LT(glm::distance(camera->LocalPosition(), at), 0.01f) << "no pose was kept to glide back to";
     EXPECT_LT(glm::distance(camera->LocalEuler(), turned), 0.01f);
     driver.CheckFaults();

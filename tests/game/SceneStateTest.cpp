@@ -65,24 +65,6 @@ TEST(GlobalParameters, LevelAndVipLevelAllowMoreDogs) {
         EXPECT_EQ(GlobalParameters::AdoptCardMaxAt(level, vip), dogs);
 }
 
-TEST(GlobalParameters, EachModeAnswersForItsOwnFlagAndALogoutLeavesThemAll) {
-    using enum GlobalParameters::Mode;
-    const std::pair<bool*, GlobalParameters::Mode> flags[] = {{&GlobalParameters::isTrainMode, Training},
-                                                              {&GlobalParameters::isDressMode, Dressing},
-                                                              {&GlobalParameters::isPlayingBall, PlayingBall},
-                                                              {&GlobalParameters::isInMagicalMirror, Mirror},
-                                                              {&GlobalParameters::isInterMode, Interacting}};
-    for (const auto& [flag, mode] : flags) {
-        GlobalParameters::LeaveModes();
-        *flag = true;
-        for (const auto& [other, asked] : flags)
-            EXPECT_EQ(GlobalParameters::InMode({asked}), other == flag) << static_cast<int>(mode);
-        EXPECT_TRUE(GlobalParameters::InMode({Training, Dressing, PlayingBall, Mirror, Interacting}));
-    }
-    GlobalParameters::LeaveModes();
-    EXPECT_FALSE(GlobalParameters::InMode({Training, Dressing, PlayingBall, Mirror, Interacting}));
-}
-
 TEST_F(SceneStateTest, TheMusicSuitsThePlaceAndTheHourAndPlaysOnAcrossAChangeOfCamera) {
     const Ref<GlobalParameters> shared = Instantiate("Template/GlobalParameters")->GetComponent<GlobalParameters>();
     const Ref<Node> first = Node::Create("first"), second = Node::Create("second");

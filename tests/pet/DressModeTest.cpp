@@ -80,7 +80,7 @@ TEST_F(DressMode, TheCameraShowsTheWholeDogLargeBesideTheBagAndGoesBackAfter) {
                     0.03f * static_cast<float>(Screen::Width()));
 
         driver.Run("tap BagUI/btnClose\nwait 1.5");
-        EXPECT_FALSE(GlobalParameters::isDressMode);
+        EXPECT_FALSE(GlobalParameters::isDressMode());
         EXPECT_EQ(CameraNode()->LocalPosition(), home);
     }
 }

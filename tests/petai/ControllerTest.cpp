@@ -208,7 +208,7 @@ TEST_F(ControllerTest, AGarmentMakesTheDressedPetReactOnlyInDressMode) {
     EXPECT_NE(pet->ActionName(), "zl_diantou");
 
     ctrl->EnterDressMode();
-    EXPECT_TRUE(GlobalParameters::isDressMode);
+    EXPECT_TRUE(GlobalParameters::isDressMode());
     EXPECT_EQ(pet->mCurAIKey(), "dress");
     for (const bool isWearing : {true, false}) {
         ctrl->TriggerPetDress(ClothSubs::Necklace, isWearing);
@@ -218,7 +218,7 @@ TEST_F(ControllerTest, AGarmentMakesTheDressedPetReactOnlyInDressMode) {
     ctrl->TriggerPetDress(ClothSubs::Decoration, false);
     EXPECT_EQ(pet->ActionName(), "zl_paokeng");
     ctrl->ExitDressMode();
-    EXPECT_FALSE(GlobalParameters::isDressMode);
+    EXPECT_FALSE(GlobalParameters::isDressMode());
     EXPECT_EQ(pet->mCurAIKey(), "room");
 }
 
@@ -258,7 +258,7 @@ TEST_F(ControllerTest, InTrainingThePetsLineUpAndNoCallMovesThem) {
     EXPECT_NE(first->BehaviorName(), "goto_screen");
 
     ctrl->ExitTrainMode();
-    EXPECT_FALSE(GlobalParameters::isTrainMode);
+    EXPECT_FALSE(GlobalParameters::isTrainMode());
     EXPECT_EQ(ctrl->mCurrAIKey(), "room");
     EXPECT_EQ(first->mCurAIKey(), "room");
     EXPECT_EQ(first->BehaviorName(), "goto_screen");
@@ -277,7 +277,7 @@ TEST_F(ControllerTest, OnATwiceLargerWindowTheTraineeStandsHalfAsFarBeforeTheVie
 TEST_F(ControllerTest, TwoPetsMeetBeforeTheViewAndBothGetTheScenesAIBack) {
     const Ref<NNPetAI> mine = Bound(Me, 1, {-200, 0, -200}), theirs = Bound(15, 3, {200, 0, -200});
     ctrl->EnterInterMode(mine, theirs, true);
-    EXPECT_TRUE(GlobalParameters::isInterMode);
+    EXPECT_TRUE(GlobalParameters::isInterMode());
     for (const Ref<NNPetAI>& pet : {mine, theirs}) {
         EXPECT_EQ(pet->mCurAIKey(), "special");
         EXPECT_EQ(pet->BehaviorName(), "ia_start");
@@ -287,7 +287,7 @@ TEST_F(ControllerTest, TwoPetsMeetBeforeTheViewAndBothGetTheScenesAIBack) {
     EXPECT_EQ(mine->BehaviorName(), "ia_start");
 
     ctrl->ExitInterMode(mine, theirs);
-    EXPECT_FALSE(GlobalParameters::isInterMode);
+    EXPECT_FALSE(GlobalParameters::isInterMode());
     for (const Ref<NNPetAI>& pet : {mine, theirs}) {
         EXPECT_EQ(pet->mCurAIKey(), "room");
         EXPECT_EQ(pet->StateName(), "ai");

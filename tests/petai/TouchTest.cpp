@@ -187,10 +187,10 @@ TEST_F(TouchTest, AGiftDogAndADogInTrainingTakeNoTouch) {
     EXPECT_FALSE(Part("Tail")->CallOnTap());
     dog->GiftDog = false;
 
-    GlobalParameters::isTrainMode = true;
+    ModeHold training = Modes::Enter(Mode::Training);
     EXPECT_TRUE(Part("Tail")->CallOnTap());
     Part("Body")->CallOnDragStart(Drag({0, 80}));
-    GlobalParameters::isTrainMode = false;
+    training.Leave();
     EXPECT_EQ(dog->BehaviorName(), "zl_ai");
 }
 

@@ -152,10 +152,10 @@ TEST_F(GameTest, LogoutsLeakNeitherNodesNorMemory) {
 TEST_F(GameTest, ALogoutInTheMiddleOfDressingStartsTheNextGameInNoMode) {
     EnterGame();
     driver.Run("tap MenuUI/btnMain\ntap MenuUI/btnDress\nuntil visible BagUI");
-    ASSERT_TRUE(GlobalParameters::isDressMode);
+    ASSERT_TRUE(GlobalParameters::isDressMode());
     Global::i()->GC();
     driver.Run("include parts/enter.drive\nforget\nhush");
-    EXPECT_FALSE(GlobalParameters::isDressMode);
+    EXPECT_FALSE(GlobalParameters::isDressMode());
 }
 
 TEST_F(GameTest, TheGooglePlayEditionWaitsForItsExpansionFile) {

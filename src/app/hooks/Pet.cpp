@@ -47,15 +47,13 @@ void Wiring::ConnectPetHooks() {
     // player has read the alert on the screen, unless the window itself asked it. While the new player's guide leads,
     // which shows the reward of each task as the task ends, the rest wait for its overlay.
     PopUps::Busy.Connect([](const Node& window) {
-        using Mode = GlobalParameters::Mode;
         if (UserGuideMgr::i().IsGuideGoing()) {
             const Ref<TaskNoticeUI> task = TaskNoticeUI::i();
             return UserGuideUI::i() && !(task && &task->GetNode() == &window);
         }
         const Ref<TipUI> alert = TipUI::i();
         return bool(BatheUI::i()) || (alert && alert->IsAct() && !alert->AskedBy(window)) ||
-               GlobalParameters::InMode({Mode::Training, Mode::Dressing, Mode::PlayingBall}) ||
-               ShowTimeScene::IsShowing();
+               !Modes::Allows(Act::ShowReward) || ShowTimeScene::IsShowing();
     });
     PetChooseUI::EnterHouse.Connect([] {
         if (const Ref<House> house = House::i()) {

@@ -270,7 +270,7 @@ Routine BagUI::WaitFreshItems() {
 
 void BagUI::OnClickClose() {
     if (gNowType == DRESS && GlobalParameters::CurLocation() != Location::CharmShowTime &&
-        !GlobalParameters::isInMagicalMirror)
+        !GlobalParameters::isInMagicalMirror())
         EndDressing();
     BagMgr::i().SubmitChangeCloth();
     BagMgr::i().CommitSale();

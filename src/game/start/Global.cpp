@@ -365,9 +365,7 @@ void Global::CheckPetArrows() {
     const Ref<Camera> camera = GameUtils::ActiveCamera();
     if (!hud || !pets || !camera) return;
     // While the player dresses, bathes, teaches or plays with a dog, the view stays on it.
-    using enum GlobalParameters::Mode;
-    if (pets->mIsInBath || GlobalParameters::InMode({Training, Dressing, PlayingBall, Interacting, Mirror}))
-        return hud->PointToPets(nullptr, nullptr);
+    if (pets->mIsInBath || !Modes::Allows(Act::PointToDogs)) return hud->PointToPets(nullptr, nullptr);
     hud->PointToPets(pets->PetOutOfView(*camera, true), pets->PetOutOfView(*camera, false));
 }
 

@@ -112,7 +112,7 @@ void PaintItemSrc::TapInPlay() {
     if (data->isMy && data->IsExpire()) return PaintMgr::OfferRepair(data);
     if (data->Sub() == PhotoAlbum) {
         if (data->photoAlbumImgPath.empty() && UserMgr::i().IsMyRoom()) return GetPhoto();
-        if (!GlobalParameters::isTrainMode) PictureViewUI::OpenUI(Photo(), this);
+        if (Modes::Allows(Act::TapItem)) PictureViewUI::OpenUI(Photo(), this);
         return;
     }
     if (data->Sub() == PaintSubs::YardToy)

@@ -9,7 +9,7 @@
 namespace tamsel {
 
 bool DoorGift::CallOnTap() {
-    if (GlobalParameters::isTrainMode || ItemScene::Editing() || UserGuideMgr::i().IsGuideGoing()) return true;
+    if (!Modes::Allows(Act::TapItem) || ItemScene::Editing() || UserGuideMgr::i().IsGuideGoing()) return true;
     if (!ItemScene::InHouse() || !UserMgr::i().IsMyRoom()) return true;
     if (doorSrc) OpenDoor(*doorSrc);
     GameTool::SetActive(false, Ref<Node>(&GetNode()));

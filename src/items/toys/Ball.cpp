@@ -107,7 +107,7 @@ void Ball::OnDestroy() {
     if (!isPlayingBall) return;
     // Play stops with its ball, without a reward: nothing was settled.
     isPlayingBall = false;
-    GlobalParameters::isPlayingBall = false;
+    play.Leave();
     ToyParts::FreeAllPets();
     PlayBallUI::CloseUI();
 }
@@ -178,7 +178,7 @@ void Ball::OnDoubleTapImpl() {
 }
 
 void Ball::StartPlay() {
-    GlobalParameters::isPlayingBall = true;
+    play = Modes::Enter(Mode::PlayingBall);
     NAIUtils::SetState(petAI, STATE_STAND, BEHAVIOR_PLAY_BALL);
 
     const Scope& scope = ItemScene::ActScope();
@@ -283,7 +283,7 @@ void Ball::Throw() {
 }
 
 void Ball::EndPlay() {
-    GlobalParameters::isPlayingBall = false;
+    play.Leave();
     const Ptr<PetData> pet = petAI ? petAI->mPetData() : nullptr;
     if (const Ref<PropManager> props = PropManager::i(); props && petAI && pet)
         props->CreatPickedExp(CommonUtils::GetRandomInt(2, 4), &petAI->GetNode(), pet->m_nPetId);

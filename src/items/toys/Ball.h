@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Hook.h"
+#include "game/Modes.h"
 #include "items/ItemBase.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ public:
     static std::optional<std::pair<float, float>> ThrowArc(Vec3 from, Vec3 to, float forwardSpeed, float gravityY);
 
     bool isPlayingBall = false;
+    ModeHold play;    ///< the place's ball play, while this ball is in it
     Ref<Node> petTf;  ///< the head that headed the ball last
     Ref<NNPetAI> petAI;
     float forceX = 120, forceY = 0;

@@ -146,7 +146,7 @@ void ParkFG::TapDog(const Ref<NNPetAI>& dog, const Ref<Node>& hit) {
     }
     const Ptr<UserData> ownerData = ParkRoom::GetUserData(pet->m_UserId());
     ParkUserPropUI::OpenUI(ownerData);
-    if (park.CheckBusyAndHint(me) || park.CheckBusyAndHint(owner) || GlobalParameters::isInterMode) return;
+    if (park.CheckBusyAndHint(me) || park.CheckBusyAndHint(owner) || !Modes::Allows(Act::MeetDog)) return;
     const std::string nickName = ownerData ? ownerData->m_NickName : std::string();
     if (park.IsMyBlock(owner)) return TipMgr::i().Alert(LocalLang::FORBID_HINT(nickName));
     if (park.IsOtherBlock(owner)) return TipMgr::i().Alert(LocalLang::FORBIDED_HINT(nickName));

@@ -23,7 +23,7 @@ bool IsWelcome(ThinkType type) {
     using enum Location;
     for (const Location busy : {CharmShowTime, Race, BroadJump, BathRoom, Beauty})
         if (GlobalParameters::CurLocation() == busy) return false;
-    return !GlobalParameters::isTrainMode || type == ThinkType::QuestionMark || type == ThinkType::Perplex ||
+    return !GlobalParameters::isTrainMode() || type == ThinkType::QuestionMark || type == ThinkType::Perplex ||
            type == ThinkType::Know;
 }
 

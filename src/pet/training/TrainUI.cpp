@@ -268,7 +268,7 @@ void TrainUI::OnclickCover() {
 }
 
 void TrainUI::CloseOnTap() {
-    if (const Ref<TrainUI> train = i(); GlobalParameters::isTrainMode && train && train->IsShown())
+    if (const Ref<TrainUI> train = i(); GlobalParameters::isTrainMode() && train && train->IsShown())
         if (train->IsForward()) train->OnclickCover();
 }
 

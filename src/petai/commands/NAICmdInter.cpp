@@ -95,7 +95,7 @@ void NAICmdInterBase::StartPartner(std::string_view partnerKey, const NAICallbac
 }
 
 void NAICmdInterBase::EndByMode() {
-    if (GlobalParameters::isInterMode) return EndInter();
+    if (GlobalParameters::isInterMode()) return EndInter();
     NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_GOTO_SCREEN);
     if (tarPet) NAIUtils::SetState(tarPet, STATE_AI, BEHAVIOR_GOTO_SCREEN);
 }

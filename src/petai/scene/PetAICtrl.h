@@ -16,6 +16,7 @@
 #include "common/Hook.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
+#include "game/Modes.h"
 #include "petai/Petai.h"
 #include "petai/play/NAIParams.h"
 #include "petai/scene/BaseAI.h"
@@ -297,6 +298,7 @@ public:
     void GoToAndDoSomething(Ref<NNPetAI> my, Ref<NNPetAI> other, VoidVoidDelegate callback);
 
 private:
+    void BeginInteraction();
     static constexpr std::string_view _dftPet1 = "1_1";
 
     void Awake() override;
@@ -326,6 +328,8 @@ private:
     Keys petList, myPetList, otherPetList;
     Ref<NNPetAI> _dressPet, _currPetAI, _myPetAI, _otherPetAI, _trainPetAI;
     std::optional<Vec3> dressCameraHome;  ///< where the camera stood before it came close to the dressed pet
+    /// The modes the controller enters and leaves; dropped with the scene's controller, they end with it.
+    ModeHold training, dressing, interacting, actingTogether;
     int _xmin = X_MIN_SITTING, _xmax = X_MAX_SITTING, _zmin = Z_MIN_SITTING, _zmax = Z_MAX_SITTING;
 };
 

@@ -80,13 +80,13 @@ void PlayWithPartner(Ref<NNPetAI> pet, std::string_view behavior, Ref<NNPetAI> p
     command.PlayBehvior();
 }
 
-void BeginInteraction() {
-    GlobalParameters::isInterMode = true;
-    GlobalParameters::isInterActionMode = true;
-    PetAICtrl::InteractionBegins();
-}
-
 }  // namespace
+
+void PetAICtrl::BeginInteraction() {
+    interacting = Modes::Enter(Mode::Interacting);
+    actingTogether = Modes::Enter(Mode::ActingTogether);
+    InteractionBegins();
+}
 
 bool PetAICtrl::IsInterCommand(std::string_view command) {
     return !BehaviorOf(command).empty() || command == TakeFood || command == TakeWater || command == Xxoo;
@@ -106,8 +106,8 @@ void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit)
     if (isPark) {
         for (const Ref<NNPetAI>& pet : {my, other}) NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     } else if (my && other) {
-        GlobalParameters::isInterMode = true;
-        GlobalParameters::isInterActionMode = false;
+        interacting = Modes::Enter(Mode::Interacting);
+        actingTogether.Leave();
         const Vec3 c = GetSceenCenterPos();
         my->SetTarget(GetNodePos({c.x + PairSpread, c.y, c.z - PairDepth}));
         other->SetTarget(GetNodePos({c.x - PairSpread, c.y, c.z - PairDepth}));
@@ -119,8 +119,8 @@ void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit)
         NAIUtils::SetState(other, STATE_INTER, BEHAVIOR_IA_START);
     }
     if (!IsMine(my)) return;
-    if (isPark) GlobalParameters::isInterMode = false;
-    GlobalParameters::isInterActionMode = false;
+    if (isPark) interacting.Leave();
+    actingTogether.Leave();
     Hud::ClosePet();
     InteractionChoice();
 }
@@ -131,8 +131,8 @@ void PetAICtrl::ExitInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other) {
         pet->SetAI(currAIKey, true);
         NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     }
-    GlobalParameters::isInterMode = false;
-    GlobalParameters::isInterActionMode = false;
+    interacting.Leave();
+    actingTogether.Leave();
 }
 
 void PetAICtrl::StartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::string_view command,

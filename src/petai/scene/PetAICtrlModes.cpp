@@ -165,7 +165,7 @@ void PetAICtrl::EnterDressMode() {
     StopIfMoving(*pet);
     LineUpWatchers(pet, 50);
 
-    GlobalParameters::isDressMode = true;
+    dressing = Modes::Enter(Mode::Dressing);
     pet->SetAI(NAIConst::KEY_DRESS, true);
     FrameDressPet(model);
     OpenDressing();
@@ -174,7 +174,7 @@ void PetAICtrl::EnterDressMode() {
 void PetAICtrl::ExitDressMode() {
     if (_dressPet) _dressPet->SetAI(currAIKey, true);
     _dressPet = nullptr;
-    GlobalParameters::isDressMode = false;
+    dressing.Leave();
     CloseDressing();
     const Ref<GlobalParameters> global = GlobalParameters::Instance();
     const Ref<Node> camera = global ? global->ActCamera() : nullptr;
@@ -204,7 +204,7 @@ void PetAICtrl::FrameDressPet(Node& model) {
 }
 
 void PetAICtrl::TriggerPetDress(int sub, bool isWearing) {
-    if (!GlobalParameters::isDressMode) return;
+    if (!GlobalParameters::isDressMode()) return;
     const std::string_view reaction = DressReaction(sub, isWearing);
     if (const Ref<NNPetAI> pet = DressPet()) NAIUtils::PlayAction(pet, reaction);
 }
@@ -212,7 +212,7 @@ void PetAICtrl::TriggerPetDress(int sub, bool isWearing) {
 // Training
 
 void PetAICtrl::EnterTrainMode() {
-    GlobalParameters::isTrainMode = true;
+    training = Modes::Enter(Mode::Training);
     InitAI(AILocation::Training, false);
     const Vec3 centre = GetSceenCenterPos();
     const Vec3 line = centre + Vec3(60, 0, -160);
@@ -234,7 +234,7 @@ void PetAICtrl::EnterTrainMode() {
 }
 
 void PetAICtrl::ExitTrainMode() {
-    GlobalParameters::isTrainMode = false;
+    training.Leave();
     InitAI(AILocation::SittingRoom, false);
     for (const std::string& key : Keys(petList))
         if (const Ref<NNPetAI> pet = GetBind(key)) pet->SetAI(currAIKey, true);
@@ -246,7 +246,7 @@ void PetAICtrl::StartTrainAction(std::string_view behavior) {
     try {
         const Ref<NNPetAI> pet = TrainPetAI();
         if (!pet) return;
-        if (!GlobalParameters::isTrainMode) {
+        if (!GlobalParameters::isTrainMode()) {
             pet->freshAITime = Time::Real();
             NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_ZL_IDLE);
         }

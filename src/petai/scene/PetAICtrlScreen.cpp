@@ -121,7 +121,7 @@ Vec3 PetAICtrl::ScreenPosFor(float tall, int total, int index) const {
 }
 
 void PetAICtrl::AllPetGotoScreen(bool bFirst) {
-    if (GlobalParameters::InMode({GlobalParameters::Mode::Training, GlobalParameters::Mode::Interacting})) return;
+    if (!Modes::Allows(Act::GatherDogs)) return;
     const Vec3 centre = GetSceenCenterPos();
     DebugTool::Log("===================== {} {} {}", centre.x, centre.y, centre.z);
     if (bFirst && UserGuideMgr::i().bIsFirstEnter()) return;

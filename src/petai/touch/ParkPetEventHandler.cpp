@@ -25,7 +25,7 @@ bool IsMine(const NNPetAI& pet) {
 }  // namespace
 
 bool ParkPetEventHandler::CanTouch(const NNPetAI& pet) {
-    if (pet.GiftDog || GlobalParameters::isInterMode || !IsMine(pet)) return false;
+    if (pet.GiftDog || !Modes::Allows(Act::TouchParkDog) || !IsMine(pet)) return false;
     return !PetAICtrl::IsBusyInPark();
 }
 

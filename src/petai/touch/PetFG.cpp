@@ -37,7 +37,7 @@ bool PetFG::CallOnTap() {
     PetEventHandler* handler = Handler();
     if (!handler) return false;
     Log(LogLevel::Debug, fmt::format("==========================================={}{}, name:{}",
-                                     "点击:", GlobalParameters::isInterMode, typeid(*handler).name()));
+                                     "点击:", GlobalParameters::isInterMode(), typeid(*handler).name()));
     handler->OnTap(Pet(), mPetLoc);
     return true;
 }

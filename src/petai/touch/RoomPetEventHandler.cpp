@@ -124,8 +124,7 @@ void Stop(NNPetAI& pet) {
 }  // namespace
 
 bool RoomPetEventHandler::CanTouch(const NNPetAI& pet) {
-    using enum GlobalParameters::Mode;
-    if (pet.GiftDog || GlobalParameters::InMode({Training, Interacting, Mirror})) return false;
+    if (pet.GiftDog || !Modes::Allows(Act::TouchDog)) return false;
     return !pet.mIsPlayInYard;
 }
 
@@ -184,7 +183,7 @@ void RoomPetEventHandler::OnFingerDown(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnFingerDown(pet, loc);
     const Ptr<PetData> data = pet ? pet->mPetData() : nullptr;
     isStartFromHead =
-        IsFormGesture(loc) && data && data->IsMy() && (GlobalParameters::isTrainMode || data->HasActiveGestureData());
+        IsFormGesture(loc) && data && data->IsMy() && (GlobalParameters::isTrainMode() || data->HasActiveGestureData());
     hasCheckDrag = false;
     lasDownTickCount = TickCount();
 }
@@ -192,15 +191,14 @@ void RoomPetEventHandler::OnFingerDown(Ref<NNPetAI> pet, PetLocEnum loc) {
 void RoomPetEventHandler::OnDragStart(Ref<NNPetAI> pet, PetLocEnum part, Ref<Node>, const DragGesture& gesture) {
     if (!pet) return;
     if (isStartFromHead) EnableShapes();
-    using enum GlobalParameters::Mode;
-    if (GlobalParameters::InMode({Training, Mirror}) || pet->mIsPlayInYard) return;
+    if (!Modes::Allows(Act::DragDog) || pet->mIsPlayInYard) return;
     loc = part;
     totalMove = gesture.TotalMove();
     if (!isStartFromHead) CheckNoGesture(pet, totalMove, loc, gesture);
 }
 
 void RoomPetEventHandler::OnDrag(Ref<NNPetAI> pet, PetLocEnum, Vec3, const DragGesture& gesture) {
-    if (!pet || !CanTouch(*pet) || GlobalParameters::isTrainMode) return;
+    if (!pet || !CanTouch(*pet)) return;
     if (isStartFromHead) {
         if (TickCount() - lasDownTickCount < HeadDragWait) return;
         if (!std::exchange(hasCheckDrag, true)) return CheckNoGesture(pet, totalMove, loc, gesture);
@@ -292,17 +290,14 @@ void RoomPetEventHandler::UpdatePosition(NNPetAI& pet, const DragGesture& gestur
 
 void RoomPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
     PetAICtrl::EndBathRub();
-    if (!pet || pet->GiftDog || GlobalParameters::InMode({GlobalParameters::Mode::Mirror}) || pet->mIsPlayInYard)
-        return;
+    if (!pet || pet->GiftDog || !Modes::Allows(Act::RubDog) || pet->mIsPlayInYard) return;
     pet->EndRenli();
     pet->EndLinqi();
     pet->EndTouch();
 }
 
 void RoomPetEventHandler::OnFingerMove(Ref<NNPetAI> pet, PetLocEnum, const FingerMotionEvent& e, Vec3) {
-    if (!pet || !TouchTools::IsBathOpen() || GlobalParameters::InMode({GlobalParameters::Mode::Mirror}) ||
-        pet->mIsPlayInYard)
-        return;
+    if (!pet || !TouchTools::IsBathOpen() || !Modes::Allows(Act::RubDog) || pet->mIsPlayInYard) return;
     PetAICtrl::RubInBath(e.position, e.phase == GesturePhase::Started);
 }
 

@@ -207,9 +207,9 @@ bool InterUI::IsShowInter() const {
 
 void InterUI::ExitInter() {
     // The tap on the dog that opened the window reaches the scene too, but is no tap beside it.
-    if (GlobalParameters::isInterActionMode || Time::Frame() == openedFrame) return;
+    if (GlobalParameters::isInterActionMode() || Time::Frame() == openedFrame) return;
     HideInter();
-    if (InPark() || !GlobalParameters::isInterMode) return;
+    if (InPark() || !GlobalParameters::isInterMode()) return;
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->ExitInterMode(mMyAI, mOtherAI);
 }
 

@@ -82,8 +82,7 @@ const DressSlots* Worn(const Ref<NNPetAI>& pet) {
 REGISTER_COMPONENT(MagicalMirrorUI);
 
 void MagicalMirrorUI::OpenUI() {
-    AddUI();
-    GlobalParameters::isInMagicalMirror = true;
+    if (const Ref<MagicalMirrorUI> mirror = AddUI()) mirror->held = Modes::Enter(Mode::Mirror);
     ShowHud(false);
 }
 
@@ -308,7 +307,7 @@ void MagicalMirrorUI::Update() {
 }
 
 void MagicalMirrorUI::StepAsideForTheBag(float dt) {
-    if (!petAi || !GlobalParameters::isInMagicalMirror) return;
+    if (!petAi || !held.Holds()) return;
     Node& model = petAi->GetNode();
     const Vec3 target = OnFloor(PetAt) + (BagUI::IsOpen() ? BesideTheBag : Vec3(0));
     const Vec3 at = model.LocalPosition(), way = target - at;
@@ -326,7 +325,7 @@ void MagicalMirrorUI::CloseUI() {
     // Without a pet on the stage, neither its size nor the camera's pose was kept: both stay as they are.
     if (petAi) petAi->GetNode().SetLocalScale(petScale);
     if (objMirror) objMirror->Destroy();
-    GlobalParameters::isInMagicalMirror = false;
+    held.Leave();
     ShowButtons(false);
     // The dog on the stage leaves its pose for the room's ways, and the dogs come back into the room's view, which is
     // the camera's again only once it has glided back.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "game/Modes.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -59,6 +60,7 @@ private:
     Ref<Node> objMirror;
     Ref<NNPetAI> petAi;
     Vec3 cameraPos, cameraRot, petScale;
+    ModeHold held;  ///< the mirror's mode, left when the window closes or is dropped
     bool hasCameraPose = false;
     std::vector<bool> needRoll;
     bool canRoll = false;
