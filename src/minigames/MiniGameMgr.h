@@ -64,7 +64,8 @@ public:
     bool CardsDealt() const { return std::ssize(itemList) == maxCards && abandonItemList.empty(); }
     /// Whether the purse holds the price of the cards set aside.
     TurnCardsVerdict CheckTurnCardsCost() const;
-    /// Checks that price and asks for the award; the server charges it. Anything but `Go` sent nothing.
+    /// Checks that price, takes it ahead and asks for the award; a refusal or no answer gives it back. Anything but
+    /// `Go` sent nothing.
     TurnCardsVerdict SendTurnCardsMsg(ParamDtoDelegate shown);
     void InitTurnCardsInfo();
     int ValidCards() const { return validCards; }
@@ -85,7 +86,11 @@ public:
 
     // Fan-fan-le: nine covered pots; a number uncovered three times wins.
 
-    /// Asks for the nine numbers; `FanFanLeDealt` says whether the reply dealt them.
+    /// Bones a game costs to start.
+    static constexpr int FanFanLeCost = 2;
+
+    /// Takes the game's bones ahead and asks for the nine numbers; `FanFanLeDealt` says whether the reply dealt
+    /// them. A refusal or no answer gives the bones back.
     void InitFanFanLe(ParamDtoDelegate shown);
     bool FanFanLeDealt() const { return std::ssize(numberList) == maxPots; }
     /// Claims the triple of `number`; a success counts among the numbers won.
@@ -131,7 +136,11 @@ public:
         bool lucky = false;
     };
 
-    /// Start a game in the street or on the travel board; `LuckyNumberDealt` says whether the reply dealt the boxes.
+    /// Bones a game in the street costs to start; the travel board's is free.
+    static constexpr int LuckyNumberCost = 10;
+
+    /// Start a game in the street (its bones taken ahead, given back on a refusal or no answer) or on the travel
+    /// board; `LuckyNumberDealt` says whether the reply dealt the boxes.
     void SendLuckyNumberInitMsg(ParamDtoDelegate shown);
     void SendTravelLuckyNumberInitMsg(ParamDtoDelegate shown);
     bool LuckyNumberDealt() const { return std::ssize(luckyNumbers) == maxClickBox; }

@@ -1,5 +1,8 @@
 #include "minigames/MiniGameProtocol.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "minigames/MiniGameMgr.h"
 #include "world/user/UserMgr.h"
@@ -12,6 +15,39 @@ using C = MiniGameConst;
 bool Is(const std::string& cmd, const char* command) {
     return cmd == command;
 }
+
+template <auto parse>
+void FromRecd(MiniGameMgr& mgr, BaseDto& dto) {
+    (mgr.*parse)(dto.Recd());
+}
+
+template <auto parse>
+void FromDto(MiniGameMgr& mgr, BaseDto& dto) {
+    (mgr.*parse)(dto);
+}
+
+/// Which of the manager's parsers takes a successful reply of a command.
+struct CommandParser {
+    std::string_view command;
+    void (*parse)(MiniGameMgr&, BaseDto&);
+};
+
+// A start that cannot be played leaves its game unready, and the window that asked closes.
+constexpr CommandParser Parsers[] = {
+    {C::CMD_GETITEM, FromRecd<&MiniGameMgr::ParseGetItem>},
+    {C::CMD_FANFANLE_INIT, FromRecd<&MiniGameMgr::ParseFanFanLeInit>},
+    {C::CMD_XYC_START, FromRecd<&MiniGameMgr::ParseWishFountainStart>},
+    {C::CMD_XYSZ_INIT, FromRecd<&MiniGameMgr::ParseLuckyNumberInit>},
+    {C::CMD_LY_INIT, FromRecd<&MiniGameMgr::ParseTravelLuckyNumberInit>},
+    {C::CMD_GETAWARD, FromDto<&MiniGameMgr::ParseGetAward>},
+    {C::CMD_FANFANLE_AWARD, FromDto<&MiniGameMgr::ParseFanFanLeAward>},
+    {C::CMD_XYC_GET, FromRecd<&MiniGameMgr::ParseWishFountain>},
+    {C::CMD_XYSZ_AWARD, FromDto<&MiniGameMgr::ParseLuckyNumberAward>},
+    {C::CMD_JUMP_SEND, FromRecd<&MiniGameMgr::ParseJumpMsg>},
+    {C::CMD_GET_JUMP_RECORD, FromRecd<&MiniGameMgr::ParseJumpRecord>},
+    {C::CMD_WZYX_CONSUME, FromDto<&MiniGameMgr::ParseWZYXConsumeMsg>},
+    {C::CMD_WZYX_INIT, FromRecd<&MiniGameMgr::ParseWZYXInitMsg>},
+};
 
 }  // namespace
 
@@ -65,37 +101,9 @@ void MiniGameLogic::GetRankCallBack(BaseDto& dto) {
 }
 
 void MiniGameAction::DoSuccess(BaseDto& dto) {
-    MiniGameMgr& mgr = MiniGameMgr::i();
-    const JsonTable& recd = dto.Recd();
-    const std::string& cmd = dto.cmd;
-    Debug("mini-game reply {}", cmd);
-    // A start that cannot be played leaves its game unready, and the window that asked closes.
-    if (Is(cmd, C::CMD_GETITEM))
-        mgr.ParseGetItem(recd);
-    else if (Is(cmd, C::CMD_FANFANLE_INIT))
-        mgr.ParseFanFanLeInit(recd);
-    else if (Is(cmd, C::CMD_XYC_START))
-        mgr.ParseWishFountainStart(recd);
-    else if (Is(cmd, C::CMD_XYSZ_INIT))
-        mgr.ParseLuckyNumberInit(recd);
-    else if (Is(cmd, C::CMD_LY_INIT))
-        mgr.ParseTravelLuckyNumberInit(recd);
-    else if (Is(cmd, C::CMD_GETAWARD))
-        mgr.ParseGetAward(dto);
-    else if (Is(cmd, C::CMD_FANFANLE_AWARD))
-        mgr.ParseFanFanLeAward(dto);
-    else if (Is(cmd, C::CMD_XYC_GET))
-        mgr.ParseWishFountain(recd);
-    else if (Is(cmd, C::CMD_XYSZ_AWARD))
-        mgr.ParseLuckyNumberAward(dto);
-    else if (Is(cmd, C::CMD_JUMP_SEND))
-        mgr.ParseJumpMsg(recd);
-    else if (Is(cmd, C::CMD_GET_JUMP_RECORD))
-        mgr.ParseJumpRecord(recd);
-    else if (Is(cmd, C::CMD_WZYX_CONSUME))
-        mgr.ParseWZYXConsumeMsg(dto);
-    else if (Is(cmd, C::CMD_WZYX_INIT))
-        mgr.ParseWZYXInitMsg(recd);
+    Debug("mini-game reply {}", dto.cmd);
+    const auto parser = std::ranges::find(Parsers, std::string_view(dto.cmd), &CommandParser::command);
+    if (parser != std::end(Parsers)) parser->parse(MiniGameMgr::i(), dto);
 }
 
 }  // namespace tamsel

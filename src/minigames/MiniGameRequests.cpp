@@ -51,12 +51,16 @@ MiniGameMgr::TurnCardsVerdict MiniGameMgr::SendTurnCardsMsg(ParamDtoDelegate sho
     if (verdict != TurnCardsVerdict::Go) return verdict;
     const auto dto = Request(C::MINIMGAME_ID_1, std::move(shown));
     dto->abandonItems = AbandonItems();
+    if (costGold > 0) dto->Prepay(MoneyPayment::Gold(costGold));
+    if (costBone > 0) dto->Prepay(MoneyPayment::Bones(costBone));
     Submit(dto, &MiniGameLogic::SendTurnCardsMsg);
     return verdict;
 }
 
 void MiniGameMgr::InitFanFanLe(ParamDtoDelegate shown) {
-    Submit(C::MINIMGAME_ID_2, std::move(shown), &MiniGameLogic::InitFanFanLe);
+    const auto dto = Request(C::MINIMGAME_ID_2, std::move(shown));
+    dto->Prepay(MoneyPayment::Bones(FanFanLeCost));
+    Submit(dto, &MiniGameLogic::InitFanFanLe);
 }
 
 void MiniGameMgr::SendFanFanLeAwardMsg(int number, ParamDtoDelegate shown) {
@@ -79,7 +83,9 @@ bool MiniGameMgr::GetWishFountainNumber(int index, ParamDtoDelegate shown) {
 }
 
 void MiniGameMgr::SendLuckyNumberInitMsg(ParamDtoDelegate shown) {
-    Submit(C::MINIMGAME_ID_4, std::move(shown), &MiniGameLogic::SendLuckyNumberInitMsg);
+    const auto dto = Request(C::MINIMGAME_ID_4, std::move(shown));
+    dto->Prepay(MoneyPayment::Bones(LuckyNumberCost));
+    Submit(dto, &MiniGameLogic::SendLuckyNumberInitMsg);
 }
 
 void MiniGameMgr::SendTravelLuckyNumberInitMsg(ParamDtoDelegate shown) {

@@ -45,6 +45,19 @@ Ptr<UserData> Me() {
     return UserMgr::i().MyUserData();
 }
 
+/// What each game that a question mark may offer costs to start.
+constexpr StreetMgr::MiniGameOffer Offers[] = {
+    {StreetMgr::TurnCards, 0},
+    {StreetMgr::FanFanLe, 2},
+    {StreetMgr::WishFountain, 0},
+    {StreetMgr::LuckyNumbers, 10},
+};
+
+bool HasBones(int count) {
+    const Ptr<UserData> me = Me();
+    return count == 0 || (me && me->moneyData && me->HasEnoughBone(count));
+}
+
 }  // namespace
 
 void StreetMgr::InitMarkPlateList(int plate) {
@@ -135,6 +148,11 @@ StreetMgr::CaseVerdict StreetMgr::OpenTreasureCase(int plate) {
     });
     GetLogic<UserLogic>().SendTreasureCase(dto);
     return CaseVerdict::Go;
+}
+
+StreetMgr::MiniGameOffer StreetMgr::OfferMiniGame(int drawn) {
+    const auto found = std::ranges::find(Offers, drawn, &MiniGameOffer::game);
+    return found != std::end(Offers) && HasBones(found->bones) ? *found : Offers[0];
 }
 
 void StreetMgr::OpenQuestionMark(int plate, QuestionAnswered shown) {

@@ -60,6 +60,10 @@ int StreetMgr::m_StartPlate() const {
     return _nStartPlate == -1 ? MyPlate() : _nStartPlate;
 }
 
+void StreetMgr::StartAtOwnHouse() {
+    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) _nStartPlate = me->nPlate;
+}
+
 // The cache of cards and its requests
 
 bool StreetMgr::RecordInvalid(int record) const {

@@ -127,6 +127,10 @@ public:
 
     /// The plate the street starts at: the player's own while none is chosen.
     int m_StartPlate() const;
+    /// The street is to start at `plate`; -1 for the player's own.
+    void SetStartPlate(int plate) { _nStartPlate = plate; }
+    /// The street is to start at the player's own house, as a way back from elsewhere has it.
+    void StartAtOwnHouse();
 
     // The player's dog walking (the scene's touch handler calls these)
 
@@ -157,6 +161,17 @@ public:
     /// Opens the case of `plate`: it is booked at once, and it and its count come back unless the server opens it.
     /// Anything but `Go` sent nothing.
     CaseVerdict OpenTreasureCase(int plate);
+    /// The games that a question mark's mini-game event may offer.
+    enum MiniGame { TurnCards = 1, FanFanLe = 2, WishFountain = 3, LuckyNumbers = 4 };
+    /// A game offered, and the bones that it costs to start.
+    struct MiniGameOffer {
+        MiniGame game = TurnCards;
+        int bones = 0;
+        bool operator==(const MiniGameOffer&) const = default;
+    };
+    /// The game offered when `drawn` is drawn: one that the player's bones do not pay for gives way to turning the
+    /// cards. Nothing is taken: the game takes its bones as it starts.
+    static MiniGameOffer OfferMiniGame(int drawn);
     /// A question mark's reply and the event that it drew, 0 for none.
     using QuestionAnswered = std::function<void(BaseDto& reply, int event)>;
     /// Takes the question mark of `plate` off the street and asks what it hides.

@@ -211,7 +211,7 @@ void TravelMgr::ExitScene(ParamDtoDelegate shown) {
     dto->nMapId = m_nCurrentMapId;
     dto->netResponseCallback = Callback([](BaseDto& reply) {
         if (!reply.IsSuccess()) return;
-        if (const Ptr<UserData> me = Me()) StreetMgr::i()._nStartPlate = me->nPlate;
+        StreetMgr::i().StartAtOwnHouse();
         Facts::Tell(TravelEnded{});
     });
     dto->uiCallback = std::move(shown);

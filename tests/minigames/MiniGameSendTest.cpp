@@ -2,6 +2,8 @@
 // window: a window's call-back may be gone by the time the reply comes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "minigames/Minigames.h"
 #include "tools/drive/Driver.h"
 #include "world/user/MoneyData.h"
@@ -64,6 +66,56 @@ TEST_F(MiniGameSend, AThrowTakesTwoBonesAheadAndOnlyADrawKeepsThem) {
         driver.Wait(40);
         EXPECT_EQ(Money().TotalBone(), c.after);
         EXPECT_EQ(heard, c.windowOpen ? 4 : -1);
+    }
+}
+
+TEST_F(MiniGameSend, AGameThatCostsToStartTakesItAheadAndOnlyAPlayedStartKeepsIt) {
+    // The game's own tables, as the server charges by them: two cards set aside cost 100 and 300 gold.
+    const auto turnCards = [this](ParamDtoDelegate shown) {
+        driver.Run("sandbox minigame next cards 20100102_20100103_20100104_20100105_20110002_20200102");
+        Mgr().GetAllItems({});
+        driver.Wait(1);
+        Mgr().DoAbandon("20100103");
+        Mgr().DoAbandon("20100104");
+        EXPECT_EQ(Mgr().SendTurnCardsMsg(std::move(shown)), MiniGameMgr::TurnCardsVerdict::Go);
+    };
+    const auto fanFanLe = [this](ParamDtoDelegate shown) {
+        driver.Run("sandbox minigame next fanfanle 3_3_3_1_1_2_2_4_5");
+        Mgr().InitFanFanLe(std::move(shown));
+    };
+    const auto luckyNumbers = [this](ParamDtoDelegate shown) {
+        driver.Run("sandbox minigame next lucky 7 10_20");
+        Mgr().SendLuckyNumberInitMsg(std::move(shown));
+    };
+    const struct Game {
+        const char* name;
+        const char* command;
+        std::function<void(ParamDtoDelegate)> start;
+        int goldTaken, bonesTaken;
+    } games[] = {
+        {"turn cards", "12", turnCards, 400, 0},
+        {"fan-fan-le", "21", fanFanLe, 0, MiniGameMgr::FanFanLeCost},
+        {"lucky numbers", "41", luckyNumbers, 0, MiniGameMgr::LuckyNumberCost},
+    };
+    const struct {
+        const char* name;
+        const char* fault;
+        bool kept;
+    } replies[] = {{"played", "", true}, {"refused", "fail", false}, {"never answered", "drop", false}};
+    for (const Game& game : games) {
+        for (const auto& reply : replies) {
+            SCOPED_TRACE(testing::Message() << game.name << ", " << reply.name);
+            Hold(500, 12);
+            if (*reply.fault) driver.Run(fmt::format("sandbox {} minigame {}", reply.fault, game.command));
+            bool heard = false;
+            game.start([&heard](BaseDto&) { heard = true; });
+            EXPECT_EQ(Money().Gold(), 500 - game.goldTaken) << "taken as the start leaves";
+            EXPECT_EQ(Money().TotalBone(), 12 - game.bonesTaken);
+            driver.Wait(40);
+            EXPECT_TRUE(heard);
+            EXPECT_EQ(Money().Gold(), reply.kept ? 500 - game.goldTaken : 500);
+            EXPECT_EQ(Money().TotalBone(), reply.kept ? 12 - game.bonesTaken : 12);
+        }
     }
 }
 

@@ -225,7 +225,8 @@ TEST_F(Marks, AMiniGameThatTheBonesDoNotPayForGivesWayToTurningTheCards) {
     for (const auto& [drawn, bones, offer] : cases) {
         me->moneyData->SetBone(bones / 2);
         me->moneyData->SetBindBone(bones - bones / 2);  // bound bones count too
-        EXPECT_EQ(QuestionMark::MiniGameOffer(drawn), offer) << drawn << " " << bones;
+        EXPECT_EQ(StreetMgr::OfferMiniGame(drawn).game, offer.first) << drawn << " " << bones;
+        EXPECT_EQ(QuestionMark::MiniGameOffer(drawn), offer) << "the mark only words the manager's offer";
     }
 }
 

@@ -68,7 +68,7 @@ void ConnectHouseStreet() {
     House::LeavingForStreet.Remove(&Wiring::Listener());
     House::LeavingForStreet.Add(&Wiring::Listener(), [] {
         const Ptr<UserData> owner = UserMgr::i().VisitData();
-        StreetMgr::i()._nStartPlate = owner ? owner->nPlate : -1;
+        StreetMgr::i().SetStartPlate(owner ? owner->nPlate : -1);
     });
 }
 

@@ -122,7 +122,7 @@ void ConnectHudStreet() {
     GotoElementAttr::LeftForStreet.Remove(&Wiring::Listener());
     GotoElementAttr::LeftForStreet.Add(&Wiring::Listener(), [] {
         const Ptr<UserData> me = UserMgr::i().MyUserData();
-        StreetMgr::i()._nStartPlate = me ? me->nPlate : -1;
+        StreetMgr::i().SetStartPlate(me ? me->nPlate : -1);
     });
     GotoElementAttr::LeftForHome.Remove(&Wiring::Listener());
     GotoElementAttr::LeftForHome.Add(&Wiring::Listener(), [] {

@@ -211,7 +211,7 @@ void BeautyUI::ClosePanel(const Ref<Node>& panel) {
 void BeautyUI::Return() {
     BeautyMgr::i().Exit();
     // The street takes the player back to the own house.
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) StreetMgr::i()._nStartPlate = me->nPlate;
+    StreetMgr::i().StartAtOwnHouse();
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
 }
 

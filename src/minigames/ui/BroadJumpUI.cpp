@@ -177,7 +177,7 @@ void BroadJumpUI::OnPressJump(bool down) {
 void BroadJumpUI::OnClickQuit() {
     AudioFactory::i()->PlayBtnClickOk();
     BroadJumpScene::CloseUI();
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) StreetMgr::i()._nStartPlate = me->nPlate;
+    StreetMgr::i().StartAtOwnHouse();
     if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
 }
 

@@ -188,7 +188,7 @@ void RaceUI::OnBtnClick(Node& control) {
     if (is(btnRankJump)) return OnRankJump();
     if (is(btnBack)) {
         RaceScene::CloseScene();
-        if (const Ptr<UserData> me = Me()) StreetMgr::i()._nStartPlate = me->nPlate;
+        StreetMgr::i().StartAtOwnHouse();
         if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
     }
 }

@@ -1,6 +1,5 @@
 #include "street/scene/QuestionMark.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,34 +12,25 @@
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
 #include "world/tasks/TaskMgr.h"
-#include "world/user/UserData.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
 
-/// A game that a mini-game event may offer, and what it costs in bones to start it.
-struct Offer {
-    QuestionMark::MiniGame game;
-    int bones;
-    TextKey name;
-};
-
-constexpr Offer Offers[] = {
-    {QuestionMark::TurnCards, 0, LocalLang::MiniGames::JINGXIFANPAI},
-    {QuestionMark::FanFanLe, 2, LocalLang::MiniGames::FANFANLE},
-    {QuestionMark::WishFountain, 0, LocalLang::MiniGames::XUYUANCHI},
-    {QuestionMark::LuckyNumbers, 10, LocalLang::MiniGames::XINGYUNSHUZI},
-};
-
-bool HasBones(int count) {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    return count == 0 || (me && me->moneyData && me->HasEnoughBone(count));
+/// The name of each game that a mini-game event may offer.
+TextKey GameName(StreetMgr::MiniGame game) {
+    using namespace LocalLang::MiniGames;
+    switch (game) {
+        case StreetMgr::FanFanLe: return FANFANLE;
+        case StreetMgr::WishFountain: return XUYUANCHI;
+        case StreetMgr::LuckyNumbers: return XINGYUNSHUZI;
+        default: return JINGXIFANPAI;
+    }
 }
 
-std::string OfferText(const Offer& offer) {
+std::string OfferText(const StreetMgr::MiniGameOffer& offer) {
     using namespace LocalLang::MiniGames;
-    return offer.bones ? SPEND_BONE_START_MINIGAMES(offer.bones, offer.name()) : START_MINIGAMES(offer.name());
+    const std::string name = GameName(offer.game)();
+    return offer.bones ? SPEND_BONE_START_MINIGAMES(offer.bones, name) : START_MINIGAMES(name);
 }
 
 }  // namespace
@@ -83,8 +73,7 @@ void QuestionMark::DoMiniGamesEvent() {
 }
 
 std::pair<int, std::string> QuestionMark::MiniGameOffer(int drawn) {
-    const auto found = std::ranges::find(Offers, drawn, &Offer::game);
-    const Offer& offer = found != std::end(Offers) && HasBones(found->bones) ? *found : Offers[0];
+    const StreetMgr::MiniGameOffer offer = StreetMgr::OfferMiniGame(drawn);
     return {offer.game, OfferText(offer)};
 }
 

@@ -208,7 +208,7 @@ void ShowTimeUI::OnBtnClick(Node& control) {
     }
     if (is(btnExit)) {
         ShowTimeScene::CloseScene();
-        if (const Ptr<UserData> me = UserMgr::i().MyUserData()) StreetMgr::i()._nStartPlate = me->nPlate;
+        StreetMgr::i().StartAtOwnHouse();
         if (const auto states = StateManager::GetInstance()) states->SetState(StateManager::SceneState::Street);
         return;
     }
