@@ -40,6 +40,7 @@ private:
         bool fails = false;
     };
     void Allocate(Surface& surface, bool readable, bool hasDepth = true) const;
+    void Allocate(Surface& surface, glm::ivec2 size, bool readable, bool hasDepth) const;
     bool Smooth(float scale);
     void Stretch(glm::ivec2 region);
     void Copy(unsigned from, unsigned to) const;
@@ -47,9 +48,10 @@ private:
     int width = 0;
     int height = 0;
     Surface smooth, plain;
-    Surface smoothed;               ///< a scaled scene once smoothed, made when first needed
+    Surface smoothed;  ///< a scaled scene once smoothed, made when first needed at its size
+    glm::ivec2 smoothedSize{0};
     bool smoothIsReadable = false;  ///< its colour and depth are pictures that a shader can read
-    Pass smoothing, stretching;
+    Pass smoothing;
 };
 
 }  // namespace engine
