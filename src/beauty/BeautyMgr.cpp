@@ -62,7 +62,9 @@ void BeautyMgr::EnterBeauty() {
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Beauty, true);
     m_nMaxNo = BtyConst::RECORD_START;
     m_nMinNo = BtyConst::RECORD_START;
-    if (LoadBeautyData(1)) ZonesChanged();
+    walk.Reset();
+    walk.SetEntries([this](int no) { return GetDataByNo(no) != nullptr; });
+    if (LoadBeautyData(1)) walk.Refill();
 }
 
 void BeautyMgr::GC() {
@@ -133,7 +135,7 @@ bool BeautyMgr::FindRQ(int no) {
 
 void BeautyMgr::FindDirect(int findRQNo) {
     FindPanelCloses();
-    StartAt(findRQNo);
+    walk.SetStart(findRQNo);
     FindFinished();
     if (!GetDataByNo(findRQNo)) TipMgr::i().Alert(LocalLang::Street::STREET_TIP5);
 }

@@ -11,6 +11,7 @@
 
 #include "beauty/BeautyConst.h"
 #include "beauty/BeautyData.h"
+#include "beauty/ContestWalk.h"
 #include "client/BaseDto.h"
 #include "common/DateTime.h"
 #include "common/Engine.h"
@@ -31,9 +32,6 @@ public:
 
     /// The contest window sends a get request from that start offset, with its own call-back.
     static inline Hook<void(int start)> SendGet;
-    /// The contest street: placing at a number, and filling its platforms again.
-    static inline Event<int> StartAt;
-    static inline Event<> ZonesChanged;
     /// The window: the find is over, the find panel closes, and no more rank rows are to be asked for.
     static inline Event<> FindFinished, FindPanelCloses, RankRowsEnded;
 
@@ -46,7 +44,7 @@ public:
     enum class SignUpVerdict { Go, NotSignUpTime, Entered, NoPet, LowLevel, NoBone };
     enum class VoteVerdict { Go, NotVoteTime, LowLevel, NoBone };
 
-    /// The entries from `start`.
+    /// The entries from `start`; the walk's platforms read them when they come.
     void SendBeautyGetMsg(int start, ParamDtoDelegate shown);
     /// The rank rows after the `held` ones.
     void SendGetRankInfoMsg(int held, ParamDtoDelegate shown);
@@ -143,6 +141,9 @@ public:
     Ref<Node> GetCoinParent() const;
     /// The contest street stands at the number, and the wait is over.
     void BeautySetStart(int no);
+
+    /// The walk along the contest street of this visit.
+    ContestWalk walk;
 
     int m_nMaxNo = 1;
     int m_nMinNo = 1;

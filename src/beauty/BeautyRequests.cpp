@@ -37,6 +37,7 @@ void Submit(const Ptr<BeautyDto>& dto, Send send) {
 void BeautyMgr::SendBeautyGetMsg(int start, ParamDtoDelegate shown) {
     const auto dto = Request(std::move(shown));
     dto->requestIdx = start;
+    dto->netResponseCallback = [](BaseDto&) { i().walk.Refill(); };
     Submit(dto, &BeautyLogic::SendBeautyGetMsg);
 }
 
@@ -131,6 +132,7 @@ BeautyMgr::VoteVerdict BeautyMgr::SendBeautyVoteMsg(int no, int votedUserId, boo
     dto->votedUserId = votedUserId;
     dto->netResponseCallback = [](BaseDto& reply) {
         if (reply.IsSuccess()) Facts::Tell(BeautyVoteCast{});
+        i().walk.Refill();
     };
     Submit(dto, &BeautyLogic::SendBeautyVoteMsg);
     return verdict;

@@ -58,16 +58,7 @@ TEST_F(ContestScene, ANumberPlacesTheDogTheCameraAndThePlatforms) {
     EXPECT_EQ(Numbers(2), (std::vector<int>{11, 12, 13, 14, 15}));
     scene->SetStart(1);
     EXPECT_EQ(Numbers(0), (std::vector<int>{-4, -3, -2, -1, 0}));
-    EXPECT_TRUE(scene->beautyUnitList[0]->isEmpty);
-}
-
-TEST_F(ContestScene, APlatformTakesItsNumbersFromItsPlaceWithHalvesToTheEven) {
-    for (const auto& [x, first] : {std::pair{-500.0f, 1}, {1500.0f, 11}, {499.0f, 1}, {2500.0f, 11}}) {
-        Node& platform = scene->beautyUnitList[0]->GetNode();
-        platform.SetLocalPosition({x, platform.LocalPosition().y, platform.LocalPosition().z});
-        scene->UpdateUnit(0);
-        EXPECT_EQ(Numbers(0).front(), first) << "at " << x;
-    }
+    EXPECT_TRUE(BeautyMgr::i().walk.At(0).isEmpty);
 }
 
 TEST_F(ContestScene, EntriesDogsAreMadeOnceAndFrozenWhenNoPlaceShowsThem) {
@@ -100,7 +91,7 @@ TEST_F(ContestScene, TheRowEndsBeforeThePlatformWithoutEntries) {
     touch->fVelocity = -20;
     touch->IsHeadingRight = true;
     driver.Wait(10);
-    EXPECT_FALSE(touch->CanHeadRight);
+    EXPECT_FALSE(BeautyMgr::i().walk.canHeadRight);
     // 11 to 15 hold entries, 16 to 20 none: the dog stops 100 short of that platform's middle, 18.
     const float end = BeautyScene::PetX(18) + BeautyScene::RowEnd;
     EXPECT_NEAR(scene->m_curPet->LocalPosition().x, end, 25);

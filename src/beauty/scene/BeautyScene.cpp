@@ -1,7 +1,5 @@
 #include "beauty/scene/BeautyScene.h"
 
-#include <cmath>
-
 #include "beauty/BeautyMgr.h"
 #include "beauty/scene/BeautyFG.h"
 #include "beauty/scene/BeautyUnit.h"
@@ -76,13 +74,20 @@ void BeautyScene::GC() {
 
 void BeautyScene::Awake() {
     instance = this;
+    units = beautyUnitList;
     // Opened on its own, the contest street brings its texts itself.
     if (!Root::Exists())
         if (const auto texts = Resources::FindText("xml/lan/cn/txt")) LangMgr::SetXml(*texts);
     if (const auto parameters = GlobalParameters::Instance(); parameters && mainCamera)
         parameters->SetActCamera(&mainCamera->GetNode());
-    BeautyMgr::StartAt.Add(this, &BeautyScene::SetStart);
-    BeautyMgr::ZonesChanged.Add(this, &BeautyScene::UpdateZone);
+    ContestWalk& walk = BeautyMgr::i().walk;
+    walk.Placed.Add(this, [this] {
+        UpdateZone();
+        for (const Ref<NBeautyUnit>& unit : beautyUnitList) unit->SetPetsActive();
+    });
+    walk.Filled.Add(this, &BeautyScene::UpdateZone);
+    walk.PlatformMoved.Add(this, &BeautyScene::DrawMovedPlatform);
+    walk.Moved.Add(this, &BeautyScene::DrawStep);
     BeautyUI::OpenUI();
     if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(true);
     BeautyMgr::i().EnterBeauty();
@@ -90,6 +95,7 @@ void BeautyScene::Awake() {
 
 void BeautyScene::Start() {
     GenerateMyPet();
+    PlaceMyPet();
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     if (const Ref<PetAICtrl> pets = PetAICtrl::i(); pets && me && m_curPet) pets->Bind(me->strUserId(), m_curPet);
     if (m_curPet) m_curAI = m_curPet->GetComponent<NNPetAI>();
@@ -114,66 +120,74 @@ void BeautyScene::GenerateMyPet() {
 }
 
 void BeautyScene::OnDestroy() {
-    BeautyMgr::StartAt.Remove(this);
-    BeautyMgr::ZonesChanged.Remove(this);
+    ContestWalk& walk = BeautyMgr::i().walk;
+    for (auto* event : {&walk.Placed, &walk.Filled, &walk.Moved}) event->Remove(this);
+    walk.PlatformMoved.Remove(this);
     BeautyUI::CloseUI();
     if (instance.Get() == this) instance = nullptr;
 }
 
 // Placing and filling
 
-std::array<int, 5> BeautyScene::NumbersAt(float x) {
-    const int k = static_cast<int>(std::nearbyint(x / PLATFORM_INTERVAL));  // halves go to the even one
-    std::array<int, 5> numbers{};
-    for (int i = 0; i < 5; ++i) numbers[i] = 5 * k + 1 + i;
-    return numbers;
+void BeautyScene::SetStart(int no) {
+    BeautyMgr::i().walk.SetStart(no);
 }
 
-void BeautyScene::SetStart(int no) {
-    if (beautyUnitList.size() < 3) return;
-    const float c = PetX(no);
-    if (m_curPet) m_curPet->SetLocalPosition({c, m_curPet->LocalPosition().y, m_curPet->LocalPosition().z});
+void BeautyScene::PlaceMyPet() {
+    const float x = BeautyMgr::i().walk.DogX();
+    if (m_curPet) m_curPet->SetLocalPosition({x, m_curPet->LocalPosition().y, m_curPet->LocalPosition().z});
     if (mainCamera) {
         Node& camera = mainCamera->GetNode();
-        camera.SetLocalPosition({-c, camera.LocalPosition().y, camera.LocalPosition().z});
+        camera.SetLocalPosition({-x, camera.LocalPosition().y, camera.LocalPosition().z});
     }
-    const int idx = (no - 1) % 5;
-    const float p = c - BEAUTY_PETS_INTERVAL * static_cast<float>(2 - idx);
-    Node& middle = beautyUnitList[1]->GetNode();
-    const Vec3 at = middle.LocalPosition();
-    middle.SetLocalPosition({-p, at.y, at.z});
-    beautyUnitList[2]->GetNode().SetLocalPosition({-p + PLATFORM_INTERVAL, at.y, at.z});
-    beautyUnitList[0]->GetNode().SetLocalPosition({-p - PLATFORM_INTERVAL, at.y, at.z});
-    UpdateZone();
-    for (const Ref<NBeautyUnit>& unit : beautyUnitList) unit->SetPetsActive();
+}
+
+void BeautyScene::PlacePlatforms() {
+    const ContestWalk& walk = BeautyMgr::i().walk;
+    if (units.size() < 3) return;
+    beautyUnitList.resize(3);
+    for (int index = 0; index < 3; ++index) {
+        const ContestWalk::Platform& platform = walk.At(index);
+        beautyUnitList[index] = units.at(platform.unit);
+        Node& node = beautyUnitList[index]->GetNode();
+        node.SetLocalPosition({platform.x, node.LocalPosition().y, node.LocalPosition().z});
+    }
 }
 
 void BeautyScene::UpdateZone() {
-    if (beautyUnitList.size() < 3) return;
-    const std::array<int, 5> first = NumbersAt(beautyUnitList[0]->GetNode().LocalPosition().x);
-    for (int index = 0; index < 3; ++index) {
-        std::array<int, 5> numbers = first;
-        for (int& no : numbers) no += 5 * index;
-        beautyUnitList[index]->SetBeautyData(numbers);
-    }
+    if (units.size() < 3) return;
+    PlaceMyPet();
+    PlacePlatforms();
+    for (int index = 0; index < 3; ++index) UpdateUnit(index);
     beautyUnitList[1]->CheckShowHomeInfo();
 }
 
 void BeautyScene::UpdateUnit(int index) {
-    const Ref<NBeautyUnit>& unit = beautyUnitList.at(index);
-    unit->SetBeautyData(NumbersAt(unit->GetNode().LocalPosition().x));
+    const ContestWalk::Platform& platform = BeautyMgr::i().walk.At(index);
+    beautyUnitList.at(index)->SetBeautyData(platform.numbers);
+}
+
+void BeautyScene::DrawMovedPlatform(int index) {
+    PlacePlatforms();
+    UpdateUnit(index);
+}
+
+void BeautyScene::DrawStep() {
+    if (units.size() < 3) return;
+    PlaceMyPet();
+    PlacePlatforms();
+    beautyUnitList[1]->CheckShowHomeInfo();
 }
 
 // The entries' dogs
 
 void BeautyScene::CreatBeautyPet(int no, const Ptr<BeautyData>& record) {
     if (!record || !record->m_petdata) return;
-    const int plate = record->m_data->m_userdata->nPlate;
+    const bool changedHands = BeautyMgr::i().walk.TakeEntrant(no, record->m_data->m_userdata->nPlate);
     if (const auto made = beautyPetsDic.find(no); made != beautyPetsDic.end()) {
-        if (beautyUserIdDic[no] == plate && made->second) return;
+        if (!changedHands && made->second) return;
         if (made->second) made->second->Destroy();
         beautyPetsDic.erase(no);
-        beautyUserIdDic.erase(no);
     }
     const Ref<Node> model = PetFactory::GeneratePetByData(record->m_petdata, tfBeautyPets, 1, true, false);
     if (!model) return;
@@ -187,7 +201,6 @@ void BeautyScene::CreatBeautyPet(int no, const Ptr<BeautyData>& record) {
         if (const Ref<PetDressMgr> dress = PetDressMgr::i())
             dress->HandleDressEvent(*model, record->m_petdata->m_PetType(), SplitClothes(record->m_Clothes));
     beautyPetsDic[no] = model;
-    beautyUserIdDic[no] = plate;
 }
 
 void BeautyScene::SetPetActive(int no) {
@@ -213,49 +226,11 @@ void BeautyScene::SetPetInactive(int no) {
 void BeautyScene::Update() {
     const Ref<BeautyFG> touch = m_BeautyFG;
     if (!touch || !touch->isMoving) return;
-    if (touch->IsHeadingRight ? touch->CanHeadRight : touch->CanHeadLeft) DoMoveCurrPet(touch->fVelocity);
+    if (BeautyMgr::i().walk.CanMove(touch->IsHeadingRight)) DoMoveCurrPet(touch->fVelocity);
 }
 
 void BeautyScene::DoMoveCurrPet(float s) {
-    if (m_curPet) m_curPet->SetLocalPosition(m_curPet->LocalPosition() + Vec3(s, 0, 0));
-    if (mainCamera) mainCamera->GetNode().SetLocalPosition(mainCamera->GetNode().LocalPosition() - Vec3(s, 0, 0));
-    DoMovePlatForm(s);
-}
-
-void BeautyScene::DoMovePlatForm(float s) {
-    if (beautyUnitList.size() < 3 || !m_curPet) return;
-    const float petX = m_curPet->Position().x;
-    const auto distance = [petX](const Ref<NBeautyUnit>& unit) {
-        return std::abs(petX - unit->GetNode().Position().x);
-    };
-    if (s < 0 && !beautyUnitList[2]->isEmpty && distance(beautyUnitList[0]) > RecycleDistance) {
-        const Ref<NBeautyUnit> first = beautyUnitList.front();
-        const Vec3 last = beautyUnitList.back()->GetNode().LocalPosition();
-        first->GetNode().SetLocalPosition({last.x + PLATFORM_INTERVAL, last.y, last.z});
-        beautyUnitList.erase(beautyUnitList.begin());
-        beautyUnitList.push_back(first);
-        UpdateUnit(2);
-    } else if (s > 0 && !beautyUnitList[0]->isEmpty && distance(beautyUnitList[2]) > RecycleDistance) {
-        const Ref<NBeautyUnit> last = beautyUnitList.back();
-        const Vec3 first = beautyUnitList.front()->GetNode().LocalPosition();
-        last->GetNode().SetLocalPosition({first.x - PLATFORM_INTERVAL, first.y, first.z});
-        beautyUnitList.pop_back();
-        beautyUnitList.insert(beautyUnitList.begin(), last);
-        UpdateUnit(0);
-    }
-    beautyUnitList[1]->CheckShowHomeInfo();
-    CheckIfCanMove();
-}
-
-void BeautyScene::CheckIfCanMove() {
-    const Ref<BeautyFG> touch = m_BeautyFG;
-    if (!touch || !m_curPet) return;
-    touch->CanHeadRight = touch->CanHeadLeft = true;
-    const float petX = m_curPet->Position().x;
-    if (touch->IsHeadingRight && petX >= beautyUnitList[2]->GetNode().Position().x - RowEnd)
-        touch->CanHeadRight = false;
-    if (!touch->IsHeadingRight && petX <= beautyUnitList[0]->GetNode().Position().x + RowEnd)
-        touch->CanHeadLeft = false;
+    BeautyMgr::i().walk.Walk(s);
 }
 
 bool BeautyScene::IsFloor(const Node& node) const {

@@ -1,15 +1,14 @@
 // The contest street: the entries' dogs stand in a row by number, five to a platform, and the player walks the own
-// dog along it by holding a finger beside the middle of the screen. The dog and the camera move; three platforms
-// take turns ahead of the walk, filled by number from where they stand.
-//
-// Number n stands at x = 400 - 200 (n - 1) under `tfMove` and `tfBeautyPets`, whose frame runs opposite to the
-// platforms': a platform at x = 1000 k holds the numbers 5 k + 1 to 5 k + 5.
+// dog along it by holding a finger beside the middle of the screen. Where the dog and the three platforms stand and
+// what each platform holds are the walk's (`BeautyMgr::walk`, beauty/ContestWalk.h); the scene moves the walk while
+// the finger is held, and draws the dog, the camera, the platforms and the entries' dogs where it says.
 #pragma once
 
 #include <array>
 #include <map>
 #include <vector>
 
+#include "beauty/ContestWalk.h"
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -30,16 +29,13 @@ private:
 
 class BeautyScene final : public Component {
 public:
-    static constexpr float PLATFORM_INTERVAL = 1000;
-    static constexpr float BEAUTY_PETS_INTERVAL = 200;
-    static constexpr Vec3 beautyPetStartPos{400, 70, -320};
+    static constexpr float PLATFORM_INTERVAL = ContestWalk::PLATFORM_INTERVAL;
+    static constexpr float BEAUTY_PETS_INTERVAL = ContestWalk::BEAUTY_PETS_INTERVAL;
+    static constexpr Vec3 beautyPetStartPos{ContestWalk::FirstX, 70, -320};
     static constexpr float ContestantScale = 2.6f, MyPetScale = 1.3f;
     static constexpr Vec3 MyPetPosition{400, 0, -20}, MyPetEuler{0, -90, 0};
     static constexpr char MyPetName[] = "Beauty_Pet";
-    /// A platform is moved ahead once the dog is this far from it.
-    static constexpr float RecycleDistance = 1.5f * PLATFORM_INTERVAL;
-    /// The row ends this far before the centre of a platform without entries.
-    static constexpr float RowEnd = 100;
+    static constexpr float RowEnd = ContestWalk::RowEnd;
 
     static Ref<BeautyScene> i() { return instance; }
 
@@ -51,17 +47,19 @@ public:
     static void GC();
 
     /// The x of a number under the dogs' parents.
-    static float PetX(int no) { return beautyPetStartPos.x - BEAUTY_PETS_INTERVAL * static_cast<float>(no - 1); }
+    static float PetX(int no) { return ContestWalk::PetX(no); }
 
+    /// The walk stands at the number, and the street is drawn there.
     void SetStart(int no);
+    /// Draws the dog, the camera and the platforms where the walk has them, and what each platform holds.
     void UpdateZone();
+    /// Draws the platform at that index of the row and what it holds.
     void UpdateUnit(int index);
     void CreatBeautyPet(int no, const Ptr<BeautyData>& record);
     void SetPetActive(int no);
     void SetPetInactive(int no);
-    /// Moves the dog and the camera by `s`, and the platforms after them.
+    /// A step of the walk by `s`, which the scene then draws.
     void DoMoveCurrPet(float s);
-    void DoMovePlatForm(float s);
     /// Whether any floor of the contest is that node.
     bool IsFloor(const Node& node) const;
     /// How many entries' dogs have been made in this visit.
@@ -82,12 +80,18 @@ private:
     void OnDestroy() override;
 
     void GenerateMyPet();
-    void CheckIfCanMove();
-    /// The numbers that a platform holds, from its x.
-    static std::array<int, 5> NumbersAt(float x);
+    /// The dog and the camera where the walk has the dog.
+    void PlaceMyPet();
+    /// The walk's platforms in its order, each where it stands.
+    void PlacePlatforms();
+    /// After a step: the platforms in their order, the dog, and the entry in front of it.
+    void DrawStep();
+    /// The platform that went round, with what it holds now.
+    void DrawMovedPlatform(int index);
 
+    /// The three platforms in the scene's own order, which the walk's `Platform::unit` names.
+    std::vector<Ref<NBeautyUnit>> units;
     std::map<int, Ref<Node>> beautyPetsDic;
-    std::map<int, int> beautyUserIdDic;
 
     static inline Ref<BeautyScene> instance;
 };

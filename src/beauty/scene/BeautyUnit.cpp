@@ -71,13 +71,8 @@ void NBeautyUnit::Bind(Binder& bind) {
     BIND_FIELDS(bind, pets);
 }
 
-void NBeautyUnit::SetBeautyData(const std::array<int, UNIT_PET_CNT>& numbers) {
-    isEmpty = true;
-    BeautyMgr& contest = BeautyMgr::i();
-    for (int i = 0; i < UNIT_PET_CNT && i < static_cast<int>(pets.size()); ++i) {
-        if (numbers[i] >= 1 && contest.GetDataByNo(numbers[i])) isEmpty = false;
-        pets[i]->SetZoneInfo(numbers[i], false);
-    }
+void NBeautyUnit::SetBeautyData(const ContestWalk::Numbers& numbers) {
+    for (int i = 0; i < UNIT_PET_CNT && i < static_cast<int>(pets.size()); ++i) pets[i]->SetZoneInfo(numbers[i], false);
 }
 
 void NBeautyUnit::CheckShowHomeInfo() {

@@ -2,9 +2,9 @@
 // entry's dog, which the scene makes and keeps.
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "beauty/ContestWalk.h"
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -38,18 +38,18 @@ private:
 
 class NBeautyUnit final : public Component {
 public:
-    static constexpr int UNIT_PET_CNT = 5;
+    static constexpr int UNIT_PET_CNT = ContestWalk::UNIT_PET_CNT;
 
     void Bind(Binder& bind) override;
 
-    void SetBeautyData(const std::array<int, UNIT_PET_CNT>& numbers);
+    /// Shows the five numbers that the walk gives the platform.
+    void SetBeautyData(const ContestWalk::Numbers& numbers);
     /// The first place in the middle band of the screen is current; none hides the card.
     void CheckShowHomeInfo();
     void SetPetsActive();
     void SetPetsInactive();
 
     std::vector<Ref<BeautyItem>> pets;
-    bool isEmpty = true;
 };
 
 }  // namespace tamsel

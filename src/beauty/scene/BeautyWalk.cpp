@@ -71,7 +71,7 @@ Ref<Node> BeautyMgr::GetCoinParent() const {
 }
 
 void BeautyMgr::BeautySetStart(int no) {
-    StartAt(no);
+    walk.SetStart(no);
     if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
 }
 

@@ -283,7 +283,6 @@ void BeautyUI::BeautyUICallBack(BaseDto& dto) {
 void BeautyUI::AfterVote(BaseDto& dto) {
     BeautyMgr& contest = BeautyMgr::i();
     if (dto.IsSuccess()) NoticeUI::INote(LocalLang::BEAUTY_SUCCESS_VOTE);
-    BeautyMgr::ZonesChanged();
     if (contest.IsNeedUpdateList()) {
         UpdateList();
         contest.SetIsNeedUpdateList(false);
@@ -297,7 +296,6 @@ void BeautyUI::AfterVote(BaseDto& dto) {
 
 void BeautyUI::AfterGet() {
     BeautyMgr& contest = BeautyMgr::i();
-    BeautyMgr::ZonesChanged();
     if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
     const BeautyMgr::FindResult found = contest.FindAnswered(findId);
     if (found == BeautyMgr::FindResult::Failed) TipMgr::i().Alert(LocalLang::BEAUTY_EXCEED_MAX_NO);
