@@ -64,7 +64,10 @@ void BaseDto::Execute(ParamDtoDelegate& callback) {
 
 void BaseDto::Prepay(Ptr<Prepaid> taken) {
     if (!taken) return;
-    taken->Stamp(RequestId());
+    if (const auto first = taken->Stamped(); first && spendId == 0)
+        spendId = *first;
+    else
+        taken->Stamp(SpendId());
     prepaid.push_back(std::move(taken));
 }
 

@@ -80,8 +80,10 @@ public:
     void ExecuteUICallback() { Execute(uiCallback); }
 
     /// Sends `taken` along with the request, to be settled by its reply. Null is nothing. The request is stamped
-    /// with its id ("spend_id").
+    /// with its id ("spend_id"), or, when `taken` went with an earlier request already, with that one's stamp.
     void Prepay(Ptr<Prepaid> taken);
+    /// The stamp that the request's payments go under.
+    std::int64_t SpendId() { return spendId != 0 ? spendId : RequestId(); }
     bool HasPrepaid() const { return !prepaid.empty(); }
     /// Keeps what was taken ahead if the reply is a success, and gives it back otherwise. A second reply finds
     /// nothing left to settle.
@@ -107,6 +109,7 @@ private:
     void Execute(ParamDtoDelegate& callback);
 
     std::int64_t evtId = 0;
+    std::int64_t spendId = 0;
     std::vector<Ptr<Prepaid>> prepaid;
     mutable bool isSucc = false, isFail = false, isNative = false;
 };

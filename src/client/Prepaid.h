@@ -19,6 +19,9 @@ public:
 
     /// The request's stamp ("spend_id"), by which a later balance says whether the server has charged it.
     virtual void Stamp(std::int64_t /*stamp*/) {}
+    /// The stamp that it went with first, if it is carried again by a request sent in place of one whose answer was
+    /// lost: the new request goes under that stamp, so that the server charges it once and its balances list it.
+    virtual std::optional<std::int64_t> Stamped() const { return std::nullopt; }
     /// The request went through.
     virtual void Kept(const BaseDto& /*reply*/) {}
     /// The request did not go through; `reply` is what came instead.

@@ -1,6 +1,7 @@
 // The journey's requests: what each checks and takes ahead, and what its reply changes besides what the Action takes
 // in. The windows and the board only submit them and show the replies.
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/Text.h"
@@ -20,14 +21,18 @@ namespace tamsel {
 namespace {
 
 /// A mark event's price. The landing it pays for is sent again for as long as no answer comes, so a reply without
-/// network keeps it for the next send; the first answer settles it: a success keeps it, anything else gives it back.
+/// network keeps it for the next send, which goes under the first send's stamp: the server charges it once, and the
+/// purse counts it taken until a balance lists that stamp. The first answer settles it: a success keeps it, anything
+/// else gives it back.
 class MarkFee final : public Prepaid {
 public:
     explicit MarkFee(Ptr<MoneyPayment> price) : price(std::move(price)) {}
 
-    void Stamp(std::int64_t stamp) override {
-        if (price) price->Stamp(stamp);
+    void Stamp(std::int64_t given) override {
+        stamp = given;
+        if (price) price->Stamp(given);
     }
+    std::optional<std::int64_t> Stamped() const override { return stamp; }
     void Kept(const BaseDto& reply) override {
         if (price) std::exchange(price, nullptr)->Kept(reply);
     }
@@ -39,6 +44,7 @@ public:
 
 private:
     Ptr<MoneyPayment> price;
+    std::optional<std::int64_t> stamp;
 };
 
 Ptr<UserData> Me() {

@@ -120,6 +120,16 @@ TEST_F(BoardWalk, AMarkWhoseAnswerIsLostStaysPaidOnceThroughItsResend) {
     EXPECT_TRUE(driver.WaitUntil([&] { return board->WaitingTriggers() == 0; }, 15));
     driver.Wait(30);
     EXPECT_EQ(money.Gold(), before - 30);
+    // The resend went under the first send's stamp, so the server charged the ride once and the purse agrees.
+    std::vector<std::string> stamps;
+    for (const auto& sent : driver.Server().Requests())
+        if (sent.module == "travel" && sent.command == "1" && sent.Field("check_index") == "1")
+            stamps.push_back(sent.Field("spend_id").value_or(""));
+    ASSERT_EQ(stamps.size(), 2u);
+    EXPECT_FALSE(stamps[0].empty());
+    EXPECT_EQ(stamps[1], stamps[0]);
+    const JsonTable server = JSONObject::Parse(driver.Server().Control({"show", "user"}))->Recd().Table("money_data");
+    EXPECT_EQ(server.Int("game_money"), money.Gold());
 }
 
 TEST_F(BoardWalk, AReplayForBonesTakesThemAsItLeavesAndARefusalGivesThemBack) {
