@@ -105,6 +105,8 @@ void StateManager::Switch(SceneState fromState, SceneState toState) {
     if (const StateBase* from = GetStateBase(fromState)) Guard([from] { from->Leave(); });
     DebugTool::Log("[SwitchState.Switch] loading : {} , loaded scene : {} , new scene : {} , states : {} -> {}",
                    Scenes::IsLoading(), Scenes::Current(), to->sceneName, NameOf(fromState), NameOf(toState));
+    // What held a mode in the scene that goes is gone with it.
+    if (to->sceneName != Scenes::Current()) Modes::EndAll();
     GameTool::LoadLevel(to->sceneName);
     Guard([to] { to->Enter(); });
 }

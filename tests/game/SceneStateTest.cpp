@@ -65,6 +65,23 @@ TEST(GlobalParameters, LevelAndVipLevelAllowMoreDogs) {
         EXPECT_EQ(GlobalParameters::AdoptCardMaxAt(level, vip), dogs);
 }
 
+TEST_F(SceneStateTest, AChangeOfSceneEndsTheModesOfTheSceneLeftAndAChangeWithinItKeepsThem) {
+    Resources::MountFiles({{"Scenes/Street.xml", "<Scene/>"}});
+    const Ref<StateManager> states = Node::Create("states")->AddComponent<StateManager>();
+    states->GetNode().SurviveSceneLoads();
+    const ModeHold dressing = Modes::Enter(Mode::Dressing);
+    states->SetState(State::Street);
+    driver.Wait(0.6);
+    ASSERT_EQ(Scenes::Current(), "Street");
+    EXPECT_FALSE(dressing.Holds());
+
+    const ModeHold training = Modes::Enter(Mode::Training);
+    states->SetState(State::Street);
+    driver.Wait(0.6);
+    EXPECT_TRUE(training.Holds()) << "the street is not left for the street";
+    GlobalParameters::LeaveModes();
+}
+
 TEST_F(SceneStateTest, TheMusicSuitsThePlaceAndTheHourAndPlaysOnAcrossAChangeOfCamera) {
     const Ref<GlobalParameters> shared = Instantiate("Template/GlobalParameters")->GetComponent<GlobalParameters>();
     const Ref<Node> first = Node::Create("first"), second = Node::Create("second");
