@@ -135,7 +135,7 @@ void ShowOnPet(const JsonTable& reply, const BagItem& item, PetData& pet) {
 }
 
 void FinishPowerPurchase() {
-    if (!std::exchange(ShopMgr::i().isAutoUse, false)) return;
+    if (!ShopMgr::i().TakeAutoUse()) return;
     NoticeUI::INote(LocalLang::ENERGY_HAS_RAISED);
     if (const auto shop = ShopUI::i()) shop->OnClickClose();
 }

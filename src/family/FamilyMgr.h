@@ -14,6 +14,7 @@
 #include "family/FamilyCfg.h"
 #include "family/FamilyConst.h"
 #include "family/FamilyData.h"
+#include "game/tool/Money.h"
 
 namespace tamsel {
 
@@ -109,17 +110,27 @@ public:
 
     void AskFamilyList(int count, bool endFresh, ParamDtoDelegate shown);
     void Search(int familyId, ParamDtoDelegate shown);
-    /// Takes the founding's coins and bones ahead.
-    void CreateFamily(const std::string& name, const std::string& declaration, ParamDtoDelegate shown);
+    /// What the player lacks to found a family: the level, the coins or the bones.
+    static GameTool::Refusal CanCreate();
+    /// Takes the founding's coins and bones ahead. A refusal, which the window says, sent nothing.
+    GameTool::Refusal CreateFamily(const std::string& name, const std::string& declaration, ParamDtoDelegate shown);
     /// False, sending nothing, for a family asked already while the list is open.
     bool RequestJoin(int familyId, const std::string& word, ParamDtoDelegate shown);
     void AskFamilyInfo(int familyId, ParamDtoDelegate shown);
     /// Asks for the player's own record, which says whether the player is still in the family.
     void AskMyRecord();
-    void Donate(int familyId, int amount, ParamDtoDelegate shown);
+    /// Why the player may not give `amount` bones to the family: none, or more than the player holds.
+    static GameTool::Refusal CanDonate(int amount);
+    /// Takes the bones ahead. A refusal sent nothing.
+    GameTool::Refusal Donate(int familyId, int amount, ParamDtoDelegate shown);
     /// A dismissal when `dismiss`, an exit otherwise.
     void Leave(int familyId, bool dismiss, ParamDtoDelegate shown);
-    void OpenStorage(int familyId, ParamDtoDelegate shown);
+    /// Why the player may not open the family's storage for a time: the position's power, or the bones.
+    GameTool::Refusal CanOpenStorage() const;
+    /// Takes the opening's bones ahead. A refusal sent nothing.
+    GameTool::Refusal OpenStorage(int familyId, ParamDtoDelegate shown);
+    /// Why the player may not keep dogs in the family's storage: less given to the family than it asks.
+    GameTool::Refusal CanUseStorage(const FamilyInfoData& family) const;
 
     void AskNotices(int familyId, ParamDtoDelegate shown);
     void AskMsgBoard(int familyId, ParamDtoDelegate shown);

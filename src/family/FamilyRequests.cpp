@@ -9,6 +9,7 @@
 #include "common/Guards.h"
 #include "family/FamilyMgr.h"
 #include "family/FamilyProtocol.h"
+#include "lang/LocalLang.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetData.h"
 #include "world/platform/TsPlat.h"
@@ -85,12 +86,19 @@ void FamilyMgr::Search(int familyId, ParamDtoDelegate shown) {
     Logic().Search(Request(familyId, std::move(shown)));
 }
 
-void FamilyMgr::CreateFamily(const std::string& name, const std::string& declaration, ParamDtoDelegate shown) {
+GameTool::Refusal FamilyMgr::CanCreate() {
+    return GameTool::MyShortfall(C::FOUND_GOLD, C::FOUND_BONE, false, C::FOUND_LEVEL);
+}
+
+GameTool::Refusal FamilyMgr::CreateFamily(const std::string& name, const std::string& declaration,
+                                          ParamDtoDelegate shown) {
+    if (GameTool::Refusal why = CanCreate()) return why;
     const auto dto = Request(0, std::move(shown));
     dto->Prepay(New<MoneyPayment>(MoneyShare{.gold = C::FOUND_GOLD, .bone = C::FOUND_BONE}));
     dto->familyName = name;
     dto->familyDeclaration = declaration;
     Logic().CreateFamily(dto);
+    return std::nullopt;
 }
 
 bool FamilyMgr::RequestJoin(int familyId, const std::string& word, ParamDtoDelegate shown) {
@@ -109,11 +117,19 @@ void FamilyMgr::AskMyRecord() {
     GetLogic<UserLogic>().GetUserInfo(UserMgr::i().MyUserId(), false);
 }
 
-void FamilyMgr::Donate(int familyId, int amount, ParamDtoDelegate shown) {
+GameTool::Refusal FamilyMgr::CanDonate(int amount) {
+    // Nothing, or a negative amount, is no donation.
+    if (amount < 1) return std::string(LocalLang::DONATE_MONEY_ZERO());
+    return GameTool::MyShortfall(0, amount, false, 0);
+}
+
+GameTool::Refusal FamilyMgr::Donate(int familyId, int amount, ParamDtoDelegate shown) {
+    if (GameTool::Refusal why = CanDonate(amount)) return why;
     const auto dto = Request(familyId, std::move(shown));
     dto->donateMoney = amount;
     dto->Prepay(MoneyPayment::Price(CurrencyType::BoneNotBind, amount));
     Logic().DonateMoney(dto);
+    return std::nullopt;
 }
 
 void FamilyMgr::Leave(int familyId, bool dismiss, ParamDtoDelegate shown) {
@@ -121,11 +137,25 @@ void FamilyMgr::Leave(int familyId, bool dismiss, ParamDtoDelegate shown) {
     dismiss ? Logic().DismissFamily(dto) : Logic().ExitFamily(dto);
 }
 
-void FamilyMgr::OpenStorage(int familyId, ParamDtoDelegate shown) {
+GameTool::Refusal FamilyMgr::CanOpenStorage() const {
+    if (!MeetMyPower(FamilyPowerEnum::OPEN_STORAGE)) return std::string(LocalLang::LACK_OPEN_STORAGE_POWER());
+    if (GameTool::MyShortfall(0, C::OPEN_STORAGE_BONE, true, 0)) return std::string(LocalLang::POOR_BONE_TO_BUY());
+    return std::nullopt;
+}
+
+GameTool::Refusal FamilyMgr::OpenStorage(int familyId, ParamDtoDelegate shown) {
+    if (GameTool::Refusal why = CanOpenStorage()) return why;
     const auto dto = Request(familyId, std::move(shown));
     // The bones come with the reply's money.
     dto->Prepay(MoneyPayment::Bones(C::OPEN_STORAGE_BONE));
     Logic().OpenStorage(dto);
+    return std::nullopt;
+}
+
+GameTool::Refusal FamilyMgr::CanUseStorage(const FamilyInfoData& family) const {
+    const Ptr<FamilyMemData> me = GetMyFamilyMem();
+    if (!me || me->donateMoney >= family.storageMoneyContributionLimit) return std::nullopt;
+    return LocalLang::FAMILY_STORAGE_LACK_CONTRIBUTION(family.storageMoneyContributionLimit);
 }
 
 void FamilyMgr::AskNotices(int familyId, ParamDtoDelegate shown) {

@@ -26,7 +26,7 @@ using hud::ClickSound;
 constexpr char GIFT_MINE[] = "shouchong", GIFT_OTHERS[] = "songli";
 constexpr char SHOT_NAME[] = "ScreenShot.png";
 /// The shop's page of bones, and the sub-tab of power among the consumables.
-constexpr int ShopTypeBones = 4, SubPower = 4;
+constexpr int ShopTypeBones = 4;
 /// Mating all pairs at once is for VIPs of this level, at home.
 constexpr int OneBabyVip = 4;
 
@@ -250,8 +250,7 @@ void UserUI::OnClickCare() {
 }
 
 void UserUI::OnClickAddPower() {
-    ShopUI::OpenUI(0, 0, SubPower);
-    ShopMgr::i().isAutoUse = true;
+    ShopMgr::i().OpenPowerToUse();
 }
 
 void UserUI::OnClickOneBaby() {

@@ -1,5 +1,7 @@
 #include "pet/PetMgr.h"
 
+#include "common/CommonUtils.h"
+#include "lang/LocalLang.h"
 #include "pet/PetProtocol.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
@@ -39,13 +41,28 @@ void PetMgr::ChoosePet(const std::string& name, int type, int sex, ParamDtoDeleg
     GetLogic<PetLogic>().ChoosePets(dto);
 }
 
-void PetMgr::SaveInfo(const Ptr<PetData>& pet, const std::string& name, const std::string& sexChange,
-                      ParamDtoDelegate shown) {
+int PetMgr::SaveInfoCost(const PetData& pet, bool sexChanged) {
+    return sexChanged && pet.changedSex() ? ModifySexBones : 0;
+}
+
+GameTool::Refusal PetMgr::CanSaveInfo(const PetData& pet, bool sexChanged) {
+    const int cost = SaveInfoCost(pet, sexChanged);
+    if (HasBones(cost)) return std::nullopt;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return (sexChanged ? LocalLang::MODIFY_PET_SEX_HINT(ModifySexBones) : "") + "\n" +
+           LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(me ? me->moneyData->TotalBone() : 0),
+                                        CommonUtils::MoneyText(cost));
+}
+
+GameTool::Refusal PetMgr::SaveInfo(const Ptr<PetData>& pet, const std::string& name, const std::string& sexChange,
+                                   ParamDtoDelegate shown) {
+    if (GameTool::Refusal why = CanSaveInfo(*pet, !sexChange.empty())) return why;
     const auto dto = Dto(std::move(shown));
     dto->petData = pet;
     dto->petName = name;
     dto->sexChange = sexChange;
     GetLogic<PetLogic>().SavePetInfo(dto);
+    return std::nullopt;
 }
 
 void PetMgr::ChangeCareType(const Ptr<PetData>& pet, int careType, ParamDtoDelegate shown) {

@@ -9,6 +9,7 @@
 
 #include "client/BaseDto.h"
 #include "common/Manager.h"
+#include "game/tool/Money.h"
 
 namespace tamsel {
 
@@ -16,16 +17,21 @@ class PetData;
 
 class PetMgr : public Manager<PetMgr> {
 public:
-    /// Bones of a cleaning at once, and of a reprieve for dogs about to be given up.
-    static constexpr int OneKeyBones = 3, RespiteBones = 100;
+    /// Bones of a cleaning at once, of a reprieve for dogs about to be given up, and of a second change of sex.
+    static constexpr int OneKeyBones = 3, RespiteBones = 100, ModifySexBones = 50;
 
     // `shown` is the window's and hears the reply; it is dropped with the window that bound it.
 
     /// The player's first dog, of `type` and `sex` (1 a boy, 2 a girl), named `name`.
     void ChoosePet(const std::string& name, int type, int sex, ParamDtoDelegate shown);
+    /// The bones that saving the changes costs: a dog whose sex was changed before pays for another change.
+    static int SaveInfoCost(const PetData& pet, bool sexChanged);
+    /// What the player lacks to pay for saving the changes, if anything.
+    static GameTool::Refusal CanSaveInfo(const PetData& pet, bool sexChanged);
     /// Renames `pet` or changes its sex; an empty text leaves that as it is. The reply's handler changes the record.
-    void SaveInfo(const Ptr<PetData>& pet, const std::string& name, const std::string& sexChange,
-                  ParamDtoDelegate shown = {});
+    /// A refusal, short of bones, sent nothing.
+    GameTool::Refusal SaveInfo(const Ptr<PetData>& pet, const std::string& name, const std::string& sexChange,
+                               ParamDtoDelegate shown = {});
     /// Who may look after `pet`, by its permission; the reply sets it on the record.
     void ChangeCareType(const Ptr<PetData>& pet, int careType, ParamDtoDelegate shown = {});
     /// Moves dogs to the depot and the house's two floors, by id; the reply sets each dog's place.

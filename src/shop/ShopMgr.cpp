@@ -25,6 +25,8 @@ using enum BuyShopItemRetType;
 
 constexpr int ClothesShop = 1, LastOutfitTab = 5;
 constexpr TypeSub CardsTab{4, 1};
+/// The first tab's page of power, which the head-up display's and the tree's power buttons open.
+constexpr int PowerPage = 4;
 
 bool IsOffered(const ShopItem& item) {
     if (!item.isSale || (item.actType == ShopItem::ACT_TYPE_VIEW && !BaseData::IsActTime())) return false;
@@ -173,6 +175,11 @@ BuyShopItemRetType ShopMgr::CheckIfCanBuy(const Ptr<ShopItem>& item) const {
     if (const auto verdict = CheckMoney(*item, 1); verdict != Sucess && item->currencyType != CurrencyType::BoneNotBind)
         return verdict;
     return item->IsSaleOut() ? SellOut : UnKnown;
+}
+
+void ShopMgr::OpenPowerToUse() {
+    ShowShop({.index = 0, .shopType = 0, .sub = PowerPage});
+    isAutoUse = true;
 }
 
 void ShopMgr::GotoShop(const std::string& itemId) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "client/BaseDto.h"
 #include "common/Hook.h"
@@ -75,11 +76,18 @@ public:
     /// The call-back of a purchase that is to be used on the selected dog at once.
     void BuyAndUseBuyCallBack(BaseDto& dto);
 
-    /// The shop was opened from a power button, so power that is bought is used at once.
-    bool isAutoUse = false;
+    /// Opens the shop on its power tab, from a power button: power bought there is used at once until it closes.
+    void OpenPowerToUse();
+    /// The shop closed: power bought later goes to the bag.
+    void ShopClosed() { isAutoUse = false; }
+    bool IsAutoUse() const { return isAutoUse; }
+    /// Whether the power bought was to be used at once; the next purchase is not, unless the button is pressed again.
+    bool TakeAutoUse() { return std::exchange(isAutoUse, false); }
 
 private:
     void UseBoughtPower(const std::string& itemId) const;
+
+    bool isAutoUse = false;
     void Offer(const Ptr<ShopItem>& item);
     void OpenTab(TypeSub tab);
 

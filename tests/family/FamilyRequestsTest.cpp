@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "client/BaseData.h"
+#include "common/CommonUtils.h"
 #include "family/Family.h"
+#include "lang/LocalLang.h"
 #include "tools/drive/Driver.h"
 #include "world/user/UserMgr.h"
 
@@ -20,6 +22,9 @@ protected:
             "include parts/new-player.drive\nsandbox set level 35\nsandbox set gold 5000\nsandbox set bones 200\n"
             "sandbox set power 20");
         Me().SetPower(20);
+        Me().SetLv(35);
+        Me().moneyData->SetGold(5000);
+        Me().moneyData->SetBone(200);
         Mgr().CreateFamily("Pawsome", "", {});
         driver.Wait(2);
     }
@@ -150,6 +155,36 @@ TEST_F(FamilyRequests, AnUpgradeSaysWhatStandsInItsWayAndTakesNothingThen) {
     EXPECT_FALSE(Mgr().ModifyName(Mine(), "Woofers", Heard()));
     EXPECT_EQ(Mine()->donateMoney, 10);
     driver.Run("expect no request family 22\nexpect no request family 23");
+}
+
+TEST_F(FamilyRequests, AFoundingADonationAndAnOpeningSayWhatIsLackingAndTakeNothingThen) {
+    MoneyData& money = *Me().moneyData;
+    money.SetGold(FamilyConst::FOUND_GOLD - 1);
+    money.SetBone(FamilyConst::OPEN_STORAGE_BONE - 1);
+    money.SetBindBone(0);
+    Expect("calm", FamilyConst::CMD_CREATE);
+    driver.Run("forget");
+    const struct {
+        const char* name;
+        GameTool::Refusal why, expected;
+    } cases[] = {
+        {"founding", Mgr().CreateFamily("Pawsome", "", Heard()),
+         LocalLang::BUY_USE_GLOD_LACK(CommonUtils::MoneyText(FamilyConst::FOUND_GOLD - 1),
+                                      CommonUtils::MoneyText(FamilyConst::FOUND_GOLD))},
+        {"nothing given", Mgr().Donate(Mine()->id, 0, Heard()), LocalLang::DONATE_MONEY_ZERO()},
+        {"more than held", Mgr().Donate(Mine()->id, FamilyConst::OPEN_STORAGE_BONE, Heard()),
+         LocalLang::BUY_USE_BONE_NOBIND_LACK(CommonUtils::MoneyText(FamilyConst::OPEN_STORAGE_BONE - 1),
+                                             CommonUtils::MoneyText(FamilyConst::OPEN_STORAGE_BONE))},
+        {"opening", Mgr().OpenStorage(Mine()->id, Heard()), LocalLang::POOR_BONE_TO_BUY()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.why, c.expected) << c.name;
+    EXPECT_EQ(money.Gold(), FamilyConst::FOUND_GOLD - 1);
+    EXPECT_EQ(money.Bone(), FamilyConst::OPEN_STORAGE_BONE - 1);
+    money.SetBone(FamilyConst::OPEN_STORAGE_BONE);
+    EXPECT_EQ(Mgr().CanOpenStorage(), std::nullopt);
+    driver.Wait(2);
+    EXPECT_EQ(heard, 0);
+    driver.Run("expect no request family 3\nexpect no request family 6\nexpect no request family 29");
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 // What the dogs' requests change without a window: who may look after a dog and where it lives take the server's
 // answer only, and a request short of bones or energy sends and takes nothing.
+#include <filesystem>
+#include <fstream>
+
+#include "lang/LocalLang.h"
+#include "pet/PetFacts.h"
 #include "pet/PetMgr.h"
 #include "pet/training/TrainMgr.h"
 #include "shop/Shop.h"
 #include "tests/pet/PetFixture.h"
+#include "world/Facts.h"
 #include "world/pet/PetConst.h"
+#include "world/pet/PracticeData.h"
+#include "world/platform/TsPlat.h"
 #include "world/user/UserData.h"
 
 namespace tamsel {
@@ -55,13 +63,37 @@ TEST_F(PetRequests, ShortOfBonesOrEnergyNothingIsSentOrTaken) {
     Me().moneyData->SetGold(500);
     const Ptr<ShopItem> cookie = ShopMgr::i().GetData("20301001");
     ASSERT_TRUE(cookie);
-    EXPECT_FALSE(TrainMgr::i().FeedCookie(dog->m_nPetId, "1", true, *cookie, 1, {}));
+    EXPECT_EQ(TrainMgr::i().FeedCookie(dog->m_nPetId, "1", true, *cookie, 1, {}), LocalLang::ENERGY_SHORTAGE());
+    Me().SetPower(5);
+    Me().moneyData->SetGold(static_cast<int>(cookie->price) - 1);
+    EXPECT_EQ(TrainMgr::i().FeedCookie(dog->m_nPetId, "1", true, *cookie, 1, {}), TrainMgr::CanBuyCookie(*cookie));
+    EXPECT_TRUE(TrainMgr::CanBuyCookie(*cookie).has_value());
+    Me().moneyData->SetGold(500);
     driver.Wait(1);
     EXPECT_EQ(Me().moneyData->Gold(), 500);
     EXPECT_EQ(Me().moneyData->BindBone(), PetMgr::OneKeyBones - 1);
     EXPECT_EQ(
         Sent(PetConst::CMD_PET_ONE_KEY_CLEAN) + Sent(PetConst::CMD_RESPITE_PET) + Sent(PetConst::CMD_PRACTICE_GESTURE),
         0);
+}
+
+TEST_F(PetRequests, AnAttemptAndAWordTheServerKeptTakeEffectWithNoWindowToHear) {
+    Tracked tasks;
+    std::vector<std::string> done;
+    Facts::Hear<PracticeDone>(tasks, [&](const PracticeDone& fact) { done.push_back(fact.practiceId); });
+    const Ptr<PracticeData> sit = dog->GetHuHuanPracticeData("10002");
+    ASSERT_TRUE(sit);
+    const std::filesystem::path heard = TsPlat::rwPath + sit->TempFilePath(), kept = TsPlat::rwPath + sit->FilePath();
+    std::filesystem::create_directories(heard.parent_path());
+    std::ofstream(heard) << "a recording";
+    Under("fail pets 100", [&] { TrainMgr::i().RecordWord(dog->m_nPetId, "10002", "sit", {}); });
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    Under("calm", [&] { TrainMgr::i().RecordWord(dog->m_nPetId, "10002", "sit", {}); });
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    Under("fail pets 101", [&] { TrainMgr::i().CountAttempt(dog->m_nPetId, "10002", false, 1, {}); });
+    EXPECT_TRUE(done.empty());
+    Under("calm", [&] { TrainMgr::i().CountAttempt(dog->m_nPetId, "10002", false, 1, {}); });
+    EXPECT_EQ(done, std::vector<std::string>{"10002"});
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void Wiring::ConnectWorldHooks() {
     });
     BagMgr::UsedPieceCame.Connect([](const Ptr<BagItem>& item) { PaintMgr::i().AddStreetUsedItem(item); });
     BagMgr::Bought.Connect(&BatheUI::TakeBought);
-    BagMgr::IsAutoUse.Connect([] { return ShopMgr::i().isAutoUse; });
+    BagMgr::IsAutoUse.Connect([] { return ShopMgr::i().IsAutoUse(); });
     BagMgr::OpenVipPackage.Connect(&VipUI::OpenOpenPkgUI);
     BagMgr::CountBeautyCups.Connect(&PhbMgr::SendCupCount);
     // The records of pets

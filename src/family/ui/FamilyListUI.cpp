@@ -97,7 +97,7 @@ void CreateFamilyUI::CallBackChangeContent() {
 
 void CreateFamilyUI::OnClickCreateConfirm() {
     if (inputName->Text().empty()) return TipMgr::i().Alert(LocalLang::INPUT_FAMILY_NAME_HINT);
-    if (!GameTool::CheckMyOptionLimit(C::FOUND_GOLD, C::FOUND_BONE, false, C::FOUND_LEVEL)) return;
+    if (const GameTool::Refusal why = FamilyMgr::CanCreate()) return TipMgr::i().Alert(*why);
     TipMgr::i().Confirm(LocalLang::CREATE_FAMILY_TIP(C::FOUND_GOLD, C::FOUND_BONE),
                         Callback(&CreateFamilyUI::CallBackConfirm));
 }
@@ -106,8 +106,10 @@ void CreateFamilyUI::CallBackConfirm() {
     inputName->SetText(CommonUtils::ReplaceWords(inputName->Text()));
     inputPublicNotice->SetText(CommonUtils::ReplaceWords(OrNothing(inputPublicNotice->Text())));
     const Ref<FamilyListUI> list = FamilyListUI::i();
-    FamilyMgr::i().CreateFamily(inputName->Text(), inputPublicNotice->Text(),
-                                list ? list->Callback(&FamilyListUI::FreshUI) : ParamDtoDelegate{});
+    if (const GameTool::Refusal why =
+            FamilyMgr::i().CreateFamily(inputName->Text(), inputPublicNotice->Text(),
+                                        list ? list->Callback(&FamilyListUI::FreshUI) : ParamDtoDelegate{}))
+        TipMgr::i().Alert(*why);
 }
 
 void CreateFamilyUI::OnClickClose() {

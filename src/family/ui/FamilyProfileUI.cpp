@@ -79,9 +79,7 @@ void DonateMoneyUI::OnInputChange() {
 
 void DonateMoneyUI::OnClickDonate() {
     const int amount = Amount();
-    // Nothing, or a negative amount, is no donation.
-    if (amount < 1) return TipMgr::i().Alert(LocalLang::DONATE_MONEY_ZERO);
-    if (!GameTool::CheckMyOptionLimit(0, amount, false, 0)) return;
+    if (const GameTool::Refusal why = FamilyMgr::CanDonate(amount)) return TipMgr::i().Alert(*why);
     TipMgr::i().Confirm(LocalLang::DONATE_MONEY_CONFIRM(amount), Callback([amount] {
                             if (const Ref<FamilyProfileUI> profile = FamilyProfileUI::i()) profile->DonateMoney(amount);
                         }));
@@ -205,12 +203,10 @@ void FamilyProfileUI::OptBtn(const Ref<Node>& button) {
 }
 
 void FamilyProfileUI::ClickStorage() {
+    if (const GameTool::Refusal why = FamilyMgr::i().CanUseStorage(*infoData)) return TipMgr::i().Alert(*why);
     const Ptr<FamilyMemData> me = FamilyMgr::i().GetMyFamilyMem();
-    if (me && me->donateMoney < infoData->storageMoneyContributionLimit)
-        return TipMgr::i().Alert(LocalLang::FAMILY_STORAGE_LACK_CONTRIBUTION(infoData->storageMoneyContributionLimit));
     if (me && me->StorageDueTime() < BaseData::nowServerDateTime) {
-        if (!FamilyMgr::i().MeetMyPower(FamilyPowerEnum::OPEN_STORAGE))
-            return TipMgr::i().Alert(LocalLang::LACK_OPEN_STORAGE_POWER);
+        if (const GameTool::Refusal why = FamilyMgr::i().CanOpenStorage()) return TipMgr::i().Alert(*why);
         return TipMgr::i().Confirm(LocalLang::CONFIRM_OPEN_FAMILY_STORAGE(C::OPEN_STORAGE_BONE),
                                    Callback(&FamilyProfileUI::CallBackOpenStorage));
     }
@@ -230,7 +226,8 @@ void FamilyProfileUI::OnFamilyChanged(int familyId) {
 }
 
 void FamilyProfileUI::CallBackOpenStorage() {
-    FamilyMgr::i().OpenStorage(infoData->id, Callback(&FamilyProfileUI::FreshUI));
+    if (const GameTool::Refusal why = FamilyMgr::i().OpenStorage(infoData->id, Callback(&FamilyProfileUI::FreshUI)))
+        TipMgr::i().Alert(*why);
 }
 
 void FamilyProfileUI::SwitchBtn(const Ref<Node>& button) {
@@ -256,7 +253,8 @@ void FamilyProfileUI::SwitchBtn(const Ref<Node>& button) {
 }
 
 void FamilyProfileUI::DonateMoney(int amount) {
-    FamilyMgr::i().Donate(infoData->id, amount, Callback(&FamilyProfileUI::FreshUI));
+    if (const GameTool::Refusal why = FamilyMgr::i().Donate(infoData->id, amount, Callback(&FamilyProfileUI::FreshUI)))
+        TipMgr::i().Alert(*why);
 }
 
 void FamilyProfileUI::FreshUI(BaseDto& dto) {

@@ -134,19 +134,17 @@ void FamilyStorageUI::OnClickSave() {
     if (carryDatas.empty()) return TipMgr::i().Alert(LocalLang::SAVE_SET_HINT);
     const int cells = CellNum(), stored = static_cast<int>(storageDatas.size());
     if (stored > cells) return TipMgr::i().Alert(LocalLang::OVER_STORAGE_CAPACITY(cells, stored));
-    const Ptr<FamilyMemData> me = Mgr().GetMyFamilyMem();
-    if (me && me->donateMoney < infoData->storageMoneyContributionLimit)
-        return TipMgr::i().Alert(LocalLang::FAMILY_STORAGE_LACK_CONTRIBUTION(infoData->storageMoneyContributionLimit));
+    if (const GameTool::Refusal why = Mgr().CanUseStorage(*infoData)) return TipMgr::i().Alert(*why);
     if (Overdue()) return OfferOpening();
     TipMgr::i().Confirm(LocalLang::SAVE_INFO_CONFIRM, Callback(&FamilyStorageUI::Save));
 }
 
 void FamilyStorageUI::OfferOpening() {
-    if (!Mgr().MeetMyPower(FamilyPowerEnum::OPEN_STORAGE)) return TipMgr::i().Alert(LocalLang::LACK_OPEN_STORAGE_POWER);
-    if (!GameTool::CheckMyOptionLimit(0, C::OPEN_STORAGE_BONE, true, 0))
-        return TipMgr::i().Alert(LocalLang::POOR_BONE_TO_BUY);
-    TipMgr::i().Confirm(LocalLang::CONFIRM_OPEN_FAMILY_STORAGE(C::OPEN_STORAGE_BONE),
-                        Callback([this] { Mgr().OpenStorage(infoData->id, {}); }));
+    if (const GameTool::Refusal why = Mgr().CanOpenStorage()) return TipMgr::i().Alert(*why);
+    TipMgr::i().Confirm(LocalLang::CONFIRM_OPEN_FAMILY_STORAGE(C::OPEN_STORAGE_BONE), Callback([this] {
+                            if (const GameTool::Refusal why = Mgr().OpenStorage(infoData->id, {}))
+                                TipMgr::i().Alert(*why);
+                        }));
 }
 
 void FamilyStorageUI::Save() {

@@ -251,8 +251,7 @@ void FamilyTreeUI::PlayWaterAnim() {
 }
 
 void FamilyTreeUI::OnClickAddPower() {
-    ShopMgr::ShowShop({.index = 0, .shopType = 0, .sub = 4});
-    ShopMgr::i().isAutoUse = true;
+    ShopMgr::i().OpenPowerToUse();
 }
 
 void FamilyTreeUI::FreshUI(BaseDto& dto) {

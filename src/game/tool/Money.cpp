@@ -27,14 +27,17 @@ std::optional<std::string> Purse::Shortfall(int goldLimit, int boneLimit, bool i
         CommonUtils::MoneyText(usable), CommonUtils::MoneyText(boneLimit));
 }
 
+Refusal MyShortfall(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit) {
+    if (Me().m_nLv() < lvLimit) return LocalLang::HINT_MIN_LEVEL(lvLimit);
+    return PurseOf(*Me().moneyData).Shortfall(goldLimit, boneLimit, isUseTotalBone);
+}
+
 void SubMyBone(int boneNum) {
     UserMgr::i().PayBone(boneNum);
 }
 
 bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit) {
-    const std::optional<std::string> lack =
-        Me().m_nLv() < lvLimit ? LocalLang::HINT_MIN_LEVEL(lvLimit)
-                               : PurseOf(*Me().moneyData).Shortfall(goldLimit, boneLimit, isUseTotalBone);
+    const Refusal lack = MyShortfall(goldLimit, boneLimit, isUseTotalBone, lvLimit);
     if (lack) TipMgr::i().Alert(*lack);
     return !lack;
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "client/http/FileDto.h"
 #include "common/DebugTool.h"
 #include "common/audio/AudioFactory.h"
 #include "engine/core/Screen.h"
@@ -15,7 +14,6 @@
 #include "game/GameTool.h"
 #include "game/GlobalParameters.h"
 #include "game/Root.h"
-#include "pet/PetFacts.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
 #include "pet/training/PracticeProtocol.h"
@@ -31,7 +29,6 @@
 #include "ui/Refusals.h"
 #include "ui/TsButtons.h"
 #include "ui/WindowKit.h"
-#include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
@@ -48,7 +45,6 @@ constexpr float CountedSeconds = 4;
 constexpr int NormalPoints = 1, SpecialPoints = 3;
 // The cookie's flight: from this far in front of the dog's mouth to its take point, raised with the dog's size.
 constexpr float CookyThrowDistance = 200, CookyFlight = 1.2f, CookyRise = 25, SmallestScale = 0.6f;
-constexpr int CallId = 10001;
 const Vec3 CookyHome{60, 0, 0};
 
 bool Exists(const std::string& path) {
@@ -239,23 +235,19 @@ void TrainUI::DownLoadRecord() {
 void TrainUI::ShowBuyCookyHint(const std::string& itemId) {
     const Ptr<ShopItem> row = ShopMgr::i().GetData(itemId);
     if (!row) return;
-    const MoneyData& money = *userData->moneyData;
-    const int price = static_cast<int>(row->price);
-    if (row->currencyType == CurrencyType::Gold && money.Gold() < price)
-        return TipMgr::i().Alert(
-            LocalLang::BUY_USE_GLOD_LACK(CommonUtils::MoneyText(money.Gold()), CommonUtils::MoneyText(row->price)));
-    if (row->currencyType == CurrencyType::Bone && !money.HasEnoughBone(price))
-        return TipMgr::i().Alert(LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(money.TotalBone()),
-                                                              CommonUtils::MoneyText(row->price)));
+    if (const GameTool::Refusal why = TrainMgr::CanBuyCookie(*row)) return TipMgr::i().Alert(*why);
     TipMgr::i().Confirm(GameTool::GetBuySomeMoneyHint(itemId), Callback([this, row] { CallBackBuyCooky(row); }));
 }
 
-/// Without power nothing is sent, so nothing is paid either.
+/// Disabled before the request leaves, since without a network its reply comes at once.
 void TrainUI::CallBackBuyCooky(const Ptr<ShopItem>& row) {
-    if (!TrainMgr::HasEnergy()) return TipMgr::i().Alert(LocalLang::ENERGY_SHORTAGE);
     DisableCooky();
-    TrainMgr::i().FeedCookie(petData->m_nPetId, practiceData->cfgData->id, practiceData->IsTrainGesture(), *row,
-                             row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints, Callback(&TrainUI::FreshUI));
+    const GameTool::Refusal why =
+        TrainMgr::i().FeedCookie(petData->m_nPetId, practiceData->cfgData->id, practiceData->IsTrainGesture(), *row,
+                                 row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints, Callback(&TrainUI::FreshUI));
+    if (!why) return;
+    ActiveCooky();
+    TipMgr::i().Alert(*why);
 }
 
 bool TrainUI::IsForward() const {
@@ -312,31 +304,22 @@ void TrainUI::FreshUI(BaseDto& reply) {
     // A word or a lesson that the server did not keep has not been learned, whatever the dog showed.
     if (!reply.IsSuccess()) return Refusals::TellUnless(reply, {PracticeAction::NotEnoughEnergy});
     DebugTool::Log("[TrainUI.FreshUI] {}", reply.resposeJSON->ToString());
-    if (dto->cmd == PetConst::CMD_PRACTICE_RECODE_SOUND_KEY) {
-        if (practiceData && dto->practiceId == practiceData->cfgData->id) SaveRecord2();
-        return UpdateWhenChange();
-    }
+    if (dto->cmd == PetConst::CMD_PRACTICE_RECODE_SOUND_KEY) return UpdateWhenChange();
     if (dto->cmd != PetConst::CMD_PRACTICE_SOUND && dto->cmd != PetConst::CMD_PRACTICE_GESTURE) return;
     if (dto->useCooky) {
         FlyCooky(dto->itemId);
     } else {
-        ReportPracticeTasks();
         const Ref<PetAICtrl> pets = PetAICtrl::i();
         if (dto->cmd == PetConst::CMD_PRACTICE_GESTURE && pets) pets->StartTrainAction(practiceData->cfgData->action);
     }
     UpdateWhenChange();
     if (IfFinishCurrTrainWhenTrain(petData, practiceData)) {
-        if (practiceData->cfgData->id == std::to_string(CallId)) Facts::Tell(NameLearned{});
         // A learned way needs no more treats.
         DisableCooky();
         if (IsForward()) OnclickCover();
     } else if (!dto->useCooky) {
         ShowCooky();
     }
-}
-
-void TrainUI::ReportPracticeTasks() {
-    Facts::Tell(PracticeDone{practiceData->cfgData->id});
 }
 
 /// The cookie comes from the player's side, low and in front of the dog, and flies up into its mouth.
@@ -376,21 +359,6 @@ void TrainUI::OnCookyCaught() {
     if (tfCooky)
         if (const Ref<AudioFactory> audio = AudioFactory::i()) audio->PlaySound(AudioConst::BITE);
     ToDestoryCooky();
-}
-
-/// Keeps the words of a newly registered command, and puts them on the server.
-void TrainUI::SaveRecord2() {
-    const std::string temp = Local(practiceData->TempFilePath()), final = Local(practiceData->FilePath());
-    if (!Exists(temp)) return DebugTool::Log("[TrainUI.SaveRecord2] no recording at {}", temp);
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(final).parent_path(), error);
-    std::filesystem::copy_file(temp, final, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return DebugTool::LogError("[TrainUI.SaveRecord2] {}", error.message());
-    const auto upload = GetDto<FileDto>();
-    upload->cmd = FileConst::CMD_UPLOAD;
-    upload->userId = UserMgr::i().MyUserId();
-    upload->file = practiceData->FilePath();
-    GameTool::UploadFile("file_key", final, upload);
 }
 
 void TrainUI::ShowGesture() {

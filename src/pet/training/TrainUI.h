@@ -80,11 +80,9 @@ private:
     void CallBackBuyCooky(const Ptr<ShopItem>& row);
     void CallFinishTpCooky();
     void ShutCooky();
-    void ReportPracticeTasks();
     void FlyCooky(const std::string& itemId);
     void CreateItemCallback(Ref<Node> cookie, const std::any& param);
     void OnCookyCaught();
-    void SaveRecord2();
     Routine WaitingToDoAction();
     Routine Demonstrate(int steps);
     Routine ToEat();

@@ -157,22 +157,23 @@ void PetInfoUI::OnSave() {
     if (!sexChanged && !nameChanged) return CancelModify();
     if (nameChanged && name->GetInputValue().empty())
         return TipMgr::i().Alert(LocalLang::IS_NULL(LocalLang::NICK_NAME()));
-    const int cost = sexChanged && petData->changedSex() ? MODIFY_SEX_BONE : 0;
-    const UserData& me = *UserMgr::i().MyUserData();
-    const std::string sexHint = LocalLang::MODIFY_PET_SEX_HINT(MODIFY_SEX_BONE);
-    if (me.HasEnoughBone(cost))
-        return TipMgr::i().Confirm(LocalLang::HINT, cost > 0 ? sexHint : LocalLang::SAVE_SET(), LocalLang::CONFIRM,
-                                   Callback(&PetInfoUI::CallConfirmSave), LocalLang::CANCEL,
-                                   Callback(&PetInfoUI::CancelModify));
-    TipMgr::i().Alert(
-        (sexChanged ? sexHint : "") + "\n" +
-        LocalLang::BUY_USE_BONE_LACK(CommonUtils::MoneyText(me.moneyData->TotalBone()), CommonUtils::MoneyText(cost)));
-    CancelModify();
+    if (const GameTool::Refusal why = PetMgr::CanSaveInfo(*petData, sexChanged)) {
+        TipMgr::i().Alert(*why);
+        return CancelModify();
+    }
+    const bool paid = PetMgr::SaveInfoCost(*petData, sexChanged) > 0;
+    TipMgr::i().Confirm(LocalLang::HINT, paid ? LocalLang::MODIFY_PET_SEX_HINT(MODIFY_SEX_BONE) : LocalLang::SAVE_SET(),
+                        LocalLang::CONFIRM, Callback(&PetInfoUI::CallConfirmSave), LocalLang::CANCEL,
+                        Callback(&PetInfoUI::CancelModify));
 }
 
 void PetInfoUI::CallConfirmSave() {
-    PetMgr::i().SaveInfo(petData, name->HasModify() ? CommonUtils::ReplaceWords(name->GetInputValue()) : "",
-                         sexChange->HasModify() ? sexChange->GetNewSex() : "", Callback(&PetInfoUI::FreshPetDtoUI));
+    const GameTool::Refusal why =
+        PetMgr::i().SaveInfo(petData, name->HasModify() ? CommonUtils::ReplaceWords(name->GetInputValue()) : "",
+                             sexChange->HasModify() ? sexChange->GetNewSex() : "", Callback(&PetInfoUI::FreshPetDtoUI));
+    if (!why) return;
+    TipMgr::i().Alert(*why);
+    CancelModify();
 }
 
 void PetInfoUI::FreshPetDtoUI(BaseDto& reply) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Hook.h"
+#include "pet/PetMgr.h"
 #include "ui/TsTabButton.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -16,7 +17,7 @@ class SingleNameValue;
 
 class PetInfoUI final : public TsWindow<PetInfoUI> {
 public:
-    static constexpr int MODIFY_SEX_BONE = 50, GET_TO_HOME_BONE = 5;
+    static constexpr int MODIFY_SEX_BONE = PetMgr::ModifySexBones, GET_TO_HOME_BONE = 5;
     static constexpr char SPR_LIMIT_NO[] = "limit_all", SPR_LIMIT_FRD[] = "limit_frd", SPR_LIMIT_ALL[] = "limit_no";
 
     static void Open(Ptr<PetData> petData);

@@ -6,7 +6,10 @@
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Xml.h"
+#include "lang/LocalLang.h"
 #include "world/items/ItemConstants.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -103,6 +106,16 @@ std::optional<BlessingCompoundFee> PetDonateMgr::FeeOfMaking(const std::string& 
     const int stage = std::min(ItemConstants::GetBlessingStageById(CommonUtils::ParseInt16(madeId)),
                                ItemConstants::BLESSING_MAX_STAGE);
     return GetBlessingCompoundFee(std::max(stage, LowestFeeRow));
+}
+
+GameTool::Refusal PetDonateMgr::CanPay(const BlessingCompoundFee& fee) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    const MoneyData* money = me ? me->moneyData.get() : nullptr;
+    if (fee.feeType == BlessingCompoundFee::Bones && (!money || money->TotalBone() < fee.feeNum))
+        return std::string(LocalLang::POOR_BONE());
+    if (fee.feeType == BlessingCompoundFee::Gold && (!money || money->Gold() < fee.feeNum))
+        return std::string(LocalLang::POOR_GOLD());
+    return std::nullopt;
 }
 
 std::string PetDonateMgr::GetBlessingItemId(int type, int stage) {

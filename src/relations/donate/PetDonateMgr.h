@@ -10,6 +10,7 @@
 
 #include "client/BaseDto.h"
 #include "common/Manager.h"
+#include "game/tool/Money.h"
 
 namespace tamsel {
 
@@ -75,6 +76,8 @@ public:
     }
     /// The fee of compounding a rune into `madeId`: rows 2 to 6, where stages below 3 pay row 2.
     static std::optional<BlessingCompoundFee> FeeOfMaking(const std::string& madeId);
+    /// What the player lacks to pay a compound's fee, if anything.
+    static GameTool::Refusal CanPay(const BlessingCompoundFee& fee);
 
     /// Lower-case hexadecimal: type 10 at stage 2 is "2120200a".
     static std::string GetBlessingItemId(int type, int stage);

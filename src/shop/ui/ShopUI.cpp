@@ -303,7 +303,7 @@ void ShopUI::OnClickOpenVip() {
 
 void ShopUI::OnClickClose() {
     bOnlyPayPage = false;
-    ShopMgr::i().isAutoUse = false;
+    ShopMgr::i().ShopClosed();
     TsWindow::GC();
 }
 

@@ -111,11 +111,7 @@ void BlessingCompoundCtrl::DoCompound() {
     if (!compoundItem) return;
     if (!canCompoud) return TipMgr::i().Alert(LocalLang::DONATE::BLESSING_NOT_ENOUGH);
     if (!fee) return;
-    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    if (fee->feeType == BlessingCompoundFee::Bones && money.TotalBone() < fee->feeNum)
-        return TipMgr::i().Alert(LocalLang::POOR_BONE);
-    if (fee->feeType == BlessingCompoundFee::Gold && money.Gold() < fee->feeNum)
-        return TipMgr::i().Alert(LocalLang::POOR_GOLD);
+    if (const GameTool::Refusal why = PetDonateMgr::CanPay(*fee)) return TipMgr::i().Alert(*why);
     if (fee->feeType != BlessingCompoundFee::Bones && fee->feeType != BlessingCompoundFee::Gold) return;
     TipMgr::i().Confirm(
         LocalLang::DONATE::COMPOUND_CONFIRM_TIPS(fee->feeNum, MoneyName(*fee), ItemName(compoundItems[2]->data->sId)),
