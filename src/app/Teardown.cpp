@@ -8,6 +8,7 @@
 #include "game/start/Wiring.h"
 #include "house/paint/PaintMgr.h"
 #include "hud/DecreaseFloatTextUI.h"
+#include "park/Park.h"
 #include "race/Race.h"
 #include "relations/Relations.h"
 #include "shop/Shop.h"
@@ -52,6 +53,7 @@ void Wiring::ClearPlayerData() {
     SummerActivityUI::ForgetRequests();
     TravelMgr::GC();
     TravelNoticeUI::ClearQueue();  // or the next player would be told what this one found on the board
+    ParkRoom::Drop();              // or the next player would meet this one's park rooms and their dogs
     RaceMgr::Drop();               // its counts, record, rankings, opponents and friends' dogs; the tables stay
     PetPrimpMgr::Drop();           // the best score, the ranks and the ranking; the themes stay
     BeautyMgr::Drop();             // or the next player would find this one's sign-up refused and votes listed

@@ -7,7 +7,6 @@
 #include "common/Xml.h"
 #include "lang/LocalLang.h"
 #include "park/ParkRoom.h"
-#include "park/scene/ParkScene.h"
 #include "pet/Pet.h"
 #include "ui/TipMgr.h"
 #include "world/pet/PetData.h"
@@ -190,6 +189,7 @@ void ParkMgr::InitPetsData(const std::vector<int>& petsIdList, PetsCall initCall
         else
             nNeedUdpPets += (nNeedUdpPets.empty() ? "" : "_") + std::to_string(id);
     }
+    ParkRoom::i().TakeDogs(known);
     if (initCall) initCall(known);
     if (nNeedUdpPets.empty()) return;
     DebugTool::Log("[ParkMgr.InitPetsData] asking for the dogs {}", nNeedUdpPets);
@@ -209,16 +209,20 @@ void ParkMgr::ParseParkPetsData(const JsonTable& reply) {
             pets.push_back(pet);
         }
     }
-    if (const PetsCall call = parkPetscall) GameBridge::tsClient->DispatchToMainThread([call, pets] { call(pets); });
+    if (!GameBridge::tsClient) return;
+    GameBridge::tsClient->DispatchToMainThread([call = parkPetscall, pets] {
+        ParkRoom::i().TakeDogs(pets);
+        if (call) call(pets);
+    });
 }
 
 std::vector<Ptr<ParkPlayerItemData>> ParkMgr::GetParkPlayerList() const {
     std::vector<Ptr<ParkPlayerItemData>> rows;
     const std::string me = UserMgr::i().strMyUserId();
-    for (const auto& [userId, user] : ParkRoom::i().Users()) {
+    const ParkRoom& room = ParkRoom::i();
+    for (const auto& [userId, user] : room.Users()) {
         if (userId == me) continue;
-        const Ref<Park> park = Park::i();
-        const Ptr<PetData> dog = park ? park->GetDogData(userId) : nullptr;
+        const Ptr<PetData> dog = room.Dog(userId);
         if (!dog) continue;
         auto row = New<ParkPlayerItemData>();
         row->userData = user;

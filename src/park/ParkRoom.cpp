@@ -5,20 +5,17 @@
 #include "common/CommonUtils.h"
 #include "park/ParkMgr.h"
 #include "social/Social.h"
+#include "world/pet/PetData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
 
-ParkRoom& ParkRoom::i() {
-    static ParkRoom room;
-    return room;
-}
-
 // The roster
 
 void ParkRoom::Enter() {
     present.clear();
+    dogs.clear();
 }
 
 void ParkRoom::Sync(std::vector<Ptr<UserData>> users_) {
@@ -33,8 +30,14 @@ void ParkRoom::Sync(std::vector<Ptr<UserData>> users_) {
 
 bool ParkRoom::Leave(const std::string& userId) {
     if (!users.contains(userId)) return false;
+    if (const auto dog = dogs.find(userId); dog != dogs.end()) dogs.erase(dog);
     Left(userId);
     return true;
+}
+
+void ParkRoom::TakeDogs(const std::vector<Ptr<PetData>>& pets) {
+    for (const Ptr<PetData>& pet : pets)
+        if (pet) dogs[pet->m_UserId()] = pet;
 }
 
 Ptr<UserData> ParkRoom::GetUserData(const std::string& key) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Manager.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 
@@ -14,6 +15,7 @@ namespace tamsel {
 
 class ChatDto;
 class ParkDto;
+class PetData;
 class UserData;
 
 /// One player's use of a facility or a prop on another's dog, or on his own.
@@ -24,18 +26,21 @@ struct ParkUse {
     int id = 0;
 };
 
-class ParkRoom final {
+/// Dropped at a logout, so that the next player meets nobody of this one's rooms.
+class ParkRoom final : public Manager<ParkRoom> {
 public:
-    static ParkRoom& i();
-
     // The roster
 
-    /// The player is let into a room: nobody is known to be there yet.
+    /// The player is let into a room: nobody and no dog is known to be there yet.
     void Enter();
     /// The players of the room with their dogs, the player among them.
     void Sync(std::vector<Ptr<UserData>> users);
-    /// A player has left the room; false if he was never met.
+    /// A player has left the room, and his dog with him; false if he was never met.
     bool Leave(const std::string& userId);
+    /// The records of dogs brought into the room, each kept under its owner's id.
+    void TakeDogs(const std::vector<Ptr<PetData>>& pets);
+    /// The dog that this player brought into the room, or null.
+    Ptr<PetData> Dog(const std::string& userId) const { return dogs.Get(userId); }
 
     /// Every player met in the park's rooms this run, by user id.
     const OrderedMap<std::string, Ptr<UserData>>& Users() const { return users; }
@@ -80,6 +85,7 @@ private:
 
     OrderedMap<std::string, Ptr<UserData>> users;
     std::vector<Ptr<UserData>> present;
+    OrderedMap<std::string, Ptr<PetData>> dogs;
 };
 
 }  // namespace tamsel

@@ -18,6 +18,8 @@ constexpr float Sf = Mgr::speedFactor;
 constexpr float A = Mgr::speedAccelerate * Sf;
 constexpr float Cap = Sf * Mgr::raceMaxSpeed;
 constexpr float StartX = Mgr::petsStartPosition[0].x;
+/// The lanes' height.
+constexpr float Ground = Mgr::petsStartPosition[0].y;
 constexpr int Banana = 0, Hurdle = 1, Mat = 2, Mark = 3;
 /// A plan is given up after this many steps: 100 s.
 constexpr int LongestRace = 5000;
@@ -37,6 +39,8 @@ void RaceModel::Reset() {
     coinNum = energyNum = bindBoneNum = currentRacers = 0;
     playerHurdlingDistance = fSpeed = clock = 0;
     hurdleRandom = hurdleCollectCount = selectedTrackIdx = betResult = realWinnnerIdx = 0;
+    selectedType = RaceType::NONE;
+    ResetRun();
 }
 
 void RaceModel::NewBet(int maxBones, int maxCoin) {
@@ -139,6 +143,129 @@ void RaceModel::DoRaceEnd() {
         return BetRaceEnded();
     }
     if (const int place = PlayerPlace(); place != 0) FieldRaceEnded(place, currentRacers);
+}
+
+// The player's dog's run
+
+void RaceModel::ResetRun() {
+    run = PlayerRun{};
+}
+
+void RaceModel::PlaceRunner(float x, float y) {
+    run.x = x;
+    run.y = y;
+}
+
+void RaceModel::GetReady() {
+    run.isReady = true;
+    if (currentRaceType == RaceType::BETRACE) run.isStartRace = true;
+}
+
+void RaceModel::AwaitStartTap() {
+    run.isStart = true;
+}
+
+void RaceModel::WaitForStartTap(float dt) {
+    if (run.isStart) run.timer += dt;
+}
+
+bool RaceModel::TakeStartTap() {
+    run.isStart = false;
+    return Mgr::specialMinTime <= run.timer && run.timer <= Mgr::specialMaxTime;
+}
+
+void RaceModel::StartRun(bool isSpecialStart) {
+    const float v = isSpecialStart ? Sf * Mgr::specialStartSpeed : 0;
+    fSpeed = Mgr::Clamp(isSpecialStart ? v / 40 + 0.5f : 1.2f);
+    run.isSpecialStart = isSpecialStart;
+    run.petRunSpeed = v;
+    run.isStartRace = true;
+    RunRateChanged(fSpeed);
+}
+
+void RaceModel::SpeedUp(float gain) {
+    run.petRunSpeed += gain;
+    fSpeed = Mgr::Clamp(fSpeed + gain / fSpeedFactor);
+    RunRateChanged(fSpeed);
+}
+
+void RaceModel::SpeedUpOnMat() {
+    run.petRunSpeed += Sf * Mgr::acceleratedSpeed;
+    fSpeed = Mgr::Clamp(fSpeed + 0.2f);
+    RunRateChanged(fSpeed);
+}
+
+bool RaceModel::Jump() {
+    if (run.isJump || !run.isStartRace) return false;
+    run.isJump = true;
+    if (currentRaceType == RaceType::HURDlERACE) {
+        // The flight keeps to the cap; the speed from before comes back on landing.
+        run.jumpSpeedX = run.petRunSpeed;
+        run.petRunSpeed = std::min(run.petRunSpeed, Cap);
+    } else {
+        run.petRunSpeed *= 0.8f;
+    }
+    run.jumpSpeed = Sf * Mgr::jumpSpeedY;
+    Jumped();
+    return true;
+}
+
+void RaceModel::Stumble(bool banana, float loss) {
+    const float v = run.petRunSpeed;
+    run.petRunSpeed = v - loss * v;
+    fSpeed = Mgr::Clamp(fSpeed - loss * v / fSpeedFactor);
+    if (loss == 0) return RunRateChanged(fSpeed);
+    // A dog hit in the air keeps falling over through its landing.
+    run.playAnimWhenFall = banana || !run.isJump;
+    Stumbled(banana, fSpeed);
+}
+
+void RaceModel::RaiseShield() {
+    run.shieldTime = ShieldSeconds;
+    if (run.isInShield) return;
+    run.isInShield = true;
+    run.shieldSecond = 0;
+    ShieldChanged(true);
+}
+
+void RaceModel::Tick(float dt) {
+    if (run.isReady && currentRaceType != RaceType::HURDlERACE && currentRaceType != RaceType::BETRACE)
+        SetClock(clock + dt);
+    if (!run.isInShield) return;
+    // A shield counts whole seconds from the first picked up.
+    for (run.shieldSecond += dt; run.shieldSecond >= 1 && run.shieldTime >= 1; run.shieldSecond -= 1) --run.shieldTime;
+    if (run.shieldTime >= 1) return;
+    run.isInShield = false;
+    ShieldChanged(false);
+}
+
+bool RaceModel::StepRunner(float dt, std::optional<float> finishX) {
+    if (currentRaceType == RaceType::HURDlERACE)
+        UpdateRaceLength((run.x - Mgr::petsStartPosition[3].x) / Mgr::convertFactor);
+    if (run.petRunSpeed < Cap) run.petRunSpeed += dt * A;
+    if (run.isJump) Fly(dt);
+    run.x += run.petRunSpeed * dt;
+    if (!finishX || *finishX - run.x > Mgr::racerIntervalTerminal) return false;
+    run.isStartRace = run.isReady = false;
+    return true;
+}
+
+// The gravity step is taken once a step, not scaled by its length.
+void RaceModel::Fly(float dt) {
+    run.jumpSpeed += gravity * Sf;
+    run.y += run.jumpSpeed * dt;
+    if (run.y >= JumpTop) run.jumpSpeed = 0;
+    if (run.y > Ground) return;
+    run.y = Ground;
+    run.isJump = false;
+    if (currentRaceType == RaceType::HURDlERACE) run.petRunSpeed = run.jumpSpeedX;
+    if (!std::exchange(run.playAnimWhenFall, true)) return;
+    RunRateChanged(fSpeed);
+}
+
+void RaceModel::StopRunner() {
+    run.isStartRace = false;
+    run.y = Ground;
 }
 
 // The computer racers' rules

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -56,9 +57,38 @@ struct RaceBet {
     int maxBones = 0, maxCoin = 0;
 };
 
+/// The player's dog's run, apart from its node: where it is along the course and how high, its speed and jump, the
+/// shield, and the start from "GO" to the player's tap.
+struct PlayerRun {
+    float x = 0, y = 0;
+    float petRunSpeed = 0;
+    /// The speed from before a jump over the endless course, which comes back on landing.
+    float jumpSpeedX = 0;
+    float jumpSpeed = 0;
+    /// "GO" has been shown: the clock of a field race runs.
+    bool isReady = false;
+    /// The player's start tap is awaited, `timer` seconds after "GO".
+    bool isStart = false;
+    float timer = 0;
+    bool isStartRace = false, isSpecialStart = false, isJump = false;
+    /// Whether the run's gait comes back on landing; not after a fall in the air, which plays through the landing.
+    bool playAnimWhenFall = true;
+    bool isInShield = false;
+    /// Whole seconds of shield left, and the time into the one running.
+    int shieldTime = 0;
+    float shieldSecond = 0;
+};
+
 class RaceModel {
 public:
     static constexpr int MaxBet = 99999;
+    /// How high a jump rises before it falls, and the fall that gravity adds each step.
+    static constexpr float JumpTop = 35;
+    static constexpr float gravity = -15.68f;
+    /// Scene units a second that change the run's rate by one.
+    static constexpr float fSpeedFactor = 650;
+    /// Seconds that a shield protects the player's dog.
+    static constexpr int ShieldSeconds = 6;
 
     // What the scene and the window hear
 
@@ -73,6 +103,14 @@ public:
     engine::Event<> BetRaceEnded;
     /// The bet's currency or amount has changed.
     engine::Event<> BetChanged;
+    /// The rate at which the player's dog runs has changed: at the start, on a speed-up and on landing.
+    engine::Event<float> RunRateChanged;
+    /// The player's dog takes off.
+    engine::Event<> Jumped;
+    /// The player's dog slipped on a banana or fell at a hurdle, and runs at this rate once it is up.
+    engine::Event<bool /*banana*/, float> Stumbled;
+    /// A shield begins or ends.
+    engine::Event<bool> ShieldChanged;
 
     // The bet
 
@@ -108,6 +146,41 @@ public:
     int PlayerPlace() const;
     /// The race is over: tells whoever listens, by kind. A field race that the player has not finished tells nobody.
     void DoRaceEnd();
+
+    void ChooseType(RaceType type) { selectedType = type; }
+
+    // The player's dog's run
+
+    /// Back to a dog standing at the start.
+    void ResetRun();
+    /// Where the player's dog stands as the race is laid out.
+    void PlaceRunner(float x, float y);
+    /// "GO": the clock of a field race runs, and outside the bet race the start tap is awaited.
+    void GetReady();
+    void AwaitStartTap();
+    /// Seconds pass on the way to the start tap.
+    void WaitForStartTap(float dt);
+    /// The start tap: whether it came in the special start's window. It is awaited no more.
+    bool TakeStartTap();
+    /// The dog sets off, faster from a special start.
+    void StartRun(bool isSpecialStart);
+    /// Adds `gain` to the dog's speed, and a share of it to its rate.
+    void SpeedUp(float gain);
+    /// An accelerator row of the endless course.
+    void SpeedUpOnMat();
+    /// Takes off, unless it is in the air already or not running; true when it did.
+    bool Jump();
+    /// A banana or a hurdle under the dog takes this share of its speed.
+    void Stumble(bool banana, float loss);
+    /// A shield for the next six seconds; one picked up under a shield starts them again.
+    void RaiseShield();
+    /// One fixed step: the clock of a field race and the shield's seconds.
+    void Tick(float dt);
+    /// One fixed step of the dog: the endless distance, its speed up to the cap, its jump and its way. True when it
+    /// reaches `finishX`, the absolute x of the finish gate, if there is one.
+    bool StepRunner(float dt, std::optional<float> finishX);
+    /// The dog stands on the ground again and runs no more.
+    void StopRunner();
 
     // The computer racers' rules, and the bet race's plan
 
@@ -152,8 +225,15 @@ public:
     /// The place that the server gave the racer bet on.
     int betResult = 3;
     RaceBet bet;
+    PlayerRun run;
+    /// What the player has chosen in the race window, before and while it is run.
+    RaceType selectedType = RaceType::NONE;
     OrderedMap<int, BetRaceAI> betRaceDic;  ///< by rank, 1 first
     std::map<int, int> betRacersAIDic;      ///< lane → rank of its plan
+
+private:
+    /// One step of a jump: up to the top, down to the ground.
+    void Fly(float dt);
 };
 
 }  // namespace tamsel

@@ -2,9 +2,12 @@
 // dogs run, what they wear, the rides and props they use, and the room's chat.
 #include <gtest/gtest.h>
 
+#include "game/start/Wiring.h"
 #include "park/ParkMgr.h"
 #include "park/ParkRoom.h"
 #include "social/Social.h"
+#include "tools/drive/Driver.h"
+#include "world/pet/PetData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -18,6 +21,13 @@ Ptr<UserData> Player(int userId, int petId) {
     user->userId = userId;
     user->parkCurSelPetId = petId;
     return user;
+}
+
+Ptr<PetData> Dog(int owner, int petId) {
+    auto pet = New<PetData>();
+    pet->m_nPetId = petId;
+    pet->SetUserId(std::to_string(owner));
+    return pet;
 }
 
 class ParkRoomModel : public testing::Test {
@@ -79,11 +89,30 @@ TEST_F(ParkRoomModel, ASyncBringsEachDogOnceAndThoseMetStayKnownAfterTheyAreGone
     EXPECT_TRUE(room.Users().contains(std::to_string(Bob)));
 }
 
-TEST_F(ParkRoomModel, OnlyAPlayerMetInTheRoomLeavesIt) {
+TEST_F(ParkRoomModel, OnlyAPlayerMetInTheRoomLeavesItAndHisDogGoesWithHim) {
     SyncAll();
+    room.TakeDogs({Dog(Ann, 7), Dog(Bob, 8), nullptr});
+    EXPECT_EQ(room.Dog(std::to_string(Ann))->m_nPetId, 7);
     EXPECT_FALSE(room.Leave(std::to_string(Stranger)));
     EXPECT_TRUE(room.Leave(std::to_string(Ann)));
     EXPECT_EQ(told, std::vector<std::string>{"left 20002"});
+    EXPECT_FALSE(room.Dog(std::to_string(Ann)));
+    EXPECT_TRUE(room.Dog(std::to_string(Bob)));
+    room.Enter();  // another room: its dogs come anew
+    EXPECT_FALSE(room.Dog(std::to_string(Bob)));
+}
+
+// A logout forgets the rooms met, so that the next player to log in finds the park empty.
+TEST(ParkRoomLogout, TheNextPlayerMeetsNobody) {
+    drive::Driver driver;
+    driver.setup.launch.scene = "";
+    driver.Start();
+    ParkRoom::i().Sync({Player(Ann, 7)});
+    ParkRoom::i().TakeDogs({Dog(Ann, 7)});
+    Wiring::ClearPlayerData();
+    EXPECT_TRUE(ParkRoom::i().Users().empty());
+    EXPECT_TRUE(ParkRoom::i().Present().empty());
+    EXPECT_FALSE(ParkRoom::i().Dog(std::to_string(Ann)));
 }
 
 TEST_F(ParkRoomModel, TheOthersRunAndDressButThePlayersOwnMessagesAndStrangersChangeNothing) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct Heard {
         race.FieldRaceEnded.Add([this](int p, int n) { events.push_back("field"), place = p, racers = n; });
         race.HurdleRaceEnded.Add([this] { events.push_back("hurdle"); });
         race.BetRaceEnded.Add([this] { events.push_back("bet"); });
+        race.RunRateChanged.Add([this](float rate) { events.push_back("run"), last = rate; });
+        race.Jumped.Add([this] { events.push_back("jump"); });
+        race.Stumbled.Add([this](bool banana, float) { events.push_back(banana ? "slip" : "fall"); });
+        race.ShieldChanged.Add([this](bool on) { events.push_back(on ? "shield" : "unshielded"); });
     }
 };
 
@@ -141,6 +146,119 @@ TEST(RaceModel, WhatIsCollectedAddsUpByKindAndTheClockIsTold) {
     race.SetClock(12.5f);
     EXPECT_FLOAT_EQ(race.clock, 12.5f);
     EXPECT_FLOAT_EQ(heard.last, 12.5f);
+}
+
+// The player's dog's run
+
+constexpr float Step = 0.02f;
+
+/// Steps the dog until `done` holds or ten seconds have gone; the seconds taken.
+template <class Done>
+float RunUntil(RaceModel& race, Done done, std::optional<float> finishX = std::nullopt) {
+    float seconds = 0;
+    for (; seconds < 10 && !done(); seconds += Step) {
+        race.Tick(Step);
+        if (race.StepRunner(Step, finishX)) break;
+    }
+    return seconds;
+}
+
+TEST(RaceModel, AStartTapInItsWindowIsASpecialStartThatSetsOffFaster) {
+    const struct {
+        float after;
+        bool special;
+        float speed, rate;
+    } cases[] = {{0.05f, false, 0, RaceMgr::minFSpeed}, {0.3f, true, 60, 2.0f}, {0.6f, false, 0, RaceMgr::minFSpeed}};
+    for (const auto& c : cases) {
+        RaceModel race;
+        Heard heard(race);
+        race.PrepareRace(RaceType::CHALLENGERACE, 0);
+        race.GetReady();
+        race.AwaitStartTap();
+        for (float t = 0; t < c.after - 1e-4f; t += 0.01f) race.WaitForStartTap(0.01f);
+        EXPECT_EQ(race.TakeStartTap(), c.special) << c.after;
+        EXPECT_FALSE(race.run.isStart);
+        race.StartRun(c.special);
+        EXPECT_TRUE(race.run.isStartRace);
+        EXPECT_NEAR(race.run.petRunSpeed, c.speed, 1e-3) << c.after;
+        EXPECT_NEAR(race.fSpeed, c.rate, 1e-3) << c.after;
+        EXPECT_EQ(heard.events, Events{"run"});
+    }
+}
+
+TEST(RaceModel, TheDogSpeedsUpToTheCapAndArrivesAtTheFinish) {
+    RaceModel race;
+    race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    race.PlaceRunner(RaceMgr::petsStartPosition[4].x, 0);
+    race.GetReady();
+    race.StartRun(false);
+    RunUntil(race, [&] { return race.run.petRunSpeed >= RaceMgr::speedFactor * RaceMgr::raceMaxSpeed; });
+    const float cap = race.run.petRunSpeed;
+    RunUntil(
+        race, [] { return false; }, std::nullopt);
+    EXPECT_NEAR(race.run.petRunSpeed, cap, 1e-3);  // no faster than the cap but by a step
+    EXPECT_GT(race.clock, 10);                     // a field race's clock runs from "GO"
+
+    const float finish = race.run.x + 500;
+    RunUntil(
+        race, [] { return false; }, finish);
+    EXPECT_FALSE(race.run.isStartRace);
+    EXPECT_FALSE(race.run.isReady);
+    EXPECT_GE(race.run.x, finish - RaceMgr::racerIntervalTerminal);
+    EXPECT_LT(race.run.x, finish - RaceMgr::racerIntervalTerminal + race.run.petRunSpeed * Step + 1e-3f);
+}
+
+TEST(RaceModel, AJumpRisesToItsTopAndLandsOnceOnlyWhileTheDogRuns) {
+    RaceModel race;
+    Heard heard(race);
+    race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    EXPECT_FALSE(race.Jump());  // not off yet
+    race.StartRun(false);
+    race.run.petRunSpeed = 100;
+    ASSERT_TRUE(race.Jump());
+    EXPECT_NEAR(race.run.petRunSpeed, 80, 1e-3);  // a jump costs a fifth of the speed
+    EXPECT_FALSE(race.Jump());                    // already in the air
+    float top = 0;
+    RunUntil(race, [&] { return top = std::max(top, race.run.y), !race.run.isJump; });
+    EXPECT_GE(top, RaceModel::JumpTop);
+    EXPECT_EQ(race.run.y, 0);
+    EXPECT_EQ(heard.events, (Events{"run", "jump", "run"}));
+
+    // Hit in the air, the dog falls over through its landing and runs only once it is up.
+    heard.events.clear();
+    race.Jump();
+    race.Stumble(false, 0.5f);
+    RunUntil(race, [&] { return !race.run.isJump; });
+    EXPECT_EQ(heard.events, (Events{"jump", "fall"}));
+    EXPECT_TRUE(race.run.playAnimWhenFall);
+}
+
+TEST(RaceModel, OverTheEndlessCourseAJumpKeepsToTheCapAndGivesTheSpeedBackOnLanding) {
+    RaceModel race;
+    race.PrepareRace(RaceType::HURDlERACE, 0);
+    race.StartRun(true);
+    race.run.petRunSpeed = 600;
+    race.Jump();
+    EXPECT_NEAR(race.run.petRunSpeed, RaceMgr::speedFactor * RaceMgr::raceMaxSpeed, 1e-3);
+    RunUntil(race, [&] { return !race.run.isJump; });
+    EXPECT_NEAR(race.run.petRunSpeed, 600, 1e-3);
+    EXPECT_GT(race.playerHurdlingDistance, 0);  // the endless distance follows the dog
+}
+
+TEST(RaceModel, AShieldLastsSixWholeSecondsFromTheFirstPickedUp) {
+    RaceModel race;
+    Heard heard(race);
+    race.RaiseShield();
+    const auto seconds = [&](float s) {
+        for (float t = 0; t < s - 1e-4f; t += Step) race.Tick(Step);
+    };
+    seconds(2.5f);
+    race.RaiseShield();  // six again, counted on the first shield's seconds
+    seconds(5.4f);
+    EXPECT_TRUE(race.run.isInShield);
+    seconds(0.2f);
+    EXPECT_FALSE(race.run.isInShield);
+    EXPECT_EQ(heard.events, (Events{"shield", "unshielded"}));
 }
 
 TEST(RaceModel, AResetForgetsTheRace) {

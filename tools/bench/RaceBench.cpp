@@ -74,9 +74,10 @@ BENCH(RaceEndless) {
     // Shielded all the way, the dog runs on past 2,000 m at a good pace.
     while (RaceMgr::i().race.playerHurdlingDistance < 2000) {
         scene->DoRaceShield();
-        scene->SetPetRunSpeed(std::max(scene->PetRunSpeed(), 600.0f));
+        float& speed = RaceMgr::i().race.run.petRunSpeed;
+        speed = std::max(speed, 600.0f);
         Engine::Current().StepFor(4);
-        if (!scene->IsStartRace()) throw Error("the endless race ended");
+        if (!RaceMgr::i().race.run.isStartRace) throw Error("the endless race ended");
     }
     Log(LogLevel::Info, fmt::format("metres run: {}", RaceMgr::i().race.playerHurdlingDistance));
     std::vector<double> counts(201);

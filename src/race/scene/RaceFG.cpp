@@ -17,6 +17,11 @@ Vec3 At(const Gesture& gesture) {
     return {gesture.position.x, gesture.position.y, 0};
 }
 
+/// The player's dog has set off and not arrived.
+bool RacerRuns() {
+    return RaceMgr::i().race.run.isStartRace;
+}
+
 Ref<ItemBaseFG> ItemUnder(const Gesture& gesture) {
     return gesture.selection ? gesture.selection->GetComponent<ItemBaseFG>() : nullptr;
 }
@@ -71,8 +76,7 @@ void RaceFG::OnFingerMoveImpl(const FingerMotionEvent& e) {
     const Ref<RaceScene> scene = RaceScene::i();
     if (e.phase == GesturePhase::Ended) {
         endTouchPos = At(e);
-        if (glm::distance(endTouchPos, startTouchPos) <= RaceMgr::jumpOffset && scene && scene->IsStartRace())
-            isCanJump = true;
+        if (glm::distance(endTouchPos, startTouchPos) <= RaceMgr::jumpOffset && scene && RacerRuns()) isCanJump = true;
     } else if (e.phase == GesturePhase::Started) {
         startTouchPos = At(e);
     }
@@ -112,7 +116,7 @@ void RaceFG::StrokeOnMat(const FingerMotionEvent& e) {
 
 void RaceFG::OnFingerUpImpl(const FingerEvent& e) {
     const Ref<RaceScene> scene = RaceScene::i();
-    if (InBetRace() || !scene || !scene->IsStartRace()) return;
+    if (InBetRace() || !scene || !RacerRuns()) return;
     if (isJiasubiaoTouched && jiasubiao) {
         jiasubiao->AddSpeed();
         isJiasubiaoTouched = false;

@@ -32,6 +32,10 @@ bool TouchCounts() {
     return RaceMgr::i().race.currentRaceType != RaceType::BETRACE;
 }
 
+bool InShield() {
+    return RaceMgr::i().race.run.isInShield;
+}
+
 void SetCanJump(bool on) {
     if (const Ref<RaceFG> touch = RaceFG::i()) touch->isCanJump = on;
 }
@@ -107,7 +111,7 @@ void RaceBarrier::OnTriggerEnter(Collider& other) {
     SetColliderOn(false);
     canCollider = false;
     if (race == RaceType::HURDlERACE) {
-        if (scene->IsInShield()) return GetNode().Destroy();
+        if (InShield()) return GetNode().Destroy();
         return scene->DoRaceEnd();
     }
     // The bet race's racers meet their rows by their plans.
@@ -139,7 +143,7 @@ void RaceHurdles::OnTriggerEnter(Collider& other) {
     SetColliderOn(false);
     canCollider = false;
     if (race == RaceType::HURDlERACE) {
-        if (scene->IsInShield()) return DoAnimHurdles();
+        if (InShield()) return DoAnimHurdles();
         return scene->DoRaceEnd();
     }
     DebugTool::Log("hit hurdles");
@@ -223,7 +227,7 @@ void RaceFlyingItem::GetSpeed() {
     const Vec3 from = GetNode().Position();
     const float depth = glm::dot(from - eye->Position(), eye->Rotation() * Vec3(0, 0, 1));
     targetPos = camera->ScreenToWorld({0, Constants::screenHeight(), depth});
-    targetPos.x += AimAhead(scene->PetRunSpeed());
+    targetPos.x += AimAhead(RaceMgr::i().race.run.petRunSpeed);
     speed = targetPos - from;
 }
 

@@ -89,6 +89,13 @@ void RaceScene::CloseScene() {
 void RaceScene::Awake() {
     instance = this;
     RaceMgr::i().InitRace();
+    RaceModel& race = RaceMgr::i().race;
+    race.RunRateChanged.Add(this, [this](float rate) { PlayRun(rate); });
+    race.Jumped.Add(this, [this] {
+        if (MindOf(racePet)) NAIUtils::PlayAnim(MindOf(racePet), NAIAnimConst::ANIM_YD_JUMP, 1.2f, {}, {}, true);
+    });
+    race.Stumbled.Add(this, [this](bool banana, float rate) { Stumble(banana, rate); });
+    race.ShieldChanged.Add(this, [this](bool shown) { ShowShieldAura(shown); });
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Race, true);
 }
 
@@ -102,6 +109,12 @@ void RaceScene::Start() {
 
 void RaceScene::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+    if (!RaceMgr::Exists()) return;
+    RaceModel& race = RaceMgr::i().race;
+    race.RunRateChanged.Remove(this);
+    race.Jumped.Remove(this);
+    race.Stumbled.Remove(this);
+    race.ShieldChanged.Remove(this);
 }
 
 Ref<Node> RaceScene::MainCameraNode() const {
@@ -198,7 +211,7 @@ void RaceScene::CreatRacers(const std::vector<RandomRacerData>& racers) {
     RaceMgr& races = RaceMgr::i();
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Race, true);
     std::map<int, Ref<Node>> lanes;
-    playerTrackIdx = races.race.palyerTrackId;
+    const int playerTrackIdx = races.race.palyerTrackId;
     const int me = UserMgr::i().MyUserId();
     for (std::size_t i = 0; i < racers.size(); ++i) {
         const RandomRacerData& racer = racers[i];
@@ -234,6 +247,7 @@ void RaceScene::CreatRacers(const std::vector<RandomRacerData>& racers) {
         DebugTool::Log("race track : {}", races.race.selectedTrackIdx);
         if (racePet) HangOnRacePet(BetMarkTemplate);
     }
+    if (racePet) races.race.PlaceRunner(racePet->LocalPosition().x, racePet->LocalPosition().y);
     racerNodes = std::move(lanes);
 }
 
@@ -264,7 +278,7 @@ void RaceScene::CreatRaceItems(RaceType type) {
         for (int j = 0; j < 5; ++j) {
             const Ref<RaceBaseItem> item = CreateItem(k, {x, 0, float(Mgr::barrierPositionZ[j])}, j + 1);
             // The hurdles of the computer racers' lanes meet them early.
-            if (k == 1 && j + 1 != playerTrackIdx) {
+            if (k == 1 && j + 1 != RaceMgr::i().race.palyerTrackId) {
                 const Ref<BoxCollider> box = item->Box();
                 box->SetCenter(box->Center() + Vec3(EarlyHurdle, 0, 0));
             }
@@ -287,9 +301,8 @@ void RaceScene::CreatBetRaceItems(const std::vector<int>& itemList) {
 // A race
 
 void RaceScene::DoReady() {
-    isReady = true;
+    RaceMgr::i().race.GetReady();
     if (raceType != RaceType::HURDlERACE) RaceAIScript::i()->DoAIStart();
-    if (raceType == RaceType::BETRACE) isStartRace = true;
 }
 
 void RaceScene::PlayRun(float rate) {
@@ -297,65 +310,40 @@ void RaceScene::PlayRun(float rate) {
 }
 
 void RaceScene::StartRace(bool isSpecialStart) {
-    const float v = isSpecialStart ? Sf * Mgr::specialStartSpeed : 0;
-    const float rate = Mgr::Clamp(isSpecialStart ? v / 40 + 0.5f : 1.2f);
-    RaceMgr::i().race.fSpeed = rate;
-    this->isSpecialStart = isSpecialStart;
-    petRunSpeed = v;
-    isStartRace = true;
-    fSpeed = rate;
     if (const Ref<RaceFG> touch = RaceFG::i()) touch->isCanJump = false;
-    PlayRun(rate);
+    RaceMgr::i().race.StartRun(isSpecialStart);
 }
 
 void RaceScene::AccelerateRacer(float swapLength) {
-    const float gain = Sf * swapLength * 75 / 1136;
-    petRunSpeed += gain;
-    RaceMgr& races = RaceMgr::i();
-    races.race.fSpeed = Mgr::Clamp(races.race.fSpeed + gain / fSpeedFactor);
-    PlayRun(races.race.fSpeed);
+    RaceMgr::i().race.SpeedUp(Sf * swapLength * 75 / 1136);
     AudioFactory::i()->PlaySound("Audio/Sound/fast");
 }
 
 void RaceScene::AddSpeed(int added) {
     DebugTool::Log("AddSpeed : {}", added);
-    const float gain = Sf * static_cast<float>(added);
-    petRunSpeed += gain;
-    RaceMgr& races = RaceMgr::i();
-    races.race.fSpeed = Mgr::Clamp(races.race.fSpeed + gain / fSpeedFactor);
-    PlayRun(races.race.fSpeed);
+    RaceMgr::i().race.SpeedUp(Sf * static_cast<float>(added));
     AudioFactory::i()->PlaySound("Audio/Sound/fast");
 }
 
 void RaceScene::RacerJump() {
     if (raceType == RaceType::NONE || raceType == RaceType::BETRACE) return;
     AudioFactory::i()->PlaySound("Audio/Sound/race_jump");
-    if (isJump || !isStartRace) return;
-    isJump = true;
-    if (raceType == RaceType::HURDlERACE) {
-        // The flight keeps to the cap; the speed from before comes back on landing.
-        jumpSpeedX = petRunSpeed;
-        petRunSpeed = std::min(petRunSpeed, Sf * Mgr::raceMaxSpeed);
-    } else {
-        petRunSpeed *= 0.8f;
-    }
-    jumpSpeed = Sf * Mgr::jumpSpeedY;
-    if (MindOf(racePet)) NAIUtils::PlayAnim(MindOf(racePet), NAIAnimConst::ANIM_YD_JUMP, 1.2f, {}, {}, true);
+    RaceMgr::i().race.Jump();
 }
 
 void RaceScene::ChangeTrackUp() {
     RaceMgr& races = RaceMgr::i();
-    if (!racePet || !races.race.ChangeTrackUp()) return;
-    Vec3 at = racePet->LocalPosition();
-    at.z = Mgr::petsStartPosition[races.race.palyerTrackId - 1].z;
-    racePet->SetLocalPosition(at);
+    if (racePet && races.race.ChangeTrackUp()) ShowLane();
 }
 
 void RaceScene::ChangeTrackDown() {
     RaceMgr& races = RaceMgr::i();
-    if (!racePet || !races.race.ChangeTrackDown()) return;
+    if (racePet && races.race.ChangeTrackDown()) ShowLane();
+}
+
+void RaceScene::ShowLane() {
     Vec3 at = racePet->LocalPosition();
-    at.z = Mgr::petsStartPosition[races.race.palyerTrackId - 1].z;
+    at.z = Mgr::petsStartPosition[RaceMgr::i().race.palyerTrackId - 1].z;
     racePet->SetLocalPosition(at);
 }
 
@@ -368,34 +356,17 @@ void RaceScene::OnRunOnBarrier(RaceBaseItem& item, RaceItem kind) {
         loss = 0.5f;
         if (const auto hurdle = item.GetNode().GetComponent<RaceHurdles>()) hurdle->DoAnimHurdles();
     }
-    RaceMgr& races = RaceMgr::i();
-    const float v = petRunSpeed;
-    petRunSpeed = v - loss * v;
-    races.race.fSpeed = Mgr::Clamp(races.race.fSpeed - loss * v / fSpeedFactor);
-    if (loss == 0) return PlayRun(races.race.fSpeed);
-    const bool banana = kind == RaceItem::XIANGJIAO;
-    // A dog hit in the air keeps falling over through its landing.
-    playAnimWhenFall = banana || !isJump;
-    const float rate = races.race.fSpeed;
+    RaceMgr::i().race.Stumble(kind == RaceItem::XIANGJIAO, loss);
+}
+
+void RaceScene::Stumble(bool banana, float rate) {
     NAIUtils::PlayAnim(MindOf(racePet), banana ? NAIAnimConst::ANIM_YD_SKID : NAIAnimConst::ANIM_ZL_QIANGUNFAN_RACE, 2,
                        Callback([this, rate](NAICallbackDelegateParam&) { PlayRun(rate); }), {}, true);
     AudioFactory::i()->PlaySound("Audio/Sound/race_down");
 }
 
 void RaceScene::DoRaceShield() {
-    shieldTime = 6;
-    if (!isInShield) StartRoutine(CountShieldTime());
-    isInShield = true;
-    ShowShieldAura(true);
-}
-
-Routine RaceScene::CountShieldTime() {
-    while (shieldTime >= 1) {
-        co_await Seconds(1);
-        --shieldTime;
-    }
-    isInShield = false;
-    ShowShieldAura(false);
+    RaceMgr::i().race.RaiseShield();
 }
 
 void RaceScene::ShowShieldAura(bool shown) {
@@ -415,10 +386,11 @@ Ref<Node> RaceScene::HangOnRacePet(const char* path) {
 }
 
 void RaceScene::DoRaceEnd() {
-    isStartRace = false;
+    RaceModel& race = RaceMgr::i().race;
+    race.StopRunner();
     if (racePet) {
         Vec3 at = racePet->LocalPosition();
-        at.y = Ground;
+        at.y = race.run.y;
         racePet->SetLocalPosition(at);
         NAIUtils::SetState(MindOf(racePet), NAIStateConst::STATE_STAND, NAIBehaviorConst::BEHAVIOR_STAND_IDLE);
     }
@@ -445,55 +417,25 @@ void RaceScene::DoRunEnd(int lane) {
 
 void RaceScene::FixedUpdate() {
     const float dt = Time::FixedDelta();
-    RaceMgr& races = RaceMgr::i();
-    if (isReady && raceType != RaceType::HURDlERACE && raceType != RaceType::BETRACE) {
-        timer += dt;
-        RaceMgr::i().race.SetClock(timer);
-    }
-    if (!isStartRace || !racePet) return;
-    if (raceType == RaceType::HURDlERACE) {
-        hurdingDistance = racePet->LocalPosition().x - Mgr::petsStartPosition[3].x;
-        races.race.UpdateRaceLength(hurdingDistance / Mgr::convertFactor);
-    }
+    RaceModel& race = RaceMgr::i().race;
+    race.Tick(dt);
+    if (!race.run.isStartRace || !racePet) return;
     if (raceType != RaceType::BETRACE) MovePlayer(dt);
     if (!isCameraInTerminal) {
         CameraStep();
         CourseStep();
-        if (raceType == RaceType::HURDlERACE && isStartRace) UpdateRaceItems();
+        if (raceType == RaceType::HURDlERACE && race.run.isStartRace) UpdateRaceItems();
     }
 }
 
 void RaceScene::MovePlayer(float dt) {
-    if (petRunSpeed < Sf * Mgr::raceMaxSpeed) petRunSpeed += dt * Mgr::speedAccelerate * Sf;
-    JumpStep();
+    RaceModel& race = RaceMgr::i().race;
+    const bool arrived = race.StepRunner(dt, terminal ? std::optional(AbsX(terminal)) : std::nullopt);
     Vec3 at = racePet->LocalPosition();
-    at.x += petRunSpeed * dt;
+    at.x = race.run.x;
+    at.y = race.run.y;
     racePet->SetLocalPosition(at);
-    if (terminal && AbsX(terminal) - at.x <= Mgr::racerIntervalTerminal) {
-        isStartRace = isReady = false;
-        DoRunEnd(RaceMgr::i().race.palyerTrackId);
-    }
-}
-
-// The gravity step is taken once a step, not scaled by its length.
-void RaceScene::JumpStep() {
-    if (!isJump) return;
-    Vec3 at = racePet->LocalPosition();
-    jumpSpeed += gravity * Sf;
-    at.y += jumpSpeed * Time::FixedDelta();
-    if (at.y >= JumpTop) jumpSpeed = 0;
-    if (at.y <= Ground) {
-        at.y = Ground;
-        isJump = false;
-        if (playAnimWhenFall) {
-            fSpeed = RaceMgr::i().race.fSpeed;
-            PlayRun(fSpeed);
-        } else {
-            playAnimWhenFall = true;
-        }
-        if (raceType == RaceType::HURDlERACE) petRunSpeed = jumpSpeedX;
-    }
-    racePet->SetLocalPosition(at);
+    if (arrived) DoRunEnd(race.palyerTrackId);
 }
 
 void RaceScene::CameraStep() {
@@ -592,10 +534,7 @@ void RaceScene::AcceleratorRow(float d) {
     const float at = std::abs(d);
     if (!hasAccelerated && x <= at && at <= x + 150) {
         hasAccelerated = true;
-        petRunSpeed += Sf * Mgr::acceleratedSpeed;
-        RaceMgr& races = RaceMgr::i();
-        races.race.fSpeed = Mgr::Clamp(races.race.fSpeed + 0.2f);
-        PlayRun(races.race.fSpeed);
+        RaceMgr::i().race.SpeedUpOnMat();
     }
     if (currenAcceleratorIdx > 5 || at < x + Mgr::acceleratorInterval[currenAcceleratorIdx] * cf * 0.3f) return;
     for (const Ref<Node>& mat : acceleratorList)
@@ -666,15 +605,13 @@ void RaceScene::RaceAgain() {
     racePet = nullptr;
     racerNodes.clear();
     dynamicallyUpdateCounts = addedTrack = 0;
-    jumpSpeed = hurdingDistance = petRunSpeed = jumpSpeedX = timer = 0;
-    currentHuedleIdx = currenAcceleratorIdx = currentBarrierIdx = shieldTime = currentChestIdx = currentShieldIdx =
-        currentCoinIdx = playerTrackIdx = 0;
+    RaceMgr::i().race.ResetRun();
+    currentHuedleIdx = currenAcceleratorIdx = currentBarrierIdx = currentChestIdx = currentShieldIdx = currentCoinIdx =
+        0;
     raceType = RaceType::NONE;
     barrierNum = 1;
-    isJump = hasAccelerated = isStartRace = isReady = isSpecialStart = isCameraInTerminal = isDynamicallyUpdate =
-        isInShield = false;
+    hasAccelerated = isCameraInTerminal = isDynamicallyUpdate = false;
     ShowShieldAura(false);
-    playAnimWhenFall = true;
     ClearCourse();
     targetCamera->SetLocalPosition(Mgr::cameraStartPosition);
     nodeObjects->DestroyChildren();

@@ -1,6 +1,6 @@
 // The race's scene: the course of track and scenery pieces that go round ahead of the camera, the finish gate, the
-// racers on their lanes, the rows of what lies on them and the endless course's stream, the player's dog running,
-// jumping and changing lane, and the camera riding along.
+// racers on their lanes, the rows of what lies on them and the endless course's stream, the player's dog drawn where
+// the race's model runs it, and the camera riding along.
 //
 // The racers run toward +x from x -58. The course lies under nodes turned half a turn, at negative x, so that it is
 // compared with the racers by the absolute value of its x and its lanes are mirrored in z.
@@ -16,6 +16,7 @@
 #include "engine/scene/Routine.h"
 #include "race/RaceConst.h"
 #include "race/RaceData.h"
+#include "race/RaceModel.h"
 
 namespace tamsel {
 
@@ -36,10 +37,9 @@ public:
         "Template/Race/Banana", "Template/Race/Hurdle", "Template/Race/Mat",    "Template/Race/Mark",
         "Template/Race/Gold",   "Template/Race/Silver", "Template/Race/Copper", "Template/Race/Bone",
         "Template/Race/Energy", "Template/Race/Shield", "Template/Race/Chest"};
-    /// How high a jump rises before it falls.
-    static constexpr float JumpTop = 35;
-    static constexpr float gravity = -15.68f;
-    static constexpr float fSpeedFactor = 650;
+    static constexpr float JumpTop = RaceModel::JumpTop;
+    static constexpr float gravity = RaceModel::gravity;
+    static constexpr float fSpeedFactor = RaceModel::fSpeedFactor;
     /// The colliders of a hurdle in another lane than the player's meet its racer this much earlier.
     static constexpr float EarlyHurdle = 20;
 
@@ -97,12 +97,6 @@ public:
     /// How many hurdles stand in the endless course's row `row`, counted from 1, while it lies ahead; else -1.
     int HurdlesInRow(int row) const;
 
-    float PetRunSpeed() const { return petRunSpeed; }
-    void SetPetRunSpeed(float speed) { petRunSpeed = speed; }
-    bool IsStartRace() const { return isStartRace; }
-    bool IsReady() const { return isReady; }
-    bool IsJump() const { return isJump; }
-    bool IsInShield() const { return isInShield; }
     RaceType Type() const { return raceType; }
     /// The followed racer: the player's dog, or in the bet race the racer bet on.
     const Ref<Node>& RacePet() const { return racePet; }
@@ -119,8 +113,12 @@ private:
     void FixedUpdate() override;
     void OnDestroy() override;
 
+    /// Steps the player's dog as the race's model runs it, and puts it where the model says.
     void MovePlayer(float dt);
-    void JumpStep();
+    /// Puts the player's dog in the lane that the model gives it.
+    void ShowLane();
+    /// The player's dog slips or falls, and runs at `rate` once it is up.
+    void Stumble(bool banana, float rate);
     void CameraStep();
     void CourseStep();
     void HurdleRows(float d);
@@ -133,7 +131,6 @@ private:
     void ClearCourse();
     Ref<Node> CreateCoursePiece(const char* path, const Ref<Node>& parent, Vec3 position, Vec3 euler, Vec3 scale);
     void PlayRun(float rate);
-    Routine CountShieldTime();
     void ShowShieldAura(bool shown);
     /// Hangs the template at `path` on the followed racer, in the scene's units whatever the dog's size.
     Ref<Node> HangOnRacePet(const char* path);
@@ -156,18 +153,7 @@ private:
     int currentBarrierIdx = 0, barrierNum = 1;
     int currentShieldIdx = 0, currentChestIdx = 0, currentCoinIdx = 0;
     RaceType raceType = RaceType::NONE;
-    int playerTrackIdx = 5;
-
-    float petRunSpeed = 0, jumpSpeedX = 0;
-    bool isStartRace = false, isReady = false, isSpecialStart = false, isJump = false;
-    float jumpSpeed = 0;
-    float hurdingDistance = 0;
-    bool isInShield = false;
-    int shieldTime = 0;
     Ref<Node> shieldAura;
-    float timer = 0;
-    float fSpeed = 0;
-    bool playAnimWhenFall = true;
 };
 
 }  // namespace tamsel

@@ -123,9 +123,6 @@ void RaceUI::Start() {
 
 void RaceUI::Init() {
     const Ptr<UserData> me = Me();
-    timer = 0;
-    selectedType = RaceType::NONE;
-    isStart = false;
     ShowReady(false);
     for (Node* part : {&sprCount->GetNode(), options.Get(), tips.Get(), &sprGo->GetNode(), resultPanel.Get(),
                        &btnAllRank->GetNode(), topState.Get(), record.Get(), racersPanel.Get(), betPanel.Get(),
@@ -136,6 +133,10 @@ void RaceUI::Init() {
     SetMoneyState();
     ClearSlots();
     PlaceRank(rankBesideCupX);
+}
+
+RaceType RaceUI::SelectedType() {
+    return RaceMgr::i().race.selectedType;
 }
 
 void RaceUI::PlaceRank(float x) {
@@ -172,14 +173,14 @@ void RaceUI::OnBtnClick(Node& control) {
         PrepareRace(0);
         tips->SetActive(false);
         ShowReady(true);
-        if (selectedType == RaceType::HURDlERACE) ShowFrdRankList(true);
+        if (SelectedType() == RaceType::HURDlERACE) ShowFrdRankList(true);
         return;
     }
     if (is(btnRacersOK)) return OnRacersOK();
     if (is(btnRacersClose)) return OnRacersClose();
     if (is(btnReady)) {
         StartRoutine(DoReady());
-        if (selectedType == RaceType::HURDlERACE) StartRoutine(HideFrdRank());
+        if (SelectedType() == RaceType::HURDlERACE) StartRoutine(HideFrdRank());
         return;
     }
     if (is(btnAgain) || is(btnResultOK)) return RaceAgain();
@@ -211,7 +212,7 @@ void RaceUI::OnHurdles() {
 }
 
 void RaceUI::OnRacersOK() {
-    if (selectedType == RaceType::CHALLENGERACE) {
+    if (SelectedType() == RaceType::CHALLENGERACE) {
         const auto filled = std::ranges::count_if(racers, [](const Ref<RacerItem>& slot) { return !slot->IsEmpty(); });
         if (filled < 3) return TipMgr::i().Alert(Keys::RACE_NEED_MORE_RACERS);
         CloseFrdUI();
@@ -224,14 +225,14 @@ void RaceUI::OnRacersOK() {
 }
 
 void RaceUI::OnRacersClose() {
-    if (selectedType == RaceType::BETRACE) {
+    if (SelectedType() == RaceType::BETRACE) {
         racersPanel->SetActive(false);
         RaceMgr::i().race.SetBetAmount(0);
         betPanel->SetActive(false);
         return ShowOptions();
     }
-    if (!IsFieldRace(selectedType)) return;
-    if (selectedType == RaceType::CHALLENGERACE) CloseFrdUI();
+    if (!IsFieldRace(SelectedType())) return;
+    if (SelectedType() == RaceType::CHALLENGERACE) CloseFrdUI();
     racersPanel->SetActive(false);
     ShowOptions();
 }
@@ -253,7 +254,7 @@ void RaceUI::OnRankJump() {
 }
 
 void RaceUI::ShowOptions() {
-    selectedType = RaceType::NONE;
+    RaceMgr::i().race.ChooseType(RaceType::NONE);
     options->SetActive(true);
 }
 
@@ -272,13 +273,13 @@ std::vector<RandomRacerData> RaceUI::SlotRacers() const {
 }
 
 void RaceUI::PrepareRace(int betSlot) {
-    if (const Ref<RaceScene> scene = RaceScene::i()) scene->PrepareRace(selectedType, SlotRacers(), betSlot);
+    if (const Ref<RaceScene> scene = RaceScene::i()) scene->PrepareRace(SelectedType(), SlotRacers(), betSlot);
 }
 
 void RaceUI::ShowReady(bool shown) {
     btnReady->GetNode().SetActive(shown);
     // The endless race has had its own words before it.
-    readyHint->SetActive(shown && IsFieldRace(selectedType));
+    readyHint->SetActive(shown && IsFieldRace(SelectedType()));
 }
 
 // The promotion stages
@@ -322,7 +323,7 @@ void RaceUI::PutPromotionBack() {
 void RaceUI::InitRacersPanel(RaceType kind) {
     PutPromotionBack();
     ClearSlots();
-    selectedType = kind;
+    RaceMgr::i().race.ChooseType(kind);
     options->SetActive(false);
     racersPanel->SetActive(true);
     RaceMgr& races = RaceMgr::i();
@@ -394,7 +395,7 @@ void RaceUI::ChoosePlayer(int slot) {
 }
 
 void RaceUI::SetRaceType(RaceType kind) {
-    selectedType = kind;
+    RaceMgr::i().race.ChooseType(kind);
     options->SetActive(false);
     tips->SetActive(true);
     PutPromotionBack();
@@ -479,9 +480,9 @@ Routine RaceUI::DoReady() {
     }
     sprCount->GetNode().SetActive(false);
     sprGo->GetNode().SetActive(true);
-    if (selectedType != RaceType::BETRACE) isStart = true;
-    topState->SetActive(selectedType != RaceType::BETRACE);
-    if (selectedType == RaceType::HURDlERACE)
+    if (SelectedType() != RaceType::BETRACE) RaceMgr::i().race.AwaitStartTap();
+    topState->SetActive(SelectedType() != RaceType::BETRACE);
+    if (SelectedType() == RaceType::HURDlERACE)
         for (const Ref<Node>& part : {record, moneyData, energyData}) part->SetActive(true);
     if (const Ref<RaceScene> scene = RaceScene::i()) scene->DoReady();
     co_await Seconds(1);
@@ -490,11 +491,11 @@ Routine RaceUI::DoReady() {
 }
 
 void RaceUI::Update() {
-    if (!isStart) return;
-    timer += Time::Delta();
+    RaceModel& race = RaceMgr::i().race;
+    if (!race.run.isStart) return;
+    race.WaitForStartTap(Time::Delta());
     if (!engine::Input::PointerDown()) return;
-    const bool special = RaceMgr::specialMinTime <= timer && timer <= RaceMgr::specialMaxTime;
-    isStart = false;
+    const bool special = race.TakeStartTap();
     if (const Ref<RaceScene> scene = RaceScene::i()) scene->StartRace(special);
 }
 
@@ -546,7 +547,7 @@ void RaceUI::SetMoneyState() {
 
 void RaceUI::DoRaceEnd(int place, int racerCount) {
     SendRaceResultMsg(place);
-    if (const auto award = RaceMgr::GetRaceAward(static_cast<int>(selectedType), place)) {
+    if (const auto award = RaceMgr::GetRaceAward(static_cast<int>(SelectedType()), place)) {
         lblGoldAward->SetText(fmt::format("X{}", award->gold));
         lblExpAward->SetText(fmt::format("X{}", award->exp));
         expFlag->SetSprite("exp");
@@ -691,7 +692,7 @@ void RaceUI::SendRaceInitMsg() {
 }
 
 void RaceUI::SendRaceResultMsg(int place) {
-    RaceMgr::i().SendRaceResultMsg(selectedType, place, Callback(&RaceUI::FreshUI));
+    RaceMgr::i().SendRaceResultMsg(SelectedType(), place, Callback(&RaceUI::FreshUI));
 }
 
 void RaceUI::SendGetRankMsg(int rankType) {

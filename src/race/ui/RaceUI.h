@@ -34,7 +34,8 @@ public:
     void FreshUI(BaseDto& dto) override;
     void FreshLanguage() override;
 
-    RaceType SelectedType() const { return selectedType; }
+    /// The kind of race chosen, as the race's model keeps it.
+    static RaceType SelectedType();
 
     /// A friend for the challenge: the first empty slot, unless a slot holds that player already.
     void SetRacerData(const RandomRacerData& data);
@@ -146,10 +147,6 @@ private:
     void SendHurdleRaceMsg(bool isWin);
     /// The endless race's answer: a new best shows its rank, and the result panel comes up.
     void ShowHurdleRank(bool isWin);
-
-    RaceType selectedType = RaceType::NONE;
-    bool isStart = false;
-    float timer = 0;
 };
 
 }  // namespace tamsel
