@@ -111,7 +111,8 @@ public:
     /// Bones a throw costs.
     static constexpr int WishThrowCost = 2;
 
-    /// Starts a game; `WishFountainStarted` says whether the reply gave the numbers to draw from.
+    /// Starts a game, with no number shown on a basin yet; `WishFountainStarted` says whether the reply gave the
+    /// numbers to draw from.
     void SendWishFountainStartMsg(ParamDtoDelegate shown);
     bool WishFountainStarted() const { return !originalWishNumberList.empty(); }
     /// Throws into basin `index`: false, with nothing sent, for a player who has not the bones of a throw. The bones
@@ -126,6 +127,9 @@ public:
     std::vector<int> CheckWishFountainNumber();
     /// Whether the number's id was dealt twice, so that it may show on a second pot.
     bool CheckIfCanShow(int number) const;
+    /// What a basin shows of a number drawn: the number the first time, and again only if it may show on a second
+    /// basin; else 0.
+    int ShowWishNumber(int number);
 
     // Lucky numbers, in the street and on the travel board: the own box, and four boxes opened.
 
@@ -249,6 +253,7 @@ public:
     int currentNumber = 0;            ///< Of the last draw; 0 for one that does not count.
     std::vector<int> wishNumberList;  ///< The ids not drawn yet.
     std::vector<int> originalWishNumberList;
+    std::map<int, int> showBoneDic;  ///< Number → basins of this game that have shown it.
 
     // Lucky numbers
     std::vector<int> luckyNumbers;     ///< Four prizes; the first `winBoxNum` are lucky.

@@ -70,6 +70,7 @@ void MiniGameMgr::SendFanFanLeAwardMsg(int number, ParamDtoDelegate shown) {
 }
 
 void MiniGameMgr::SendWishFountainStartMsg(ParamDtoDelegate shown) {
+    showBoneDic.clear();
     Submit(C::MINIMGAME_ID_3, std::move(shown), &MiniGameLogic::SendWishFountainStartMsg);
 }
 

@@ -213,6 +213,12 @@ bool MiniGameMgr::CheckIfCanShow(int number) const {
     return false;
 }
 
+int MiniGameMgr::ShowWishNumber(int number) {
+    const int shown = showBoneDic.contains(number) && !CheckIfCanShow(number) ? 0 : number;
+    if (shown != 0) ++showBoneDic[shown];
+    return shown;
+}
+
 // Lucky numbers
 
 void MiniGameMgr::InitLuckyNumber() {

@@ -213,6 +213,7 @@ void StreetMgr::FindFail() {
 void StreetMgr::EnterStreet() {
     // The race's challenge may have counted a step of the street's panel in its own scene.
     ResetLoadProcess();
+    walk.ResetWalk();
     RedrawMarks(m_StartPlate());
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Street, true);
     mCurrHomeInfo = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/scene/Routine.h"
 #include "street/HomeInfoData.h"
 #include "street/StreetConst.h"
+#include "street/StreetWalkModel.h"
 
 namespace tamsel {
 
@@ -194,6 +195,9 @@ public:
     void UpdateStreetPetsPos();
 
     // The street's data
+
+    /// The player's walk and the plates of the house places in view.
+    StreetWalkModel walk;
 
     std::map<int, Block> mDictStreet;
     std::map<int, Ptr<UserData>> m_streetUdtDict;

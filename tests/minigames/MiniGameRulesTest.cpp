@@ -76,6 +76,9 @@ TEST_F(MiniGameRules, TheFountainPaysAPairOnceAndShowsANumberTwiceOnlyIfItWasDea
     ASSERT_TRUE(Mgr().ParseWishFountainStart({{"xyc_number", "1_1_2_3"}}));
     EXPECT_TRUE(Mgr().CheckIfCanShow(1));
     EXPECT_FALSE(Mgr().CheckIfCanShow(2));
+    // The basins show a number the first time, and a second time only if it was dealt twice.
+    for (const auto& [number, shown] : {std::pair{1, 1}, {1, 1}, {2, 2}, {2, 0}, {0, 0}})
+        EXPECT_EQ(Mgr().ShowWishNumber(number), shown) << number;
 
     Mgr().ParseWishFountain({{"xyc_number", "1"}});
     EXPECT_EQ(Mgr().currentNumber, 1);

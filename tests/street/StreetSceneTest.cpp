@@ -57,8 +57,8 @@ protected:
             const auto at = std::ranges::find(zone->house1, place);
             const int index = static_cast<int>(at - zone->house1.begin());
             plates.push_back(at != zone->house1.end()
-                                 ? zone->arrZone1[index]
-                                 : zone->arrZone2[std::ranges::find(zone->house2, place) - zone->house2.begin()]);
+                                 ? Walk().UnitPlates(0)[index]
+                                 : Walk().UnitPlates(1)[std::ranges::find(zone->house2, place) - zone->house2.begin()]);
         }
         return plates;
     }
@@ -74,6 +74,8 @@ protected:
         }
         return 0;
     }
+
+    static StreetWalkModel& Walk() { return StreetMgr::i().walk; }
 
     static void ExpectConsecutive(const std::vector<int>& plates) {
         for (size_t i = 1; i < plates.size(); ++i) EXPECT_EQ(plates[i], plates[i - 1] + 1) << "place " << i;
@@ -95,11 +97,11 @@ TEST_F(StreetSceneTest, TheStartPlateStandsInTheMiddleAndPlatesRiseToTheRight) {
     for (const Case& start : {Case{10000, 2, 250, 2750}, Case{10001, 3, 750, -1750}, Case{10002, 0, -750, 1750},
                               Case{10003, 1, -250, 2250}, Case{10239, 1, -250, 2250}}) {
         SCOPED_TRACE(start.plate);
-        EXPECT_EQ(ZoneUnit::StartPlace(start.plate), start.place);
+        EXPECT_EQ(StreetWalkModel::StartPlace(start.plate), start.place);
         zone->SetStart(start.plate);
         EXPECT_FLOAT_EQ(zone->Unit1->LocalPosition().x, start.unit1);
         EXPECT_FLOAT_EQ(zone->Unit2->LocalPosition().x, start.unit2);
-        EXPECT_EQ(zone->arrZone1[start.place], start.plate);
+        EXPECT_EQ(Walk().UnitPlates(0)[start.place], start.plate);
         EXPECT_EQ(PlateInTheMiddle(), start.plate);
         ExpectConsecutive(PlatesLeftToRight());
     }
@@ -109,21 +111,20 @@ TEST_F(StreetSceneTest, TheStartPlateStandsInTheMiddleAndPlatesRiseToTheRight) {
 
 TEST_F(StreetSceneTest, AWalkRefillsTheUnitsAheadUntilTheEndOfTheStreet) {
     // A finger at the right edge heads for the higher plates.
-    fg->isMoving = true;
-    fg->SetFVelocity(StreetFG::VelocityAt(Constants::screenWidth() - 10));
-    ASSERT_TRUE(fg->IsHeadingRight);
+    Walk().StartWalk(StreetFG::VelocityAt(Constants::screenWidth() - 10));
+    ASSERT_TRUE(Walk().IsHeadingRight());
     int highest = 0;
     ASSERT_TRUE(driver.WaitUntil(
         [&] {
             const std::vector<int> plates = PlatesLeftToRight();
             highest = std::max(highest, plates.back());
-            return !fg->CanHeadRight;
+            return !Walk().canHeadRight;
         },
         120));
     ExpectConsecutive(PlatesLeftToRight());
-    EXPECT_GE(highest, lastPlate + ZoneUnit::EndMargin);
-    EXPECT_LT(highest, lastPlate + ZoneUnit::EndMargin + ZoneUnit::UNIT_ZONE_CNT);
-    EXPECT_FLOAT_EQ(scene->m_curPet->m_Speed(), fg->fVelocity);
+    EXPECT_GE(highest, lastPlate + StreetWalkModel::EndMargin);
+    EXPECT_LT(highest, lastPlate + StreetWalkModel::EndMargin + ZoneUnit::UNIT_ZONE_CNT);
+    EXPECT_FLOAT_EQ(scene->m_curPet->m_Speed(), Walk().Velocity());
 
     // At the end the street stands, and the background with it.
     const float unit = zone->Unit1->LocalPosition().x, hills = zone->mount1->LocalPosition().x;
@@ -132,12 +133,12 @@ TEST_F(StreetSceneTest, AWalkRefillsTheUnitsAheadUntilTheEndOfTheStreet) {
     EXPECT_FLOAT_EQ(zone->mount1->LocalPosition().x, hills);
 
     // The other way it goes on, and the next refill lets it head right again.
-    fg->SetFVelocity(StreetFG::VelocityAt(10));
+    Walk().SetVelocity(StreetFG::VelocityAt(10));
     driver.Wait(0.5);
     EXPECT_LT(zone->mount1->LocalPosition().x, hills);
-    EXPECT_TRUE(driver.WaitUntil([&] { return fg->CanHeadRight; }, 30));
+    EXPECT_TRUE(driver.WaitUntil([&] { return Walk().canHeadRight; }, 30));
     ExpectConsecutive(PlatesLeftToRight());
-    fg->isMoving = false;
+    Walk().EndWalk();
 }
 
 TEST_F(StreetSceneTest, TheBackgroundTilesGoRoundAndTheCloudWraps) {
@@ -171,8 +172,8 @@ TEST_F(StreetSceneTest, TheFingerSetsTheDogsGaitAndFacing) {
     EXPECT_EQ(StreetFG::VelocityAt(width / 2), 0);
     EXPECT_NEAR(StreetFG::VelocityAt(0), 0.5f, 0.01f);
     EXPECT_NEAR(StreetFG::VelocityAt(width), -0.5f, 0.01f);
-    fg->SetFVelocity(0);
-    EXPECT_TRUE(fg->IsHeadingRight) << "the middle counts as heading right";
+    Walk().SetVelocity(0);
+    EXPECT_TRUE(Walk().IsHeadingRight()) << "the middle counts as heading right";
 
     struct Case {
         float speed;
@@ -232,7 +233,7 @@ TEST_F(StreetSceneTest, AFingerShowsTheCardOfTheHouseThatItWentDownAndUpOn) {
 
     Touch(*fg, middle, place, scene->m_tfStreet);
     EXPECT_EQ(street.m_nCurrPlate, MyPlate) << "lifted elsewhere, a finger shows no card";
-    EXPECT_FALSE(fg->isMoving) << "the short walk ends as the finger is lifted";
+    EXPECT_FALSE(Walk().IsWalking()) << "the short walk ends as the finger is lifted";
     Touch(*fg, middle, place, place);
     EXPECT_EQ(street.m_nCurrPlate, next);
     EXPECT_GT(camera->WorldToViewport(place->Position()).x, StreetFG::F_SCR_LEFT);

@@ -47,9 +47,7 @@ void WishFountainItem::Init() {
 }
 
 void WishFountainItem::SetNumbers(int number, float y) {
-    const bool shownBefore = showBoneDic.contains(number);
-    const int shown = shownBefore && !MiniGameMgr::i().CheckIfCanShow(number) ? 0 : number;
-    if (shown != 0) ++showBoneDic[shown];
+    const int shown = MiniGameMgr::i().ShowWishNumber(number);
     price = shown;
     const int digits = MiniGameKit::ShowDigits(numbers, shown);
     for (const Ref<Sprite>& digit : numbers) digit->SetAlpha(0);
@@ -116,7 +114,6 @@ void WishFountainUI::Bind(Binder& bind) {
 }
 
 void WishFountainUI::Start() {
-    WishFountainItem::showBoneDic.clear();
     MiniGameKit::PlayGameMusic();
     SendWishFountainStartMsg();
     for (const Ref<WishFountainItem>& pot : items) pot->Init();

@@ -16,8 +16,6 @@ class BaseDto;
 class WishFountainItem final : public TsBaseUI {
 public:
     static inline const std::vector<float> Xs = {55, 45, 35, 20, 0};
-    /// Number → basins of the open window that have shown it.
-    static inline std::map<int, int> showBoneDic;
 
     void Bind(Binder& bind) override;
     void Init();

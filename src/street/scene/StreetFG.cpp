@@ -80,14 +80,13 @@ void StreetFG::OnFingerDownImpl(const FingerEvent& e) {
         if (const Ref<ItemBaseFG> pet = PetTouch(*down)) return void(pet->CallOnFingerDown(e));
         if (down->GetComponentInParent<StreetLight>()) return;
     }
-    if (!isMoving) StartWalk(e.position.x);
+    if (!StreetMgr::i().walk.IsWalking()) StartWalk(e.position.x);
 }
 
 void StreetFG::StartWalk(float screenX) {
-    isMoving = true;
-    SetFVelocity(VelocityAt(screenX));
     StreetMgr& street = StreetMgr::i();
-    street.CallOnStartMove(fVelocity);
+    street.walk.StartWalk(VelocityAt(screenX));
+    street.CallOnStartMove(street.walk.Velocity());
     // A walker that a tap stopped walks on.
     if (const Ref<StreetPet> stopped = street.nowClickStreetPet) {
         stopped->m_bStop = false;
@@ -98,19 +97,20 @@ void StreetFG::StartWalk(float screenX) {
 }
 
 void StreetFG::OnFingerMoveImpl(const FingerMotionEvent& e) {
-    if (!isMoving) return;
-    SetFVelocity(VelocityAt(e.position.x));
-    StreetMgr::i().CallOnMoving(fVelocity);
+    StreetMgr& street = StreetMgr::i();
+    if (!street.walk.IsWalking()) return;
+    street.walk.SetVelocity(VelocityAt(e.position.x));
+    street.CallOnMoving(street.walk.Velocity());
 }
 
 void StreetFG::OnFingerUpImpl(const FingerEvent& e) {
-    if (isMoving) EndWalk();
+    if (StreetMgr::i().walk.IsWalking()) EndWalk();
     if (hDownTf) TapDown(e.selection);
     hDownTf = nullptr;
 }
 
 void StreetFG::EndWalk() {
-    isMoving = false;
+    StreetMgr::i().walk.EndWalk();
     if (const Ref<StreetScene> scene = StreetScene::i(); scene && scene->m_curAI)
         NAIUtils::SetState(scene->m_curAI, NAIStateConst::STATE_AI, NAIBehaviorConst::BEHAVIOR_STREET_ZL_AI);
     StreetMgr::i().CallOnStartMove(0);

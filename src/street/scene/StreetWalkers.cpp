@@ -20,7 +20,6 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "street/StreetMgr.h"
-#include "street/scene/StreetFG.h"
 #include "street/scene/StreetPet.h"
 #include "street/scene/StreetScene.h"
 #include "street/scene/ZoneUnit.h"
@@ -159,8 +158,7 @@ void StreetMgr::GenSteetPets() {
 void StreetMgr::UpdateStreetPetsPos() {
     const Ref<StreetScene> scene = StreetScene::i();
     const float mine = scene && scene->m_curPet ? scene->m_curPet->m_Speed() : 0;
-    const Ref<StreetFG> fg = StreetFG::i();
-    const bool streetMoves = fg && fg->CanMove();
+    const bool streetMoves = walk.CanMove();
     for (auto at = streetPetsList.size(); at-- > 0;) {
         // A walker whose dog is gone no longer counts toward the street's ten.
         const Ref<StreetPet> pet = streetPetsList[at];

@@ -41,6 +41,10 @@ void AnchorWeather(const ZoneItem& place) {
     StreetMgr::i().SetEffectParent(&place.GetNode());
 }
 
+StreetWalkModel& Walk() {
+    return StreetMgr::i().walk;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ZoneUnit);
@@ -55,6 +59,11 @@ void ZoneUnit::Bind(Binder& bind) {
 void ZoneUnit::Awake() {
     if (house1.size() != UNIT_ZONE_CNT || house2.size() != UNIT_ZONE_CNT)
         DebugTool::LogError("[ZoneUnit.Awake] a unit has {} and {} places", house1.size(), house2.size());
+    StreetWalkModel& walk = Walk();
+    walk.UnitFilled.Add(this, [this](int unit, bool move) { unit == 0 ? SetInfoHouse1(move) : SetInfoHouse2(move); });
+    walk.EndReached.Add(this, [](bool highest) {
+        NoticeUI::INote(highest ? LocalLang::Street::REACH_END : LocalLang::Street::REACH_START);
+    });
     ChkDay(true);
 }
 
@@ -69,61 +78,45 @@ void ZoneUnit::Start() {
 // Placing the street
 
 void ZoneUnit::SetStart(int plate) {
-    const int pos = StartPlace(plate);
-    SetStartPostion(pos);
-    SetStartData(plate, pos);
-    SetInfoHouse1(false);
-    SetInfoHouse2(false);
-    if (const Ref<ZoneItem> place = Place(house1, pos)) {
+    Walk().SetStart(plate);
+    PlaceUnits();
+    if (const Ref<ZoneItem> place = Place(house1, StreetWalkModel::StartPlace(plate))) {
         place->OnPoint(Constants::screenWidth() / 2);
         AnchorWeather(*place);
     }
 }
 
-void ZoneUnit::SetStartPostion(int pos) {
-    if (pos < 0 || pos >= UNIT_ZONE_CNT) return;
-    const float x = m_posX[pos];
-    Unit1->SetLocalPosition({x, 0, 0});
-    Unit2->SetLocalPosition({pos == 3 ? x - m_unitX : x + m_unitX, 0, 0});
+void ZoneUnit::PlaceUnits() {
+    const StreetWalkModel& walk = Walk();
+    Unit1->SetLocalPosition({walk.UnitX(0), 0, 0});
+    Unit2->SetLocalPosition({walk.UnitX(1), 0, 0});
 }
 
-void ZoneUnit::SetStartData(int plate, int pos) {
-    const int base = plate - pos;
-    // Unit 2 lies on the side of the lower plates, except for the last start place, where it lies beyond unit 1.
-    const int other = pos < 3 ? base - UNIT_ZONE_CNT : base + UNIT_ZONE_CNT;
-    for (int i = 0; i < UNIT_ZONE_CNT; ++i) {
-        arrZone1[i] = base + i;
-        arrZone2[i] = other + i;
-    }
-}
-
-void ZoneUnit::SetInfoHouse(const std::vector<Ref<ZoneItem>>& places, const std::array<int, UNIT_ZONE_CNT>& plates,
+void ZoneUnit::SetInfoHouse(const std::vector<Ref<ZoneItem>>& places, const StreetWalkModel::Plates& plates,
                             bool move) {
     for (size_t i = 0; i < places.size() && i < plates.size(); ++i)
         if (places[i]) places[i]->SetZoneInfo(plates[i], move);
 }
 
 void ZoneUnit::SetInfoHouse1(bool move) {
-    SetInfoHouse(house1, arrZone1, move);
+    SetInfoHouse(house1, Walk().UnitPlates(0), move);
 }
 
 void ZoneUnit::SetInfoHouse2(bool move) {
-    SetInfoHouse(house2, arrZone2, move);
+    SetInfoHouse(house2, Walk().UnitPlates(1), move);
 }
 
 int ZoneUnit::GetPostCode(int house) const {
-    if (house >= 1 && house <= UNIT_ZONE_CNT) return arrZone1[house - 1];
-    if (house > UNIT_ZONE_CNT && house <= 2 * UNIT_ZONE_CNT) return arrZone2[house - UNIT_ZONE_CNT - 1];
-    return 0;
+    return Walk().GetPostCode(house);
 }
 
 // Walking
 
 void ZoneUnit::FixedUpdate() {
-    const Ref<StreetFG> fg = StreetFG::i();
-    const bool moves = fg && fg->isMoving && fg->CanMove();
-    if (moves) DoMoveScene(fg->fVelocity * StepPerVelocity);
-    if (cloud) MoveCloud(moves ? (-1 - fg->fVelocity) / PARAM2 : -1 / PARAM2, *cloud, m_bg2a, m_bg2b);
+    const StreetWalkModel& walk = Walk();
+    const bool moves = walk.Moves();
+    if (moves) DoMoveScene(walk.Step());
+    if (cloud) MoveCloud(moves ? (-1 - walk.Velocity()) / PARAM2 : -1 / PARAM2, *cloud, m_bg2a, m_bg2b);
 }
 
 void ZoneUnit::DoMoveScene(float step) {
@@ -133,64 +126,12 @@ void ZoneUnit::DoMoveScene(float step) {
 }
 
 void ZoneUnit::MoveUnit(float step) {
-    const float a = Unit1->LocalPosition().x, b = Unit2->LocalPosition().x;
-    MoveX(*Unit1, step);
-    MoveX(*Unit2, step);
-    // A unit that has left the view by a whole width goes round to the far side of the other, without this step.
-    if (a > m_unitX) {
-        Unit1->SetLocalPosition({a - 2 * m_unitX, 0, 0});
-        Unit2->SetLocalPosition({a - m_unitX, 0, 0});
-        SetInfoHouse1Move(true);
-    } else if (b > m_unitX) {
-        Unit2->SetLocalPosition({b - 2 * m_unitX, 0, 0});
-        Unit1->SetLocalPosition({b - m_unitX, 0, 0});
-        SetInfoHouse2Move(true);
-    } else if (a < -m_unitX) {
-        Unit1->SetLocalPosition({a + 2 * m_unitX, 0, 0});
-        Unit2->SetLocalPosition({a + m_unitX, 0, 0});
-        SetInfoHouse1Move(false);
-    } else if (b < -m_unitX) {
-        Unit2->SetLocalPosition({b + 2 * m_unitX, 0, 0});
-        Unit1->SetLocalPosition({b + m_unitX, 0, 0});
-        SetInfoHouse2Move(false);
-    }
-    const Ref<StreetScene> scene = StreetScene::i();
-    const Ref<StreetFG> fg = StreetFG::i();
-    if (scene && scene->m_curPet && fg) scene->m_curPet->Run(fg->fVelocity);
+    StreetMgr& street = StreetMgr::i();
+    street.walk.Scroll(step, street.m_nMinPlate, street.m_nMaxPlate);
+    PlaceUnits();
+    if (const Ref<StreetScene> scene = StreetScene::i(); scene && scene->m_curPet)
+        scene->m_curPet->Run(street.walk.Velocity());
     CheckShowHomeInfo();
-}
-
-void ZoneUnit::SetInfoHouse1Move(bool inc) {
-    for (int i = 0; i < UNIT_ZONE_CNT; ++i) arrZone1[i] = inc ? arrZone2[3] + 1 + i : arrZone2[0] - UNIT_ZONE_CNT + i;
-    DebugTool::Log("[ZoneUnit.SetInfoHouse1Move] {} .. {}", arrZone1[0], arrZone1[3]);
-    CheckEnds(arrZone1);
-    SetInfoHouse1(true);
-}
-
-void ZoneUnit::SetInfoHouse2Move(bool inc) {
-    for (int i = 0; i < UNIT_ZONE_CNT; ++i) arrZone2[i] = inc ? arrZone1[3] + 1 + i : arrZone1[0] - UNIT_ZONE_CNT + i;
-    DebugTool::Log("[ZoneUnit.SetInfoHouse2Move] {} .. {}", arrZone2[0], arrZone2[3]);
-    CheckEnds(arrZone2);
-    SetInfoHouse2(true);
-}
-
-void ZoneUnit::CheckEnds(const std::array<int, UNIT_ZONE_CNT>& plates) {
-    const Ref<StreetFG> fg = StreetFG::i();
-    if (!fg) return;
-    const StreetMgr& street = StreetMgr::i();
-    for (const int plate : plates) {
-        fg->CanHeadRight = fg->CanHeadLeft = true;
-        if (fg->IsHeadingRight && plate >= street.m_nMaxPlate + EndMargin) {
-            NoticeUI::INote(LocalLang::Street::REACH_END);
-            fg->CanHeadRight = false;
-            return;
-        }
-        if (!fg->IsHeadingRight && plate <= street.m_nMinPlate - EndMargin) {
-            NoticeUI::INote(LocalLang::Street::REACH_START);
-            fg->CanHeadLeft = false;
-            return;
-        }
-    }
 }
 
 void ZoneUnit::CheckShowHomeInfo() {

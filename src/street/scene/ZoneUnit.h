@@ -8,7 +8,7 @@
 #include "common/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "street/StreetConst.h"
+#include "street/StreetWalkModel.h"
 
 namespace engine {
 class Texture;
@@ -20,9 +20,7 @@ class ZoneItem;
 
 class ZoneUnit final : public Component {
 public:
-    static constexpr int UNIT_ZONE_CNT = 4;
-    /// The width of a unit; the two stay this far apart.
-    static constexpr float m_unitX = 2500;
+    static constexpr int UNIT_ZONE_CNT = StreetWalkModel::UNIT_ZONE_CNT;
     // Each background layer moves by the street's step over its divisor, and its two tiles are so wide.
     static constexpr float PARAM_SKY = 40, mBgSky = 2500;
     static constexpr float PARAM_CLOUD = 20, mBgCloud = 2500;
@@ -30,31 +28,17 @@ public:
     static constexpr float PARAM4 = 2, m_bg4 = 2500;
     /// The drifting cloud moves at half the step and wraps between these.
     static constexpr float PARAM2 = 2, m_bg2a = 1000, m_bg2b = -1000;
-    /// Where unit 1 stands for each start place: that place is then in the middle of the screen.
-    static constexpr std::array<float, UNIT_ZONE_CNT> m_posX{-750, -250, 250, 750};
-    /// The street moves by the walking velocity times this in a step.
-    static constexpr float StepPerVelocity = -10;
-    /// Past the last plate, or before the first, by this much, a refill stops the walk that way.
-    static constexpr int EndMargin = 10;
 
     void Bind(Binder& bind) override;
 
-    /// Places the units so that the plate is in the middle, and fills all eight places.
+    /// Has the walk place the units so that the plate is in the middle, and fills all eight places.
     void SetStart(int plate);
-    /// The place of unit 1 that shows the plate: -1 for some plates below the first, which the street never starts at.
-    static int StartPlace(int plate) {
-        return ((plate - StreetConst::RECORD_START) % UNIT_ZONE_CNT + 2) % UNIT_ZONE_CNT;
-    }
-    void SetStartPostion(int pos);
-    void SetStartData(int plate, int pos);
 
-    /// One step of the walk: the units, the background, then day or night.
+    /// One step of the walk by `step`: the units as the walk moves them, the background, then day or night.
     void DoMoveScene(float step);
     void DoMoveOnlyBg(float step);
     void SetInfoHouse1(bool move);
     void SetInfoHouse2(bool move);
-    void SetInfoHouse1Move(bool inc);
-    void SetInfoHouse2Move(bool inc);
     /// The plate of house 1 to 8: unit 1's four, then unit 2's.
     int GetPostCode(int house) const;
     /// Shows the card of the first place in the middle band, or hides it when there is none.
@@ -67,7 +51,6 @@ public:
 
     /// The places of each unit, lowest plate first; the template gives four to each.
     std::vector<Ref<ZoneItem>> house1, house2;
-    std::array<int, UNIT_ZONE_CNT> arrZone1{}, arrZone2{};
     Ref<Node> Unit1, Unit2;
     /// The parent of the player's dog and of the walkers; it never moves.
     Ref<Node> tfMove;
@@ -88,9 +71,9 @@ private:
     void FixedUpdate() override;
 
     void MoveUnit(float step);
-    /// The new plates of a refilled unit may reach past either end of the street.
-    void CheckEnds(const std::array<int, UNIT_ZONE_CNT>& plates);
-    static void SetInfoHouse(const std::vector<Ref<ZoneItem>>& places, const std::array<int, UNIT_ZONE_CNT>& plates,
+    /// Puts the units where the walk has them.
+    void PlaceUnits();
+    static void SetInfoHouse(const std::vector<Ref<ZoneItem>>& places, const StreetWalkModel::Plates& plates,
                              bool move);
     static Ref<ZoneItem> Place(const std::vector<Ref<ZoneItem>>& places, int index);
 };
