@@ -45,7 +45,7 @@ void StreetMainUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, m_BtnMenu, m_BtnParent, m_BtnLeftParent, m_BtnNotice, m_BtnRace, m_BtnRank, m_BtnBeauty,
                 m_BtnLottery, m_BtnFamily, m_BtnTravel, m_gFind, m_BtnFind, m_BtnCloseFind, m_BtnRand, m_InputFind,
                 m_BtnFindBg, m_BtnBackHome);
-    BIND_HANDLERS(bind, OnBtnClick);
+    BIND_HANDLERS(bind, OnBtnClick, OnSubmitFind);
 }
 
 void StreetMainUI::Awake() {
@@ -68,6 +68,10 @@ void StreetMainUI::InitUI() {
     SetActive(m_BtnRand, false);
     m_BtnParent->SetActive(true);
     m_BtnLeftParent->SetActive(true);
+}
+
+void StreetMainUI::OnSubmitFind() {
+    if (m_FindState == UIState::Open) DoFind(m_InputFind->Text());
 }
 
 void StreetMainUI::FreshLanguage() {

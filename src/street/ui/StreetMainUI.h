@@ -29,6 +29,8 @@ public:
     void InitUI();
 
     void OnBtnClick(Node& control);
+    /// Return in the search box searches, as its button does.
+    void OnSubmitFind();
     void OnHover(Node& control, bool over);
 
     void DoOpenMenu(bool open);
