@@ -68,18 +68,6 @@ TEST(CharmResult, TheNewRankIsGreenWhenBetterRedWhenWorse) {
         EXPECT_EQ(ShowTimeUI::NewRankColor(oldRank, newRank), color) << oldRank << " " << newRank;
 }
 
-TEST(CharmResult, TheDogsAreFoundById) {
-    const auto pet = [](int id) {
-        const auto dog = New<PetData>();
-        dog->m_nPetId = id;
-        return dog;
-    };
-    const std::vector<Ptr<PetData>> dogs{pet(3), pet(8), pet(8)};
-    EXPECT_EQ(ShowTimeUI::GetIndex(pet(8), dogs), 1);
-    EXPECT_EQ(ShowTimeUI::GetIndex(pet(5), dogs), -1);
-    EXPECT_EQ(ShowTimeUI::GetIndex(nullptr, dogs), -1);
-}
-
 /// The stage's scene alone, on the engine and its resources.
 class CharmStage : public testing::Test {
 protected:

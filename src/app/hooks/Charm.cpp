@@ -1,4 +1,4 @@
-// The answers to the charm show's hooks: its manager reaches the window and the stage, which it does not know.
+// The answers to the charm show's hooks: its manager reaches the window, which it does not know.
 #include "app/hooks/Hooks.h"
 #include "beauty/Beauty.h"
 
@@ -13,9 +13,6 @@ void Wiring::ConnectCharmHooks() {
     });
     PetPrimpMgr::ScrollToRank.Connect([](int rank) {
         if (const Ref<ShowTimeUI> window = ShowTimeUI::i()) window->JumpToRank(rank);
-    });
-    PetPrimpMgr::ShowOwnPet.Connect([] {
-        if (const Ref<ShowTimeScene> stage = ShowTimeScene::i()) stage->RecoverMyPet();
     });
 }
 

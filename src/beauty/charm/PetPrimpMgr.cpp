@@ -213,6 +213,21 @@ void PetPrimpMgr::SendGetScoreData(int score, const std::string& cloth, const Pt
     GetLogic<CharmLogic>().SendGetScoreData(dto);
 }
 
+int PetPrimpMgr::StartShow(const Ptr<PetData>& dog, const Outfit& outfit, const std::string& clothes) {
+    const auto parts = PrimpScores::Parse(GetPrimpTotalScores(dog, &outfit, DressingCompetitionType::SHOWTIME));
+    if (!parts) return 0;
+    show.Start(*parts);
+    SendGetScoreMsg(show.Score(), clothes, dog);
+    return show.Score();
+}
+
+void PetPrimpMgr::AdvanceShow(float dt) {
+    if (!show.Advance(dt)) return;
+    const int oldRank = std::exchange(myRank, myNewRank);
+    Facts::Tell(ShowTimeScored{show.Score()});
+    show.Conclude(oldRank, myNewRank);
+}
+
 bool PetPrimpMgr::JumpToRank(int jumpRank) {
     if (jumpRank < 1 || static_cast<int>(lst.size()) < jumpRank) return false;
     ScrollToRank(jumpRank);

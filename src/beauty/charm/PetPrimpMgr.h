@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "beauty/charm/CharmConst.h"
 #include "beauty/charm/CharmData.h"
+#include "beauty/charm/CharmShow.h"
 #include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
@@ -21,17 +23,6 @@
 namespace tamsel {
 
 class BagItem;
-
-/// The four parts of an outfit's score as the score text carries them.
-struct PrimpScores {
-    int quality = 0;
-    float match = 0, rarity = 0, total = 0;
-
-    /// "quality_match_rarity_total", the three decimals with at most seven significant digits.
-    std::string ToText() const;
-    /// Reads a score text back; none for a text that is not four numbers.
-    static std::optional<PrimpScores> Parse(std::string_view text);
-};
 
 class PetPrimpMgr : public Manager<PetPrimpMgr> {
 public:
@@ -46,8 +37,6 @@ public:
     static inline Hook<void(int score, const std::string& clothes, const Ptr<PetData>& pet)> SendScore;
     /// Scrolls the full ranking so that the row of `rank` comes first.
     static inline Hook<void(int rank)> ScrollToRank;
-    /// Puts the player's own dog back on the stage.
-    static inline Hook<void()> ShowOwnPet;
 
     // The outfit score
 
@@ -76,6 +65,8 @@ public:
 
     /// The stage has opened: the ranking starts empty and its first page is asked for.
     void EnterScene();
+    /// The stage has closed, and the show with it.
+    void LeaveScene() { show.Reset(); }
     void SendRefrashMsg(int rank) { SendRefresh(rank); }
     void SendGetScoreMsg(int finalScore, const std::string& cloth, const Ptr<PetData>& currentPet) {
         SendScore(finalScore, cloth, currentPet);
@@ -92,7 +83,17 @@ public:
     void SendGetScoreData(int score, const std::string& cloth, const Ptr<PetData>& currentPet, ParamDtoDelegate shown);
     /// Scrolls to `jumpRank` when that many rows are loaded; whether it did.
     bool JumpToRank(int jumpRank);
-    void RecoverMyPet() { ShowOwnPet(); }
+    void RecoverMyPet() { show.ShowOwnDog(); }
+    /// Scores the dog as it wears `outfit` (the item ids joined by "_" in `clothes`), starts the play and reports
+    /// it; 0, and no play, for an outfit that does not score.
+    int StartShow(const Ptr<PetData>& dog, const Outfit& outfit, const std::string& clothes);
+    /// The play's clock: when its result falls due, the result is handed out with the rank of the latest score reply,
+    /// which becomes the player's rank, and its score is told.
+    void AdvanceShow(float dt);
+    /// The full ranking has opened: reaching its end asks for more again.
+    void RankingOpened() { isNeedUpdate = true; }
+    /// Whether a score reply has changed the loaded list since it was last shown; it is shown now.
+    bool TakeRefrashList() { return std::exchange(isNeedRefrashList, false); }
 
     // The replies, on their thread
 
@@ -108,6 +109,9 @@ public:
     /// "xml/lan/<lang>/cfg_mlxc": theme id → theme text; a later id replaces an earlier one.
     static void SetCfgXml(std::string_view xml);
     static inline std::map<int, std::string> cfgMainThemeDic;
+
+    /// The show on the stage.
+    CharmShow show;
 
     RankList lst;
     OrderedMap<int, JsonTable> userRankDataDic;

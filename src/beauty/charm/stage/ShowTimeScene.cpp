@@ -28,6 +28,8 @@
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "world/items/BagItem.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -104,6 +106,12 @@ void ShowTimeScene::CloseScene() {
 
 void ShowTimeScene::Awake() {
     instance = this;
+    CharmShow& play = PetPrimpMgr::i().show;
+    play.DogChosen.Add(this, &ShowTimeScene::InitPet);
+    play.GuestShown.Add(this, &ShowTimeScene::CreatShowPet);
+    play.OwnDogBack.Add(this, &ShowTimeScene::RecoverMyPet);
+    play.Started.Add(this, &ShowTimeScene::PlayShow);
+    play.Ended.Add(this, &ShowTimeScene::ResetScoreUI);
     FreshLanguage();
     SetJudgesLit(false);
     HideJudgePanels();
@@ -119,7 +127,13 @@ void ShowTimeScene::Start() {
 }
 
 void ShowTimeScene::OnDestroy() {
+    CharmShow& play = PetPrimpMgr::i().show;
+    play.DogChosen.Remove(this);
+    play.GuestShown.Remove(this);
+    play.Started.Remove(this);
+    for (auto* event : {&play.OwnDogBack, &play.Ended}) event->Remove(this);
     ShowTimeUI::CloseShowTimeUI();
+    PetPrimpMgr::i().LeaveScene();
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -139,7 +153,9 @@ Routine ShowTimeScene::Opening() {
     co_await Seconds(1);
     Show(ThreeDUI, true);
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Dress, true);
-    InitPet(GlobalParameters::CurSelectedMyPetData());
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    PetPrimpMgr::i().show.SetDogs(me ? me->GetAllVisablePetDatas(false) : std::vector<Ptr<PetData>>{},
+                                  GlobalParameters::CurSelectedMyPetData());
     co_await Seconds(0.6f);
     ShowTimeUI::OpenShowTimeUI();
     PetPrimpMgr::i().EnterScene();
@@ -213,6 +229,7 @@ void ShowTimeScene::MakeRoomForTheRanking(bool ranking) {
 
 void ShowTimeScene::Update() {
     const float dt = Time::Delta();
+    PetPrimpMgr::i().AdvanceShow(dt);
     StepAsideForTheBag(dt);
     if (isRotatingPet && rotatePet)
         rotatePet->RotateAround(rotatePet->Position(), Vec3(0, 1, 0), static_cast<float>(rotateSpeed) * dt);
@@ -250,16 +267,13 @@ int ShowTimeScene::GetCharmScore() {
                     outfit.push_back(garment.dressItem);
                     clothes += "_" + garment.dressItem->sId;
                 }
-    const auto parts = PrimpScores::Parse(
-        PetPrimpMgr::i().GetPrimpTotalScores(currentPet, &outfit, DressingCompetitionType::SHOWTIME));
-    if (!parts) return 0;
-    show.Stop();
-    isShowing = true;
-    show = StartRoutine(ShowScore(*parts));
-    const int finalScore = static_cast<int>(parts->total);
     if (!clothes.empty()) clothes.erase(0, 1);
-    PetPrimpMgr::i().SendGetScoreMsg(finalScore, clothes, currentPet);
-    return finalScore;
+    return PetPrimpMgr::i().StartShow(currentPet, outfit, clothes);
+}
+
+void ShowTimeScene::PlayShow(const PrimpScores& marks) {
+    show.Stop();
+    show = StartRoutine(ShowScore(marks));
 }
 
 Routine ShowTimeScene::ShowScore(PrimpScores parts) {
@@ -347,7 +361,6 @@ void ShowTimeScene::FitWheels(int digits) {
 }
 
 void ShowTimeScene::ResetScoreUI() {
-    isShowing = false;
     Show(particleFireWork1, false);
     Show(particleFireWork2, false);
     for (const Ref<Node>& panel : judgePanel) Slide(panel, 0.5f, judgePanelEndPos, judgePanelStartPos);

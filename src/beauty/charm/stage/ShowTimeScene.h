@@ -1,7 +1,8 @@
 // The charm show's stage: the big curtains that open when it starts, the player's dog under the spotlights, and the
 // show of a score: the small curtains open, the three judges comment and give their marks for quality, match and
 // rarity, the spotlights come on, the total rolls in on the number wheels and fireworks close it. It can also show a
-// ranked player's dog in that player's outfit. The charm show's window lies over it.
+// ranked player's dog in that player's outfit. Which dog stands there and the play with its marks and clock are the
+// show's (`PetPrimpMgr::show`, charm/CharmShow.h): the stage hears it and draws. The charm show's window lies over it.
 #pragma once
 
 #include <array>
@@ -46,7 +47,7 @@ public:
 
     static Ref<ShowTimeScene> i() { return instance; }
     /// From the tap on the score to the closing of its result: what comes up unasked waits till then.
-    static bool IsShowing() { return instance && instance->isShowing; }
+    static bool IsShowing() { return instance && PetPrimpMgr::i().show.IsShowing(); }
 
     void Bind(Binder& bind) override;
 
@@ -55,7 +56,7 @@ public:
     /// Takes the stage down, and with it the window.
     static void CloseScene();
 
-    /// The player's dog on stage, in place of the one there.
+    /// The player's dog on stage, in place of the one there, as the show chooses it.
     void InitPet(const Ptr<PetData>& petData);
     /// A ranked player's dog in that player's outfit, while the player's own waits out of view.
     void CreatShowPet(const CharmWrapItemData& data);
@@ -68,11 +69,11 @@ public:
 
     /// Whether the dog on show wears anything.
     bool IsDressed() const;
-    /// Scores the dog as it is dressed, starts the show and reports the play; 0 without a dog.
+    /// Hands the show the dog as it is dressed, which scores it, starts the play and reports it; 0 without a dog.
     int GetCharmScore();
     /// The total rolls in on the wheels, right to left, and the fireworks follow.
     void ShowFinalScore(int score);
-    /// Puts the stage back as it was before the show.
+    /// Puts the stage back as it was before the play, once the show has ended it.
     void ResetScoreUI();
     /// The comment of judge `type` (0 quality, 1 match, 2 rarity) on a mark.
     static std::string GetComment(int type, float score);
@@ -92,7 +93,6 @@ public:
     Ref<Node> rotatePet;
     Ref<Node> currentShowPet;
     bool isShowScores = false;
-    bool isShowing = false;
     int scoreLength = MinWheels;
     int rotateSpeed = 30;
     bool isRotatingPet = false;
@@ -120,6 +120,8 @@ private:
     void OnTurnLeft(bool pressed) { pressed ? RotatePet(true) : EndRotatePet(); }
     void OnTurnRight(bool pressed) { pressed ? RotatePet(false) : EndRotatePet(); }
     Routine Opening();
+    /// The curtains, the judges, the lights and the wheels of a play that has started.
+    void PlayShow(const PrimpScores& marks);
     Routine ShowScore(PrimpScores parts);
     Routine ShowComment(std::array<float, 3> marks);
     Routine ScrollToEnd(int score);

@@ -90,7 +90,7 @@ void CharmWrapItem::OnBtnClick(Node& control) {
     Click();
     if (&control == &btnCheck->GetNode()) {
         DebugTool::Log("check!");
-        if (const Ref<ShowTimeScene> stage = ShowTimeScene::i(); stage && itemData) stage->CreatShowPet(*itemData);
+        PetPrimpMgr::i().show.ShowGuest(itemData);
     } else if (&control == &btnVisit->GetNode()) {
         DebugTool::Log("visit!");
         DoVisit();
@@ -113,24 +113,12 @@ void CharmWrapItem::DoVisit() {
 
 void ShowTimeUI::OpenShowTimeUI() {
     AddUI();
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    mMyPets = me ? me->GetAllVisablePetDatas(false) : std::vector<Ptr<PetData>>{};
-    mIndex = GetIndex(GlobalParameters::CurSelectedMyPetData(), mMyPets);
 }
 
 void ShowTimeUI::CloseShowTimeUI() {
     Hud::ShowMenu(true);
     Hud::ShowBars(true);
-    mMyPets.clear();
-    mIndex = -1;
     RemoveUI();
-}
-
-int ShowTimeUI::GetIndex(const Ptr<PetData>& data, const std::vector<Ptr<PetData>>& list) {
-    if (!data) return -1;
-    const auto found =
-        std::ranges::find_if(list, [&](const auto& pet) { return pet && pet->m_nPetId == data->m_nPetId; });
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void ShowTimeUI::Bind(Binder& bind) {
@@ -143,6 +131,10 @@ void ShowTimeUI::Bind(Binder& bind) {
 }
 
 void ShowTimeUI::Awake() {
+    PetPrimpMgr::i().show.ResultDue.Add(this, [this](const CharmResult& result) {
+        SetResultPanel(result);
+        if (flash) flash->SimulateSpark(ResultFlashes);
+    });
     wrapContent->gotoEndFreshDelegate = [this] { ToEndUpdateCallBack(); };
     wrapContent->updLastSeconds = 0;
     FreshLanguage();
@@ -155,6 +147,11 @@ void ShowTimeUI::Start() {
     sprArrow->SetSprite(ArrowIn);
     UpdateList(PetPrimpMgr::i().lst);
     SetSwitchBtnState();
+}
+
+void ShowTimeUI::OnDestroy() {
+    PetPrimpMgr::i().show.ResultDue.Remove(this);
+    TsWindow::OnDestroy();
 }
 
 void ShowTimeUI::FreshLanguage() {
@@ -190,7 +187,7 @@ void ShowTimeUI::OnBtnClick(Node& control) {
     }
     if (is(btnGetMoreInfo)) {
         rankInfo->SetActive(true);
-        PetPrimpMgr::i().isNeedUpdate = true;
+        PetPrimpMgr::i().RankingOpened();
         return SetUI(false);
     }
     if (is(btnCloseInfo)) {
@@ -203,7 +200,7 @@ void ShowTimeUI::OnBtnClick(Node& control) {
     if (is(btnSwitchPet)) return DoSwitchPet();
     if (is(btnResultOK)) {
         SetUI(true);
-        if (const Ref<ShowTimeScene> stage = ShowTimeScene::i()) stage->ResetScoreUI();
+        PetPrimpMgr::i().show.End();
         return panelResult->SetActive(false);
     }
     if (is(btnExit)) {
@@ -257,9 +254,7 @@ void ShowTimeUI::MoveRankList() {
 }
 
 void ShowTimeUI::DoSwitchPet() {
-    if (mMyPets.empty()) return;
-    mIndex = (mIndex + 1) % static_cast<int>(mMyPets.size());
-    if (const Ref<ShowTimeScene> stage = ShowTimeScene::i()) stage->InitPet(mMyPets[mIndex]);
+    PetPrimpMgr::i().show.NextDog();
 }
 
 // Scoring
@@ -280,15 +275,8 @@ void ShowTimeUI::StartGetScore() {
         case PetPrimpMgr::PlayVerdict::NotDressed: return TipMgr::i().Alert(MLXC_NEED_DRESS());
         case PetPrimpMgr::PlayVerdict::Go: break;
     }
-    const int score = stage->GetCharmScore();
-    SetUI(false);
-    StartRoutine(ShowResultLater(score));
-}
-
-Routine ShowTimeUI::ShowResultLater(int score) {
-    co_await Seconds(ResultSeconds);
-    SetResultPanel(score);
-    if (flash) flash->SimulateSpark(ResultFlashes);
+    stage->GetCharmScore();
+    if (PetPrimpMgr::i().show.IsShowing()) SetUI(false);
 }
 
 const char* ShowTimeUI::GradeSprite(int score) {
@@ -306,14 +294,11 @@ Color ShowTimeUI::NewRankColor(int oldRank, int newRank) {
     return Color(0, 1, 0, 1);
 }
 
-void ShowTimeUI::SetResultPanel(int score) {
-    PetPrimpMgr& primp = PetPrimpMgr::i();
-    lblTotalPoints->SetText(MLXC_TOTAL_POINT(score));
-    lblRankNew->SetText(std::to_string(primp.myNewRank));
-    lblRankNew->SetColor(NewRankColor(primp.myRank, primp.myNewRank));
-    primp.myRank = primp.myNewRank;
-    sprStage->SetSprite(GradeSprite(score));
-    Facts::Tell(ShowTimeScored{score});
+void ShowTimeUI::SetResultPanel(const CharmResult& result) {
+    lblTotalPoints->SetText(MLXC_TOTAL_POINT(result.score));
+    lblRankNew->SetText(std::to_string(result.newRank));
+    lblRankNew->SetColor(NewRankColor(result.oldRank, result.newRank));
+    sprStage->SetSprite(GradeSprite(result.score));
     panelResult->SetActive(true);
 }
 
@@ -341,10 +326,7 @@ void ShowTimeUI::ShowTimeUICallBack(BaseDto& dto) {
         infoTheme->SetText(primp.mainTheme);
     } else if (dto.cmd == CharmConst::CMD_SEND_SCORE) {
         ShowMyRanking(primp.myNewRank);
-        if (primp.isNeedRefrashList) {
-            UpdateList(primp.lst);
-            primp.isNeedRefrashList = false;
-        }
+        if (primp.TakeRefrashList()) UpdateList(primp.lst);
     }
 }
 

@@ -48,16 +48,13 @@ public:
     static constexpr char ArrowIn[] = "Charm/arrow", ArrowOut[] = "Charm/arrow_right";
     /// Ranks beyond this show as far away.
     static constexpr int ShownRanks = 1000;
-    /// The result follows the tap by this long, with this many flashes.
-    static constexpr float ResultSeconds = 15;
+    /// The result comes with this many flashes.
     static constexpr int ResultFlashes = 8;
 
     /// The stage has opened.
     static void OpenShowTimeUI();
     /// The stage is gone: the menu and the head-up display come back.
     static void CloseShowTimeUI();
-    /// The first pet of `list` with the id of `data`, or -1.
-    static int GetIndex(const Ptr<PetData>& data, const std::vector<Ptr<PetData>>& list);
     /// The grade of a score.
     static const char* GradeSprite(int score);
     /// The colour of the new rank on the result: worse red, better or first green, else brown.
@@ -90,14 +87,11 @@ public:
     bool isRankingVisible = false;
     /// The controls hid an open bag.
     bool bagHidden = false;
-    /// The play under way was the day's free one.
-
-    static inline std::vector<Ptr<PetData>> mMyPets;
-    static inline int mIndex = -1;
 
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ShowTimeUICallBack(BaseDto& dto);
     void ToEndUpdateCallBack();
@@ -109,10 +103,9 @@ private:
     void DoSwitchPet();
     void ConfirmScore();
     void StartGetScore();
-    void SetResultPanel(int score);
+    void SetResultPanel(const CharmResult& result);
     void DoJump();
     void ShowMyRanking(int rank);
-    Routine ShowResultLater(int score);
 };
 
 }  // namespace tamsel

@@ -1,0 +1,82 @@
+#include "beauty/charm/CharmShow.h"
+
+#include <algorithm>
+
+#include "world/pet/PetData.h"
+
+namespace tamsel {
+
+// The dogs
+
+void CharmShow::SetDogs(std::vector<Ptr<PetData>> mine, const Ptr<PetData>& first) {
+    dogs = std::move(mine);
+    index = IndexOf(first, dogs);
+    guest = nullptr;
+    DogChosen(first);
+}
+
+void CharmShow::NextDog() {
+    if (dogs.empty()) return;
+    index = (index + 1) % static_cast<int>(dogs.size());
+    DogChosen(dogs[index]);
+}
+
+Ptr<PetData> CharmShow::Dog() const {
+    return index >= 0 && index < static_cast<int>(dogs.size()) ? dogs[index] : nullptr;
+}
+
+int CharmShow::IndexOf(const Ptr<PetData>& dog, const std::vector<Ptr<PetData>>& dogs) {
+    if (!dog) return -1;
+    const auto found =
+        std::ranges::find_if(dogs, [&](const auto& pet) { return pet && pet->m_nPetId == dog->m_nPetId; });
+    return found == dogs.end() ? -1 : static_cast<int>(found - dogs.begin());
+}
+
+void CharmShow::ShowGuest(const Ptr<CharmWrapItemData>& row) {
+    if (!row) return;
+    guest = row;
+    GuestShown(*row);
+}
+
+void CharmShow::ShowOwnDog() {
+    guest = nullptr;
+    OwnDogBack();
+}
+
+// The play
+
+void CharmShow::Start(const PrimpScores& scores) {
+    marks = scores;
+    showing = true;
+    due = false;
+    clock = 0;
+    Started(marks);
+}
+
+bool CharmShow::Advance(float dt) {
+    if (!showing || due) return false;
+    clock += dt;
+    due = clock >= ResultSeconds;
+    return due;
+}
+
+void CharmShow::Conclude(int oldRank, int newRank) {
+    ResultDue(CharmResult{Score(), oldRank, newRank});
+}
+
+void CharmShow::End() {
+    showing = due = false;
+    clock = 0;
+    Ended();
+}
+
+void CharmShow::Reset() {
+    dogs.clear();
+    index = -1;
+    guest = nullptr;
+    marks = {};
+    showing = due = false;
+    clock = 0;
+}
+
+}  // namespace tamsel

@@ -1,0 +1,102 @@
+// The charm show on its stage, apart from how it is drawn: which of the player's dogs is on stage and which ranked
+// player's dog is shown in its place, the play from the tap on the score to the closing of its result with its marks
+// and total, and the clock that brings the result. The charm show's manager keeps it as `show`; the stage and the
+// window listen to its events and draw.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "beauty/charm/CharmData.h"
+#include "common/Engine.h"
+#include "engine/core/Event.h"
+
+namespace tamsel {
+
+class PetData;
+
+/// The four parts of an outfit's score.
+struct PrimpScores {
+    int quality = 0;
+    float match = 0, rarity = 0, total = 0;
+
+    /// "quality_match_rarity_total", the three decimals with at most seven significant digits.
+    std::string ToText() const;
+    /// Reads a score text back; none for a text that is not four numbers.
+    static std::optional<PrimpScores> Parse(std::string_view text);
+};
+
+/// What the result of a play shows: its total, and the player's rank before it and after it.
+struct CharmResult {
+    int score = 0;
+    int oldRank = 0, newRank = 0;
+};
+
+class CharmShow {
+public:
+    /// The result follows the tap by this long.
+    static constexpr float ResultSeconds = 15;
+
+    // What the stage and the window hear
+
+    /// This dog of the player's is on stage now.
+    engine::Event<Ptr<PetData>> DogChosen;
+    /// A ranked player's dog is shown in that player's outfit, while the player's own waits out of view.
+    engine::Event<const CharmWrapItemData&> GuestShown;
+    /// The player's own dog is shown again.
+    engine::Event<> OwnDogBack;
+    /// A play has started with these marks: the curtains open and the judges speak.
+    engine::Event<const PrimpScores&> Started;
+    /// The result is due.
+    engine::Event<const CharmResult&> ResultDue;
+    /// The result has been closed: the stage stands as before the play.
+    engine::Event<> Ended;
+
+    // The dogs
+
+    /// The player's dogs that may go on stage, and the one of them that goes first (none if it is not among them).
+    void SetDogs(std::vector<Ptr<PetData>> dogs, const Ptr<PetData>& first);
+    /// The next of the player's dogs, after the last the first again.
+    void NextDog();
+    Ptr<PetData> Dog() const;
+    int DogIndex() const { return index; }
+    const std::vector<Ptr<PetData>>& Dogs() const { return dogs; }
+    /// The first of `dogs` with the id of `dog`, or -1.
+    static int IndexOf(const Ptr<PetData>& dog, const std::vector<Ptr<PetData>>& dogs);
+
+    /// Shows the dog of a ranked row; the player's own again.
+    void ShowGuest(const Ptr<CharmWrapItemData>& row);
+    void ShowOwnDog();
+    const Ptr<CharmWrapItemData>& Guest() const { return guest; }
+
+    // The play
+
+    /// A play with these marks starts.
+    void Start(const PrimpScores& marks);
+    /// The clock of the play: true once, as the result falls due.
+    bool Advance(float dt);
+    /// Hands the result out, with the rank that the player held and the one that the latest score reply gave.
+    void Conclude(int oldRank, int newRank);
+    /// The result is closed.
+    void End();
+    /// From the tap on the score to the closing of its result.
+    bool IsShowing() const { return showing; }
+    const PrimpScores& Marks() const { return marks; }
+    int Score() const { return static_cast<int>(marks.total); }
+    float Clock() const { return clock; }
+
+    /// The stage has closed: no dog, no guest, no play.
+    void Reset();
+
+private:
+    std::vector<Ptr<PetData>> dogs;
+    int index = -1;
+    Ptr<CharmWrapItemData> guest;
+    PrimpScores marks;
+    bool showing = false, due = false;
+    float clock = 0;
+};
+
+}  // namespace tamsel
