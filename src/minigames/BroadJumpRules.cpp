@@ -117,6 +117,12 @@ void MiniGameMgr::ParseJumpMsg(const JsonTable& recd) {
     if (rank >= 1 && rank <= 100) Facts::Tell(JumpRanked{rank});
 }
 
+void MiniGameMgr::RaiseJumpRecord(float length) {
+    if (length <= jumpRecord) return;
+    jumpRecord = length;
+    JumpRecordRaised();
+}
+
 void MiniGameMgr::ParseJumpRecord(const JsonTable& recd) {
     if (const JsonTable data = recd.Table(MiniGameConst::DATA)) jumpRecord = data.Float(MiniGameConst::JUMP_LENGTH);
 }

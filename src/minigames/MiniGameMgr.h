@@ -13,6 +13,7 @@
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
+#include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "minigames/MiniGameItem.h"
 #include "minigames/MiniGameProtocol.h"
@@ -168,8 +169,13 @@ public:
 
     // The broad jump: energy from alternate taps, the run, the take-off, a second jump and the record.
 
+    /// The record has risen to a jump just made, ahead of its report's reply.
+    engine::Event<> JumpRecordRaised;
+
     /// Reports a measured jump; one beyond the record raises it at once.
     void SendJumpMsg(float length);
+    /// A jump of `length` beyond the record becomes the record, and says so.
+    void RaiseJumpRecord(float length);
     /// Asks for the player's record.
     void SendJumpRecordMsg(ParamDtoDelegate shown);
     /// Hands the rank list to `callBack`: the one held if it has rows, else the server's once rows come.

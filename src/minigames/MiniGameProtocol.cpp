@@ -79,8 +79,7 @@ Ptr<JSONObject> MiniGameDto::GetSendJSONObject() {
 }
 
 void MiniGameLogic::SendJumpMsg(const Ptr<MiniGameDto>& dto) {
-    MiniGameMgr& mgr = MiniGameMgr::i();
-    mgr.jumpRecord = std::max(mgr.jumpRecord, dto->jumpLength);
+    MiniGameMgr::i().RaiseJumpRecord(dto->jumpLength);
     Send(dto, C::CMD_JUMP_SEND);
 }
 

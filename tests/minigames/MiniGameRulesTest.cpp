@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Random.h"
 #include "minigames/Minigames.h"
@@ -186,6 +187,15 @@ TEST_F(MiniGameRules, TheRankListIsBestFirstAndARecordReplyReplacesTheRecord) {
     Mgr().jumpRecord = 9;
     Mgr().ParseJumpRecord({{"minigame_data", JsonTable{{"jump_length", 4.5}}}});
     EXPECT_FLOAT_EQ(Mgr().jumpRecord, 4.5f);
+
+    // A jump beyond the record raises it at once and tells the window; one short of it changes nothing.
+    int told = 0;
+    Mgr().JumpRecordRaised.Add([&told] { ++told; });
+    for (const auto& [jump, record, tells] : {std::tuple{4.5f, 4.5f, 0}, {3.f, 4.5f, 0}, {6.25f, 6.25f, 1}}) {
+        Mgr().RaiseJumpRecord(jump);
+        EXPECT_FLOAT_EQ(Mgr().jumpRecord, record) << jump;
+        EXPECT_EQ(told, tells) << jump;
+    }
 }
 
 TEST_F(MiniGameRules, AStoryIsPlayedOnlyOnceUnlessReplayableAndOnlyWhenItsConditionsAreMet) {

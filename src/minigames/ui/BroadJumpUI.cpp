@@ -59,6 +59,7 @@ void BroadJumpUI::Awake() {
     jump.LengthChanged.Add(this, [this](float metres) { UpdateRuntime(metres); });
     jump.JumpButtonShown.Add(this, [this](bool shown) { SetUIJumpBtn(shown); });
     jump.JumpEnded.Add(this, [this](float length, float delay) { DoJumpEnd(length, delay); });
+    Mgr().JumpRecordRaised.Add(this, [this] { ShowNewRecord(); });
 }
 
 void BroadJumpUI::Start() {
@@ -193,7 +194,8 @@ void BroadJumpUI::OnClickRank() {
     BroadJumpEntryUI::OpenUI();
 }
 
-/// The result compares with the record from before this jump, which its report raises only afterwards.
+/// The result compares with the record from before this jump, which its report raises only afterwards; a new record
+/// then shows on the panel as it rises.
 void BroadJumpUI::DoJumpEnd(float length, float delay) {
     const bool measured = length > 0;
     lblResult->SetText(measured ? MiniGameMgr::LengthText(length) : "0");
@@ -201,6 +203,12 @@ void BroadJumpUI::DoJumpEnd(float length, float delay) {
     lblRecordResult->SetText(lblRecord->Text());
     SetActive(bestFlag, length > Mgr().jumpRecord);
     StartRoutine(ShowTipsLater(delay));
+}
+
+/// A jump beyond the record is the best now, on the game screen and on the result panel beside its mark.
+void BroadJumpUI::ShowNewRecord() {
+    SetJumpRecord();
+    lblRecordResult->SetText(lblRecord->Text());
 }
 
 Routine BroadJumpUI::ShowTipsLater(float delay) {

@@ -22,6 +22,7 @@ public:
     void ShowEnergy();
     void SetUIJumpBtn(bool isActive);
     void ShowFlag(bool shown);
+    void ShowNewRecord();
     void DoJumpEnd(float length, float delay);
     void UpdateRuntime(float length);
     void DoJumpAgain();

@@ -79,6 +79,17 @@ DRIVE_CONDITION(JumpReported, "jump-reported",
     return {reported == shown, fmt::format("reported {} ({}), shown {}", *sent, reported, shown)};
 }
 
+DRIVE_CONDITION(JumpBest, "jump-best",
+                "the broad jump's record reads the player's best on the game screen and on the result panel") {
+    driver.Start();
+    const Ref<BroadJumpUI> window = BroadJumpUI::i();
+    if (!window) return {false, "no broad jump"};
+    const std::string best = MiniGameMgr::LengthText(MiniGameMgr::i().jumpRecord);
+    const std::string screen = window->lblRecord->Text(), panel = window->lblRecordResult->Text();
+    return {screen == best && panel == best,
+            fmt::format("best {}, the screen shows {}, the panel {}", best, screen, panel)};
+}
+
 DRIVE_CONDITION(JumpTopic, "jump-topic <text>",
                 "the broad jump's result reads so at its head (@STAMP_LINE, @NOW_POINT), shown or still to show") {
     driver.Start();
