@@ -1,18 +1,54 @@
-// The journey on the board, apart from how it is drawn: the checks it has settled, how often each colour was lit, the
-// colour cards combined, how often power was bought, and whether the board is to open again once the one that is
-// open has gone. The travel manager changes it as replies land; the board and its windows listen and draw.
+// The journey on the board, apart from how it is drawn: the check the dog stands on, the walk an event asks of it,
+// whether the next roll throws two dice, whether a landing is under way and which landings wait for their answer,
+// the checks settled, how often each colour was lit, the colour cards combined and on their way, how often power was
+// bought, how the journey ends and whether its completion was paid, and whether the board is to open again once the
+// open one has gone. The travel manager changes it as replies land; the board and its windows listen and draw.
 #pragma once
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "common/Engine.h"
 #include "engine/core/Event.h"
+#include "travel/TravelData.h"
 
 namespace tamsel {
 
+/// What the server answered for a landing on a check.
+struct TravelLanding {
+    int check = 0;
+    int sentType = 0;  ///< What the board asked about: the check's event.
+    int type = 0;      ///< What it gave: E_MAP_CHECK_EVENT_TYPE
+    int subType = 0;   ///< For a colour sign, its colour.
+    int eventId = 0;   ///< The mark event's row, or 0.
+    int num = 0;
+    std::string itemId;
+
+    /// A treasure case or a mark event: what it gives is told, and nothing flies from the check.
+    bool Plain() const;
+    /// What it gave is shown and done with at once, so its check is settled as it lands; the rest settle as the
+    /// board has shown them fly.
+    bool SettlesAtOnce() const;
+};
+
+/// What the score of a journey gave.
+struct TravelScore {
+    bool success = false;
+    /// The reason that the journey was scored for (E_TRAVEL_GET_SCORE_TYPE).
+    int reason = 0;
+    /// This reply paid the completion's coins.
+    bool completionPaid = false;
+    int energy = 0, emotion = 0, credit = 0, gold = 0, activityPoints = 0;
+    /// "item id_count", or empty.
+    std::string item;
+};
+
 class JourneyModel {
 public:
+    using EventData = Ptr<TravelEventItemData>;
+
     /// A check was settled: its icon goes.
     engine::Event<int> CheckSettled;
     /// A colour was lit, with how often it has been on this board.
@@ -21,9 +57,54 @@ public:
     engine::Event<int> CardCombined;
     /// Power was bought, with how often on this board.
     engine::Event<int> PowerBought;
+    /// A landing was answered; what it changed of the journey has been applied.
+    engine::Event<const TravelLanding&> Landed;
+    /// The journey was scored.
+    engine::Event<const TravelScore&> Scored;
+    /// The journey is over and the board is left for the street.
+    engine::Event<> Left;
 
-    /// The board starts again: it has settled, lit, combined and bought nothing.
+    /// The board starts again: the dog on the first check, nothing settled, lit, combined, bought or ended. The
+    /// landings that wait for their answer stay, as the server may still answer them.
     void NewBoard();
+
+    // Where the dog is and where it is sent
+
+    int Position() const { return position; }
+    /// The dog stands on that check.
+    void Reach(int check) { position = check; }
+    /// A walk of that many checks is asked, back for a negative number; 0 asks none.
+    void AskSteps(int steps) { pendingSteps = steps; }
+    int PendingSteps() const { return pendingSteps; }
+    /// The walk asked is under way.
+    void StartWalk() { pendingSteps = 0; }
+
+    // The dice
+
+    bool DoubleDice() const { return doubleDice; }
+    /// The roll has been thrown: the next throws one die again.
+    void DiceThrown() { doubleDice = false; }
+
+    // Landings
+
+    /// A landing is being shown or asked about: the dog rolls again once it is done.
+    bool InLanding() const { return inLanding; }
+    void BeginLanding() { inLanding = true; }
+    void EndLanding() { inLanding = false; }
+    /// The landing waits for an answer, and is sent again if none comes.
+    void Wait(const EventData& event);
+    /// Stops waiting for the landing on that check.
+    void StopWaiting(int check);
+    const std::vector<EventData>& Waiting() const { return waiting; }
+    /// The waiting landings that have waited `resendSeconds` by now, `dt` later; their time starts again.
+    std::vector<EventData> DueForResend(float dt, float resendSeconds);
+    /// Applies a landing's answer: the walk, the dice or the colour that it gives, and the check's settling when it
+    /// settles at once; then tells it. `nearestColorSteps` is the way to the nearest colour sign from the dog.
+    void Answer(const TravelLanding& landing, int nearestColorSteps);
+    /// A landing refused: it is done, and its check settles.
+    void Refused(int check);
+
+    // Checks, colours, cards and power
 
     void Settle(int checkIndex);
     bool IsSettled(int checkIndex) const;
@@ -33,14 +114,36 @@ public:
     void LightColor(int color);
     int LitCount(int color) const;
     const std::map<int, int>& LitColors() const { return lit; }
+    /// Every colour of the card has been lit on this board.
+    bool AllLit(const TravelCombineItemData& card) const;
 
     void CombineCard(int recipe);
     bool IsCombined(int recipe) const { return combined.contains(recipe); }
+    /// Every colour of the card is lit, it was not combined on this board and no combination of it is on its way.
+    bool CanCombineCard(const TravelCombineItemData& card) const;
+    void CardSent(int recipe) { cardsOnTheirWay.insert(recipe); }
+    void CardAnswered(int recipe) { cardsOnTheirWay.erase(recipe); }
+    bool IsCardOnItsWay(int recipe) const { return cardsOnTheirWay.contains(recipe); }
 
     void CountPowerBought();
     int PowerBoughtCount() const { return powerBought; }
     /// Power can be bought once a board.
     bool MayBuyPower() const { return powerBought < 1; }
+
+    // The end
+
+    /// Why the journey is being ended (E_TRAVEL_GET_SCORE_TYPE); E_NONE while it is not.
+    int EndReason() const { return endReason; }
+    void SetEndReason(int reason) { endReason = reason; }
+    /// The dog reached the last check.
+    bool IsFinished() const { return finished; }
+    void Finish() { finished = true; }
+    /// The completion's coins have been paid on this board.
+    bool IsCompletionPaid() const { return completionPaid; }
+    /// Notes the completion paid; false if it was already.
+    bool PayCompletion();
+    void Score(const TravelScore& score) { Scored(score); }
+    void Leave() { Left(); }
 
     /// The board is to open again as soon as the open one has gone.
     void AskReopen() { reopen = true; }
@@ -48,10 +151,18 @@ public:
     bool TakeReopen();
 
 private:
+    int position = 0;
+    int pendingSteps = 0;
+    bool doubleDice = false;
+    bool inLanding = false;
+    std::vector<EventData> waiting;
     std::vector<int> settled;
     std::map<int, int> lit;
-    std::set<int> combined;
+    std::set<int> combined, cardsOnTheirWay;
     int powerBought = 0;
+    int endReason = 0;
+    bool finished = false;
+    bool completionPaid = false;
     bool reopen = false;
 };
 

@@ -134,6 +134,8 @@ public:
     int nPrice = 0;
     float fDiscount = 0;  ///< A factor on the price.
     int currencyType = 0;
+    /// Bought on this journey: the server sells each row once.
+    bool sold = false;
 };
 
 struct TravelShopData {

@@ -299,7 +299,7 @@ Ptr<TravelSpaceData> TravelMgr::SpaceById(int id) const {
 void TravelMgr::GetTravelDataListByStep(int step, SpaceQueue& queue) const {
     const SpaceList* checks = GetSpaceDataListByType(m_nCurrentMapId);
     const int count = checks ? static_cast<int>(checks->size()) : 0;
-    const int k = m_nCurrentSpaceIdx;
+    const int k = journey.Position();
     if (step == 0 || k < 0 || k >= count) return;
     const int from = (*checks)[k]->item->nId;
     const int target = std::clamp(k + step, 0, count - 1);
@@ -314,15 +314,16 @@ void TravelMgr::GetTravelDataListByStep(int step, SpaceQueue& queue) const {
 void TravelMgr::GetLastServeralTraveDataList(SpaceQueue& queue) const {
     const SpaceList* checks = GetSpaceDataListByType(m_nCurrentMapId);
     const SpaceList* spaces = GetAllSpaces(m_nCurrentMapId);
-    if (!checks || !spaces || m_nCurrentSpaceIdx < 0 || m_nCurrentSpaceIdx >= static_cast<int>(checks->size())) return;
+    const int k = journey.Position();
+    if (!checks || !spaces || k < 0 || k >= static_cast<int>(checks->size())) return;
     const int last = static_cast<int>(spaces->size()) - 1;
-    for (int id = (*checks)[m_nCurrentSpaceIdx]->item->nId; id <= last; ++id)
+    for (int id = (*checks)[k]->item->nId; id <= last; ++id)
         if (const Ptr<TravelSpaceData> space = SpaceById(id)) queue.push_back(space);
 }
 
 int TravelMgr::GetStepNumToNearestColor() const {
     const SpaceList* checks = GetSpaceDataListByType(m_nCurrentMapId);
-    const int k = m_nCurrentSpaceIdx;
+    const int k = journey.Position();
     if (!checks || k < 0 || k >= static_cast<int>(checks->size())) return 0;
     const auto isColor = [&](int index) {
         return (*checks)[index]->nEventType() == E_MAP_CHECK_EVENT_TYPE::E_COLOR_SIGN;
@@ -416,6 +417,17 @@ void TravelMgr::ParseShopJson(const JsonTable& shopData) {
     }
 }
 
+Ptr<TravelShopData> TravelMgr::NextShop() const {
+    for (const auto& [id, shop] : m_travelShopDataDict)
+        if (shop) return shop;
+    return nullptr;
+}
+
+void TravelMgr::ShopClosed(int shopId) {
+    m_travelShopDataDict.erase(shopId);
+    journey.EndLanding();
+}
+
 void TravelMgr::InitTravelData() {
     if (bIsInited) return;
     InitTravelItemRunData();
@@ -448,6 +460,16 @@ void TravelMgr::InitStartPosData() {
 
 bool TravelMgr::CanDoThisEvent(int checkIndex) const {
     return !journey.IsSettled(checkIndex);
+}
+
+bool TravelMgr::CanCombineSet(const TravelCombineItemData& recipe) const {
+    return std::ranges::all_of(recipe.itemLt, [](const TravelCombineItemStd& ingredient) {
+        return BagMgr::i().GetItemNumByItemId(ingredient.strItemId) >= ingredient.nNeedCount;
+    });
+}
+
+bool TravelMgr::HasTickets(const TravelCountryData& country) const {
+    return BagMgr::i().GetItemNumByItemId(country.strTicketId) >= country.nNeedTicketNum;
 }
 
 bool TravelMgr::IsTheCoutryOpen(int mapId) const {
@@ -530,21 +552,23 @@ void TravelMgr::Enter() {
 }
 
 void TravelMgr::Exit() {
-    m_nCurrentSpaceIdx = 0;
+    journey.Reach(0);
     m_nCurrentMapId = 0;
     CloseBoard();
 }
 
 void TravelMgr::ResetBoardState() {
-    m_nCurrentSpaceIdx = 0;
     m_startPosData = nullptr;
     journey.NewBoard();
     m_markFees.clear();
-    m_completionPaid = false;
+}
+
+void TravelMgr::BoardGone() {
+    for (const Ptr<TravelEventItemData>& event : std::vector(journey.Waiting()))
+        journey.StopWaiting(event->nCheckIndex);
 }
 
 void TravelMgr::GC() {
-    if (Exists()) i().m_nCurrentSpaceIdx = 0;
     Drop();
 }
 

@@ -31,6 +31,35 @@ class Prepaid;
 /// Why a request of the journey was not sent; `Sent` when it was.
 enum class TravelVerdict { Sent, PoorGold, PoorBones, NoTicket };
 
+/// What the board does for a landing, once the journey has taken it in.
+enum class LandingStart {
+    /// Nothing more: nothing was asked, or the question has gone.
+    Done,
+    /// A mark event: its row is put to the player first.
+    Mark,
+    /// A mark or a treasure case pulses first, then the board asks (`AskLanding`).
+    PickUpFirst,
+};
+
+/// What the go button does.
+enum class RollVerdict {
+    /// Nothing: the board is busy, or there is no player.
+    No,
+    One,
+    Two,
+    /// Too little power: it may be bought.
+    OfferPower,
+    /// Too little power, and it was bought on this board already: the journey ends.
+    OutOfPower,
+};
+
+/// A notice of the board's queue.
+struct TravelNoticeParam {
+    std::string title;
+    std::string content;
+    std::string iconPath;
+};
+
 class TravelMgr : public Manager<TravelMgr> {
 public:
     using SpaceList = std::vector<Ptr<TravelSpaceData>>;
@@ -45,6 +74,9 @@ public:
     static inline Event<> WaitOverlayClosed;
     /// A colour card has been combined: the board's panel fills its cards again.
     static inline Event<> ColorCardCombined;
+
+    static constexpr int PowerPerRoll = 2;
+    static constexpr float ResendSeconds = 10;
 
     TravelMgr();
 
@@ -109,6 +141,10 @@ public:
     void InitStartPosData();
     /// Whether the board has not settled that check yet.
     bool CanDoThisEvent(int checkIndex) const;
+    /// Every ingredient of a souvenir set is owned in the number that it needs.
+    bool CanCombineSet(const TravelCombineItemData& recipe) const;
+    /// The player owns the tickets that the country asks.
+    bool HasTickets(const TravelCountryData& country) const;
     /// Whether the map has a board.
     bool IsTheCoutryOpen(int mapId) const;
     bool IsTheCountryLocked(int mapId) const;
@@ -136,7 +172,8 @@ public:
     /// Asks for the journey that the server keeps (9).
     void AskForJourney(ParamDtoDelegate shown);
     /// Sets off for the country's map (2), by bones (`ENTER_BY_MONEY`) or by its tickets, which the request takes
-    /// ahead; a refusal gives them back. A country that asks for no tickets is entered without one.
+    /// ahead; a refusal gives them back. A country that asks for no tickets is entered without one. Once entered, the
+    /// journey starts on a new board.
     TravelVerdict EnterCountry(const TravelCountryData& country, int enterType, ParamDtoDelegate shown);
     /// Takes the price of a mark event's row ahead, coins or bones, bound ones first, and asks for its landing. The
     /// price stays taken while the landing waits for an answer, through its resends, and comes back on a refusal.
@@ -147,7 +184,11 @@ public:
     void TriggerEvent(const TravelEventItemData& event, bool repeat, ParamDtoDelegate shown);
     /// What a row of a board's shop charges: its price cut by its discount, in whole units.
     static int PayPrice(const TravelShopItem& item);
-    /// Buys a row of a board's shop (5), its price taken ahead.
+    /// The shop that the next shop check opens: the first that the server listed and no shop check has shown yet.
+    Ptr<TravelShopData> NextShop() const;
+    /// The shop's window has closed: that shop is done with, and so is the landing that opened it.
+    void ShopClosed(int shopId);
+    /// Buys a row of a board's shop (5), its price taken ahead; a success marks the row sold.
     TravelVerdict BuyShopItem(int shopId, const TravelShopItem& item, ParamDtoDelegate shown);
     /// Refills power for `TravelConst::BONES_FOR_POWER` bones (6), taken ahead.
     TravelVerdict BuyPower(ParamDtoDelegate shown);
@@ -159,18 +200,47 @@ public:
     void CombineCard(const TravelCombineItemData& recipe, ParamDtoDelegate shown);
     /// Scores the journey so far (4). A `completion` pays the completion's coins into the purse once a board, as
     /// its first successful reply comes.
-    void GetScore(bool completion, ParamDtoDelegate shown);
+    void GetScore(bool completion, ParamDtoDelegate shown = {});
     /// Leaves the board (7); a success counts the journey for the tasks and achievements and starts the street at
-    /// the player's own house.
-    void ExitScene(ParamDtoDelegate shown);
+    /// the player's own house, and goes on with the journey's end.
+    void ExitScene(ParamDtoDelegate shown = {});
 
     /// The journey forgets the board's part of it: where the dog is, what it settled, which colours it lit, which
     /// cards it combined and whether its completion was paid. Prices of landings still on their way stay with them. The
     /// board calls it whenever it builds.
     void ResetBoardState();
+    /// The board has been torn down: the landings that it waited for are no longer sent again.
+    void BoardGone();
+
+    // The journey on the board (JourneyPlay.cpp): what the board submits as the dog rolls, walks and lands, and the
+    // end. The journey applies each answer and tells the board, which shows it.
+
+    /// The go button, once the board is still: takes the roll's power, or offers power, or ends the journey for want
+    /// of it.
+    RollVerdict Roll();
+    /// The spaces to walk for `steps` checks from the dog's, the walk asked being under way.
+    SpaceQueue Walk(int steps);
+    /// The dog has stopped on the check of `event`: settles it with the server as its event asks.
+    LandingStart Land(const Ptr<TravelEventItemData>& event);
+    /// Asks what the landing gives, and waits for the answer.
+    void AskLanding(const Ptr<TravelEventItemData>& event, bool repeat = false);
+    /// Pays a mark event's row and asks for its landing; a verdict other than `Sent` ends the landing.
+    TravelVerdict PayMark(const Ptr<TravelEventItemData>& event, const TravelMarkEventItemCfg& row);
+    /// Sends again the landings that have waited `ResendSeconds` for their answer, `dt` later.
+    void ResendLandings(float dt);
+    /// The journey ends by reaching the last check (E_COMPLETE) or for want of power (E_NO_ENERGY): the board is
+    /// left first, then scored.
+    void EndJourney(int reason);
+    /// The player leaves by hand: scored first, unless the last check's completion is still to be paid.
+    void LeaveByHand();
+    /// Leaves the board once the player has read the summary of a journey left by hand.
+    void LeaveAfterSummary();
 
     int m_nCurrentMapId = 0;
-    int m_nCurrentSpaceIdx = 0;
+    /// The country chosen last in the entry window; Egypt at first.
+    int chosenMapId = 1;
+    /// The board's notices still to be shown.
+    std::deque<TravelNoticeParam> notices;
     Ptr<TravelSpaceItem> m_startPosData;
     /// What the journey settled, lit, combined and bought on this board.
     JourneyModel journey;
@@ -196,7 +266,11 @@ private:
 
     /// The prices of mark events, by check, until the server has answered their landing.
     std::map<int, Ptr<Prepaid>> m_markFees;
-    bool m_completionPaid = false;
+
+    void TakeLanding(BaseDto& reply);
+    void AfterExit();
+    /// Scores the journey for the reason that it ends.
+    void ScoreForEnd();
 
     /// The current map's space of that id, or null.
     Ptr<TravelSpaceData> SpaceById(int id) const;

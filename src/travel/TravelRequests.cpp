@@ -79,6 +79,18 @@ TravelLogic& Logic() {
     return GetLogic<TravelLogic>();
 }
 
+TravelScore ReadScore(const BaseDto& reply, int reason, bool completionPaid) {
+    return {.success = reply.IsSuccess(),
+            .reason = reason,
+            .completionPaid = completionPaid,
+            .energy = reply.GetRecd<int>(TravelConst::ENERGY),
+            .emotion = reply.GetRecd<int>(TravelConst::EMOTION),
+            .credit = reply.GetRecd<int>(TravelConst::CREDIT),
+            .gold = reply.GetRecd<int>(TravelConst::GAME_MONEY),
+            .activityPoints = reply.GetRecd<int>(TravelConst::ACT_POINT),
+            .item = reply.GetRecd<std::string>(TravelConst::ITEM_ID)};
+}
+
 }  // namespace
 
 void TravelMgr::AskForJourney(ParamDtoDelegate shown) {
@@ -103,6 +115,10 @@ TravelVerdict TravelMgr::EnterCountry(const TravelCountryData& country, int ente
         dto->Prepay(ItemPayment::Units({ticket}, country.nNeedTicketNum));
     }
     m_nCurrentMapId = country.nMapId;
+    // A journey entered starts on a new board, whether it is the first or a replay.
+    dto->netResponseCallback = Callback([this](BaseDto& reply) {
+        if (reply.IsSuccess()) ResetBoardState();
+    });
     dto->uiCallback = std::move(shown);
     Logic().SendEnterScene(dto);
     return TravelVerdict::Sent;
@@ -128,9 +144,8 @@ void TravelMgr::TriggerEvent(const TravelEventItemData& event, bool repeat, Para
     if (const auto fee = m_markFees.find(event.nCheckIndex); fee != m_markFees.end()) dto->Prepay(fee->second);
     dto->netResponseCallback = Callback([this](BaseDto& reply) {
         if (reply.IsNative()) return;
-        const auto fee = m_markFees.find(reply.GetSend<int>(TravelConst::CHECK_INDEX));
-        if (fee == m_markFees.end()) return;
-        m_markFees.erase(fee);
+        m_markFees.erase(reply.GetSend<int>(TravelConst::CHECK_INDEX));
+        TakeLanding(reply);
     });
     dto->uiCallback = std::move(shown);
     Logic().SendTriggerEvent(dto);
@@ -153,6 +168,12 @@ TravelVerdict TravelMgr::BuyShopItem(int shopId, const TravelShopItem& item, Par
     dto->nId = shopId;
     dto->nIndex = item.itemIdx;
     dto->Prepay(inBones ? MoneyPayment::Bones(price) : MoneyPayment::Gold(price));
+    dto->netResponseCallback = Callback([this, shopId, row = item.itemIdx](BaseDto& reply) {
+        if (!reply.IsSuccess() || !m_travelShopDataDict.contains(shopId)) return;
+        if (const Ptr<TravelShopData>& shop = m_travelShopDataDict[shopId])
+            for (const Ptr<TravelShopItem>& each : shop->itemLt)
+                if (each && each->itemIdx == row) each->sold = true;
+    });
     dto->uiCallback = std::move(shown);
     Logic().SendBuyShopItem(dto);
     return TravelVerdict::Sent;
@@ -191,7 +212,9 @@ void TravelMgr::CombineCard(const TravelCombineItemData& recipe, ParamDtoDelegat
     const auto dto = GetDto<TravelDto>();
     dto->nId = recipe.nId;
     dto->nMapId = m_nCurrentMapId;
+    journey.CardSent(recipe.nId);
     dto->netResponseCallback = Callback([this, card = recipe.nId](BaseDto& reply) {
+        journey.CardAnswered(card);
         if (reply.IsSuccess()) journey.CombineCard(card);
     });
     dto->uiCallback = std::move(shown);
@@ -201,13 +224,13 @@ void TravelMgr::CombineCard(const TravelCombineItemData& recipe, ParamDtoDelegat
 void TravelMgr::GetScore(bool completion, ParamDtoDelegate shown) {
     const auto dto = GetDto<TravelDto>();
     dto->nMapId = m_nCurrentMapId;
-    dto->nIndex = m_nCurrentSpaceIdx;
-    if (completion)
-        dto->netResponseCallback = Callback([this](BaseDto& reply) {
-            // The completion's coins come in the reply's own balance.
-            if (!reply.IsSuccess() || std::exchange(m_completionPaid, true)) return;
-            Facts::Tell(TravelMapFinished{});
-        });
+    dto->nIndex = journey.Position();
+    dto->netResponseCallback = Callback([this, completion, reason = journey.EndReason()](BaseDto& reply) {
+        // The completion's coins come in the reply's own balance.
+        const bool paid = completion && reply.IsSuccess() && journey.PayCompletion();
+        if (paid) Facts::Tell(TravelMapFinished{});
+        journey.Score(ReadScore(reply, reason, paid));
+    });
     dto->uiCallback = std::move(shown);
     Logic().SendGetScoreMsg(dto);
 }
@@ -215,10 +238,11 @@ void TravelMgr::GetScore(bool completion, ParamDtoDelegate shown) {
 void TravelMgr::ExitScene(ParamDtoDelegate shown) {
     const auto dto = GetDto<TravelDto>();
     dto->nMapId = m_nCurrentMapId;
-    dto->netResponseCallback = Callback([](BaseDto& reply) {
+    dto->netResponseCallback = Callback([this](BaseDto& reply) {
         if (!reply.IsSuccess()) return;
         StreetMgr::i().StartAtOwnHouse();
         Facts::Tell(TravelEnded{});
+        AfterExit();
     });
     dto->uiCallback = std::move(shown);
     Logic().SendExitMsg(dto);

@@ -49,16 +49,16 @@ TEST_F(BoardWalk, AWalkStopsOnItsCheckAndCountsItAlsoBackOnTheFirst) {
     ASSERT_TRUE(board && board->Pet());
     TravelMgr& travel = TravelMgr::i();
     Walk(3);
-    EXPECT_EQ(travel.m_nCurrentSpaceIdx, 3);
+    EXPECT_EQ(travel.journey.Position(), 3);
     EXPECT_LT(Off(3), 0.01f);
     // Back further than the board goes: the first check, which counts as 0 and not as where the dog was.
     Walk(-5);
-    EXPECT_EQ(travel.m_nCurrentSpaceIdx, 0);
+    EXPECT_EQ(travel.journey.Position(), 0);
     EXPECT_LT(Off(0), 0.01f);
     // Walking back, the dog faces the way it goes.
     const Vec3 facing = board->Pet()->LocalEuler();
     Walk(2);
-    EXPECT_EQ(travel.m_nCurrentSpaceIdx, 2);
+    EXPECT_EQ(travel.journey.Position(), 2);
     EXPECT_NE(board->Pet()->LocalEuler(), facing);
 }
 
@@ -74,7 +74,7 @@ TEST_F(BoardWalk, ARollTakesTwoPowerAndWalksItsFace) {
     EXPECT_LE(face, 6);
     EXPECT_TRUE(driver.WaitUntil([&] { return board->IsMoving(); }, 5));
     EXPECT_TRUE(driver.WaitUntil([&] { return !board->IsMoving(); }, 20));
-    EXPECT_EQ(TravelMgr::i().m_nCurrentSpaceIdx, face);
+    EXPECT_EQ(TravelMgr::i().journey.Position(), face);
     EXPECT_FALSE(board->diceComp1->GetNode().IsActive());
 
     // Power 1 rolls nothing; it offers power for bones.
@@ -101,10 +101,10 @@ TEST_F(BoardWalk, ARefusedMarkGivesBackTheCoinsItCostAndSettlesItsCheck) {
     driver.Run("sandbox refuse 4 travel 1");
     board->CommonDoEvent(CamelRide());
     driver.Run("until visible TipUI\ntap TipUI/btnOK");
-    EXPECT_TRUE(driver.WaitUntil([&] { return board->WaitingTriggers() == 0; }, 5));
+    EXPECT_TRUE(driver.WaitUntil([&] { return TravelMgr::i().journey.Waiting().size() == 0; }, 5));
     EXPECT_EQ(money.Gold(), before);
     EXPECT_FALSE(TravelMgr::i().CanDoThisEvent(1));
-    EXPECT_FALSE(board->IsInEvent());
+    EXPECT_FALSE(TravelMgr::i().journey.InLanding());
 }
 
 TEST_F(BoardWalk, AMarkWhoseAnswerIsLostStaysPaidOnceThroughItsResend) {
@@ -115,9 +115,9 @@ TEST_F(BoardWalk, AMarkWhoseAnswerIsLostStaysPaidOnceThroughItsResend) {
     board->CommonDoEvent(CamelRide());
     driver.Run("until visible TipUI\ntap TipUI/btnOK");
     EXPECT_EQ(money.Gold(), before - 30);
-    EXPECT_EQ(board->WaitingTriggers(), 1);
+    EXPECT_EQ(TravelMgr::i().journey.Waiting().size(), 1u);
     // The resend brings the server's answer; the lost one ends without network later and gives nothing back.
-    EXPECT_TRUE(driver.WaitUntil([&] { return board->WaitingTriggers() == 0; }, 15));
+    EXPECT_TRUE(driver.WaitUntil([&] { return TravelMgr::i().journey.Waiting().size() == 0; }, 15));
     driver.Wait(30);
     EXPECT_EQ(money.Gold(), before - 30);
     // The resend went under the first send's stamp, so the server charged the ride once and the purse agrees.
@@ -176,7 +176,7 @@ TEST_F(BoardWalk, OpenedAgainTheBoardIsBuiltAfreshAtItsFirstCheck) {
     Walk(2);
     TravelMapScene::OpenScene();
     EXPECT_TRUE(driver.WaitUntil([&] { return TravelMapScene::i() && TravelMapScene::i() != board; }, 20));
-    EXPECT_EQ(TravelMgr::i().m_nCurrentSpaceIdx, 0);
+    EXPECT_EQ(TravelMgr::i().journey.Position(), 0);
 }
 
 }  // namespace

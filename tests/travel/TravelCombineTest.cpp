@@ -74,7 +74,7 @@ protected:
 
 TEST_F(TravelCards, ACardCombinesOnceASecondAfterItsLastColourAndOneAtATime) {
     Light(E_MAP_CHECK_COLOR_TYPE::E_BLUE);
-    EXPECT_FALSE(blueAndRed->bIsCanCombine);
+    EXPECT_FALSE(blueAndRed->CanBeCombine());
     EXPECT_EQ(TravelColorCombineUIWrapItemAttr::GetColorSpName(3, true), "E_RED_01");
     Light(E_MAP_CHECK_COLOR_TYPE::E_RED);
     Light(E_MAP_CHECK_COLOR_TYPE::E_RED);  // a second light while it waits adds no second combination
@@ -84,10 +84,15 @@ TEST_F(TravelCards, ACardCombinesOnceASecondAfterItsLastColourAndOneAtATime) {
 }
 
 TEST_F(TravelCards, ACardCombinedOnABoardCombinesAgainOnTheNext) {
-    TravelMgr::i().journey.CombineCard(3);
+    const auto glows = [&] { return blueAndRed->GetNode().FindDescendant("m_rotateSp")->IsActive(); };
     Light(E_MAP_CHECK_COLOR_TYPE::E_BLUE);
     Light(E_MAP_CHECK_COLOR_TYPE::E_RED);
+    EXPECT_TRUE(glows());
+    // Once combined, the full card no longer glows as if a tap would combine it again.
+    TravelMgr::i().journey.CombineCard(3);
+    blueAndRed->SetData(TravelMgr::i().GetTravelCombineWrapDataDict(1, TravelConst::COLOR_COMBINE).at(0), 0);
     EXPECT_FALSE(blueAndRed->CanBeCombine());
+    EXPECT_FALSE(glows());
     TravelMgr::i().ResetBoardState();  // the board builds anew
     EXPECT_FALSE(blueAndRed->bIsGot());
 }

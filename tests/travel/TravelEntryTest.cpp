@@ -105,7 +105,7 @@ TEST_F(TravelEntry, WhatStopsAnEntryIsSaidAndNothingIsSent) {
     driver.Run("wait 5\ntap \"TravelUI/~China\"\nexpect text NoticeUI @NEED_N_LV");
     driver.Run("wait 5\ntap \"TravelUI/~France\"\nexpect text NoticeUI @OPEN_SOON");
     driver.Run("expect no request travel 2");
-    EXPECT_EQ(TravelUI::m_nMap_id, 1);
+    EXPECT_EQ(TravelMgr::i().chosenMapId, 1);
 }
 
 TEST_F(TravelEntry, AJourneyLeftRightAfterEnteringIsOfferedAgainWithoutANewEntry) {

@@ -95,7 +95,7 @@ TEST_F(TravelJourney, SettledChecksAndTheBoardsStateAreForgottenTogether) {
     travel.journey.LightColor(3);
     travel.journey.CombineCard(2);
     travel.journey.CountPowerBought();
-    travel.m_nCurrentSpaceIdx = 6;
+    travel.journey.Reach(6);
     EXPECT_FALSE(travel.CanDoThisEvent(4));
     EXPECT_TRUE(travel.CanDoThisEvent(5));
     travel.ResetBoardState();
@@ -103,7 +103,7 @@ TEST_F(TravelJourney, SettledChecksAndTheBoardsStateAreForgottenTogether) {
     EXPECT_TRUE(travel.journey.LitColors().empty());
     EXPECT_FALSE(travel.journey.IsCombined(2));
     EXPECT_TRUE(travel.journey.MayBuyPower());
-    EXPECT_EQ(travel.m_nCurrentSpaceIdx, 0);
+    EXPECT_EQ(travel.journey.Position(), 0);
 }
 
 TEST_F(TravelJourney, ThresholdsLockUntilReached) {

@@ -66,7 +66,7 @@ TEST_F(TravelTables, ChecksAreNumberedInPathOrderOnce) {
 TEST_F(TravelTables, TheWayAlongTheBoardStopsAtEitherEnd) {
     travel.SetXmlMapPositionCfg(SmallBoard);
     travel.m_nCurrentMapId = 1;
-    travel.m_nCurrentSpaceIdx = 1;  // id 2
+    travel.journey.Reach(1);  // id 2
     const auto walk = [&](int step) {
         TravelMgr::SpaceQueue queue;
         travel.GetTravelDataListByStep(step, queue);
@@ -82,7 +82,7 @@ TEST_F(TravelTables, TheWayAlongTheBoardStopsAtEitherEnd) {
     travel.GetLastServeralTraveDataList(rest);
     EXPECT_EQ(Ids(rest), (std::vector<int>{2, 3, 4, 5}));
 
-    travel.m_nCurrentSpaceIdx = 4;  // past the last check
+    travel.journey.Reach(4);  // past the last check
     EXPECT_TRUE(walk(1).empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(TravelTables, TheNearestColourSignWinsAndATieGoesForward) {
     for (int id = 0; id < 10; ++id) board += fmt::format("<S id=\"{}\" ntype=\"1\"/>", id);
     travel.SetXmlMapPositionCfg(board + "</Map></R>");
     travel.m_nCurrentMapId = 1;
-    travel.m_nCurrentSpaceIdx = 4;
+    travel.journey.Reach(4);
     const auto& checks = *travel.GetSpaceDataListByType(1);
     const auto colourAt = [&](std::initializer_list<int> indexes) {
         for (const auto& check : checks) check->eventData = nullptr;

@@ -33,79 +33,50 @@ Ptr<UserData> Me() {
 // The ways to the end
 
 void TravelMapScene::ExitManual() {
-    m_eGetStoreType = Score::E_MANUAL;
-    if (bIsFinish && !bIsGotExitSceneAwards) return SendExitSceneMsg();
-    GetScore();
+    TravelMgr::i().LeaveByHand();
 }
 
-void TravelMapScene::SendExitSceneMsg() {
-    TravelMgr::i().ExitScene(Callback(&TravelMapScene::SendExitMsgCbk));
-}
-
-void TravelMapScene::SendExitMsgCbk(BaseDto& dto) {
-    // The journey was counted for the tasks with the reply.
-    if (!dto.IsSuccess()) return;
-    if (bIsFinish) {
-        m_eGetStoreType = Score::E_COMPLETE;
-        return GetScore();
-    }
-    switch (m_eGetStoreType) {
-        case Score::E_MANUAL: return BackToStreet();
-        case Score::E_NONE:
-        case Score::E_NO_ENERGY: return GetScore();
-        default: return;
-    }
-}
-
-void TravelMapScene::GetScore() {
-    const bool completion = m_eGetStoreType == Score::E_COMPLETE && !bIsGotExitSceneAwards;
-    TravelMgr::i().GetScore(completion, Callback(&TravelMapScene::GetScoreCallBack));
-}
-
-void TravelMapScene::GetScoreCallBack(BaseDto& dto) {
-    StartRoutine(WaitForPopNotice(dto.Shared<BaseDto>()));
+void TravelMapScene::GetScoreCallBack(const TravelScore& score) {
+    StartRoutine(WaitForPopNotice(score));
 }
 
 // The summary
 
-Routine TravelMapScene::WaitForPopNotice(Ptr<BaseDto> dto) {
-    const bool complete = m_eGetStoreType == Score::E_COMPLETE;
+Routine TravelMapScene::WaitForPopNotice(TravelScore score) {
+    const bool complete = score.reason == Score::E_COMPLETE;
     // A refused score pays nothing and says nothing of a completion: the exit button asks again.
-    if (complete && !dto->IsSuccess()) co_return;
+    if (complete && !score.success) co_return;
     std::string text;
-    if (m_eGetStoreType == Score::E_NO_ENERGY) text = LocalLang::NO_ENERGY_IF_EXIT + Br;
-    if (complete && !bIsGotExitSceneAwards) {
-        bIsGotExitSceneAwards = true;
+    if (score.reason == Score::E_NO_ENERGY) text = LocalLang::NO_ENERGY_IF_EXIT + Br;
+    if (score.completionPaid) {
         // The coins came into the purse with the reply; they drop at the dog.
-        PropManager::i()->CreatPickedCoin(dto->GetRecd<int>(TravelConst::GAME_MONEY), petTrans, CoinSource::Travel);
+        PropManager::i()->CreatPickedCoin(score.gold, petTrans, CoinSource::Travel);
         co_await Seconds(PaidSeconds);
     }
-    text += Summary(*dto);
-    ShowSummary(text);
+    text += Summary(score);
+    ShowSummary(score.reason, text);
 }
 
-std::string TravelMapScene::Summary(const BaseDto& dto) const {
+std::string TravelMapScene::Summary(const TravelScore& score) {
     std::string lines;
-    if (const int energy = dto.GetRecd<int>(TravelConst::ENERGY); energy != 0)
-        lines += LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::ENERGY(), energy) + Br;
-    if (dto.GetRecd<int>(TravelConst::EMOTION) != 0) lines += LocalLang::PET_TRAVEL_END_ADD_EMOTION + Br;
-    if (const int credit = dto.GetRecd<int>(TravelConst::CREDIT); credit != 0)
-        lines += LocalLang::TRAVEL_GET_CREDIT(credit) + Br;
-    if (const int gold = dto.GetRecd<int>(TravelConst::GAME_MONEY); gold != 0)
-        lines += TravelMgr::Times(LocalLang::GOLD(), gold) + Br;
-    if (const auto parts = text::Split(dto.GetRecd<std::string>(TravelConst::ITEM_ID), '_'); parts.size() >= 2)
+    if (score.energy != 0)
+        lines += LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::ENERGY(), score.energy) + Br;
+    if (score.emotion != 0) lines += LocalLang::PET_TRAVEL_END_ADD_EMOTION + Br;
+    if (score.credit != 0) lines += LocalLang::TRAVEL_GET_CREDIT(score.credit) + Br;
+    if (score.gold != 0) lines += TravelMgr::Times(LocalLang::GOLD(), score.gold) + Br;
+    if (const auto parts = text::Split(score.item, '_'); parts.size() >= 2)
         if (const Ptr<StdItem> item = ItemMgr::i().GetStdItem(parts[0]))
             lines += EscapeMarkup(item->Name()) + " x" + parts[1] + Br;
-    if (const int points = dto.GetRecd<int>(TravelConst::ACT_POINT); BaseData::IsActTime() && points > 0)
-        lines += "[FF0000]" + LocalLang::GET_ACTIVITY_COIN(1, points) + "[-]" + Br;
+    if (BaseData::IsActTime() && score.activityPoints > 0)
+        lines += "[FF0000]" + LocalLang::GET_ACTIVITY_COIN(1, score.activityPoints) + "[-]" + Br;
     return lines + LocalLang::IF_EXIT_TRAVEL_MAP();
 }
 
-void TravelMapScene::ShowSummary(const std::string& text) {
+void TravelMapScene::ShowSummary(int reason, const std::string& text) {
     auto tip = New<TipParam>();
     tip->m_strText = text;
     tip->m_markup = true;
-    switch (m_eGetStoreType) {
+    switch (reason) {
         case Score::E_COMPLETE:
             tip->m_lay = TipLayout::OKCANCEL;
             tip->m_strTitle = LocalLang::MISSION_COMPLETE;
@@ -117,10 +88,7 @@ void TravelMapScene::ShowSummary(const std::string& text) {
         case Score::E_MANUAL:
             if (text.empty()) return;
             tip->m_lay = TipLayout::OKCANCEL;
-            tip->m_OkCallFunc = Callback([this] {
-                if (!bIsGotExitSceneAwards) return SendExitSceneMsg();
-                BackToStreet();
-            });
+            tip->m_OkCallFunc = Callback([] { TravelMgr::i().LeaveAfterSummary(); });
             break;
         default:
             if (text.empty()) return;
@@ -136,7 +104,7 @@ void TravelMapScene::RePlay() {
     if (!TravelMgr::i().IsTheCoutryOpen(m_data->nMapId)) return NoticeUI::INote(LocalLang::OPEN_SOON);
     const Ptr<UserData> me = Me();
     const std::string power = me && me->Power() < me->MaxPower() ? LocalLang::TRAVEL_NEED_ENERGY() : std::string();
-    if (BagMgr::i().GetItemNumByItemId(m_data->strTicketId) < m_data->nNeedTicketNum) {
+    if (!TravelMgr::i().HasTickets(*m_data)) {
         const std::string text = TravelMgr::JoinClauses(
             {power, LocalLang::NO_ENOUGH_TICKET(), LocalLang::IF_GO_USE_BONE(m_data->nNeedBoneNum)});
         return TipMgr::i().ConfirmWithNoTitle(text, Callback(&TravelMapScene::ConfirmEnter));

@@ -1,4 +1,5 @@
-// The board's checks: what a landing starts, the question to the server and its answer, and how the answer shows.
+// The board's checks: what a landing shows before the question, and how its answer shows. The journey decides what
+// a landing asks and takes in what its answer changes.
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,14 +16,12 @@
 #include "lang/LocalLang.h"
 #include "minigames/Minigames.h"
 #include "pet/Pet.h"
-#include "travel/TravelFacts.h"
 #include "travel/board/TravelMapScene.h"
 #include "travel/board/TravelPickups.h"
 #include "travel/board/ui/TravelShopUI.h"
 #include "travel/board/ui/TravelTakePhotoUI.h"
 #include "travel/ui/TravelNoticeUI.h"
 #include "ui/TipMgr.h"
-#include "world/Facts.h"
 #include "world/items/ItemConstants.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
@@ -69,18 +68,9 @@ void SetMaterialsQueue(Node& node, int added) {
 // Landing
 
 void TravelMapScene::DoEvent(const EventData& data) {
-    if (!data) return DebugTool::LogError("[TravelMapScene.DoEvent] TravelEventItemData is null");
-    if (!TravelMgr::i().CanDoThisEvent(data->nCheckIndex)) return SendTriggerMsg(data, false);
-    bIsInEvent = true;
-    if (data->eventId != 0) return CommonDoEvent(data);
-    switch (data->type) {
-        case Event::E_SHAPE_SQUARE:
-        case Event::E_SHAPE_CIRCLE:
-        case Event::E_SHAPE_TRIANGLE:
-        case Event::E_BONE_MONEY: return;
-        case Event::E_YELLOW_MARK:
-        case Event::E_PURPLE_MARK:
-        case Event::E_TREASURE_CASE: {
+    switch (TravelMgr::i().Land(data)) {
+        case LandingStart::Mark: return CommonDoEvent(data);
+        case LandingStart::PickUpFirst: {
             const Ref<Node> icon = IconOf(data->nCheckIndex);
             if (!icon)
                 return DebugTool::LogError("[TravelMapScene.DoEvent] m_goodsItemTtDict not contain the checkIndex");
@@ -88,8 +78,7 @@ void TravelMapScene::DoEvent(const EventData& data) {
                 mark->PickUp(Callback([this, data] { SendTriggerMsg(data, false); }));
             return;
         }
-        default:
-            if (data->type >= Event::E_NONE && data->type <= Event::E_LOST_GOOD_ITEM) SendTriggerMsg(data, false);
+        case LandingStart::Done: return;
     }
 }
 
@@ -97,21 +86,18 @@ void TravelMapScene::CommonDoEvent(const EventData& data) {
     Play(AudioConst::TRAVEL_EVENT);
     const TravelMarkEventItemCfg* row = TravelMgr::i().GetMarkCfgItem(data->eventId);
     if (!row) return;
-    const auto cancel = Callback([this] { bIsInEvent = false; });
-    const auto pay = [this, data, row = *row] {
-        Waiting(data);
-        const TravelVerdict verdict =
-            TravelMgr::i().PayMarkEvent(*data, row, Callback(&TravelMapScene::TriggerCheckEventCallBackFunc));
-        if (verdict == TravelVerdict::Sent) return;
-        RemovePreMsgData(data->nCheckIndex);
-        TravelNoticeUI::Note(verdict == TravelVerdict::PoorGold ? LocalLang::POOR_GOLD : LocalLang::POOR_BONE);
-        bIsInEvent = false;
+    const auto cancel = [] { TravelMgr::i().journey.EndLanding(); };
+    const auto pay = [data, row = *row] {
+        const TravelVerdict verdict = TravelMgr::i().PayMark(data, row);
+        if (verdict != TravelVerdict::Sent)
+            TravelNoticeUI::Note(verdict == TravelVerdict::PoorGold ? LocalLang::POOR_GOLD : LocalLang::POOR_BONE);
     };
     switch (row->noticeType) {
         case Notice::E_NORMAL_TEXT: TravelNoticeUI::Note(row->strNotice); return SendTriggerMsg(data, false);
         case Notice::E_CONFIRM_COST_GOLD:
         case Notice::E_CONFIRM_COST_BONE:
-            return TipMgr::i().Confirm("", row->strNotice, LocalLang::OKBTN, Callback(pay), LocalLang::CANCEL, cancel);
+            return TipMgr::i().Confirm("", row->strNotice, LocalLang::OKBTN, Callback(pay), LocalLang::CANCEL,
+                                       Callback(cancel));
         default: return;
     }
 }
@@ -119,70 +105,37 @@ void TravelMapScene::CommonDoEvent(const EventData& data) {
 // The question and its answer
 
 void TravelMapScene::SendTriggerMsg(const EventData& data, bool bRepeat) {
-    if (!data) return;
-    Waiting(data);
-    TravelMgr::i().TriggerEvent(*data, bRepeat, Callback(&TravelMapScene::TriggerCheckEventCallBackFunc));
-}
-
-void TravelMapScene::Waiting(const EventData& data) {
-    if (std::ranges::find(m_preMsgDataLt, data) == m_preMsgDataLt.end()) m_preMsgDataLt.push_back(data);
-}
-
-void TravelMapScene::RemovePreMsgData(int checkIndex) {
-    const auto found =
-        std::ranges::find_if(m_preMsgDataLt, [&](const EventData& e) { return e->nCheckIndex == checkIndex; });
-    if (found == m_preMsgDataLt.end()) return;
-    (*found)->m_msgTime = 0;
-    m_preMsgDataLt.erase(found);
+    TravelMgr::i().AskLanding(data, bRepeat);
 }
 
 void TravelMapScene::DestroyEventObj(int checkIndex) {
-    if (const Ref<Node> icon = IconOf(checkIndex)) icon->Destroy();
-    m_goodsItemTtDict.erase(checkIndex);
     TravelMgr::i().journey.Settle(checkIndex);
 }
 
-void TravelMapScene::TriggerCheckEventCallBackFunc(BaseDto& dto) {
-    if (dto.IsNative()) return;
-    const int checkIndex = dto.GetSend<int>(TravelConst::CHECK_INDEX);
-    RemovePreMsgData(checkIndex);
-    if (!dto.IsSuccess()) {
-        // What a refused mark event cost has come back with its reply.
-        bIsInEvent = false;
-        return DestroyEventObj(checkIndex);
-    }
-    if (m_data && checkIndex >= m_data->nEndPosIndex) return;
-    OnTriggerReply(dto);
+void TravelMapScene::RemoveIcon(int checkIndex) {
+    if (const Ref<Node> icon = IconOf(checkIndex)) icon->Destroy();
+    m_goodsItemTtDict.erase(checkIndex);
 }
 
-void TravelMapScene::OnTriggerReply(BaseDto& dto) {
-    const int checkIndex = dto.GetSend<int>(TravelConst::CHECK_INDEX);
-    const int sentType = dto.GetSend<int>(TravelConst::TYPE);
-    const int type = dto.GetRecd<int>(TravelConst::TYPE);
-    const int subType = dto.GetRecd<int>(TravelConst::SUB_TYPE);
-    const int eventId = dto.GetRecd<int>("event_id");
-    const int num = dto.GetRecd<int>(TravelConst::NUM);
-    const std::string itemId = dto.GetRecd<std::string>(TravelConst::ITEM_ID);
-    const bool plain = sentType == Event::E_TREASURE_CASE || eventId != 0;
-    const auto settle = [&] { DestroyEventObj(checkIndex); };
-    switch (type) {
-        case Event::E_NONE: TravelNoticeUI::Note(LocalLang::NOTHING_HAPPENED); return settle();
-        case Event::E_GOOD_ITEM: return ShowGoods(checkIndex, sentType, itemId, num);
+void TravelMapScene::TriggerCheckEventCallBackFunc(const TravelLanding& landing) {
+    const int checkIndex = landing.check, num = landing.num;
+    switch (landing.type) {
+        case Event::E_NONE: return TravelNoticeUI::Note(LocalLang::NOTHING_HAPPENED);
+        case Event::E_GOOD_ITEM: return ShowGoods(checkIndex, landing.sentType, landing.itemId, num);
         case Event::E_ENERGY: {
             std::string text;
             if (num >= 0)
                 text = LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::ENERGY(), num);
-            else if (eventId != 0)
+            else if (landing.eventId != 0)
                 text = LocalLang::LOST + TravelMgr::Times(LocalLang::ENERGY(), -num);
             else
                 text = GetDecreasePowerDes(TravelMgr::i().m_nCurrentMapId) + LocalLang::ENERGY() + " " +
                        std::to_string(num);
-            TravelNoticeUI::Note(text, Icon("nengliang"));
-            return settle();
+            return TravelNoticeUI::Note(text, Icon("nengliang"));
         }
         case Event::E_EXP: {
             const std::string text = LocalLang::MiniGames::FANFANLE_TIPS_SUCC + TravelMgr::Times(LocalLang::EXP(), num);
-            if (plain) return TravelNoticeUI::Note(text), settle();
+            if (landing.Plain()) return TravelNoticeUI::Note(text);
             if (const Ref<Node> icon = IconOf(checkIndex))
                 if (const Ref<TravelCoinPicked> coin = icon->GetComponent<TravelCoinPicked>()) {
                     coin->targetPos = ExpPoint;
@@ -190,47 +143,28 @@ void TravelMapScene::OnTriggerReply(BaseDto& dto) {
                 }
             return;
         }
-        case Event::E_SHOP:
-            Play(AudioConst::MYSTERIOUS_SHOP);
-            TravelShopUI::OpenUI();
-            return settle();
-        case Event::E_TAKE_PHOTO: TravelTakePhotoUI::OpenUI(); return settle();
-        case Event::E_COLOR_SIGN: return LightColor(checkIndex, subType);
+        case Event::E_SHOP: Play(AudioConst::MYSTERIOUS_SHOP); return TravelShopUI::OpenUI();
+        case Event::E_TAKE_PHOTO: return TravelTakePhotoUI::OpenUI();
+        case Event::E_COLOR_SIGN: return LightColor(checkIndex, landing.subType);
         case Event::E_SHIFTING_FORWARD:
-        case Event::E_SHIFTING_BACK: {
-            const bool back = type == Event::E_SHIFTING_BACK;
+        case Event::E_SHIFTING_BACK:
             Play(AudioConst::TRAVEL_EVENT);
-            TravelNoticeUI::Note(back ? LocalLang::MOVE_BACK(num) : LocalLang::MOVE_FORWARD(num));
-            m_nMoveStep = back ? -num : num;
-            return settle();
-        }
-        case Event::E_TREASURE_CASE: TravelNoticeUI::Note(LocalLang::NOTHING_IN_QUESTION); return settle();
+            return TravelNoticeUI::Note(landing.type == Event::E_SHIFTING_BACK ? LocalLang::MOVE_BACK(num)
+                                                                               : LocalLang::MOVE_FORWARD(num));
+        case Event::E_TREASURE_CASE: return TravelNoticeUI::Note(LocalLang::NOTHING_IN_QUESTION);
         case Event::E_GOLD_MONEY:
-            if (num == 0) return TravelNoticeUI::Note(LocalLang::NOTHING_IN_QUESTION), settle();
-            return ShowCoins(checkIndex, GotOrLost(LocalLang::GOLD, num), ItemConstants::ITEM_GOLD_ID, !plain);
+            if (num == 0) return TravelNoticeUI::Note(LocalLang::NOTHING_IN_QUESTION);
+            return ShowCoins(checkIndex, GotOrLost(LocalLang::GOLD, num), ItemConstants::ITEM_GOLD_ID,
+                             !landing.Plain());
         case Event::E_BIND_BONE_MONEY:
             return ShowCoins(checkIndex, GotOrLost(LocalLang::BONE, num), ItemConstants::ITEM_BIND_BONE_ID, true);
         case Event::E_BONE_MONEY:
             return ShowCoins(checkIndex, GotOrLost(LocalLang::BONE, num), ItemConstants::ITEM_BONE_ID, true);
-        case Event::E_MINI_GAME:
-            TravelLuckyNumberUI::OpenUI();
-            settle();
-            if (TravelMgr::i().m_nCurrentSpaceIdx == TravelConst::INT_LAST_CHECK_INDEX) bIsInEvent = false;
-            return;
-        case Event::E_BOMB:
-            TravelNoticeUI::Note(LocalLang::BOMB_BLACK);
-            LoadBombRes();
-            return settle();
-        case Event::E_MOVE_TO_NEAREAST_COLOR:
-            TravelNoticeUI::Note(LocalLang::MOVE_TO_NEXT_COLOR);
-            m_nMoveStep = TravelMgr::i().GetStepNumToNearestColor();
-            return settle();
-        case Event::E_DOUBLE_DICE:
-            bIsDoubleDice = true;
-            TravelNoticeUI::Note(LocalLang::TWO_DICE_NEXT_ROUND);
-            return settle();
-        case Event::E_PET_BE_DIRTY: TravelNoticeUI::Note(LocalLang::E_PET_DIRTY); return settle();
-        case Event::E_LOST_GOOD_ITEM: return settle();
+        case Event::E_MINI_GAME: return TravelLuckyNumberUI::OpenUI();
+        case Event::E_BOMB: TravelNoticeUI::Note(LocalLang::BOMB_BLACK); return LoadBombRes();
+        case Event::E_MOVE_TO_NEAREAST_COLOR: return TravelNoticeUI::Note(LocalLang::MOVE_TO_NEXT_COLOR);
+        case Event::E_DOUBLE_DICE: return TravelNoticeUI::Note(LocalLang::TWO_DICE_NEXT_ROUND);
+        case Event::E_PET_BE_DIRTY: return TravelNoticeUI::Note(LocalLang::E_PET_DIRTY);
         default: return;  // 1, 2, 3, 5, 6 and what is unknown show nothing and leave the check open
     }
 }
@@ -270,7 +204,6 @@ void TravelMapScene::ShowCoins(int checkIndex, const std::string& text, const ch
 void TravelMapScene::LightColor(int checkIndex, int color) {
     // A colour that is none lights nothing.
     if (!E_MAP_CHECK_COLOR_TYPE::IsColor(color)) return;
-    TravelMgr::i().journey.LightColor(color);
     const Ref<Node> icon = IconOf(checkIndex);
     const Ref<Picture> picture = icon ? icon->GetComponent<Picture>() : nullptr;
     const Ptr<Texture> lit = EngineTools::GetResources<Texture>(GetLightColorTtPath(color));
@@ -285,7 +218,6 @@ void TravelMapScene::LightColor(int checkIndex, int color) {
         light->SetSize(picture->Size());
         copy->GetOrAddComponent<TravelColorPicked>()->PickUp(color);
     }
-    Facts::Tell(MapColourLit{});
 }
 
 // Texts and pictures

@@ -88,6 +88,10 @@ bool NoticesDone() {
     return TravelNoticeUI::IsAllDone();
 }
 
+JourneyModel& Journey() {
+    return TravelMgr::i().journey;
+}
+
 void ShowGoTo(bool shown) {
     TravelMapScene::ShowGoToButton(shown);
 }
@@ -117,7 +121,7 @@ void TravelMapScene::GC() {
     const Ref<TravelMapScene> scene = instance;
     if (!scene) return;
     TravelMgr::i().ResetBoardState();
-    TravelMgr::i().m_startPosData = nullptr;
+    TravelMgr::i().BoardGone();
     scene->Leave();
     instance = nullptr;
 }
@@ -150,7 +154,16 @@ void TravelMapScene::Start() {
     TravelBlackBackgroundUI::OpenUI();
     TravelNoticeUI::CacheUI();
     TravelMgr::WaitOverlayClosed.Add(this, [] { PlayStartParticleAfterWaitUI(); });
+    Listen();
     InitScene();
+}
+
+void TravelMapScene::Listen() {
+    JourneyModel& journey = Journey();
+    journey.Landed.Add(this, [this](const TravelLanding& landing) { TriggerCheckEventCallBackFunc(landing); });
+    journey.CheckSettled.Add(this, [this](int check) { RemoveIcon(check); });
+    journey.Scored.Add(this, [this](const TravelScore& score) { GetScoreCallBack(score); });
+    journey.Left.Add(this, [] { BackToStreet(); });
 }
 
 void TravelMapScene::OnDestroy() {
@@ -167,14 +180,10 @@ void TravelMapScene::InitVariable() {
     m_pointDataQuene.clear();
     m_CurrentData = nullptr;
     bCanRollNow = true;
-    bIsInEvent = bIsMove = bCanMove = false;
+    bIsMove = bCanMove = false;
     bIsDoubleDice = false;
     bIsMoveForward = true;
-    m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_NONE;
     TravelMgr::i().journey.TakeReopen();  // this board is the one asked for
-    m_nMoveStep = 0;
-    bIsGotExitSceneAwards = bIsFinish = false;
-    scorePending = false;
     m_vNextPos = m_vUpdatePos;
     diceDoneNum = twoDiceStep = 0;
     TravelMgr::i().ResetBoardState();
@@ -355,19 +364,18 @@ std::string TravelMapScene::GetEventIcon(const TravelEventItemData& event) const
 
 void TravelMapScene::DoRand() {
     const bool onEnd = m_CurrentData && m_CurrentData->item->nType == Move::E_END_POS;
-    if (!m_pointDataQuene.empty() || !NoticesDone() || bIsMove || !bCanRollNow || bIsInEvent || onEnd) return;
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me) return;
-    if (me->Power() < PowerPerRoll) {
-        if (!TravelMgr::i().journey.MayBuyPower()) {
-            TravelNoticeUI::Note(LocalLang::NO_ENERGY_IF_EXIT);
-            m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_NO_ENERGY;
-            return SendExitSceneMsg();
-        }
-        return TipMgr::i().Confirm(LocalLang::NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY, Callback(&TravelMapScene::BuyPower));
+    const bool busy = !m_pointDataQuene.empty() || !NoticesDone() || bIsMove || !bCanRollNow;
+    if (busy || Journey().InLanding() || onEnd) return;
+    switch (TravelMgr::i().Roll()) {
+        case RollVerdict::No: return;
+        case RollVerdict::OutOfPower: return TravelNoticeUI::Note(LocalLang::NO_ENERGY_IF_EXIT);
+        case RollVerdict::OfferPower:
+            return TipMgr::i().Confirm(LocalLang::NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY,
+                                       Callback(&TravelMapScene::BuyPower));
+        case RollVerdict::Two: bIsDoubleDice = true; break;
+        case RollVerdict::One: bIsDoubleDice = false; break;
     }
     if (bIsDoubleDice) TravelNoticeUI::Note(LocalLang::THIS_ROUND_TWO_DICE);
-    TravelMgr::i().SpendRollPower(PowerPerRoll);
     diceComp1->PlayAnim(CommonUtils::GetRandomInt(1, 7), [this](int face) { RollNumCallBack(face); });
     if (bIsDoubleDice) StartRoutine(SecondDie());
     bCanRollNow = false;
@@ -402,15 +410,14 @@ Routine TravelMapScene::StartWalkSoon(int total) {
     diceComp2->GetNode().SetActive(false);
     diceDoneNum = twoDiceStep = 0;
     bIsDoubleDice = false;
-    m_nMoveStep = total;
+    Journey().AskSteps(total);
 }
 
 // Walking
 
 void TravelMapScene::DoStepMove(int nStep) {
     if (bIsMove || (m_CurrentData && m_CurrentData->item->nType == Move::E_END_POS)) return;
-    TravelMgr::i().GetTravelDataListByStep(nStep, m_pointDataQuene);
-    m_nMoveStep = 0;
+    for (const Ptr<TravelSpaceData>& space : TravelMgr::i().Walk(nStep)) m_pointDataQuene.push_back(space);
     bCanMove = bIsMove = true;
     m_vNextPos = m_vUpdatePos;
     PlayAnim(NAIBehaviorConst::BEHAVIOR_YD_RUN.data(), m_fRunSpeed);
@@ -435,7 +442,7 @@ void TravelMapScene::DoMove() {
 void TravelMapScene::StoreReached() {
     // The first check's index is 0, as are the spaces between checks: only the check itself stores it.
     if (nNextPointIndex > 0 || (m_CurrentData && m_CurrentData->item->nType == Move::E_START_POS))
-        TravelMgr::i().m_nCurrentSpaceIdx = nNextPointIndex;
+        Journey().Reach(nNextPointIndex);
 }
 
 void TravelMapScene::Arrive() {
@@ -445,14 +452,12 @@ void TravelMapScene::Arrive() {
         DoEvent(m_CurrentData->eventData);
         if (m_CurrentData->item->nType == Move::E_END_POS) {
             PlayEndParticle();
-            bIsFinish = true;
-            m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_COMPLETE;
-            SendExitSceneMsg();
+            TravelMgr::i().EndJourney(E_TRAVEL_GET_SCORE_TYPE::E_COMPLETE);
             PlayAnim(NAIAnimConst::ANIM_ZL_IDLE.data(), 1);
             return;
         }
     }
-    m_nMoveStep = 0;
+    Journey().StartWalk();
     PlayAnim(NAIAnimConst::ANIM_ZL_IDLE.data(), 1);
     vNextPosNormal = Vec3(0);
     StoreReached();
@@ -487,22 +492,12 @@ void TravelMapScene::PlayAnim(const char* clip, float rate) {
 // Every frame
 
 void TravelMapScene::Update() {
-    ResendTriggers(Time::Delta());
+    TravelMgr::i().ResendLandings(Time::Delta());
     if (!NoticesDone()) return;
-    bIsInEvent = false;
-    if (m_nMoveStep != 0) DoStepMove(m_nMoveStep);
+    JourneyModel& journey = Journey();
+    journey.EndLanding();
+    if (journey.PendingSteps() != 0) DoStepMove(journey.PendingSteps());
     if (bCanMove && bIsMove) DoMove();
-}
-
-void TravelMapScene::ResendTriggers(float dt) {
-    for (const EventData& waiting : std::vector(m_preMsgDataLt)) {
-        if (waiting->m_msgTime >= ResendSeconds) {
-            waiting->m_msgTime = 0;
-            SendTriggerMsg(waiting, true);
-        } else {
-            waiting->m_msgTime += dt;
-        }
-    }
 }
 
 void TravelMapScene::LateUpdate() {

@@ -1,7 +1,8 @@
 // The travel board: a flat map of one country on which the player's dog walks the checks that a roll of one die, or
-// two, gives. The scene builds the board from the tables and the journey, rolls, walks and follows the dog with its
-// camera; each check it stops on is settled with the server (TravelEvents.cpp), and the journey ends on the last
-// check, for want of power, or by hand (TravelEnd.cpp).
+// two, gives. The scene builds the board from the tables and the journey, throws the dice, walks the dog and follows
+// it with its camera; the journey model (`TravelMgr::journey`) decides where the dog goes, what each landing gives and
+// how the journey ends, and the board listens to it and shows each landing (TravelEvents.cpp) and the end
+// (TravelEnd.cpp).
 //
 // The board is the root picture, 2048 x 1536 units about the origin, standing in the scene: its decorations, the
 // checks' icons, the dog and the effects are its children. Walks and pulses go by frames, 50 a second.
@@ -39,8 +40,6 @@ public:
 
     static constexpr float m_fMiniDistance = 4, m_fRunSpeed = 1.5f;
     static constexpr Vec3 m_vMaxPos{10000}, m_vUpdatePos{-10000};
-    static constexpr int PowerPerRoll = 2;
-    static constexpr float ResendSeconds = 10;
     static constexpr float CoinFlySeconds = 0.8f;
     /// Where the head-up display shows the coins, the bones, the bound bones and the player's experience, and the
     /// board's handbook button, in design units from the screen's centre: what flies there goes to them.
@@ -68,7 +67,7 @@ public:
 
     /// Opens the board of the current map, or builds the one that is open again.
     static void OpenScene();
-    /// Forgets where the dog is on the journey and tears the board down.
+    /// Forgets the board's part of the journey and tears the board down.
     static void GC();
     /// Closes the board's windows and destroys the scene.
     void Leave();
@@ -86,14 +85,14 @@ public:
 
     // The checks' events (TravelEvents.cpp)
 
+    /// The dog has stopped on a check: the journey takes the landing in, and the board shows what it asks first.
     void DoEvent(const EventData& data);
+    /// A mark event: its row's notice, or its price to confirm.
     void CommonDoEvent(const EventData& data);
     void SendTriggerMsg(const EventData& data, bool bRepeat);
-    void TriggerCheckEventCallBackFunc(BaseDto& dto);
-    void RemovePreMsgData(int checkIndex);
-    /// Keeps the landing among those that wait for an answer, to be sent again if none comes.
-    void Waiting(const EventData& data);
-    /// Settles a check: its icon goes and the journey counts it as done.
+    /// Shows what a landing gave, as the journey tells it.
+    void TriggerCheckEventCallBackFunc(const TravelLanding& landing);
+    /// What a check gave has been shown: the journey counts it as done, and its icon goes.
     void DestroyEventObj(int checkIndex);
     static std::string GetDecreasePowerDes(int mapId);
     static std::string GetColorTtName(int color);
@@ -106,20 +105,12 @@ public:
     // The journey's end (TravelEnd.cpp)
 
     void ExitManual();
-    void SendExitSceneMsg();
-    void GetScore();
     void RePlay();
     void ConfirmEnter();
 
     // What the board's windows and the pick-ups read
 
     bool IsMoving() const { return bIsMove; }
-    bool IsInEvent() const { return bIsInEvent; }
-    void SetInEvent(bool on) { bIsInEvent = on; }
-    bool IsDoubleDice() const { return bIsDoubleDice; }
-    int PendingStep() const { return m_nMoveStep; }
-    bool IsFinish() const { return bIsFinish; }
-    int EndReason() const { return m_eGetStoreType; }
     const Ref<Node>& Pet() const { return petTrans; }
     const Ptr<TravelCountryData>& Country() const { return m_data; }
     /// The check's icon, while it has one.
@@ -131,8 +122,6 @@ public:
     Vec3 ScreenToBoard(Vec2 pixels, Vec3 at) const;
     /// The colour-light effect of a colour, or null.
     std::string ColorParticle(int color) const;
-
-    int WaitingTriggers() const { return static_cast<int>(m_preMsgDataLt.size()); }
 
     /// The camera of the board, which the one of the dog and the dice follows.
     Ref<Camera> boardCam;
@@ -159,6 +148,7 @@ private:
     void BuildIcons();
     void PlacePad(const TravelSpaceData& space);
     void PlaceIcon(const TravelSpaceData& space, int listIndex);
+    void Listen();
     void RollNumCallBack(int face);
     Routine StartWalkSoon(int total);
     Routine SecondDie();
@@ -171,19 +161,17 @@ private:
     void PlayEndParticle();
     Routine EndParticle();
     void PlayAnim(const char* clip, float rate);
-    void ResendTriggers(float dt);
     void CameraFollow(float dt);
-    void OnTriggerReply(BaseDto& dto);
+    void RemoveIcon(int checkIndex);
     void LightColor(int checkIndex, int color);
     void ShowGoods(int checkIndex, int sentType, const std::string& itemId, int num);
     /// Flies the check's coin to the purse, or only tells it and settles the check.
     void ShowCoins(int checkIndex, const std::string& text, const char* iconItem, bool flies);
     void DoBombCallBack();
-    void SendExitMsgCbk(BaseDto& dto);
-    void GetScoreCallBack(BaseDto& dto);
-    Routine WaitForPopNotice(Ptr<BaseDto> dto);
-    std::string Summary(const BaseDto& dto) const;
-    void ShowSummary(const std::string& text);
+    void GetScoreCallBack(const TravelScore& score);
+    Routine WaitForPopNotice(TravelScore score);
+    static std::string Summary(const TravelScore& score);
+    void ShowSummary(int reason, const std::string& text);
     void EnterByTicket();
     /// Sends the replay's entry and shows the waiting overlay while it goes.
     void Enter(int enterType);
@@ -198,19 +186,15 @@ private:
     Ptr<TravelSpaceData> m_CurrentData;
     Ptr<TravelCountryData> m_data;
     std::map<int, Ref<Node>> m_goodsItemTtDict;
-    int m_eGetStoreType = E_TRAVEL_GET_SCORE_TYPE::E_NONE;
+    /// The roll under way throws two dice.
     bool bIsDoubleDice = false;
-    bool bIsGotExitSceneAwards = false, bIsFinish = false;
-    bool bCanMove = false, bIsMove = false, bCanRollNow = true, bIsInEvent = false, bIsMoveForward = true;
-    bool scorePending = false;
-    int m_nMoveStep = 0;
+    bool bCanMove = false, bIsMove = false, bCanRollNow = true, bIsMoveForward = true;
     float fWidthPos = 0;
     int nNextPointIndex = 0;
     Vec3 vNextPosNormal{0};
     Vec3 m_vNextPos{m_vUpdatePos};
     int diceDoneNum = 0, twoDiceStep = 0;
     float m_fMoveSpeed = 2.2f;
-    std::vector<EventData> m_preMsgDataLt;
 };
 
 }  // namespace tamsel

@@ -40,7 +40,6 @@ void TravelCombineUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int i
     realIdx = index;
     if (const Ptr<TravelCombineItemData> recipe = data.As<TravelCombineItemData>()) m_Data = recipe;
     if (!m_Data) return;
-    int satisfied = 0;
     const int count = static_cast<int>(m_Data->itemLt.size());
     for (int slot = 0; slot < static_cast<int>(m_arrItem.size()); ++slot) {
         SetActive(m_arrItem[slot], slot < count);
@@ -48,22 +47,25 @@ void TravelCombineUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int i
         const TravelCombineItemStd& ingredient = m_Data->itemLt[slot];
         const int owned = BagMgr::i().GetItemNumByItemId(ingredient.strItemId);
         const bool enough = owned >= ingredient.nNeedCount;
-        satisfied += enough;
         m_arrItemNumLbl[slot]->SetText(fmt::format("{}/{}", owned, ingredient.nNeedCount));
         GameTool::LoadAndSetIconTexure(ingredient.strItemId, m_arrItemTt[slot]);
         SetActive(m_arrMaskSp[slot], !enough);
         m_arrSouvenirItemBg[slot]->SetSprite(enough ? STR_GET_ICON_BG : STR_NORMAL_ICON_BG);
     }
     GameTool::LoadAndSetIconTexure(m_Data->strFinalPropId, m_finalPropTt);
-    bIsCanCombine = satisfied == count;
-    SetActive(m_rotateSrpite, bIsCanCombine);
-    SetActive(m_finalBg, !bIsCanCombine);
-    SetActive(m_MaskSp, !bIsCanCombine);
+    const bool ready = CanCombine();
+    SetActive(m_rotateSrpite, ready);
+    SetActive(m_finalBg, !ready);
+    SetActive(m_MaskSp, !ready);
     grid->UpdateLayout();
 }
 
+bool TravelCombineUIWrapItemAttr::CanCombine() const {
+    return m_Data && TravelMgr::i().CanCombineSet(*m_Data);
+}
+
 void TravelCombineUIWrapItemAttr::OnClickItem() {
-    if (!bIsCanCombine || !m_Data) return;
+    if (!CanCombine()) return;
     const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId);
     if (!result) return;
     TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_COMBINE(result->Name()),
@@ -90,6 +92,10 @@ std::string TravelColorCombineUIWrapItemAttr::GetColorSpName(int color, bool unl
 
 bool TravelColorCombineUIWrapItemAttr::bIsGot() const {
     return m_Data && TravelMgr::i().journey.IsCombined(m_Data->nId);
+}
+
+bool TravelColorCombineUIWrapItemAttr::CanBeCombine() const {
+    return m_Data && TravelMgr::i().journey.CanCombineCard(*m_Data);
 }
 
 void TravelColorCombineUIWrapItemAttr::Bind(Binder& bind) {
@@ -119,15 +125,11 @@ void TravelColorCombineUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, 
 }
 
 void TravelColorCombineUIWrapItemAttr::FreshCombinable() {
-    const auto& lit = TravelMgr::i().journey.LitColors();
-    const auto isLit = [&](const auto& dot) {
-        const auto count = lit.find(dot.first);
-        return count != lit.end() && count->second > 0;
-    };
-    bIsCanCombine = !colorTransDict.empty() && std::ranges::all_of(colorTransDict, isLit);
-    SetActive(m_iconBg, !bIsCanCombine);
-    SetActive(m_maskSp, !bIsCanCombine);
-    SetActive(m_rotateSp, bIsCanCombine);
+    // A card glows only while a tap would combine it: once combined on this board it shows its colours lit, still.
+    const bool full = m_Data && TravelMgr::i().journey.AllLit(*m_Data);
+    SetActive(m_iconBg, !full);
+    SetActive(m_maskSp, !full);
+    SetActive(m_rotateSp, full && !bIsGot());
 }
 
 void TravelColorCombineUIWrapItemAttr::GetColor(int color) {
@@ -161,13 +163,11 @@ void TravelColorCombineUIWrapItemAttr::OnClickItem() {
 }
 
 void TravelColorCombineUIWrapItemAttr::Combine() {
-    if (!m_Data || bIsSending || !CanBeCombine()) return;
-    bIsSending = true;
+    if (bIsSending || !CanBeCombine()) return;
     TravelMgr::i().CombineCard(*m_Data, Callback(&TravelColorCombineUIWrapItemAttr::CombineCallBack));
 }
 
 void TravelColorCombineUIWrapItemAttr::CombineCallBack(BaseDto& dto) {
-    bIsSending = false;
     // The board counts the card combined from the reply.
     if (!dto.IsSuccess() || !m_Data) return;
     if (const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId))

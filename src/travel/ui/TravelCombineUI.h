@@ -24,8 +24,8 @@ public:
     void Bind(Binder& bind) override;
     void SetData(const Ptr<TsWrapItemData>& data, int realIdx) override;
     void OnClickItem();
-
-    bool bIsCanCombine = false;
+    /// The player owns every ingredient in the number that it needs, as the travel manager counts them.
+    bool CanCombine() const;
 
 private:
     void Combine();
@@ -55,12 +55,12 @@ public:
     void SetShowColor(bool shown);
     void OnClickItem();
 
-    /// Every colour is lit, and the card has not been combined on this board.
-    bool CanBeCombine() const { return bIsCanCombine && !bIsGot(); }
+    /// Every colour is lit, the card has not been combined on this board and no combination of it is on its way, as
+    /// the journey has it.
+    bool CanBeCombine() const;
     bool bIsGot() const;
 
-    bool bIsCanCombine = false;
-    /// A combination is on its way: a card sends one at a time.
+    /// The card combines itself in a moment: a card sends one at a time.
     bool bIsSending = false;
 
 private:

@@ -73,7 +73,6 @@ void TravelHandBookUI::Selected(TravelHandBookitemAttr& cell) {
 
 void TravelHandBookUI::OnClickClose() {
     // The close button sounds itself.
-    nCurrentType = 1;
     RemoveUI();
 }
 
@@ -90,7 +89,8 @@ void TravelHandBookTypeUIWrapAttr::SetData(const Ptr<TsWrapItemData>& data, int 
     if (!country) return;
     m_data = country;
     lbl_name->SetText(country->strName);
-    Select(country->nMapId == TravelHandBookUI::nCurrentType);
+    const Ref<TravelHandBookUI> book = TravelHandBookUI::i();
+    Select(country->nMapId == (book ? book->CurrentType() : 1));
 }
 
 void TravelHandBookTypeUIWrapAttr::Select(bool selected) {

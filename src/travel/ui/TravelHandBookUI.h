@@ -29,9 +29,6 @@ public:
 class TravelHandBookUI final : public TsWindow<TravelHandBookUI> {
 public:
     static constexpr int MAX_SHOP_ITEM_PER_ROW = 2;
-    /// The country shown; Egypt whenever it opens.
-    static inline int nCurrentType = 1;
-
     static void OpenUI();
     /// The goods cut into rows of two.
     static std::vector<Ptr<TsWrapItemData>> RowsOf(const std::vector<Ptr<TravelGoodsItem>>& goods);
@@ -42,9 +39,13 @@ public:
     /// A cell was tapped: it is the one selected now.
     void Selected(TravelHandBookitemAttr& cell);
     void OnClickClose();
+    /// The country shown; Egypt whenever it opens.
+    int CurrentType() const { return nCurrentType; }
 
 private:
     void Start() override;
+
+    int nCurrentType = 1;
 
     Ref<Label> m_lblTitle, m_lblDes;
     Ref<TsUIWrapContent> m_CountryContent, m_SouvenirContent;

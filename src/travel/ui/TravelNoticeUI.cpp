@@ -6,6 +6,14 @@
 #include "ui/WindowKit.h"
 
 namespace tamsel {
+namespace {
+
+/// Kept by the travel manager for the whole run, across boards.
+std::deque<TravelNoticeParam>& Queue() {
+    return TravelMgr::i().notices;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(TravelNoticeUI);
 
@@ -20,20 +28,24 @@ void TravelNoticeUI::CacheUI() {
 
 void TravelNoticeUI::Note(const std::string& content) {
     if (content.empty()) return;
-    m_queueNoticeParam.push_back({{}, content, {}});
+    Queue().push_back({{}, content, {}});
 }
 
 void TravelNoticeUI::Note(const std::string& content, const std::string& iconPath) {
-    m_queueNoticeParam.push_back({{}, content, iconPath});
+    Queue().push_back({{}, content, iconPath});
 }
 
 void TravelNoticeUI::Note(const std::string& title, const std::string& content, const std::string& iconPath) {
-    m_queueNoticeParam.push_back({title, content, iconPath});
+    Queue().push_back({title, content, iconPath});
+}
+
+void TravelNoticeUI::ClearQueue() {
+    if (TravelMgr::Exists()) Queue().clear();
 }
 
 bool TravelNoticeUI::IsAllDone() {
     const Ref<TravelNoticeUI> ui = i();
-    return !ui || (m_queueNoticeParam.empty() && ui->isFinish);
+    return !ui || (Queue().empty() && ui->isFinish);
 }
 
 void TravelNoticeUI::Start() {
@@ -43,11 +55,11 @@ void TravelNoticeUI::Start() {
 }
 
 void TravelNoticeUI::Update() {
-    if (!isFinish || m_queueNoticeParam.empty()) return;
+    if (!isFinish || Queue().empty()) return;
     isFinish = false;
     isReverse = false;
-    const TravelNoticeParam param = std::move(m_queueNoticeParam.front());
-    m_queueNoticeParam.pop_front();
+    const TravelNoticeParam param = std::move(Queue().front());
+    Queue().pop_front();
     PopUI(param);
 }
 

@@ -2,19 +2,13 @@
 // and slides out, one after the other; the board lets the dog roll or walk on only once all are done.
 #pragma once
 
-#include <deque>
 #include <string>
 
+#include "travel/TravelMgr.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
-
-struct TravelNoticeParam {
-    std::string title;
-    std::string content;
-    std::string iconPath;
-};
 
 class TravelNoticeUI final : public TsWindow<TravelNoticeUI, UILayerDef::TopLayer> {
 public:
@@ -30,7 +24,7 @@ public:
     /// Nothing is queued or on screen, or the window is not open.
     static bool IsAllDone();
     /// Forgets what was queued, at a logout.
-    static void ClearQueue() { m_queueNoticeParam.clear(); }
+    static void ClearQueue();
 
     void Bind(Binder& bind) override;
     void OnCloseBtn();
@@ -49,9 +43,6 @@ private:
     Ref<Picture> m_ttIcon;
     Ref<Tweener> m_tween;
     Ref<Node> m_objIconBox;
-
-    /// Kept for the whole run, across boards.
-    static inline std::deque<TravelNoticeParam> m_queueNoticeParam;
 };
 
 }  // namespace tamsel

@@ -58,7 +58,7 @@ void TravelUI::Start() {
     m_CountriesContent->SetItemList(Travel().GetCountryWrapDataLt());
     FillLevel();
     FreshLanguage();
-    SelectType(m_nMap_id);
+    SelectType(Travel().chosenMapId);
     if (Travel().m_nCurrentMapId == 0) AskForJourney();
 }
 
@@ -79,13 +79,13 @@ void TravelUI::FillLevel() {
 }
 
 void TravelUI::FreshUI() {
-    SelectType(m_Data ? m_nMap_id : 1);
+    SelectType(m_Data ? Travel().chosenMapId : 1);
 }
 
 // Choosing a country
 
 void TravelUI::SelectType(int mapId) {
-    m_nMap_id = mapId;
+    Travel().chosenMapId = mapId;
     m_CombinesContent->SetItemList(Travel().GetTravelCombineWrapDataDict(mapId, TravelConst::NORMAL_COMBINE));
     SetActive(m_objTicketGo, true);
     m_Data = Travel().GetCountryDataByMapId(mapId);
@@ -107,7 +107,7 @@ void TravelUI::TicketGo() {
     if (!Travel().IsTheCoutryOpen(m_Data->nMapId)) return NoticeUI::INote(LocalLang::OPEN_SOON);
     if (Travel().IsTheCountryLocked(m_Data->nMapId))
         return NoticeUI::INote(Travel().GetTheCountryLockCondition(m_Data->nMapId));
-    if (TicketsOwned(*m_Data) < m_Data->nNeedTicketNum) {
+    if (!Travel().HasTickets(*m_Data)) {
         const std::string question = TravelMgr::JoinClauses(
             {LocalLang::NO_ENOUGH_TICKET(), PowerClause(), LocalLang::IF_GO_USE_BONE(m_Data->nNeedBoneNum)});
         return TipMgr::i().ConfirmWithNoTitle(question, Callback(&TravelUI::ConfirmEnter));

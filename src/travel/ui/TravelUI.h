@@ -16,9 +16,6 @@ class TravelCountryData;
 
 class TravelUI final : public TsWindow<TravelUI> {
 public:
-    /// The map chosen last; Egypt at first.
-    static inline int m_nMap_id = 1;
-
     static void OpenUI();
 
     void Bind(Binder& bind) override;

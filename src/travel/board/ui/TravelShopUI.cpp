@@ -45,14 +45,8 @@ void TravelShopUI::Start() {
 }
 
 void TravelShopUI::Fill() {
-    const auto& shops = TravelMgr::i().m_travelShopDataDict;
-    Ptr<TravelShopData> shop;
-    for (const auto& [id, data] : shops) {
-        if (!data) continue;
-        m_shopId = id;
-        shop = data;
-        break;
-    }
+    const Ptr<TravelShopData> shop = TravelMgr::i().NextShop();
+    m_shopId = shop ? shop->shopIdx : m_shopId;
     const int count = shop ? static_cast<int>(shop->itemLt.size()) : 0;
     for (int i = 0; i < static_cast<int>(m_arrShopWrapItem.size()); ++i) {
         const Ref<TravelShopUIWrapItemAttr>& row = m_arrShopWrapItem[i];
@@ -76,9 +70,7 @@ void TravelShopUI::Decorate() {
 }
 
 void TravelShopUI::OnCloseBtn() {
-    auto& shops = TravelMgr::i().m_travelShopDataDict;
-    if (const auto shown = shops.find(m_shopId); shown != shops.end()) shops.erase(shown);
-    if (const Ref<TravelMapScene> board = TravelMapScene::i()) board->SetInEvent(false);
+    TravelMgr::i().ShopClosed(m_shopId);
     GC();
 }
 
@@ -110,11 +102,11 @@ void TravelShopUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int inde
     m_spMoneyType->SetSprite(m_data->currencyType != TravelConst::CURRENCY_TYPE_GOLD ? "gutou" : "coin");
     m_lblPrice->SetText(std::to_string(m_data->nPrice));
     m_lblSoldOut->SetText(LocalLang::SALED_OUT);
-    m_objSoldOut->SetActive(!bCanBuy);
+    m_objSoldOut->SetActive(!CanBuy());
 }
 
 void TravelShopUIWrapItemAttr::OnClickItem() {
-    if (!bCanBuy || !m_data) return;
+    if (!CanBuy()) return;
     const Ptr<StdItem> item = ItemMgr::i().GetStdItem(m_data->strItemId);
     if (!item) return;
     TipMgr::i().Confirm(LocalLang::SURE_TO_BUY_ITEM(item->Name()), Callback(&TravelShopUIWrapItemAttr::Buy));
@@ -138,7 +130,6 @@ void TravelShopUIWrapItemAttr::BuyCallBack(BaseDto& dto) {
         TravelNoticeUI::Note(LocalLang::MiniGames::FANFANLE_TIPS_SUCC + item->Name(), icon);
     }
     m_objSoldOut->SetActive(true);
-    bCanBuy = false;
     AudioFactory::i()->PlaySound(AudioConst::PAY);
     Widget::Of(GetNode()).UpdateLayout();
 }

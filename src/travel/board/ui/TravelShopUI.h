@@ -20,7 +20,7 @@ public:
     /// `nIndex` is the shop's id.
     void SetData(const Ptr<TsWrapItemData>& data, int realIdx, int nIndex);
     void OnClickItem();
-    bool CanBuy() const { return bCanBuy; }
+    bool CanBuy() const { return m_data && !m_data->sold; }
 
     Ref<Picture> m_icon;
     Ref<Sprite> m_spDiscount, m_spMoneyType, m_spRedLine;
@@ -31,7 +31,6 @@ private:
     void Buy();
     void BuyCallBack(BaseDto& dto);
 
-    bool bCanBuy = true;
     int m_shopId = 0;
     Ptr<TravelShopItem> m_data;
 };
