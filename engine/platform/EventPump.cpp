@@ -84,6 +84,7 @@ void EventPump::Handle(const SDL_Event& event) {
 void EventPump::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return window.SyncScreenSize();
+        case SDL_WINDOWEVENT_EXPOSED: return window.ShowAgain();
         case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return SetMinimised(false);

@@ -79,6 +79,10 @@ public:
         return !costly || credit >= 1;
     }
 
+    /// Takes in that a picture was due but would have been the last again, and was not drawn: what the frames cost
+    /// meanwhile is no picture's, so the next period starts with the next picture.
+    void Unchanged() { pictures = 0; }
+
     /// Takes in a picture drawn at `now`, with the processor time of the process then; gives the scale that the next
     /// is to be drawn at.
     float Drawn(double now, double processor, float scale) {

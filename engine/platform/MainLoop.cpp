@@ -29,7 +29,10 @@ void RunMainLoop(Engine& engine, Window& window, const FrameDrawn& drawn) {
         for (int i = 0; i < frames && !engine.HasQuit(); ++i) engine.Step(length);
         if (frames == 0 || events.IsMinimised() || !cost.IsDue(now) || !budget.Allows(now, ProcessorSeconds()))
             continue;
-        window.Draw();
+        if (!window.DrawIfChanged()) {
+            cost.Unchanged();
+            continue;
+        }
         Graphics::SetSceneScale(cost.Drawn(now, ProcessorSeconds(), Graphics::SceneScale()));
         if (drawn) drawn();
     }

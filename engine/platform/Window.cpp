@@ -112,11 +112,20 @@ void Window::Close() {
 
 FrameStats Window::Draw() {
     const FrameStats stats = Graphics::Draw(target);
-    if (visible) {
-        target.Show();
-        SDL_GL_SwapWindow(window);
-    }
+    ShowAgain();
     return stats;
+}
+
+bool Window::DrawIfChanged() {
+    if (!Graphics::DrawIfChanged(target)) return false;
+    ShowAgain();
+    return true;
+}
+
+void Window::ShowAgain() {
+    if (!visible || target.Width() == 0) return;
+    target.Show();
+    SDL_GL_SwapWindow(window);
 }
 
 FrameStats Window::DrawPlain() {

@@ -32,6 +32,10 @@ public:
 
     /// Draws the scene as it is now and, in a real window, shows it.
     FrameStats Draw();
+    /// Draws and shows the scene only if it would not be the picture shown last; whether it did.
+    bool DrawIfChanged();
+    /// Shows the last picture again, as after the system drew over the window.
+    void ShowAgain();
     /// Draws the same geometry in one plain material, unseen, for comparisons of cost.
     FrameStats DrawPlain();
     /// Returns when the GL has done all that it was given.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
@@ -27,6 +28,56 @@ size_t SmoothCount(std::span<const DrawList> lists) {
     size_t smooth = lists.size();
     while (smooth > 0 && !HasMeshes(lists[smooth - 1])) --smooth;
     return smooth;
+}
+
+/// Whatever a value is, NaN stands for none.
+template <class T>
+T OrNone(const std::optional<T>& value) {
+    T none;
+    std::ranges::fill(std::as_writable_bytes(std::span(&none, 1)), std::byte{0xff});
+    return value.value_or(none);
+}
+
+void AddCall(Fingerprint& print, const DrawList::Call& call, bool& readsTime) {
+    print.Add(call.mesh);
+    print.Add(call.mesh ? call.mesh->Revision() : 0);
+    print.Add(call.range);
+    print.Add(call.material);
+    if (call.material) {
+        call.material->AddTo(print);
+        readsTime = readsTime || call.material->GetShader()->ReadsTime();
+    }
+    for (const Texture* texture : call.textures) {
+        print.Add(texture);
+        print.Add(texture ? texture->Revision() : 0);
+    }
+    print.Add(call.toWorld);
+    print.Add(call.placement.order);
+    print.Add(OrNone(call.placement.clip));
+    print.Add(call.firstLevel);
+}
+
+/// All that painting the lists reads, so that lists of the same fingerprint paint the same picture.
+uint64_t FingerprintOf(std::span<const DrawList> lists) {
+    Fingerprint print;
+    print.Add(glm::ivec2(Screen::Width(), Screen::Height()));
+    print.Add(SceneLight::Current());
+    bool readsTime = false;
+    for (const DrawList& list : lists) {
+        const Camera& camera = list.GetCamera();
+        print.Add(&camera);
+        print.Add(camera.isInterface);
+        print.Add(camera.Projection() * camera.WorldToView());
+        print.Add(camera.ScreenRect());
+        print.Add(OrNone(camera.background));
+        print.Add(list.Scale());
+        print.Add(list.Calls().size());
+        for (const DrawList::Call& call : list.Calls()) AddCall(print, call, readsTime);
+        print.AddAll(list.Vertices());
+        print.AddAll(list.Indices());
+    }
+    if (readsTime) print.Add(Time::Now());
+    return print.Value();
 }
 
 FrameStats Count(std::span<const DrawList> lists) {
@@ -81,11 +132,8 @@ private:
     Painter painter;
 };
 
-}  // namespace
-
-FrameStats Graphics::Draw(RenderTarget& target) {
-    auto& system = Engine::Get<GraphicsSystem>();
-    const auto frame = system.Collect();
+/// Paints what was collected, after handing back what earlier frames let go.
+FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target) {
     GpuObject::FreeReleased();
     // Reading files leaves free holes in the heap, and so does the first drawing of what was read, which lets go of
     // pixels and vertices as it sends them to the driver. Both go back to the system, so that the drawing does not
@@ -97,8 +145,28 @@ FrameStats Graphics::Draw(RenderTarget& target) {
     else if (std::exchange(sentSince, false))
         malloc_trim(0);
     target.Resize(Screen::Width(), Screen::Height());
-    system.Paint(frame, target);
+    Engine::Get<GraphicsSystem>().Paint(frame, target);
     return Count(frame);
+}
+
+}  // namespace
+
+FrameStats Graphics::Draw(RenderTarget& target) {
+    const FrameStats stats = Paint(Engine::Get<GraphicsSystem>().Collect(), target);
+    target.Hold(std::nullopt);
+    return stats;
+}
+
+std::optional<FrameStats> Graphics::DrawIfChanged(RenderTarget& target) {
+    const auto frame = Engine::Get<GraphicsSystem>().Collect();
+    const uint64_t print = FingerprintOf(frame);
+    if (target.Holds(print)) {
+        GpuObject::FreeReleased();
+        return std::nullopt;
+    }
+    const FrameStats stats = Paint(frame, target);
+    target.Hold(print);
+    return stats;
 }
 
 FrameStats Graphics::DrawPlain(RenderTarget& target) {
@@ -106,6 +174,7 @@ FrameStats Graphics::DrawPlain(RenderTarget& target) {
     const auto frame = system.Collect();
     target.Resize(Screen::Width(), Screen::Height());
     system.Paint(frame, target, &system.plain);
+    target.Hold(std::nullopt);
     return Count(frame);
 }
 

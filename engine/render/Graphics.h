@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/render/Lighting.h"
 #include "engine/scene/Component.h"
@@ -19,6 +20,10 @@ namespace Graphics {
 
 /// Draws a frame of the screen's size. Needs a GL context: see Window.
 FrameStats Draw(RenderTarget& target);
+
+/// Draws as Draw does, unless the target holds the picture that the frame would paint, as when nothing has moved or
+/// changed since the last that this drew; then nothing.
+std::optional<FrameStats> DrawIfChanged(RenderTarget& target);
 
 /// Draws the same calls as Draw, each in one unlit, untextured material: the least that the frame's geometry costs.
 FrameStats DrawPlain(RenderTarget& target);

@@ -102,6 +102,19 @@ void Material::SetTexture(std::string_view parameter, Ptr<Texture> texture) {
     FindOrAdd(parameter).texture = std::move(texture);
 }
 
+void Material::AddTo(Fingerprint& print) const {
+    print.Add(shader.get());
+    print.Add(Queue());
+    print.Add(offset);
+    print.Add(scale);
+    print.Add(values.size());
+    for (const Value& value : values) {
+        print.Add(value.vector.value_or(Vec4(std::numeric_limits<float>::quiet_NaN())));
+        print.Add(value.texture.get());
+        print.Add(value.texture ? value.texture->Revision() : 0);
+    }
+}
+
 void Material::SetFromText(std::string_view attribute, std::string_view text) {
     if (attribute == "shader") {
         SetShader(text);

@@ -58,6 +58,9 @@ public:
     void SetTextureOffset(Vec2 newOffset) { offset = newOffset; }
     void SetTextureScale(Vec2 newScale) { scale = newScale; }
 
+    /// Adds all that the material draws with, its pictures' pixels among it.
+    void AddTo(Fingerprint& print) const;
+
 private:
     struct Value {
         std::string name;

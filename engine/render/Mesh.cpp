@@ -196,7 +196,7 @@ void Mesh::VerticesChanged() {
     bounds = BoundsOf(data.vertices);
     opaque.reset();
     verticesStale = true;
-    ++revision;
+    revision = NewRevision();
 }
 
 void Mesh::Bind() const {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/GpuObject.h"
 
 namespace engine {
@@ -113,7 +114,7 @@ public:
     /// Whether every vertex colour is wholly opaque.
     bool IsOpaque() const;
     /// Changes whenever the data does.
-    uint32_t Revision() const { return revision; }
+    uint64_t Revision() const { return revision; }
 
     /// Makes this the mesh that is drawn, sending what has changed.
     void Bind() const;
@@ -125,7 +126,7 @@ private:
 
     mutable MeshData data;  ///< without vertices and indices while `letGo`
     Bounds bounds;
-    uint32_t revision = 0;
+    uint64_t revision = NewRevision();
     mutable std::optional<bool> opaque;
     mutable MeshBuffers buffers;
     mutable bool verticesStale = true;

@@ -112,6 +112,7 @@ void RenderTarget::Resize(int newWidth, int newHeight) {
     if (plain.framebuffer && newWidth == width && newHeight == height) return;
     width = newWidth;
     height = newHeight;
+    held.reset();
     try {
         Allocate(smooth, true);
         smoothIsReadable = true;

@@ -1,6 +1,9 @@
 // The picture that a frame is drawn into. It exists apart from any window, so it can have any size.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/render/GpuObject.h"
 #include "engine/render/Image.h"
 
@@ -27,6 +30,10 @@ public:
     /// drawn in the corner of ScaledSize, which is smoothed at that size and stretched over the whole plain surface.
     void Resolve(float scale = 1);
 
+    /// What the picture was painted from, as Graphics::DrawIfChanged tells it (none: unknown); a new size forgets it.
+    void Hold(std::optional<uint64_t> fingerprint) { held = fingerprint; }
+    bool Holds(uint64_t fingerprint) const { return held == fingerprint; }
+
     Image Read() const;
     /// Copies the picture to the window.
     void Show() const;
@@ -50,6 +57,7 @@ private:
     Surface smooth, plain;
     Surface smoothed;  ///< a scaled scene once smoothed, made when first needed at its size
     glm::ivec2 smoothedSize{0};
+    std::optional<uint64_t> held;
     bool smoothIsReadable = false;  ///< its colour and depth are pictures that a shader can read
     Pass smoothing;
 };

@@ -139,6 +139,8 @@ Shader::Shader(ShaderSource newSource) : source(std::move(newSource)) {
     if (source.parameters.size() > MaxParameters) throw Error("a shader has at most {} parameters", MaxParameters);
     for (size_t i = 0; i < source.parameters.size(); ++i)
         testedParameters |= uint32_t{ShaderProgram::Tests(source, source.parameters[i])} << i;
+    readsTime = std::ranges::any_of(std::array{std::string_view(source.vertex), std::string_view(source.surface)},
+                                    [](std::string_view code) { return code.find("uTime") != code.npos; });
 }
 
 Shader::~Shader() = default;

@@ -73,6 +73,8 @@ public:
 
     const std::string& Name() const { return source.name; }
     const ShaderSource& Source() const { return source; }
+    /// Whether its code reads the time, so that it may look different in every frame.
+    bool ReadsTime() const { return readsTime; }
 
     /// The compiled form for materials that set the given parameters (bit i for parameter i). A cut-out that can have
     /// no holes, as with an opaque picture, is best drawn `solid`: that keeps the early depth test. Needs a GL context.
@@ -81,6 +83,7 @@ public:
 private:
     ShaderSource source;
     uint32_t testedParameters = 0;
+    bool readsTime = false;
     mutable std::vector<std::unique_ptr<ShaderProgram>> programs;
 };
 

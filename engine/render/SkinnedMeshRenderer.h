@@ -56,7 +56,7 @@ private:
 
     mutable Mesh posed;
     mutable Ptr<Mesh> posedFrom;
-    mutable uint32_t posedRevision = 0;
+    mutable uint64_t posedRevision = 0;
     mutable std::vector<BonePose> palette;
     /// The mesh's weights cut to the quality's bones, or none when it keeps all four.
     mutable std::vector<BoneWeights> cutWeights;

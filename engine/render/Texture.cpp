@@ -205,6 +205,7 @@ void Texture::Edited(const PixelRect& area) {
     isFile = false;  // the pixels are no longer the file's
     std::string().swap(encoded);
     look.reset();
+    revision = NewRevision();
     edited = edited.Union(area.Intersection(Area()));
     for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(Area()));
 }
@@ -265,6 +266,7 @@ void Texture::SetWhite(bool on) {
 }
 
 void Texture::DropUploads() {
+    revision = NewRevision();
     for (Upload& upload : uploads) upload.object.Release();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Ptr.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/GpuObject.h"
 #include "engine/render/Image.h"
 
@@ -57,6 +58,9 @@ public:
     /// within `area`; only that is sent again. Throws for any other picture.
     std::span<uint8_t> EditAlpha(const PixelRect& area);
     PixelRect Area() const { return {0, 0, width, height}; }
+
+    /// Changes whenever the pixels, or how they reach the driver, do.
+    uint64_t Revision() const { return revision; }
 
     /// Whether every pixel is wholly opaque, so that a cut-out drawn with it has no holes.
     bool IsOpaque() const { return Look().opaque; }
@@ -118,6 +122,7 @@ private:
     bool white = false;
     bool sparse = false;  ///< made by Coverage: only the `edited` part is ever drawn
     PixelRect edited;
+    uint64_t revision = NewRevision();
     mutable std::array<Upload, 2> uploads;
     mutable std::optional<Summary> look;  ///< worked out again after each change of the pixels
 };

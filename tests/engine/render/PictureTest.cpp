@@ -77,6 +77,54 @@ TEST_F(PictureTest, AtALowerScaleTheSceneIsStretchedOverThePictureWhileWidgetsKe
     EXPECT_EQ(window.Capture(), full) << "back at full scale";
 }
 
+TEST_F(PictureTest, TheGamesLoopDrawsAPictureAgainOnlyOnceSomethingInItChanges) {
+    Resources::MountFiles({{"Shaders/Wave.xml", R"(<Shader base="Unlit"><Vertex>
+        void Displace(inout vec3 position, inout vec2 uv) { position.x += sin(uTime); }</Vertex></Shader>)"}});
+    AddCamera(R"(background="#102030")");
+    Texture picture(Image(2, 2, Red)), icon(Image(1, 1, Green));
+    const auto quad = Build(R"(<MeshRenderer mesh="Quad" scale="32" shader="Unlit"/>)");
+    const auto material = quad->GetComponentInChildren<Renderer>()->OwnMaterial();
+    material->SetMainTexture(Ptr<Texture>(&picture, [](Texture*) {}));
+    Color tint = Color::White;
+    OnDraw([&](DrawList& list) { AddRect(list, {.texture = &icon}, {-30, -30, 4, 4}, tint); });
+    Window window;
+    EXPECT_TRUE(window.DrawIfChanged());
+    EXPECT_FALSE(window.DrawIfChanged()) << "nothing changed";
+    engine.Step();
+    EXPECT_FALSE(window.DrawIfChanged()) << "a frame that changes nothing";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a node moved",
+         [&] {
+             quad->SetLocalPosition({1, 0, 0});
+         }},
+        {"a tint", [&] { material->SetColor(Blue.ToColor()); }},
+        {"a texture's offset",
+         [&] {
+             material->SetTextureOffset({0.5f, 0});
+         }},
+        {"a picture's pixel",
+         [&] {
+             picture.Edit({0, 0, 1, 1}).Set(0, 0, Green);
+         }},
+        {"a widget's colour", [&] { tint = Color::Black; }},
+        {"a widget's picture", [&] { icon.Edit().Set(0, 0, Blue); }},
+        {"the scene's scale", [&] { Graphics::SetSceneScale(0.8f); }},
+        {"the screen's size", [&] { Screen::SetSize(48, 64); }},
+        {"a plain drawing in between", [&] { window.DrawPlain(); }},
+        {"a shader that reads the time", [&] { material->SetShader("Wave"); }},
+        {"the time, for that shader", [&] { engine.Step(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(window.DrawIfChanged()) << change;
+        EXPECT_FALSE(window.DrawIfChanged()) << change;
+    }
+    window.Capture();
+    EXPECT_TRUE(window.DrawIfChanged()) << "a picture drawn otherwise in between";
+    Graphics::SetSceneScale(1);
+}
+
 TEST_F(PictureTest, AnUntexturedLitSurfaceGetsItsRimOnceWhereverItIsAdded) {
     // A surface of its own adds the rim at each pixel; the engine's own, without a picture, at the vertices.
     Resources::MountFiles(
