@@ -76,6 +76,8 @@ public:
     static inline Hook<void(const Ptr<GiftData>&)> GiftTaken;
     static inline Hook<void(const Ptr<GiftData>&)> GiftPutBack;
     static inline Hook<void()> NextGift;
+    /// A messenger has handed its gift over in the house.
+    static inline Hook<void(const Ptr<GiftData>&)> GiftHandedOver;
 
     House();
     ~House() override;

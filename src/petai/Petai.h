@@ -57,6 +57,10 @@ public:
     Ptr<BagItem> mData;  ///< none for pick-ups and droppings
     bool isDraged = false;
     Ref<NNPetAI> tarPet;  ///< the pet that follows, eats from or plays with this item
+
+    /// A pet that ran after the item has caught it in its mouth, or let it go.
+    virtual void CaughtBy(NNPetAI&) {}
+    virtual void ReleasedBy(NNPetAI&) {}
 };
 
 /// A food or a water bowl as the dogs see it: it knows the pets that eat or drink from it.

@@ -240,7 +240,7 @@ TEST_F(StreetSceneTest, AFingerShowsTheCardOfTheHouseThatItWentDownAndUpOn) {
 }
 
 TEST_F(StreetSceneTest, TheStreetsCameraIsWhereDogsGatherAndLeavingClearsTheScene) {
-    const auto gathering = PetAICtrl::GatheringCamera(Location::Street);
+    const auto gathering = PetAICtrl::Stage().GatheringCamera();
     ASSERT_TRUE(gathering);
     EXPECT_EQ(gathering->first.Get(), &scene->mainCamera->GetNode());
     EXPECT_EQ(gathering->second, 0);

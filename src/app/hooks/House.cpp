@@ -22,6 +22,7 @@
 #include "street/scene/ZoneItem.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetData.h"
+#include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -109,6 +110,17 @@ void Wiring::ConnectHouseHooks() {
     House::GiftTaken.Connect([](const Ptr<GiftData>& gift) { GiftMgr::i().RemoveGift(gift); });
     House::GiftPutBack.Connect([](const Ptr<GiftData>& gift) { GiftMgr::i().AddGiftToFirst(gift); });
     House::NextGift.Connect([] { GiftMgr::i().DealNextGift(); });
+    // A dog comes to be named, anything else to be looked at, and the gift is opened unless it asks for a relation,
+    // which the relations answer.
+    House::GiftHandedOver.Connect([](const Ptr<GiftData>& gift) {
+        if (!UserGuideMgr::i().IsGuideGoing()) {
+            if (gift->IsPet())
+                ReceivePetFromGiftUI::OpenUI(gift);
+            else
+                GiftReceiveUI::OpenUI(gift);
+        }
+        GiftMgr::i().Open(gift);
+    });
     WeatherMgr::ShowOnStreet.Connect([](WeatherType shown) {
         const Ref<StreetScene> street = StreetScene::i();
         if (!street) return;

@@ -22,7 +22,7 @@ bool RoomConnected() {
            GameBridge::tsClient->socketManager->IsConnected();
 }
 
-/// The room hears of the interaction as it starts (PetAICtrl's InteractionStarting), and the park ends it.
+/// The room hears of the interaction from the park's stage as it starts, and the park ends it.
 void StartInPark(Ref<NNPetAI> my, Ref<NNPetAI> other, const std::string& cmd, int interVal) {
     const Ref<PetAICtrl> pets = PetAICtrl::i();
     const Ptr<PetData> target = other ? other->mPetData() : nullptr;

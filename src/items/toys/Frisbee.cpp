@@ -246,6 +246,14 @@ void Frisbee::EndJump() {
 
 // Catch and drop
 
+void Frisbee::CaughtBy(NNPetAI& pet) {
+    CatchFrisbee(&pet);
+}
+
+void Frisbee::ReleasedBy(NNPetAI& pet) {
+    ReleaseFrisbee(&pet);
+}
+
 void Frisbee::CatchFrisbee(const Ref<NNPetAI>& pet) {
     if (!pet || !pet->petModeCtrl || !pet->petModeCtrl->mTfTake) return;
     isSelfRotate = false;

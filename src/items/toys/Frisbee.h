@@ -45,6 +45,8 @@ public:
     void EndJump();
     void CatchFrisbee(const Ref<NNPetAI>& pet);
     void ReleaseFrisbee(const Ref<NNPetAI>& pet);
+    void CaughtBy(NNPetAI& pet) override;
+    void ReleasedBy(NNPetAI& pet) override;
     void ReleaseFrisbeeAnim();
 
     std::optional<Bezier> myBezier;

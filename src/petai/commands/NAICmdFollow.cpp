@@ -118,12 +118,12 @@ void NAICmdFollowFrisbee::EndCatch() {
     drop.z -= FrisbeeDropShift;
     pet->SetTarget(drop);
     pet->DoMove(PetMoveType::Run, Callback(&NAICmdFollowFrisbee::ReleaseFrisbee));
-    if (targetTf) PetAICtrl::CatchFrisbee(*targetTf, *pet);
+    if (const Ref<PetItem> toy = targetTf ? targetTf->GetComponent<PetItem>() : nullptr) toy->CaughtBy(*pet);
 }
 
 void NAICmdFollowFrisbee::ReleaseFrisbee() {
     NAIUtils::PlayAnim(pet, ANIM_ZL_TAKE_END, 1, {}, {}, true);
-    if (targetTf) PetAICtrl::ReleaseFrisbee(*targetTf, *pet);
+    if (const Ref<PetItem> toy = targetTf ? targetTf->GetComponent<PetItem>() : nullptr) toy->ReleasedBy(*pet);
     NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SCREEN_AI);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 /// Where a placed piece of furniture stands; none for no piece.
 Ref<Node> Placed(const Ptr<BagItem>& item) {
-    return item ? PetAICtrl::PlacedPiece(item).value_or(nullptr) : nullptr;
+    return item ? PetAICtrl::Stage().PlacedPiece(item).value_or(nullptr) : nullptr;
 }
 
 using namespace NAIActionConst;
@@ -119,8 +119,8 @@ bool NNPetAI::DoIA_pet2object() {
     };
     if (IsLobby(location)) {
         item = GetRandBagItem(GetIABagItemList(placed));
-        pot = PetAICtrl::PotInScene();
-        ball = PetAICtrl::BallInScene();
+        pot = PetAICtrl::Stage().PotHere();
+        ball = PetAICtrl::Stage().BallHere();
         offer(bed != nullptr, RandomIAType::Bed, 5);
         offer(item != nullptr, RandomIAType::Paint, 10);
         offer(pot != nullptr, RandomIAType::Pot, 20);
@@ -134,7 +134,7 @@ bool NNPetAI::DoIA_pet2object() {
         offer(bed != nullptr, RandomIAType::Bed, 3);
         offer(item != nullptr, RandomIAType::BathTub, 3);
     } else if (location == Location::Park) {
-        pot = PetAICtrl::PotInScene();
+        pot = PetAICtrl::Stage().PotHere();
         offer(pot != nullptr, RandomIAType::Pot, 5);
     }
 
@@ -167,12 +167,12 @@ bool NNPetAI::DoIA_pet2StaticObject() {
     const std::optional<RandomIATypeObj> chosen = RandomHelper::GetRandomObj(offers);
     if (!chosen) return false;
     switch (chosen->Type) {
-        case BathDoor: IAwithDoor(PetAICtrl::SpotOf(HouseSpot::BathRoomDoor)); break;
-        case BedDoor: IAwithDoor(PetAICtrl::SpotOf(HouseSpot::BedRoomDoor)); break;
-        case YardDoor: IAwithDoor(PetAICtrl::SpotOf(HouseSpot::LivingRoomDoor)); break;
-        case LobbyWindow: IAwithWindow(PetAICtrl::SpotOf(HouseSpot::LivingRoomWindow)); break;
-        case BedWindow: IAwithWindow(PetAICtrl::SpotOf(HouseSpot::BedRoomWindow)); break;
-        case BathWindow: IAwithWindow(PetAICtrl::SpotOf(HouseSpot::BathRoomWindow)); break;
+        case BathDoor: IAwithDoor(PetAICtrl::Stage().SpotOf(HouseSpot::BathRoomDoor)); break;
+        case BedDoor: IAwithDoor(PetAICtrl::Stage().SpotOf(HouseSpot::BedRoomDoor)); break;
+        case YardDoor: IAwithDoor(PetAICtrl::Stage().SpotOf(HouseSpot::LivingRoomDoor)); break;
+        case LobbyWindow: IAwithWindow(PetAICtrl::Stage().SpotOf(HouseSpot::LivingRoomWindow)); break;
+        case BedWindow: IAwithWindow(PetAICtrl::Stage().SpotOf(HouseSpot::BedRoomWindow)); break;
+        case BathWindow: IAwithWindow(PetAICtrl::Stage().SpotOf(HouseSpot::BathRoomWindow)); break;
         default: break;
     }
     return true;
@@ -323,7 +323,7 @@ bool NNPetAI::RandLt2PetsInPark() {
     if (isFollowed) return false;
     isFollowed = true;
     DebugTool::Log("[NPetAI.RandParentalAction] RandParentalAction start.");
-    const Ref<NNPetAI> partner = PetAICtrl::ParkPartner(*this);
+    const Ref<NNPetAI> partner = PetAICtrl::Stage().PartnerFor(*this);
     if (!partner) return false;
 
     const int draw = CommonUtils::GetRandomInt(100);

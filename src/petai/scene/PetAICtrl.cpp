@@ -38,6 +38,31 @@ void PetAICtrl::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+// The place
+
+const PetStage& PetAICtrl::Stage() {
+    static const PetStage bare;
+    const Ref<PetAICtrl> pets = instance;
+    if (pets && pets->stage) return *pets->stage;
+    return bare;
+}
+
+void PetAICtrl::Stand(Ref<PlaceStage> place) {
+    stage = std::move(place);
+}
+
+void PetAICtrl::Leave(const PlaceStage& place) {
+    if (stage.Get() == &place) stage = nullptr;
+}
+
+void PlaceStage::Awake() {
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->Stand(this);
+}
+
+void PlaceStage::OnDestroy() {
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->Leave(*this);
+}
+
 // The key table
 
 void PetAICtrl::Bind(const std::string& key, Ref<Node> model) {

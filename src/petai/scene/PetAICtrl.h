@@ -20,6 +20,7 @@
 #include "petai/Petai.h"
 #include "petai/play/NAIParams.h"
 #include "petai/scene/BaseAI.h"
+#include "petai/scene/PetStage.h"
 #include "world/Location.h"
 
 namespace engine {
@@ -35,14 +36,9 @@ class PetData;
 class StdItem;
 class UserData;
 
-/// The doors and windows of the house that pets walk to.
-enum class HouseSpot { LivingRoomDoor, BedRoomDoor, BathRoomDoor, LivingRoomWindow, BedRoomWindow, BathRoomWindow };
-
 class PetAICtrl final : public Component {
 public:
     using Keys = std::vector<std::string>;
-    /// A room's walkable bounds: the least and greatest x, then the least and greatest z.
-    using RoomScope = std::array<int, 4>;
 
     // What the features above answer
 
@@ -57,60 +53,26 @@ public:
     static inline Hook<void()> OpenDressing;
     static inline Hook<void()> CloseDressing;
     static inline Hook<Rect()> DressStage;
-    /// The bath window: whether it is open, a finger rubbing the pet (`first` as it begins), the rub's end.
-    static inline Hook<bool()> IsBathing;
-    static inline Hook<void(Vec2 finger, bool first)> RubInBath;
-    static inline Hook<void()> EndBathRub;
-    /// Whether the player is placing furniture, and where a placed piece stands; nothing while no furniture is
-    /// known at all.
-    static inline Hook<bool()> IsFurnishing;
-    static inline Hook<std::optional<Ref<Node>>(const Ptr<BagItem>& piece)> PlacedPiece;
-    /// Whether a house is shown, the bounds of one of its rooms, and where its doors and windows are.
-    static inline Hook<bool()> IsInHouse;
-    static inline Hook<std::optional<RoomScope>(Location room)> ScopeOf;
-    static inline Hook<Vec3(HouseSpot spot)> SpotOf;
-    /// The x nearest to `x` that the room's camera may look at, `widening` further out.
-    static inline Hook<float(float x, float widening)> RoomCameraX;
-    /// The camera before which pets gather, with the depth at which they do if it is not the room's.
-    static inline Hook<std::optional<std::pair<Ref<Node>, std::optional<float>>>(Location at)> GatheringCamera;
-    /// The camera closes on the pet in the bath, and comes back; it may or may not be dragged.
-    static inline Hook<void(Vec3 at, const Bounds& pet)> FrameBath;
-    static inline Hook<void()> UnframeBath;
-    static inline Hook<void(bool on)> LetCameraDrag;
-    /// A drag on a trained pet's head may draw a shape that it has learned.
-    static inline Hook<void()> ListenForShapes;
-    /// A messenger has brought its gift and is gone.
-    static inline Hook<void(const std::any& gift)> GiftDelivered;
-    /// Makes the scene object of a bag item at `at`, and hands it to `made`.
-    static inline Hook<void(const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node> made)> made)> MakeItem;
-    /// The food or water bowl and the ball that lie in the scene, if any.
-    static inline Hook<Ref<PetItem>()> PotInScene, BallInScene;
-    /// A pet has caught the frisbee on `frisbee`, or let it go.
-    static inline Hook<void(Node&frisbee, NNPetAI&pet)> CatchFrisbee, ReleaseFrisbee;
-    /// A pet has left a dropping at `at`.
-    static inline Hook<void(NNPetAI& pet, Vec3 at)> DropDung;
 
-    /// The player has tapped a pet, or pressed one in the street.
-    static inline Event<NNPetAI&> PetTapped, PetPressedInStreet;
+    /// The player has tapped a pet.
+    static inline Event<NNPetAI&> PetTapped;
     /// Another player's pet is selected beside mine.
     static inline Event<NNPetAI&, NNPetAI&> OtherPetSelected;  // mine, the other
     /// Two pets' interaction: the player's part begins, and the player may choose one (again).
     static inline Event<> InteractionBegins, InteractionChoice;
-    /// An interaction is about to start, with the pot that it needs if any, and has started.
-    static inline Event<NNPetAI&, NNPetAI&, const Ptr<BagItem>&> InteractionStarting;  // mine, the other, the pot
-    static inline Event<NNPetAI&, NNPetAI&> InteractionStarted;
-    /// For a peer's food or water interaction, the pot that the peer sent; none for my own.
-    static inline Hook<Ptr<BagItem>(NNPetAI& my, std::string_view command)> PeerPotItem;
-    /// Whether the player is busy in the park, so that his pet takes no touch.
-    static inline Hook<bool()> IsBusyInPark;
-    /// In the park: another pet for this one to follow, and where the camera puts the player's own pet.
-    static inline Hook<Ref<NNPetAI>(const NNPetAI& pet)> ParkPartner;
-    static inline Hook<std::optional<Vec3>()> ParkCameraSpot;
     /// Whether two pets are friends, which makes them likelier partners.
     static inline Hook<bool(const NNPetAI& pet, const NNPetAI& other)> AreFriends;
 
     /// The controller of the running scene; null in a scene without pets.
     static Ref<PetAICtrl> i() { return instance; }
+
+    // The place (PetStage.h)
+
+    /// What the place that the pets stand in answers: its stage, or a bare one while there is none.
+    static const PetStage& Stage();
+    /// A place's stage takes over as the place opens, and gives way as it closes unless another has taken over.
+    void Stand(Ref<PlaceStage> stage);
+    void Leave(const PlaceStage& stage);
 
     // The key table (PetAICtrl.cpp). Empty keys and missing pets are ignored.
 
@@ -319,6 +281,8 @@ private:
     Ref<NNPetAI> FirstNotFeeding() const;
 
     static inline Ref<PetAICtrl> instance;
+
+    Ref<PlaceStage> stage;
 
     Ptr<Texture> texShadowNormal, texShadowChooseB, texShadowChooseG;
     AILocation currAILoc = AILocation::None;

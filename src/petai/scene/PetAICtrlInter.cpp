@@ -142,9 +142,9 @@ void PetAICtrl::StartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::strin
     StorePair(my, other, callback, param);
     Ptr<BagItem> item;
     if (!CanInter(my, other, command, item)) return;
-    if (my && other) InteractionStarting(*my, *other, item);
+    if (my && other) Stage().InteractionStarting(*my, *other, item);
     PreStartInterAction(my, other, command, item, std::move(callback), std::move(param));
-    if (my && other) InteractionStarted(*my, *other);
+    if (my && other) Stage().InteractionStarted(*my, *other);
 }
 
 bool PetAICtrl::CanInter(Ref<NNPetAI> my, Ref<NNPetAI> /*other*/, std::string_view command, Ptr<BagItem>& item) {
@@ -170,10 +170,11 @@ bool PetAICtrl::PreStartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::st
                                     const Ptr<BagItem>& item, NAICallbackDelegate /*callback*/, std::any /*param*/) {
     if (IsMine(my)) BeginInteraction();
     if (command == TakeFood || command == TakeWater) {
-        const Ptr<BagItem> pot = item || !my ? item : PeerPotItem(*my, command);
+        const Ptr<BagItem> pot = item || !my ? item : Stage().PeerPot(*my, command);
         if (pot)
-            MakeItem(pot, {0, 100, 0},
-                     Callback([this, pot, my, other](Ref<Node> node) { CreateItemCallback(node, pot, my, other); }));
+            Stage().MakeItem(pot, {0, 100, 0}, Callback([this, pot, my, other](Ref<Node> node) {
+                                 CreateItemCallback(node, pot, my, other);
+                             }));
     } else if (const std::string_view behavior = BehaviorOf(command); !behavior.empty()) {
         PlayWithPartner(my, behavior, other);
     }

@@ -26,7 +26,7 @@ bool IsMine(const NNPetAI& pet) {
 
 bool ParkPetEventHandler::CanTouch(const NNPetAI& pet) {
     if (pet.GiftDog || !Modes::Allows(Act::TouchParkDog) || !IsMine(pet)) return false;
-    return !PetAICtrl::IsBusyInPark();
+    return !PetAICtrl::Stage().IsBusy();
 }
 
 std::optional<TapReaction> ParkPetEventHandler::ChooseReaction(const NNPetAI& pet, PetLocEnum loc) {

@@ -67,7 +67,7 @@ void YardPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
 }
 
 void StreetPetEventHandler::OnFingerDown(Ref<NNPetAI> pet, PetLocEnum) {
-    if (pet) PetAICtrl::PetPressedInStreet(*pet);
+    if (pet) PetAICtrl::Stage().Pressed(*pet);
 }
 
 }  // namespace tamsel

@@ -8,7 +8,7 @@
 namespace tamsel::TouchTools {
 
 bool IsBathOpen() {
-    return PetAICtrl::IsBathing();
+    return PetAICtrl::Stage().IsBathing();
 }
 
 bool IsStanding(const NNPetAI& pet) {

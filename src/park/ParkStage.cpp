@@ -1,0 +1,89 @@
+// The park as its dogs' stage: its camera, the bowl put down in it, the partner that a dog follows, what keeps the
+// player busy, and the room's messages of two dogs' interactions.
+#include "common/CommonUtils.h"
+#include "items/Items.h"
+#include "park/Park.h"
+#include "park/scene/ParkCamera.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
+#include "petai/scene/PetStage.h"
+#include "world/items/BagItem.h"
+#include "world/pet/PetData.h"
+#include "world/pet/PetDataMgr.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+/// The room's message of the interaction that a pet takes part in.
+Ptr<ParkDto> ParkMessageOf(const NNPetAI& pet) {
+    const auto* message = std::any_cast<Ptr<ParkDto>>(&pet.param);
+    return message ? *message : nullptr;
+}
+
+int OwnerOf(const NNPetAI& pet) {
+    const Ptr<PetData> data = pet.mPetData();
+    return data ? CommonUtils::ParseInt(data->m_UserId()) : 0;
+}
+
+class ParkStage final : public PlaceStage {
+public:
+    Ref<PetItem> PotHere() const override { return Ref<PetItem>(ItemManager::i().GetPotInScene()); }
+    std::optional<Gathering> GatheringCamera() const override {
+        const Ref<Park> park = Park::i();
+        if (!park || !park->parkCamera) return std::nullopt;
+        return Gathering{&park->parkCamera->GetNode(), 10.f};
+    }
+    std::optional<Vec3> CameraSpot() const override {
+        const Ref<Park> park = Park::i();
+        if (!park || !park->parkCamera) return std::nullopt;
+        return park->parkCamera->GetNode().LocalPosition();
+    }
+
+    bool IsBusy() const override { return ParkMgr::i().IsBusy(UserMgr::i().MyUserId()); }
+    /// The last in the sorted list of the room's dogs that is free to be followed: not playing on a facility or on
+    /// the swing, and known among the dogs.
+    Ref<NNPetAI> PartnerFor(const NNPetAI& pet) const override {
+        const Ref<Park> park = Park::i();
+        if (!park) return nullptr;
+        Ref<NNPetAI> partner;
+        for (const auto& [owner, dog] : park->UserDogsSortedList())
+            if (dog && dog.Get() != &pet && !dog->mIsPlayInPark && !dog->mIsInYouYou && dog->mPetData() &&
+                PetDataMgr::i().GetPetData(dog->mPetData()->m_nPetId))
+                partner = dog;
+        return partner;
+    }
+
+    void MakeItem(const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node>)> made) const override {
+        ItemFactory::CreateItem(item, at, [made](Ref<Node> node, const std::any&) { made(node); });
+    }
+    Ptr<BagItem> PeerPot(NNPetAI& my, std::string_view command) const override {
+        const Ptr<ParkDto> message = ParkMessageOf(my);
+        const Ptr<StdItem> prototype = message ? PetAICtrl::PeerPot(command, message->bagItemId) : nullptr;
+        if (!prototype) return nullptr;
+        auto pot = New<BagItem>();
+        pot->SetId(message->bagItemId);
+        pot->SetStd(prototype);
+        pot->idx = static_cast<std::uint64_t>(OwnerOf(my));
+        pot->key = BagItem::MakeKey(pot->sId, pot->idx);
+        pot->isMy = false;
+        return pot;
+    }
+    /// The player's own interaction goes to the room, with the pot that it takes.
+    void InteractionStarting(NNPetAI& my, NNPetAI&, const Ptr<BagItem>& pot) const override {
+        if (!Park::i() || OwnerOf(my) != UserMgr::i().MyUserId()) return;
+        const Ptr<ParkDto> message = ParkMessageOf(my);
+        if (!message) return;
+        message->bagItemId = pot ? pot->sId : "";
+        ParkMgr::i().SendStartInter(message);
+    }
+    void InteractionStarted(NNPetAI& my, NNPetAI& other) const override {
+        if (!Park::i()) return;
+        for (const NNPetAI* pet : {&my, &other}) ParkMgr::i().SetParkState(OwnerOf(*pet), ParkState::INTER);
+    }
+};
+
+REGISTER_COMPONENT(ParkStage);
+
+}  // namespace
+}  // namespace tamsel

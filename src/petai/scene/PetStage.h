@@ -1,0 +1,103 @@
+// The place that the dogs stand in, as their controller asks it. Each place (the house, the street, the park) keeps a
+// `PlaceStage` on its scene, which hands itself to the controller as it wakes and takes itself back as it goes; a
+// scene without one answers as `PetStage` does, with no rooms, no camera to gather before and nobody about.
+#pragma once
+
+#include <any>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "common/Delegates.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "world/Location.h"
+
+namespace tamsel {
+
+class BagItem;
+class NNPetAI;
+class PetItem;
+
+/// The doors and windows of the house that pets walk to.
+enum class HouseSpot { LivingRoomDoor, BedRoomDoor, BathRoomDoor, LivingRoomWindow, BedRoomWindow, BathRoomWindow };
+
+class PetStage {
+public:
+    /// A room's walkable bounds: the least and greatest x, then the least and greatest z.
+    using RoomScope = std::array<int, 4>;
+    /// The camera before which pets gather, with the depth at which they do if it is not the room's.
+    using Gathering = std::pair<Ref<Node>, std::optional<float>>;
+
+    PetStage() = default;
+    PetStage(const PetStage&) = delete;
+    PetStage& operator=(const PetStage&) = delete;
+    virtual ~PetStage() = default;
+
+    // Where the dogs stand
+
+    /// Whether this is a house, the player's or another's.
+    virtual bool IsHouse() const { return false; }
+    /// The bounds of one of its rooms; none where there are no rooms.
+    virtual std::optional<RoomScope> ScopeOf(Location) const { return std::nullopt; }
+    virtual Vec3 SpotOf(HouseSpot) const { return Vec3(0); }
+    /// The x nearest to `x` that the room's camera may look at, `widening` further out.
+    virtual float RoomCameraX(float x, float) const { return x; }
+    /// Where a placed piece of furniture stands; nothing while no furniture is known at all.
+    virtual std::optional<Ref<Node>> PlacedPiece(const Ptr<BagItem>&) const { return std::nullopt; }
+    /// The food or water bowl and the ball that lie here, if any.
+    virtual Ref<PetItem> PotHere() const { return nullptr; }
+    virtual Ref<PetItem> BallHere() const { return nullptr; }
+    virtual std::optional<Gathering> GatheringCamera() const { return std::nullopt; }
+    /// Where the camera puts the player's own pet as it comes.
+    virtual std::optional<Vec3> CameraSpot() const { return std::nullopt; }
+
+    // Who is about
+
+    /// The player is placing furniture, so that the pets choose nothing new.
+    virtual bool IsFurnishing() const { return false; }
+    /// The player is busy with something of the place, so that his pet takes no touch.
+    virtual bool IsBusy() const { return false; }
+    /// Another pet for this one to follow.
+    virtual Ref<NNPetAI> PartnerFor(const NNPetAI&) const { return nullptr; }
+
+    // What the pets do here
+
+    /// A finger is pressed on a pet.
+    virtual void Pressed(NNPetAI&) const {}
+    /// The bath: whether its window is open, a finger rubbing the pet (`first` as it begins), the rub's end; the
+    /// camera closes on the pet in the tub and comes back, and may or may not be dragged.
+    virtual bool IsBathing() const { return false; }
+    virtual void RubInBath(Vec2, bool) const {}
+    virtual void EndBathRub() const {}
+    virtual void FrameBath(Vec3, const Bounds&) const {}
+    virtual void UnframeBath() const {}
+    virtual void LetCameraDrag(bool) const {}
+    /// A drag on a trained pet's head may draw a shape that it has learned.
+    virtual void ListenForShapes() const {}
+    /// A messenger has brought its gift and is gone.
+    virtual void GiftDelivered(const std::any&) const {}
+    /// A pet has left a dropping at `at`.
+    virtual void DropDung(NNPetAI&, Vec3) const {}
+    /// Makes the scene object of a bag item at `at`, and hands it to `made`.
+    virtual void MakeItem(const Ptr<BagItem>&, Vec3, std::function<void(Ref<Node> made)>) const {}
+
+    // Two pets together
+
+    /// For a peer's food or water interaction, the pot that the peer sent; none for my own.
+    virtual Ptr<BagItem> PeerPot(NNPetAI&, std::string_view) const { return nullptr; }
+    /// An interaction is about to start, with the pot that it needs if any, and has started.
+    virtual void InteractionStarting(NNPetAI&, NNPetAI&, const Ptr<BagItem>&) const {}
+    virtual void InteractionStarted(NNPetAI&, NNPetAI&) const {}
+};
+
+/// A place's stage on its scene: the controller asks it for as long as it is there.
+class PlaceStage : public Component, public PetStage {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace tamsel

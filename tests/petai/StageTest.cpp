@@ -1,0 +1,118 @@
+// The controller asks the place that its pets stand in through the place's stage: a stage of the test's own, with no
+// place behind it, stands in for the house, the street and the park.
+#include <string>
+#include <vector>
+
+#include "petai/scene/PetAICtrl.h"
+#include "petai/scene/PetStage.h"
+#include "petai/touch/ParkPetEventHandler.h"
+#include "petai/touch/PlacePetEventHandlers.h"
+#include "tests/petai/DogFixture.h"
+#include "world/pet/PetData.h"
+#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
+
+namespace tamsel {
+namespace {
+
+constexpr int Me = 5;
+
+/// Answers what the test sets and writes down what it is told.
+class FakeStage final : public PlaceStage {
+public:
+    bool IsHouse() const override { return house; }
+    std::optional<Gathering> GatheringCamera() const override {
+        if (!camera) return std::nullopt;
+        return Gathering{camera, depth};
+    }
+    bool IsBusy() const override { return busy; }
+    void Pressed(NNPetAI& pet) const override { heard.push_back("pressed " + pet.PetKey()); }
+    void InteractionStarting(NNPetAI& my, NNPetAI& other, const Ptr<BagItem>& pot) const override {
+        heard.push_back("starting " + my.PetKey() + " " + other.PetKey() + (pot ? " with a pot" : ""));
+    }
+    void InteractionStarted(NNPetAI& my, NNPetAI& other) const override {
+        heard.push_back("started " + my.PetKey() + " " + other.PetKey());
+    }
+
+    bool house = false, busy = false;
+    Ref<Node> camera;
+    std::optional<float> depth;
+    mutable std::vector<std::string> heard;
+};
+
+class StageTest : public DogFixture {
+protected:
+    StageTest() {
+        UserMgr::i().SetMyUserId(Me);
+        UserMgr::i().SetMyUserData(New<UserData>());
+        ctrl = Node::Create("PetAICtrl")->AddComponent<PetAICtrl>();
+    }
+
+    static Ref<FakeStage> Open() { return Node::Create("place")->AddComponent<FakeStage>(); }
+    void Close(const Ref<FakeStage>& stage) {
+        stage->GetNode().Destroy();
+        driver.Wait(0.1);
+    }
+    /// A dog of that user under the controller.
+    Ref<NNPetAI> Bound(int user, int petId) {
+        const Ref<NNPetAI> pet = AddDog();
+        const Ptr<PetData> data = pet->mPetData();
+        data->SetUserId(std::to_string(user));
+        data->m_nPetId = petId;
+        pet->GetNode().SetName(data->PetKey());
+        pet->GetNode().SetParent(ctrl->mTfThis());
+        ctrl->Bind(data->PetKey(), pet);
+        return pet;
+    }
+
+    Ref<PetAICtrl> ctrl;
+};
+
+TEST_F(StageTest, APlaceAnswersWhileItIsOpenAndOneThatClosesLateLeavesTheNewerOne) {
+    EXPECT_FALSE(PetAICtrl::Stage().IsHouse()) << "a bare floor";
+    EXPECT_FALSE(PetAICtrl::Stage().GatheringCamera());
+    EXPECT_EQ(PetAICtrl::Stage().RoomCameraX(40, 10), 40);
+
+    const Ref<FakeStage> house = Open();
+    house->house = true;
+    EXPECT_EQ(&PetAICtrl::Stage(), house.Get());
+    const Ref<FakeStage> street = Open();
+    EXPECT_EQ(&PetAICtrl::Stage(), street.Get()) << "the place that opened last";
+    Close(house);
+    EXPECT_EQ(&PetAICtrl::Stage(), street.Get());
+    Close(street);
+    EXPECT_FALSE(PetAICtrl::Stage().IsHouse());
+}
+
+TEST_F(StageTest, CalledPetsGatherBeforeTheStagesCameraAtItsDepthOrWithinTheRoom) {
+    EXPECT_EQ(ctrl->GetSceenCenterPos(), Vec3(0)) << "no camera to gather before";
+    const Ref<FakeStage> stage = Open();
+    stage->camera = Node::Create("lens");
+    stage->camera->SetLocalPosition({120, 300, 900});
+    stage->depth = 10;
+    ctrl->SetValidRect(-100, 100, -280, 10);
+    EXPECT_EQ(ctrl->GetSceenCenterPos(), Vec3(100, 5, 10));
+    stage->depth.reset();
+    EXPECT_EQ(ctrl->GetSceenCenterPos(), Vec3(100, 5, 10)) << "the room's depth, within its bounds";
+    stage->camera->SetLocalPosition({-20, 300, -100});
+    EXPECT_EQ(ctrl->GetSceenCenterPos(), Vec3(-20, 5, -100));
+}
+
+TEST_F(StageTest, TheStageHearsOfAPressAndOfAnInteractionAsItStartsAndHasStarted) {
+    const Ref<FakeStage> stage = Open();
+    const Ref<NNPetAI> mine = Bound(Me, 1), theirs = Bound(15, 3);
+    StreetPetEventHandler().OnFingerDown(theirs, PetLocEnum::Head);
+    ctrl->StartInterAction(mine, theirs, "cmd_ia_hello", {}, {});
+    EXPECT_EQ(stage->heard, (std::vector<std::string>{"pressed 15_3", "starting 5_1 15_3", "started 5_1 15_3"}));
+}
+
+TEST_F(StageTest, WhileThePlayerIsBusyThereHisPetTakesNoTouch) {
+    const Ref<FakeStage> stage = Open();
+    const Ref<NNPetAI> mine = Bound(Me, 1);
+    EXPECT_TRUE(ParkPetEventHandler::CanTouch(*mine));
+    stage->busy = true;
+    EXPECT_FALSE(ParkPetEventHandler::CanTouch(*mine));
+}
+
+}  // namespace
+}  // namespace tamsel
