@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "sandbox/core/Backend.h"
+#include "sandbox/core/Database.h"
 #include "sandbox/wire/HttpServer.h"
 #include "sandbox/wire/RoomServer.h"
 #include "sandbox/wire/Tap.h"
@@ -20,6 +21,7 @@ constexpr const char* OwnUsages[] = {
     "status http_status [module [command]]",
     "delay seconds [module [command]]",
     "flaky share",
+    "disk full|free",
     "calm",
     "kick reason",
     "stop",
@@ -121,6 +123,8 @@ std::string Sandbox::Control(const std::vector<std::string>& words) {
         SkipTime(Seconds(words[1]));
     else if (is("flaky", 2))
         SetFaultShare(Number(words[1]));
+    else if (is("disk", 2) && (words[1] == "full" || words[1] == "free"))
+        Database::SetDiskFull(words[1] == "full");
     else if (is("calm", 1))
         state->tap.Calm();
     else if (is("kick", 2))

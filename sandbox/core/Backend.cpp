@@ -177,6 +177,7 @@ Json Backend::AnswerAs(int callerId, const Incoming& incoming) {
     if (route->needsLogin && callerId == 0) return Decline(incoming, LoggedOut, 0);
 
     Json reply;
+    bool full = false;
     const bool sound = Guarded(incoming.module + " " + incoming.command, [&] {
         try {
             reply = Run(callerId, incoming, [&](Request& request) {
@@ -185,9 +186,19 @@ Json Backend::AnswerAs(int callerId, const Incoming& incoming) {
             });
         } catch (const Refusal& refusal) {
             reply = Refused(callerId, incoming, refusal);
+        } catch (const DiskFullError&) {
+            full = true;
+            throw;
         }
     });
-    return sound ? reply : Refused(callerId, incoming, {DatabaseError, Json::object()});
+    if (sound) return reply;
+    const Refusal refusal{full ? DiskFull : DatabaseError, Json::object()};
+    // Saying no writes nothing, but should even that fail, the bare refusal still goes.
+    try {
+        return Refused(callerId, incoming, refusal);
+    } catch (const std::exception&) {
+        return Json{{"ret_val", Failed}, {"ret_type", refusal.retType}};
+    }
 }
 
 Json Backend::Refused(int callerId, const Incoming& incoming, const Refusal& refusal) {
@@ -304,6 +315,10 @@ bool Backend::Guarded(const std::string& where, const std::function<void()>& cal
         return true;
     } catch (const Refusal& refusal) {
         what = fmt::format("refused with {} {}", refusal.retType, Text(refusal.fields, "err_msg"));
+    } catch (const DiskFullError& full) {
+        // The machine's trouble, not the server's: the player is told, and nothing was kept.
+        fmt::print(stderr, "sandbox: {}: {}\n", where, full.what());
+        return false;
     } catch (const std::exception& error) {
         what = error.what();
     }

@@ -10,6 +10,7 @@ namespace sandbox {
 /// The values of ret_type that all modules share. A module's own are small numbers.
 enum SharedRetType {
     DatabaseError = 10000,
+    DiskFull = 10001,  ///< nothing of the request was kept, as the server's disk is full
     NoSuchUser = 10002,
     NoBones = 10003,
     NoGold = 10004,

@@ -75,6 +75,7 @@ bool App::Folders::HasData() const {
 
 App::Folders::~Folders() {
     LoadUI::reopenDataFolder = nullptr;
+    LoadUI::mendWorld = nullptr;
     Resources::Reset();
     Device::Close();
 }
@@ -117,17 +118,44 @@ void App::Play(engine::Window& window, const engine::FrameDrawn& drawn) {
 }
 
 void App::StartServer(const LaunchOptions& options, const std::function<void()>& meanwhile) {
-    if (!options.server.empty() || !folders.HasData()) {
-        if (meanwhile) meanwhile();
-    } else if (meanwhile) {
-        // The server's own threads serve it, so it may as well be set up on another.
-        auto starting = std::async(std::launch::async, StartSandbox, std::cref(options));
-        meanwhile();  // should this throw, the future waits for the thread as it goes
-        sandbox = starting.get();
-    } else {
-        sandbox = StartSandbox(options);
+    LoadUI::worldTrouble.reset();
+    try {
+        if (!options.server.empty() || !folders.HasData()) {
+            if (meanwhile) meanwhile();
+        } else if (meanwhile) {
+            // The server's own threads serve it, so it may as well be set up on another.
+            auto starting = std::async(std::launch::async, StartSandbox, std::cref(options));
+            meanwhile();  // should this throw, the future waits for the thread as it goes
+            sandbox = starting.get();
+        } else {
+            sandbox = StartSandbox(options);
+        }
+    } catch (const sandbox::WorldUnreadable& trouble) {
+        WorldUnreadable(options, trouble);
     }
     TsCfgMgr::i().serverOrigin = sandbox ? fmt::format("http://127.0.0.1:{}", sandbox->Port()) : options.server;
+}
+
+void App::WorldUnreadable(const LaunchOptions& options, const sandbox::WorldUnreadable& trouble) {
+    using Trouble = LoadUI::WorldTrouble;
+    const fs::path folder = options.data / "sandbox";
+    LoadUI::mendWorld = [this, options, folder](bool fromCopy) {
+        LoadUI::worldTrouble.reset();
+        if (fromCopy) sandbox::WorldFiles::RestoreNewestCopy(folder);
+        StartServer(options);
+        CheckChannel();  // its addresses name the server
+    };
+    if (trouble.Trouble() == sandbox::WorldTrouble::InUse) {
+        fmt::print(stderr, "tamsel: {}\n", trouble.what());
+        LoadUI::worldTrouble = Trouble{Trouble::InUse, trouble.File()};
+        return;
+    }
+    const fs::path aside = sandbox::WorldFiles::SetAside(folder);
+    fmt::print(stderr, "tamsel: {}. The file was moved to {}\n", trouble.what(), aside.string());
+    const bool newer = trouble.Trouble() == sandbox::WorldTrouble::Newer;
+    // The window names it within the data folder; the terminal has said where that is.
+    LoadUI::worldTrouble = Trouble{newer ? Trouble::Newer : Trouble::Damaged, aside.lexically_relative(options.data),
+                                   !sandbox::WorldFiles::Copies(folder).empty()};
 }
 
 App::~App() {

@@ -11,6 +11,7 @@
 
 #include "engine/platform/MainLoop.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/core/Database.h"
 
 namespace engine {
 class Engine;
@@ -51,6 +52,9 @@ public:
 private:
     /// The sandbox, once the data folder is open, unless the game talks to another server.
     void StartServer(const LaunchOptions& options, const std::function<void()>& meanwhile = {});
+    /// Where the world's file cannot be opened: a damaged one or one of a later version is put aside, the terminal
+    /// says where, and the title screen offers the last good copy or a new world.
+    void WorldUnreadable(const LaunchOptions& options, const sandbox::WorldUnreadable& trouble);
 
     /// Releases the data folder and the resources last, also if the constructor fails.
     struct Folders {

@@ -22,6 +22,8 @@ struct BaseConst {
     static constexpr char VER[] = "ver";
     static constexpr char RET_VAL[] = "ret_val";
     static constexpr char RET_TYPE[] = "ret_type";
+    /// The game's own server kept nothing of the request: its disk is full.
+    static constexpr int RET_DISK_FULL = 10001;
     static constexpr char ERR_CODE[] = "err_code";
     static constexpr char NOW_SERVER_TIME[] = "now_server_time";
     static constexpr char STOP_SERVER_MSG[] = "stop_server_msg";

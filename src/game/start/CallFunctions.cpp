@@ -240,6 +240,7 @@ void CallFunctions::FileTrouble(const engine::FileError& error) {
 }
 
 void CallFunctions::DoProcessEnd(BaseDto& dto) {
+    if (dto.retType == BaseConst::RET_DISK_FULL) NoticeUI::INote(LocalLang::WORLD_DISK_FULL);
     if (!Client().isEnterGame) return;
     if (const JsonTable money = dto.Recd().Table("money_data")) UserData::FreshMoney(money);
 }

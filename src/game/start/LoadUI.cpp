@@ -70,6 +70,7 @@ void LoadUI::Awake() {
     Invoke(0, [] { Resources::Prefetch<Texture>("Atlas/UI"); });
     Invoke(AtlasAheadSeconds, [] { SendAtlasAhead(); });
     if (dataFolderTrouble) return SayDataFolderTrouble();
+    if (worldTrouble) return SayWorldTrouble();
     BeginStart();
 }
 
@@ -90,6 +91,28 @@ void LoadUI::RetryDataFolder() {
     if (reopenDataFolder) reopenDataFolder();
     if (dataFolderTrouble) return SayDataFolderTrouble();
     Global::InitFolders();  // the game's own folders lay in the scratch folder that stood in until now
+    BeginStart();
+}
+
+void LoadUI::SayWorldTrouble() {
+    const std::string file = worldTrouble->file.string();
+    const auto quit = Global::i()->Callback(&Global::Exit);
+    if (worldTrouble->kind == WorldTrouble::InUse)
+        return TipMgr::i().Confirm(LocalLang::HINT, LocalLang::LOAD_FOLDER_IN_USE(file), LocalLang::LOAD_TRY_AGAIN,
+                                   Callback([this] { MendWorld(false); }), LocalLang::LOAD_QUIT, quit);
+    const std::string text =
+        worldTrouble->kind == WorldTrouble::Newer ? LocalLang::WORLD_NEWER(file) : LocalLang::WORLD_DAMAGED(file);
+    if (worldTrouble->hasCopy)
+        TipMgr::i().Confirm(LocalLang::HINT, text, LocalLang::WORLD_LAST_COPY, Callback([this] { MendWorld(true); }),
+                            LocalLang::WORLD_NEW, Callback([this] { MendWorld(false); }));
+    else
+        TipMgr::i().Confirm(LocalLang::HINT, text, LocalLang::WORLD_NEW, Callback([this] { MendWorld(false); }),
+                            LocalLang::LOAD_QUIT, quit);
+}
+
+void LoadUI::MendWorld(bool fromCopy) {
+    if (mendWorld) mendWorld(fromCopy);
+    if (worldTrouble) return SayWorldTrouble();
     BeginStart();
 }
 

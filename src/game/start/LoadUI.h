@@ -1,6 +1,7 @@
 // The title screen. It walks the steps of the start-up, shows how far they are, and then enters the game.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,17 @@ public:
     static inline std::optional<engine::FileError> dataFolderTrouble;
     /// Set by the program while the data folder is not open: tries again, and sets or clears `dataFolderTrouble`.
     static inline std::function<void()> reopenDataFolder;
+    /// Why the world's own file could not be opened, if it could not: the window then offers a way on.
+    struct WorldTrouble {
+        enum Kind { Damaged, Newer, InUse } kind;
+        std::filesystem::path
+            file;              ///< where a damaged or newer file was put aside in the data folder, or the file in use
+        bool hasCopy = false;  ///< whether a copy from a clean start is there to go back to
+    };
+    static inline std::optional<WorldTrouble> worldTrouble;
+    /// Set by the program with `worldTrouble`: starts the world again, from its newest copy if asked, and sets or
+    /// clears `worldTrouble`.
+    static inline std::function<void(bool fromCopy)> mendWorld;
 
     /// What plays while it is open.
     static constexpr std::string_view Music = "Audio/Music/loading";
@@ -55,6 +67,8 @@ private:
     void OnClickPlatLogin();
     void SayDataFolderTrouble();
     void RetryDataFolder();
+    void SayWorldTrouble();
+    void MendWorld(bool fromCopy);
     /// Asks for the language where the device wants that first, else shakes hands with the server.
     void BeginStart();
     /// Sends the interface's atlas to the driver while this window shows, so that its pixels can go.

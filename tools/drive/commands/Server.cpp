@@ -2,8 +2,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <optional>
+
 #include "engine/device/Descriptor.h"
 #include "engine/device/Files.h"
+#include "sandbox/core/Database.h"
 #include "tools/drive/Commands.h"
 
 namespace drive {
@@ -110,6 +113,16 @@ DRIVE_CONDITION(Stored, "stored <text>", "some file in the data folder contains 
     return {false, "no such file"};
 }
 
+DRIVE_CONDITION(Kept, "kept <path>", "some file of the data folder has a path there that begins so") {
+    const std::string begins = args.Word();
+    const std::filesystem::path folder = driver.setup.launch.data;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (const std::string path = entry.path().lexically_relative(folder).generic_string();
+            entry.is_regular_file() && path.starts_with(begins))
+            return {true, path};
+    return {false, "no such file"};
+}
+
 /// A file of the data folder, by its path there, or "." for the folder itself; a path that leads out of it is refused.
 std::filesystem::path DataFile(Driver& driver, const std::string& relative) {
     const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
@@ -140,8 +153,9 @@ DRIVE_COMMAND(Unblock, "unblock <file>", "takes away what stands in the way and 
     if (std::filesystem::exists(AsideOf(file))) std::filesystem::rename(AsideOf(file), file);
 }
 
-DRIVE_COMMAND(Spoil, "spoil <file> <empty|truncated|random>",
-              "empties a file of the data folder, cuts it in half, or puts as many bytes of nonsense in its place") {
+DRIVE_COMMAND(Spoil, "spoil <file> <empty|truncated|random|zeros|overwritten|later-version>",
+              "empties a file of the data folder, cuts it in half, puts as many bytes of nonsense or of zeros in its "
+              "place, overwrites its middle third with nonsense, or marks a database as written by a later version") {
     const auto file = DataFile(driver, args.Word());
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) throw Error("there is no file {}", file.string());
@@ -152,6 +166,19 @@ DRIVE_COMMAND(Spoil, "spoil <file> <empty|truncated|random>",
     } else if (how == "random") {
         RandomStream chance(bytes->size());
         for (size_t i = 0; i < bytes->size() + 16; ++i) spoilt += static_cast<char>(chance.Range(0, 256));
+    } else if (how == "zeros") {
+        spoilt.assign(bytes->size(), '\0');
+    } else if (how == "overwritten") {
+        spoilt = *bytes;
+        RandomStream chance(bytes->size());
+        for (size_t i = bytes->size() / 3; i < 2 * bytes->size() / 3; ++i)
+            spoilt[i] = static_cast<char>(chance.Range(0, 256));
+    } else if (how == "later-version") {
+        // A database's header keeps the version of what wrote it in four bytes, the highest first, at 60.
+        constexpr size_t VersionAt = 60;
+        if (bytes->size() < VersionAt + 4) throw Error("{} is too short for a database", file.string());
+        spoilt = *bytes;
+        spoilt.replace(VersionAt, 4, std::string("\0\0\0\x63", 4));
     } else if (how != "empty") {
         throw Error("\"{}\" is no way to spoil a file", how);
     }
@@ -173,6 +200,17 @@ DRIVE_COMMAND(AnotherCopy, "another-copy <on|off>",
         rivalCopy = Descriptor();
         throw Error("the data folder is held already");
     }
+}
+
+/// The world's file, as the server of another game holds it.
+std::optional<sandbox::Database> rivalWorld;
+
+DRIVE_COMMAND(HoldWorld, "hold-world <on|off>",
+              "holds the world's file as another game's server would, between a restart and the next step, or lets "
+              "it go") {
+    const bool on = args.Word() == "on";
+    rivalWorld.reset();
+    if (on) rivalWorld.emplace(driver.setup.launch.data / "sandbox");
 }
 
 }  // namespace
