@@ -8,6 +8,7 @@
 #include "common/Constants.h"
 #include "engine/input/ScreenRaycaster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
@@ -302,15 +303,26 @@ TEST_F(StreetWalkersTest, ATapStopsAWalkerAndShowsItsOwnersCard) {
     driver.Wait(1);
     EXPECT_EQ(first->GetNode().LocalPosition(), stoppedAt);
     driver.Run("expect clip street_30032_7 zl_idle");
-    // The card stands over the houses, clear of every plate.
+    // The card hangs below the dog, over no house and clear of every plate, wholly on the screen.
     const Rect card = StreetUI::i()->mHomeInfoAttr->m_spBg->VisibleRect();
     ASSERT_FALSE(card.IsEmpty());
+    const Ref<Camera> camera = scene->mainCamera->GetNode().GetComponent<Camera>();
+    int housesSeen = 0;
     for (const auto* places : {&scene->m_zoneUnit->house1, &scene->m_zoneUnit->house2})
         for (const Ref<ZoneItem>& place : *places)
             if (place && place->zoneHouse) {
                 EXPECT_TRUE(place->zoneHouse->m_txtPostCode->VisibleRect().Intersection(card).IsEmpty())
                     << place->m_nPlate;
+                for (const auto& part : place->zoneHouse->GetNode().GetComponentsInChildren<Renderer>())
+                    if (const auto seen = camera->ScreenRectOf(part->WorldBounds());
+                        seen && !seen->Intersection(camera->ScreenRect()).IsEmpty()) {
+                        ++housesSeen;
+                        EXPECT_TRUE(seen->Intersection(card).IsEmpty())
+                            << place->m_nPlate << " " << part->GetNode().Path();
+                    }
             }
+    EXPECT_GT(housesSeen, 0);
+    EXPECT_EQ(card.Intersection(camera->ScreenRect()), card);
 
     // The same dog again changes nothing; another walks the first on.
     Street().m_nCurrPlate = 10010;

@@ -32,8 +32,10 @@ void BroadJumpWrapAttr::SetData(const Ptr<TsWrapItemData>& data, int index) {
     mData = row;
     realIdx = index;
     const UserData* user = row->userData.get();
-    const std::string texts[] = {std::to_string(row->rank), user ? std::to_string(user->nPlate) : "",
-                                 user ? user->m_NickName : "", MiniGameMgr::LengthText(row->score)};
+    // A player who has no house yet has no number to show.
+    const std::string plate = !user ? "" : user->isInvalidPlate() ? "-" : std::to_string(user->nPlate);
+    const std::string texts[] = {std::to_string(row->rank), plate, user ? user->m_NickName : "",
+                                 MiniGameMgr::LengthText(row->score)};
     for (size_t column = 0; column < lbs.size() && column < std::size(texts); ++column)
         lbs[column]->SetText(texts[column]);
     sprBg->SetSprite(MiniGameKit::Sprite(index % 2 == 1 ? "32" : "31"));

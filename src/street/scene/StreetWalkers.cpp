@@ -192,12 +192,12 @@ void StreetPet::OnClickPet() {
     }
     m_bStop = true;
     if (const Ref<StreetUI> panel = StreetUI::i()) {
-        panel->ShowHomeInfo(m_user->nPlate, New<HomeInfoData>(m_user), 0, 0);
-        // The card follows the dog along the street, at its own height over the houses, where it covers neither the
-        // neighbouring house nor its plate.
+        const auto card = New<HomeInfoData>(m_user);
         if (const Ref<Camera> ui = UIParent::GetUICamera(UILayerDef::FullScreenLayer))
-            panel->SetShowHomeInfoPos(ui->ScreenToWorld(GameUtils::WorldToScreenPoint(GetNode().Position())),
-                                      panel->initHomeUIPos.y);
+            panel->ShowWalkerCard(m_user->nPlate, card,
+                                  ui->ScreenToWorld(GameUtils::WorldToScreenPoint(GetNode().Position())));
+        else
+            panel->ShowHomeInfo(m_user->nPlate, card, 0, 0);
     }
     street.nowClickStreetPet = this;
     NAIUtils::PlayAnim(MindOf(*this), NAIAnimConst::ANIM_ZL_IDLE, 1, {}, {}, true);

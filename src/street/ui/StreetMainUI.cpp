@@ -148,6 +148,8 @@ void StreetMainUI::DoOpenMenu(bool open) {
     HideTip();
     if (open) {
         m_MenuState = UIState::Opening;
+        // The menu's foot row comes out over the road, where a walker's card hangs.
+        if (const Ref<StreetUI> panel = StreetUI::i()) panel->FoldWalkerCard();
         ShowMenuButtons(true);
         StreetDoors::PlacesMenuShown(true);
         return SlideMenu(vMenuStart, vMenuEnd, vLeftMenuStart, vLeftMenuEnd);

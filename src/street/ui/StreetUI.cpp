@@ -24,6 +24,11 @@ constexpr float CardHalfWidth = 190, EmptyHalfWidth = 190;
 
 /// The room left between the search box and the card.
 constexpr float SearchGap = 12;
+/// A walker's card hangs below its dog, on the road, by this much from the card's anchor to the dog's feet: the
+/// card stands 150 over its anchor and is 150 high, and a gap of 16 is left.
+constexpr float WalkerCardBelowFeet = 150 + 75 + 16;
+/// On the road the card keeps this far from either side of the screen, clear of the buttons at its foot.
+constexpr float RoadSideClear = 210;
 
 bool PanelBelongsHere() {
     const Location here = GlobalParameters::CurLocation();
@@ -116,9 +121,24 @@ void StreetUI::SetShowHomeInfoPos(Vec3 worldPosition, float posY) {
     PlaceCard({m_gHomeInfo->LocalPosition().x - CardLeftOfPoint, posY, 0});
 }
 
+void StreetUI::ShowWalkerCard(int plate, const Ptr<HomeInfoData>& data, Vec3 feet) {
+    ShowHomeInfo(plate, data, 0, 0);
+    m_gHomeInfo->SetPosition(feet);
+    const Vec3 under = m_gHomeInfo->LocalPosition();
+    const float reach = std::max(GetScreenPosX(Constants::screenWidth()) - CardHalfWidth - RoadSideClear, 0.0f);
+    cardAt = {std::clamp(under.x, -reach, reach), under.y - WalkerCardBelowFeet, 0};
+    m_gHomeInfo->SetLocalPosition(cardAt);
+    walkerCard = true;
+}
+
+void StreetUI::FoldWalkerCard() {
+    if (walkerCard) mHomeInfoAttr->SetShow(false);
+}
+
 void StreetUI::KeepClearOfSearch(float rightEdge) {
     searchEdge = rightEdge;
-    if (mHomeInfoAttr->m_isShow()) PlaceCard(cardAt);
+    // A walker's card on the road stands clear of the search already.
+    if (mHomeInfoAttr->m_isShow() && !walkerCard) PlaceCard(cardAt);
     if (m_gEmptyHome->LocalPosition() != hidePos) PlaceEmptyHome(emptyAt);
 }
 
@@ -130,6 +150,7 @@ float StreetUI::InView(float x, float halfWidth) const {
 }
 
 void StreetUI::PlaceCard(Vec3 at) {
+    walkerCard = false;
     cardAt = at;
     m_gHomeInfo->SetLocalPosition({InView(at.x, CardHalfWidth), at.y, at.z});
 }

@@ -36,6 +36,11 @@ public:
 
     /// Puts the card at a point of the interface's world, and then `posY` above the middle, a little to the left.
     void SetShowHomeInfoPos(Vec3 worldPosition, float posY);
+    /// A walker was tapped: its owner's card hangs below the dog, whose feet stand at that point of the interface's
+    /// world, on the road, where it stands over no house.
+    void ShowWalkerCard(int plate, const Ptr<HomeInfoData>& data, Vec3 feet);
+    /// The menu opens over the road: a walker's card there folds.
+    void FoldWalkerCard();
     static void SetScreenPos(Node& transform, float offsetX, float offsetY);
     /// A screen x in pixels as an x of the panel, whose middle is the screen's.
     static float GetScreenPosX(float offsetX);
@@ -76,6 +81,8 @@ private:
     /// Where the card and the empty-home panel were last put, before keeping them in view.
     Vec3 cardAt{0}, emptyAt{0};
     float searchEdge = 0;
+    /// The card shown is a walker's, on the road.
+    bool walkerCard = false;
 };
 
 }  // namespace tamsel
