@@ -1,6 +1,7 @@
 // "task" and "achieve". The client counts what the player does; the server keeps the counts and pays each reward once.
 #include "sandbox/Module.h"
 #include "sandbox/modules/bag/Inventory.h"
+#include "sandbox/modules/pets/Pets.h"
 
 namespace sandbox {
 namespace {
@@ -40,6 +41,17 @@ std::vector<std::pair<int, int>> ProgressIn(Request& r) {
     return entries;
 }
 
+/// A reward's experience is the player's and, as much again, the main dog's: they learn the day's lessons together,
+/// and the races ask for a dog of the level that its owner reaches in the park.
+void PayExp(Request& r, int amount) {
+    r.Me().AddExp(amount);
+    const int main = Int(r.Me().Data(), "main_pets_id");
+    if (main == 0 || !r.FindDoc("pet", main)) return;
+    const Pet dog(r, main);
+    dog.AddExp(amount);
+    r.reply["pets_data"][std::to_string(dog.id)] = dog.Record();
+}
+
 /// "1_20100001_2" is goods, "2_100" coins and "3_20" experience.
 void Pay(Request& r, const std::string& rewards) {
     Json& goods = Part(r.reply, "bag_data");
@@ -47,7 +59,7 @@ void Pay(Request& r, const std::string& rewards) {
         const auto parts = Split(entry, '_');
         if (parts.size() == 3 && parts[0] == "1") goods.update(Grant(r.Me(), parts[1], WholeNumber(parts[2])));
         if (parts.size() == 2 && parts[0] == "2") r.Me().AddGold(WholeNumber(parts[1]));
-        if (parts.size() == 2 && parts[0] == "3") r.Me().AddExp(WholeNumber(parts[1]));
+        if (parts.size() == 2 && parts[0] == "3") PayExp(r, WholeNumber(parts[1]));
     }
 }
 

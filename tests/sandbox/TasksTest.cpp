@@ -38,5 +38,16 @@ TEST_F(Tasks, ACommitWithARefusedTaskPaysNone) {
     EXPECT_EQ(RetType(Call("task", 3, {{"val", "100001"}})), 0);
 }
 
+TEST_F(Tasks, ATasksExperienceIsThePlayersAndTheMainDogs) {
+    const Json before = Control("show user")["user_data"];
+    const std::string dog = std::to_string(Int(before, "main_pets_id"));
+    const int dogBefore = Int(Control("pet show " + dog), "exp");
+    const Json paid = Call("task", 3, {{"val", "100001"}});
+    const int exp = Int(paid["user_data"], "user_exp") - Int(before, "user_exp");
+    EXPECT_GT(exp, 0);
+    EXPECT_EQ(Int(paid["pets_data"][dog], "exp"), dogBefore + exp);
+    EXPECT_EQ(Int(Control("pet show " + dog), "exp"), dogBefore + exp);
+}
+
 }  // namespace
 }  // namespace sandbox
