@@ -24,7 +24,7 @@ protected:
     std::deque<Notice> noticeIdQueue;
 
 private:
-    void Awake() override { PopUps::Join(*this); }
+    void Awake() override { PopUps::JoinAhead(*this); }
     void Start() override { ShowNext(); }
     void OnDestroy() override { PopUps::Leave(*this); }
     void ShowNext() {

@@ -95,6 +95,8 @@ void TaskUI::ShowPackage() {
     label_reward->SetText(fmt::format("{}/{}", done, TaskConst::nNeedDoneTaskNum));
     dailyBar->SetValue(Share(done, TaskConst::nNeedDoneTaskNum));
     rewardBtn->SetInteractable(!record.bIsRewarded);
+    // Short of five it still says why when tapped, but it does not look ready.
+    rewardBtn->SetGrey(!record.bIsRewarded && !record.isDoneAllDailyTask());
 }
 
 void TaskUI::OnClickReward() {

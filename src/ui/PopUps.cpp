@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/core/Time.h"
+
 namespace tamsel::PopUps {
 namespace {
 
@@ -11,6 +13,23 @@ std::deque<Ref<Node>>& Turns() {
     static std::deque<Ref<Node>> turns;
     std::erase_if(turns, [](const Ref<Node>& window) { return !window; });
     return turns;
+}
+
+/// Half a second at 50 frames a second.
+constexpr int64_t ReasonFrames = 25;
+
+/// While a reward's reason is awaited, until that frame, and the windows that came meanwhile.
+struct Awaited {
+    int64_t until = -1;
+    std::vector<Ref<Node>> fruits;
+
+    bool Now() const { return engine::Time::Frame() <= until; }
+    bool Holds(const Ref<Node>& window) const { return Now() && std::ranges::find(fruits, window) != fruits.end(); }
+};
+
+Awaited& Reason() {
+    static Awaited awaited;
+    return awaited;
 }
 
 /// The one on show, if any.
@@ -23,7 +42,7 @@ Ref<Node>& Shown() {
 /// turn that may show: one that the player's business keeps waiting lets the next go before it.
 Ref<Node> ShowsNow() {
     const auto& turns = Turns();
-    const auto free = [](const Ref<Node>& window) { return !Busy(*window); };
+    const auto free = [](const Ref<Node>& window) { return !Reason().Holds(window) && !Busy(*window); };
     const Ref<Node>& shown = Shown();
     if (shown && std::ranges::find(turns, shown) != turns.end() && free(shown)) return shown;
     const auto first = std::ranges::find_if(turns, free);
@@ -37,10 +56,30 @@ void Join(TsBaseUI& window) {
     Node& node = window.GetNode();
     if (std::ranges::find(turns, &node, &Ref<Node>::Get) != turns.end()) return;
     turns.push_back(node);
-    if (turns.size() == 1)
+    if (Reason().Now()) Reason().fruits.push_back(node);
+    if (turns.size() == 1 && !Reason().Now())
         Shown() = node;
     else
         node.SetActive(false);
+}
+
+void AwaitReason() {
+    Reason().until = engine::Time::Frame() + ReasonFrames;
+}
+
+void JoinAhead(TsBaseUI& window) {
+    Awaited& reason = Reason();
+    if (!reason.Now()) return Join(window);
+    reason.until = -1;
+    Join(window);
+    auto& turns = Turns();
+    const auto fruit = [&](const Ref<Node>& waiting) {
+        return std::ranges::find(reason.fruits, waiting) != reason.fruits.end();
+    };
+    std::erase_if(turns, [&](const Ref<Node>& waiting) { return waiting.Get() == &window.GetNode(); });
+    turns.insert(std::ranges::find_if(turns, fruit), window.GetNode());
+    reason.fruits.clear();
+    Update();
 }
 
 void Leave(const TsBaseUI& window) {

@@ -14,6 +14,11 @@ inline Hook<bool(const Node& window)> Busy;
 
 /// From the window's Awake.
 void Join(TsBaseUI& window);
+/// A reward is being taken in, and the window that says what earned it follows: those that come meanwhile, such as
+/// the level it reached, wait unseen for it, or for half a second at most.
+void AwaitReason();
+/// From the Awake of a window that says what the player has earned: it goes ahead of those that waited for it.
+void JoinAhead(TsBaseUI& window);
 /// From the window's OnDestroy: the next that waits shows.
 void Leave(const TsBaseUI& window);
 /// It came while another showed, and its turn has not come yet.

@@ -22,8 +22,26 @@ public:
     void OnClickAsk() { TipMgr::i().Alert("Elsewhere"); }
 };
 
+/// Celebrates what a reward brought, such as a level.
+class FruitUI final : public TsWindow<FruitUI, UILayerDef::TopLayer> {
+public:
+    void Bind(Binder& bind) override { BIND_HANDLERS(bind, GC); }
+    void Awake() override { PopUps::Join(*this); }
+    void OnDestroy() override { PopUps::Leave(*this); }
+};
+
+/// Says what earned the reward.
+class ReasonUI final : public TsWindow<ReasonUI, UILayerDef::TopLayer> {
+public:
+    void Bind(Binder& bind) override { BIND_HANDLERS(bind, GC); }
+    void Awake() override { PopUps::JoinAhead(*this); }
+    void OnDestroy() override { PopUps::Leave(*this); }
+};
+
 REGISTER_COMPONENT(AskingUI);
 REGISTER_COMPONENT(StrangerUI);
+REGISTER_COMPONENT(FruitUI);
+REGISTER_COMPONENT(ReasonUI);
 
 namespace {
 
@@ -74,6 +92,33 @@ TEST_F(PopUpsTest, ItWaitsUnderAQuestionThatAnythingElseAsked) {
             expect visible AskingUI/btnAsk)");
         StrangerUI::RemoveUI();
     }
+}
+
+TEST_F(PopUpsTest, WhatEarnedARewardComesBeforeWhatTheRewardBrought) {
+    // Behind a window on show, and with none on show.
+    for (const bool behindAnother : {true, false}) {
+        SCOPED_TRACE(behindAnother);
+        if (!behindAnother) AskingUI::RemoveUI();
+        PopUps::AwaitReason();
+        FruitUI::AddUI();
+        driver.Run("wait 0.2\n expect hidden FruitUI");
+        ReasonUI::AddUI();
+        if (behindAnother) {
+            driver.Run("wait 0.5\n expect visible AskingUI/btnAsk\n expect hidden ReasonUI");
+            AskingUI::RemoveUI();
+        }
+        driver.Run(R"(
+            until visible ReasonUI/btnOK
+            expect hidden FruitUI
+            tap ReasonUI/btnOK
+            until visible FruitUI/btnOK
+            tap FruitUI/btnOK
+            expect hidden FruitUI)");
+    }
+    // A reason that never comes keeps nothing waiting for long.
+    PopUps::AwaitReason();
+    FruitUI::AddUI();
+    driver.Run("until within 1 visible FruitUI/btnOK");
 }
 
 }  // namespace

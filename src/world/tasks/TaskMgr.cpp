@@ -5,6 +5,7 @@
 #include "common/Xml.h"
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
+#include "ui/PopUps.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
@@ -257,6 +258,8 @@ void TaskMgr::ParseData(const TaskDto& dto) {
     const JsonTable table = dto.Recd().Table(TaskConst::DATA);
     if (!table) return;
     if (dto.cmd == TaskConst::CMD_GET) taskRecord.dataDict.clear();
+    // The notice of what was done comes before the level that its reward brings.
+    if (dto.cmd == TaskConst::CMD_COMMIT || dto.cmd == TaskConst::CMD_REWARD_GIFT_BAG) PopUps::AwaitReason();
     if (dto.cmd == TaskConst::CMD_COMMIT) Reward::Receive(dto, !bIsInBath);
     if (dto.cmd == TaskConst::CMD_REWARD_GIFT_BAG) Reward::Receive(dto);
     ParseTaskData(table);
