@@ -20,7 +20,15 @@ void UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE eUType, const Ptr<BaseItem>& item, 
 void UserUpgradeUI::OpenUIStdItem(E_UPGRADE_UI_TYPE eUType, Ptr<StdItem> item, std::string strTxt, int num) {
     if (!GameBridge::tsClient || !GameBridge::tsClient->isEnterGame) return;
     if (UserGuideMgr::i().IsGuideGoing()) return;
-    if (const auto ui = AddUI()) ui->upgradeItemQueue.push_back({eUType, std::move(item), std::move(strTxt), num});
+    const auto ui = AddUI();
+    if (!ui) return;
+    // Levels reached one after another are one congratulation, on the last of them.
+    auto& queue = ui->upgradeItemQueue;
+    const auto level = std::ranges::find(queue, E_UPGRADE_NO_PRIZE, &UpgradeItem::eType);
+    if (eUType != E_UPGRADE_NO_PRIZE || level == queue.end())
+        return queue.push_back({eUType, std::move(item), std::move(strTxt), num});
+    level->strTxt = std::move(strTxt);
+    if (level == queue.begin() && ui->GetNode().IsActive()) ui->InitUI();
 }
 
 void UserUpgradeUI::Bind(Binder& bind) {
