@@ -4,6 +4,7 @@
 #include "beauty/Beauty.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "house/paint/PaintMgr.h"
 #include "items/ItemFactory.h"
 #include "items/pickup/PropManager.h"
 #include "pet/BasePetScript.h"
@@ -43,8 +44,9 @@ void Wiring::ConnectPetHooks() {
     BatheUI::CloseBag.Connect(&BagUI::RemoveUI);
     BatheUI::IsBagShown.Connect([] { return BagUI::i() && BagUI::i()->IsAct(); });
     DressModeUI::RefreshBag.Connect([] { BagUI::FreshBagUI(); });
-    // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball, and until the
-    // player has read the alert on the screen, unless the window itself asked it. While the new player's guide leads,
+    // A reward or a level reached waits until the dog is bathed, dressed, taught or done with the ball, the piece taken
+    // from the bag stands where the player puts it, and until the player has read the alert on the screen, unless the
+    // window itself asked it. While the new player's guide leads,
     // which shows the reward of each task as the task ends, the rest wait for its overlay.
     PopUps::Busy.Connect([](const Node& window) {
         if (UserGuideMgr::i().IsGuideGoing()) {
@@ -52,8 +54,9 @@ void Wiring::ConnectPetHooks() {
             return UserGuideUI::i() && !(task && &task->GetNode() == &window);
         }
         const Ref<TipUI> alert = TipUI::i();
-        return bool(BatheUI::i()) || (alert && alert->IsAct() && !alert->AskedBy(window)) ||
-               !Modes::Allows(Act::ShowReward) || ShowTimeScene::IsShowing();
+        return bool(BatheUI::i()) || PaintMgr::i().IsInPaintState() ||
+               (alert && alert->IsAct() && !alert->AskedBy(window)) || !Modes::Allows(Act::ShowReward) ||
+               ShowTimeScene::IsShowing();
     });
     PetChooseUI::EnterHouse.Connect([] {
         if (const Ref<House> house = House::i()) {
