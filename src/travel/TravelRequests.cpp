@@ -79,6 +79,15 @@ TravelLogic& Logic() {
     return GetLogic<TravelLogic>();
 }
 
+/// What a score adds to the player, which its reply states only as amounts: the travel points, and the power of a
+/// completion. The entry window shows the points as soon as the board is left.
+void CountScore(const TravelScore& score) {
+    const Ptr<UserData> me = Me();
+    if (!me) return;
+    me->travelExp += score.credit;
+    if (score.energy != 0) me->SetPower(me->Power() + score.energy);
+}
+
 TravelScore ReadScore(const BaseDto& reply, int reason, bool completionPaid) {
     return {.success = reply.IsSuccess(),
             .reason = reason,
@@ -229,7 +238,9 @@ void TravelMgr::GetScore(bool completion, ParamDtoDelegate shown) {
         // The completion's coins come in the reply's own balance.
         const bool paid = completion && reply.IsSuccess() && journey.PayCompletion();
         if (paid) Facts::Tell(TravelMapFinished{});
-        journey.Score(ReadScore(reply, reason, paid));
+        const TravelScore score = ReadScore(reply, reason, paid);
+        if (score.success) CountScore(score);
+        journey.Score(score);
     });
     dto->uiCallback = std::move(shown);
     Logic().SendGetScoreMsg(dto);

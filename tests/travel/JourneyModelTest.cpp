@@ -34,11 +34,14 @@ struct Heard {
             events.push_back("landed " + std::to_string(landing.check) + " gave " + std::to_string(landing.type));
         });
         journey.Scored.Add([this](const TravelScore& score) {
+            credit += score.credit;
             events.push_back(std::string("scored") + (score.success ? "" : " refused") +
                              (score.completionPaid ? " and paid" : ""));
         });
         journey.Left.Add([this] { events.push_back("left"); });
     }
+    /// The travel points that the scores heard gave.
+    int credit = 0;
     /// What was heard since last asked.
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 };
@@ -163,13 +166,17 @@ TEST_F(JourneyPlay, ARollLandingsAnsweredRefusedAndPickedUpTheEndAndAReplay) {
     WalkAndLand(1, std::to_string(Kind::E_COLOR_SIGN) + " 0 " + std::to_string(E_MAP_CHECK_COLOR_TYPE::E_BLUE));
     EXPECT_EQ(journey.LitCount(E_MAP_CHECK_COLOR_TYPE::E_BLUE), 1);
 
-    // The last check: the board is left, then scored, and the completion is paid once.
+    // The last check: the board is left, then scored, and the completion is paid once. The travel points count at
+    // once, for the entry window that opens as the board is left.
     heard.Take();
+    const int points = Me().travelExp;
     travel.EndJourney(E_TRAVEL_GET_SCORE_TYPE::E_COMPLETE);
     ASSERT_TRUE(driver.WaitUntil([&] { return journey.IsCompletionPaid(); }, 10));
     EXPECT_EQ(heard.Take(), (Events{"scored and paid"}));
     driver.Run("expect order \"travel 7\" \"travel 4\"");
     EXPECT_TRUE(journey.IsFinished());
+    EXPECT_GT(heard.credit, 0);
+    EXPECT_EQ(Me().travelExp, points + heard.credit);
     // Leaving by hand after it is scored again and paid no more; the summary then leaves.
     travel.LeaveByHand();
     ASSERT_TRUE(driver.WaitUntil([&] { return !heard.events.empty(); }, 10));

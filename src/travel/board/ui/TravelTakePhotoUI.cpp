@@ -50,7 +50,7 @@ void TravelTakePhotoUI::OpenUI() {
 }
 
 void TravelTakePhotoUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, bg, petParent, takePhotoBtn, flash);
+    BIND_FIELDS(bind, bg, petParent, takePhotoBtn, lblHint, flash);
     BIND_HANDLERS(bind, OnTakePhoto);
 }
 
@@ -107,6 +107,7 @@ void TravelTakePhotoUI::OnTakePhoto() {
     if (m_curAnim)
         if (AnimationState* pose = m_curAnim->State(POSE)) pose->speed = 0;
     takePhotoBtn->SetActive(false);
+    lblHint->SetActive(false);
     TakePhoto();
 }
 

@@ -38,6 +38,8 @@ public:
 
     Ref<Picture> bg;
     Ref<Node> petParent, takePhotoBtn;
+    /// Says what the photo button does; it goes with the button.
+    Ref<Node> lblHint;
     Ref<FlashEffect> flash;
 
 private:
