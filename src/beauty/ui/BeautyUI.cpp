@@ -73,7 +73,8 @@ void BeautyUI::Bind(Binder& bind) {
                 m_gFind, m_BtnFind, m_BtnCloseFind, m_BtnRand, m_InputFind, rankPanel, btnCloseRank, wrapContent,
                 lblTopicTips, lblRankNO, lblSignUpNO, lblUserName, lblTickets, rulePanel, btnRuleOK, lblRule,
                 lblRuleText, applyPanel, btnApplyClose, btnApplyOK, lblApplyTop, lblApplyMiddle, petWrapContent,
-                voteInfoPanel, voteInfoBtnClose, tabMyVoteInfo, tabOthersVoteInfo, voteInfoContent);
+                voteInfoPanel, voteInfoBtnClose, tabMyVoteInfo, tabOthersVoteInfo, voteInfoContent, voteInfoEmpty,
+                lblVoteInfoEmpty);
     BIND_HANDLERS(bind, OnBtnClick);
 }
 
@@ -145,6 +146,7 @@ void BeautyUI::OnBtnClick(Node& obj) {
     if (is(mBtnRank)) return ShowPanel(rankPanel);
     if (is(m_BtnVoteInfo)) {
         ShowPanel(voteInfoPanel);
+        voteInfoEmpty->SetActive(false);  // till the records come
         return SendGetVoteInfoMsg();
     }
     if (is(m_BtnCloseFind)) {
@@ -475,7 +477,10 @@ void BeautyUI::ShowVoteTab(bool mine) {
     if (voteWrapItem) voteWrapItem->ShowBtnVisit(false);
     voteWrapItem = nullptr;
     const BeautyMgr& contest = BeautyMgr::i();
-    voteInfoContent->SetItemList(mine ? contest.GetVoteInfoList() : contest.GetBeVotedInfoList());
+    const std::vector<Ptr<BeautyData>>& rows = mine ? contest.GetVoteInfoList() : contest.GetBeVotedInfoList();
+    voteInfoContent->SetItemList(rows);
+    voteInfoEmpty->SetActive(rows.empty());
+    lblVoteInfoEmpty->SetText(mine ? LocalLang::BEAUTY_NO_MY_VOTES : LocalLang::BEAUTY_NO_VOTES_FOR_ME);
 }
 
 void BeautyUI::ClickVoteWrapItem(BeatyVoteWrapItem& row) {

@@ -110,6 +110,9 @@ public:
     Ref<Button> voteInfoBtnClose;
     Ref<Button> tabMyVoteInfo, tabOthersVoteInfo;
     Ref<TsUIWrapContent> voteInfoContent;
+    /// Says that the tab shown holds no votes.
+    Ref<Node> voteInfoEmpty;
+    Ref<Label> lblVoteInfoEmpty;
     Ref<BeatyVoteWrapItem> voteWrapItem;
 
 private:

@@ -25,6 +25,7 @@
 #include "street/Street.h"
 #include "ui/TipMgr.h"
 #include "ui/UIParent.h"
+#include "ui/WindowKit.h"
 #include "world/Facts.h"
 #include "world/user/UserMgr.h"
 
@@ -357,8 +358,10 @@ void ShowTimeUI::DoJump() {
     if (rank < 1) {
         DebugTool::Log("输入不合法!");
         jumpDes->SetText("");
-    } else {
-        CharmLogic::JumpToRank(rank);
+    } else if (!CharmLogic::JumpToRank(rank)) {
+        // The list stays where it is; the player hears why.
+        const int places = PetPrimpMgr::i().maxId;
+        NoticeUI::INote(rank > places ? MLXC_JUMP_BEYOND(places) : MLXC_JUMP_NOT_LOADED(rank));
     }
     btnJump->SetInteractable(true);
 }
