@@ -116,10 +116,10 @@ FrameStats Window::Draw() {
     return stats;
 }
 
-bool Window::DrawIfChanged() {
-    if (!Graphics::DrawIfChanged(target)) return false;
-    ShowAgain();
-    return true;
+std::optional<FrameStats> Window::DrawIfChanged() {
+    const auto stats = Graphics::DrawIfChanged(target);
+    if (stats) ShowAgain();
+    return stats;
 }
 
 void Window::ShowAgain() {

@@ -32,8 +32,10 @@ public:
 
     /// Draws the scene as it is now and, in a real window, shows it.
     FrameStats Draw();
-    /// Draws and shows the scene only if it would not be the picture shown last; whether it did.
-    bool DrawIfChanged();
+    /// Draws and shows the scene only if it would not be the picture shown last: see Graphics::DrawIfChanged.
+    std::optional<FrameStats> DrawIfChanged();
+    /// The picture as it was last drawn.
+    Image Shown() const { return target.Read(); }
     /// Shows the last picture again, as after the system drew over the window.
     void ShowAgain();
     /// Draws the same geometry in one plain material, unseen, for comparisons of cost.

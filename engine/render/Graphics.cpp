@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
@@ -28,56 +28,6 @@ size_t SmoothCount(std::span<const DrawList> lists) {
     size_t smooth = lists.size();
     while (smooth > 0 && !HasMeshes(lists[smooth - 1])) --smooth;
     return smooth;
-}
-
-/// Whatever a value is, NaN stands for none.
-template <class T>
-T OrNone(const std::optional<T>& value) {
-    T none;
-    std::ranges::fill(std::as_writable_bytes(std::span(&none, 1)), std::byte{0xff});
-    return value.value_or(none);
-}
-
-void AddCall(Fingerprint& print, const DrawList::Call& call, bool& readsTime) {
-    print.Add(call.mesh);
-    print.Add(call.mesh ? call.mesh->Revision() : 0);
-    print.Add(call.range);
-    print.Add(call.material);
-    if (call.material) {
-        call.material->AddTo(print);
-        readsTime = readsTime || call.material->GetShader()->ReadsTime();
-    }
-    for (const Texture* texture : call.textures) {
-        print.Add(texture);
-        print.Add(texture ? texture->Revision() : 0);
-    }
-    print.Add(call.toWorld);
-    print.Add(call.placement.order);
-    print.Add(OrNone(call.placement.clip));
-    print.Add(call.firstLevel);
-}
-
-/// All that painting the lists reads, so that lists of the same fingerprint paint the same picture.
-uint64_t FingerprintOf(std::span<const DrawList> lists) {
-    Fingerprint print;
-    print.Add(glm::ivec2(Screen::Width(), Screen::Height()));
-    print.Add(SceneLight::Current());
-    bool readsTime = false;
-    for (const DrawList& list : lists) {
-        const Camera& camera = list.GetCamera();
-        print.Add(&camera);
-        print.Add(camera.isInterface);
-        print.Add(camera.Projection() * camera.WorldToView());
-        print.Add(camera.ScreenRect());
-        print.Add(OrNone(camera.background));
-        print.Add(list.Scale());
-        print.Add(list.Calls().size());
-        for (const DrawList::Call& call : list.Calls()) AddCall(print, call, readsTime);
-        print.AddAll(list.Vertices());
-        print.AddAll(list.Indices());
-    }
-    if (readsTime) print.Add(Time::Now());
-    return print.Value();
 }
 
 FrameStats Count(std::span<const DrawList> lists) {
@@ -107,18 +57,24 @@ public:
         return frame;
     }
 
-    void Paint(std::span<const DrawList> frame, RenderTarget& target, const Material* plain = nullptr) {
+    /// Within `limit`, in the screen's pixels, if one is given; what lies outside stays as it was.
+    void Paint(std::span<const DrawList> frame, RenderTarget& target, const Material* plain = nullptr,
+               std::optional<PixelRect> limit = {}) {
         const size_t smooth = SmoothCount(frame);
         smooth > 0 ? target.BindSmooth() : target.BindPlain();
-        Painter::Clear(Color::Black);
+        painter.SetLimit(limit);
+        painter.Clear(Color::Black, smooth > 0 && !frame.empty() ? frame[0].Scale() : 1);
         for (size_t i = 0; i < frame.size(); ++i) {
             painter.Paint(frame[i], plain);
-            if (i + 1 == smooth) target.Resolve(frame[i].Scale());
+            if (i + 1 == smooth) target.Resolve(frame[i].Scale(), limit);
         }
+        painter.SetLimit({});
     }
 
     const Material plain{"Unlit"};
     float scale = 1;
+    /// The frame that the game's loop painted last, and the one it is about to paint.
+    FrameRecord last, next;
 
 private:
     void Collect(size_t index, float at) {
@@ -133,7 +89,7 @@ private:
 };
 
 /// Paints what was collected, after handing back what earlier frames let go.
-FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target) {
+FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target, std::optional<PixelRect> limit = {}) {
     GpuObject::FreeReleased();
     // Reading files leaves free holes in the heap, and so does the first drawing of what was read, which lets go of
     // pixels and vertices as it sends them to the driver. Both go back to the system, so that the drawing does not
@@ -145,8 +101,21 @@ FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target) {
     else if (std::exchange(sentSince, false))
         malloc_trim(0);
     target.Resize(Screen::Width(), Screen::Height());
-    Engine::Get<GraphicsSystem>().Paint(frame, target);
-    return Count(frame);
+    Engine::Get<GraphicsSystem>().Paint(frame, target, nullptr, limit);
+    FrameStats stats = Count(frame);
+    stats.painted = limit.value_or(PixelRect{0, 0, Screen::Width(), Screen::Height()});
+    return stats;
+}
+
+/// Where the target holds the frame painted last, the part of the screen that the next paints otherwise: empty if
+/// none; none if it is most of the screen, where painting a part would save little.
+std::optional<PixelRect> PartToPaint(const FrameRecord& last, const FrameRecord& next, const RenderTarget& target) {
+    if (!target.Holds(last.Whole())) return std::nullopt;
+    const PixelRect changed = last.ChangedIn(next);
+    constexpr float MostOfTheScreen = 0.6f;
+    if (float(changed.width) * float(changed.height) >= MostOfTheScreen * float(Screen::Width() * Screen::Height()))
+        return std::nullopt;
+    return changed;
 }
 
 }  // namespace
@@ -158,14 +127,18 @@ FrameStats Graphics::Draw(RenderTarget& target) {
 }
 
 std::optional<FrameStats> Graphics::DrawIfChanged(RenderTarget& target) {
-    const auto frame = Engine::Get<GraphicsSystem>().Collect();
-    const uint64_t print = FingerprintOf(frame);
-    if (target.Holds(print)) {
+    auto& system = Engine::Get<GraphicsSystem>();
+    const auto frame = system.Collect();
+    system.next.Take(frame);
+    const std::optional<PixelRect> part = PartToPaint(system.last, system.next, target);
+    std::swap(system.last, system.next);
+    if (part && part->IsEmpty()) {
         GpuObject::FreeReleased();
         return std::nullopt;
     }
-    const FrameStats stats = Paint(frame, target);
-    target.Hold(print);
+    target.Hold(std::nullopt);  // until it is painted whole
+    const FrameStats stats = Paint(frame, target, part);
+    target.Hold(system.last.Whole());
     return stats;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/render/Image.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +15,8 @@ class RenderTarget;
 struct FrameStats {
     size_t drawCalls = 0;
     size_t triangles = 0;
+    /// What was drawn anew, in the screen's pixels: all of it, unless only a part had changed.
+    PixelRect painted;
 };
 
 namespace Graphics {
@@ -22,7 +25,8 @@ namespace Graphics {
 FrameStats Draw(RenderTarget& target);
 
 /// Draws as Draw does, unless the target holds the picture that the frame would paint, as when nothing has moved or
-/// changed since the last that this drew; then nothing.
+/// changed since the last that this drew; then nothing. Where it holds that last picture and only a small part of it
+/// changes, only that part is drawn anew.
 std::optional<FrameStats> DrawIfChanged(RenderTarget& target);
 
 /// Draws the same calls as Draw, each in one unlit, untextured material: the least that the frame's geometry costs.

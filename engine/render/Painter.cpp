@@ -41,6 +41,13 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
+/// The pixels of a surface of `scale` that `area`, in the screen's, touches.
+PixelRect Scaled(const PixelRect& area, float scale) {
+    const glm::ivec2 low = glm::floor(Vec2(area.x, area.y) * scale);
+    const glm::ivec2 high = glm::ceil(Vec2(area.x + area.width, area.y + area.height) * scale);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 PixelRect Rounded(Vec2 low, Vec2 high) {
     constexpr float Far = 1e6f;
     const glm::ivec2 from = glm::round(glm::clamp(low, -Far, Far)), to = glm::round(glm::clamp(high, -Far, Far));
@@ -130,8 +137,9 @@ ViewValues ViewOf(const DrawList& list) {
 
 Painter::Painter() : batchMaterial(Shader::FromBytes(BatchShader, "Batch")) {}
 
-void Painter::Clear(const Color& color) {
-    glDisable(GL_SCISSOR_TEST);
+void Painter::Clear(const Color& color, float surfaceScale) const {
+    Switch(GL_SCISSOR_TEST, limit.has_value());
+    if (limit) SetScissor(Scaled(*limit, surfaceScale));
     ClearColor(color);
 }
 
@@ -152,10 +160,11 @@ void Painter::BeginCamera(const DrawList& list) {
     depthIsOurs = false;
 
     const Rect area = camera->ScreenRect();
-    viewport = Rounded(area.Min() * list.Scale(), area.Max() * list.Scale());
+    scale = list.Scale();
+    viewport = Rounded(area.Min() * scale, area.Max() * scale);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
-    SetScissor(viewport);
+    SetScissor(Limited(viewport));
     glPolygonOffset(-1, -4);
     if (camera->background) ClearColor(*camera->background);
 }
@@ -165,7 +174,7 @@ void Painter::Draw(const DrawList::Call& call, const Material* plain) {
     const Material& material = plain ? *plain : own;
     // A plain draw shades differently, but touches the same pixels: the call's own depth and culling hold.
     const ShaderSource& state = own.GetShader()->Source();
-    const PixelRect area = ClipArea(call.placement);
+    const PixelRect area = Limited(ClipArea(call.placement));
     // Nor does it read the call's own pictures (sprites, glyphs), or the driver would keep another copy of each.
     DrawList::Call untextured = call;
     if (plain) untextured.textures = {};
@@ -193,7 +202,7 @@ void Painter::SetDepth(const DrawList::Call& call, const ShaderSource& source) {
 }
 
 void Painter::ClearDepth() {
-    SetScissor(viewport);
+    SetScissor(Limited(viewport));
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     depthIsOurs = true;
@@ -228,6 +237,10 @@ bool Painter::UseMaterial(const Material& material, const DrawList::Call& call) 
         }
     }
     return true;
+}
+
+PixelRect Painter::Limited(const PixelRect& area) const {
+    return limit ? area.Intersection(Scaled(*limit, scale)) : area;
 }
 
 PixelRect Painter::ClipArea(const Placement& placement) const {

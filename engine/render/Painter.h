@@ -12,8 +12,11 @@ class Painter {
 public:
     Painter();
 
-    /// Fills the whole bound surface.
-    static void Clear(const Color& color);
+    /// Keeps what is painted from now on within `onScreen`, in the screen's pixels (for a list drawn at a lower scale,
+    /// that part of its own), or lets it go anywhere.
+    void SetLimit(std::optional<PixelRect> onScreen) { limit = onScreen; }
+    /// Fills the bound surface, whose pixels span `scale` of the screen's, within the limit.
+    void Clear(const Color& color, float scale = 1) const;
     /// Draws a finished list onto the bound surface; with `plain`, every call in that one material instead of its own.
     void Paint(const DrawList& list, const Material* plain = nullptr);
 
@@ -23,6 +26,8 @@ private:
     void SetDepth(const DrawList::Call& call, const ShaderSource& source);
     bool UseMaterial(const Material& material, const DrawList::Call& call);
     PixelRect ClipArea(const Placement& placement) const;
+    /// The part of `area` within the limit, at the scale of the present list.
+    PixelRect Limited(const PixelRect& area) const;
     void ClearDepth();
 
     Material batchMaterial;
@@ -31,6 +36,8 @@ private:
     const Camera* camera = nullptr;
     ViewValues view;
     PixelRect viewport;
+    std::optional<PixelRect> limit;
+    float scale = 1;  ///< of the present list
     const ShaderProgram* programInUse = nullptr;
     bool depthIsOurs = false;  ///< whether this camera has cleared the depth buffer yet
     int64_t depthOrder = 0;    ///< of the calls that the depth buffer belongs to

@@ -101,6 +101,15 @@ void BeginPass(const GpuObject& program, glm::ivec2 size) {
     glBindVertexArray(0);
 }
 
+/// Keeps a pass or a blit within `limit`, in the screen's pixels, on a surface whose pixels span `scale` of them.
+void LimitTo(std::optional<PixelRect> limit, float scale) {
+    if (!limit) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 low = glm::floor(Vec2(limit->x, limit->y) * scale);
+    const glm::ivec2 high = glm::ceil(Vec2(limit->x + limit->width, limit->y + limit->height) * scale);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 void BindPicture(int unit, unsigned picture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, picture);
@@ -164,14 +173,14 @@ void RenderTarget::BindPlain() const {
     glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer.Id());
 }
 
-void RenderTarget::Resolve(float scale) {
-    if (!smoothIsReadable || !Smooth(scale)) Copy(smooth.framebuffer.Id(), plain.framebuffer.Id());
+void RenderTarget::Resolve(float scale, std::optional<PixelRect> limit) {
+    if (!smoothIsReadable || !Smooth(scale, limit)) Copy(smooth.framebuffer.Id(), plain.framebuffer.Id(), limit);
     BindPlain();
 }
 
 /// Draws the smooth surface over the plain one with its edges smoothed, through `smoothed` if it is to be stretched;
 /// false if the driver cannot compile that.
-bool RenderTarget::Smooth(float scale) {
+bool RenderTarget::Smooth(float scale, std::optional<PixelRect> limit) {
     if (!Build(smoothing.program, smoothing.fails, SmoothingFragment, "smoothing the edges")) return false;
     const glm::ivec2 region = ScaledSize(scale);
     const bool stretched = region != glm::ivec2(width, height);
@@ -181,6 +190,7 @@ bool RenderTarget::Smooth(float scale) {
     }
     stretched ? glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer.Id()) : BindPlain();
     BeginPass(smoothing.program, region);
+    LimitTo(limit, float(region.x) / float(width));
     glUniform1i(glGetUniformLocation(smoothing.program.Id(), "uScene"), 0);
     glUniform1i(glGetUniformLocation(smoothing.program.Id(), "uDepth"), 1);
     glUniform2i(glGetUniformLocation(smoothing.program.Id(), "uRegion"), region.x, region.y);
@@ -188,17 +198,19 @@ bool RenderTarget::Smooth(float scale) {
     BindPicture(0, smooth.color.Id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     BindPicture(1, 0);
-    if (stretched) Stretch(region);
+    if (stretched) Stretch(region, limit);
     BindPicture(0, 0);
     return true;
 }
 
 /// A blit filters as a pass that reads one blended texel would, at a quarter less of its cost on a software renderer.
 /// `smoothed` has the region's size, so that its edges clamp to the scene's own pixels.
-void RenderTarget::Stretch(glm::ivec2 region) {
+void RenderTarget::Stretch(glm::ivec2 region, std::optional<PixelRect> limit) {
+    LimitTo(limit, 1);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothed.framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain.framebuffer.Id());
     glBlitFramebuffer(0, 0, region.x, region.y, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glDisable(GL_SCISSOR_TEST);
     BindPlain();
 }
 
@@ -206,8 +218,8 @@ void RenderTarget::Show() const {
     Copy(plain.framebuffer.Id(), 0);
 }
 
-void RenderTarget::Copy(unsigned from, unsigned to) const {
-    glDisable(GL_SCISSOR_TEST);
+void RenderTarget::Copy(unsigned from, unsigned to, std::optional<PixelRect> limit) const {
+    LimitTo(limit, 1);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -28,7 +28,8 @@ public:
     void BindPlain() const;
     /// Smooths the edges of the smooth surface into the plain one, and binds that. Below a scale of 1 the meshes were
     /// drawn in the corner of ScaledSize, which is smoothed at that size and stretched over the whole plain surface.
-    void Resolve(float scale = 1);
+    /// Within `limit`, in the screen's pixels, if one is given.
+    void Resolve(float scale = 1, std::optional<PixelRect> limit = {});
 
     /// What the picture was painted from, as Graphics::DrawIfChanged tells it (none: unknown); a new size forgets it.
     void Hold(std::optional<uint64_t> fingerprint) { held = fingerprint; }
@@ -48,9 +49,9 @@ private:
     };
     void Allocate(Surface& surface, bool readable, bool hasDepth = true) const;
     void Allocate(Surface& surface, glm::ivec2 size, bool readable, bool hasDepth) const;
-    bool Smooth(float scale);
-    void Stretch(glm::ivec2 region);
-    void Copy(unsigned from, unsigned to) const;
+    bool Smooth(float scale, std::optional<PixelRect> limit);
+    void Stretch(glm::ivec2 region, std::optional<PixelRect> limit);
+    void Copy(unsigned from, unsigned to, std::optional<PixelRect> limit = {}) const;
 
     int width = 0;
     int height = 0;

@@ -88,10 +88,10 @@ TEST_F(PictureTest, TheGamesLoopDrawsAPictureAgainOnlyOnceSomethingInItChanges) 
     Color tint = Color::White;
     OnDraw([&](DrawList& list) { AddRect(list, {.texture = &icon}, {-30, -30, 4, 4}, tint); });
     Window window;
-    EXPECT_TRUE(window.DrawIfChanged());
-    EXPECT_FALSE(window.DrawIfChanged()) << "nothing changed";
+    EXPECT_TRUE(window.DrawIfChanged().has_value());
+    EXPECT_FALSE(window.DrawIfChanged().has_value()) << "nothing changed";
     engine.Step();
-    EXPECT_FALSE(window.DrawIfChanged()) << "a frame that changes nothing";
+    EXPECT_FALSE(window.DrawIfChanged().has_value()) << "a frame that changes nothing";
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a node moved",
@@ -117,11 +117,36 @@ TEST_F(PictureTest, TheGamesLoopDrawsAPictureAgainOnlyOnceSomethingInItChanges) 
     };
     for (const auto& [change, make] : changes) {
         make();
-        EXPECT_TRUE(window.DrawIfChanged()) << change;
-        EXPECT_FALSE(window.DrawIfChanged()) << change;
+        EXPECT_TRUE(window.DrawIfChanged().has_value()) << change;
+        EXPECT_FALSE(window.DrawIfChanged().has_value()) << change;
     }
     window.Capture();
-    EXPECT_TRUE(window.DrawIfChanged()) << "a picture drawn otherwise in between";
+    EXPECT_TRUE(window.DrawIfChanged().has_value()) << "a picture drawn otherwise in between";
+    Graphics::SetSceneScale(1);
+}
+
+TEST_F(PictureTest, WhereOnlyAPartChangesTheGamesLoopDrawsThatPartAsAWholePictureWouldShowIt) {
+    Screen::SetSize(256, 256);
+    AddCamera(R"(layers="1" background="#203040")");
+    Build(R"(<MeshRenderer mesh="Sphere" scale="40" color="#8090a0" layer="1"/>)");
+    const auto ball = Build(R"(<MeshRenderer mesh="Sphere" scale="6" color="#f0c020" layer="1"/>)");
+    Build(
+        R"(<Camera orthographic="true" orthographicSize="32" nearClip="-500" interface="true" depth="1" layers="0"/>)");
+    OnDraw([](DrawList& list) { AddRect(list, {}, {14, -22, 8, 8}, Green.ToColor()); });
+    Window window;
+    for (const float scale : {1.f, 0.75f}) {
+        Graphics::SetSceneScale(scale);
+        for (const Vec3 at : {Vec3(-20, 20, 0), Vec3(-16, 14, 0), Vec3(-10, 20, 0)}) {
+            window.DrawIfChanged();
+            ball->SetLocalPosition(at);
+            const auto drawn = window.DrawIfChanged();
+            ASSERT_TRUE(drawn.has_value());
+            EXPECT_LT(drawn->painted.width * drawn->painted.height, 256 * 256 / 3) << "only around the ball";
+            const Image shown = window.Shown();
+            EXPECT_EQ(shown.At(200, 200), Green) << "the widget stays";
+            EXPECT_EQ(shown, window.Capture()) << "at " << at.x << " " << at.y << ", scale " << scale;
+        }
+    }
     Graphics::SetSceneScale(1);
 }
 

@@ -1,0 +1,158 @@
+#include "engine/render/FrameRecord.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fingerprint.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+/// Pixels around what a call touches that its change may alter too: the smoothing of the edges reads up to five of
+/// the scene's pixels away, and the scene's pixels span up to 1 / MinimumSceneScale of the screen's.
+constexpr int Margin = 12;
+
+/// Whatever a value is, bytes of all ones (NaN) stand for none.
+template <class T>
+T OrNone(const std::optional<T>& value) {
+    T none;
+    std::ranges::fill(std::as_writable_bytes(std::span(&none, 1)), std::byte{0xff});
+    return value.value_or(none);
+}
+
+/// Where the points, in world space, fall on the screen, with the margin; the whole view if one is behind the camera.
+class Extent {
+public:
+    Extent(const DrawList& list, const Mat4& toClip) : toClip(toClip), view(list.GetCamera().ScreenRect()) {}
+
+    void Add(Vec3 point) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (!(clip.w > 1e-6f)) {
+            low = Vec2(-std::numeric_limits<float>::infinity());
+            high = -low;
+            return;
+        }
+        const Vec2 at = Vec2(clip) / clip.w;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    void AddBox(const Bounds& box, const Mat4& toWorld) {
+        for (int corner = 0; corner < 8; ++corner)
+            Add(toWorld * Vec4(glm::mix(box.min, box.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1)), 1));
+    }
+    void AddAll() {
+        low = Vec2(-1);
+        high = Vec2(1);
+    }
+
+    PixelRect Area() const {
+        if (!(low.x <= high.x)) return {};
+        const Vec2 from = view.Min() + (glm::max(low, Vec2(-1)) + 1.f) * 0.5f * view.Size();
+        const Vec2 to = view.Min() + (glm::min(high, Vec2(1)) + 1.f) * 0.5f * view.Size();
+        const glm::ivec2 first = glm::floor(from) - float(Margin), last = glm::ceil(to) + float(Margin);
+        return {first.x, first.y, last.x - first.x, last.y - first.y};
+    }
+
+private:
+    Mat4 toClip;
+    Rect view;
+    Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+};
+
+/// A call's fingerprint, and where it falls on the screen. A batch's vertices are its own; a mesh is known by its
+/// revision, and a shader that moves its vertices may take them anywhere in the view.
+std::pair<uint64_t, PixelRect> Record(const DrawList& list, const Mat4& toClip, const DrawList::Call& call) {
+    Fingerprint print;
+    Extent extent(list, toClip);
+    print.Add(call.mesh);
+    print.Add(call.range);
+    print.Add(call.material);
+    if (call.material) {
+        call.material->AddTo(print);
+        const Shader& shader = *call.material->GetShader();
+        if (shader.ReadsTime()) print.Add(Time::Now());
+        if (!shader.Source().vertex.empty()) extent.AddAll();
+    }
+    for (const Texture* texture : call.textures) {
+        print.Add(texture);
+        print.Add(texture ? texture->Revision() : 0);
+    }
+    print.Add(call.toWorld);
+    print.Add(call.placement.order);
+    print.Add(OrNone(call.placement.clip));
+    print.Add(call.firstLevel);
+    if (call.mesh) {
+        print.Add(call.mesh->Revision());
+        extent.AddBox(call.mesh->LocalBounds(), call.toWorld);
+    } else {
+        const auto vertices = list.Vertices();
+        for (uint32_t index : list.Indices().subspan(call.range.first, call.range.count)) {
+            print.Add(vertices[index]);
+            extent.Add(vertices[index].position);
+        }
+    }
+    return {print.Value(), extent.Area()};
+}
+
+}  // namespace
+
+void FrameRecord::Take(std::span<const DrawList> frame) {
+    screen = {engine::Screen::Width(), engine::Screen::Height()};
+    Fingerprint common;
+    common.Add(screen);
+    common.Add(SceneLight::Current());
+    shared = common.Value();
+    Fingerprint all = common;
+    lists.resize(frame.size());
+    for (size_t i = 0; i < frame.size(); ++i) {
+        const DrawList& list = frame[i];
+        const Camera& camera = list.GetCamera();
+        const Mat4 toClip = camera.Projection() * camera.WorldToView();
+        Fingerprint view;
+        view.Add(&camera);
+        view.Add(camera.isInterface);
+        view.Add(toClip);
+        view.Add(camera.ScreenRect());
+        view.Add(OrNone(camera.background));
+        view.Add(list.Scale());
+        ListRecord& record = lists[i];
+        record.print = view.Value();
+        record.calls.clear();
+        all.Add(record.print);
+        for (const DrawList::Call& call : list.Calls()) {
+            const auto [print, area] = Record(list, toClip, call);
+            record.calls.push_back({call.mesh, call.material, print, area});
+            all.Add(print);
+        }
+        all.Add(record.calls.size());
+    }
+    whole = all.Value();
+}
+
+PixelRect FrameRecord::ChangedIn(const FrameRecord& next) const {
+    if (next.shared != shared || next.lists.size() != lists.size()) return next.Screen();
+    PixelRect changed;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const auto &before = lists[i].calls, &after = next.lists[i].calls;
+        if (next.lists[i].print != lists[i].print) return next.Screen();
+        const auto sameCall = [](const CallRecord& a, const CallRecord& b) {
+            return a.mesh == b.mesh && a.material == b.material;
+        };
+        if (std::ranges::equal(before, after, sameCall)) {
+            for (size_t call = 0; call < after.size(); ++call)
+                if (before[call].print != after[call].print)
+                    changed = changed.Union(before[call].area).Union(after[call].area);
+        } else {
+            for (const auto* calls : {&before, &after})
+                for (const CallRecord& call : *calls) changed = changed.Union(call.area);
+        }
+    }
+    return changed.Intersection(next.Screen());
+}
+
+}  // namespace engine

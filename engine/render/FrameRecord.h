@@ -1,0 +1,45 @@
+// What a frame's draw lists paint, call by call, so that the next frame can leave alone what it would paint the same.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// Each call is taken in as a fingerprint of all that painting it reads and the part of the screen that it may touch.
+class FrameRecord {
+public:
+    /// Takes in the lists of a frame, as they are now.
+    void Take(std::span<const DrawList> lists);
+    /// A fingerprint of all of it: frames of the same one paint the same picture.
+    uint64_t Whole() const { return whole; }
+    /// The part of the screen, in its pixels from the bottom left, that `next` paints otherwise than this frame did:
+    /// empty if none, the whole screen where the two cannot be compared call by call.
+    PixelRect ChangedIn(const FrameRecord& next) const;
+
+private:
+    struct CallRecord {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        uint64_t print = 0;
+        PixelRect area;  ///< on the screen, at its full size
+        bool operator==(const CallRecord&) const = default;
+    };
+    struct ListRecord {
+        uint64_t print = 0;  ///< of the camera and the view
+        std::vector<CallRecord> calls;
+    };
+    PixelRect Screen() const { return {0, 0, screen.x, screen.y}; }
+
+    glm::ivec2 screen{0};
+    uint64_t shared = 0;  ///< of what all lists share: the light
+    uint64_t whole = 0;
+    std::vector<ListRecord> lists;
+};
+
+}  // namespace engine
