@@ -99,6 +99,38 @@ std::pair<uint64_t, PixelRect> Record(const DrawList& list, const Mat4& toClip, 
     return {print.Value(), extent.Area()};
 }
 
+/// Rectangles that overlap are joined, and so are all once there are more than a few: each is painted on its own, and
+/// what lies in several would cost its vertices again in each.
+class Parts {
+public:
+    void Add(PixelRect area) {
+        if (area.IsEmpty()) return;
+        for (auto found = FindOverlap(area); found != parts.end(); found = FindOverlap(area)) {
+            area = area.Union(*found);
+            parts.erase(found);
+        }
+        parts.push_back(area);
+    }
+    std::vector<PixelRect> Within(const PixelRect& screen) {
+        constexpr size_t MostParts = 4;
+        if (parts.size() > MostParts) {
+            PixelRect all;
+            for (const PixelRect& part : parts) all = all.Union(part);
+            parts = {all};
+        }
+        std::vector<PixelRect> within;
+        for (const PixelRect& part : parts)
+            if (const PixelRect kept = part.Intersection(screen); !kept.IsEmpty()) within.push_back(kept);
+        return within;
+    }
+
+private:
+    std::vector<PixelRect>::iterator FindOverlap(const PixelRect& area) {
+        return std::ranges::find_if(parts, [&](const PixelRect& part) { return !part.Intersection(area).IsEmpty(); });
+    }
+    std::vector<PixelRect> parts;
+};
+
 }  // namespace
 
 void FrameRecord::Take(std::span<const DrawList> frame) {
@@ -134,25 +166,31 @@ void FrameRecord::Take(std::span<const DrawList> frame) {
     whole = all.Value();
 }
 
-PixelRect FrameRecord::ChangedIn(const FrameRecord& next) const {
-    if (next.shared != shared || next.lists.size() != lists.size()) return next.Screen();
-    PixelRect changed;
+std::vector<PixelRect> FrameRecord::Areas(size_t list) const {
+    std::vector<PixelRect> areas;
+    if (list < lists.size())
+        for (const CallRecord& call : lists[list].calls) areas.push_back(call.area);
+    return areas;
+}
+
+std::vector<PixelRect> FrameRecord::ChangedIn(const FrameRecord& next) const {
+    if (next.shared != shared || next.lists.size() != lists.size()) return {next.Screen()};
+    Parts changed;
     for (size_t i = 0; i < lists.size(); ++i) {
         const auto &before = lists[i].calls, &after = next.lists[i].calls;
-        if (next.lists[i].print != lists[i].print) return next.Screen();
+        if (next.lists[i].print != lists[i].print) return {next.Screen()};
         const auto sameCall = [](const CallRecord& a, const CallRecord& b) {
             return a.mesh == b.mesh && a.material == b.material;
         };
         if (std::ranges::equal(before, after, sameCall)) {
             for (size_t call = 0; call < after.size(); ++call)
-                if (before[call].print != after[call].print)
-                    changed = changed.Union(before[call].area).Union(after[call].area);
+                if (before[call].print != after[call].print) changed.Add(before[call].area.Union(after[call].area));
         } else {
             for (const auto* calls : {&before, &after})
-                for (const CallRecord& call : *calls) changed = changed.Union(call.area);
+                for (const CallRecord& call : *calls) changed.Add(call.area);
         }
     }
-    return changed.Intersection(next.Screen());
+    return changed.Within(next.Screen());
 }
 
 }  // namespace engine

@@ -18,9 +18,11 @@ public:
     void Take(std::span<const DrawList> lists);
     /// A fingerprint of all of it: frames of the same one paint the same picture.
     uint64_t Whole() const { return whole; }
-    /// The part of the screen, in its pixels from the bottom left, that `next` paints otherwise than this frame did:
-    /// empty if none, the whole screen where the two cannot be compared call by call.
-    PixelRect ChangedIn(const FrameRecord& next) const;
+    /// The parts of the screen, in its pixels from the bottom left, that `next` paints otherwise than this frame did,
+    /// apart from one another: none if nothing changed, the whole screen where the two cannot be compared call by call.
+    std::vector<PixelRect> ChangedIn(const FrameRecord& next) const;
+    /// Where each call of the list may touch the screen, in its pixels.
+    std::vector<PixelRect> Areas(size_t list) const;
 
 private:
     struct CallRecord {

@@ -57,15 +57,16 @@ public:
         return frame;
     }
 
-    /// Within `limit`, in the screen's pixels, if one is given; what lies outside stays as it was.
+    /// Within `limit`, in the screen's pixels, if one is given; what lies outside stays as it was, and so do calls
+    /// that the record of the frame has elsewhere.
     void Paint(std::span<const DrawList> frame, RenderTarget& target, const Material* plain = nullptr,
-               std::optional<PixelRect> limit = {}) {
+               std::optional<PixelRect> limit = {}, const FrameRecord* record = nullptr) {
         const size_t smooth = SmoothCount(frame);
         smooth > 0 ? target.BindSmooth() : target.BindPlain();
         painter.SetLimit(limit);
         painter.Clear(Color::Black, smooth > 0 && !frame.empty() ? frame[0].Scale() : 1);
         for (size_t i = 0; i < frame.size(); ++i) {
-            painter.Paint(frame[i], plain);
+            painter.Paint(frame[i], plain, record ? record->Areas(i) : std::vector<PixelRect>{});
             if (i + 1 == smooth) target.Resolve(frame[i].Scale(), limit);
         }
         painter.SetLimit({});
@@ -88,8 +89,9 @@ private:
     Painter painter;
 };
 
-/// Paints what was collected, after handing back what earlier frames let go.
-FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target, std::optional<PixelRect> limit = {}) {
+/// Paints what was collected, whole or only the parts given, after handing back what earlier frames let go.
+FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target,
+                 const std::optional<std::vector<PixelRect>>& parts = {}) {
     GpuObject::FreeReleased();
     // Reading files leaves free holes in the heap, and so does the first drawing of what was read, which lets go of
     // pixels and vertices as it sends them to the driver. Both go back to the system, so that the drawing does not
@@ -101,20 +103,28 @@ FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target, std::opt
     else if (std::exchange(sentSince, false))
         malloc_trim(0);
     target.Resize(Screen::Width(), Screen::Height());
-    Engine::Get<GraphicsSystem>().Paint(frame, target, nullptr, limit);
     FrameStats stats = Count(frame);
-    stats.painted = limit.value_or(PixelRect{0, 0, Screen::Width(), Screen::Height()});
+    if (!parts) {
+        Engine::Get<GraphicsSystem>().Paint(frame, target);
+        stats.paintedPixels = size_t(Screen::Width()) * size_t(Screen::Height());
+    }
+    for (const PixelRect& part : parts.value_or(std::vector<PixelRect>{})) {
+        Engine::Get<GraphicsSystem>().Paint(frame, target, nullptr, part, &Engine::Get<GraphicsSystem>().last);
+        stats.paintedPixels += size_t(part.width) * size_t(part.height);
+    }
     return stats;
 }
 
-/// Where the target holds the frame painted last, the part of the screen that the next paints otherwise: empty if
-/// none; none if it is most of the screen, where painting a part would save little.
-std::optional<PixelRect> PartToPaint(const FrameRecord& last, const FrameRecord& next, const RenderTarget& target) {
+/// Where the target holds the frame painted last, the parts of the screen that the next paints otherwise: none if
+/// nothing changed; nothing if they are most of the screen, where painting parts would save little.
+std::optional<std::vector<PixelRect>> PartsToPaint(const FrameRecord& last, const FrameRecord& next,
+                                                   const RenderTarget& target) {
     if (!target.Holds(last.Whole())) return std::nullopt;
-    const PixelRect changed = last.ChangedIn(next);
+    std::vector<PixelRect> changed = last.ChangedIn(next);
     constexpr float MostOfTheScreen = 0.6f;
-    if (float(changed.width) * float(changed.height) >= MostOfTheScreen * float(Screen::Width() * Screen::Height()))
-        return std::nullopt;
+    float area = 0;
+    for (const PixelRect& part : changed) area += float(part.width) * float(part.height);
+    if (area >= MostOfTheScreen * float(Screen::Width() * Screen::Height())) return std::nullopt;
     return changed;
 }
 
@@ -130,14 +140,14 @@ std::optional<FrameStats> Graphics::DrawIfChanged(RenderTarget& target) {
     auto& system = Engine::Get<GraphicsSystem>();
     const auto frame = system.Collect();
     system.next.Take(frame);
-    const std::optional<PixelRect> part = PartToPaint(system.last, system.next, target);
+    const auto parts = PartsToPaint(system.last, system.next, target);
     std::swap(system.last, system.next);
-    if (part && part->IsEmpty()) {
+    if (parts && parts->empty()) {
         GpuObject::FreeReleased();
         return std::nullopt;
     }
     target.Hold(std::nullopt);  // until it is painted whole
-    const FrameStats stats = Paint(frame, target, part);
+    const FrameStats stats = Paint(frame, target, parts);
     target.Hold(system.last.Whole());
     return stats;
 }

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/render/Image.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Component.h"
 
@@ -15,8 +14,8 @@ class RenderTarget;
 struct FrameStats {
     size_t drawCalls = 0;
     size_t triangles = 0;
-    /// What was drawn anew, in the screen's pixels: all of it, unless only a part had changed.
-    PixelRect painted;
+    /// How many of the screen's pixels were drawn anew: all of them, unless only parts had changed.
+    size_t paintedPixels = 0;
 };
 
 namespace Graphics {

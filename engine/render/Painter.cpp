@@ -143,14 +143,16 @@ void Painter::Clear(const Color& color, float surfaceScale) const {
     ClearColor(color);
 }
 
-void Painter::Paint(const DrawList& list, const Material* plain) {
+void Painter::Paint(const DrawList& list, const Material* plain, std::span<const PixelRect> areas) {
     BeginCamera(list);
     if (!list.Indices().empty()) {
         batchBuffers.Bind();
         batchBuffers.Send(list.Vertices());
         batchBuffers.Send(list.Indices());
     }
-    for (const DrawList::Call& call : list.Calls()) Draw(call, plain);
+    const auto calls = list.Calls();
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (!limit || i >= areas.size() || !areas[i].Intersection(*limit).IsEmpty()) Draw(calls[i], plain);
 }
 
 void Painter::BeginCamera(const DrawList& list) {

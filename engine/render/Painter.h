@@ -18,7 +18,8 @@ public:
     /// Fills the bound surface, whose pixels span `scale` of the screen's, within the limit.
     void Clear(const Color& color, float scale = 1) const;
     /// Draws a finished list onto the bound surface; with `plain`, every call in that one material instead of its own.
-    void Paint(const DrawList& list, const Material* plain = nullptr);
+    /// Given where on the screen each call may touch it, calls outside the limit are left out.
+    void Paint(const DrawList& list, const Material* plain = nullptr, std::span<const PixelRect> areas = {});
 
 private:
     void BeginCamera(const DrawList& list);

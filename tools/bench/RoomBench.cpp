@@ -198,6 +198,16 @@ BENCH(CpuCores) {
            "processor time of the whole game over wall time, the room played in real time");
 }
 
+BENCH(IdleWindow) {
+    UseRenderersOwnThreads();
+    Room room(0);  // the player's own dog, idling behind the window
+    UIParent::AddUIByName("SettingUI", UILayerDef::MiddleLayer);
+    Engine::Current().StepFor(1);
+    const RealTime played = PlayInRealTime(room.window, "idle-window");
+    Report("idle_cpu_cores", played.cores, 0.5,
+           "processor time of the whole game over wall time, a window open over the furnished room in real time");
+}
+
 BENCH(PictureCost) {
     setenv("LP_NUM_THREADS", "0", 1);  // the renderer draws on the thread that asks it to
     Room room(Dogs.size());

@@ -130,6 +130,7 @@ TEST_F(PictureTest, WhereOnlyAPartChangesTheGamesLoopDrawsThatPartAsAWholePictur
     AddCamera(R"(layers="1" background="#203040")");
     Build(R"(<MeshRenderer mesh="Sphere" scale="40" color="#8090a0" layer="1"/>)");
     const auto ball = Build(R"(<MeshRenderer mesh="Sphere" scale="6" color="#f0c020" layer="1"/>)");
+    const auto other = Build(R"(<MeshRenderer mesh="Sphere" scale="4" color="#20c0f0" layer="1"/>)");
     Build(
         R"(<Camera orthographic="true" orthographicSize="32" nearClip="-500" interface="true" depth="1" layers="0"/>)");
     OnDraw([](DrawList& list) { AddRect(list, {}, {14, -22, 8, 8}, Green.ToColor()); });
@@ -139,9 +140,10 @@ TEST_F(PictureTest, WhereOnlyAPartChangesTheGamesLoopDrawsThatPartAsAWholePictur
         for (const Vec3 at : {Vec3(-20, 20, 0), Vec3(-16, 14, 0), Vec3(-10, 20, 0)}) {
             window.DrawIfChanged();
             ball->SetLocalPosition(at);
+            other->SetLocalPosition({-at.x + 4, at.y, 0});  // apart from the first: each is drawn on its own
             const auto drawn = window.DrawIfChanged();
             ASSERT_TRUE(drawn.has_value());
-            EXPECT_LT(drawn->painted.width * drawn->painted.height, 256 * 256 / 3) << "only around the ball";
+            EXPECT_LT(drawn->paintedPixels, 256 * 256 / 2) << "only around the balls";
             const Image shown = window.Shown();
             EXPECT_EQ(shown.At(200, 200), Green) << "the widget stays";
             EXPECT_EQ(shown, window.Capture()) << "at " << at.x << " " << at.y << ", scale " << scale;
