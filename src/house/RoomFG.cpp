@@ -258,7 +258,7 @@ void DoubleTapFG::OnDoubleTapImpl(const TapGesture& gesture) {
     if (const auto item = ItemOf(gesture.selection); item && item->CallOnDoubleTap(gesture.hitPoint)) return;
     if (!CanWhistle()) return;
     AudioFactory::i()->PlaySound("Audio/Sound/whistle");
-    if (const auto pets = PetAICtrl::i()) pets->AllPetGotoScreen(false);
+    if (const auto pets = PetAICtrl::i()) pets->Whistle();
 }
 
 REGISTER_COMPONENT(RoomFG);

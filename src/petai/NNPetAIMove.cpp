@@ -9,6 +9,7 @@
 #include "petai/NNPetAI.h"
 #include "petai/PetAIFacts.h"
 #include "petai/body/PetAIPath.h"
+#include "petai/scene/NAICmdGotoScreen.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
 #include "world/Facts.h"
@@ -247,7 +248,9 @@ void NNPetAI::ReachScreen(bool bFirst) {
         NAIUtils::SetState(this, STATE_AI, Chance(SitPercent) ? BEHAVIOR_SCREEN_AI_DZ : BEHAVIOR_SCREEN_AI);
         gotoScreenTime = Time::Real();
     }
-    Facts::Tell(DogCalled{});
+    // Only a whistle's answer counts as a call: not a visit that the dog chose, nor its coming as a room opens.
+    auto* called = std::any_cast<ScreenTarget>(&NAICmdMgr::i().GetAICmd(this, BEHAVIOR_GOTO_SCREEN).target);
+    if (called && std::exchange(called->called, false)) Facts::Tell(DogCalled{});
 }
 
 void NNPetAI::PapingmuEnd() {

@@ -3,8 +3,10 @@
 
 #include "engine/core/Screen.h"
 #include "pet/BasePetScript.h"
+#include "petai/PetAIFacts.h"
 #include "petai/scene/PetAICtrl.h"
 #include "tests/petai/DogFixture.h"
+#include "world/Facts.h"
 #include "world/items/ItemConstants.h"
 #include "world/pet/PetConst.h"
 #include "world/tasks/TaskMgr.h"
@@ -133,6 +135,19 @@ TEST_F(ControllerTest, CalledPetsRunToTheirSlotsPawAtTheScreenAndChooseAgain) {
     }
     ctrl->AllPetGotoScreen(false);
     EXPECT_EQ(pets[1]->BehaviorName(), "goto_screen");
+}
+
+TEST_F(ControllerTest, OnlyTheDogsThatAnswerAWhistleCountAsCalledAndEachOnce) {
+    const std::vector<Ref<NNPetAI>> pets = {Bound(Me, 1, {-200, 0, -200}), Bound(Me, 2, {200, 0, -220})};
+    int called = 0;
+    Facts::Hear<DogCalled>(*ctrl, [&](const DogCalled&) { ++called; });
+    ctrl->AllPetGotoScreen(false);
+    ASSERT_TRUE(driver.WaitUntil([&] { return pets[0]->StateName() == "ai" && pets[1]->StateName() == "ai"; }, 20));
+    EXPECT_EQ(called, 0) << "a room that opens brings them, but nobody called";
+    ctrl->Whistle();
+    ASSERT_TRUE(driver.WaitUntil([&] { return called >= 2; }, 20));
+    driver.Wait(30);
+    EXPECT_EQ(called, 2) << "a visit that a dog chose afterwards is no answer";
 }
 
 TEST_F(ControllerTest, TheFirstEntryGuideKeepsThePetsWhereTheyAreUnlessTheCallIsNotTheFirst) {

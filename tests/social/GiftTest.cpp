@@ -7,6 +7,7 @@
 #include "common/Coding.h"
 #include "common/JSONObject.h"
 #include "engine/device/Device.h"
+#include "house/House.h"
 #include "lang/LocalLang.h"
 #include "race/Race.h"
 #include "social/Social.h"
@@ -207,6 +208,24 @@ TEST_F(Gifts, ADogsReplyGoesOnlyToWhoAskedForItAndOnlyWhenItSucceeds) {
     driver.Run("expect requests 1 pets 16 user_id=10002");
     EXPECT_TRUE(Mgr().GetGiftPetData(10002)) << "a messenger";
     EXPECT_FALSE(racer(10002));
+}
+
+TEST_F(Gifts, AGiftHandedOverInTheHouseIsOpenedByItsStateAndOneOfAnUnknownItemNotAtAll) {
+    const struct {
+        int state;
+        const char* itemId;
+        int opens, thanks;
+    } cases[] = {{1, "42800201", 1, 0}, {5, "42800201", 0, 1}, {101, "42800201", 0, 0}, {1, "7fffffff", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("state {} of {}", c.state, c.itemId));
+        driver.Run("forget");
+        House::GiftHandedOver(Gift(7, c.state, c.itemId));
+        driver.Wait(2);
+        driver.Run(fmt::format("expect requests {} gift 4\nexpect requests {} gift 7", c.opens, c.thanks));
+        EXPECT_EQ(static_cast<bool>(GiftReceiveUI::i()), std::string(c.itemId) != "7fffffff");
+        GiftReceiveUI::RemoveUI();
+        driver.Wait(0.1);
+    }
 }
 
 // Against the stand-in server

@@ -21,6 +21,7 @@
 #include "street/scene/ZoneHouse.h"
 #include "street/scene/ZoneItem.h"
 #include "world/items/BagMgr.h"
+#include "world/items/ItemMgr.h"
 #include "world/pet/PetData.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserData.h"
@@ -111,8 +112,9 @@ void Wiring::ConnectHouseHooks() {
     House::GiftPutBack.Connect([](const Ptr<GiftData>& gift) { GiftMgr::i().AddGiftToFirst(gift); });
     House::NextGift.Connect([] { GiftMgr::i().DealNextGift(); });
     // A dog comes to be named, anything else to be looked at, and the gift is opened unless it asks for a relation,
-    // which the relations answer.
+    // which the relations answer. A gift of an item that the tables do not know shows and opens nothing.
     House::GiftHandedOver.Connect([](const Ptr<GiftData>& gift) {
+        if (!ItemMgr::i().GetStdItem(gift->itemId)) return;
         if (!UserGuideMgr::i().IsGuideGoing()) {
             if (gift->IsPet())
                 ReceivePetFromGiftUI::OpenUI(gift);

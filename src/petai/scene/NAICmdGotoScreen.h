@@ -10,6 +10,7 @@ struct ScreenTarget {
     int total = 0;
     int slot = 0;
     bool bFirst = false;
+    bool called = false;  ///< the player whistled for it: its arrival counts as answering
 };
 
 /// Runs to its slot, and keeps aiming at it while the camera moves.

@@ -233,6 +233,8 @@ public:
     static Vec3 GetScenePos(Vec3 pos);
     /// Nothing in training or interaction mode. With `bFirst` they paw at the screen on arrival.
     void AllPetGotoScreen(bool bFirst);
+    /// The player's whistle: every pet comes as to `AllPetGotoScreen(false)`, and each one that arrives answered it.
+    void Whistle();
     void GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, bool bFirst);
     void GoToScreenSome(Ref<NNPetAI> pet, bool isPapingmu);
     static void StopCurAction(Ref<NNPetAI> pet) { EndEatOrDrink(pet); }
@@ -283,6 +285,7 @@ private:
     static inline Ref<PetAICtrl> instance;
 
     Ref<PlaceStage> stage;
+    bool whistling = false;  ///< while the pets that a whistle calls are sent
 
     Ptr<Texture> texShadowNormal, texShadowChooseB, texShadowChooseG;
     AILocation currAILoc = AILocation::None;

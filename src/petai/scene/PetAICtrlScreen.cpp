@@ -133,6 +133,12 @@ void PetAICtrl::AllPetGotoScreen(bool bFirst) {
     }
 }
 
+void PetAICtrl::Whistle() {
+    whistling = true;
+    AllPetGotoScreen(false);
+    whistling = false;
+}
+
 void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, bool bFirst) {
     if (!pet) return;
     StopCurAction(pet);
@@ -149,7 +155,8 @@ void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, 
         NAIUtils::PlayBehavior(pet, BEHAVIOR_OFF_FURN);
         return;
     }
-    NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_GOTO_SCREEN).target = ScreenTarget{total, pet->petsModIdx(), bFirst};
+    NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_GOTO_SCREEN).target =
+        ScreenTarget{total, pet->petsModIdx(), bFirst, whistling};
     NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_GOTO_SCREEN);
 }
 
