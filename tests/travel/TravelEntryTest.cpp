@@ -3,6 +3,8 @@
 // travel level's title.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "client/resource/EngineTools.h"
 #include "common/JSONObject.h"
 #include "tools/drive/Driver.h"
@@ -161,6 +163,16 @@ TEST_F(TravelEntry, ALevelPastTheTitlesShowsTheLastAndItsPointsAlone) {
     driver.Run("expect text TravelUI/m_lblTravelSignName is @POINEER");
     driver.Run("expect text TravelUI/m_lblTravelCreditNum is 30000");
     EXPECT_EQ(TravelLevelTitle(12), TravelLevelTitle(9));
+}
+
+TEST_F(TravelEntry, ACountryIsNamedOnceWhereItsNameHoldsItsPicturesAlready) {
+    OpenEntry();
+    std::map<std::string, bool> second;  // by country: whether its row shows the picture's name beneath
+    for (const Ref<TsWrapItemAttr>& row : TravelUI::i()->GetNode().GetComponentsInChildren<TsWrapItemAttr>())
+        if (const auto country = row.As<TravelCountryUIWrapItemAttr>(); country && country->Data())
+            second[country->Data()->strName] = country->GetNode().FindDescendant("m_lblEnName")->IsActive();
+    EXPECT_FALSE(second.at("Egypt"));
+    EXPECT_FALSE(second.at("Spring Festival"));  // its picture is "Spring"
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ void TravelIntroduceUI::Awake() {
 void TravelIntroduceUI::Start() {
     if (!isFirst) return;
     isFirst = false;
-    label_Title->SetText(LocalLang::RULE_INTRODUCE + ":");
+    // The colon is full width after a Chinese title, as the edition's own punctuation.
+    const std::string& title = LocalLang::RULE_INTRODUCE();
+    const bool latin = title.empty() || static_cast<unsigned char>(title.back()) < 0x80;
+    label_Title->SetText(title + (latin ? ":" : "："));
     label_checkBoxDes->SetText(LocalLang::NEVER_NOTICE);
     label_btnName->SetText(LocalLang::KNOWN);
     textList->Clear();

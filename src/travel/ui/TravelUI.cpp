@@ -192,8 +192,9 @@ void TravelCountryUIWrapItemAttr::SetData(const Ptr<TsWrapItemData>& data, int i
     TravelMgr& travel = TravelMgr::i();
     m_lblName->SetText(country->strName);
     m_lblEnName->SetText(country->strSpriteName);
-    // Where the country's own name is the picture's, as in the English edition, it is said once.
-    SetActive(m_lblEnName, country->strSpriteName != country->strName);
+    // Where the country's own name holds the picture's already, as in the English edition ("Spring Festival" and
+    // "Spring"), it is said once.
+    SetActive(m_lblEnName, country->strName.find(country->strSpriteName) == std::string::npos);
     m_lblOpenSoon->SetText(LocalLang::OPEN_SOON);
     m_lblUnLock->SetText(travel.GetTheCountryLockCondition(country->nMapId));
     const std::string picture = TravelConst::SCENE_FILE_PATH + country->strSpriteName + "/" + country->strSpriteName;
