@@ -105,10 +105,19 @@ DRIVE_CONDITION(Sandbox, "sandbox <words> <is|has> <text>", "a control's result 
     return {whole ? result == wanted : result.find(wanted) != std::string::npos, result};
 }
 
-DRIVE_CONDITION(Stored, "stored <text>", "some file in the data folder contains the text") {
+/// The world's copies from earlier starts and the files set aside hold what the game keeps no longer.
+bool IsKeptAside(const std::filesystem::path& file) {
+    const std::string folder = file.parent_path().filename().string();
+    return file.parent_path().parent_path().filename() == "sandbox" && (folder == "copies" || folder == "damaged");
+}
+
+DRIVE_CONDITION(Stored, "stored <text>",
+                "some file in the data folder contains the text, other than the world's copies and the files set "
+                "aside") {
     const std::string text = args.Word();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(driver.setup.launch.data))
-        if (entry.is_regular_file() && ReadFile(entry.path()).value_or("").find(text) != std::string::npos)
+        if (entry.is_regular_file() && !IsKeptAside(entry.path()) &&
+            ReadFile(entry.path()).value_or("").find(text) != std::string::npos)
             return {true, entry.path().string()};
     return {false, "no such file"};
 }
