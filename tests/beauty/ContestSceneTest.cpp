@@ -98,6 +98,13 @@ TEST_F(ContestScene, TheRowEndsBeforeThePlatformWithoutEntries) {
     touch->isMoving = false;
 }
 
+TEST_F(ContestScene, ALogoutOnTheStreetLeavesNoContestBehindForTheNextPlayer) {
+    Wiring::ClearPlayerData();
+    BeautyScene::GC();
+    driver.Wait(0.1);
+    EXPECT_FALSE(BeautyMgr::Exists()) << "the scene's end makes no manager again";
+}
+
 TEST_F(ContestScene, TheDogFacesTheWayItSetsOffAndKeepsItsFacingAtAStop) {
     const Ref<Node> dog = scene->m_curPet;
     ASSERT_TRUE(dog);

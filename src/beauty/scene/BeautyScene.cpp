@@ -120,9 +120,11 @@ void BeautyScene::GenerateMyPet() {
 }
 
 void BeautyScene::OnDestroy() {
-    ContestWalk& walk = BeautyMgr::i().walk;
-    for (auto* event : {&walk.Placed, &walk.Filled, &walk.Moved}) event->Remove(this);
-    walk.PlatformMoved.Remove(this);
+    if (BeautyMgr::Exists()) {  // a logout drops the manager before the scene
+        ContestWalk& walk = BeautyMgr::i().walk;
+        for (auto* event : {&walk.Placed, &walk.Filled, &walk.Moved}) event->Remove(this);
+        walk.PlatformMoved.Remove(this);
+    }
     BeautyUI::CloseUI();
     if (instance.Get() == this) instance = nullptr;
 }

@@ -127,13 +127,15 @@ void ShowTimeScene::Start() {
 }
 
 void ShowTimeScene::OnDestroy() {
-    CharmShow& play = PetPrimpMgr::i().show;
-    play.DogChosen.Remove(this);
-    play.GuestShown.Remove(this);
-    play.Started.Remove(this);
-    for (auto* event : {&play.OwnDogBack, &play.Ended}) event->Remove(this);
     ShowTimeUI::CloseShowTimeUI();
-    PetPrimpMgr::i().LeaveScene();
+    if (PetPrimpMgr::Exists()) {  // a logout drops the manager before the stage
+        CharmShow& play = PetPrimpMgr::i().show;
+        play.DogChosen.Remove(this);
+        play.GuestShown.Remove(this);
+        play.Started.Remove(this);
+        for (auto* event : {&play.OwnDogBack, &play.Ended}) event->Remove(this);
+        PetPrimpMgr::i().LeaveScene();
+    }
     if (instance.Get() == this) instance = nullptr;
 }
 

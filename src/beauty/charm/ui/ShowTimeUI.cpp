@@ -151,7 +151,7 @@ void ShowTimeUI::Start() {
 }
 
 void ShowTimeUI::OnDestroy() {
-    PetPrimpMgr::i().show.ResultDue.Remove(this);
+    if (PetPrimpMgr::Exists()) PetPrimpMgr::i().show.ResultDue.Remove(this);
     TsWindow::OnDestroy();
 }
 
