@@ -4,6 +4,7 @@
 #include "items/Items.h"
 #include "park/Park.h"
 #include "park/scene/ParkCamera.h"
+#include "petai/NAIConst.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
 #include "petai/scene/PetStage.h"
@@ -41,15 +42,17 @@ public:
     }
 
     bool IsBusy() const override { return ParkMgr::i().IsBusy(UserMgr::i().MyUserId()); }
-    /// The last in the sorted list of the room's dogs that is free to be followed: not playing on a facility or on
-    /// the swing, and known among the dogs.
+    /// The last in the sorted list of the room's dogs that is free to follow: not on its way somewhere (as its
+    /// player has sent it), not sent to a facility (on its way there, on it, or getting off), not playing or on the
+    /// swing, and known among the dogs.
     Ref<NNPetAI> PartnerFor(const NNPetAI& pet) const override {
         const Ref<Park> park = Park::i();
         if (!park) return nullptr;
         Ref<NNPetAI> partner;
         for (const auto& [owner, dog] : park->UserDogsSortedList())
-            if (dog && dog.Get() != &pet && !dog->mIsPlayInPark && !dog->mIsInYouYou && dog->mPetData() &&
-                PetDataMgr::i().GetPetData(dog->mPetData()->m_nPetId))
+            if (dog && dog.Get() != &pet && !dog->parkFacilityController &&
+                dog->BehaviorName() != NAIBehaviorConst::BEHAVIOR_MOVE && !dog->mIsPlayInPark && !dog->mIsInYouYou &&
+                dog->mPetData() && PetDataMgr::i().GetPetData(dog->mPetData()->m_nPetId))
                 partner = dog;
         return partner;
     }

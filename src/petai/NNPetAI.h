@@ -165,6 +165,8 @@ public:
     static PetMoveType GetRandMoveType();
     /// Drops the move and its call-back, and enters the state with its first behaviour.
     void ForceStop(std::string_view state);
+    /// Gives up following another pet, as when its owner sends it elsewhere; nothing is played.
+    void StopFollowing();
     /// Aims `fDistance` short of a target again every second while it moves, and plays `behavior` if one is given.
     void ResetTarget(Ref<Node> target, float fDistance, std::string_view behavior = {});
 

@@ -242,12 +242,13 @@ TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhileAFloodHoldsTheBalanc
 }
 
 TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenTheRepliesLandInReverse) {
-    // The first purchase's reply is held longest and the prop's, made last, lands first.
+    // The first purchase's reply is held longest and the prop's, made last, lands first; each within the time that
+    // the game waits for an answer, which is 30 seconds.
     Flood();
-    driver.Run("sandbox delay 30 shop 2");
+    driver.Run("sandbox delay 20 shop 2");
     BuyKibble();
     ASSERT_TRUE(driver.WaitUntil([&] { return Received("shop", "2") == 1; }, 5));
-    driver.Run("sandbox delay 15 shop 2");
+    driver.Run("sandbox delay 10 shop 2");
     BuyKibble();
     ASSERT_TRUE(driver.WaitUntil([&] { return Received("shop", "2") == 2; }, 5));
     Throw();

@@ -279,9 +279,12 @@ void Park::DropDog(const std::string& uid) {
 // Runs
 
 void Park::OnUseRun(const std::string& userId, Vec3 to) {
-    // Its player has sent it on, so it is done with a facility that this view, behind that player's, still shows.
-    if (const Ref<NNPetAI> ai = GetUserDogAi(userId))
+    // Its player has sent it on, so it is done with a facility that this view, behind that player's, still shows,
+    // and with following a dog that this view had it follow.
+    if (const Ref<NNPetAI> ai = GetUserDogAi(userId)) {
         if (const auto facility = ai->parkFacilityController.As<ParkFacilityController>()) facility->CallOff(ai);
+        ai->StopFollowing();
+    }
     const Ref<Node> dog = GetUserDog(userId);
     RunToTargetPosition(dog, to, 0, &Park::RunToTarget, dog);
 }

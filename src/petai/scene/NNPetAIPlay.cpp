@@ -355,6 +355,14 @@ void NNPetAI::FollowEnd(std::string_view action) {
     isFollowed = false;
 }
 
+void NNPetAI::StopFollowing() {
+    NAICmdBase& follow = NAICmdMgr::i().GetAICmd(this, BEHAVIOR_FOLLOW);
+    if (!follow.tarPet) return;
+    follow.tarPet = nullptr;
+    isFollowed = false;
+    NAIUtils::SetState(this, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
+}
+
 bool NNPetAI::RandIAAction() {
     const Ref<PetAICtrl> scene = PetAICtrl::i();
     if (!scene) return false;
