@@ -101,7 +101,9 @@ void TravelLuckyNumberUI::SetTipBones(const std::vector<const TravelMiniGame*>& 
 
 void TravelLuckyNumberUI::OnClickClose() {
     AudioFactory::i()->PlayBtnClickOk();
-    TipMgr::i().Confirm(LocalLang::EXIT_GAME, Callback([this] { CloseUI(); }));
+    // Only this game ends: the words of quitting the whole game would say otherwise.
+    using namespace LocalLang::MiniGames;
+    TipMgr::i().Confirm(LEAVE_MINIGAME(XINGYUNSHUZI()), Callback([this] { CloseUI(); }));
 }
 
 void TravelLuckyNumberUI::OnClickHelp() {
