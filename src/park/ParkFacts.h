@@ -19,7 +19,7 @@ struct FireworkBurst {
 /// A bomb the player threw went off on another's dog.
 struct ParkBombThrown {};
 
-/// Water the player threw washed a dog.
+/// Water that a player threw washed a dog in the player's view.
 struct ParkDogWashed {};
 
 }  // namespace tamsel

@@ -2,10 +2,17 @@
 // the facilities' table and step times, the fireworks' rockets, the names of scene items, and what stops a prop.
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "park/Park.h"
+#include "park/ParkFacts.h"
 #include "park/facility/ParkFacilityAI.h"
+#include "park/scene/ParkCamera.h"
+#include "petai/NNPetAI.h"
+#include "petai/scene/PetAICtrl.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
+#include "world/Facts.h"
 #include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -147,6 +154,78 @@ TEST(ParkFireworkRequest, TheBonesGoWithTheFireworkAndComeBackUnlessTheRoomLetsI
         EXPECT_EQ(money.TotalBone(), bones - cost);
         driver.Run("until within 3 request park 10 firework_id=1\nwait 2");
         EXPECT_EQ(money.TotalBone(), kept ? bones - cost : bones);
+    }
+    driver.CheckFaults();
+}
+
+// A pinch zooms as far in the interface's units on every screen; at its widest on a wide screen the camera may come
+// no nearer than 855 and the background stands furthest back, at its narrowest 1300 and nearest.
+TEST(ParkPinch, ZoomsByTheInterfacesUnitsBetweenItsWidestAndNarrowestView) {
+    drive::Driver driver;
+    for (const drive::Line& line : drive::ReadScript("tests/journeys/parts/park-in.drive"))
+        line.words.front() == "restart" ? driver.Quit() : driver.Run(line);
+    const Ref<Park> park = Park::i();
+    ASSERT_TRUE(park && park->parkCamera && park->parkCamera->Lens());
+    ParkCamera& camera = *park->parkCamera;
+    Camera& lens = *camera.Lens();
+    const Vec2 screen = engine::Screen::Size();
+    const struct {
+        int width, height;
+        float degrees;  // what 128 pixels of pinch take off the view
+    } screens[] = {{1024, 768, 2.3f}, {2048, 1536, 1.15f}, {1280, 720, 2.3f / 0.9375f}};
+    for (const auto& [width, height, degrees] : screens) {
+        engine::Screen::SetSize(width, height);
+        lens.fieldOfView = 20;
+        camera.Pinch(128);
+        EXPECT_NEAR(lens.fieldOfView, 20 - degrees, 1e-3) << width;
+    }
+    engine::Screen::SetSize(1280, 720);
+    camera.Pinch(-1e5f);
+    EXPECT_EQ(lens.fieldOfView, ParkCamera::FOV_MAX);
+    EXPECT_EQ(camera.maxZ, ParkCamera::Z_MAX_MIN);
+    EXPECT_NEAR(park->goBackGround->LocalPosition().z, -2474, 1e-3);
+    camera.Pinch(1e5f);
+    EXPECT_EQ(lens.fieldOfView, ParkCamera::FOV_MIN);
+    EXPECT_EQ(camera.maxZ, ParkCamera::Z_MAX_MAX);
+    EXPECT_NEAR(park->goBackGround->LocalPosition().z, -2000, 1e-3);
+    engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    driver.CheckFaults();
+}
+
+// Water washes a dog for the tasks of every player who sees it, whoever threw it; another's bomb counts nobody's task.
+TEST(ParkPropsSeen, AWashCountsHereWhoeverThrewTheWaterAndAnothersBombDoesNot) {
+    drive::Driver driver;
+    for (const drive::Line& line : drive::ReadScript("tests/journeys/parts/park-in.drive"))
+        line.words.front() == "restart" ? driver.Quit() : driver.Run(line);
+    Tracked heard;
+    int washed = 0, bombed = 0;
+    Facts::Hear<ParkDogWashed>(heard, [&](const ParkDogWashed&) { ++washed; });
+    Facts::Hear<ParkBombThrown>(heard, [&](const ParkBombThrown&) { ++bombed; });
+    driver.Run("sandbox as 10001 park item 2 10004\nuntil within 3 sound park_boon\nwait 2");
+    EXPECT_EQ(bombed, 0);
+    driver.Run("sandbox as 10001 park item 3 10004\nuntil within 3 sound park_water\nwait 2");
+    EXPECT_EQ(washed, 1);
+    driver.Run("sandbox as 10001 park item 3 10004\nuntil within 3 sound park_water\nwait 2");
+    EXPECT_EQ(washed, 2);  // a clean dog washed again counts again
+    driver.CheckFaults();
+}
+
+// Another player's dog tapped away from the middle comes to the middle of the view, so that the ring of actions opens
+// around it rather than being pushed off it by the buttons down the sides.
+TEST(ParkTaps, TheRingOfActionsOpensAroundTheDogTappedInTheMiddleOfTheView) {
+    drive::Driver driver;
+    for (const drive::Line& line : drive::ReadScript("tests/journeys/parts/park-in.drive"))
+        line.words.front() == "restart" ? driver.Quit() : driver.Run(line);
+    const Ref<Park> park = Park::i();
+    ASSERT_TRUE(park && park->parkCamera && park->parkCamera->Lens());
+    const Camera& lens = *park->parkCamera->Lens();
+    for (const char* dog : {"Honey", "Scout"}) {
+        driver.Run(fmt::format("tap dog:{}\nuntil visible InterUI/btnInteraction\nwait 1", dog));
+        const Ref<NNPetAI> tapped = PetAICtrl::i()->CurrPetAI();
+        ASSERT_TRUE(tapped) << dog;
+        const float x = lens.WorldToScreen(tapped->GetNode().Position()).x;
+        EXPECT_NEAR(x, static_cast<float>(engine::Screen::Width()) / 2, 30) << dog;
+        driver.Run("tap InterUI/btnCloseMenu\nuntil hidden InterUI/btnInteraction");
     }
     driver.CheckFaults();
 }

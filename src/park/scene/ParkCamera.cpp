@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "park/scene/ParkScene.h"
 
 namespace tamsel {
@@ -15,8 +16,8 @@ constexpr float StepTime = 0.2f, TargetTime = 0.3f;
 constexpr float HeightBelow = 8, HeightAbove = 16;
 /// The background's depth behind the park at the narrowest view, and how much further it goes at the widest.
 constexpr float BackgroundNear = -2000, BackgroundSpan = 474;
-/// The pixels of pinch that widen the view by 23 degrees.
-constexpr float PinchPixels = 1280;
+/// The interface's units of pinch that widen the view by 23 degrees.
+constexpr float PinchUnits = 1280;
 constexpr float ZoomDepth = 445;
 
 /// One axis of the glide; false once it has arrived.
@@ -80,6 +81,11 @@ void ParkCamera::MoveX2(float tar) {
     moveTimeX = TargetTime;
 }
 
+void ParkCamera::Face(const Node& target) {
+    const Ref<Node> parent = GetNode().Parent();
+    MoveX2((parent ? parent->InverseTransformPoint(target.Position()) : target.Position()).x);
+}
+
 void ParkCamera::RevertX() {
     if (!parkIns) return;
     if (const float back = parkIns->ValidScopeX(moveX, -10); back != moveX) MoveX2(back);
@@ -128,7 +134,9 @@ void ParkCamera::Pinch(float pixels) {
     const Ref<Camera> lens = Lens();
     if (!lens) return;
     const float span = FOV_MAX - FOV_MIN;
-    lens->fieldOfView = std::clamp(lens->fieldOfView + pixels * -span / PinchPixels, FOV_MIN, FOV_MAX);
+    // Counted in the interface's units, a pinch zooms as far on every screen.
+    const float units = pixels / engine::Canvas::PixelsPerUnit();
+    lens->fieldOfView = std::clamp(lens->fieldOfView + units * -span / PinchUnits, FOV_MIN, FOV_MAX);
     const float p = (lens->fieldOfView - FOV_MIN) / span;
     if (parkIns && parkIns->goBackGround) {
         Vec3 local = parkIns->goBackGround->LocalPosition();

@@ -26,9 +26,11 @@ public:
     void RevertX() override;
     void RevertY() override {}
 
-    /// A pinch's change in pixels: the view widens or narrows, the background recedes, and the camera may come
-    /// nearer.
+    /// A pinch's change in pixels, taken in the interface's units: the view widens or narrows, the background
+    /// recedes, and the camera may come nearer.
     void Pinch(float pixels);
+    /// Glides sideways until `target` stands in the middle of the view, as far as the park's sides allow.
+    void Face(const Node& target);
     Ref<Camera> Lens() const;
 
     Ref<Park> parkIns;

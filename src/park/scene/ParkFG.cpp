@@ -153,6 +153,8 @@ void ParkFG::TapDog(const Ref<NNPetAI>& dog, const Ref<Node>& hit) {
     pets->SetCurrPetAI(dog);
     if (parkIns) pets->SetMyPetAI(parkIns->GetUserDogAi(std::to_string(me)));
     ParkInterUI::petData = pet;
+    // The ring of actions opens around the dog, which the view brings to its middle where the ring has room.
+    if (const auto camera = Camera()) camera->Face(dog->GetNode());
     InterUI::Open(pets->MyPetAI(), dog, true);
 }
 

@@ -117,8 +117,8 @@ void Park::CallBackUserItem(int propId, int userId, int tuserId) {
             pet->boonExpire = {};
             if (dresser) dresser->RecoverPetAllDress(dog->GetNode());
         }
-        // Only the one who threw it has cleaned a dog.
-        if (IsMe(userId)) Facts::Tell(ParkDogWashed{});
+        // Every client that has the dog counts the wash, whoever threw the water.
+        Facts::Tell(ParkDogWashed{});
     }
 }
 
