@@ -308,6 +308,8 @@ void RaceMgr::ParseRaceBetMsg(BaseDto& dto) {
 }
 
 void RaceMgr::ParseRaceHurdleMsg(BaseDto& dto) {
+    // The server keeps the longer run as the best, and the record shown follows at once.
+    raceHurdleRecord = std::max(raceHurdleRecord, dto.Sent().Float(RaceConst::RACE_HURDLE_BEST_DISTANCE, 0));
     raceHurdleRank = dto.Recd().Int(RaceConst::HURDLE_RANK, 0);
     if (raceHurdleRank == 0) Facts::Tell(HurdleRankingTopped{});
 }

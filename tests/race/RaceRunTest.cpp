@@ -87,7 +87,8 @@ TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
     driver.CheckFaults();
 }
 
-// A new best shows the first place at once, and the server's place replaces it before the panel opens.
+// A new best shows the first place at once, and the server's place replaces it before the panel opens, with the new
+// best beside the distance.
 TEST(RaceHurdleResult, ANewBestWaitsForTheServersPlace) {
     drive::Driver driver;
     OpenRaces(driver);
@@ -103,6 +104,7 @@ until within 5 request race 5 race_type=6 race_hurdle_best_distance=100.5)");
     EXPECT_FALSE(window->resultPanel->ActiveSelf());
     driver.Run("until within 5 visible RaceUI/resultPanel");
     EXPECT_EQ(window->lblRank->Text(), "NO.5");
+    EXPECT_EQ(window->lblRecord->Text(), "100.5m");  // the best beside the run is the new one
     EXPECT_EQ(window->lblRank->GetNode().LocalPosition().x, 0);
     // The place of the next race stands beside its cup again.
     driver.Run("tap RaceUI/btnResultOK");

@@ -2,6 +2,7 @@
 
 #include "client/room/SocketClientManager.h"
 #include "common/CommonUtils.h"
+#include "engine/widgets/Label.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
 #include "park/ParkRoom.h"
@@ -29,6 +30,17 @@ REGISTER_COMPONENT(ParkFireWorkUI);
 void ParkFireWorkUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, btnMain, btn01, btn02, btn03, btn04);
     BIND_HANDLERS(bind, OnBtnClick);
+}
+
+void ParkFireWorkUI::Start() {
+    // Each kind says what it costs, as the table has it.
+    const std::array options = {btn01, btn02, btn03, btn04};
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(static_cast<int>(index) + 1);
+        const Ref<Node> caption = options[index] ? options[index]->GetNode().FindDescendant("caption") : nullptr;
+        const Ref<Label> label = caption ? caption->GetComponent<Label>() : nullptr;
+        if (kind && label) label->SetText(LocalLang::PARK_FIREWORK_COST(kind->cost));
+    }
 }
 
 void ParkFireWorkUI::OnBtnClick(Node& button) {

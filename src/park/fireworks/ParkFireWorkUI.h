@@ -33,6 +33,7 @@ public:
     void FoldOptions();
 
 private:
+    void Start() override;
     void ToggleOptions();
     void ChooseKind(int id);
     /// Around the player's dog, and tells the room.

@@ -710,6 +710,7 @@ void RaceUI::SendHurdleRaceMsg(bool isWin) {
 }
 
 void RaceUI::ShowHurdleRank(bool isWin) {
+    UpdateRecord(RaceMgr::i().raceHurdleRecord);
     if (isWin) {
         lblRank->SetText(RaceMgr::RankText(RaceMgr::i().raceHurdleRank));
         lblRank->GetNode().SetActive(true);
