@@ -121,6 +121,10 @@ float DropScreenX() {
 
 }  // namespace
 
+void BagUse::AskHostBag(int hostId, ParamDtoDelegate shown) {
+    GetLogic<BagLogic>().GetHostBag(hostId, std::move(shown));
+}
+
 bool BagUse::SwitchItem(Ptr<BagItem> item, Vec3 position, [[maybe_unused]] Action callback) {
     if (!item || item->IsExpire()) return false;
     switch (item->Type()) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Manager.h"
 #include "world/items/BagMgr.h"
@@ -26,6 +27,8 @@ public:
     void DropItemToScene(Ptr<BagItem> item);
 
     // Requests that a window, a scene item or another feature makes of the bag.
+    /// Asks for the bag of the player whose house is visited; `shown` hears it.
+    static void AskHostBag(int hostId, ParamDtoDelegate shown);
     /// Uses up one unit, on `pet` if there is one; `tab` is what an extension card extends. The unit is taken ahead.
     void UseDisposableBagItem(const Ptr<BagItem>& item, const Ptr<PetData>& pet = nullptr, TypeSub tab = {});
     void BuyExtendBagCard(TypeSub tab);

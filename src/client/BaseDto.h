@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -116,6 +117,17 @@ private:
 
 /// For a command without values of its own.
 class DftDto final : public BaseDto {};
+
+/// A window's call-back that hears the reply as the request's own Dto, with what was sent and what the reply filled
+/// in, so that the window reads fields rather than casting: `Mgr::i().AskRooms(ReplyAs<ParkLobbyDto>(Callback(
+/// &ParkLobbyUI::ShowRooms)))`, where `ShowRooms(ParkLobbyDto& rooms)` also reads `rooms.IsSuccess()`. A reply to
+/// another kind of request is none of the window's and is dropped.
+template <std::derived_from<BaseDto> T, class Call>
+requires std::invocable<Call&, T&> ParamDtoDelegate ReplyAs(Call shown) {
+    return [shown = std::move(shown)](BaseDto& reply) mutable {
+        if (auto* dto = dynamic_cast<T*>(&reply)) shown(*dto);
+    };
+}
 
 class DtoMgr {
 public:

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace tamsel {
 
@@ -26,6 +28,19 @@ public:
     virtual void Kept(const BaseDto& /*reply*/) {}
     /// The request did not go through; `reply` is what came instead.
     virtual void GiveBack(const BaseDto& reply) = 0;
+};
+
+/// Something that a request changed of a record as it left, such as a count, undone by `undo` unless the request
+/// went through. The undo runs at most once.
+class Undone final : public Prepaid {
+public:
+    explicit Undone(std::function<void()> undo) : undo(std::move(undo)) {}
+    void GiveBack(const BaseDto& /*reply*/) override {
+        if (undo) std::exchange(undo, nullptr)();
+    }
+
+private:
+    std::function<void()> undo;
 };
 
 /// Holds a spend's stamp open while the client still waits to learn its outcome from the server. Every request tells

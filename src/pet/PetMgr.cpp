@@ -3,6 +3,7 @@
 #include "common/CommonUtils.h"
 #include "lang/LocalLang.h"
 #include "pet/PetProtocol.h"
+#include "petai/scene/PetAICtrl.h"
 #include "world/pet/PetConst.h"
 #include "world/pet/PetData.h"
 #include "world/user/MoneyPayment.h"
@@ -15,6 +16,14 @@ namespace {
 bool HasBones(int bones) {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
     return me && me->HasEnoughBone(bones);
+}
+
+/// The player's own house, if it is shown, holds only the dogs that now live in it.
+void ShowHomeDogs() {
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    if (!UserMgr::IsHouseShown() || !UserMgr::i().IsMyRoom() || !pets) return;
+    pets->DestroyAllMyPets();
+    pets->GenPetAtMySittingRoom(UserMgr::i().MyUserData());
 }
 
 Ptr<PetDto> Dto(ParamDtoDelegate shown) {
@@ -87,6 +96,7 @@ void PetMgr::SaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places
     dto->netResponseCallback = [moved](BaseDto& reply) {
         if (!reply.IsSuccess()) return;
         for (const auto& [pet, place] : moved) pet->store = place;
+        ShowHomeDogs();
     };
     GetLogic<PetLogic>().SaveStorage(dto);
 }

@@ -34,7 +34,8 @@ public:
                                ParamDtoDelegate shown = {});
     /// Who may look after `pet`, by its permission; the reply sets it on the record.
     void ChangeCareType(const Ptr<PetData>& pet, int careType, ParamDtoDelegate shown = {});
-    /// Moves dogs to the depot and the house's two floors, by id; the reply sets each dog's place.
+    /// Moves dogs to the depot and the house's two floors, by id; the reply sets each dog's place, and the player's
+    /// house, if it is shown, then holds the dogs that live in it.
     void SaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places, ParamDtoDelegate shown = {});
     /// Gives up the dogs of `petIds`, "a_b"; they leave the scene and the record once the server agrees.
     void Recycle(const std::string& petIds, ParamDtoDelegate shown = {});

@@ -526,6 +526,13 @@ void TradeMgr::ShowTradeDes(const Ptr<TradeData>& trade) {
     if (const auto window = TradeUI::i()) window->ShowTradeDes(trade);
 }
 
+void TradeMgr::AddSoldItem(const Ptr<BagItem>& item) {
+    const auto offer = New<TradeData>();
+    offer->item = item;
+    offer->userData = UserMgr::i().MyUserData();
+    AddSoldItem(offer);
+}
+
 void TradeMgr::AddSoldItem(const Ptr<TradeData>& trade) {
     if (const auto window = TradeUI::i()) window->SetSoldItem(trade);
 }

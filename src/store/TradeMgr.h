@@ -144,6 +144,8 @@ public:
     // The selection, and the calls into the window.
     void ShowTradeDes(const Ptr<TradeData>& trade);
     void AddSoldItem(const Ptr<TradeData>& trade);
+    /// Offers the player's `item` for sale on the market.
+    void AddSoldItem(const Ptr<BagItem>& item);
     void ShowChoicePanel(const Ptr<TradeData>& trade);
     void OpenAddItemPanel();
     void BuyItem(const Ptr<TradeData>& trade);

@@ -67,12 +67,6 @@ void TradeLogic::JumpToPage(int page) {
 void TradeLogic::AddSoldItem(const Ptr<TradeData>& data) {
     TradeMgr::i().AddSoldItem(data);
 }
-void TradeLogic::AddSoldItem(const Ptr<BagItem>& item) {
-    auto offer = New<TradeData>();
-    offer->item = item;
-    offer->userData = UserMgr::i().MyUserData();
-    AddSoldItem(offer);
-}
 void TradeLogic::FreshCurrentPage() {
     TradeMgr::i().FreshCurrentPage();
 }

@@ -80,8 +80,6 @@ public:
     void GoToNextPage();
     void JumpToPage(int page);
     void AddSoldItem(const Ptr<TradeData>& data);
-    /// Offers one of the player's own items.
-    void AddSoldItem(const Ptr<BagItem>& item);
     void FreshCurrentPage();
     void ClearData();
     void ShowChoicePanel(const Ptr<TradeData>& data);

@@ -28,11 +28,11 @@ constexpr int AddPanelDepth = 4;
 constexpr float TurnSpeed = 100;  ///< Degrees a second.
 
 /// The kind of trades that a fetch asked for, if the reply is to one.
-std::optional<TradeType> FetchedKind(BaseDto& reply) {
+std::optional<TradeType> FetchedKind(const TradeDto& reply) {
     const bool fetch = reply.cmd == TradeConst::CMD_GET_NEW || reply.cmd == TradeConst::CMD_GET_PAST ||
                        reply.cmd == TradeConst::CMD_GET_MY;
     if (!fetch) return std::nullopt;
-    return static_cast<TradeType>(reply.ParseDto<TradeDto>().tradeType);
+    return static_cast<TradeType>(reply.tradeType);
 }
 
 std::string FlagOf(const TradeData& trade) {
@@ -326,17 +326,17 @@ void TradeUI::OnListEnd() {
 }
 
 void TradeUI::SendGetNewDataMsg(TradeType type) {
-    TradeMgr::i().AskNewer(type, Callback(&TradeUI::TradeUICallBack));
+    TradeMgr::i().AskNewer(type, ReplyAs<TradeDto>(Callback(&TradeUI::TradeUICallBack)));
     ShowListNote();
 }
 
 void TradeUI::SendGetPastDataMsg(TradeType type) {
-    TradeMgr::i().AskOlder(type, Callback(&TradeUI::TradeUICallBack));
+    TradeMgr::i().AskOlder(type, ReplyAs<TradeDto>(Callback(&TradeUI::TradeUICallBack)));
 }
 
 void TradeUI::SendGetMyDataMsg(bool fresh) {
     needFresh = fresh;
-    TradeMgr::i().AskMine(Callback(&TradeUI::TradeUICallBack));
+    TradeMgr::i().AskMine(ReplyAs<TradeDto>(Callback(&TradeUI::TradeUICallBack)));
     ShowListNote();
 }
 
@@ -356,7 +356,7 @@ void TradeUI::BuyItem(const Ptr<TradeData>& trade) {
 }
 
 void TradeUI::SendBuyItemMsg(const Ptr<TradeData>& trade) {
-    Tell(TradeMgr::i().Buy(trade, inputPwdInput->Text(), Callback(&TradeUI::TradeUICallBack)));
+    Tell(TradeMgr::i().Buy(trade, inputPwdInput->Text(), ReplyAs<TradeDto>(Callback(&TradeUI::TradeUICallBack))));
 }
 
 void TradeUI::Tell(TradeVerdict verdict) {
@@ -373,7 +373,7 @@ void TradeUI::Tell(TradeVerdict verdict) {
     }
 }
 
-void TradeUI::TradeUICallBack(BaseDto& dto) {
+void TradeUI::TradeUICallBack(TradeDto& dto) {
     if (dto.retType == TradeConst::RET_TYPE_PWD_ERR) {
         NoticeUI::INote(LocalLang::PWD_ERR);
         return ShowPwdPanel(inputPwdPanel, true);
@@ -402,7 +402,7 @@ void TradeUI::TradeUICallBack(BaseDto& dto) {
     }
 }
 
-void TradeUI::Refused(BaseDto& reply) {
+void TradeUI::Refused(TradeDto& reply) {
     // The page shown stays as it was, and says that its kind did not come.
     if (const auto kind = FetchedKind(reply); kind && *kind == TradeMgr::i().CurrentType())
         TradeMgr::i().FreshCurrentPage();

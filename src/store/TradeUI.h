@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class TradeDto;
 class TradeUI;
 
 /// The frame around the market; its template holds the TradeUI.
@@ -98,9 +99,9 @@ private:
     void SendGetPastDataMsg(TradeType type);
     void SendGetMyDataMsg(bool fresh);
     void SendBuyItemMsg(const Ptr<TradeData>& trade);
-    void TradeUICallBack(BaseDto& dto);
+    void TradeUICallBack(TradeDto& dto);
     /// Tells a request that did not happen, unless the market has said why.
-    void Refused(BaseDto& reply);
+    void Refused(TradeDto& reply);
     /// Says why the market sent no purchase or listing.
     static void Tell(TradeVerdict verdict);
     /// Says why no trade password request was sent; `none` is what an empty password is called.

@@ -182,7 +182,8 @@ void TradeUI::ListSoldItem(const Ptr<TradeData>& trade) {
 }
 
 bool TradeUI::SendAddItemMsg(const Ptr<TradeData>& trade) {
-    const TradeVerdict verdict = TradeMgr::i().List(trade, inputPwdInput->Text(), Callback(&TradeUI::TradeUICallBack));
+    const TradeVerdict verdict =
+        TradeMgr::i().List(trade, inputPwdInput->Text(), ReplyAs<TradeDto>(Callback(&TradeUI::TradeUICallBack)));
     Tell(verdict);
     return verdict == TradeVerdict::Go;
 }
@@ -218,7 +219,7 @@ void TradeUI::OnClickChooseItem() {
 void TradeUI::OnClickChoosePet() {
     OnClickCloseChoice();
     if (const Ptr<TradeData> trade = TradeMgr::i().SelectedMyItem())
-        TradeMgr::i().TakeDown(trade, Callback(&TradeUI::TradeUICallBack));
+        TradeMgr::i().TakeDown(trade, ReplyAs<TradeDto>(Callback(&TradeUI::TradeUICallBack)));
 }
 
 // The trade password.

@@ -48,4 +48,12 @@ void TaskRequests::UpdateAchievements(const Ptr<AchievementDto>& dto) {
     GetLogic<AchievementLogic>().UpdateAchieve(dto);
 }
 
+void TaskRequests::ShowTasks(bool later) {
+    later ? GetLogic<TaskLogic>().FreshTaskListMainThread() : GetLogic<TaskLogic>().FreshTaskList();
+}
+
+void TaskRequests::ShowAchievements() {
+    GetLogic<AchievementLogic>().FreshItemList();
+}
+
 }  // namespace tamsel

@@ -21,6 +21,11 @@ public:
     PackageVerdict RewardGiftBag(ParamDtoDelegate shown);
     /// The player leaves the guide, here and on the server.
     void SkipGuide();
+    /// The task lists are built again from the records and the task window shows them; `later`, once the running
+    /// reply has been taken in.
+    static void ShowTasks(bool later = false);
+    /// The achievement window, if it is open, shows the records again.
+    static void ShowAchievements();
     /// The achievements of the player whose house is shown; `shown` hears them.
     void AskAchievements(ParamDtoDelegate shown);
     /// Claims a reached achievement in the player's own house; false, sending nothing, for any other.

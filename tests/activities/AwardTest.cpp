@@ -65,6 +65,27 @@ TEST_F(Awards, StepsAndPackagesFollowTheRecordToo) {
     EXPECT_FALSE(State().IsGetContinuousDaysAwards(0)) << "a new month's record clears the steps";
 }
 
+TEST(AwardCharge, AFirstPurchasePackageIsClaimedOnceAndOnlyWithItsCredit) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nforget");
+    UserData& me = *UserMgr::i().MyUserData();
+    LoginAwardsMgr& awards = LoginAwardsMgr::i();
+    using Verdict = LoginAwardsMgr::ChargeGiftVerdict;
+    const ChargeAwardsProp gift{.id = 2, .nCredit = 300};
+    me.SetVIPBoneNum(299);
+    EXPECT_EQ(awards.ClaimChargeGift(gift, {}), Verdict::ShortOfCredit);
+    awards.data.haveGotChargeGift[2] = true;
+    me.SetVIPBoneNum(300);
+    EXPECT_EQ(awards.ClaimChargeGift(gift, {}), Verdict::Claimed);
+    driver.Wait(1);
+    driver.Run("expect no request login_reward 3");
+    awards.data.haveGotChargeGift[2] = false;
+    EXPECT_EQ(awards.ClaimChargeGift(gift, {}), Verdict::Sent);
+    driver.Wait(1);
+    driver.Run("expect requests 1 login_reward 3");
+    driver.CheckFaults();
+}
+
 TEST_F(Awards, ResignChecksOnePlaceBehindTheCostShown) {
     const Ptr<UserData> me = New<UserData>();
     me->userId = 7;

@@ -4,6 +4,7 @@
 
 #include "activities/Activities.h"
 #include "game/GlobalParameters.h"
+#include "lang/LocalLang.h"
 #include "tools/drive/Driver.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
@@ -44,6 +45,37 @@ TEST(Mirror, WithoutItsDogTheMirrorClosesAndLeavesTheCameraWhereItWas) {
     EXPECT_FALSE(GlobalParameters::isInMagicalMirror());
     EXPECT_LT(glm::distance(camera->LocalPosition(), at), 0.01f) << "no pose was kept to glide back to";
     EXPECT_LT(glm::distance(camera->LocalEuler(), turned), 0.01f);
+    driver.CheckFaults();
+}
+
+TEST(Mirror, APlayPastTheFreeOnesTakesItsBoneAheadAndOneThatFailsGivesBackTheBoneAndTheCount) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nsandbox set bones 5");
+    const auto me = [] { return UserMgr::i().MyUserData(); };
+    for (const char* fault : {"fail user 18", "answer 2 user 18"}) {
+        SCOPED_TRACE(fault);
+        MoneyData& money = *me()->moneyData;
+        me()->mlycPlayCount = MagicalChestMgr::FreePlays;
+        money.SetBindBone(0);
+        money.SetBone(5);
+        driver.Run(fmt::format("sandbox calm\nsandbox {}", fault));
+        int heard = 0;
+        ASSERT_EQ(MagicalChestMgr::i().Play([&](BaseDto&) { ++heard; }), std::nullopt);
+        EXPECT_EQ(money.Bone(), 5 - MagicalChestMgr::PlayBones);
+        EXPECT_EQ(me()->mlycPlayCount, MagicalChestMgr::FreePlays + 1);
+        driver.Wait(2);
+        EXPECT_EQ(me()->moneyData->Bone(), 5);
+        EXPECT_EQ(me()->mlycPlayCount, MagicalChestMgr::FreePlays);
+        EXPECT_EQ(heard, 1);
+    }
+    driver.Run("sandbox calm\nforget");
+    me()->mlycPlayCount = MagicalChestMgr::FreePlays;
+    me()->moneyData->SetBindBone(0);
+    me()->moneyData->SetBone(0);
+    EXPECT_EQ(MagicalChestMgr::i().Play({}), LocalLang::ShowTime::MLXC_NEED_BONE());
+    EXPECT_EQ(me()->mlycPlayCount, MagicalChestMgr::FreePlays);
+    driver.Wait(1);
+    driver.Run("expect requests 0 user 18");
     driver.CheckFaults();
 }
 

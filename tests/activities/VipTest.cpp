@@ -6,6 +6,7 @@
 #include "client/BaseData.h"
 #include "common/CommonUtils.h"
 #include "tools/drive/Driver.h"
+#include "world/user/UserConst.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -134,6 +135,41 @@ TEST(VipPages, TheSvipPageFollowsTheBonesBoughtAndTheCard) {
         VipUI::i()->SetVipType(E_VIP_TYPE::E_SUPER_VIP);
         driver.Run(each.script);
     }
+    driver.CheckFaults();
+}
+
+/// The month card's daily claims and the card itself say what stands in their way and send nothing then; the card's
+/// bones leave the purse with its request and come back when the server refuses it.
+TEST(VipRequests, TheCardsClaimsAndPurchaseSayWhatStandsInTheWay) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nforget");
+    UserData& me = *UserMgr::i().MyUserData();
+    MoneyData& money = *me.moneyData;
+    me.SetVIPBoneNum(0);
+    me.vipExtremeCardExpire = "";
+    EXPECT_EQ(VipMgr::i().ClaimEnergy({}), VipClaimVerdict::NoCard);
+    EXPECT_EQ(VipMgr::i().ClaimPackage({}), VipClaimVerdict::NoCard);
+    EXPECT_EQ(VipMgr::i().BuySvip({}), MonthCardVerdict::NotVip);
+    me.SetVIPBoneNum(300);
+    me.vipExtremeCardExpire = BaseData::nowServerDateTime.AddMinutes(90).ToString();
+    me.nIsGotVipEnergy = UserConst::DAILY_POWER_YES;
+    EXPECT_EQ(VipMgr::CanClaimEnergy(), VipClaimVerdict::Claimed);
+    EXPECT_EQ(VipMgr::CanClaimPackage(), VipClaimVerdict::Go);
+    const int price = VipMgr::SvipPrice();
+    ASSERT_GT(price, 0);
+    money.SetBindBone(0);
+    money.SetBone(price - 1);
+    EXPECT_EQ(VipMgr::i().BuySvip({}), MonthCardVerdict::NoBones);
+    driver.Wait(1);
+    driver.Run("expect no request user 13\nexpect no request user 19");
+    money.SetBone(price);
+    driver.Run(fmt::format("sandbox set bones {}\nsandbox refuse 1 user 19", price));
+    int heard = 0;
+    ASSERT_EQ(VipMgr::i().BuySvip([&](BaseDto&) { ++heard; }), MonthCardVerdict::Go);
+    EXPECT_EQ(money.Bone(), 0);
+    driver.Wait(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(money.Bone(), price);
     driver.CheckFaults();
 }
 

@@ -115,14 +115,32 @@ TEST_F(PetCare, ASickDogThatIsCaredForSleepsItselfWell) {
 
 TEST_F(PetCare, PickUpsAreSentInBatches) {
     PetCareMgr& care = PetCareMgr::i();
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int gold = money.Gold();
     care.AddPickedCoin(CoinSource::TouchPet, 10);
     care.AddPickedCoin(CoinSource::TouchPet, 4);
+    EXPECT_EQ(money.Gold(), gold + 14) << "the purse shows a coin as it is picked up";
     care.AddPickedExp(dog->m_nPetId, 60);
     care.AddPickedExp(dog->m_nPetId, 50);
     driver.Run(
         "wait 2\nexpect requests 1 user 10 exp=110\nexpect requests 0 user 11\nwait 3\nexpect requests 1 user 11 "
-        "user_coin=0_14");
+        "user_coin=0_14\nwait 1");
     EXPECT_EQ(dog->PetExp(), 110);
+    EXPECT_EQ(money.Gold(), gold + 14);
+    EXPECT_EQ(money.OnItsWay(), MoneyShare{}) << "the report's balance has counted the coins";
+    EXPECT_EQ(
+        JSONObject::Parse(driver.Server().Control({"show", "user"}))->Recd().Table("money_data").Int("game_money"),
+        gold + 14);
+}
+
+TEST_F(PetCare, PickedCoinsThatTheServerRefusesLeaveThePurse) {
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const int gold = money.Gold();
+    Control("answer 1 user 11");
+    PetCareMgr::i().AddPickedCoin(CoinSource::TouchPet, 5);
+    PetCareMgr::i().SendAllNow();
+    driver.Wait(2);
+    EXPECT_EQ(money.Gold(), gold);
 }
 
 TEST_F(PetCare, AFailedRequestCostsNeitherBonesNorDogs) {

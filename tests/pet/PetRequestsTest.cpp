@@ -7,6 +7,7 @@
 #include "pet/PetFacts.h"
 #include "pet/PetMgr.h"
 #include "pet/training/TrainMgr.h"
+#include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
 #include "tests/pet/PetFixture.h"
 #include "world/Facts.h"
@@ -52,6 +53,13 @@ TEST_F(PetRequests, TheCareTypeAndThePlaceChangeOnlyWhenTheServerAgrees) {
     EXPECT_EQ(second->store, place);
     Under("calm", [&] { PetMgr::i().SaveStorage({{dog, dog->store}, {second, PetConst::STORE_STORE}}); });
     EXPECT_EQ(second->store, PetConst::STORE_STORE);
+    // With no storage window open, the living room still comes to hold the dog moved into it.
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(scene->GetBind(second->PetKey()));
+    Under("calm", [&] { PetMgr::i().SaveStorage({{second, PetConst::STORE_FLOOR_1}}); });
+    EXPECT_EQ(second->store, PetConst::STORE_FLOOR_1);
+    EXPECT_TRUE(scene->GetBind(second->PetKey()));
 }
 
 TEST_F(PetRequests, ShortOfBonesOrEnergyNothingIsSentOrTaken) {

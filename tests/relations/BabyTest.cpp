@@ -49,6 +49,31 @@ protected:
     bool choosing = false;
 };
 
+TEST_F(Babies, AMinuteBringsOnlyAFedWateredAndHealthyMotherNearerTheBirth) {
+    const struct {
+        const char* name;
+        int eat, drink, health, before, after;
+    } cases[] = {
+        {"fed, watered and well", 50, 50, PetConst::MAX_HEALTH, 10, 9},
+        {"hungry", 0, 50, PetConst::MAX_HEALTH, 10, 10},
+        {"thirsty", 50, 0, PetConst::MAX_HEALTH, 10, 10},
+        {"sick", 50, 50, PetConst::MAX_HEALTH - 1, 10, 10},
+        {"due", 50, 50, PetConst::MAX_HEALTH, 0, 0},
+    };
+    for (const auto& c : cases) {
+        PetData mother;
+        mother.m_eat.SetMax(100);
+        mother.m_drink.SetMax(100);
+        mother.m_health.SetMax(PetConst::MAX_HEALTH);
+        mother.m_eat.SetValue(c.eat);
+        mother.m_drink.SetValue(c.drink);
+        mother.m_health.SetValue(c.health);
+        mother.babyTime = c.before;
+        BabyMgr::CarryOneMinute(mother);
+        EXPECT_EQ(mother.babyTime, c.after) << c.name;
+    }
+}
+
 TEST_F(Babies, WhoMayChooseAndWhen) {
     EXPECT_TRUE(Parse(Litter(Me, Other, 8))->CanChoose());
     EXPECT_TRUE(Parse(Litter(Other, Me, 9))->CanChoose());

@@ -255,5 +255,40 @@ TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenTheRepliesLandInRever
     FollowToTheEnd();
 }
 
+/// A balance as the server writes it: its version, the stamps that it lists as charged, and the gold.
+JsonTable Balance(std::int64_t version, std::int64_t firstStamp, std::int64_t lastStamp, int gold) {
+    std::string stamps;
+    for (std::int64_t stamp = firstStamp; stamp <= lastStamp; ++stamp)
+        stamps += fmt::format("{}{}", stamps.empty() ? "" : ",", stamp);
+    return JSONObject::Parse(
+               fmt::format(R"({{"m": {{"money_ver": {}, "spent": [{}], "game_money": {}}}}})", version, stamps, gold))
+        ->Recd()
+        .Table("m");
+}
+
+TEST(Purse, ASpendWhoseStampDroppedOutOfTheListsBehindManyOthersIsCountedOnceItsReplyLands) {
+    // The server lists the newest 64 charged stamps. The first spend's reply is held back while 64 more are charged
+    // and their balance lands: that balance no longer lists the first, though it has charged it.
+    constexpr int Spends = 65, Price = 10;
+    MoneyData money;
+    money.TakeBalance(Balance(1, 0, -1, 1000));
+    std::vector<int> spends;
+    for (int stamp = 1; stamp <= Spends; ++stamp) {
+        spends.push_back(money.Spend({.gold = Price}));
+        money.StampSpend(spends.back(), stamp);
+    }
+    EXPECT_EQ(money.Gold(), 1000 - Spends * Price);
+    const int charged = 1000 - Spends * Price;
+    for (int stamp = 2; stamp <= Spends; ++stamp) money.KeepSpend(spends[stamp - 1], stamp + 1);
+    money.TakeBalance(Balance(Spends + 1, 2, Spends, charged));
+    EXPECT_EQ(money.Gold(), charged - Price) << "the first spend is still on its way";
+    money.KeepSpend(spends[0], 2);
+    money.TakeBalance(Balance(2, 1, 1, 1000 - Price));  // its own balance, older than the one shown
+    EXPECT_EQ(money.Gold(), charged);
+    EXPECT_EQ(money.OnItsWay(), MoneyShare{});
+    money.TakeBalance(Balance(Spends + 2, 0, -1, charged));
+    EXPECT_EQ(money.Gold(), charged);
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -87,15 +87,15 @@ void LoginUI::OnClickNewConfirm() {
     Show(nullptr);
     LoadMgr::i().Register(CommonUtils::ReplaceWords(nickName),
                           toggleNewMale->IsChecked() ? UserConst::GENDER_MALE : UserConst::GENDER_FEMALE,
-                          Callback(&LoginUI::OnRegisterSuccessCallback));
+                          ReplyAs<LoginDto>(Callback(&LoginUI::OnRegisterSuccessCallback)));
 }
 
-void LoginUI::OnRegisterSuccessCallback(BaseDto& dto) {
+void LoginUI::OnRegisterSuccessCallback(LoginDto& dto) {
     if (!dto.IsSuccess()) {
         if (!LoginAction::ToldWhy(dto)) Refusals::Tell(dto);
         return Show(tfNewAcount);
     }
-    lblPlateVal->SetText(std::to_string(dto.ParseDto<LoginDto>().plate));
+    lblPlateVal->SetText(std::to_string(dto.plate));
     Show(tfRegisterEnd);
     GameTool::Pause();
     UserMgr::i().SubmitUserInfo(E_SENCE::E_CREATE_ROLE);

@@ -6,6 +6,8 @@
 
 namespace tamsel {
 
+class LoginDto;
+
 class LoginUI final : public TsWindow<LoginUI, UILayerDef::TopLayer> {
 public:
     static constexpr float LongAgo = -9999;
@@ -31,7 +33,7 @@ private:
     void OnClickBtnLogin();
 
     void OnClickNewConfirm();
-    void OnRegisterSuccessCallback(BaseDto& dto);
+    void OnRegisterSuccessCallback(LoginDto& dto);
     void OnClickRegisterOK();
 
     void OnClickBtnFindOK();

@@ -1,5 +1,6 @@
 #include "account/platform/PlatformMgr.h"
 
+#include "account/pay/PayProtocol.h"
 #include "account/platform/channels/AndroidPlatforms.h"
 #include "account/platform/channels/OtherPlatforms.h"
 #include "account/platform/channels/SdkPlatforms.h"
@@ -52,6 +53,10 @@ void PlatformMgr::DoNativeCallback(const Ptr<JSONObject>& json) {
     const bool isSpeech = json->Recd().Text(BaseConst::PLAT) == NativeConst::PLAT_IFLYTECK;
     if (const Ref<IPlatform> platform = GetPlatform(isSpeech ? NativeConst::PLAT_IFLYTECK : TsPlat::GetPlat()))
         platform->DoNativeCallback(json);
+}
+
+void PlatformMgr::AskPayments() {
+    GetLogic<PayLogic>().PayOK();
 }
 
 }  // namespace tamsel

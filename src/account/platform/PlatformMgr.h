@@ -30,6 +30,8 @@ public:
     }
 
     void DoNativeCallback(const Ptr<JSONObject>& json);
+    /// Asks the server to credit the payments that reached it since it last did.
+    static void AskPayments();
 
 private:
     PlatformMgr();

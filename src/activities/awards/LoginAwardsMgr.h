@@ -90,6 +90,7 @@ public:
     enum class ResignVerdict { Sent, PoorBone, NoDate, AllSigned };
     enum class DrawVerdict { Sent, None, TooSoon };
     enum class GiftVerdict { Sent, None, TooLow };
+    enum class ChargeGiftVerdict { Sent, Claimed, ShortOfCredit };
 
     /// Signs today; false, sending nothing, once it is signed.
     bool Sign(ParamDtoDelegate shown);
@@ -100,8 +101,13 @@ public:
     int MinutesToNextDraw() const;
     /// Claims month step `step` (0 to 3) once it is reached; the reply marks it claimed. False sent nothing.
     bool ClaimStep(int step, ParamDtoDelegate shown);
-    /// Claims first-purchase package `id`; 0 claims those of the charge panel.
-    void ClaimChargeGift(int id, ParamDtoDelegate shown);
+    bool IsChargeGiftClaimed(int id) const;
+    /// Whether the first-purchase package may be claimed: once, and once the bones ever bought reach its credit.
+    ChargeGiftVerdict CanClaimChargeGift(const ChargeAwardsProp& gift) const;
+    /// Claims the first-purchase package. Anything but `Sent` sent nothing.
+    ChargeGiftVerdict ClaimChargeGift(const ChargeAwardsProp& gift, ParamDtoDelegate shown);
+    /// Claims the packages of the charge panel, which the server checks.
+    void ClaimChargePanelGifts(ParamDtoDelegate shown) { SendChargeGiftClaim(0, std::move(shown)); }
     /// The invited friends, which the reply puts in place of those known; a refusal leaves none.
     void AskInvited(ParamDtoDelegate shown);
     /// Invites the player of `account` from slot `index`; false, sending nothing, for a text that is no account.
@@ -119,6 +125,7 @@ public:
     LoginAwardsData data;
 
 private:
+    void SendChargeGiftClaim(int id, ParamDtoDelegate shown);
     template <class Row>
     static const Row* Find(const std::map<int, Row>& rows, int id) {
         const auto found = rows.find(id);

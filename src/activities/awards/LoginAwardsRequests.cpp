@@ -111,7 +111,25 @@ bool LoginAwardsMgr::ClaimStep(int step, ParamDtoDelegate shown) {
     return true;
 }
 
-void LoginAwardsMgr::ClaimChargeGift(int id, ParamDtoDelegate shown) {
+bool LoginAwardsMgr::IsChargeGiftClaimed(int id) const {
+    const auto& got = data.haveGotChargeGift;
+    return id >= 0 && id < static_cast<int>(got.size()) && got[id];
+}
+
+LoginAwardsMgr::ChargeGiftVerdict LoginAwardsMgr::CanClaimChargeGift(const ChargeAwardsProp& gift) const {
+    if (IsChargeGiftClaimed(gift.id)) return ChargeGiftVerdict::Claimed;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me && me->VIPBoneNum() >= gift.nCredit ? ChargeGiftVerdict::Sent : ChargeGiftVerdict::ShortOfCredit;
+}
+
+LoginAwardsMgr::ChargeGiftVerdict LoginAwardsMgr::ClaimChargeGift(const ChargeAwardsProp& gift,
+                                                                  ParamDtoDelegate shown) {
+    if (const ChargeGiftVerdict verdict = CanClaimChargeGift(gift); verdict != ChargeGiftVerdict::Sent) return verdict;
+    SendChargeGiftClaim(gift.id, std::move(shown));
+    return ChargeGiftVerdict::Sent;
+}
+
+void LoginAwardsMgr::SendChargeGiftClaim(int id, ParamDtoDelegate shown) {
     const auto dto = NewDto(std::move(shown));
     dto->monthRewarIdx = id;
     GetLogic<LoginAwardsLogic>().ReqGetChargeGifts(dto);

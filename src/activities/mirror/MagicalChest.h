@@ -3,6 +3,7 @@
 
 #include "client/Protocol.h"
 #include "common/Manager.h"
+#include "game/tool/Money.h"
 
 namespace tamsel {
 
@@ -25,10 +26,19 @@ class MagicalChestAction final : public AbstractBaseAction {
 
 class MagicalChestMgr : public Manager<MagicalChestMgr> {
 public:
+    /// The day's plays that cost nothing; each play after them costs this many bones.
+    static constexpr int FreePlays = 2, PlayBones = 1;
+
     int PlayCount() const { return playCount; }
-    /// Tells the server of a play of the mirror, which the player's record counts at once; `shown` belongs to the
-    /// window and hears the reply.
-    void Play(ParamDtoDelegate shown);
+    /// The plays of the mirror that the player's record counts today.
+    static int Plays();
+    static bool IsNextFree() { return Plays() < FreePlays; }
+    /// What the player lacks for the next play: the bones, once the free plays are used.
+    static GameTool::Refusal CanPlay();
+    /// Tells the server of a play of the mirror, which the player's record counts at once, and takes its bones
+    /// ahead past the free plays; a refusal or no answer gives back both. `shown` belongs to the window and hears
+    /// the reply. A refusal, short of bones, sent nothing.
+    GameTool::Refusal Play(ParamDtoDelegate shown);
 
 private:
     int playCount = 0;

@@ -3,8 +3,10 @@
 #include "common/JSONObject.h"
 #include "common/Text.h"
 #include "common/Xml.h"
+#include "shop/Shop.h"
 #include "world/items/BagConst.h"
 #include "world/items/BagMgr.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserConst.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -74,31 +76,64 @@ void SendClaim(const char* cmd, ParamDtoDelegate shown, ParamDtoDelegate granted
 
 }  // namespace
 
-void VipMgr::ClaimEnergy(ParamDtoDelegate shown) {
+namespace {
+
+VipClaimVerdict ClaimVerdict(bool (UserData::*taken)() const) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->ExtremeVIP() < 1) return VipClaimVerdict::NoCard;
+    return ((*me).*taken)() ? VipClaimVerdict::Claimed : VipClaimVerdict::Go;
+}
+
+}  // namespace
+
+VipClaimVerdict VipMgr::CanClaimEnergy() {
+    return ClaimVerdict(&UserData::IsGotVipEnergy);
+}
+
+VipClaimVerdict VipMgr::CanClaimPackage() {
+    return ClaimVerdict(&UserData::IsOpenedVipPackage);
+}
+
+VipClaimVerdict VipMgr::ClaimEnergy(ParamDtoDelegate shown) {
+    if (const VipClaimVerdict verdict = CanClaimEnergy(); verdict != VipClaimVerdict::Go) return verdict;
     SendClaim(UserConst::CMD_GET_DAILY_POWER, std::move(shown), Callback([this](BaseDto&) {
                   SetGetEnergy();
                   if (const Ptr<UserData> me = UserMgr::i().MyUserData())
                       me->nIsGotVipEnergy = UserConst::DAILY_POWER_YES;
               }));
+    return VipClaimVerdict::Go;
 }
 
-bool VipMgr::ClaimPackage(ParamDtoDelegate shown) {
-    if (!BagMgr::i().IsHasSpace(GIFT_PACKAGE, 1)) return false;
+VipClaimVerdict VipMgr::ClaimPackage(ParamDtoDelegate shown) {
+    if (const VipClaimVerdict verdict = CanClaimPackage(); verdict != VipClaimVerdict::Go) return verdict;
+    if (!BagMgr::i().IsHasSpace(GIFT_PACKAGE, 1)) return VipClaimVerdict::BagFull;
     SendClaim(UserConst::CMD_VIP_DAILY_PACKAGE, std::move(shown), Callback([this](BaseDto&) {
                   SetGetPackage();
                   if (const Ptr<UserData> me = UserMgr::i().MyUserData())
                       me->nIsOpenedVipPackage = UserConst::VIP_DAILY_PACKAGE_GET;
               }));
-    return true;
+    return VipClaimVerdict::Go;
 }
 
-bool VipMgr::BuySvip(int price, ParamDtoDelegate shown) {
+int VipMgr::SvipPrice() {
+    const Ptr<ShopItem> card = ShopMgr::i().GetData(SVIP_CARD);
+    return card ? static_cast<int>(card->price) : 0;
+}
+
+MonthCardVerdict VipMgr::CanBuySvip() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || !me->HasEnoughBone(price)) return false;
+    if (!me || !ShopMgr::i().GetData(SVIP_CARD)) return MonthCardVerdict::NotSold;
+    if (me->VipLevel() < 1) return MonthCardVerdict::NotVip;
+    return me->HasEnoughBone(SvipPrice()) ? MonthCardVerdict::Go : MonthCardVerdict::NoBones;
+}
+
+MonthCardVerdict VipMgr::BuySvip(ParamDtoDelegate shown) {
+    if (const MonthCardVerdict verdict = CanBuySvip(); verdict != MonthCardVerdict::Go) return verdict;
     const auto dto = GetDto<UserDto>();
+    dto->Prepay(MoneyPayment::Bones(SvipPrice()));
     dto->uiCallback = std::move(shown);
     GetLogic<UserLogic>().SendUpdSvipMsg(dto);
-    return true;
+    return MonthCardVerdict::Go;
 }
 
 }  // namespace tamsel

@@ -39,6 +39,11 @@ struct VipUIWrapItemData : TsWrapItemData {
     Ptr<VipItem> item;
 };
 
+/// Whether today's energy or package of the month card may be claimed; anything but `Go` sent nothing.
+enum class VipClaimVerdict { Go, NoCard, Claimed, BagFull };
+/// Whether the month card may be bought; anything but `Go` sent nothing.
+enum class MonthCardVerdict { Go, NotSold, NotVip, NoBones };
+
 class VipMgr : public Manager<VipMgr> {
 public:
     /// The SVIP month card, which the window offers and whose price is the shop's.
@@ -59,12 +64,19 @@ public:
     void SetGetEnergy() { isGetEnergy = true; }
 
     // Requests. `shown` belongs to the window that asks and hears the reply.
+    /// Whether the player holds the month card and has not claimed it today: `NoCard` or `Claimed` otherwise.
+    static VipClaimVerdict CanClaimEnergy();
+    static VipClaimVerdict CanClaimPackage();
     /// The card's daily energy; the reply marks it taken today.
-    void ClaimEnergy(ParamDtoDelegate shown);
-    /// The card's daily package; false, sending nothing, without room in the bag. The reply marks it taken today.
-    bool ClaimPackage(ParamDtoDelegate shown);
-    /// The SVIP month card at `price` bones; false, sending nothing, when the purse lacks them.
-    bool BuySvip(int price, ParamDtoDelegate shown);
+    VipClaimVerdict ClaimEnergy(ParamDtoDelegate shown);
+    /// The card's daily package, which needs room in the bag. The reply marks it taken today.
+    VipClaimVerdict ClaimPackage(ParamDtoDelegate shown);
+    /// What the shop asks for the month card; 0 if it does not sell it.
+    static int SvipPrice();
+    /// Only a VIP may buy the month card, and only with its price in bones.
+    static MonthCardVerdict CanBuySvip();
+    /// The month card, its price taken ahead.
+    MonthCardVerdict BuySvip(ParamDtoDelegate shown);
 
     std::map<int, Ptr<VipItem>> normalVipDict, superVipDict;
     std::vector<Ptr<TsWrapItemData>> normalViplt, superViplt;

@@ -7,7 +7,7 @@
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
 #include "relations/Relations.h"
-#include "store/TradeProtocol.h"
+#include "store/TradeMgr.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 
@@ -19,7 +19,7 @@ void Wiring::ConnectBagHooks() {
         return BagUse::i().SwitchItem(std::move(item), position, std::move(callback));
     });
     BagMgr::DropItem.Connect([](Ptr<BagItem> item) { BagUse::i().DropItemToScene(std::move(item)); });
-    BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { GetLogic<TradeLogic>().AddSoldItem(item); });
+    BagUI::SellAtMarket.Connect([](const Ptr<BagItem>& item) { TradeMgr::i().AddSoldItem(item); });
     BagUI::TakeBlessing.Connect([](const Ptr<BagItem>& item) {
         if (const Ref<PetBirthUI> mating = PetBirthUI::i()) return mating->OnSelectBlessing(item), true;
         if (item->Sub() != ConsumablesSubs::PetBlessing) return false;

@@ -64,7 +64,6 @@ void Wiring::ConnectPetHooks() {
             house->EnterFloor1Lobby();
         }
     });
-    StorageUI::HouseOpen.Connect([] { return bool(House::i()); });
     TrainUI::RoomCamera.Connect([] { return House::i() ? House::i()->ActCamera() : nullptr; });
     TrainUI::MakeCookie.Connect([](const Ptr<BagItem>& cookie, Vec3 at, CreateItemCallDelegate made) {
         ItemFactory::CreateItem(cookie, at, std::move(made));

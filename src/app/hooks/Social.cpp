@@ -1,7 +1,7 @@
 // The answers to the hooks of friends, chat and the records: their windows, which the managers do not know, and what
 // they need of the street and the account beside them.
 #include "social/Social.h"
-#include "account/pay/PayProtocol.h"
+#include "account/platform/PlatformMgr.h"
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
@@ -18,13 +18,13 @@ void Wiring::ConnectSocialHooks() {
     FrdMgr::StreetUserData.Connect(
         [](int userId) { return StreetMgr::Exists() ? StreetMgr::i().GetStreetUserData(userId) : nullptr; });
     FreshNewsData::PaymentReported.Connect([] {
-        if (GameBridge::tsClient) GetLogic<PayLogic>().PayOK();
+        if (GameBridge::tsClient) PlatformMgr::AskPayments();
     });
     FrdMgr::FreshPanel.Connect([](const std::string& cmd) {
         if (const Ref<FrdListUI> panel = FrdListUI::i()) panel->UpdateCurrTab(cmd);
     });
     MsgMgr::BabiesBorn.Connect([] {
-        if (GameBridge::tsClient) GetLogic<BabyLogic>().GetBaby();
+        if (GameBridge::tsClient) BabyMgr::AskLitters();
     });
     MsgMgr::RelationEnded.Connect([](int petId, int otherPetId) { InterMgr::i().Del(petId, otherPetId); });
     MsgMgr::AnswerBirth.Connect([](int babyState, int otherPetId, int petId, bool agree) {

@@ -5,6 +5,7 @@
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
 #include "bag/BagLogic.h"
+#include "bag/BagUse.h"
 #include "client/GameBridge.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
@@ -41,12 +42,11 @@ void Wiring::ConnectWorldHooks() {
     // world/user
     UserMgr::OpenAuth.Connect(AuthUI::OpenUI);
     UserMgr::Congratulate.Connect(UserUpgradeUI::OpenUIStdItem);
-    UserMgr::RefreshTasks.Connect([] { GetLogic<TaskLogic>().FreshTaskListMainThread(); });
+    UserMgr::RefreshTasks.Connect([] { TaskRequests::ShowTasks(true); });
     UserMgr::PlayerLocation.Connect(GlobalParameters::CurLocation);
     UserMgr::LeavesHome.Connect([](Location from) { GlobalParameters::fromLoc2Street = from; });
     UserMgr::IsHouseShown.Connect([] { return static_cast<bool>(House::i()); });
-    UserMgr::GetHostBag.Connect(
-        [](int hostId, ParamDtoDelegate reply) { GetLogic<BagLogic>().GetHostBag(hostId, std::move(reply)); });
+    UserMgr::GetHostBag.Connect(&BagUse::AskHostBag);
     UserMgr::ShowHostHouse.Connect(House::VisitUser);
     UserMgr::EnterMyHouse.Connect(House::EnterMyHouse);
     UserMgr::RobotCharged.Connect([] { RobotMgr::i().ChargeSuccessCallBack(); });
@@ -89,12 +89,12 @@ void Wiring::ConnectWorldHooks() {
     // The records of tasks and achievements
     TaskMgr::SendUpdate.Connect([](const Ptr<TaskDto>& dto) { TaskRequests::i().UpdateTasks(dto); });
     TaskMgr::SendCommit.Connect([](const Ptr<TaskDto>& dto) { TaskRequests::i().CommitTasks(dto); });
-    TaskMgr::ShowTasks.Connect([] { GetLogic<TaskLogic>().FreshTaskList(); });
+    TaskMgr::ShowTasks.Connect([] { TaskRequests::ShowTasks(); });
     TaskMgr::MarkTaskButton.Connect(TaskLogic::MarkTaskButton);
     TaskMgr::ShowDoneNotice.Connect([](int taskId) { TaskNoticeUI::PopDoneNotice(taskId); });
     AchievementMgr::SendUpdate.Connect(
         [](const Ptr<AchievementDto>& dto) { TaskRequests::i().UpdateAchievements(dto); });
-    AchievementMgr::ShowRecords.Connect([] { GetLogic<AchievementLogic>().FreshItemList(); });
+    AchievementMgr::ShowRecords.Connect(&TaskRequests::ShowAchievements);
     AchievementMgr::ShowDoneNotice.Connect(AchievementNoticeUI::PopDoneNotice);
     Reward::OpenPrize.Connect([](const std::string& itemId, int count) {
         UserUpgradeUI::OpenUI(E_UPGRADE_UI_TYPE::E_GOT_PRIZE, New<BaseItem>(itemId), "", count);

@@ -106,9 +106,9 @@ void CreateFamilyUI::CallBackConfirm() {
     inputName->SetText(CommonUtils::ReplaceWords(inputName->Text()));
     inputPublicNotice->SetText(CommonUtils::ReplaceWords(OrNothing(inputPublicNotice->Text())));
     const Ref<FamilyListUI> list = FamilyListUI::i();
-    if (const GameTool::Refusal why =
-            FamilyMgr::i().CreateFamily(inputName->Text(), inputPublicNotice->Text(),
-                                        list ? list->Callback(&FamilyListUI::FreshUI) : ParamDtoDelegate{}))
+    if (const GameTool::Refusal why = FamilyMgr::i().CreateFamily(
+            inputName->Text(), inputPublicNotice->Text(),
+            list ? ReplyAs<FamilyDto>(list->Callback(&FamilyListUI::ShowReply)) : ParamDtoDelegate{}))
         TipMgr::i().Alert(*why);
 }
 
@@ -158,7 +158,7 @@ void FamilyListUI::InitListParams() {
 
 void FamilyListUI::RequestDatas(bool endFresh) {
     FamilyMgr::i().AskFamilyList(static_cast<int>(FamilyMgr::i().GetFamilyList().size()), endFresh,
-                                 Callback(&FamilyListUI::FreshUI));
+                                 ReplyAs<FamilyDto>(Callback(&FamilyListUI::ShowReply)));
 }
 
 void FamilyListUI::OnSelectItem(const Ptr<FamilyInfoData>& family) {
@@ -178,7 +178,7 @@ void FamilyListUI::OnClickSearch() {
         return TipMgr::i().Alert(LocalLang::FRESH_TOO_FREQUENTLY_IN_SECOND(SecondsToWait(elapsed)));
     searched = true;
     lastSearchTime = engine::Time::Real();
-    FamilyMgr::i().Search(CommonUtils::ParseInt(typed), Callback(&FamilyListUI::FreshUI));
+    FamilyMgr::i().Search(CommonUtils::ParseInt(typed), ReplyAs<FamilyDto>(Callback(&FamilyListUI::ShowReply)));
 }
 
 void FamilyListUI::OnClickCreateFamily() {
@@ -186,7 +186,7 @@ void FamilyListUI::OnClickCreateFamily() {
 }
 
 void FamilyListUI::OnClickEnterFamily() {
-    FamilyMgr::i().AskFamilyInfo(Me().m_nFamilyId, Callback(&FamilyListUI::FreshUI));
+    FamilyMgr::i().AskFamilyInfo(Me().m_nFamilyId, ReplyAs<FamilyDto>(Callback(&FamilyListUI::ShowReply)));
 }
 
 void FamilyListUI::OnclickRequestJoin() {
@@ -199,7 +199,8 @@ void FamilyListUI::OnclickRequestJoin() {
 
 void FamilyListUI::CallBackRequestJoin(const std::string& text) {
     if (!curSelFamily) return;
-    if (!FamilyMgr::i().RequestJoin(curSelFamily->id, OrNothing(text), Callback(&FamilyListUI::FreshUI)))
+    if (!FamilyMgr::i().RequestJoin(curSelFamily->id, OrNothing(text),
+                                    ReplyAs<FamilyDto>(Callback(&FamilyListUI::ShowReply))))
         TipMgr::i().Alert(LocalLang::REPEAT_REQUEST_JOIN_FAMILY);
 }
 
@@ -207,18 +208,17 @@ void FamilyListUI::OnClose() {
     GC();
 }
 
-void FamilyListUI::FreshUI(BaseDto& dto) {
-    if (!dto.IsSuccess()) return;
-    FamilyDto& reply = dto.ParseDto<FamilyDto>();
-    if (dto.cmd == FamilyConst::CMD_GET) {
+void FamilyListUI::ShowReply(FamilyDto& reply) {
+    if (!reply.IsSuccess()) return;
+    if (reply.cmd == FamilyConst::CMD_GET) {
         FamilyParts::ShowRows(*wrapContent, FamilyMgr::i().GetFamilyList(), *emptyNote);
         if (reply.endFresh) wrapContent->MoveRelative(reply.count);
-    } else if (dto.cmd == FamilyConst::CMD_SEARCH) {
+    } else if (reply.cmd == FamilyConst::CMD_SEARCH) {
         InitListParams();
         FamilyParts::ShowRows(*wrapContent, reply.wrapDatas, *emptyNote);
-    } else if (dto.cmd == FamilyConst::CMD_JOIN) {
+    } else if (reply.cmd == FamilyConst::CMD_JOIN) {
         TipMgr::i().Alert(LocalLang::SEND_REQUEST_SUCC);
-    } else if (dto.cmd == FamilyConst::CMD_CREATE || dto.cmd == FamilyConst::CMD_GET_FAMILY_INFO) {
+    } else if (reply.cmd == FamilyConst::CMD_CREATE || reply.cmd == FamilyConst::CMD_GET_FAMILY_INFO) {
         FamilyProfileUI::OpenUI(FamilyMgr::i().GetMyFamilyInfoData());
         GC();
     }

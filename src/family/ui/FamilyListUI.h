@@ -10,6 +10,7 @@
 
 namespace tamsel {
 
+class FamilyDto;
 class FamilyInfoData;
 
 class FamilyListItem final : public TsWrapItemAttr {
@@ -62,7 +63,7 @@ public:
     }
 
     void Bind(Binder& bind) override;
-    void FreshUI(BaseDto& dto) override;
+    void ShowReply(FamilyDto& reply);
     void OnSelectItem(const Ptr<FamilyInfoData>& family);
 
 private:

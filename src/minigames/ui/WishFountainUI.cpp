@@ -158,15 +158,15 @@ void WishFountainUI::DoThrowBnoe(Node& obj) {
     const auto pot = std::ranges::find_if(items, [&obj](const auto& item) { return &item->GetNode() == &obj; });
     if (pot == items.end()) return;
     const int index = static_cast<int>(pot - items.begin());
-    if (!Mgr().GetWishFountainNumber(index, Callback(&WishFountainUI::DrawCallBack)))
+    if (!Mgr().GetWishFountainNumber(index, ReplyAs<MiniGameDto>(Callback(&WishFountainUI::DrawCallBack))))
         return TipMgr::i().Alert(XYC_NO_ENOUGH_BONE);
     Widget::Of(obj).SetTouchable(false);
     SetUserBones();
     StartRoutine(ThrowBnoe(index));
 }
 
-void WishFountainUI::DrawCallBack(BaseDto& dto) {
-    const int index = dto.ParseDto<MiniGameDto>().wishIdx;
+void WishFountainUI::DrawCallBack(MiniGameDto& dto) {
+    const int index = dto.wishIdx;
     SetUserBones();
     if (index < 0 || index >= std::ssize(items)) return;
     WishFountainItem& pot = *items[index];

@@ -12,6 +12,7 @@
 namespace tamsel {
 
 class BaseDto;
+class MiniGameDto;
 
 class WishFountainItem final : public TsBaseUI {
 public:
@@ -61,7 +62,7 @@ private:
     void OnDestroy() override;
     void SendWishFountainStartMsg();
     void StartCallBack(BaseDto& dto);
-    void DrawCallBack(BaseDto& dto);
+    void DrawCallBack(MiniGameDto& dto);
     void DoThrowBnoe(Node& obj);
     Routine ThrowBnoe(int index);
     void SetUserBones();

@@ -109,13 +109,13 @@ void ParkLobbyUI::FreshLanguage() {}
 void ParkLobbyUI::GetHouseDataFromServer() {
     if (curState != State::Idle) return DebugTool::Log("Is in Requesting Data state!");
     curState = State::RequestingData;
-    ParkMgr::i().AskRooms(Callback(&ParkLobbyUI::HouseDatasGeted));
+    ParkMgr::i().AskRooms(ReplyAs<ParkLobbyDto>(Callback(&ParkLobbyUI::HouseDatasGeted)));
 }
 
-void ParkLobbyUI::HouseDatasGeted(BaseDto& dto) {
+void ParkLobbyUI::HouseDatasGeted(ParkLobbyDto& dto) {
     if (curState == State::RequestingData) curState = State::Idle;
     if (!dto.IsSuccess()) return;
-    houseDataList = dto.ParseDto<ParkLobbyDto>().retData;
+    houseDataList = dto.retData;
     hasList = true;
     ShowList(houseDataList);
 }

@@ -13,6 +13,7 @@ namespace tamsel {
 
 class BaseDto;
 class ParkHouseData;
+class ParkLobbyDto;
 class TsUIWrapContent;
 
 class ParkLobbyUI final : public TsWindow<ParkLobbyUI> {
@@ -39,7 +40,7 @@ public:
     void SubmitParkNum();
     void MoveToParkIndex(int parkIndex);
     void OnClickCheckBox();
-    void HouseDatasGeted(BaseDto& dto);
+    void HouseDatasGeted(ParkLobbyDto& dto);
 
     const std::vector<Ptr<ParkHouseData>>& Shown() const { return curhouseDataList; }
     State CurState() const { return curState; }

@@ -10,6 +10,7 @@
 #include "lang/LocalLang.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
+#include "pet/training/PracticeProtocol.h"
 #include "pet/training/SelectUI.h"
 #include "pet/training/SoundResult.h"
 #include "pet/training/TrainMgr.h"
@@ -180,7 +181,7 @@ void PracticeUI::JudgeGesture(const std::string& name, float score) {
         return Fail(static_cast<int>(ThinkType::Perplex), LocalLang::RECORD_SOUND_FAIL);
     trainUI->WaitToDoAction();
     TrainMgr::i().CountAttempt(petData->m_nPetId, record->cfgData->id, true, AttemptPoints,
-                               trainUI->Callback(&TrainUI::FreshUI));
+                               ReplyAs<PracticeDto>(trainUI->Callback(&TrainUI::Trained)));
     Play(SuccSound);
 }
 
@@ -276,7 +277,7 @@ void PracticeUI::JudgeWord(const std::string& word) {
     Succeed(MyPet(), LocalLang::RECORD_SOUND_SUCC);
     Perform(record);
     TrainMgr::i().CountAttempt(petData->m_nPetId, record->cfgData->id, false, AttemptPoints,
-                               trainUI->Callback(&TrainUI::FreshUI));
+                               ReplyAs<PracticeDto>(trainUI->Callback(&TrainUI::Trained)));
 }
 
 /// A word is registered once it has been heard twice in a row.
@@ -292,7 +293,7 @@ void PracticeUI::RegisterWord(const std::string& word) {
     NoticeUI::INote(LocalLang::FINISH_SOUND_RECORD);
     Perform(trainingPracticeData);
     TrainMgr::i().RecordWord(petData->m_nPetId, trainingPracticeData->cfgData->id, word,
-                             trainUI->Callback(&TrainUI::FreshUI));
+                             ReplyAs<PracticeDto>(trainUI->Callback(&TrainUI::Trained)));
 }
 
 }  // namespace tamsel

@@ -242,9 +242,9 @@ void TrainUI::ShowBuyCookyHint(const std::string& itemId) {
 /// Disabled before the request leaves, since without a network its reply comes at once.
 void TrainUI::CallBackBuyCooky(const Ptr<ShopItem>& row) {
     DisableCooky();
-    const GameTool::Refusal why =
-        TrainMgr::i().FeedCookie(petData->m_nPetId, practiceData->cfgData->id, practiceData->IsTrainGesture(), *row,
-                                 row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints, Callback(&TrainUI::FreshUI));
+    const GameTool::Refusal why = TrainMgr::i().FeedCookie(
+        petData->m_nPetId, practiceData->cfgData->id, practiceData->IsTrainGesture(), *row,
+        row->sId == COOKY_SPECIAL ? SpecialPoints : NormalPoints, ReplyAs<PracticeDto>(Callback(&TrainUI::Trained)));
     if (!why) return;
     ActiveCooky();
     TipMgr::i().Alert(*why);
@@ -298,26 +298,24 @@ void TrainUI::CallFinishTpCooky() {
 
 // Replies
 
-void TrainUI::FreshUI(BaseDto& reply) {
-    const auto dto = reply.Shared<PracticeDto>();
-    if (!dto) return;
+void TrainUI::Trained(PracticeDto& reply) {
     // A word or a lesson that the server did not keep has not been learned, whatever the dog showed.
     if (!reply.IsSuccess()) return Refusals::TellUnless(reply, {PracticeAction::NotEnoughEnergy});
-    DebugTool::Log("[TrainUI.FreshUI] {}", reply.resposeJSON->ToString());
-    if (dto->cmd == PetConst::CMD_PRACTICE_RECODE_SOUND_KEY) return UpdateWhenChange();
-    if (dto->cmd != PetConst::CMD_PRACTICE_SOUND && dto->cmd != PetConst::CMD_PRACTICE_GESTURE) return;
-    if (dto->useCooky) {
-        FlyCooky(dto->itemId);
+    DebugTool::Log("[TrainUI.Trained] {}", reply.resposeJSON->ToString());
+    if (reply.cmd == PetConst::CMD_PRACTICE_RECODE_SOUND_KEY) return UpdateWhenChange();
+    if (reply.cmd != PetConst::CMD_PRACTICE_SOUND && reply.cmd != PetConst::CMD_PRACTICE_GESTURE) return;
+    if (reply.useCooky) {
+        FlyCooky(reply.itemId);
     } else {
         const Ref<PetAICtrl> pets = PetAICtrl::i();
-        if (dto->cmd == PetConst::CMD_PRACTICE_GESTURE && pets) pets->StartTrainAction(practiceData->cfgData->action);
+        if (reply.cmd == PetConst::CMD_PRACTICE_GESTURE && pets) pets->StartTrainAction(practiceData->cfgData->action);
     }
     UpdateWhenChange();
     if (IfFinishCurrTrainWhenTrain(petData, practiceData)) {
         // A learned way needs no more treats.
         DisableCooky();
         if (IsForward()) OnclickCover();
-    } else if (!dto->useCooky) {
+    } else if (!reply.useCooky) {
         ShowCooky();
     }
 }

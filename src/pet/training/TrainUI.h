@@ -14,6 +14,7 @@ namespace tamsel {
 class BagItem;
 class PetData;
 class PracticeData;
+class PracticeDto;
 class ShopItem;
 class UserData;
 enum class TrainType;
@@ -34,7 +35,8 @@ public:
         MakeCookie;
 
     void Bind(Binder& bind) override;
-    void FreshUI(BaseDto& dto) override;
+    /// What the server said to a lesson, a cookie or a word: only shown here, the manager has taken it in.
+    void Trained(PracticeDto& reply);
     void FreshLanguage() override;
 
     void Init(Ptr<UserData> userData, Ptr<PracticeData> practiceData, Ptr<PetData> petData);

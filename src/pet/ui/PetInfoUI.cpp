@@ -168,22 +168,21 @@ void PetInfoUI::OnSave() {
 }
 
 void PetInfoUI::CallConfirmSave() {
-    const GameTool::Refusal why =
-        PetMgr::i().SaveInfo(petData, name->HasModify() ? CommonUtils::ReplaceWords(name->GetInputValue()) : "",
-                             sexChange->HasModify() ? sexChange->GetNewSex() : "", Callback(&PetInfoUI::FreshPetDtoUI));
+    const GameTool::Refusal why = PetMgr::i().SaveInfo(
+        petData, name->HasModify() ? CommonUtils::ReplaceWords(name->GetInputValue()) : "",
+        sexChange->HasModify() ? sexChange->GetNewSex() : "", ReplyAs<PetDto>(Callback(&PetInfoUI::FreshPetDtoUI)));
     if (!why) return;
     TipMgr::i().Alert(*why);
     CancelModify();
 }
 
-void PetInfoUI::FreshPetDtoUI(BaseDto& reply) {
+void PetInfoUI::FreshPetDtoUI(PetDto& reply) {
     // The care sign changed when the player confirmed; a refused change takes it back.
     if (!reply.IsSuccess()) {
         Refusals::TellUnless(reply, {Refusals::DirtyWord});
         return ShowCare();
     }
-    const auto& dto = reply.ParseDto<PetDto>();
-    if (reply.cmd == PetConst::CMD_CHANGE_PET_INFO) return SaveSuccess(dto.petName, dto.sexChange);
+    if (reply.cmd == PetConst::CMD_CHANGE_PET_INFO) return SaveSuccess(reply.petName, reply.sexChange);
     if (reply.cmd == PetConst::CMD_CHANGE_ADOPT_CARE_TYPE) ShowCare();  // the manager has set it
 }
 
@@ -208,7 +207,7 @@ void PetInfoUI::OnClickCare() {
 
 void PetInfoUI::CallBackClickCare(int next) {
     sprCare->SetSprite(CareSprite(next));
-    PetMgr::i().ChangeCareType(petData, next, Callback(&PetInfoUI::FreshPetDtoUI));
+    PetMgr::i().ChangeCareType(petData, next, ReplyAs<PetDto>(Callback(&PetInfoUI::FreshPetDtoUI)));
 }
 
 void PetInfoUI::OnClickSend() {

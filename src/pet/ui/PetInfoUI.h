@@ -12,6 +12,7 @@ namespace tamsel {
 
 class CommonInputAblePair;
 class PetData;
+class PetDto;
 class SexChange;
 class SingleNameValue;
 
@@ -51,7 +52,7 @@ private:
     void CancelModify();
     void OnSave();
     void CallConfirmSave();
-    void FreshPetDtoUI(BaseDto& dto);
+    void FreshPetDtoUI(PetDto& dto);
     void SaveSuccess(const std::string& name, const std::string& sex);
 
     void OnClickCare();

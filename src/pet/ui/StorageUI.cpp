@@ -154,16 +154,7 @@ void StorageUI::OnSave() {
 void StorageUI::FreshUI(BaseDto& dto) {
     if (!dto.IsSuccess()) return Refusals::Tell(dto);
     TipMgr::i().Alert(LocalLang::SAVE_SUCC);
-    SaveChange();
     Refresh(true);
-}
-
-void StorageUI::SaveChange() {
-    // The manager has moved the dogs; the house shows only those that now live in it.
-    const Ref<PetAICtrl> pets = PetAICtrl::i();
-    if (!HouseOpen() || !UserMgr::i().IsMyRoom() || !pets) return;
-    pets->DestroyAllMyPets();
-    pets->GenPetAtMySittingRoom(UserMgr::i().MyUserData());
 }
 
 void StorageUI::OnClickClose() {

@@ -45,8 +45,6 @@ class StorageUI final : public TsWindow<StorageUI> {
 public:
     /// `bIsOpenSelfUI`: opened from the player's profile, which opens again when this closes.
     static void OpenUI(bool bIsOpenSelfUI);
-    /// Whether the house scene is open; the house answers.
-    static inline Hook<bool()> HouseOpen;
 
     void Bind(Binder& bind) override;
     void FreshUI(BaseDto& dto) override;
@@ -64,7 +62,6 @@ private:
     void OnClickSave();
     void OnSave();
     void OnClickClose();
-    void SaveChange();
     int RoomLeft() const;
 
     Ref<Label> labStoreCapacity, labCarryNum, lbTitle;

@@ -59,7 +59,7 @@ void BabyMgr::AwaitBirth(BaseDto& dto, const Ptr<PetData>& mother) {
 void BabyMgr::Born(BaseDto& reply, const Ptr<PetData>& mother) {
     if (reply.IsSuccess()) {
         const Ptr<BabyData> litter = ParseBabyData(reply.Recd().Table(BabyConst::DATA));
-        if (!litter) return GetLogic<BabyLogic>().GetBaby();
+        if (!litter) return AskLitters();
         return OfferBaby(litter);
     }
     // Unless the reply says how the dog stands, it is still due.
@@ -116,6 +116,15 @@ MateAllVerdict BabyMgr::MateAll(int rate, int bonesAPair, ParamDtoDelegate shown
     dto->uiCallback = std::move(shown);
     GetLogic<InterLogic>().XXOOAll(dto);
     return MateAllVerdict::Go;
+}
+
+void BabyMgr::AskLitters() {
+    GetLogic<BabyLogic>().GetBaby();
+}
+
+void BabyMgr::CarryOneMinute(PetData& mother) {
+    if (mother.babyTime > 0 && mother.m_eat.mValue() > 0 && mother.m_drink.mValue() > 0 && !mother.m_IsSick())
+        --mother.babyTime;
 }
 
 void BabyMgr::GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown) {

@@ -40,10 +40,15 @@ public:
 
     /// Counts the pairs that may mate now into `allCnt`; nothing is asked below `NeedVip`.
     void AskMatingPairs(ParamDtoDelegate shown = {});
+    /// Asks for the player's litters, whose reply offers those to choose from.
+    static void AskLitters();
     /// Whether every pair may mate at once for `bonesAPair` each: the VIP level, the pairs, the bones.
     MateAllVerdict CheckMateAll(int bonesAPair) const;
     /// Mates every pair at `rate`, the bones of all taken ahead; the reply is `MatedAll`'s.
     MateAllVerdict MateAll(int rate, int bonesAPair, ParamDtoDelegate shown = {});
+    /// One minute of `mother`'s pregnancy has gone by, as her bubble counts them: she comes a minute nearer the
+    /// birth unless she is hungry, thirsty or sick.
+    static void CarryOneMinute(PetData& mother);
     /// `mother` gives birth; she is not due again until the reply, and `AwaitBirth` takes it.
     void GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown = {});
     /// Adopts `newborn` of `litter` under `name`. The reply makes it the player's dog, sets it in the sitting room

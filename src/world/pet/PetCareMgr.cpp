@@ -1,6 +1,7 @@
 #include "world/pet/PetCareMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lang/LocalLang.h"
 #include "ui/NoticeUI.h"
@@ -10,6 +11,7 @@
 #include "world/pet/PetData.h"
 #include "world/pet/PetDataMgr.h"
 #include "world/pet/PetRecordFacts.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 
@@ -207,8 +209,8 @@ void PetCareMgr::AddPickedCoin(CoinSource source, int coinValue) {
     expTimer = Time::Now();
     userCoinDic[source] += coinValue;
     coinCount += coinValue;
-    MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
-    money.SetGold(money.Gold() + coinValue);
+    // The purse shows the coin at once, as a gift on its way to the server: the report that carries it settles it.
+    pickedCoins.push_back(New<MoneyPayment>(MoneyShare{.gold = -coinValue}));
     if (coinCount < Max_Picked_Coin) return;
     coinCount = 0;
     SendCoinMsg();
@@ -244,6 +246,7 @@ void PetCareMgr::SendCoinMsg() {
     dto->userId = UserMgr::i().MyUserId();
     for (const auto& [source, sum] : userCoinDic)
         Append(dto->userCoin, fmt::format("{}_{}", static_cast<int>(source), sum), ',');
+    for (Ptr<MoneyPayment>& coin : std::exchange(pickedCoins, {})) dto->Prepay(std::move(coin));
     GetLogic<UserLogic>().SendCoinMsg(dto);
     userCoinDic.clear();
 }

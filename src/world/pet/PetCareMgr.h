@@ -14,6 +14,8 @@
 
 namespace tamsel {
 
+class MoneyPayment;
+
 class BagItem;
 class JSONObject;
 class PetData;
@@ -109,6 +111,8 @@ private:
     Ptr<BagItem> currentBathItem;
     OrderedMap<int, int> petExpDic, userExpDic;
     OrderedMap<CoinSource, int> userCoinDic;
+    /// The coins picked up since the last report, shown in the purse until the report's reply settles them.
+    std::vector<Ptr<MoneyPayment>> pickedCoins;
     int expCount = 0, coinCount = 0;
     double expTimer = 0;
 };

@@ -10,14 +10,6 @@
 
 namespace tamsel {
 
-struct MoneyData::Pending {
-    int spend;
-    MoneyShare share;
-    Ptr<OpenStamp> stamp;
-    bool kept = false;  ///< Its reply was a success.
-    bool seen = false;  ///< The balance shown has counted it.
-};
-
 namespace {
 
 bool Lists(const JsonList& stamps, std::int64_t stamp) {
@@ -27,6 +19,22 @@ bool Lists(const JsonList& stamps, std::int64_t stamp) {
 }
 
 }  // namespace
+
+struct MoneyData::Pending {
+    int spend;
+    MoneyShare share;
+    Ptr<OpenStamp> stamp;
+    bool kept = false;  ///< Its reply was a success.
+    bool seen = false;  ///< The balance shown has counted it.
+    /// The version of the balance that its reply carried: from it on, every balance has counted it. The server lists
+    /// only so many charged stamps, so with many spends on their way an older one drops out of later lists.
+    std::optional<std::int64_t> chargedIn;
+
+    bool SeenBy(const JsonList& spent, std::optional<std::int64_t> made) const {
+        if (!made) return true;  // a server that does not stamp states its balance whole
+        return (chargedIn && *made >= *chargedIn) || (stamp && Lists(spent, stamp->Value()));
+    }
+};
 
 MoneyShare MoneyShare::Bones(int bindBoneHeld, int count) {
     const int bound = bindBoneHeld > 0 ? std::min(bindBoneHeld, count) : 0;
@@ -64,15 +72,15 @@ void MoneyData::ParseData(const JSONObject& json) {
 
 void MoneyData::TakeBalance(const JsonTable& money) {
     if (!money) return;
-    const bool versioned = money.Has(MoneyConst::VERSION);
-    if (versioned) {
-        const std::int64_t made = money.Long(MoneyConst::VERSION);
-        if (made < version) return;
-        version = made;
+    const std::optional<std::int64_t> made =
+        money.Has(MoneyConst::VERSION) ? std::optional(money.Long(MoneyConst::VERSION)) : std::nullopt;
+    if (made) {
+        if (*made < version) return;
+        version = *made;
     }
     balance = {money.Int(MoneyConst::GAME_MONEY), money.Int(MoneyConst::RMB_MONEY), money.Int(MoneyConst::BIND_MONEY)};
     const JsonList spent = money.List(BaseConst::SPENT);
-    for (Pending& each : pending) each.seen = !versioned || (each.stamp && Lists(spent, each.stamp->Value()));
+    for (Pending& each : pending) each.seen = each.SeenBy(spent, made);
     std::erase_if(pending, [](const Pending& each) { return each.kept && each.seen; });
     Show(true);
 }
@@ -87,11 +95,16 @@ void MoneyData::StampSpend(int spend, std::int64_t stamp) {
     if (Pending* found = Find(spend)) found->stamp = New<OpenStamp>(stamp);
 }
 
-void MoneyData::KeepSpend(int spend) {
+void MoneyData::KeepSpend(int spend, std::optional<std::int64_t> chargedIn) {
     Pending* found = Find(spend);
     if (!found) return;
     found->kept = true;
+    found->chargedIn = chargedIn;
+    // A balance at least as new as its own reply's has landed already, and counted it.
+    const bool counted = !found->seen && chargedIn && version >= *chargedIn;
+    if (counted) found->seen = true;
     if (found->seen) std::erase_if(pending, [&](const Pending& each) { return each.spend == spend; });
+    if (counted) Show(false);
 }
 
 void MoneyData::ReturnSpend(int spend) {

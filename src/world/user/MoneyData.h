@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "client/BaseData.h"
@@ -71,8 +72,10 @@ public:
     /// Takes `share` from the purse for a request on its way, until its outcome is known; returns its number.
     int Spend(const MoneyShare& share);
     void StampSpend(int spend, std::int64_t stamp);
-    /// The request went through: what it took stays taken until a balance has seen it.
-    void KeepSpend(int spend);
+    /// The request went through: what it took stays taken until a balance has seen it. `chargedIn` is the
+    /// "money_ver" of the balance that its own reply carried, if any: that balance and every later one have seen it,
+    /// whether or not their "spent" still lists it.
+    void KeepSpend(int spend, std::optional<std::int64_t> chargedIn = std::nullopt);
     /// The request did not: what it took comes back, unless a balance has counted it already.
     void ReturnSpend(int spend);
     /// What requests still on their way have taken and no balance has counted yet.

@@ -50,9 +50,12 @@ void MoneyPayment::Stamp(std::int64_t stamp) {
     if (const Ptr<MoneyData> money = purse.lock()) money->StampSpend(spend, stamp);
 }
 
-void MoneyPayment::Kept(const BaseDto&) {
+void MoneyPayment::Kept(const BaseDto& reply) {
     settled = true;
-    if (const Ptr<MoneyData> money = purse.lock()) money->KeepSpend(spend);
+    const JsonTable balance = reply.Recd().Table(MoneyConst::DATA);
+    const std::optional<std::int64_t> chargedIn =
+        balance && balance.Has(MoneyConst::VERSION) ? std::optional(balance.Long(MoneyConst::VERSION)) : std::nullopt;
+    if (const Ptr<MoneyData> money = purse.lock()) money->KeepSpend(spend, chargedIn);
 }
 
 void MoneyPayment::GiveBack(const BaseDto&) {

@@ -86,13 +86,12 @@ void firstChargePackageItem::FreshLanguage() {
 }
 
 bool firstChargePackageItem::IsClaimed() const {
-    const auto& got = LoginAwardsMgr::i().data.haveGotChargeGift;
-    return m_Prop->id >= 0 && m_Prop->id < static_cast<int>(got.size()) && got[m_Prop->id];
+    return LoginAwardsMgr::i().IsChargeGiftClaimed(m_Prop->id);
 }
 
 void firstChargePackageItem::Draw() {
     Icon->SetSprite("Credits/" + std::to_string(m_Prop->nCredit));
-    const bool open = Me() && Me()->VIPBoneNum() >= m_Prop->nCredit && !IsClaimed();
+    const bool open = LoginAwardsMgr::i().CanClaimChargeGift(*m_Prop) == LoginAwardsMgr::ChargeGiftVerdict::Sent;
     SetActive(maskObj, !open);
     SetActive(spriteBlink, open);
     SetActive(gotNoteObj, !open && IsClaimed());
@@ -101,10 +100,12 @@ void firstChargePackageItem::Draw() {
 
 void firstChargePackageItem::OnClickBtn() {
     if (!m_Prop) return;
-    if (IsClaimed()) return DebugTool::Log("[firstChargePackageItem.OnClickBtn] claimed already");
+    using Verdict = LoginAwardsMgr::ChargeGiftVerdict;
+    const Verdict verdict = LoginAwardsMgr::i().CanClaimChargeGift(*m_Prop);
+    if (verdict == Verdict::Claimed) return DebugTool::Log("[firstChargePackageItem.OnClickBtn] claimed already");
     if (bIsClicked || !Me()) return;
     const int bought = Me()->VIPBoneNum();
-    if (bought < m_Prop->nCredit)
+    if (verdict == Verdict::ShortOfCredit)
         return TipMgr::i().Confirm(LocalLang::CANT_GET_LOGIN_PACK(bought, m_Prop->name), LocalLang::VIP::VIP_PAY,
                                    [] { ShopUI::OpenUI(0, ShopUI::PAY_TYPE, 0); });
     TipMgr::i().Confirm(LocalLang::CONFIRM_IF_GET_LOGIN_PACK(bought, m_Prop->name), LocalLang::VIP::VIP_GET_ENERGY,
@@ -112,8 +113,8 @@ void firstChargePackageItem::OnClickBtn() {
 }
 
 void firstChargePackageItem::Claim() {
-    LoginAwardsMgr::i().ClaimChargeGift(m_Prop->id, Callback(&firstChargePackageItem::Claimed));
-    bIsClicked = true;
+    bIsClicked = LoginAwardsMgr::i().ClaimChargeGift(*m_Prop, Callback(&firstChargePackageItem::Claimed)) ==
+                 LoginAwardsMgr::ChargeGiftVerdict::Sent;
 }
 
 void firstChargePackageItem::Claimed(BaseDto& dto) {
@@ -121,7 +122,7 @@ void firstChargePackageItem::Claimed(BaseDto& dto) {
     Draw();
     for (const auto& [itemId, count] : m_Prop->awardsIdNum)
         if (!itemId.empty() && ItemMgr::i().GetStdItem(itemId))
-            NoticeUI::INote(LocalLang::CONRATULATE_GOT + " " + ItemName(itemId) + " x" + std::to_string(count));
+            NoticeUI::INote(LocalLang::CONRATULATE_GOT + " " + ItemName(itemId) + " ×" + std::to_string(count));
 }
 
 // ---- The window
@@ -225,7 +226,7 @@ void LoginAwardsUI::DrawStep(int step) {
     if (step < static_cast<int>(monthContinuesAwardsNumLabel.size())) {
         const Ref<Label>& count = monthContinuesAwardsNumLabel[step];
         SetActive(count, prize && prize->num > 1);
-        if (prize) count->SetText("x" + std::to_string(prize->num));
+        if (prize) count->SetText("×" + std::to_string(prize->num));
     }
     if (step < static_cast<int>(monthContinuousTextures.size())) {
         SetActive(monthContinuousTextures[step], prize != nullptr);
@@ -385,14 +386,13 @@ void LoginAwardsUI::ClaimStep(int step) {
         if (const Ref<Button> button = icon->GetComponent<Button>()) button->SetInteractable(false);
     if (const Ref<Node> highlight = node->FindDescendant("Sprite")) highlight->SetActive(false);
     Tint(monthContinuousTextures[step], step == 0 ? 0.5f : Grey);
-    LoginAwardsMgr::i().ClaimStep(step, Callback(&LoginAwardsUI::StepReplied));
+    LoginAwardsMgr::i().ClaimStep(step, ReplyAs<LoginAwardsDto>(Callback(&LoginAwardsUI::StepReplied)));
 }
 
-void LoginAwardsUI::StepReplied(BaseDto& dto) {
-    const auto& sent = dto.ParseDto<LoginAwardsDto>();
-    if (dto.IsSuccess()) {
+void LoginAwardsUI::StepReplied(LoginAwardsDto& sent) {
+    if (sent.IsSuccess()) {
         const LoginAwardsItem* row = LoginAwardsMgr::i().GetContinueAwardsItemById(sent.nAwardsId);
-        const std::string itemId = dto.GetRecd<std::string>("item_id");
+        const std::string itemId = sent.GetRecd<std::string>("item_id");
         if (row && !ItemMgr::i().GetStdItem(itemId))
             DebugTool::LogError("stdItem is null {}", itemId);
         else if (row)
@@ -415,7 +415,7 @@ void LoginAwardsUI::OnClickCharge() {
 }
 
 void LoginAwardsUI::OnClickGetChargeGifts() {
-    LoginAwardsMgr::i().ClaimChargeGift(0, Callback(&LoginAwardsUI::ChargeGiftsReplied));
+    LoginAwardsMgr::i().ClaimChargePanelGifts(Callback(&LoginAwardsUI::ChargeGiftsReplied));
 }
 
 void LoginAwardsUI::ChargeGiftsReplied(BaseDto& dto) {

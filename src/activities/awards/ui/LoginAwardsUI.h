@@ -11,6 +11,7 @@
 namespace tamsel {
 
 class BaseDto;
+class LoginAwardsDto;
 class InviteItemSrc;
 class SuperInviteGiftSrc;
 
@@ -88,7 +89,7 @@ private:
     void OnClickDay15() { ClaimStep(2); }
     void OnClickDay28() { ClaimStep(3); }
     void ClaimStep(int step);
-    void StepReplied(BaseDto& dto);
+    void StepReplied(LoginAwardsDto& sent);
 
     void OnClickRecharge() { SetState(State::Charge); }
     void OnClickCloseCharge();

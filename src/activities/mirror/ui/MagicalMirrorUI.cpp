@@ -55,14 +55,6 @@ Vec3 OnFloor(Vec3 at) {
     return at + Vec3(0, GlobalParameters::CurFloorPositionY(), 0);
 }
 
-Ptr<UserData> Me() {
-    return UserMgr::i().MyUserData();
-}
-
-int Plays() {
-    return Me() ? Me()->mlycPlayCount : 0;
-}
-
 void ShowHud(bool show) {
     for (const char* window : {"MainUI", "MenuUI"})
         if (const Ref<Node> hud = UIParent::GetUIObject(window)) hud->SetActive(show);
@@ -169,8 +161,8 @@ void MagicalMirrorUI::ShowButtons(bool show) {
 }
 
 void MagicalMirrorUI::DrawFee() {
-    SetActive(lblFee, Plays() < FreePlays);
-    SetActive(objFee, Plays() >= FreePlays);
+    SetActive(lblFee, MagicalChestMgr::IsNextFree());
+    SetActive(objFee, !MagicalChestMgr::IsNextFree());
 }
 
 // ---- Buttons
@@ -198,16 +190,19 @@ void MagicalMirrorUI::OnPressRight(bool down) {
 void MagicalMirrorUI::AskScore() {
     const DressSlots* worn = Worn(petAi);
     if (!worn || worn->empty()) return NoticeUI::INote(LocalLang::MagicalChest::MagicalChest_FAIL_TIPS);
-    if (Plays() < FreePlays) return Score();
-    if (!Me() || !Me()->HasEnoughBone(1)) return NoticeUI::INote(MLXC_NEED_BONE);
-    TipMgr::i().Confirm(CONFIRM_USE_BONE_SCORE(1), Callback(&MagicalMirrorUI::Score));
+    if (MagicalChestMgr::IsNextFree()) return Score();
+    if (const GameTool::Refusal why = MagicalChestMgr::CanPlay()) return NoticeUI::INote(*why);
+    TipMgr::i().Confirm(CONFIRM_USE_BONE_SCORE(MagicalChestMgr::PlayBones), Callback(&MagicalMirrorUI::Score));
 }
 
 void MagicalMirrorUI::Score() {
     const DressSlots* worn = Worn(petAi);
     if (!worn) return;
     btnGetScore->SetInteractable(false);
-    MagicalChestMgr::i().Play(Callback(&MagicalMirrorUI::Played));
+    if (const GameTool::Refusal why = MagicalChestMgr::i().Play(Callback(&MagicalMirrorUI::Played))) {
+        btnGetScore->SetInteractable(true);
+        return NoticeUI::INote(*why);
+    }
 
     int season = 1, style = 1;
     for (const int part : StyleParts) {

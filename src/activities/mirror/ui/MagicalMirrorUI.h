@@ -16,8 +16,6 @@ class NNPetAI;
 
 class MagicalMirrorUI final : public TsWindow<MagicalMirrorUI, UILayerDef::BottomLayer> {
 public:
-    static constexpr int FreePlays = 2;
-
     static void OpenUI();
     /// The grade stamp of a score.
     static std::string StampOf(int score);

@@ -168,8 +168,8 @@ void VipUI::InitSuperUI() {
     SetActive(super_TimeSprite, extreme > 0);
     super_GiftBagName->SetText(LocalLang::DAILY_PACKAGE);
     super_EnergyName->SetText(LocalLang::DAILY_ENERGY);
-    super_EnergyNum->SetText(LocalLang::SUPPLY + " x 18");
-    super_GiftBagNum->SetText(LocalLang::GIFT_PACKAGE + " x 1");
+    super_EnergyNum->SetText(LocalLang::SUPPLY + " ×18");
+    super_GiftBagNum->SetText(LocalLang::GIFT_PACKAGE + " ×1");
     itemContent->SetItemList(VipLogic::GetVipInfo(E_SUPER_VIP));
     if (level > 0) itemContent->MoveRelative(level - 1);
     DrawDailyGifts(extreme);
@@ -249,19 +249,19 @@ void VipUI::InitValidDateUI() {
 void VipUI::ShowPackage(const BagItem& item) {
     SetVipType(E_TIP_GIFT_PACKAGE_CALL);
     openPkg_CongratulateGot_Label->SetText(LocalLang::CONRATULATE_GOT);
-    openPkg_Award->SetText((item.Std() ? item.Std()->Name() : item.sId) + "x1");
+    openPkg_Award->SetText((item.Std() ? item.Std()->Name() : item.sId) + " ×1");
     ShowIcon(openPkg_AwardIcon, item.sId);
 }
 
 // ---- The daily gifts
 
 /// Both gifts are the card's, taken once a day, one request at a time.
-bool VipUI::MayClaim(bool (UserData::*taken)() const, bool pending) {
-    if (!Me() || Me()->ExtremeVIP() < 1) {
-        SetVipType(E_TIP_UPD_VIP);
-        return false;
-    }
-    return !((*Me()).*taken)() && !pending;
+/// Says what stands in the way of a claim: without the card, the window offers it; one claimed or on its way is
+/// not claimed again.
+bool VipUI::Refused(VipClaimVerdict verdict) {
+    if (verdict == VipClaimVerdict::NoCard) SetVipType(E_TIP_UPD_VIP);
+    if (verdict == VipClaimVerdict::BagFull) TipMgr::i().Alert("", LocalLang::BAG_NO_MORE_SPACE, LocalLang::CONFIRM);
+    return verdict != VipClaimVerdict::Go;
 }
 
 /// A refused claim stays claimable, in the window and in the record.
@@ -271,8 +271,8 @@ bool VipUI::Granted(const BaseDto& dto, bool& pending) {
 }
 
 void VipUI::AddEnergy() {
-    if (!MayClaim(&UserData::IsGotVipEnergy, bClickGotEnergy)) return;
-    VipMgr::i().ClaimEnergy(Callback(&VipUI::GotEnergyCallBack));
+    if (VipMgr::CanClaimEnergy() == VipClaimVerdict::Go && bClickGotEnergy) return;
+    if (Refused(VipMgr::i().ClaimEnergy(Callback(&VipUI::GotEnergyCallBack)))) return;
     bClickGotEnergy = true;
 }
 
@@ -282,9 +282,8 @@ void VipUI::GotEnergyCallBack(BaseDto& dto) {
 }
 
 void VipUI::OpenGiftBag() {
-    if (!MayClaim(&UserData::IsOpenedVipPackage, bIsClickGiftBag)) return;
-    if (!VipMgr::i().ClaimPackage(Callback(&VipUI::GotPrizeCallBack)))
-        return TipMgr::i().Alert("", LocalLang::BAG_NO_MORE_SPACE, LocalLang::CONFIRM);
+    if (VipMgr::CanClaimPackage() == VipClaimVerdict::Go && bIsClickGiftBag) return;
+    if (Refused(VipMgr::i().ClaimPackage(Callback(&VipUI::GotPrizeCallBack)))) return;
     bIsClickGiftBag = true;
 }
 
@@ -296,18 +295,20 @@ void VipUI::GotPrizeCallBack(BaseDto& dto) {
 // ---- The month card
 
 void VipUI::NormalUdp() {
-    const Ptr<ShopItem> card = ShopMgr::i().GetData(VipMgr::SVIP_CARD);
-    if (!card || !Me()) return;
-    if (Me()->VipLevel() < 1)
+    // Bones are counted once the player has agreed to the price.
+    const MonthCardVerdict verdict = VipMgr::CanBuySvip();
+    if (verdict == MonthCardVerdict::NotSold) return;
+    if (verdict == MonthCardVerdict::NotVip)
         return TipMgr::i().Confirm("", VIP_U_ARE_NOT_VIP, LocalLang::CONFIRM, {}, LocalLang::CANCEL, {});
-    const int price = static_cast<int>(card->price);
+    const Ptr<ShopItem> card = ShopMgr::i().GetData(VipMgr::SVIP_CARD);
     const std::string name = card->Std() ? card->Std()->Name() : card->sId;
-    TipMgr::i().Confirm(LocalLang::BUY_MONEY_CONFIRM(price, LocalLang::BONE(), name), LocalLang::CONFIRM,
-                        Callback([this, price] { BuySvip(price); }));
+    TipMgr::i().Confirm(LocalLang::BUY_MONEY_CONFIRM(VipMgr::SvipPrice(), LocalLang::BONE(), name), LocalLang::CONFIRM,
+                        Callback(&VipUI::BuySvip));
 }
 
-void VipUI::BuySvip(int price) {
-    if (!VipMgr::i().BuySvip(price, Callback(&VipUI::BuySvipCallBack))) return NoticeUI::INote(LocalLang::POOR_BONE);
+void VipUI::BuySvip() {
+    if (VipMgr::i().BuySvip(Callback(&VipUI::BuySvipCallBack)) != MonthCardVerdict::Go)
+        return NoticeUI::INote(LocalLang::POOR_BONE);
     SetVipType(E_SUPER_VIP);
 }
 

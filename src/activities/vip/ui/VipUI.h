@@ -74,11 +74,11 @@ private:
 
     void OnClickPay();
     void NormalUdp();
-    void BuySvip(int price);
+    void BuySvip();
     void BuySvipCallBack(BaseDto& dto);
     void OpenUdpUI();
     void OpenNextPrivilege();
-    bool MayClaim(bool (UserData::*taken)() const, bool pending);
+    bool Refused(VipClaimVerdict verdict);
     static bool Granted(const BaseDto& dto, bool& pending);
     void AddEnergy();
     void GotEnergyCallBack(BaseDto& dto);

@@ -81,12 +81,11 @@ void Birth::ShowDue() {
     tfToBirth->SetActive(true);
 }
 
-/// A hungry, thirsty or sick mother does not come nearer to the birth.
 Routine Birth::EveryMinute() {
     while (petData && petData->babyTime > 0) {
         co_await Seconds(60);
         if (!petData) co_return;
-        if (petData->m_eat.mValue() > 0 && petData->m_drink.mValue() > 0 && !petData->m_IsSick()) --petData->babyTime;
+        BabyMgr::CarryOneMinute(*petData);
         progressBar->SetValue((Carrying - static_cast<float>(petData->babyTime)) / Carrying);
     }
     ShowDue();
