@@ -30,6 +30,8 @@ public:
     /// The same for any node; `petOffset` grows with the scale of `owner`.
     void Follow(Ref<Node> target, Ref<Node> owner, Vec2 offset, Vec2 petOffset = {0, AboveHead},
                 bool keepsFirstHeight = false);
+    /// Moves the follower that far above the point it follows, in interface units.
+    void SetOffY(float offY) { off.y = offY; }
 
 protected:
     virtual Vec3 GetTargetWorldPostion();

@@ -55,7 +55,7 @@ void Birth::Bind(Binder& bind) {
 }
 
 void Birth::Start() {
-    UIFollowTarget::AddToPetHead(tarNai, goFollow, 0, OFFY_NORMAL);
+    uiFollow = UIFollowTarget::AddToPetHead(tarNai, goFollow, 0, OFFY_NORMAL);
     if (tarNai) {
         const Vec3 scale = tarNai->GetNode().LocalScale();
         parent->SetLocalScale(scale.x < SmallestScale ? Vec3(SmallestScale) : scale);
@@ -73,12 +73,15 @@ void Birth::Init() {
     if (petData->babyTime <= 0) return ShowDue();
     tfToBirth->SetActive(false);
     progressBar->GetNode().SetActive(true);
+    if (uiFollow) uiFollow->SetOffY(OFFY_NORMAL);
     minutes = StartRoutine(EveryMinute());
 }
 
+// The button stands higher than the bar, clear of the dog's ears.
 void Birth::ShowDue() {
     progressBar->GetNode().SetActive(false);
     tfToBirth->SetActive(true);
+    if (uiFollow) uiFollow->SetOffY(OFFY_TOBIRTH);
 }
 
 Routine Birth::EveryMinute() {

@@ -12,6 +12,7 @@ namespace tamsel {
 
 class NNPetAI;
 class PetData;
+class UIFollowTarget;
 
 class Birth final : public TsBaseUI {
 public:
@@ -39,6 +40,7 @@ private:
     Ptr<PetData> petData;
     Ref<ProgressBar> progressBar;
     Ref<Node> parent, tfToBirth, goFollow;
+    Ref<UIFollowTarget> uiFollow;
     RoutineHandle minutes;
 };
 
