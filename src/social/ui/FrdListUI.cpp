@@ -1,5 +1,6 @@
 #include "social/ui/FrdListUI.h"
 
+#include "activities/awards/ui/LoginAwardsUI.h"
 #include "common/DebugTool.h"
 #include "common/Text.h"
 #include "engine/widgets/Label.h"
@@ -157,9 +158,9 @@ void FrdItemAttr::OnClickBlack() {
     TipMgr::i().ConfirmWithNoTitle(LocalLang::IF_BLACK_HIM, Callback([id = UserId()] { FrdMgr::i().SendBlack(id); }));
 }
 
+// An invitation is an account typed into one of the sign-in window's invite slots.
 void FrdItemAttr::OnClickInviteFrdBtn() {
-    // The stand-in platform has no way to send an invitation.
-    DebugTool::Log("[FrdItemAttr.OnClickInviteFrdBtn]");
+    LoginAwardsUI::OpenUI(LoginAwardsUI::State::Invite);
 }
 
 // The panel
