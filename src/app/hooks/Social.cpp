@@ -2,6 +2,7 @@
 // they need of the street and the account beside them.
 #include "social/Social.h"
 #include "account/platform/PlatformMgr.h"
+#include "activities/awards/ui/LoginAwardsUI.h"
 #include "app/hooks/Hooks.h"
 #include "bag/ui/BagUI.h"
 #include "client/GameBridge.h"
@@ -46,6 +47,7 @@ void Wiring::ConnectSocialHooks() {
     FrdItemAttr::RaceOpen.Connect([] { return RaceUI::i() != nullptr; });
     FrdMgr::RacerPetsCame.Connect([](const JsonTable& recd) { RaceMgr::i().ParseFrdPetsData(recd); });
     FrdItemAttr::TakeRacer.Connect(&RaceUI::TakeFriendRacer);
+    FrdItemAttr::OpenInvitation.Connect([] { LoginAwardsUI::OpenUI(LoginAwardsUI::State::Invite); });
     GiftMgr::AnswerRequest.Connect(
         [](const Ptr<GiftData>& gift, bool agree) { InterMgr::i().AnswerRequest(gift->id, gift->state, agree); });
     GiftMgr::SendGiftForAdvance.Connect([](const std::any& inter, const std::string& itemId, const std::string& words,

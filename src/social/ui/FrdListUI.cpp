@@ -1,6 +1,5 @@
 #include "social/ui/FrdListUI.h"
 
-#include "activities/awards/ui/LoginAwardsUI.h"
 #include "common/DebugTool.h"
 #include "common/Text.h"
 #include "engine/widgets/Label.h"
@@ -160,7 +159,7 @@ void FrdItemAttr::OnClickBlack() {
 
 // An invitation is an account typed into one of the sign-in window's invite slots.
 void FrdItemAttr::OnClickInviteFrdBtn() {
-    LoginAwardsUI::OpenUI(LoginAwardsUI::State::Invite);
+    OpenInvitation();
 }
 
 // The panel

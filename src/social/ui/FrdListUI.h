@@ -47,6 +47,8 @@ public:
     /// the hand-over once the dogs have come (`FrdMgr::RacerPetsCame`).
     static inline Hook<bool()> RaceOpen;
     static inline Hook<void(const Ptr<UserData>& user)> TakeRacer;
+    /// The last row's invitation: where a friend's account is typed in.
+    static inline Hook<void()> OpenInvitation;
 
     Ref<Node> gMenu, inviteSprite, objFrdItem;
     Ref<Button> mBtnAdd, mBtnDel, mBtnVisit, mBtnBlack, mBtnTopBlack;
