@@ -10,6 +10,7 @@ namespace tamsel {
 namespace {
 
 namespace Event = E_MAP_CHECK_EVENT_TYPE;
+namespace Move = E_MAP_CHECK_MOVE_TYPE;
 
 }  // namespace
 
@@ -40,7 +41,12 @@ bool TravelLanding::SettlesAtOnce() const {
 
 void JourneyModel::NewBoard() {
     position = pendingSteps = 0;
-    doubleDice = inLanding = false;
+    way.clear();
+    current = nullptr;
+    walking = false;
+    forward = true;
+    doubleDice = rolling = inLanding = false;
+    dice = diceShown = rolled = 0;
     settled.clear();
     lit.clear();
     combined.clear();
@@ -48,6 +54,63 @@ void JourneyModel::NewBoard() {
     powerBought = 0;
     endReason = E_TRAVEL_GET_SCORE_TYPE::E_NONE;
     finished = completionPaid = false;
+}
+
+bool JourneyModel::OnLastCheck() const {
+    return current && current->item->nType == Move::E_END_POS;
+}
+
+// The roll
+
+bool JourneyModel::MayRoll() const {
+    return !rolling && !walking && way.empty() && !inLanding && !OnLastCheck();
+}
+
+int JourneyModel::ThrowDice() {
+    dice = std::exchange(doubleDice, false) ? 2 : 1;
+    diceShown = rolled = 0;
+    rolling = true;
+    Thrown(dice);
+    return dice;
+}
+
+int JourneyModel::DieShown(int face) {
+    if (diceShown >= dice) return 0;
+    rolled += face;
+    if (++diceShown < dice) return 0;
+    dice = diceShown = 0;
+    return std::exchange(rolled, 0);
+}
+
+// The walk
+
+void JourneyModel::BeginWalk(SpaceQueue spaces, bool forwards) {
+    way = std::move(spaces);
+    pendingSteps = 0;
+    walking = true;
+    forward = forwards;
+    WalkStarted(forward);
+}
+
+JourneyModel::Space JourneyModel::NextSpace() {
+    if (way.empty()) return nullptr;
+    current = way.front();
+    way.pop_front();
+    return current;
+}
+
+void JourneyModel::ReachCurrent() {
+    // The first check's index is 0, as are the spaces between checks: only the check itself counts.
+    if (current && (current->nIdx > 0 || current->item->nType == Move::E_START_POS)) position = current->nIdx;
+}
+
+void JourneyModel::Arrive() {
+    walking = rolling = false;
+    way.clear();
+    Arrived(current);
+    if (OnLastCheck()) return LastCheckReached();
+    StartWalk();
+    ReachCurrent();
 }
 
 // Landings

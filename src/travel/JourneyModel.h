@@ -1,10 +1,12 @@
 // The journey on the board, apart from how it is drawn: the check the dog stands on, the walk an event asks of it,
-// whether the next roll throws two dice, whether a landing is under way and which landings wait for their answer,
+// the roll and the walk under way with the spaces still to walk, whether the next roll throws two dice, whether a
+// landing is under way and which landings wait for their answer,
 // the checks settled, how often each colour was lit, the colour cards combined and on their way, how often power was
 // bought, how the journey ends and whether its completion was paid, and whether the board is to open again once the
 // open one has gone. The travel manager changes it as replies land; the board and its windows listen and draw.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -48,7 +50,17 @@ struct TravelScore {
 class JourneyModel {
 public:
     using EventData = Ptr<TravelEventItemData>;
+    using Space = Ptr<TravelSpaceData>;
+    using SpaceQueue = std::deque<Space>;
 
+    /// The dice were thrown: two, or one.
+    engine::Event<int> Thrown;
+    /// A walk has begun, forward (true) or back.
+    engine::Event<bool> WalkStarted;
+    /// The dog has stopped at the end of its walk, on that space (null for a walk that had none).
+    engine::Event<const Space&> Arrived;
+    /// The dog has stopped on the board's last check: the journey ends there.
+    engine::Event<> LastCheckReached;
     /// A check was settled: its icon goes.
     engine::Event<int> CheckSettled;
     /// A colour was lit, with how often it has been on this board.
@@ -79,11 +91,42 @@ public:
     /// The walk asked is under way.
     void StartWalk() { pendingSteps = 0; }
 
-    // The dice
+    /// The space that the dog walked to last, or null before its first walk on this board.
+    const Space& Current() const { return current; }
+    /// The dog stands on the board's last check, where nothing more rolls or walks.
+    bool OnLastCheck() const;
 
+    // The roll
+
+    /// The next roll throws two dice.
     bool DoubleDice() const { return doubleDice; }
-    /// The roll has been thrown: the next throws one die again.
-    void DiceThrown() { doubleDice = false; }
+    /// A roll is under way, from the throw until the dog stops at the end of the walk it gives.
+    bool Rolling() const { return rolling; }
+    /// The go button may throw: no roll, walk or landing is under way, none is asked, and the dog is not on the last
+    /// check.
+    bool MayRoll() const;
+    /// Throws the dice, two if a landing gave them and one otherwise, and tells how many; the next throws one again.
+    int ThrowDice();
+    /// A die of the roll under way shows its face. Once every die has, the total that the dog is to walk; 0 before.
+    int DieShown(int face);
+
+    // The walk
+
+    /// A walk is under way, from its start until the dog stops.
+    bool Walking() const { return walking; }
+    bool WalkingForward() const { return forward; }
+    /// A walk may start: none is under way and the dog is not on the last check.
+    bool MayWalk() const { return !walking && !OnLastCheck(); }
+    /// Starts a walk along those spaces, the one the dog stands on first, forward or back; the walk asked is under
+    /// way.
+    void BeginWalk(SpaceQueue way, bool forwards);
+    /// The space that the dog walks to next, which becomes the current one; null once the walk has none left.
+    Space NextSpace();
+    /// The dog has reached the current space: a check (the first, or one with an index) is where it stands now.
+    void ReachCurrent();
+    /// The dog stops at the end of its walk: that is told, and the last check tells the end. Anywhere else the dog
+    /// stands where it walked to and the walk asked is done.
+    void Arrive();
 
     // Landings
 
@@ -153,7 +196,13 @@ public:
 private:
     int position = 0;
     int pendingSteps = 0;
+    SpaceQueue way;
+    Space current;
+    bool walking = false, forward = true;
     bool doubleDice = false;
+    bool rolling = false;
+    /// The dice of the roll under way, how many have shown their face, and the faces' total.
+    int dice = 0, diceShown = 0, rolled = 0;
     bool inLanding = false;
     std::vector<EventData> waiting;
     std::vector<int> settled;

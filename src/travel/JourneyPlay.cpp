@@ -1,5 +1,7 @@
 // The journey on the board as the board submits it: the roll, the walk, the landings with their answers and resends,
 // and the ways to the end, in the order that each way asks. The journey model keeps the state and tells the board.
+#include <utility>
+
 #include "common/DebugTool.h"
 #include "travel/TravelFacts.h"
 #include "travel/TravelMgr.h"
@@ -29,23 +31,27 @@ TravelLanding ReadLanding(const BaseDto& reply) {
 
 RollVerdict TravelMgr::Roll() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me) return RollVerdict::No;
+    if (!me || !journey.MayRoll()) return RollVerdict::No;
     if (me->Power() < PowerPerRoll) {
         if (journey.MayBuyPower()) return RollVerdict::OfferPower;
         EndJourney(End::E_NO_ENERGY);
         return RollVerdict::OutOfPower;
     }
     SpendRollPower(PowerPerRoll);
-    const bool two = journey.DoubleDice();
-    journey.DiceThrown();
-    return two ? RollVerdict::Two : RollVerdict::One;
+    return journey.ThrowDice() == 2 ? RollVerdict::Two : RollVerdict::One;
 }
 
-TravelMgr::SpaceQueue TravelMgr::Walk(int steps) {
+bool TravelMgr::Walk(int steps) {
+    if (!journey.MayWalk()) return false;
     SpaceQueue way;
     GetTravelDataListByStep(steps, way);
-    journey.StartWalk();
-    return way;
+    journey.BeginWalk(std::move(way), steps >= 1);
+    return true;
+}
+
+void TravelMgr::Arrive() {
+    journey.Arrive();
+    if (journey.OnLastCheck()) EndJourney(End::E_COMPLETE);
 }
 
 // Landing

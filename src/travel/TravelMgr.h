@@ -63,7 +63,7 @@ struct TravelNoticeParam {
 class TravelMgr : public Manager<TravelMgr> {
 public:
     using SpaceList = std::vector<Ptr<TravelSpaceData>>;
-    using SpaceQueue = std::deque<Ptr<TravelSpaceData>>;
+    using SpaceQueue = JourneyModel::SpaceQueue;
     using GoodsList = std::vector<Ptr<TravelGoodsItem>>;
     using PaintList = std::vector<Ptr<TravelScenePaintItemData>>;
     using RowList = std::vector<Ptr<TsWrapItemData>>;
@@ -215,11 +215,14 @@ public:
     // The journey on the board (JourneyPlay.cpp): what the board submits as the dog rolls, walks and lands, and the
     // end. The journey applies each answer and tells the board, which shows it.
 
-    /// The go button, once the board is still: takes the roll's power, or offers power, or ends the journey for want
-    /// of it.
+    /// The go button: once the journey may roll, takes the roll's power and throws the dice, or offers power, or ends
+    /// the journey for want of it.
     RollVerdict Roll();
-    /// The spaces to walk for `steps` checks from the dog's, the walk asked being under way.
-    SpaceQueue Walk(int steps);
+    /// Starts a walk of `steps` checks from the dog's, back for a negative number; refused (false) while a walk is
+    /// under way or on the last check.
+    bool Walk(int steps);
+    /// The dog has stopped at the end of its walk; on the last check the journey ends complete.
+    void Arrive();
     /// The dog has stopped on the check of `event`: settles it with the server as its event asks.
     LandingStart Land(const Ptr<TravelEventItemData>& event);
     /// Asks what the landing gives, and waits for the answer.

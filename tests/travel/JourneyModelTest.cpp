@@ -1,5 +1,6 @@
 // The journey without a board or a window: what settling, lighting, combining and buying power keep and tell, what a
-// new board forgets, the reopening that the board asks for while it is open; and a whole small journey played on the
+// new board forgets, the reopening that the board asks for while it is open, the roll and the walk along spaces to
+// the last check, where nothing rolls any more; and a whole small journey played on the
 // travel manager against the stand-in server, as the board would submit it: a roll, landings answered, refused and
 // picked up, the end and a replay.
 #include <gtest/gtest.h>
@@ -39,6 +40,14 @@ struct Heard {
                              (score.completionPaid ? " and paid" : ""));
         });
         journey.Left.Add([this] { events.push_back("left"); });
+        journey.Thrown.Add([this](int dice) { events.push_back("thrown " + std::to_string(dice)); });
+        journey.WalkStarted.Add([this](bool forward) { events.push_back(forward ? "walks on" : "walks back"); });
+        journey.Arrived.Add([this](const JourneyModel::Space& space) {
+            const bool check = space && space->item->IsCheck();
+            events.push_back("arrived " +
+                             (check ? std::to_string(space->nIdx) : std::string(space ? "between" : "nowhere")));
+        });
+        journey.LastCheckReached.Add([this] { events.push_back("last check"); });
     }
     /// The travel points that the scores heard gave.
     int credit = 0;
@@ -88,7 +97,93 @@ TEST(JourneyModel, ANewBoardForgetsTheOldOnesChecksColoursCardsAndPowerButNotARe
 }
 
 namespace Kind = E_MAP_CHECK_EVENT_TYPE;
+namespace Move = E_MAP_CHECK_MOVE_TYPE;
 using Events = std::vector<std::string>;
+
+/// A path of seven spaces, by id: the first check, a space between, checks 1 and 2, a space between, check 3 and the
+/// last check, 4.
+std::vector<JourneyModel::Space> Path() {
+    const std::vector<std::pair<int, int>> rows{{Move::E_START_POS, 0}, {Move::E_NONE, 0}, {Move::E_NORMAL, 1},
+                                                {Move::E_NORMAL, 2},    {Move::E_NONE, 0}, {Move::E_NORMAL, 3},
+                                                {Move::E_END_POS, 4}};
+    std::vector<JourneyModel::Space> path;
+    for (const auto& [type, check] : rows) {
+        auto space = New<TravelSpaceData>();
+        space->item->nId = static_cast<int>(path.size());
+        space->item->nType = type;
+        space->nIdx = check;
+        path.push_back(space);
+    }
+    return path;
+}
+
+/// Walks the spaces from `from` to `to` by id, as the board does, and stops.
+void WalkAlong(JourneyModel& journey, const std::vector<JourneyModel::Space>& path, int from, int to) {
+    JourneyModel::SpaceQueue way;
+    for (int id = from;; id += to >= from ? 1 : -1) {
+        way.push_back(path[id]);
+        if (id == to) break;
+    }
+    journey.BeginWalk(std::move(way), to >= from);
+    while (journey.NextSpace()) journey.ReachCurrent();
+    journey.Arrive();
+}
+
+TEST(JourneyModel, ARollWalksSpaceBySpaceCountingChecksUntilTheLastCheckWhereNothingRollsOrWalks) {
+    JourneyModel journey;
+    Heard heard(journey);
+    const auto path = Path();
+    ASSERT_TRUE(journey.MayRoll());
+    EXPECT_EQ(journey.ThrowDice(), 1);
+    EXPECT_FALSE(journey.MayRoll());  // the roll is under way
+    EXPECT_EQ(journey.DieShown(3), 3);
+    journey.AskSteps(3);
+    WalkAlong(journey, path, 0, 3);
+    EXPECT_EQ(heard.Take(), (Events{"thrown 1", "walks on", "arrived 2"}));
+    EXPECT_EQ(journey.Position(), 2);
+    EXPECT_EQ(journey.PendingSteps(), 0);
+    EXPECT_TRUE(journey.MayRoll());
+
+    // Two dice once a landing gave them: the total comes with the second face, and the next roll throws one.
+    journey.Answer({.check = 2, .type = Kind::E_DOUBLE_DICE}, 0);
+    heard.Take();
+    EXPECT_EQ(journey.ThrowDice(), 2);
+    EXPECT_EQ(journey.DieShown(2), 0);
+    EXPECT_EQ(journey.DieShown(5), 7);
+    EXPECT_EQ(journey.DieShown(5), 0);  // no die is left to show
+    WalkAlong(journey, path, 3, 1);     // a walk back: a space between counts as no check
+    EXPECT_EQ(heard.Take(), (Events{"thrown 2", "walks back", "arrived between"}));
+    EXPECT_EQ(journey.Position(), 1);
+    EXPECT_EQ(journey.ThrowDice(), 1);
+    journey.DieShown(6);
+    WalkAlong(journey, path, 1, 0);  // the first check counts as 0
+    EXPECT_EQ(journey.Position(), 0);
+
+    // While a walk or a landing is under way nothing rolls.
+    journey.BeginWalk({path[0], path[1]}, true);
+    EXPECT_FALSE(journey.MayRoll());
+    EXPECT_FALSE(journey.MayWalk());
+    while (journey.NextSpace()) journey.ReachCurrent();
+    journey.Arrive();
+    journey.BeginLanding();
+    EXPECT_FALSE(journey.MayRoll());
+    journey.EndLanding();
+
+    // The last check ends the journey: the walk asked stays, and neither a roll nor a walk starts again.
+    heard.Take();
+    journey.AskSteps(-2);
+    WalkAlong(journey, path, 1, 6);
+    EXPECT_EQ(heard.Take(), (Events{"walks on", "arrived 4", "last check"}));
+    EXPECT_TRUE(journey.OnLastCheck());
+    EXPECT_EQ(journey.Position(), 4);
+    EXPECT_FALSE(journey.MayRoll());
+    EXPECT_FALSE(journey.MayWalk());
+
+    // A new board forgets the walk.
+    journey.NewBoard();
+    EXPECT_FALSE(journey.Current());
+    EXPECT_TRUE(journey.MayRoll());
+}
 
 /// A new player who has entered Egypt for bones, with no board open.
 class JourneyPlay : public testing::Test {
@@ -110,11 +205,15 @@ protected:
         ASSERT_TRUE(driver.WaitUntil([&] { return entered; }, 10));
         entered = false;
     }
-    /// Walks the dog `steps` checks on, as the board does, and lands it there with the server's answer forced.
+    /// Walks the dog `steps` checks on, space by space, as the board does, and stops it.
+    void WalkTo(int steps) {
+        ASSERT_TRUE(travel.Walk(steps));
+        while (journey.NextSpace()) journey.ReachCurrent();
+        travel.Arrive();
+    }
+    /// Walks the dog `steps` checks on and lands it there with the server's answer forced.
     void WalkAndLand(int steps, const std::string& answer) {
-        const TravelMgr::SpaceQueue way = travel.Walk(steps);
-        ASSERT_FALSE(way.empty());
-        journey.Reach(way.back()->nIdx);
+        WalkTo(steps);
         driver.Run("sandbox travel next " + answer);
         const int check = journey.Position();
         travel.Land(travel.GetSpaceDataListByType(E_MAP_TYPE::E_EGYPT)->at(check)->eventData);
@@ -135,7 +234,8 @@ TEST_F(JourneyPlay, ARollLandingsAnsweredRefusedAndPickedUpTheEndAndAReplay) {
 
     // Sent two checks on: the answer asks the walk, settles the check and ends nothing of the landing yet.
     WalkAndLand(3, std::to_string(Kind::E_SHIFTING_FORWARD) + " 2");
-    EXPECT_EQ(heard.Take(), (Events{"settled 3", "landed 3 gave " + std::to_string(Kind::E_SHIFTING_FORWARD)}));
+    EXPECT_EQ(heard.Take(), (Events{"thrown 1", "walks on", "arrived 3", "settled 3",
+                                    "landed 3 gave " + std::to_string(Kind::E_SHIFTING_FORWARD)}));
     EXPECT_EQ(journey.PendingSteps(), 2);
     EXPECT_TRUE(journey.InLanding());
 
@@ -144,21 +244,26 @@ TEST_F(JourneyPlay, ARollLandingsAnsweredRefusedAndPickedUpTheEndAndAReplay) {
     WalkAndLand(journey.PendingSteps(), std::to_string(Kind::E_DOUBLE_DICE));
     EXPECT_EQ(journey.Position(), 5);
     EXPECT_EQ(journey.PendingSteps(), 0);
+    journey.EndLanding();
     heard.Take();
     EXPECT_EQ(travel.Roll(), RollVerdict::Two);
-    EXPECT_EQ(travel.Roll(), RollVerdict::One);
+    EXPECT_EQ(travel.Roll(), RollVerdict::No);  // the roll is under way until its walk ends
+    EXPECT_EQ(journey.DieShown(1), 0);
+    EXPECT_EQ(journey.DieShown(0), 1);
 
     // A refused landing ends the landing and settles its check.
     driver.Run("sandbox refuse 4 travel 1");
     WalkAndLand(1, std::to_string(Kind::E_NONE));
-    EXPECT_EQ(heard.Take(), (Events{"settled 6"}));
+    EXPECT_EQ(heard.Take(), (Events{"thrown 2", "walks on", "arrived 6", "settled 6"}));
     EXPECT_FALSE(journey.InLanding());
+    EXPECT_EQ(travel.Roll(), RollVerdict::One);
 
     // A souvenir lands in the bag at once, and its check settles only once the board has shown it fly.
     const std::string souvenir = "30101002";
     const int owned = BagMgr::i().GetItemNumByItemId(souvenir);
     WalkAndLand(1, std::to_string(Kind::E_GOOD_ITEM) + " 1 0 " + souvenir);
-    EXPECT_EQ(heard.Take(), (Events{"landed 7 gave " + std::to_string(Kind::E_GOOD_ITEM)}));
+    EXPECT_EQ(heard.Take(),
+              (Events{"thrown 1", "walks on", "arrived 7", "landed 7 gave " + std::to_string(Kind::E_GOOD_ITEM)}));
     EXPECT_EQ(BagMgr::i().GetItemNumByItemId(souvenir), owned + 1);
     EXPECT_FALSE(journey.IsSettled(7));
 
@@ -170,9 +275,13 @@ TEST_F(JourneyPlay, ARollLandingsAnsweredRefusedAndPickedUpTheEndAndAReplay) {
     // once, for the entry window that opens as the board is left.
     heard.Take();
     const int points = Me().travelExp;
-    travel.EndJourney(E_TRAVEL_GET_SCORE_TYPE::E_COMPLETE);
+    WalkTo(99);  // as far as the board goes
+    EXPECT_TRUE(journey.OnLastCheck());
+    EXPECT_EQ(travel.Roll(), RollVerdict::No);
+    EXPECT_FALSE(travel.Walk(1));
     ASSERT_TRUE(driver.WaitUntil([&] { return journey.IsCompletionPaid(); }, 10));
-    EXPECT_EQ(heard.Take(), (Events{"scored and paid"}));
+    EXPECT_EQ(heard.Take(),
+              (Events{"walks on", "arrived " + std::to_string(journey.Position()), "last check", "scored and paid"}));
     driver.Run("expect order \"travel 7\" \"travel 4\"");
     EXPECT_TRUE(journey.IsFinished());
     EXPECT_GT(heard.credit, 0);

@@ -53,7 +53,6 @@ namespace tamsel {
 namespace {
 
 namespace Event = E_MAP_CHECK_EVENT_TYPE;
-namespace Move = E_MAP_CHECK_MOVE_TYPE;
 
 constexpr float EqualSquared = 1e-10f;
 constexpr float DiceReportSeconds = 1, SecondDieSeconds = 0.3f;
@@ -164,6 +163,10 @@ void TravelMapScene::Listen() {
     journey.CheckSettled.Add(this, [this](int check) { RemoveIcon(check); });
     journey.Scored.Add(this, [this](const TravelScore& score) { GetScoreCallBack(score); });
     journey.Left.Add(this, [] { BackToStreet(); });
+    journey.Thrown.Add(this, [this](int dice) { Throw(dice); });
+    journey.WalkStarted.Add(this, [this](bool forward) { StartWalking(forward); });
+    journey.Arrived.Add(this, [this](const Ptr<TravelSpaceData>& space) { StopOn(space); });
+    journey.LastCheckReached.Add(this, [this] { PlayEndParticle(); });
 }
 
 void TravelMapScene::OnDestroy() {
@@ -177,15 +180,8 @@ void TravelMapScene::OnDestroy() {
 // Building
 
 void TravelMapScene::InitVariable() {
-    m_pointDataQuene.clear();
-    m_CurrentData = nullptr;
-    bCanRollNow = true;
-    bIsMove = bCanMove = false;
-    bIsDoubleDice = false;
-    bIsMoveForward = true;
     TravelMgr::i().journey.TakeReopen();  // this board is the one asked for
     m_vNextPos = m_vUpdatePos;
-    diceDoneNum = twoDiceStep = 0;
     TravelMgr::i().ResetBoardState();
 }
 
@@ -363,22 +359,20 @@ std::string TravelMapScene::GetEventIcon(const TravelEventItemData& event) const
 // Rolling
 
 void TravelMapScene::DoRand() {
-    const bool onEnd = m_CurrentData && m_CurrentData->item->nType == Move::E_END_POS;
-    const bool busy = !m_pointDataQuene.empty() || !NoticesDone() || bIsMove || !bCanRollNow;
-    if (busy || Journey().InLanding() || onEnd) return;
+    if (!NoticesDone()) return;
     switch (TravelMgr::i().Roll()) {
-        case RollVerdict::No: return;
         case RollVerdict::OutOfPower: return TravelNoticeUI::Note(LocalLang::NO_ENERGY_IF_EXIT);
         case RollVerdict::OfferPower:
             return TipMgr::i().Confirm(LocalLang::NO_ENERGY_PAY_4_BONE_BUY_5_ENERGY,
                                        Callback(&TravelMapScene::BuyPower));
-        case RollVerdict::Two: bIsDoubleDice = true; break;
-        case RollVerdict::One: bIsDoubleDice = false; break;
+        default: return;  // thrown, or refused
     }
-    if (bIsDoubleDice) TravelNoticeUI::Note(LocalLang::THIS_ROUND_TWO_DICE);
+}
+
+void TravelMapScene::Throw(int dice) {
+    if (dice == 2) TravelNoticeUI::Note(LocalLang::THIS_ROUND_TWO_DICE);
     diceComp1->PlayAnim(CommonUtils::GetRandomInt(1, 7), [this](int face) { RollNumCallBack(face); });
-    if (bIsDoubleDice) StartRoutine(SecondDie());
-    bCanRollNow = false;
+    if (dice == 2) StartRoutine(SecondDie());
 }
 
 Routine TravelMapScene::SecondDie() {
@@ -394,40 +388,35 @@ void TravelMapScene::BuyPower() {
 }
 
 void TravelMapScene::RollNumCallBack(int face) {
-    ++diceDoneNum;
-    if (bIsDoubleDice) {
-        twoDiceStep += face;
-        if (diceDoneNum <= 1) return;
-    } else {
-        twoDiceStep = face;
-    }
-    StartRoutine(StartWalkSoon(twoDiceStep));
+    if (const int total = Journey().DieShown(face)) StartRoutine(StartWalkSoon(total));
 }
 
 Routine TravelMapScene::StartWalkSoon(int total) {
     co_await Seconds(DiceReportSeconds);
     diceComp1->GetNode().SetActive(false);
     diceComp2->GetNode().SetActive(false);
-    diceDoneNum = twoDiceStep = 0;
-    bIsDoubleDice = false;
     Journey().AskSteps(total);
 }
 
 // Walking
 
 void TravelMapScene::DoStepMove(int nStep) {
-    if (bIsMove || (m_CurrentData && m_CurrentData->item->nType == Move::E_END_POS)) return;
-    for (const Ptr<TravelSpaceData>& space : TravelMgr::i().Walk(nStep)) m_pointDataQuene.push_back(space);
-    bCanMove = bIsMove = true;
+    TravelMgr::i().Walk(nStep);
+}
+
+bool TravelMapScene::IsMoving() const {
+    return Journey().Walking();
+}
+
+void TravelMapScene::StartWalking(bool forward) {
     m_vNextPos = m_vUpdatePos;
     PlayAnim(NAIBehaviorConst::BEHAVIOR_YD_RUN.data(), m_fRunSpeed);
-    bIsMoveForward = nStep >= 1;
-    if (!bIsMoveForward && m_CurrentData && petTrans) petTrans->SetLocalEuler(RotateAngle());
+    if (!forward && Journey().Current() && petTrans) petTrans->SetLocalEuler(RotateAngle());
 }
 
 void TravelMapScene::DoMove() {
     if (Same(m_vNextPos, m_vUpdatePos)) m_vNextPos = TakeNextPos();
-    if (Same(m_vNextPos, m_vMaxPos)) return Arrive();
+    if (Same(m_vNextPos, m_vMaxPos)) return TravelMgr::i().Arrive();
     if (!petTrans) return;
     const Vec3 at = petTrans->LocalPosition() + vNextPosNormal * m_fMoveSpeed;
     petTrans->SetLocalPosition(at);
@@ -435,40 +424,20 @@ void TravelMapScene::DoMove() {
     petTrans->SetLocalPosition(m_vNextPos);
     if (const Vec3 angles = RotateAngle(); !Same(angles, m_vMaxPos) && !Same(angles, Vec3(0)))
         petTrans->SetLocalEuler(angles);
-    StoreReached();
+    Journey().ReachCurrent();
     m_vNextPos = TakeNextPos();
 }
 
-void TravelMapScene::StoreReached() {
-    // The first check's index is 0, as are the spaces between checks: only the check itself stores it.
-    if (nNextPointIndex > 0 || (m_CurrentData && m_CurrentData->item->nType == Move::E_START_POS))
-        Journey().Reach(nNextPointIndex);
-}
-
-void TravelMapScene::Arrive() {
-    bCanMove = bIsMove = false;
-    bCanRollNow = true;
-    if (m_CurrentData) {
-        DoEvent(m_CurrentData->eventData);
-        if (m_CurrentData->item->nType == Move::E_END_POS) {
-            PlayEndParticle();
-            TravelMgr::i().EndJourney(E_TRAVEL_GET_SCORE_TYPE::E_COMPLETE);
-            PlayAnim(NAIAnimConst::ANIM_ZL_IDLE.data(), 1);
-            return;
-        }
-    }
-    Journey().StartWalk();
+void TravelMapScene::StopOn(const Ptr<TravelSpaceData>& space) {
+    if (space) DoEvent(space->eventData);
     PlayAnim(NAIAnimConst::ANIM_ZL_IDLE.data(), 1);
     vNextPosNormal = Vec3(0);
-    StoreReached();
 }
 
 Vec3 TravelMapScene::TakeNextPos() {
-    if (m_pointDataQuene.empty()) return m_vMaxPos;
-    m_CurrentData = m_pointDataQuene.front();
-    m_pointDataQuene.pop_front();
-    nNextPointIndex = m_CurrentData->nIdx;
-    const Vec3 target = m_CurrentData->item->vPos;
+    const Ptr<TravelSpaceData> next = Journey().NextSpace();
+    if (!next) return m_vMaxPos;
+    const Vec3 target = next->item->vPos;
     if (!petTrans) return target;
     Vec3 at = petTrans->LocalPosition();
     at.z = target.z;
@@ -479,9 +448,10 @@ Vec3 TravelMapScene::TakeNextPos() {
 }
 
 Vec3 TravelMapScene::RotateAngle() const {
-    if (!m_CurrentData) return m_vMaxPos;
-    if (bIsMoveForward) return m_CurrentData->item->fRotateAngle;
-    const Vec3 b = m_CurrentData->item->fBeforeRotateAngle;
+    const Ptr<TravelSpaceData>& current = Journey().Current();
+    if (!current) return m_vMaxPos;
+    if (Journey().WalkingForward()) return current->item->fRotateAngle;
+    const Vec3 b = current->item->fBeforeRotateAngle;
     return {-b.x, b.y - 180, -b.z};
 }
 
@@ -497,7 +467,7 @@ void TravelMapScene::Update() {
     JourneyModel& journey = Journey();
     journey.EndLanding();
     if (journey.PendingSteps() != 0) DoStepMove(journey.PendingSteps());
-    if (bCanMove && bIsMove) DoMove();
+    if (journey.Walking()) DoMove();
 }
 
 void TravelMapScene::LateUpdate() {

@@ -110,7 +110,8 @@ public:
 
     // What the board's windows and the pick-ups read
 
-    bool IsMoving() const { return bIsMove; }
+    /// The dog walks.
+    bool IsMoving() const;
     const Ref<Node>& Pet() const { return petTrans; }
     const Ptr<TravelCountryData>& Country() const { return m_data; }
     /// The check's icon, while it has one.
@@ -141,7 +142,6 @@ private:
 
     void InitVariable();
     void NoBoard();
-    void StoreReached();
     void DestroyLater(const Ref<Node>& node, float seconds);
     void CreateMyPet(UserData& user);
     void BuildDecorations();
@@ -149,12 +149,16 @@ private:
     void PlacePad(const TravelSpaceData& space);
     void PlaceIcon(const TravelSpaceData& space, int listIndex);
     void Listen();
+    /// Throws that many dice.
+    void Throw(int dice);
     void RollNumCallBack(int face);
     Routine StartWalkSoon(int total);
     Routine SecondDie();
     void BuyPower();
+    void StartWalking(bool forward);
     void DoMove();
-    void Arrive();
+    /// The dog stands at the end of its walk: it lands on its check.
+    void StopOn(const Ptr<TravelSpaceData>& space);
     Vec3 TakeNextPos();
     Vec3 RotateAngle() const;
     void PlayStartParticle();
@@ -182,18 +186,11 @@ private:
 
     Ref<Node> petTrans;
     Ref<NNPetAI> m_currentPetAi;
-    TravelMgr::SpaceQueue m_pointDataQuene;
-    Ptr<TravelSpaceData> m_CurrentData;
     Ptr<TravelCountryData> m_data;
     std::map<int, Ref<Node>> m_goodsItemTtDict;
-    /// The roll under way throws two dice.
-    bool bIsDoubleDice = false;
-    bool bCanMove = false, bIsMove = false, bCanRollNow = true, bIsMoveForward = true;
     float fWidthPos = 0;
-    int nNextPointIndex = 0;
     Vec3 vNextPosNormal{0};
     Vec3 m_vNextPos{m_vUpdatePos};
-    int diceDoneNum = 0, twoDiceStep = 0;
     float m_fMoveSpeed = 2.2f;
 };
 
