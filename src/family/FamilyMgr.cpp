@@ -192,6 +192,8 @@ void FamilyMgr::ParseMyFamilyInfo(BaseDto& dto) {
     if (myInfoData && myInfoData->id != table.Int(C::ID)) ForgetMyFamily();
     if (!myInfoData) myInfoData = New<FamilyInfoData>();
     FamilyInfoData::Parse(table, myInfoData, dynamic_cast<FamilyDto*>(&dto));
+    // A donation or an opened storage comes back with the members, whose contributions and periods it changed.
+    if (FamilyJson(dto).Has(C::MEM_DATA)) ParseFamilyMem(dto);
     if (dto.RecHasKey(UserConst::DATA)) UserMgr::i().ParseUserData(dto.Recd().Table(UserConst::DATA), true);
     // Before the window hears of it, which a harvest's gain needs.
     if (const JsonTable money = dto.Recd().Table(MoneyConst::DATA)) UserData::FreshMoney(money);

@@ -265,6 +265,10 @@ void FamilyMemUI::Show(const Ptr<FamilyInfoData>& info) {
     Mgr().AskMembers(info ? info->id : 0, Callback(&FamilyMemUI::FreshUI));
 }
 
+void FamilyMemUI::Redraw() {
+    if (GetNode().IsActive()) ShowMembers(FamilyMemRequestType::Mem);
+}
+
 void FamilyMemUI::FreshUI(BaseDto& dto) {
     if (dto.IsSuccess() && dto.cmd == C::CMD_GET_MEM) ShowMembers(FamilyMemRequestType::Mem);
 }

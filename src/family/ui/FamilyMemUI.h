@@ -100,6 +100,8 @@ protected:
 class FamilyMemUI final : public FamilyMemListPage {
 public:
     void Show(const Ptr<FamilyInfoData>& info);
+    /// Draws the members as they were last heard of, while the page shows.
+    void Redraw();
     void FreshUI(BaseDto& dto) override;
 };
 

@@ -156,6 +156,7 @@ void FamilyProfileUI::FreshFamilyInfo(const Ptr<FamilyInfoData>& info) {
     lbLeaderName->SetText(info->leaderUserName);
     lbCurMem->SetText(fmt::format("{}/{}", info->memNub, level ? level->total_num : info->memNub));
     FreshDonateMoney(info);
+    if (memTotalUI && memTotalUI->memUI) memTotalUI->memUI->Redraw();
     lbLiveness->SetText(CommonUtils::MoneyText(info->liveness));
     const bool mayDismiss = FamilyMgr::i().MeetMyPower(FamilyPowerEnum::Dismisss_Family);
     btnDismissFamily->SetActive(mayDismiss);

@@ -8,6 +8,7 @@
 #include "shop/Shop.h"
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
+#include "world/user/MoneyData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -70,9 +71,17 @@ void FamilyShopUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, lblBone, lblBindBone, items);
 }
 
+// The header follows the purse, so that a purchase shows in it as soon as it is counted.
 void FamilyShopUI::Start() {
     lblBone->SetText(CommonUtils::MoneyText(Me().moneyData->Bone()));
     lblBindBone->SetText(CommonUtils::MoneyText(Me().moneyData->BindBone()));
+    MoneyData::BoneChanged.Add(this, [this](int value) { lblBone->SetText(CommonUtils::MoneyText(value)); });
+    MoneyData::BindBoneChanged.Add(this, [this](int value) { lblBindBone->SetText(CommonUtils::MoneyText(value)); });
+}
+
+void FamilyShopUI::OnDestroy() {
+    MoneyData::BoneChanged.Remove(this);
+    MoneyData::BindBoneChanged.Remove(this);
 }
 
 void FamilyShopUI::Show(const Ptr<FamilyInfoData>& info) {

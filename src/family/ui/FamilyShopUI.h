@@ -36,6 +36,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void FreshItems();
 
     Ptr<FamilyInfoData> infoData;
