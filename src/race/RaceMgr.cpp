@@ -10,6 +10,7 @@
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "game/GlobalParameters.h"
+#include "petai/scene/PetAICtrl.h"
 #include "race/RaceFacts.h"
 #include "street/Street.h"
 #include "world/Facts.h"
@@ -161,6 +162,16 @@ RaceMgr::RaceMgr() = default;
 void RaceMgr::InitRace() {
     if (!currentPet) currentPet = GlobalParameters::CurSelectedMyPetData();
     race.Reset();
+}
+
+void RaceMgr::GiveUpRace() {
+    InitRace();
+    race.StartedOver();
+}
+
+void RaceMgr::RaceAgain() {
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Race, true);
+    GiveUpRace();
 }
 
 void RaceMgr::GC() {

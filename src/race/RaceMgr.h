@@ -113,6 +113,10 @@ public:
 
     /// A new race: the per-race state goes, the server's numbers, the rankings and the pool stay.
     void InitRace();
+    /// The race is given up before it is run: a new race, and the scene lays its course out afresh.
+    void GiveUpRace();
+    /// Back to the choice of a race after one: the dogs wake into the race's ways again, and the race is given up.
+    void RaceAgain();
     /// The race scene closes: the same, and the dog and the friends' dogs are forgotten too.
     void GC();
     /// The race is over: the model tells the scene and the window, and the race is reported to tasks and

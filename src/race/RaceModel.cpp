@@ -7,6 +7,7 @@
 #include "common/DebugTool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "minigames/Minigames.h"
 #include "race/RaceMgr.h"
 
 namespace tamsel {
@@ -40,6 +41,8 @@ void RaceModel::Reset() {
     playerHurdlingDistance = fSpeed = clock = 0;
     hurdleRandom = hurdleCollectCount = selectedTrackIdx = betResult = realWinnnerIdx = 0;
     selectedType = RaceType::NONE;
+    aiRuns.clear();
+    aiStarted = false;
     ResetRun();
 }
 
@@ -394,7 +397,49 @@ bool RaceModel::InitBetRace(const std::vector<int>& lanes) {
         betRacersAIDic[lane] = rank;
         DebugTool::Log("lane {} runs plan {} in {} s", lane, rank, betRaceDic.at(rank).raceTime);
     }
+    aiRuns.clear();
+    aiStarted = false;
+    for (int lane : lanes) {
+        const BetRaceAI& plan = betRaceDic.at(betRacersAIDic.at(lane));
+        aiRuns[lane] = AIRun{
+            .level = plan.ai,
+            .bet =
+                BetRun{.startIn = plan.startDelay, .startSpeed = plan.stepSpeed[0], .x = Mgr::petsStartPosition[0].x},
+            .stepSpeed = plan.stepSpeed};
+    }
     return true;
+}
+
+// The computer racers of the other races
+
+int RaceModel::AvoidChance(int level, bool behindPlayer) {
+    const AIIntelligence& row = Intelligence(level);
+    return row.avoidProbality + (behindPlayer ? row.addedProbality : 0);
+}
+
+void RaceModel::DrawAIRacers(RaceType type, const std::vector<int>& lanes) {
+    aiRuns.clear();
+    aiStarted = false;
+    MiniGameMgr::Weights weights;
+    const auto row = Mgr::aiDistributionDic.find(IsPromotion(type) ? static_cast<int>(type) : 1);
+    if (row != Mgr::aiDistributionDic.end()) {
+        int level = 0;
+        for (const std::string& weight : CommonUtils::Split(row->second.ai, '_'))
+            weights[++level] = CommonUtils::ParseInt(weight);
+    }
+    for (int lane : lanes) {
+        aiRuns[lane].level = std::clamp(MiniGameMgr::RandomResult(weights), 1, 5);
+        DebugTool::Log("AI {} is of level {}", lane, aiRuns.at(lane).level);
+    }
+}
+
+void RaceModel::StartAIRacers() {
+    const bool bet = currentRaceType == RaceType::BETRACE;
+    for (auto& [lane, racer] : aiRuns) {
+        racer.startIn = bet ? racer.bet.startIn : engine::Random::Range(Mgr::aiStartMinTime, Mgr::aiStartMaxTime);
+        DebugTool::Log("AI {} starts after {}", lane, racer.startIn);
+    }
+    aiStarted = true;
 }
 
 }  // namespace tamsel

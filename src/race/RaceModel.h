@@ -48,6 +48,19 @@ struct BetRaceAI {
     std::vector<float> stepSpeed;
 };
 
+/// A computer racer's run, apart from its node: its level, its start, its speed and the rate of its gait, its jump,
+/// whether it has arrived, and in the bet race the plan that it runs by.
+struct AIRun {
+    int level = 1;
+    float speed = 0, rate = 0, jumpSpeed = 0;
+    bool inAir = false, ended = true;
+    /// Whether the run's gait comes back on landing; not after a fall at a hurdle, which plays through the landing.
+    bool runAnimWhenFall = true;
+    float startIn = -1;  ///< seconds until its start, or -1 once started or before "GO"
+    BetRun bet;
+    std::vector<float> stepSpeed;  ///< its plan's
+};
+
 /// The bet being placed: in bones or gold, how much, on which slot from 1 (0 for none yet), up to what the purse held
 /// as the race window opened.
 struct RaceBet {
@@ -111,6 +124,8 @@ public:
     engine::Event<bool /*banana*/, float> Stumbled;
     /// A shield begins or ends.
     engine::Event<bool> ShieldChanged;
+    /// The race was given up or is run again: the scene lays its course out afresh, without racers.
+    engine::Event<> StartedOver;
 
     // The bet
 
@@ -192,6 +207,13 @@ public:
     static float BetRowX(int n);
     /// A computer racer's level from the table, or one that avoids nothing.
     static const AIIntelligence& Intelligence(int level);
+    /// The chance in a hundred that a racer of that level comes through a row well: more when it is not ahead of the
+    /// player's dog.
+    static int AvoidChance(int level, bool behindPlayer);
+    /// The computer racers of a challenge or promotion race, in those lanes, with levels drawn by the kind's weights.
+    void DrawAIRacers(RaceType type, const std::vector<int>& lanes);
+    /// "GO": every computer racer starts after its delay, the bet race's by their plans.
+    void StartAIRacers();
     /// True `chance` times in a hundred.
     static bool Roll(int chance);
     /// The gain factor of an accelerator: 20 for a racer that comes through it well, else 10 or, three times in ten,
@@ -202,8 +224,8 @@ public:
     /// A plan of random level and delay over these rows, with the step of its arrival.
     static BetRaceAI PlanBetRace(const std::vector<int>& itemList);
     /// Plans the bet race over its rows so that the racer of the slot bet on arrives at the server's place, and the
-    /// other `lanes` at the other places. False, with nothing planned, for a slot or a place outside 1 to 3 or other
-    /// than three lanes.
+    /// other `lanes` at the other places, and lays out their runs by those plans. False, with nothing planned, for a
+    /// slot or a place outside 1 to 3 or other than three lanes.
     bool InitBetRace(const std::vector<int>& lanes);
 
     RaceType currentRaceType = RaceType::NONE;
@@ -230,6 +252,10 @@ public:
     RaceType selectedType = RaceType::NONE;
     OrderedMap<int, BetRaceAI> betRaceDic;  ///< by rank, 1 first
     std::map<int, int> betRacersAIDic;      ///< lane → rank of its plan
+    /// The computer racers by lane, in the order that they were laid out.
+    OrderedMap<int, AIRun> aiRuns;
+    /// "GO" has been given to the computer racers.
+    bool aiStarted = false;
 
 private:
     /// One step of a jump: up to the top, down to the ground.

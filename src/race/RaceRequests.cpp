@@ -63,7 +63,7 @@ void RaceMgr::SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegat
     dto->betAmount = amount;
     dto->Prepay(inBones ? MoneyPayment::Bones(amount) : MoneyPayment::Gold(amount));
     dto->netResponseCallback = Callback([this](BaseDto& reply) {
-        if (!reply.IsSuccess() || !BetStands()) InitRace();
+        if (!reply.IsSuccess() || !BetStands()) GiveUpRace();
     });
     Logic().SendBetRaceMsg(dto);
 }

@@ -225,6 +225,19 @@ TEST_F(Races, ANewRaceKeepsTheDogUntilTheSceneCloses) {
     EXPECT_TRUE(races.frdPetDataDic.empty());
 }
 
+TEST_F(Races, ARaceGivenUpIsForgottenWithItsRacersAndTheSceneIsToldToStartOver) {
+    races.race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    races.race.DrawAIRacers(RaceType::CHALLENGERACE, {2, 3});
+    races.race.StartAIRacers();
+    int startedOver = 0;
+    races.race.StartedOver.Add(&races, [&] { ++startedOver; });
+    races.GiveUpRace();
+    EXPECT_EQ(startedOver, 1);
+    EXPECT_EQ(races.race.currentRaceType, RaceType::NONE);
+    EXPECT_TRUE(races.race.aiRuns.empty());
+    EXPECT_FALSE(races.race.aiStarted);
+}
+
 // The checks that a race or a bet must pass before the window goes on, in the order that the player hears them.
 TEST_F(Races, ARaceNeedsACaredForDogPowerAndADaysRaceLeftAndABetAnAmountAndASlot) {
     UserMgr::i().SetMyUserId(20001);

@@ -355,7 +355,40 @@ TEST_F(RaceLevels, ABetRaceIsPlannedSoThatTheSlotBetOnArrivesAtTheServersPlace) 
         std::set<int> ranks;
         for (const auto& [lane, rank] : race.betRacersAIDic) ranks.insert(rank);
         EXPECT_EQ(ranks, (std::set<int>{1, 2, 3}));
+        // Each lane's racer runs by its plan, and starts after the plan's delay.
+        race.currentRaceType = RaceType::BETRACE;
+        race.StartAIRacers();
+        EXPECT_TRUE(race.aiStarted);
+        for (const int lane : {1, 2, 3}) {
+            const BetRaceAI& plan = race.betRaceDic.at(race.betRacersAIDic.at(lane));
+            const AIRun& run = race.aiRuns.at(lane);
+            EXPECT_EQ(run.level, plan.ai);
+            EXPECT_EQ(run.stepSpeed, plan.stepSpeed);
+            EXPECT_FLOAT_EQ(run.startIn, plan.startDelay);
+            EXPECT_FLOAT_EQ(run.bet.startSpeed, plan.stepSpeed[0]);
+        }
     }
+}
+
+TEST(RaceModel, TheOtherRacersLevelsFollowTheKindsWeightsAndTheirChanceGrowsBehindThePlayer) {
+    RaceMgr::SetXml(R"(<R><G id="1"><A id="3" avoid="40" added="25"/></G><G id="2"><A id="1" ai="0_0_100"/></G></R>)");
+    RaceModel race;
+    race.DrawAIRacers(RaceType::CHALLENGERACE, {1, 3, 4});
+    ASSERT_EQ(race.aiRuns.size(), 3u);
+    for (const int lane : {1, 3, 4}) EXPECT_EQ(race.aiRuns.at(lane).level, 3);
+    EXPECT_FALSE(race.aiStarted);
+    race.StartAIRacers();
+    EXPECT_TRUE(race.aiStarted);
+    for (const auto& [lane, run] : race.aiRuns) {
+        EXPECT_GE(run.startIn, RaceMgr::aiStartMinTime);
+        EXPECT_LE(run.startIn, RaceMgr::aiStartMaxTime);
+    }
+    EXPECT_EQ(RaceModel::AvoidChance(3, false), 40);
+    EXPECT_EQ(RaceModel::AvoidChance(3, true), 65);
+    EXPECT_EQ(RaceModel::AvoidChance(5, true), 0);  // a level that the table lacks avoids nothing
+    race.Reset();
+    EXPECT_TRUE(race.aiRuns.empty());
+    EXPECT_FALSE(race.aiStarted);
 }
 
 TEST(RaceModel, ABetRaceHasNoPlanForASlotOrPlaceOutsideOneToThreeOrOtherThanThreeLanes) {

@@ -1,6 +1,7 @@
-// The computer racers: their levels, their delayed starts, their running and jumping, how they come through what
-// lies on the track, and the bet race, run by the plans that the race's model makes before the start so that the
-// racer bet on arrives at the place that the server decided.
+// The computer racers on the course: their running and jumping, how they come through what lies on the track, and the
+// bet race, run by the plans that the race's model makes before the start so that the racer bet on arrives at the
+// place that the server decided. Their levels, starts and runs are the model's (`RaceModel::aiRuns`); the script
+// moves their nodes and plays their gaits.
 #pragma once
 
 #include <map>
@@ -26,8 +27,8 @@ public:
 
     static Ref<RaceAIScript> i() { return instance; }
 
+    /// Forgets the racers' nodes.
     void Init();
-    void RaceAgain() { Init(); }
     /// The racers of a challenge or promotion race other than the player's, with levels drawn by the kind's weights.
     void InitAIPets(RaceType type, const std::map<int, Ref<Node>>& dic, int palyerTrackId);
     /// "GO": every racer starts after its delay.
@@ -39,41 +40,37 @@ public:
     bool InitBetRace(RaceModel& race, const std::map<int, Ref<Node>>& petDic);
 
 private:
+    /// A racer's node, and the dog on it that plays the gaits.
     struct Racer {
         Ref<Node> node;
         Ref<NNPetAI> pet;
-        float speed = 0, rate = 0, jumpSpeed = 0;
-        bool inAir = false, ended = true, runAnimWhenFall = true;
-        int level = 1;
-        float startIn = -1;  ///< seconds until its start, or -1 once started or before "GO"
-        BetRun bet;
-        std::vector<float> stepSpeed;  ///< its plan's
     };
 
     void Awake() override;
     void OnDestroy() override;
     void FixedUpdate() override;
 
+    static RaceModel& Model();
+    /// The run of the racer in that lane, or null.
+    static AIRun* RunOf(int key);
     void Register(int key, const Ref<Node>& node);
-    void Start(int key, Racer& racer);
+    void Start(int key, Racer& racer, AIRun& run);
     /// Moves a racer in the air along its jump; true as it lands into its run.
-    static bool Fly(Racer& racer, Vec3& at, float dt);
-    void Run(int key, Racer& racer, float dt);
-    void RunBet(int key, Racer& racer, float dt);
-    void ShowBetRow(int key, Racer& racer, int row, float before);
+    static bool Fly(AIRun& run, Vec3& at, float dt);
+    void Run(int key, Racer& racer, AIRun& run, float dt);
+    void RunBet(int key, Racer& racer, AIRun& run, float dt);
+    void ShowBetRow(int key, Racer& racer, AIRun& run, int row, float before);
     /// The item of a bet row in a racer's lane.
     Ref<RaceBaseItem> BetItem(int lane, int row) const;
-    void Jump(Racer& racer);
-    void Arrive(int key, Racer& racer);
+    void Jump(Racer& racer, AIRun& run);
+    void Arrive(int key, AIRun& run);
     void Play(Racer& racer, std::string_view clip, float rate, bool backToRun = false);
-    int LevelChance(const Racer& racer) const;
+    int LevelChance(const Racer& racer, const AIRun& run) const;
     Routine DoNormalHurdle(Ref<RaceBaseItem> barrier, int key, float slowFactor);
 
     static inline Ref<RaceAIScript> instance;
 
     OrderedMap<int, Racer> racers;  ///< by lane, in the order of registration
-    std::vector<int> betRows;
-    bool isStart = false;
 };
 
 }  // namespace tamsel

@@ -96,6 +96,7 @@ void RaceScene::Awake() {
     });
     race.Stumbled.Add(this, [this](bool banana, float rate) { Stumble(banana, rate); });
     race.ShieldChanged.Add(this, [this](bool shown) { ShowShieldAura(shown); });
+    race.StartedOver.Add(this, [this] { RaceAgain(); });
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Race, true);
 }
 
@@ -115,6 +116,7 @@ void RaceScene::OnDestroy() {
     race.Jumped.Remove(this);
     race.Stumbled.Remove(this);
     race.ShieldChanged.Remove(this);
+    race.StartedOver.Remove(this);
 }
 
 Ref<Node> RaceScene::MainCameraNode() const {

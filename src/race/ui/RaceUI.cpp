@@ -12,7 +12,6 @@
 #include "game/GlobalParameters.h"
 #include "game/Hud.h"
 #include "game/StateManager.h"
-#include "petai/scene/PetAICtrl.h"
 #include "race/RaceMgr.h"
 #include "race/scene/RaceAIScript.h"
 #include "race/scene/RaceScene.h"
@@ -462,8 +461,7 @@ void RaceUI::StartBetRace() {
     const Ref<RaceScene> scene = RaceScene::i();
     // Without a place from the server the race has no plan: back to the choice, and nothing starts.
     if (!ai || !scene || !ai->InitBetRace(races.race, scene->Racers())) {
-        if (scene) scene->RaceAgain();
-        races.InitRace();
+        races.GiveUpRace();
         return ShowOptions();
     }
     StartRoutine(DoReady());
@@ -677,10 +675,7 @@ Routine RaceUI::HideFrdRank() {
 }
 
 void RaceUI::RaceAgain() {
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Race, true);
-    RaceMgr::i().InitRace();
-    if (const Ref<RaceScene> scene = RaceScene::i()) scene->RaceAgain();
-    if (const Ref<RaceAIScript> ai = RaceAIScript::i()) ai->RaceAgain();
+    RaceMgr::i().RaceAgain();
     Init();
     SendRaceInitMsg();
 }
@@ -688,21 +683,21 @@ void RaceUI::RaceAgain() {
 // The requests, which the race manager sends and takes in; the window shows their replies
 
 void RaceUI::SendRaceInitMsg() {
-    RaceMgr::i().SendRaceInitMsg(Callback(&RaceUI::FreshUI));
+    RaceMgr::i().SendRaceInitMsg(Callback(&RaceUI::ShowCounts));
 }
 
 void RaceUI::SendRaceResultMsg(int place) {
-    RaceMgr::i().SendRaceResultMsg(SelectedType(), place, Callback(&RaceUI::FreshUI));
+    RaceMgr::i().SendRaceResultMsg(SelectedType(), place, {});
 }
 
 void RaceUI::SendGetRankMsg(int rankType) {
-    RaceMgr::i().SendGetRankMsg(rankType, Callback(&RaceUI::FreshUI));
+    RaceMgr::i().SendGetRankMsg(rankType, Callback(&RaceUI::ShowRanking));
 }
 
 void RaceUI::SendBetRaceMsg(int slot) {
     // The stake leaves the purse with the bet, and comes back if the server refuses it.
     RaceMgr& races = RaceMgr::i();
-    races.SendBetRaceMsg(slot, races.race.bet.inBones, races.race.bet.amount, Callback(&RaceUI::FreshUI));
+    races.SendBetRaceMsg(slot, races.race.bet.inBones, races.race.bet.amount, Callback(&RaceUI::TakeBetReply));
 }
 
 void RaceUI::SendHurdleRaceMsg(bool isWin) {
@@ -718,29 +713,26 @@ void RaceUI::ShowHurdleRank(bool isWin) {
     StartRoutine(ShowResultPanel(0, isWin));
 }
 
-void RaceUI::FreshUI(BaseDto& dto) {
-    RaceMgr& races = RaceMgr::i();
-    if (dto.cmd == RaceConst::CMD_GET_INFO) {
-        options->SetActive(true);
-        UpdateRecord(races.raceHurdleRecord);
-        return AudioFactory::i()->PlayMusic("Audio/Sound/race_choose");
+void RaceUI::ShowCounts(BaseDto&) {
+    options->SetActive(true);
+    UpdateRecord(RaceMgr::i().raceHurdleRecord);
+    AudioFactory::i()->PlayMusic("Audio/Sound/race_choose");
+}
+
+void RaceUI::ShowRanking(BaseDto& reply) {
+    const RaceMgr& races = RaceMgr::i();
+    if (reply.GetSend<int>(RaceConst::RACE_RANK_TYPE) == RaceConst::RACE_RANK_ALL) {
+        panelAllRank->SetActive(true);
+        return allWrapContent->SetItemList(races.wholeRankList);
     }
-    if (dto.cmd == RaceConst::CMD_GET_RANK) {
-        if (dto.GetSend<int>(RaceConst::RACE_RANK_TYPE) == RaceConst::RACE_RANK_ALL) {
-            panelAllRank->SetActive(true);
-            return allWrapContent->SetItemList(races.wholeRankList);
-        }
-        frdRankEmpty->SetActive(races.frdRankList.empty());
-        return frdWrapContent->SetItemList(races.frdRankList);
-    }
-    if (dto.cmd == RaceConst::CMD_SEND_BET) {
-        // A refused bet, or a place that the race cannot be run to, has given the race up: back to the choice.
-        if (!dto.IsSuccess() || !races.BetStands()) {
-            if (const Ref<RaceScene> scene = RaceScene::i()) scene->RaceAgain();
-            return Init(), ShowOptions();
-        }
-        return StartBetRace();
-    }
+    frdRankEmpty->SetActive(races.frdRankList.empty());
+    frdWrapContent->SetItemList(races.frdRankList);
+}
+
+void RaceUI::TakeBetReply(BaseDto& reply) {
+    // A refused bet, or a place that the race cannot be run to, has given the race up: back to the choice.
+    if (!reply.IsSuccess() || !RaceMgr::i().BetStands()) return Init(), ShowOptions();
+    StartBetRace();
 }
 
 }  // namespace tamsel

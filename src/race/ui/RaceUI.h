@@ -31,7 +31,6 @@ public:
     static void CloseUI();
 
     void Bind(Binder& bind) override;
-    void FreshUI(BaseDto& dto) override;
     void FreshLanguage() override;
 
     /// The kind of race chosen, as the race's model keeps it.
@@ -145,6 +144,12 @@ private:
     void SendGetRankMsg(int rankType);
     void SendBetRaceMsg(int slot);
     void SendHurdleRaceMsg(bool isWin);
+    /// The day's counts have come: the choice of a race, with the endless race's record.
+    void ShowCounts(BaseDto& reply);
+    /// A ranking has come: the whole one or the friends'.
+    void ShowRanking(BaseDto& reply);
+    /// The bet's answer: the race starts, or is given up back to the choice.
+    void TakeBetReply(BaseDto& reply);
     /// The endless race's answer: a new best shows its rank, and the result panel comes up.
     void ShowHurdleRank(bool isWin);
 };
