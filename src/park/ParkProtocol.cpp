@@ -8,8 +8,6 @@
 #include "park/ParkMgr.h"
 #include "park/ParkRoom.h"
 #include "park/fireworks/FireworksMgr.h"
-#include "park/fireworks/ParkFireWorkUI.h"
-#include "ui/WaitUI.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
@@ -165,10 +163,7 @@ void ParkAction::ParseSyncData(const JsonTable& data) {
         sync->userList.push_back(user);
         ParkMgr::i().AddParkState(user->userId);
     }
-    sync->uiCallback = [](BaseDto& dto) {
-        if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
-        ParkRoom::i().Sync(dto.ParseDto<ParkSyncDto>().userList);
-    };
+    sync->uiCallback = [](BaseDto& dto) { ParkRoom::i().Sync(dto.ParseDto<ParkSyncDto>().userList); };
     sync->ExecuteUICallback();
 }
 
@@ -187,9 +182,9 @@ void ParkAction::ParseFirework(const std::string& cmd, const JsonTable& data) {
         if (const auto kind = FireworksMgr::GetFireWorkItem(data.Int(ParkConst::FIREWORK_ID)))
             ParkMgr::CountFirework(kind->cost);
     }
-    // The panel may be gone by the time the room answers.
-    Deliver(cmd, data, [](ParkDto& message) {
-        if (const Ref<ParkFireWorkUI> panel = ParkFireWorkUI::i()) panel->FireWorkCallBack(message);
+    Deliver(cmd, data, [](const ParkDto& message) {
+        ParkRoom::i().Firework(
+            {.userId = message.userId, .kind = message.fireworkId, .at = CommonUtils::ParseVector3(message.position)});
     });
 }
 

@@ -16,6 +16,7 @@ namespace tamsel {
 void ParkRoom::Enter() {
     present.clear();
     dogs.clear();
+    rides.clear();
 }
 
 void ParkRoom::Sync(std::vector<Ptr<UserData>> users_) {
@@ -31,6 +32,7 @@ void ParkRoom::Sync(std::vector<Ptr<UserData>> users_) {
 bool ParkRoom::Leave(const std::string& userId) {
     if (!users.contains(userId)) return false;
     if (const auto dog = dogs.find(userId); dog != dogs.end()) dogs.erase(dog);
+    std::erase_if(rides, [&](const auto& ride) { return std::to_string(ride.second) == userId; });
     Left(userId);
     return true;
 }
@@ -81,11 +83,30 @@ void ParkRoom::UseItem(const ParkUse& use) {
     ItemUsed(use);
 }
 
+// The rides
+
+bool ParkRoom::TakeRide(int facilityId, int userId) {
+    const int rider = Rider(facilityId);
+    if (rider != 0 && rider != userId) return false;
+    rides[facilityId] = userId;
+    return true;
+}
+
+void ParkRoom::FreeRide(int facilityId, int userId) {
+    if (Rider(facilityId) == userId) rides.erase(facilityId);
+}
+
+int ParkRoom::Rider(int facilityId) const {
+    const auto ride = rides.find(facilityId);
+    return ride == rides.end() ? 0 : ride->second;
+}
+
 void ParkRoom::Unlisten(const engine::Tracked* owner) {
     Arrived.Remove(owner);
     for (auto* event : {&Left, &Dressed}) event->Remove(owner);
     Ran.Remove(owner);
     for (auto* event : {&RideStarted, &RideEnded, &ItemUsed}) event->Remove(owner);
+    FireworkLit.Remove(owner);
     for (auto* event : {&Said, &Faced, &Recorded}) event->Remove(owner);
     for (auto* event : {&InterStarted, &InterFoodEnded, &BlockChanged}) event->Remove(owner);
 }

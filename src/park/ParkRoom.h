@@ -1,8 +1,9 @@
-// The park room as the client knows it: who is there and who was met, where their dogs go, what they wear, the
-// rides and props they use and what they say. The park's action feeds it the room's messages; the scene and the
-// windows listen to its events and draw.
+// The park room as the client knows it: who is there and who was met, where their dogs go, what they wear, who rides
+// which facility, the props they use, the fireworks they light and what they say. The park's action feeds it the room's
+// messages; the scene and the windows listen to its events and draw.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct ParkUse {
     int tUserId = 0;
     /// The facility's id, or the prop's number.
     int id = 0;
+};
+
+/// A firework lit in the room: by whom, of which kind, and where.
+struct ParkFirework {
+    int userId = 0;
+    int kind = 0;
+    Vec3 at{0};
 };
 
 /// Dropped at a logout, so that the next player meets nobody of this one's rooms.
@@ -57,6 +65,18 @@ public:
     void UseFacility(const ParkUse& use);
     void EndUseFacility(const ParkUse& use);
     void UseItem(const ParkUse& use);
+    /// A firework goes up, the player's own too.
+    void Firework(const ParkFirework& firework) { FireworkLit(firework); }
+
+    // The rides: who is on which facility, the player too
+
+    /// That player's dog gets on the facility; false, changing nothing, while another player's is on it.
+    bool TakeRide(int facilityId, int userId);
+    /// That player's dog gets off; nothing changes while another player's is on it.
+    void FreeRide(int facilityId, int userId);
+    /// The player whose dog is on the facility, or 0.
+    int Rider(int facilityId) const;
+    bool IsRideTaken(int facilityId) const { return Rider(facilityId) != 0; }
 
     // The room's chat, the player's own lines too
 
@@ -73,6 +93,7 @@ public:
     engine::Event<const std::string&, Vec3> Ran;
     engine::Event<const std::string&> Dressed;
     engine::Event<const ParkUse&> RideStarted, RideEnded, ItemUsed;
+    engine::Event<const ParkFirework&> FireworkLit;
     engine::Event<ChatDto&> Said, Faced, Recorded;
     /// Another player starts an interaction between two dogs, or its feeding step has ended.
     engine::Event<ParkDto&> InterStarted, InterFoodEnded;
@@ -86,6 +107,8 @@ private:
     OrderedMap<std::string, Ptr<UserData>> users;
     std::vector<Ptr<UserData>> present;
     OrderedMap<std::string, Ptr<PetData>> dogs;
+    /// Facility id → its rider's user id.
+    std::map<int, int> rides;
 };
 
 }  // namespace tamsel

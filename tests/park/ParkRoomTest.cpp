@@ -1,5 +1,6 @@
 // The park room's model on its own, fed as the park's action feeds it: who arrives and leaves, where the others'
-// dogs run, what they wear, the rides and props they use, and the room's chat.
+// dogs run, what they wear, the rides and props they use, who rides which facility, the fireworks, and the room's
+// chat.
 #include <gtest/gtest.h>
 
 #include "game/start/Wiring.h"
@@ -146,6 +147,36 @@ TEST_F(ParkRoomModel, RidesAreTheOthersAndPropsEveryonesIncludingThePlayers) {
     room.UseItem({Ann, Bob, 4});
     EXPECT_EQ(told, (std::vector<std::string>{"rides 20002 20002 3", "gets off 20002 20002 3", "throws 20001 20002 12",
                                               "throws 20002 20003 4"}));
+}
+
+TEST_F(ParkRoomModel, AFacilityHasOneRiderAtATimeWhoGetsOffOrLeavesAndANewRoomHasNone) {
+    SyncAll();
+    EXPECT_TRUE(room.TakeRide(3, Ann));
+    EXPECT_TRUE(room.TakeRide(3, Ann));  // already hers
+    EXPECT_FALSE(room.TakeRide(3, Bob));
+    EXPECT_TRUE(room.TakeRide(4, Me));
+    room.FreeRide(3, Bob);  // not his to end
+    EXPECT_EQ(room.Rider(3), Ann);
+    room.FreeRide(3, Ann);
+    EXPECT_FALSE(room.IsRideTaken(3));
+    EXPECT_TRUE(room.TakeRide(3, Bob));
+    // Bob leaves with his dog, and the facility is free; the next room knows no rider.
+    room.Leave(std::to_string(Bob));
+    EXPECT_FALSE(room.IsRideTaken(3));
+    EXPECT_EQ(room.Rider(4), Me);
+    room.Enter();
+    EXPECT_FALSE(room.IsRideTaken(4));
+}
+
+TEST_F(ParkRoomModel, EveryFireworkIsToldWithItsKindAndPlaceThePlayersOwnToo) {
+    std::vector<std::string> lit;
+    room.FireworkLit.Add([&](const ParkFirework& firework) {
+        lit.push_back(
+            fmt::format("{} {} {},{},{}", firework.userId, firework.kind, firework.at.x, firework.at.y, firework.at.z));
+    });
+    room.Firework({.userId = Ann, .kind = 2, .at = {1, 0, 3}});
+    room.Firework({.userId = Me, .kind = 4});
+    EXPECT_EQ(lit, (std::vector<std::string>{"20002 2 1,0,3", "20001 4 0,0,0"}));
 }
 
 TEST_F(ParkRoomModel, TheChatTellsEveryLineButThoseOfAPlayerBlocked) {

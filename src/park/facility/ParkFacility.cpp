@@ -10,6 +10,7 @@
 #include "items/Items.h"
 #include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
+#include "park/ParkRoom.h"
 #include "park/facility/ParkFacilityAI.h"
 #include "park/scene/ParkScene.h"
 #include "petai/NNPetAI.h"
@@ -143,8 +144,13 @@ std::unique_ptr<ParkFacilityBaseAI> ParkFacilityController::CreateParkFacilityAI
     return nullptr;
 }
 
+bool ParkFacilityController::InUse() const {
+    return facilityData && ParkRoom::i().IsRideTaken(facilityData->id);
+}
+
 void ParkFacilityController::Play(Ref<NNPetAI> petAI) {
     if (!petAI) return;
+    if (facilityData) ParkRoom::i().TakeRide(facilityData->id, OwnerOf(*petAI));
     curPetAI = petAI;
     petAI->parkFacilityController = this;
     running = CreateParkFacilityAI();
@@ -171,7 +177,11 @@ void ParkFacilityController::CallBackEndAI(int ownerId) {
 }
 
 void ParkFacilityController::EndUse(int userId) {
-    if (curPetAI && OwnerOf(*curPetAI) != userId) return;
+    if (facilityData) {
+        const int rider = ParkRoom::i().Rider(facilityData->id);
+        if (rider != 0 && rider != userId) return;
+        ParkRoom::i().FreeRide(facilityData->id, userId);
+    }
     Reset();
     if (curPetAI) curPetAI->parkFacilityController = nullptr;
     curPetAI = nullptr;

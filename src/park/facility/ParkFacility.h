@@ -63,7 +63,8 @@ public:
     void SetFacilityData(Ptr<ParkFacilityData> data);
     /// The player tapped it.
     void OnClick();
-    bool InUse() const { return static_cast<bool>(curPetAI); }
+    /// A dog is on it: the room says who rides it.
+    bool InUse() const;
     /// Whether its geometry and behaviour can take a dog through at all.
     bool CanPlay() const;
     void Play(Ref<NNPetAI> petAI);
@@ -87,6 +88,7 @@ public:
     ParkFacilityAIKind facilityType = ParkFacilityAIKind::None;
     Ref<Node> petsTranformRoot;
     Ptr<ParkFacilityData> facilityData;
+    /// The dog that it takes through, while its rider is on it.
     Ref<NNPetAI> curPetAI;
 
 protected:

@@ -32,6 +32,14 @@ void ParkFireWorkUI::Bind(Binder& bind) {
     BIND_HANDLERS(bind, OnBtnClick);
 }
 
+void ParkFireWorkUI::Awake() {
+    ParkRoom::i().FireworkLit.Add(this, [this](const ParkFirework& firework) { FireWorkCallBack(firework); });
+}
+
+void ParkFireWorkUI::OnDestroy() {
+    if (ParkRoom::Exists()) ParkRoom::i().FireworkLit.Remove(this);
+}
+
 void ParkFireWorkUI::Start() {
     // Each kind says what it costs, as the table has it.
     const std::array options = {btn01, btn02, btn03, btn04};
@@ -115,14 +123,14 @@ void ParkFireWorkUI::SendPlayFireWorkMsg(int id, Vec3 pos) {
     ParkMgr::i().SendPlayFireWorkMsg(id, pos);
 }
 
-void ParkFireWorkUI::FireWorkCallBack(ParkDto& dto) {
+void ParkFireWorkUI::FireWorkCallBack(const ParkFirework& firework) {
     // Kinds that the table does not have, or none at all, are nobody's firework.
-    const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(dto.fireworkId);
+    const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(firework.kind);
     if (!kind) return;
-    if (dto.userId != UserMgr::i().MyUserId())
+    if (firework.userId != UserMgr::i().MyUserId())
         if (const Ref<FireworksMgr> fireworks = FireworksMgr::i())
-            fireworks->PlayCallBackFireWork(dto.fireworkId, CommonUtils::ParseVector3(dto.position));
-    if (const Ptr<UserData> player = ParkRoom::GetUserData(std::to_string(dto.userId)))
+            fireworks->PlayCallBackFireWork(firework.kind, firework.at);
+    if (const Ptr<UserData> player = ParkRoom::GetUserData(std::to_string(firework.userId)))
         Park::AddChatHint(LocalLang::PARK_USE_FIREWORK_HINT(player->m_NickName, kind->name));
 }
 

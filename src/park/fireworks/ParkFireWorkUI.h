@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-class ParkDto;
+struct ParkFirework;
 
 class ParkFireWorkUI final : public TsWindow<ParkFireWorkUI, UILayerDef::BottomLayer> {
 public:
@@ -25,7 +25,7 @@ public:
     /// Tells the room; also once the guide's task has been committed.
     static void SendPlayFireWorkMsg(int id, Vec3 pos);
     /// A firework that the room tells of, the player's own too.
-    void FireWorkCallBack(ParkDto& dto);
+    void FireWorkCallBack(const ParkFirework& firework);
     /// The guide's task is committed: the firework that waited for it goes up.
     void FireHeldFirework();
     bool IsOptionValid() const { return isOptionValid; }
@@ -33,7 +33,9 @@ public:
     void FoldOptions();
 
 private:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void ToggleOptions();
     void ChooseKind(int id);
     /// Around the player's dog, and tells the room.

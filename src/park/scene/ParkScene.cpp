@@ -201,6 +201,7 @@ void Park::SendSynMsg() {
 }
 
 void Park::OnSyncDataArrive(const std::vector<int>& petIds) {
+    if (const Ref<WaitUI> wait = WaitUI::i()) wait->SetShow(false);
     ParkMgr::i().InitPetsData(petIds, &Park::InitPetsCall);
 }
 
