@@ -26,7 +26,7 @@ void RewardSlots::Show(std::vector<Reward> rewards) {
         arrReward[slot]->SetActive(slot < rewards.size());
         if (slot >= rewards.size()) continue;
         ShowItemIcon(arrRewardIcon.at(slot), rewards[slot].itemId);
-        arrLabel.at(slot)->SetText("x " + rewards[slot].count);
+        arrLabel.at(slot)->SetText("×" + rewards[slot].count);
     }
 }
 

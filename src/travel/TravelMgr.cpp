@@ -533,7 +533,7 @@ std::string TravelMgr::JoinClauses(std::initializer_list<std::string_view> claus
 }
 
 std::string TravelMgr::Times(std::string_view what, int count) {
-    return fmt::format("{} x{}", what, count);
+    return LocalLang::PRIZE_COUNT(what, count);
 }
 
 bool TravelMgr::bIsSkipIntroduce() {

@@ -153,7 +153,7 @@ public:
     /// Joins the clauses of a question with commas, as the entry and the replay word theirs: a full-width one before
     /// Chinese, and before a clause in Latin letters a full stop and a space, as each is a sentence of its own.
     static std::string JoinClauses(std::initializer_list<std::string_view> clauses);
-    /// How many of something a notice or the summary tells: the name, a space, "x" and the number.
+    /// How many of something a notice or the summary tells: the name and "×" the number, as every count reads.
     static std::string Times(std::string_view what, int count);
     /// The local choice of the introduction's check box.
     static bool bIsSkipIntroduce();

@@ -31,7 +31,7 @@ public:
         ShowProgress(item, *mData->data);
         if (!item.reward.itemId.empty()) ShowItemIcon(rewardIcon, item.reward.itemId);
         SetActive(rewardIcon, !item.reward.itemId.empty());
-        Label_reward->SetText(CommonUtils::ParseInt(item.reward.count) > 0 ? "x" + item.reward.count : "");
+        Label_reward->SetText(CommonUtils::ParseInt(item.reward.count) > 0 ? "×" + item.reward.count : "");
     }
 
 private:

@@ -50,11 +50,11 @@ std::string ListGifts(const JsonTable& reply) {
     for (const auto& [itemId, records] : CountByItem(BagEntries(reply))) {
         const auto item = ItemMgr::i().GetStdItem(itemId);
         if (!item) continue;
-        list += records > 1 ? fmt::format("【{} x{}】", item->Name(), records) : fmt::format("【{}】", item->Name());
+        list += fmt::format("【{}】", records > 1 ? LocalLang::PRIZE_COUNT(item->Name(), records) : item->Name());
     }
     if (money || reply.Has("bag_data")) return list;
     const auto item = ItemMgr::i().GetStdItem(reply.Text(BaseConst::ITEM_ID));
-    return item ? fmt::format("【{}({})】", item->Name(), reply.Int("num")) : "";
+    return item ? fmt::format("【{}】", LocalLang::PRIZE_COUNT(item->Name(), reply.Int("num"))) : "";
 }
 
 }  // namespace

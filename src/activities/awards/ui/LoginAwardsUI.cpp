@@ -122,7 +122,7 @@ void firstChargePackageItem::Claimed(BaseDto& dto) {
     Draw();
     for (const auto& [itemId, count] : m_Prop->awardsIdNum)
         if (!itemId.empty() && ItemMgr::i().GetStdItem(itemId))
-            NoticeUI::INote(LocalLang::CONRATULATE_GOT + " " + ItemName(itemId) + " ×" + std::to_string(count));
+            NoticeUI::INote(LocalLang::CONRATULATE_GOT + " " + LocalLang::PRIZE_COUNT(ItemName(itemId), count));
 }
 
 // ---- The window

@@ -168,8 +168,8 @@ void VipUI::InitSuperUI() {
     SetActive(super_TimeSprite, extreme > 0);
     super_GiftBagName->SetText(LocalLang::DAILY_PACKAGE);
     super_EnergyName->SetText(LocalLang::DAILY_ENERGY);
-    super_EnergyNum->SetText(LocalLang::SUPPLY + " ×18");
-    super_GiftBagNum->SetText(LocalLang::GIFT_PACKAGE + " ×1");
+    super_EnergyNum->SetText(LocalLang::PRIZE_COUNT(LocalLang::SUPPLY(), 18));
+    super_GiftBagNum->SetText(LocalLang::PRIZE_COUNT(LocalLang::GIFT_PACKAGE(), 1));
     itemContent->SetItemList(VipLogic::GetVipInfo(E_SUPER_VIP));
     if (level > 0) itemContent->MoveRelative(level - 1);
     DrawDailyGifts(extreme);
@@ -249,7 +249,7 @@ void VipUI::InitValidDateUI() {
 void VipUI::ShowPackage(const BagItem& item) {
     SetVipType(E_TIP_GIFT_PACKAGE_CALL);
     openPkg_CongratulateGot_Label->SetText(LocalLang::CONRATULATE_GOT);
-    openPkg_Award->SetText((item.Std() ? item.Std()->Name() : item.sId) + " ×1");
+    openPkg_Award->SetText(LocalLang::PRIZE_COUNT(item.Std() ? item.Std()->Name() : item.sId, 1));
     ShowIcon(openPkg_AwardIcon, item.sId);
 }
 
