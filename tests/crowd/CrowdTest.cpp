@@ -17,6 +17,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/Coding.h"
 #include "tests/crowd/Crowd.h"
+#include "tests/crowd/Game.h"
 #include "tests/crowd/Programs.h"
 #include "tests/crowd/RoomPeer.h"
 
@@ -35,138 +36,6 @@ constexpr int Peers = 20;
 constexpr int Facilities = 4;
 /// How long, in real time, a game may take for a step of its script on a busy machine.
 constexpr double GamePatience = 900;
-
-struct Folder {
-    Folder() {
-        std::string name = fs::temp_directory_path() / "crowd-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("no scratch folder");
-        path = name;
-    }
-    ~Folder() { fs::remove_all(path); }
-
-    fs::path path;
-};
-
-/// A game played by `drive` against the shared server. It signs in with the account's bound name, goes into the
-/// liveliest park room and waits there for the crowd's last peer; plays on the swing, runs and says hello; on the
-/// crowd's cue it takes pictures of the park and of its list of players, where the other game's player must be, and
-/// once it has seen `after` it says that it is ready; on the crowd's farewell it leaves for the street and quits.
-class Game {
-public:
-    /// When it may take its turn on the swing, which takes one dog at a time; where its dog runs to; whose dog must
-    /// be in its view; and what it says that it is ready after.
-    struct Part {
-        std::string turn, spot;
-        const Member& other;
-        std::string after;
-    };
-
-    Game(const fs::path& folder, const Member& player, const std::string& url, std::span<const Member> crowd,
-         const Part& part)
-        : player(player),
-          data(folder / player.nick),
-          output(folder / (player.nick + ".out")),
-          program(Command(folder, url, crowd, part), output) {}
-
-    static std::string Hello(const Member& player) { return "hello from " + player.nick; }
-    static std::string Ready(const Member& player) { return "ready " + player.nick; }
-    static constexpr const char* Cue = "everybody smile";
-    static constexpr const char* Farewell = "farewell all";
-
-    /// What `drive` printed.
-    std::string Output() const {
-        std::stringstream text;
-        text << std::ifstream(output).rdbuf();
-        return text.str();
-    }
-
-    /// The game's log, which a development build keeps in the data folder.
-    fs::path Log() const {
-        for (const auto& file : fs::recursive_directory_iterator(data))
-            if (file.path().filename() == "Game.tslog") return file.path();
-        throw std::runtime_error("the game kept no log in " + data.string());
-    }
-
-    const Member player;
-    const fs::path data, output;
-    Program program;
-
-private:
-    std::vector<std::string> Command(const fs::path& folder, const std::string& url, std::span<const Member> crowd,
-                                     const Part& part) const {
-        const fs::path script = folder / (player.nick + ".drive"),
-                       shots = fs::absolute("build/shots/crowd") / player.nick;
-        std::ofstream(script) << fmt::format(
-            fmt::runtime(Script), fmt::arg("today", sandbox::FormatDate(std::time(nullptr), "%Y-%m-%d")),
-            fmt::arg("login", player.loginName), fmt::arg("password", player.password),
-            fmt::arg("last", crowd.back().id), fmt::arg("hello", Hello(player)), fmt::arg("cue", Cue),
-            fmt::arg("after", part.after), fmt::arg("turn", part.turn), fmt::arg("spot", part.spot),
-            fmt::arg("other", part.other.id), fmt::arg("first", crowd.front().nick), fmt::arg("ready", Ready(player)),
-            fmt::arg("farewell", Farewell));
-        fs::create_directories(shots);
-        return {Program::Beside("drive").string(),
-                "--server",
-                url,
-                "--data",
-                data.string(),
-                "--shots",
-                shots.string(),
-                script.string()};
-    }
-
-    static constexpr const char* Script = R"(
-date {today}
-until within 60 touchable LoginUI/btnExist
-tap LoginUI/btnExist
-fill LoginUI/inputAccount {login}
-fill LoginUI/inputPWD {password}
-tap LoginUI/btnEnter
-until within 120 hidden LoadUI
-until within 10 visible MainUI/objUserUI
-wait 1
-if visible CommonTextAreaUI then tap CommonTextAreaUI/btnOk
-tap MainUI/gotoButton
-tap @HUD_TO_STREET
-until within 60 visible StreetUI
-wait 2
-if visible TaskNoticeUI then tap TaskNoticeUI/btnOK
-tap MainUI/gotoButton
-tap @HUD_TO_PARK
-until within 30 visible ParkLobbyUI
-tap ParkLobbyUI/btnQuickEnter
-until within 60 hidden ParkLobbyUI
-until within 60 hidden WaitUI
-until within 3600 visible dog-of:{last}
-until within 3600 {turn}
-wait 20
-until within 30 uncovered Park_Swing
-tap Park_Swing
-wait 20
-double-tap {spot}
-wait 5
-fill ChatUI/inpitBox "{hello}"
-tap ChatUI/btnSend
-until within 3600 text ChatUI/html "{cue}"
-wait 20
-expect visible dog-of:{other}
-shot park.png
-tap ChatUI/btnPlayers
-until visible ParkPlayerListUI
-expect text ParkPlayerListUI {first}
-shot players.png
-tap ParkPlayerListUI/btnClose
-until within 3600 text ChatUI/html "{after}"
-fill ChatUI/inpitBox "{ready}"
-tap ChatUI/btnSend
-until within 36000 text ChatUI/html "{farewell}"
-if visible TipUI then tap TipUI/btnOK
-tap MainUI/gotoButton
-tap @HUD_TO_STREET
-until within 60 visible StreetUI
-wait 2
-shot street.png
-)";
-};
 
 /// What was done in the room, and who was there to hear it.
 struct Sent {
@@ -392,8 +261,9 @@ TEST_F(Crowd, TwoGamesAndTwentyPeersShareTheRoom) {
     const Member &robin = members[0], &wren = members[1];
     const std::span<const Member> crowd(members.begin() + 2, members.end());
     for (const Member& member : crowd.first(Peers - 2)) Enter(member);
-    Game first(folder.path, robin, server->url, crowd, {"visible ChatUI", "30%,90%", wren, Game::Cue});
-    Game second(folder.path, wren, server->url, crowd,
+    Game first(folder.path, robin, server->url, crowd.front(), crowd.back(),
+               {"visible ChatUI", "30%,90%", wren, Game::Cue});
+    Game second(folder.path, wren, server->url, crowd.front(), crowd.back(),
                 {fmt::format("text ChatUI/html \"{}\"", Game::Hello(robin)), "68%,90%", robin, Game::Ready(robin)});
     for (Game* game : {&first, &second}) {
         Await(*game, {game->player.id, "arrive"});

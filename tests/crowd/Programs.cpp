@@ -1,12 +1,14 @@
 #include "tests/crowd/Programs.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -20,6 +22,11 @@ using namespace std::chrono_literals;
 
 /// How long a program may take to start on a busy machine.
 constexpr auto StartPatience = 60s;
+
+std::string ServerProgram() {
+    const char* chosen = std::getenv("CROWD_SANDBOX");
+    return chosen && *chosen ? std::filesystem::absolute(chosen).string() : Program::Beside("sandbox").string();
+}
 
 }  // namespace
 
@@ -61,12 +68,37 @@ int Program::Wait(double seconds) {
     return HasEnded() && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::pair<long, long> Program::MemoryKb() const {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    long resident = 0, peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "VmRSS:") words >> resident;
+        if (key == "VmHWM:") words >> peak;
+    }
+    return {resident, peak};
+}
+
+double Program::ProcessorSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // The fields after the name, which ends with the last parenthesis: user and system time are the 12th and 13th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 std::filesystem::path Program::Beside(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
 Server::Server(const std::filesystem::path& data, const std::filesystem::path& output)
-    : program({Program::Beside("sandbox").string(), "--port", "0", "--data", data.string()}, output) {
+    : program({ServerProgram(), "--port", "0", "--data", data.string()}, output) {
     static const std::regex Ready(R"(Serving (\S+) with the rooms on port (\d+))");
     for (const auto deadline = std::chrono::steady_clock::now() + StartPatience;;) {
         std::stringstream text;

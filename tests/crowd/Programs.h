@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace crowd {
@@ -23,6 +24,10 @@ public:
     /// Its exit status, once it has ended by itself within that many seconds; -1 if it has not.
     int Wait(double seconds);
     bool HasEnded();
+    /// Its resident memory and the most it has had, in kilobytes, as the kernel tells them.
+    std::pair<long, long> MemoryKb() const;
+    /// The processor time that it has had, its own and the kernel's on its behalf, in seconds.
+    double ProcessorSeconds() const;
 
     static std::filesystem::path Beside(const std::string& name);
 
@@ -31,13 +36,17 @@ private:
     int status = -1;
 };
 
-/// The `sandbox` program on a free port, for as long as it exists.
+/// The `sandbox` program on a free port, for as long as it exists: the one beside the tests, or the one that
+/// CROWD_SANDBOX names, such as the release build's.
 class Server {
 public:
     Server(const std::filesystem::path& data, const std::filesystem::path& output);
 
     std::string url;
     int roomPort = 0;
+
+    std::pair<long, long> MemoryKb() const { return program.MemoryKb(); }
+    double ProcessorSeconds() const { return program.ProcessorSeconds(); }
 
 private:
     Program program;

@@ -35,10 +35,12 @@ void RoomPeer::Send(const char* operation, Json message) {
     }
 }
 
-void RoomPeer::Command(const std::string& module, int command, Json params) {
+int RoomPeer::Command(const std::string& module, int command, Json params) {
+    const int request = nextRequest++;
     params["cmd"] = std::to_string(command);
-    params["req_id"] = nextRequest++;
+    params["req_id"] = request;
     Send("extension", {{"cmd", module}, {"params", std::move(params)}});
+    return request;
 }
 
 void RoomPeer::Ping() {
@@ -63,6 +65,14 @@ void RoomPeer::Pump() {
 }
 
 void RoomPeer::Abandon() {
+    Close();
+}
+
+void RoomPeer::AbandonMidFrame(const std::string& module, int command, Json params) {
+    params["cmd"] = std::to_string(command);
+    params["req_id"] = nextRequest++;
+    const std::string frame = engine::EncodeRoomFrame(Json{{"op", "extension"}, {"cmd", module}, {"params", params}});
+    if (IsOpen()) send(socket, frame.data(), frame.size() / 2, MSG_NOSIGNAL);
     Close();
 }
 

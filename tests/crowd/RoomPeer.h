@@ -23,8 +23,8 @@ public:
 
     /// Adds the "op".
     void Send(const char* operation, Json message = Json::object());
-    /// A room command, numbered by the peer.
-    void Command(const std::string& module, int command, Json params = Json::object());
+    /// A room command, numbered by the peer; returns its number.
+    int Command(const std::string& module, int command, Json params = Json::object());
     /// The keep-alive that a game sends every half minute.
     void Ping();
     /// Reads what has arrived without waiting. A closed or broken connection is kept as a message {"op": "closed"}.
@@ -33,6 +33,8 @@ public:
     int Socket() const { return socket; }
     /// Hangs up without a word, as a crashed client would.
     void Abandon();
+    /// Hangs up halfway through sending a room command, as a client that dies while it writes.
+    void AbandonMidFrame(const std::string& module, int command, Json params);
 
     /// Every message heard, in order.
     std::vector<Json> heard;

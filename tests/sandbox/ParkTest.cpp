@@ -150,6 +150,24 @@ TEST_F(Park, OnlyThoseWhoHaveBroughtADogHearOfOneAnother) {
     EXPECT_EQ(Data(ann).Get<std::string>("position"), "1,0,1");
 }
 
+TEST_F(Park, OneWhoGoesStraightToAnotherRoomIsGoneFromTheFirst) {
+    Visitor ann, bob;
+    Enter(ann, me, "2");
+    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
+    Data(ann);
+    Enter(bob, NewPlayer(), "2");
+    Send(bob, "4", {{"pets_id", std::to_string(bob.petId)}});
+    Data(bob);
+    EXPECT_TRUE(Data(ann).Has(std::to_string(bob.player.id)));  // he came
+
+    bob.client.JoinRoom("3", "");
+    Await(bob, Type::RoomJoin);
+    Await(ann, Type::UserExitRoom);
+    EXPECT_EQ(Data(ann), RoomObject().Put(std::to_string(bob.player.id), std::to_string(bob.player.id)));  // "park" 5
+    Send(bob, "4", {{"pets_id", std::to_string(bob.petId)}});
+    EXPECT_EQ(Data(bob).Entries().size(), 1u);
+}
+
 TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
     Control("as 10004 park put 2");
     Visitor ann;

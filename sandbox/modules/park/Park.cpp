@@ -106,12 +106,13 @@ void CountRooms(Request& r) {
 }
 
 /// Beyond its ordinary cap a room takes VIP players only. A newcomer brings his dog afresh, whatever an earlier visit
-/// that the server did not see end has left.
+/// that the server did not see end has left; one who comes straight from another park room keeps his dog there
+/// until he leaves it, which tells that room he has gone.
 void Admit(Request& r) {
     const Row* room = ParkRooms(r).Find("room_id", r.Room());
     if (!room) return;
     if (std::ssize(r.RoomMembers()) >= room->Int("max_players") && VipLevel(r.Me()) == 0) Refuse(RoomFull);
-    ParkDoc(r.Me()).clear();
+    if (!IsParkRoom(r, r.RoomOf(r.CallerId()))) ParkDoc(r.Me()).clear();
 }
 
 // The room commands
