@@ -135,8 +135,9 @@ void TextInput::FocusNext() {
 void TextInput::OnPress(bool down, Vec2 point) {
     if (down) {
         const size_t place = CaretAt(point);
+        const bool arriving = !hasFocus;
         SetFocus(true);
-        Edit([&] { editor.MoveTo(place); });
+        Edit([&] { arriving&& selectsOnFocus ? editor.SelectAll() : editor.MoveTo(place); });
     }
     Sprite::OnPress(down, point);
 }

@@ -27,6 +27,9 @@ public:
 
     bool HasFocus() const { return hasFocus; }
     void SetFocus(bool on);
+    /// A box whose text is only a suggestion: the finger that brings it the caret selects the whole text, so that
+    /// typing replaces it.
+    void SetSelectsOnFocus(bool on) { selectsOnFocus = on; }
 
     Event<> onChange, onSubmit;
     Event<bool> onFocus;
@@ -65,7 +68,7 @@ private:
     std::u32string composing;  ///< an input method's unfinished text, shown at the caret
     TextStyle style{.weight = FontWeight::Medium, .overflow = TextOverflow::Visible};
     Color textColor = Color::Black, hintColor = Color::Black.WithAlpha(0.35f);
-    bool password = false, hasFocus = false;
+    bool password = false, hasFocus = false, selectsOnFocus = false;
 
     TextLayout shown;
     std::optional<Vec2> shownFor;

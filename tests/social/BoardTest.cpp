@@ -64,10 +64,10 @@ TEST_F(Boards, MessagesAreMergedByIdAndShowTheirWriter) {
     mgr.ParseData(*Reply("1", 10001, Message(3, "hello") + "," + Message(5, "hi")));
     mgr.ParseData(*Reply("1", 10001, Message(3, "hello again")));
     EXPECT_EQ(Ids(10001), (std::vector<int>{5, 3}));
-    EXPECT_EQ(mgr.GetRecord(10001).datas[1]->Content(), "【Maple】hello again");
+    EXPECT_EQ(mgr.GetRecord(10001).datas[1]->Content(), "Maple: hello again");
     EXPECT_EQ(mgr.GetRecord(10001).maxId, 9);
     mgr.ParseData(*Reply("1", 10001, Message(6, "x", "")));
-    EXPECT_EQ(mgr.GetRecord(10001).datas[0]->Content(), "【】x");
+    EXPECT_EQ(mgr.GetRecord(10001).datas[0]->Content(), "x");
 }
 
 TEST_F(Boards, ADeleteOrClearActsOnTheBoardThatTheReplyNames) {
@@ -116,7 +116,7 @@ TEST_F(Boards, TheStandInKeepsBoardsAsTheirOwnersAndRobotsWant) {
     ASSERT_TRUE(left->IsSuccess());
     const std::vector<Ptr<MsgBoradData>>& board = MsgBoradMgr::i().GetRecord(10002).datas;
     ASSERT_FALSE(board.empty());
-    EXPECT_EQ(board.front()->Content(), "【Robin】hi");
+    EXPECT_EQ(board.front()->Content(), "Robin: hi");
     driver.Run("expect requests 2 msg_board 2 t_user_id=10002 content=aGk=");
 
     EXPECT_TRUE(Send(&MsgBoradLogic::DelMsg, board.front()->id)->IsFail()) << "not the player's board";
@@ -137,14 +137,14 @@ protected:
 TEST_F(BoardWindow, AtHomeMessagesAreDeletedAndTheBoardCleared) {
     driver.Run("sandbox as 10001 send msg_board 2 t_user_id=" + std::to_string(Me()) + " content=aGVsbG8=");
     OpenBoard();
-    driver.Run("until visible \"NewsAndBoradUI/=【Maple】hello\"");
+    driver.Run("until visible \"NewsAndBoradUI/=Maple: hello\"");
     driver.Run("expect visible NewsAndBoradUI/btnClear");
-    driver.Run("tap \"NewsAndBoradUI/=【Maple】hello\"");
+    driver.Run("tap \"NewsAndBoradUI/=Maple: hello\"");
     driver.Run("expect visible NewsAndBoradUI/btnDel");
     driver.Run("expect visible NewsAndBoradUI/btnReply");
     driver.Run("tap NewsAndBoradUI/btnDel");
     driver.Run("until requests 1 msg_board 3");
-    driver.Run("until no visible \"NewsAndBoradUI/=【Maple】hello\"");
+    driver.Run("until no visible \"NewsAndBoradUI/=Maple: hello\"");
     driver.Run("tap NewsAndBoradUI/btnClear");
     driver.Run("until visible TipUI");
     driver.Run("expect text TipUI @CLEAR_MSG_BORAD_HINT");
@@ -173,8 +173,8 @@ TEST_F(BoardWindow, AStrangerIsKeptOutByTheGuardRobotButAFriendWrites) {
     driver.Run("fill InputDialogUI/input hi");
     driver.Run("tap InputDialogUI/btnPublish");
     driver.Run("until requests 1 msg_board 2 t_user_id=10002 content=aGk=");
-    driver.Run("until visible \"NewsAndBoradUI/=【Robin】hi\"");
-    driver.Run("tap \"NewsAndBoradUI/=【Robin】hi\"");
+    driver.Run("until visible \"NewsAndBoradUI/=Robin: hi\"");
+    driver.Run("tap \"NewsAndBoradUI/=Robin: hi\"");
     driver.Run("expect hidden NewsAndBoradUI/btnDel");
     driver.Run("expect hidden NewsAndBoradUI/btnReply");
 }

@@ -1,5 +1,7 @@
 // The room's chat: the mark-up of its lines, the word filter, the checks on a peer's voice message, the tables of faces
-// and bubbles, and the log's hundred lines of which it shows fifty.
+// and bubbles, the log's hundred lines of which it shows fifty, and the device that draws them.
+#include <regex>
+
 #include <gtest/gtest.h>
 
 #include "common/JSONObject.h"
@@ -7,6 +9,7 @@
 #include "engine/richtext/RichTextView.h"
 #include "engine/widgets/Label.h"
 #include "social/Social.h"
+#include "social/chat/WidgetDevice.h"
 #include "tools/drive/Driver.h"
 #include "world/user/UserData.h"
 
@@ -176,6 +179,27 @@ TEST_F(ChatLog, AVoiceLineShowsThePointerOverItAndTheFingerOnIt) {
     run->onPress(false);
     run->onHover(false);
     EXPECT_EQ(run->GetColor(), normal);
+}
+
+TEST_F(ChatLog, TheDeviceMakesEachFontAndImageOnceAndDrawsAClock) {
+    WidgetDevice device;
+    engine::rich::Font& plain = device.LoadFont("default", 32, false, false);
+    EXPECT_EQ(&device.LoadFont("default", 32, false, false), &plain);
+    EXPECT_NE(&device.LoadFont("default", 32, true, false), &plain);
+    EXPECT_EQ(plain.Measure(" "), std::make_pair(plain.WhiteSize(), plain.Measure("国").second));
+    EXPECT_TRUE(WidgetFont::IsZh(U'国'));
+    EXPECT_FALSE(WidgetFont::IsZh(char32_t{0x9FA6}));
+
+    engine::rich::Image& clock = device.LoadImage("#TIME", -1);
+    EXPECT_EQ(&device.LoadImage("#TIME", 8), &clock);
+    EXPECT_EQ(std::make_pair(clock.Width(), clock.Height()), std::make_pair(120, 20));
+    const Ref<engine::Node> root = engine::Node::Create("root", chat->html->ContentRoot());
+    clock.Draw(*root, {10, 20, 120, 20}, {}, "");
+    const auto shown = root->GetComponentsInChildren<engine::Label>(Search::All);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(std::regex_match(shown.front()->Text(), std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d)")))
+        << shown.front()->Text();
+    EXPECT_EQ(shown.front()->GetNode().LocalPosition(), Vec3(10, -20, 0));
 }
 
 TEST(ChatBubble, ItStandsOnTheScreenAndClearOfTheChatWindow) {

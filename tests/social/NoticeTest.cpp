@@ -109,7 +109,7 @@ TEST_F(Notices, AFlowerSentMakesANoticeByItsSender) {
     other.ParseContent("SOMETHING|a|b|c|d|e");
     for (const PublicNoticeData* notice : {&shortOne, &other}) {
         EXPECT_EQ(notice->word, "");
-        EXPECT_EQ(notice->Content(), "【】") << "no author: an empty name";
+        EXPECT_EQ(notice->Content(), "") << "no author and no words: nothing";
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(Notices, APublishTakesFiveBonesAndARefusalGivesThemBack) {
     driver.Run("expect requests 2 gg 2 type=2 content=TG9zdCBiYWxs");
     const auto& notices = PublicNoticeMgr::i().GetRecord(2).datas;
     ASSERT_FALSE(notices.empty());
-    EXPECT_EQ(notices.front()->Content(), "【Robin】Lost ball");
+    EXPECT_EQ(notices.front()->Content(), "Robin: Lost ball");
 }
 
 TEST_F(Notices, OnlyTheOfficialAccountAnnouncesAndTakesNoticesDown) {

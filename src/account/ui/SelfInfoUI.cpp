@@ -79,12 +79,12 @@ void SelfInfoUI::ShowProfile() {
 }
 
 void SelfInfoUI::ShowPets() {
-    // The count is of the dogs listed; the plus after them adopts for the player, whoever's profile this is.
+    // The count is of the dogs listed; the plus after them adopts, so only the player's own profile offers it.
     const auto pets = userData->GetAllMyPetDatas(false, true);
     lbAdoptNum->SetText(fmt::format("{}/{}", pets.size(), userData->maxAdoptNumber()));
     std::vector<Ptr<PetIconData>> icons;
     for (const auto& pet : pets) icons.push_back(New<PetIconData>(pet));
-    icons.push_back(New<PetIconData>(nullptr));
+    if (IsMine()) icons.push_back(New<PetIconData>(nullptr));
     uiWrapContent->SetItemList(icons);
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "common/DateTime.h"
+#include "common/Text.h"
 #include "engine/richtext/RichTextView.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Label.h"
@@ -98,22 +100,36 @@ void WidgetFont::Draw(engine::Node& root, Box box, Rgba color, std::string_view 
 
 // Images
 
+namespace {
+
+constexpr char Clock[] = "#time";
+constexpr int ClockWidth = 120, ClockHeight = 20, ClockFontSize = 16;
+
+}  // namespace
+
+bool WidgetImage::IsClock(std::string_view source) {
+    return text::ToLower(source) == Clock;
+}
+
 WidgetImage::WidgetImage(std::string source, int fps) : spriteName(std::move(source)), fps(fps) {
     // A picture that its atlas lacks is the interface's of the same name, if there is one.
     if (!engine::SpriteName::Exists(spriteName)) spriteName = spriteName.substr(spriteName.rfind('/') + 1);
 }
 
 int WidgetImage::Width() {
+    if (timeFont) return ClockWidth;
     const engine::SpriteName sprite(spriteName);
     return sprite ? static_cast<int>(sprite.Frame()->size.x) : 1;
 }
 
 int WidgetImage::Height() {
+    if (timeFont) return ClockHeight;
     const engine::SpriteName sprite(spriteName);
     return sprite ? static_cast<int>(sprite.Frame()->size.y) : 1;
 }
 
 void WidgetImage::Draw(engine::Node& root, Box box, Rgba color, const std::string& link) {
+    if (timeFont) return timeFont->Draw(root, box, color, DateTime::Now().ToString("HH:mm:ss.fff"), link);
     if (!engine::SpriteName::Exists(spriteName)) return;
     engine::Node& node = Place(root, spriteName.substr(spriteName.rfind('/') + 1).c_str(), box);
     const Ref<engine::Sprite> sprite = node.AddComponent<engine::Sprite>();
@@ -142,7 +158,11 @@ engine::rich::Font& WidgetDevice::LoadFont(const std::string& face, int size, bo
 
 engine::rich::Image& WidgetDevice::LoadImage(const std::string& source, int fps) {
     std::unique_ptr<WidgetImage>& image = images[source];
-    if (!image) image = std::make_unique<WidgetImage>(source, fps);
+    if (image) return *image;
+    if (WidgetImage::IsClock(source))
+        image = std::make_unique<WidgetImage>(static_cast<WidgetFont&>(LoadFont("code", ClockFontSize, false, false)));
+    else
+        image = std::make_unique<WidgetImage>(source, fps);
     return *image;
 }
 

@@ -34,12 +34,18 @@ class WidgetImage final : public engine::rich::Image {
 public:
     /// `source` is "<atlas>/<sprite>"; an animated image goes through the sprites whose names start with its own.
     WidgetImage(std::string source, int fps);
+    /// A clock that shows the local time to the millisecond, in `font`.
+    explicit WidgetImage(WidgetFont& font) : timeFont(&font), fps(-1) {}
+
+    /// Whether `source` asks for the clock rather than a picture.
+    static bool IsClock(std::string_view source);
 
     int Width() override;
     int Height() override;
     void Draw(engine::Node& root, engine::rich::Box box, engine::rich::Rgba color, const std::string& link) override;
 
 private:
+    WidgetFont* timeFont = nullptr;
     std::string spriteName;
     int fps;
 };

@@ -8,6 +8,7 @@
 #include "common/DebugTool.h"
 #include "common/FileMgr.h"
 #include "common/Text.h"
+#include "lang/LocalLang.h"
 #include "social/RecordList.h"
 #include "social/news/MsgBoardConst.h"
 #include "social/news/MsgBoradProtocol.h"
@@ -61,7 +62,8 @@ JsonTable MsgBoradData::ToLocalTable() const {
 }
 
 std::string MsgBoradData::Content() const {
-    return "【" + (userData ? userData->m_NickName : std::string()) + "】" + word;
+    if (!userData || userData->m_NickName.empty()) return word;  // nobody to name
+    return LocalLang::NAME_AND_WORDS(userData->m_NickName, word);
 }
 
 std::string MsgBoradData::DisplayPublishTime() const {

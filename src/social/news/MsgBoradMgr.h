@@ -24,7 +24,7 @@ public:
     /// A null table leaves the message as it is.
     void Parse(const JsonTable& table);
     JsonTable ToLocalTable() const;
-    /// "【" writer "】" and the words.
+    /// The writer and the words, as the edition sets them side by side.
     std::string Content() const;
     std::string DisplayPublishTime() const;
 

@@ -9,6 +9,7 @@
 #include "common/Format.h"
 #include "common/Text.h"
 #include "lang/LangMgr.h"
+#include "lang/LocalLang.h"
 #include "social/RecordList.h"
 #include "social/notice/PublicNoticeConst.h"
 #include "social/notice/PublicNoticeProtocol.h"
@@ -95,7 +96,8 @@ JsonTable PublicNoticeData::ToLocalTable() const {
 }
 
 std::string PublicNoticeData::Content() const {
-    return "【" + (userData ? userData->m_NickName : std::string()) + "】" + word;
+    if (!userData || userData->m_NickName.empty()) return word;  // nobody to name
+    return LocalLang::NAME_AND_WORDS(userData->m_NickName, word);
 }
 
 std::string PublicNoticeData::DisplayPublishTime() const {

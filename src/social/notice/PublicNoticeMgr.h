@@ -25,7 +25,7 @@ public:
     /// A notice made from a world message's words: a flower sent is told, with its sender as the author.
     void ParseContent(const std::string& content);
     JsonTable ToLocalTable() const;
-    /// "【" author "】" and the words.
+    /// The author and the words, as the edition sets them side by side.
     std::string Content() const;
     std::string DisplayPublishTime() const;
     /// The house that its Visit leads to: the author's, or the sender of the flowers; 0 for none.

@@ -41,20 +41,23 @@ std::vector<std::pair<std::string, int>> CountByItem(const std::vector<JsonTable
 /// What a gift package held, as the player reads it: each item once, with the number of records where it came in
 /// several.
 std::string ListGifts(const JsonTable& reply) {
-    std::string list;
+    std::vector<std::string> got;
     const JsonTable money = reply.Table(MoneyConst::DATA);
     if (const int gold = money.Int(MoneyConst::ADD_GAME_MONEY); gold > 0)
-        list += fmt::format("【{} {}】", gold, LocalLang::GOLD);
+        got.push_back(fmt::format("{} {}", gold, LocalLang::GOLD));
     if (const int bones = money.Int(MoneyConst::ADD_BIND_MONEY); bones > 0)
-        list += fmt::format("【{} {}】", bones, LocalLang::BONE);
+        got.push_back(fmt::format("{} {}", bones, LocalLang::BONE));
     for (const auto& [itemId, records] : CountByItem(BagEntries(reply))) {
         const auto item = ItemMgr::i().GetStdItem(itemId);
-        if (!item) continue;
-        list += fmt::format("【{}】", records > 1 ? LocalLang::PRIZE_COUNT(item->Name(), records) : item->Name());
+        if (item) got.push_back(records > 1 ? LocalLang::PRIZE_COUNT(item->Name(), records) : item->Name());
     }
-    if (money || reply.Has("bag_data")) return list;
-    const auto item = ItemMgr::i().GetStdItem(reply.Text(BaseConst::ITEM_ID));
-    return item ? fmt::format("【{}】", LocalLang::PRIZE_COUNT(item->Name(), reply.Int("num"))) : "";
+    if (!money && !reply.Has("bag_data")) {
+        const auto item = ItemMgr::i().GetStdItem(reply.Text(BaseConst::ITEM_ID));
+        if (item) got.push_back(LocalLang::PRIZE_COUNT(item->Name(), reply.Int("num")));
+    }
+    std::string list;
+    for (const std::string& one : got) list += (list.empty() ? "" : LocalLang::GOT_GAP()) + LocalLang::GOT_ONE(one);
+    return list;
 }
 
 }  // namespace
@@ -166,7 +169,7 @@ void UserMgr::ParseBaiNianData(const JSONObject& json) {
 
 void UserMgr::ParseGiftPackageData(const BaseDto& dto) {
     TakeRecordAndItems(*dto.resposeJSON);
-    TipMgr::i().Alert(LocalLang::CONRATULATE_GOT + ":" + ListGifts(dto.Recd()));
+    TipMgr::i().Alert(LocalLang::GOT_LIST(ListGifts(dto.Recd())));
 }
 
 void UserMgr::TakeRecordAndItems(const JSONObject& json) {

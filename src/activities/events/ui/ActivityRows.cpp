@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "engine/widgets/Sprite.h"
 #include "game/tool/Pictures.h"
+#include "lang/LocalLang.h"
 #include "ui/WindowKit.h"
 #include "world/items/ItemMgr.h"
 #include "world/items/StdItem.h"
@@ -103,7 +104,7 @@ void CommonActivityRechargeItem::OnClickIcon(Node& icon) {
     const int k = slots.IndexOf(icon);
     if (!mData || k < 0 || k >= static_cast<int>(mData->itemIdList.size())) return;  // the points' slot, or none
     if (const Ptr<StdItem> item = ItemMgr::i().GetStdItem(mData->itemIdList[k]))
-        TipMgr::i().Alert("【" + item->Name() + "】" + item->Des());
+        TipMgr::i().Alert(LocalLang::NAME_AND_WORDS(item->Name(), item->Des()));
 }
 
 // The activity-point exchange

@@ -104,6 +104,7 @@ void GiftUI::Start() {
     GiftMgr::isUsedBindBonesFirst = isFirstUseBindBones;
     toggleBindBones->SetChecked(isFirstUseBindBones);
     tabGift->SetChecked(true);
+    input->SetSelectsOnFocus(true);  // the gift's own words stand until the player writes theirs
     ShowTab();
     SetActive(helpPanel, false);
     SetActive(tabs, giftType != GiftType::FROM_INTER);
