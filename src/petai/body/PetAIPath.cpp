@@ -1,5 +1,6 @@
 #include "petai/body/PetAIPath.h"
 
+#include "common/DebugTool.h"
 #include "engine/scene/Node.h"
 #include "game/GlobalParameters.h"
 
@@ -61,10 +62,15 @@ void PetAIPath::Move(Ref<Node> marker, float newSpeed, VoidVoidDelegate callback
 }
 
 void PetAIPath::Stop() {
+    DebugTool::Log("[PetAIPath.Stop]");
     canSearch = canMove = false;
     pace = speedUp = movingFor = 0;
+    // A way kept to its end would end the next move as it begins.
     Reset();
-    if (const VoidVoidDelegate callback = std::exchange(m_callBack, nullptr)) callback();
+    if (const VoidVoidDelegate callback = std::exchange(m_callBack, nullptr))
+        callback();
+    else
+        DebugTool::Log("[PetAIPath.Stop] m_callBack==null.");
 }
 
 void PetAIPath::Cancel() {
