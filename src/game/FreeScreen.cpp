@@ -156,6 +156,31 @@ float HiddenArea(const std::optional<Rect>& shown, const std::vector<Rect>& cove
     return hidden;
 }
 
+float HiddenAreaOnce(const std::optional<Rect>& shown, const std::vector<Rect>& covered) {
+    if (!shown) return std::numeric_limits<float>::max();
+    const Rect onScreen = shown->Intersection(Whole());
+    std::vector<Rect> over;
+    std::vector<float> xs{onScreen.Min().x, onScreen.Max().x}, ys{onScreen.Min().y, onScreen.Max().y};
+    for (const Rect& cover : covered) {
+        const Rect part = onScreen.Intersection(cover);
+        if (part.IsEmpty()) continue;
+        over.push_back(part);
+        xs.insert(xs.end(), {part.Min().x, part.Max().x});
+        ys.insert(ys.end(), {part.Min().y, part.Max().y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    // The edges of the covers cut the picture into cells, each of them covered whole or not at all.
+    float hidden = Area(*shown) - Area(onScreen);
+    for (size_t i = 1; i < xs.size(); ++i)
+        for (size_t j = 1; j < ys.size(); ++j) {
+            const Vec2 middle{(xs[i - 1] + xs[i]) / 2, (ys[j - 1] + ys[j]) / 2};
+            if (std::ranges::any_of(over, [&](const Rect& part) { return part.Contains(middle); }))
+                hidden += (xs[i] - xs[i - 1]) * (ys[j] - ys[j - 1]);
+        }
+    return hidden;
+}
+
 float ClearestPlace(float from, float low, float high, const std::function<std::optional<Rect>(float)>& shownFrom,
                     const std::vector<Rect>& covered) {
     constexpr float Step = 10;

@@ -52,6 +52,8 @@ float Area(const Rect& rect);
 /// How much of a picture on the screen lies off it or under the rectangles that cover it, counting overlaps of those
 /// twice; more than any picture could when it is none (the thing lies partly behind the camera).
 float HiddenArea(const std::optional<Rect>& shown, const std::vector<Rect>& covered);
+/// The same, but each point of the picture counted once however many rectangles lie over it: what a player misses.
+float HiddenAreaOnce(const std::optional<Rect>& shown, const std::vector<Rect>& covered);
 /// Of the places between `low` and `high` along which a camera slides, the nearest to `from` at which a thing shows
 /// least hidden, given where it shows on the screen from each place; `from` itself while nothing hides it there.
 float ClearestPlace(float from, float low, float high, const std::function<std::optional<Rect>(float)>& shownFrom,

@@ -154,7 +154,7 @@ Ref<NNPetAI> PetAICtrl::PetOutOfView(const Camera& camera, bool toTheLeft) const
         if (past > 0) return past;
         if (-past > OutOfViewEdge) return std::nullopt;
         const std::optional<Rect> shown = camera.ScreenRectOf(RenderBounds(pet->GetNode()));
-        const bool hidden = shown && FreeScreen::HiddenArea(shown, covered) > FreeScreen::Area(*shown) / 2;
+        const bool hidden = shown && FreeScreen::HiddenAreaOnce(shown, covered) > FreeScreen::Area(*shown) / 2;
         return hidden ? std::optional(0.0f) : std::nullopt;
     };
     if (beyond(_currPetAI)) return _currPetAI;
