@@ -111,7 +111,9 @@ void InterUI::KeepRingInView() {
             left = std::max(left, cover.Max().x + FreeScreen::Gap);
     }
     centre.x = left + half > right - half ? (left + right) / 2 : std::clamp(centre.x, left + half, right - half);
-    const Vec2 moved = (centre - origin) / perUnit;
+    Vec2 moved = (centre - origin) / perUnit;
+    // Never further aside than its own half width, so that it goes along with a dog that walks or is scrolled away.
+    moved.x = std::clamp(moved.x, -RingHalfWidth, RingHalfWidth);
     frame->GetNode().SetLocalPosition({moved.x, moved.y, shift.z});
 }
 

@@ -234,6 +234,18 @@ DRIVE_CONDITION(Apart, "apart <target> <target>", "where the two show on the scr
                                                              other.Path(), common.width, common.height)};
 }
 
+DRIVE_CONDITION(Near, "near <target> <target> <pixels>",
+                "where the two show on the screen, no more lies between them") {
+    Node& one = Find(args.Word());
+    Node& other = Find(args.Word());
+    const float most = args.Float();
+    const auto first = ScreenRectOf(one), second = ScreenRectOf(other);
+    if (!first || !second) return {false, (first ? other : one).Path() + " is not on the screen"};
+    const Vec2 gap = glm::max(glm::max(first->Min(), second->Min()) - glm::min(first->Max(), second->Max()), Vec2(0));
+    const float between = glm::length(gap);
+    return {between <= most, fmt::format("{:.0f} pixels lie between {} and {}", between, one.Path(), other.Path())};
+}
+
 DRIVE_CONDITION(Sprite, "sprite <target> <name>", "it shows that sprite") {
     const std::string target = args.Word(), wanted = args.Word();
     return ForAny(target, [&](Node& node) {
