@@ -49,7 +49,7 @@ REGISTER_COMPONENT(UserUI);
 
 void UserUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, userName, gold, bone, bindBone, userPower, userLevel, userCare, giftBtn, objGift, objPhoto, head,
-                addMoneyBtn, addBoneBtn, addEnergyBtn, normalPanel, otherPanel, userExpBar, btnOneBaby);
+                addMoneyBtn, addBoneBtn, addEnergyBtn, normalPanel, otherPanel, userExpBar, btnOneBaby, giftCaption);
     BIND_HANDLERS(bind, OnClickUserPhoto, OnClickGift, OnClickNews, OnClickAddGold, OnClickAddBone, OnClickAddPower,
                   OnClickCare, OnClickOneBaby, OnClickDiary, OnClickTakePhoto, ShowMoney);
 }
@@ -140,6 +140,7 @@ void UserUI::FreshHeadImg(const Ptr<Texture>& tex) {
 
 void UserUI::SetGiftSprite(const std::string& name) {
     hud::SetIcon(giftBtn->GetNode(), name);
+    SetActive(giftCaption, name == GIFT_OTHERS);
 }
 
 Ref<Node> UserUI::EnergyLblTrans() const {

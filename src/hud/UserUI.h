@@ -81,6 +81,7 @@ private:
     Ref<Label> userName, gold, bone, bindBone, userPower, userLevel, userCare;
     Ref<Button> giftBtn;
     Ref<Node> objGift, objPhoto, btnOneBaby;
+    Ref<Node> giftCaption;  ///< says what the gift button does in somebody else's house
     Ref<Picture> head;
     Ref<Node> addMoneyBtn, addBoneBtn, addEnergyBtn;
     Ref<Node> normalPanel, otherPanel;
