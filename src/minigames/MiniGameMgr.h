@@ -15,6 +15,7 @@
 #include "common/Manager.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "minigames/BroadJumpModel.h"
 #include "minigames/MiniGameItem.h"
 #include "minigames/MiniGameProtocol.h"
 #include "minigames/MiniGameRecords.h"
@@ -269,6 +270,8 @@ public:
     int myBoxesNumber = 0, winBoxNum = 0;
 
     // The broad jump, in scene units along x
+    /// The broad jump being played.
+    BroadJumpModel jump;
     float jumpRecord = 0;  ///< Metres.
     int currentEnergy = 0, maxEnergy = 100;
     int minTrackX = -3800, maxTrackX = 0;

@@ -33,6 +33,7 @@ TEST(BroadJumpScene, TheSecondJumpIsOpenOnlyNearTheTopOfTheFlight) {
     MiniGameMgr::i().currentEnergy = 20;  // a take-off at 81.25, whose top is 81.25 * 81.25 / 240
     const float top = 81.25f * 81.25f / 240;
     scene->Jump();
+    EXPECT_TRUE(MiniGameMgr::i().jump.isJumping) << "the scene plays the attempt that the manager keeps";
     float highest = 0, lowestOpen = top, highestOpen = 0;
     bool opened = false;
     for (int frame = 0; frame < 200 && (highest == 0 || scene->broadJumper->LocalPosition().y > 0); ++frame) {

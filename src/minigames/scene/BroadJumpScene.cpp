@@ -49,6 +49,10 @@ void BroadJumpScene::CloseUI() {
     instance = nullptr;
 }
 
+BroadJumpModel& BroadJumpScene::Model() {
+    return Mgr().jump;
+}
+
 void BroadJumpScene::Bind(Binder& bind) {
     BIND_FIELDS(bind, mainCamera, petParent, track);
 }
@@ -89,20 +93,20 @@ void BroadJumpScene::OnDestroy() {
 }
 
 void BroadJumpScene::Init() {
-    jump.Init();
+    Model().Init();
     Place();
 }
 
 void BroadJumpScene::Listen() {
-    jump.Stopped.Add(this, [this] { Stand(); });
-    jump.Landed.Add(this, [this] {
+    Model().Stopped.Add(this, [this] { Stand(); });
+    Model().Landed.Add(this, [this] {
         AudioFactory::i()->PlaySound("Audio/Sound/broadjump_down");
         if (petAi) NAIUtils::PlayAnim(petAi, BrakeEnd, 1, Callback(&BroadJumpScene::EndJumpEndAnim), {}, true);
     });
-    jump.JumpEnded.Add(this, [this](float, float) {
-        if (!jump.isInBrake) Stand();
+    Model().JumpEnded.Add(this, [this](float, float) {
+        if (!Model().isInBrake) Stand();
     });
-    jump.Measured.Add(this, [](float length) { Mgr().SendJumpMsg(length); });
+    Model().Measured.Add(this, [](float length) { Mgr().SendJumpMsg(length); });
 }
 
 void BroadJumpScene::Stand() {
@@ -110,15 +114,15 @@ void BroadJumpScene::Stand() {
 }
 
 void BroadJumpScene::Place() {
-    track->SetLocalPosition(Vec3(jump.trackX, 0, 0));
-    if (broadJumper) broadJumper->SetLocalPosition(Vec3(jump.petX, jump.petY, 0));
+    track->SetLocalPosition(Vec3(Model().trackX, 0, 0));
+    if (broadJumper) broadJumper->SetLocalPosition(Vec3(Model().petX, Model().petY, 0));
     UpdatePetShadow();
 }
 
 void BroadJumpScene::Update() {
-    if (!jump.isStart || !broadJumper) return;
-    jump.Update(Time::Delta());
-    if (jump.IsRunning() && petAi) NAIUtils::PlayAnim(petAi, Run, Mgr().GetAnimSpeed(), {}, {}, true);
+    if (!Model().isStart || !broadJumper) return;
+    Model().Update(Time::Delta());
+    if (Model().IsRunning() && petAi) NAIUtils::PlayAnim(petAi, Run, Mgr().GetAnimSpeed(), {}, {}, true);
     Place();
 }
 
@@ -128,7 +132,7 @@ void BroadJumpScene::Jump() {
 }
 
 void BroadJumpScene::PreJump(float speedX) {
-    const float flight = jump.PreJump(speedX);
+    const float flight = Model().PreJump(speedX);
     if (petAi) NAIUtils::PlayAnim(petAi, BrakeStart, 1, Callback(&BroadJumpScene::EndJumpAnim), flight, true);
 }
 
@@ -138,11 +142,11 @@ void BroadJumpScene::EndJumpAnim(NAICallbackDelegateParam& param) {
 }
 
 void BroadJumpScene::EndJumpEndAnim(NAICallbackDelegateParam&) {
-    jump.EndBrake();
+    Model().EndBrake();
 }
 
 void BroadJumpScene::DoDoubleJump(int yPer, int xPer) {
-    const float t = jump.DoDoubleJump(yPer, xPer);
+    const float t = Model().DoDoubleJump(yPer, xPer);
     if (petAi) NAIUtils::PlayAnim(petAi, BrakeStart, 1, Callback(&BroadJumpScene::EndJumpAnim), t, true);
 }
 

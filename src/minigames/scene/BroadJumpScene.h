@@ -1,5 +1,6 @@
 // The broad jump's scene: the player's dog on a long track that scrolls under it, run by the energy of the taps, the
-// take-off, the flight with its second jump, the landing and its length, and the foul over the line.
+// take-off, the flight with its second jump, the landing and its length, and the foul over the line. The attempt
+// itself is the mini-games' manager's (`MiniGameMgr::jump`); the scene drives it frame by frame and draws it.
 #pragma once
 
 #include "common/Engine.h"
@@ -30,12 +31,12 @@ public:
     /// A drag near the top of the flight, by the shares of height and distance in hundredths.
     void DoDoubleJump(int yPer, int xPer);
     void DoJumpAgain() { Init(); }
-    /// The attempt, which the jump's window listens to.
-    BroadJumpModel& Model() { return jump; }
-    bool IsCanDoubleJump() const { return jump.isCanDoubleJump; }
-    bool HasDoubleJumped() const { return jump.hasDoubleJumped; }
-    float TrackX() const { return jump.trackX; }
-    float PetX() const { return broadJumper ? jump.petX : PetStart.x; }
+    /// The attempt, which the mini-games' manager keeps and the jump's window listens to.
+    static BroadJumpModel& Model();
+    bool IsCanDoubleJump() const { return Model().isCanDoubleJump; }
+    bool HasDoubleJumped() const { return Model().hasDoubleJumped; }
+    float TrackX() const { return Model().trackX; }
+    float PetX() const { return broadJumper ? Model().petX : PetStart.x; }
 
     Ref<BaseCam> mainCamera;
     Ref<Node> petParent, track;
@@ -58,8 +59,6 @@ private:
     void EndJumpEndAnim(NAICallbackDelegateParam& param);
 
     static inline Ref<BroadJumpScene> instance;
-
-    BroadJumpModel jump;
 };
 
 }  // namespace tamsel

@@ -51,9 +51,7 @@ void BroadJumpUI::Bind(Binder& bind) {
 }
 
 void BroadJumpUI::Awake() {
-    const Ref<BroadJumpScene> scene = BroadJumpScene::i();
-    if (!scene) return;
-    BroadJumpModel& jump = scene->Model();
+    BroadJumpModel& jump = Mgr().jump;
     jump.SecondPassed.Add(this, [this] { ShowEnergy(); });
     jump.SecondJumpOpen.Add(this, [this](bool open) { ShowFlag(open); });
     jump.LengthChanged.Add(this, [this](float metres) { UpdateRuntime(metres); });
