@@ -54,6 +54,12 @@ RealTime PlayInRealTime(engine::Window& window, std::string_view shot, const std
 /// player gets it, and warns if there are fewer than eight.
 void UseRenderersOwnThreads();
 
+/// The pages of this process that are in memory.
+double ResidentPages();
+/// What the game holds on the heap, in every arena and in blocks mapped apart; what the allocator keeps of memory
+/// given back is not counted.
+double HeapInUse();
+
 /// How often `work` calls operator new on this thread.
 size_t CountAllocations(const std::function<void()>& work);
 

@@ -2,10 +2,8 @@
 // of game time while the other players' dogs come and go. What counts is the memory that the game holds on the heap,
 // from the time when the walkers' looks have all been loaded (docs/performance.md says why).
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
@@ -46,19 +44,6 @@ void Walk(bool up) {
     fg->isMoving = true;
     fg->SetFVelocity(velocity);
     StreetMgr::i().CallOnStartMove(velocity);
-}
-
-double ResidentPages() {
-    double size = 0, pages = 0;
-    std::ifstream("/proc/self/statm") >> size >> pages;
-    return pages;
-}
-
-/// What the game holds on the heap, in every arena and in blocks mapped apart; what the allocator keeps of memory
-/// given back is not counted.
-double HeapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 /// Walks for that long from `since`, turning round on the way; gives the game time walked so far. `walkers` keeps

@@ -1,5 +1,6 @@
 // Random touches on whatever is there, to shake out faults that no journey thought of.
 #include <array>
+#include <ranges>
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -18,9 +19,32 @@ namespace {
 constexpr std::array Phrases{"Rex",    "a",       "123456",      "-1", "99999999999999999999", "旺财", "[ff0000]red[-]",
                              "{0} %s", "../../x", "' OR 1=1 --", " ",  "somebody@example.org"};
 
+bool Holds(Driver& driver, std::vector<std::string> condition) {
+    return TestCondition(driver, Args(condition)).holds;
+}
+
+void Command(Driver& driver, std::vector<std::string> words) {
+    RunCommand(driver, Args(words));
+}
+
+/// Whether the node lies in a window of that name.
+bool IsIn(const Node& node, std::string_view window) {
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent())
+        if (above->Name() == window) return true;
+    return false;
+}
+
+/// The buttons that end the game outright, which a monkey that is to stay in the same launch leaves alone.
+bool Quits(const Widget& widget) {
+    const Node& node = widget.GetNode();
+    return node.Name() == "btnQuit" && (IsIn(node, "LoginUI") || IsIn(node, "AuthUI"));
+}
+
 class Monkey {
 public:
-    explicit Monkey(Driver& played) : driver(played), chance(driver.setup.launch.seed.value_or(0) + Time::Frame()) {}
+    /// With `staying` the game is never quit: the question whether to quit is answered no.
+    Monkey(Driver& played, bool staying)
+        : driver(played), chance(driver.setup.launch.seed.value_or(0) + Time::Frame()), stay(staying) {}
 
     void Act() {
         const int roll = chance.Range(0, 100);
@@ -37,6 +61,8 @@ public:
         else
             Escape();
         driver.Wait(Time::Step * (chance.Range(0, 20) ? chance.Range(1, 15) : chance.Range(50, 150)));
+        if (roll >= 99 && stay && Holds(driver, {"text", "TipUI", "@EXIT_GAME"}))
+            Command(driver, {"tap", "TipUI/btnCancel"});
     }
 
 private:
@@ -53,8 +79,9 @@ private:
     }
 
     Vec2 SomeControl() {
-        return Some<Widget>(
-            [](Widget& widget) { return widget.IsTouchable() ? Widgets::FindTouchPoint(widget) : std::nullopt; });
+        return Some<Widget>([this](Widget& widget) {
+            return widget.IsTouchable() && !(stay && Quits(widget)) ? Widgets::FindTouchPoint(widget) : std::nullopt;
+        });
     }
 
     Vec2 SomeThing() {
@@ -83,6 +110,7 @@ private:
 
     Driver& driver;
     RandomStream chance;
+    bool stay;
 };
 
 /// The windows that are open, by name. A touch that changes nothing here for long has nowhere to go.
@@ -97,8 +125,10 @@ std::string OpenWindows() {
     return fmt::format("{}", fmt::join(names, " "));
 }
 
-bool Holds(Driver& driver, std::vector<std::string> condition) {
-    return TestCondition(driver, Args(condition)).holds;
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> parts;
+    for (const auto part : std::views::split(list, ',')) parts.emplace_back(part.begin(), part.end());
+    return parts;
 }
 
 /// A run of the monkey, as its words give it.
@@ -110,6 +140,9 @@ struct Spree {
     std::string way;         ///< A script that leads from the house into the scene, taken again after each restart.
     bool returning = false;  ///< The game had quit, and this process goes on.
     bool resumed = false;    ///< ... from the holdings noted then.
+    bool stay = false;       ///< The game is not to quit: the whole run is one launch.
+    std::vector<std::string> tour;  ///< Ways from the house into scenes, taken in turn, each after `every` touches.
+    int every = 1000;
 
     explicit Spree(Args& args) : touches(args.Int()) {
         while (!args.IsEmpty())
@@ -125,6 +158,12 @@ struct Spree {
                 returning = true;
             else if (args.Take("resumed"))
                 resumed = true;
+            else if (args.Take("stay"))
+                stay = true;
+            else if (args.Take("tour"))
+                tour = Split(args.Word()), stay = true;
+            else if (args.Take("every"))
+                every = std::max(args.Int(), 1);
             else
                 throw Error("\"{}\" is no option of the monkey", args.Word());
     }
@@ -157,6 +196,28 @@ void GoBack(Driver& driver, const std::string& way) {
     driver.CheckFaults();
 }
 
+/// Closes what the monkey left open, as a player would before going elsewhere: the dialogs are answered, no if they
+/// ask, and the windows shut.
+void CloseWindows(Driver& driver) {
+    for (int answered = 0; answered < 10 && Holds(driver, {"touchable", "TipUI/btnOK"}); ++answered)
+        Command(driver, {"tap", Holds(driver, {"touchable", "TipUI/btnCancel"}) ? "TipUI/btnCancel" : "TipUI/btnOK"});
+    for (const UILayerDef layer : {UILayerDef::TopLayer, UILayerDef::MiddleLayer}) UIParent::RemoveLayer(layer);
+    driver.Wait(0.5);
+}
+
+/// From wherever the monkey left the player, home, and on into the next scene of the tour.
+void Tour(Driver& driver, const std::string& way) {
+    try {
+        CloseWindows(driver);
+        Command(driver, {"home"});
+    } catch (const std::exception& error) {
+        const std::string_view why = error.what();
+        fmt::print("monkey: the way home failed: {}\n", why.substr(0, why.find('\n')));
+        return;
+    }
+    GoBack(driver, way);
+}
+
 /// After a quit and a restart: sound replies must bring the player back to the same money and bag, and then the
 /// monkey goes back into its scene.
 void ComeBack(Driver& driver, const Spree& spree) {
@@ -173,12 +234,16 @@ void ComeBack(Driver& driver, const Spree& spree) {
 
 /// Plays until the touches are spent or the game quits, and returns how many were.
 int Play(Driver& driver, const Spree& spree) {
-    Monkey monkey(driver);
+    Monkey monkey(driver, spree.stay);
     std::optional<HostilePeer> peer;
     if (spree.hostile) peer.emplace(driver, driver.setup.launch.seed.value_or(0) + Time::Frame());
     std::string windows = OpenWindows();
     int touch = 0, sameSince = 0;
     while (touch < spree.touches && !Engine::Current().HasQuit()) {
+        if (!spree.tour.empty() && touch % spree.every == 0) {
+            Tour(driver, spree.tour[touch / spree.every % spree.tour.size()]);
+            windows = OpenWindows(), sameSince = touch;
+        }
         monkey.Act();
         ++touch;
         if (peer && touch % 4 == 0) peer->Act();
@@ -194,6 +259,7 @@ int Play(Driver& driver, const Spree& spree) {
             throw Error("touch {}: stuck for {} touches among {}", touch, spree.patience, windows);
         }
     }
+    if (spree.stay && Engine::Current().HasQuit()) throw Error("touch {}: the game quit", touch);
     if (peer) fmt::print("hostile peer: {} messages over {} connections\n", peer->Sent(), peer->Connections());
     return touch;
 }
@@ -206,10 +272,13 @@ void Calm(Driver& driver) {
     driver.CheckFaults();
 }
 
-DRIVE_COMMAND(Monkey, "monkey <touches> [flaky <share>] [patience <touches>] [hostile] [back <script>]",
+DRIVE_COMMAND(Monkey,
+              "monkey <touches> [flaky <share>] [patience <touches>] [hostile] [back <script>] [stay] "
+              "[tour <script,...> [every <touches>]]",
               "random taps, drags and words on whatever is there, with a hostile peer in the player's room if asked; a "
               "quit is followed by a restart and a check that money and bag are as they were, and so many touches "
-              "with the same windows open fail [800]") {
+              "with the same windows open fail [800]; with stay the game is never quit, and a tour goes home and "
+              "takes the next of its scripts into a scene every so many touches [1000], in the same launch") {
     const Spree spree(args);
     driver.Step();
     if (spree.returning) ComeBack(driver, spree);
