@@ -22,6 +22,8 @@ void Scenes::LoadNow(const std::string& name) {
     holder->DestroyNow();
     for (const Ref<Node>& node : tops)
         if (node) node->RefreshActive();
+    // What only the scene left behind used goes with it, or every scene visited would stay in memory.
+    Resources::UnloadUnused();
 }
 
 bool Scenes::IsLoading() {
