@@ -40,6 +40,8 @@ sandbox give 61300001 20
 constexpr std::array Tour{"street", "park", "race", "contest", "stage", "board", "jump", "bag", "yard"};
 /// Touches in each scene before the monkey goes home and on to the next: a few minutes of play.
 constexpr int TouchesInScene = 300;
+/// A picture after so many touches, so that what drawing holds counts too.
+constexpr int DrawEvery = 4;
 constexpr double Early = 10 * 60, Late = 60 * 60;
 
 struct Memory {
@@ -74,7 +76,8 @@ drive::Setup Prepared(const std::filesystem::path& data) {
 Memory PlayUntil(drive::Driver& driver, double until, size_t& scene) {
     while (engine::Time::Real() < until) {
         const std::string way = fmt::format("tests/journeys/parts/way-{}.drive", Tour[scene++ % Tour.size()]);
-        driver.Run(fmt::format("monkey {0} tour {1} every {0} patience 1000", TouchesInScene, way));
+        driver.Run(
+            fmt::format("monkey {0} tour {1} every {0} patience 1000 drawn {2}", TouchesInScene, way, DrawEvery));
     }
     driver.Run("home\nwait 10");
     return {ResidentPages(), HeapInUse(), engine::Resources::MadeSoFar(), engine::Time::Real()};

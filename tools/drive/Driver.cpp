@@ -169,12 +169,21 @@ void Driver::CheckFaults() {
     throw Error("caught meanwhile: {}", fmt::join(faults, "\n  "));
 }
 
-fs::path Driver::Shot(const std::string& name) {
+Window& Driver::Screen() {
     Start();
     if (!window) window = std::make_unique<Window>();
+    return *window;
+}
+
+void Driver::Draw() {
+    Screen().Draw();
+}
+
+fs::path Driver::Shot(const std::string& name) {
+    Window& screen = Screen();
     const fs::path file = fs::absolute(setup.shots / name);
     fs::create_directories(file.parent_path());
-    window->Capture().SavePng(file);
+    screen.Capture().SavePng(file);
     return file;
 }
 

@@ -75,6 +75,8 @@ public:
     /// Throws if the game or the sandbox caught a fault since the last call.
     void CheckFaults();
 
+    /// Draws a picture of the screen, as the game's loop does, and keeps none.
+    void Draw();
     /// Draws the screen into a file in the shots folder, and returns its path.
     std::filesystem::path Shot(const std::string& name);
 
@@ -90,6 +92,8 @@ public:
     std::vector<std::string> goOnWith;
 
 private:
+    /// The window that pictures are drawn in, opened unseen if need be.
+    Window& Screen();
     /// Keeps a run in a real window at the real pace.
     void Pace();
 

@@ -61,8 +61,7 @@ public:
         else
             Escape();
         driver.Wait(Time::Step * (chance.Range(0, 20) ? chance.Range(1, 15) : chance.Range(50, 150)));
-        if (roll >= 99 && stay && Holds(driver, {"text", "TipUI", "@EXIT_GAME"}))
-            Command(driver, {"tap", "TipUI/btnCancel"});
+        if (stay) StayOn();
     }
 
 private:
@@ -104,6 +103,13 @@ private:
         Release(driver, to);
     }
 
+    /// The question whether to quit, which escape may bring up at once or once the dialogs before it are answered,
+    /// is answered no before anything else is touched.
+    void StayOn() {
+        if (Holds(driver, {"visible", "TipUI"}) && Holds(driver, {"text", "TipUI", "@EXIT_GAME"}))
+            Command(driver, {"tap", "TipUI/btnCancel"});
+    }
+
     static void Escape() {
         for (const bool down : {true, false}) Input::Inject(KeyEvent{Key::Escape, down});
     }
@@ -143,6 +149,7 @@ struct Spree {
     bool stay = false;       ///< The game is not to quit: the whole run is one launch.
     std::vector<std::string> tour;  ///< Ways from the house into scenes, taken in turn, each after `every` touches.
     int every = 1000;
+    int drawEvery = 0;  ///< A picture is drawn after so many touches, as the game's loop draws them; none if 0.
 
     explicit Spree(Args& args) : touches(args.Int()) {
         while (!args.IsEmpty())
@@ -164,6 +171,8 @@ struct Spree {
                 tour = Split(args.Word()), stay = true;
             else if (args.Take("every"))
                 every = std::max(args.Int(), 1);
+            else if (args.Take("drawn"))
+                drawEvery = std::max(args.Int(), 1);
             else
                 throw Error("\"{}\" is no option of the monkey", args.Word());
     }
@@ -246,6 +255,7 @@ int Play(Driver& driver, const Spree& spree) {
         }
         monkey.Act();
         ++touch;
+        if (spree.drawEvery > 0 && touch % spree.drawEvery == 0) driver.Draw();
         if (peer && touch % 4 == 0) peer->Act();
         try {
             driver.CheckFaults();
@@ -259,7 +269,7 @@ int Play(Driver& driver, const Spree& spree) {
             throw Error("touch {}: stuck for {} touches among {}", touch, spree.patience, windows);
         }
     }
-    if (spree.stay && Engine::Current().HasQuit()) throw Error("touch {}: the game quit", touch);
+    if (spree.stay && Engine::Current().HasQuit()) throw Error("touch {}: the game quit among {}", touch, windows);
     if (peer) fmt::print("hostile peer: {} messages over {} connections\n", peer->Sent(), peer->Connections());
     return touch;
 }
@@ -272,13 +282,15 @@ void Calm(Driver& driver) {
     driver.CheckFaults();
 }
 
-DRIVE_COMMAND(Monkey,
-              "monkey <touches> [flaky <share>] [patience <touches>] [hostile] [back <script>] [stay] "
-              "[tour <script,...> [every <touches>]]",
-              "random taps, drags and words on whatever is there, with a hostile peer in the player's room if asked; a "
-              "quit is followed by a restart and a check that money and bag are as they were, and so many touches "
-              "with the same windows open fail [800]; with stay the game is never quit, and a tour goes home and "
-              "takes the next of its scripts into a scene every so many touches [1000], in the same launch") {
+DRIVE_COMMAND(
+    Monkey,
+    "monkey <touches> [flaky <share>] [patience <touches>] [hostile] [back <script>] [stay] "
+    "[tour <script,...> [every <touches>]] [drawn <touches>]",
+    "random taps, drags and words on whatever is there, with a hostile peer in the player's room if asked; a "
+    "quit is followed by a restart and a check that money and bag are as they were, and so many touches "
+    "with the same windows open fail [800]; with stay the game is never quit, and a tour goes home and "
+    "takes the next of its scripts into a scene every so many touches [1000], in the same launch; drawn draws a "
+    "picture every so many touches") {
     const Spree spree(args);
     driver.Step();
     if (spree.returning) ComeBack(driver, spree);
