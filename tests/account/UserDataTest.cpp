@@ -5,7 +5,9 @@
 #include "account/ui/UserUpgradeUI.h"
 #include "common/FileMgr.h"
 #include "engine/device/Device.h"
+#include "shop/ShopItem.h"
 #include "tools/drive/Driver.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
 
@@ -16,16 +18,19 @@ TEST(UserData, VipLevelsAndPrices) {
         int bones;
         bool card;
         int level;
-        float factor;
+        float price;  // of goods of 100 with a VIP discount
     };
+    ShopItem goods;
+    goods.price = 100;
+    goods.vipOff = ShopItem::VIP_OFF_YES;
     BaseData::nowServerDateTime = DateTime(2026, 1, 1);
-    for (const Case& each : {Case{299, false, 0, 1}, Case{300, false, 1, 0.95f}, Case{4800, true, 3, 0.8f},
-                             Case{218887, true, 7, 0.7f}, Case{218888, true, 8, 0.7f}}) {
+    for (const Case& each : {Case{299, false, 0, 100}, Case{300, false, 1, 95}, Case{4800, true, 3, 85},
+                             Case{218887, true, 7, 60}, Case{218888, true, 8, 60}}) {
         UserData user;
         user.SetVIPBoneNum(each.bones);
         user.vipExtremeCardExpire = each.card ? "2026-01-02 00:00:00" : "";
         EXPECT_EQ(user.VipLevel(), each.level) << each.bones;
-        EXPECT_EQ(user.OffVal(), each.factor) << each.bones;
+        EXPECT_EQ(goods.PriceFor(user.VipLevel(), user.ExtremeVIP()), each.price) << each.bones;
     }
 }
 
@@ -70,9 +75,9 @@ TEST_F(LoggedIn, BoundBonesAreSpentFirst) {
     MoneyData& money = *Me()->moneyData;
     money.SetBone(20);
     money.SetBindBone(5);
-    UserMgr::i().PayBone(2);
+    const Ptr<MoneyPayment> first = MoneyPayment::Bones(2);
     EXPECT_EQ(std::pair(money.Bone(), money.BindBone()), std::pair(20, 3));
-    UserMgr::i().PayBone(10);
+    const Ptr<MoneyPayment> second = MoneyPayment::Bones(10);
     EXPECT_EQ(std::pair(money.Bone(), money.BindBone()), std::pair(13, 0));
 }
 

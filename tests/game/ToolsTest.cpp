@@ -3,6 +3,7 @@
 #include "game/GameTool.h"
 #include "tests/ui/WindowFixture.h"
 #include "world/items/ItemMgr.h"
+#include "world/user/MoneyPayment.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -78,9 +79,9 @@ TEST_F(GameToolTest, BoundBonesAreSpentFirstAndAnAlertNamesTheFirstThingThatIsLa
     EXPECT_EQ(complaint(0, 51, true, 0), LocalLang::BUY_USE_BONE_LACK(50, 51));
     EXPECT_EQ(complaint(0, 50, true, 0), "");
 
-    SubMyBone(30);
+    const Ptr<MoneyPayment> first = MoneyPayment::Bones(30);
     EXPECT_EQ(purse(), (Purse{10, 20, 0}));
-    SubMyBone(25);
+    const Ptr<MoneyPayment> second = MoneyPayment::Bones(25);
     EXPECT_EQ(purse(), (Purse{10, -5, 0}));
 }
 

@@ -32,10 +32,6 @@ Refusal MyShortfall(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLim
     return PurseOf(*Me().moneyData).Shortfall(goldLimit, boneLimit, isUseTotalBone);
 }
 
-void SubMyBone(int boneNum) {
-    UserMgr::i().PayBone(boneNum);
-}
-
 bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit) {
     const Refusal lack = MyShortfall(goldLimit, boneLimit, isUseTotalBone, lvLimit);
     if (lack) TipMgr::i().Alert(*lack);

@@ -20,8 +20,6 @@ struct Purse {
 using Refusal = std::optional<std::string>;
 /// What the player lacks of the level and the money, if anything. A limit of 0 is none.
 Refusal MyShortfall(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit);
-/// Takes bones from the purse at once, bound ones first, as a change that the server made.
-void SubMyBone(int boneNum);
 /// Whether the player has the level and the money; if not, an alert says what is lacking. A limit of 0 is none.
 bool CheckMyOptionLimit(int goldLimit, int boneLimit, bool isUseTotalBone, int lvLimit);
 

@@ -17,9 +17,6 @@
 namespace tamsel {
 namespace {
 
-/// The shop's price factor by VIP level while the extreme card lasts.
-constexpr std::array offArr = {1.f, 0.95f, 0.9f, 0.8f, 0.8f, 0.7f, 0.7f, 0.7f};
-constexpr float PlainVipOff = 0.95f;
 constexpr int FreeCharmShows = 1;
 constexpr int OnlinePackageCount = 5;
 
@@ -188,11 +185,6 @@ int UserData::NextVipValue() const {
 
 bool UserData::IsVipExtremeCardExpire() const {
     return nowServerDateTime >= CommonUtils::DateParse(vipExtremeCardExpire);
-}
-
-float UserData::OffVal() const {
-    if (IsVipExtremeCardExpire()) return IsVip() ? PlainVipOff : 1;
-    return offArr[std::min<size_t>(VipLevel(), offArr.size() - 1)];
 }
 
 bool UserData::IsHaveFreeMLXC() const {

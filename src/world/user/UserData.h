@@ -140,8 +140,6 @@ public:
     bool IsVipExtremeCardExpire() const;
     /// The VIP level while the extreme card lasts, else 0.
     int ExtremeVIP() const { return IsVipExtremeCardExpire() ? 0 : VipLevel(); }
-    /// The factor on the shop's prices.
-    float OffVal() const;
     /// Whether today's free charm show is still to be had.
     bool IsHaveFreeMLXC() const;
     bool IsOpenedVipPackage() const { return nIsOpenedVipPackage == UserConst::VIP_DAILY_PACKAGE_GET; }

@@ -10,7 +10,6 @@
 #include "world/pet/PetData.h"
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
-#include "world/user/MoneyPayment.h"
 #include "world/user/UserProtocol.h"
 
 namespace tamsel {
@@ -175,11 +174,6 @@ void UserMgr::ParseGiftPackageData(const BaseDto& dto) {
 void UserMgr::TakeRecordAndItems(const JSONObject& json) {
     ParseUserData(json);
     for (const JsonTable& entry : BagEntries(json.Recd())) BagMgr::i().AddItem(entry, strMyUserId());
-}
-
-void UserMgr::PayBone(int count) {
-    MoneyData& money = *MyUserData()->moneyData;
-    Spend(money, MoneyShare::Bones(money.BindBone(), count));
 }
 
 void UserMgr::SubmitUserInfo(E_SENCE sence) {

@@ -70,8 +70,6 @@ public:
     /// Takes what a gift package held, and tells the player.
     void ParseGiftPackageData(const BaseDto& dto);
 
-    /// Takes bound bones first. The caller has checked that there are enough.
-    void PayBone(int count);
     void SubmitUserInfo(E_SENCE sence);
 
     // What the records ask of the game above them.
