@@ -79,8 +79,10 @@ void BabyMgr::MatedAll(BaseDto& reply) {
         const JsonTable pet = value.As<JsonTable>();
         conceived.push_back(LiteralText(pet.Base64Text(BabyConst::PETS_NAME)));
         if (pet.Int(BabyConst::USER_ID) != UserMgr::i().MyUserId() || !me) continue;
-        if (const Ptr<PetData> mine = me->GetPetData(CommonUtils::ParseInt(key)))
+        if (const Ptr<PetData> mine = me->GetPetData(CommonUtils::ParseInt(key))) {
             mine->babyTime = PetConst::BABY_TIME_VAL;
+            Carry(mine);
+        }
     }
     for (const JsonTable& pet : reply.Recd().List("faildogarr").Tables())
         missed.push_back(LiteralText(pet.Base64Text(BabyConst::PETS_NAME)));
@@ -127,14 +129,42 @@ void BabyMgr::CarryOneMinute(PetData& mother) {
         --mother.babyTime;
 }
 
-void BabyMgr::GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown) {
-    if (!mother || mother->babyTime != 0) return;
+void BabyMgr::Carry(const Ptr<PetData>& mother) {
+    if (!mother || !mother->IsConceive() || mother->babyTime <= 0 || carried.contains(mother->m_nPetId)) return;
+    constexpr float Minute = 60;
+    const int petId = mother->m_nPetId;
+    Carried& counted = carried[petId] = {mother, std::make_unique<EngineTimer>(Minute)};
+    counted.clock->Elapsed.Add(this, [this, petId](float) { CountMinute(petId); });
+    counted.clock->Start();
+}
+
+void BabyMgr::CountMinute(int petId) {
+    const auto found = carried.find(petId);
+    if (found == carried.end()) return;
+    const Ptr<PetData> mother = found->second.mother.lock();
+    if (mother) {
+        CarryOneMinute(*mother);
+        MinuteCarried(*mother);
+    }
+    // A timer may be destroyed by its own listener.
+    if (!mother || !mother->IsConceive() || mother->babyTime <= 0) carried.erase(petId);
+}
+
+bool BabyMgr::MayGiveBirth(const PetData& mother) {
+    if (mother.userId == UserMgr::i().MyUserId()) return true;
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return mother.HasPartner() && me && me->ContainsMyPet(mother.partner->m_nPetId);
+}
+
+bool BabyMgr::GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown) {
+    if (!mother || mother->babyTime != 0 || !MayGiveBirth(*mother)) return false;
     const auto dto = GetDto<InterDto>();
     dto->petId = mother->m_nPetId;
     AwaitBirth(*dto, mother);
     dto->uiCallback = std::move(shown);
     mother->babyTime = PetConst::BABY_TIME_NONE;  // so that a second tap sends nothing
     GetLogic<InterLogic>().BirthBaby(dto);
+    return true;
 }
 
 void BabyMgr::Adopt(const BabyData& litter, const PetData& newborn, const std::string& name) {

@@ -1,12 +1,15 @@
 // The litters that wait for the player's choice, offered one after another.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "client/BaseDto.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
+#include "common/scene/EngineTimer.h"
 #include "relations/baby/BabyData.h"
 
 namespace tamsel {
@@ -46,11 +49,19 @@ public:
     MateAllVerdict CheckMateAll(int bonesAPair) const;
     /// Mates every pair at `rate`, the bones of all taken ahead; the reply is `MatedAll`'s.
     MateAllVerdict MateAll(int rate, int bonesAPair, ParamDtoDelegate shown = {});
-    /// One minute of `mother`'s pregnancy has gone by, as her bubble counts them: she comes a minute nearer the
-    /// birth unless she is hungry, thirsty or sick.
+    /// One minute of `mother`'s pregnancy has gone by: she comes a minute nearer the birth unless she is hungry,
+    /// thirsty or sick.
     static void CarryOneMinute(PetData& mother);
-    /// `mother` gives birth; she is not due again until the reply, and `AwaitBirth` takes it.
-    void GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown = {});
+    /// Counts `mother`'s pregnancy a minute at a time from now until she is due, whether or not her bubble shows; a
+    /// mother counted already goes on as she was.
+    void Carry(const Ptr<PetData>& mother);
+    /// Raised after each minute counted for a mother.
+    Event<const PetData&> MinuteCarried;
+    /// Whether the player may ask for `mother`'s birth: as her owner, or as the owner of her partner.
+    static bool MayGiveBirth(const PetData& mother);
+    /// `mother` gives birth; she is not due again until the reply, and `AwaitBirth` takes it. False, and nothing sent,
+    /// unless she is due and `MayGiveBirth`.
+    bool GiveBirth(const Ptr<PetData>& mother, ParamDtoDelegate shown = {});
     /// Adopts `newborn` of `litter` under `name`. The reply makes it the player's dog, sets it in the sitting room
     /// and offers the next litter, whether or not a window is still open.
     void Adopt(const BabyData& litter, const PetData& newborn, const std::string& name);
@@ -68,7 +79,14 @@ private:
     void Adopted(BaseDto& reply);
     void Born(BaseDto& reply, const Ptr<PetData>& mother);
 
+    void CountMinute(int petId);
+
     OrderedMap<int, Ptr<BabyData>> babyDict;
+    struct Carried {
+        std::weak_ptr<PetData> mother;
+        std::unique_ptr<EngineTimer> clock;
+    };
+    std::map<int, Carried> carried;  ///< By pet id.
 };
 
 }  // namespace tamsel

@@ -63,18 +63,22 @@ void Birth::Start() {
     // The dog may walk into the yard, where the bubble does not show.
     GlobalParameters::ChangeLocationEvent.Add(this,
                                               [this](Location place) { goFollow->SetActive(InLivingRoom(place)); });
+    BabyMgr::i().MinuteCarried.Add(this, [this](const PetData& mother) { OnMinuteCarried(mother); });
     Init();
 }
 
 void Birth::Init() {
-    minutes.Stop();
     if (!petData || !petData->IsConceive()) return OnClose();
-    progressBar->SetValue((Carrying - static_cast<float>(petData->babyTime)) / Carrying);
+    ShowCarried();
     if (petData->babyTime <= 0) return ShowDue();
     tfToBirth->SetActive(false);
     progressBar->GetNode().SetActive(true);
     if (uiFollow) uiFollow->SetOffY(OFFY_NORMAL);
-    minutes = StartRoutine(EveryMinute());
+    BabyMgr::i().Carry(petData);
+}
+
+void Birth::ShowCarried() {
+    progressBar->SetValue((Carrying - static_cast<float>(petData->babyTime)) / Carrying);
 }
 
 // The button stands higher than the bar, clear of the dog's ears.
@@ -84,27 +88,20 @@ void Birth::ShowDue() {
     if (uiFollow) uiFollow->SetOffY(OFFY_TOBIRTH);
 }
 
-Routine Birth::EveryMinute() {
-    while (petData && petData->babyTime > 0) {
-        co_await Seconds(60);
-        if (!petData) co_return;
-        BabyMgr::CarryOneMinute(*petData);
-        progressBar->SetValue((Carrying - static_cast<float>(petData->babyTime)) / Carrying);
-    }
-    ShowDue();
+void Birth::OnMinuteCarried(const PetData& mother) {
+    if (&mother != petData.get()) return;
+    ShowCarried();
+    if (mother.babyTime < 1) ShowDue();
 }
 
 void Birth::OnClickBaby() {
     if (!petData || petData->babyTime != 0) return;
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (petData->userId != UserMgr::i().MyUserId() &&
-        (!petData->HasPartner() || !me || !me->ContainsMyPet(petData->partner->m_nPetId)))
-        return TipMgr::i().Alert(LocalLang::LACK_TO_BIRTH_POWER);
+    if (!BabyMgr::MayGiveBirth(*petData)) return TipMgr::i().Alert(LocalLang::LACK_TO_BIRTH_POWER);
     TipMgr::i().Confirm(LocalLang::READY_TO_BIRTH, Callback(&Birth::ToBirth));
 }
 
 void Birth::ToBirth() {
-    BabyMgr::i().GiveBirth(petData, Callback(&Birth::FreshUI));
+    if (!BabyMgr::i().GiveBirth(petData, Callback(&Birth::FreshUI))) Init();
 }
 
 void Birth::FreshUI(BaseDto& dto) {
@@ -113,7 +110,6 @@ void Birth::FreshUI(BaseDto& dto) {
 }
 
 void Birth::OnClose() {
-    minutes.Stop();
     if (tarNai) tarNai->RemoveFollowItem(GetNode());
     GetNode().SetActive(false);
     GetNode().Destroy();

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/scene/Routine.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
 
@@ -32,7 +31,9 @@ private:
     void Start() override;
     void Init();
     void ShowDue();
-    Routine EveryMinute();
+    /// The bar at what the manager has counted.
+    void ShowCarried();
+    void OnMinuteCarried(const PetData& mother);
     void OnClickBaby();
     void ToBirth();
 
@@ -41,7 +42,6 @@ private:
     Ref<ProgressBar> progressBar;
     Ref<Node> parent, tfToBirth, goFollow;
     Ref<UIFollowTarget> uiFollow;
-    RoutineHandle minutes;
 };
 
 }  // namespace tamsel
