@@ -29,7 +29,18 @@ class JsonTable;
 class PetData;
 
 /// Whether the player may go on with a race, a bet's currency or a bet: `Go`, or why not.
-enum class RaceVerdict { Go, Tired, NoPower, ChallengesDone, PromotionsDone, HurdlesDone, NoBones, NoAmount, NoSlot };
+enum class RaceVerdict {
+    Go,
+    Tired,
+    NoPower,
+    ChallengesDone,
+    PromotionsDone,
+    HurdlesDone,
+    NoBones,
+    NoAmount,
+    NoSlot,
+    FewRacers,
+};
 
 class RaceMgr : public Manager<RaceMgr> {
 public:
@@ -133,14 +144,15 @@ public:
     /// A ranking (3): `RACE_RANK_ALL` or `RACE_RANK_FRIEND`.
     void SendGetRankMsg(int rankType, ParamDtoDelegate shown);
     /// Bets `amount` of bones or gold on the slot (4), the stake taken ahead. A refused bet, or one whose place the
-    /// race cannot be run to, gives the stake back and the race up. Nothing is sent for an amount of 0 or less.
-    void SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegate shown);
+    /// race cannot be run to, gives the stake back and the race up. Anything but `Go` (`CanBet`) sent nothing.
+    RaceVerdict SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegate shown);
     /// Whether the bet's place is one that the race can be run to.
     bool BetStands() const { return race.betResult >= 1 && race.betResult <= 3; }
     /// Reports the endless race just run (5), with what it collected.
     void SendHurdleRaceMsg(ParamDtoDelegate shown);
-    /// Takes the power that a challenge or promotion race costs as it starts.
-    void SpendRacePower();
+    /// Takes the power that a challenge or promotion race of `type` costs as it starts, with `racers` in the slots.
+    /// Anything but `Go` (`CanStart`) took nothing.
+    RaceVerdict SpendRacePower(RaceType type, int racers);
 
     // The checks, which take and send nothing
 
@@ -149,8 +161,12 @@ public:
     RaceVerdict CanRace(RaceType type) const;
     /// Whether the bet may change to bones (the purse holds some) or to gold.
     RaceVerdict CanBetIn(bool inBones) const;
+    /// Whether a race of `type` may start with `racers` in the slots: a challenge needs all three.
+    RaceVerdict CanStart(RaceType type, int racers) const;
     /// Whether the bet being placed has an amount and a slot.
     RaceVerdict CanBet() const;
+    /// Whether a bet of `amount` on `slot` has both, and the purse holds bones for one in bones.
+    RaceVerdict CanBet(int slot, bool inBones, int amount) const;
 
     // Opponents
 

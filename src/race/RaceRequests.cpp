@@ -54,8 +54,8 @@ void RaceMgr::SendGetRankMsg(int rankType, ParamDtoDelegate shown) {
     Logic().SendGetRankMsg(dto);
 }
 
-void RaceMgr::SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegate shown) {
-    if (amount <= 0) return;
+RaceVerdict RaceMgr::SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegate shown) {
+    if (const RaceVerdict verdict = CanBet(slot, inBones, amount); verdict != RaceVerdict::Go) return verdict;
     const Ptr<RaceDto> dto = NewDto(std::move(shown));
     dto->betTrackIdx = slot;
     dto->raceType = RaceConst::RACE_BET;
@@ -66,6 +66,7 @@ void RaceMgr::SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegat
         if (!reply.IsSuccess() || !BetStands()) GiveUpRace();
     });
     Logic().SendBetRaceMsg(dto);
+    return RaceVerdict::Go;
 }
 
 void RaceMgr::SendHurdleRaceMsg(ParamDtoDelegate shown) {
@@ -81,8 +82,10 @@ void RaceMgr::SendHurdleRaceMsg(ParamDtoDelegate shown) {
     Logic().SendHurdleRaceMsg(dto);
 }
 
-void RaceMgr::SpendRacePower() {
+RaceVerdict RaceMgr::SpendRacePower(RaceType type, int racers) {
+    if (const RaceVerdict verdict = CanStart(type, racers); verdict != RaceVerdict::Go) return verdict;
     if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->SetPower(me->Power() - RaceConst::RACE_POWER_COST);
+    return RaceVerdict::Go;
 }
 
 RaceVerdict RaceMgr::CanRace(RaceType type) const {
@@ -103,10 +106,20 @@ RaceVerdict RaceMgr::CanBetIn(bool inBones) const {
     return RaceVerdict::Go;
 }
 
+RaceVerdict RaceMgr::CanStart(RaceType type, int racers) const {
+    constexpr int ChallengeRacers = 3;
+    if (type == RaceType::CHALLENGERACE && racers < ChallengeRacers) return RaceVerdict::FewRacers;
+    return CanRace(type);
+}
+
 RaceVerdict RaceMgr::CanBet() const {
-    if (race.bet.amount <= 0) return RaceVerdict::NoAmount;
-    if (race.bet.slot == 0) return RaceVerdict::NoSlot;
-    return RaceVerdict::Go;
+    return CanBet(race.bet.slot, race.bet.inBones, race.bet.amount);
+}
+
+RaceVerdict RaceMgr::CanBet(int slot, bool inBones, int amount) const {
+    if (amount <= 0) return RaceVerdict::NoAmount;
+    if (slot == 0) return RaceVerdict::NoSlot;
+    return inBones ? CanBetIn(true) : RaceVerdict::Go;
 }
 
 }  // namespace tamsel

@@ -252,6 +252,11 @@ TEST_F(Races, ARaceNeedsACaredForDogPowerAndADaysRaceLeftAndABetAnAmountAndASlot
     me->SetMaxPower(100);
     me->SetPower(RaceConst::RACE_POWER_COST);
     EXPECT_EQ(races.CanRace(RaceType::CHALLENGERACE), RaceVerdict::Go);
+    // A challenge starts only with three racers; one that cannot start takes no power.
+    EXPECT_EQ(races.SpendRacePower(RaceType::CHALLENGERACE, 2), RaceVerdict::FewRacers);
+    EXPECT_EQ(me->Power(), RaceConst::RACE_POWER_COST);
+    EXPECT_EQ(races.CanStart(RaceType::PROMOTIONPRIMARYRACE, 0), RaceVerdict::Go);
+    EXPECT_EQ(races.CanStart(RaceType::CHALLENGERACE, 3), RaceVerdict::Go);
     races.raceChallengeNum = RaceConst::RACE_CHALLENGE_MAX_NUM;
     races.racePromotionNum = RaceConst::RACE_PROMOTION_MAX_NUM;
     EXPECT_EQ(races.CanRace(RaceType::CHALLENGERACE), RaceVerdict::ChallengesDone);
@@ -273,6 +278,7 @@ TEST_F(Races, ARaceNeedsACaredForDogPowerAndADaysRaceLeftAndABetAnAmountAndASlot
     EXPECT_EQ(races.CanBet(), RaceVerdict::NoSlot);
     races.race.ChooseBetSlot(2);
     EXPECT_EQ(races.CanBet(), RaceVerdict::Go);
+    EXPECT_EQ(races.CanBet(2, true, 10), RaceVerdict::NoBones);  // the purse holds no bones
 }
 
 }  // namespace

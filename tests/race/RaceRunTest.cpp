@@ -74,7 +74,8 @@ TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
     const int gold = money.Gold();
     races.race.PrepareRace(RaceType::BETRACE, 2);
-    races.SendBetRaceMsg(2, false, 0, {});
+    EXPECT_EQ(races.SendBetRaceMsg(2, false, 0, {}), RaceVerdict::NoAmount);
+    EXPECT_EQ(races.SendBetRaceMsg(0, false, 50, {}), RaceVerdict::NoSlot);
     driver.Run("wait 1\nexpect requests 0 race 4\nsandbox refuse 1 race 4");
     bool refused = false;
     races.SendBetRaceMsg(2, false, 50, [&](BaseDto& reply) { refused = reply.IsFail(); });

@@ -51,6 +51,7 @@ std::string WhyNot(RaceVerdict verdict) {
         case RaceVerdict::NoBones: return Keys::RACE_NOT_ENOUGH_BONE;
         case RaceVerdict::NoAmount: return Keys::RACE_TIPS_4;
         case RaceVerdict::NoSlot: return Keys::RACE_TIPS_5;
+        case RaceVerdict::FewRacers: return Keys::RACE_NEED_MORE_RACERS;
     }
     return {};
 }
@@ -211,12 +212,9 @@ void RaceUI::OnHurdles() {
 }
 
 void RaceUI::OnRacersOK() {
-    if (SelectedType() == RaceType::CHALLENGERACE) {
-        const auto filled = std::ranges::count_if(racers, [](const Ref<RacerItem>& slot) { return !slot->IsEmpty(); });
-        if (filled < 3) return TipMgr::i().Alert(Keys::RACE_NEED_MORE_RACERS);
-        CloseFrdUI();
-    }
-    RaceMgr::i().SpendRacePower();
+    const auto filled = std::ranges::count_if(racers, [](const Ref<RacerItem>& slot) { return !slot->IsEmpty(); });
+    if (Refused(RaceMgr::i().SpendRacePower(SelectedType(), static_cast<int>(filled)))) return;
+    if (SelectedType() == RaceType::CHALLENGERACE) CloseFrdUI();
     SetMoneyState();
     racersPanel->SetActive(false);
     PrepareRace(0);
@@ -697,7 +695,7 @@ void RaceUI::SendGetRankMsg(int rankType) {
 void RaceUI::SendBetRaceMsg(int slot) {
     // The stake leaves the purse with the bet, and comes back if the server refuses it.
     RaceMgr& races = RaceMgr::i();
-    races.SendBetRaceMsg(slot, races.race.bet.inBones, races.race.bet.amount, Callback(&RaceUI::TakeBetReply));
+    Refused(races.SendBetRaceMsg(slot, races.race.bet.inBones, races.race.bet.amount, Callback(&RaceUI::TakeBetReply)));
 }
 
 void RaceUI::SendHurdleRaceMsg(bool isWin) {
