@@ -133,8 +133,8 @@ public:
     /// firework task is open, which counts it at once and has it go up when the task is committed.
     bool ConfirmFirework(int id);
     /// A firework of that kind let off over `position`, which the room shows to everyone (10). Its bones are taken
-    /// ahead and come back on a refusal or when no answer comes.
-    void SendPlayFireWorkMsg(int id, Vec3 position);
+    /// ahead and come back on a refusal or when no answer comes. Anything but `Go` (`CheckFirework`) sent nothing.
+    FireworkVerdict SendPlayFireWorkMsg(int id, Vec3 position);
     /// Counts a firework of the player's for the tasks: any at once, its price three seconds later.
     static void CountFirework(int cost);
     /// The room hears that an interaction of the player's dog begins, as `message` names it (13).

@@ -126,13 +126,14 @@ bool ParkMgr::ConfirmFirework(int id) {
     return false;
 }
 
-void ParkMgr::SendPlayFireWorkMsg(int id, Vec3 position) {
+FireworkVerdict ParkMgr::SendPlayFireWorkMsg(int id, Vec3 position) {
+    if (const FireworkVerdict verdict = CheckFirework(id); verdict != FireworkVerdict::Go) return verdict;
     const Ptr<ParkDto> dto = MyMessage();
-    if (const Ptr<FireWorkEffectItem> kind = FireworksMgr::GetFireWorkItem(id))
-        dto->Prepay(MoneyPayment::Bones(kind->cost));
+    dto->Prepay(MoneyPayment::Bones(FireworksMgr::GetFireWorkItem(id)->cost));
     dto->fireworkId = id;
     dto->position = fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
     Logic().SendPlayFireWorkMsg(dto);
+    return FireworkVerdict::Go;
 }
 
 void ParkMgr::CountFirework(int cost) {

@@ -155,6 +155,18 @@ TEST(ParkFireworkRequest, TheBonesGoWithTheFireworkAndComeBackUnlessTheRoomLetsI
         driver.Run("until within 3 request park 10 firework_id=1\nwait 2");
         EXPECT_EQ(money.TotalBone(), kept ? bones - cost : bones);
     }
+    // A firework that the purse cannot pay for is not sent.
+    const auto fireworks = [&] {
+        return std::ranges::count_if(driver.Server().Requests(),
+                                     [](const auto& sent) { return sent.module == "park" && sent.command == "10"; });
+    };
+    const long sent = fireworks();
+    UserMgr::i().MyUserData()->moneyData->SetBone(0);
+    UserMgr::i().MyUserData()->moneyData->SetBindBone(cost - 1);
+    EXPECT_EQ(park.SendPlayFireWorkMsg(1, Vec3(0, FireworksMgr::Height, 0)), FireworkVerdict::PoorBones);
+    EXPECT_EQ(money.TotalBone(), cost - 1);
+    driver.Wait(1);
+    EXPECT_EQ(fireworks(), sent);
     driver.CheckFaults();
 }
 

@@ -113,6 +113,8 @@ void ParkFireWorkUI::FireHeldFirework() {
 }
 
 void ParkFireWorkUI::Fire(int id) {
+    // The purse may have changed since the player chose; a firework that cannot be paid does not go up.
+    if (ParkMgr::i().CheckFirework(id) != FireworkVerdict::Go) return;
     const Ref<FireworksMgr> fireworks = FireworksMgr::i();
     const Ref<Node> dog = SelectedDog();
     if (fireworks) fireworks->PlayFireWork(id, dog);
