@@ -131,6 +131,12 @@ public:
     GameTool::Refusal OpenStorage(int familyId, ParamDtoDelegate shown);
     /// Why the player may not keep dogs in the family's storage: less given to the family than it asks.
     GameTool::Refusal CanUseStorage(const FamilyInfoData& family) const;
+    /// Whether the player's time in the family's storage has run out, or is not known yet.
+    bool IsStorageOverdue() const;
+    /// Why the player's dogs may not take these places, each paired with where it goes, in `family`'s storage, if
+    /// anything: none moves, none is left with the player, the storage has too few cells, or `CanUseStorage` refuses.
+    GameTool::Refusal CanSaveStoragePets(const FamilyInfoData& family,
+                                         const std::vector<std::pair<Ptr<PetData>, int>>& places) const;
 
     void AskNotices(int familyId, ParamDtoDelegate shown);
     void AskMsgBoard(int familyId, ParamDtoDelegate shown);
@@ -167,10 +173,12 @@ public:
     /// Takes the next storage level's fund ahead.
     FamilyUpgradeVerdict Upgrade(const Ptr<FamilyInfoData>& family, const FamilyStorageLevel& from,
                                  const FamilyStorageLevel& to, ParamDtoDelegate shown);
-    /// The family's storage asks this contribution once the server agrees.
-    void SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown);
-    /// Each pet moves to its store once the server agrees. `moves` pairs a pet with where it goes.
-    void SaveStoragePets(int familyId, const std::vector<std::pair<Ptr<PetData>, int>>& moves, ParamDtoDelegate shown);
+    /// The family's storage asks this contribution once the server agrees. False, and nothing sent, without the power.
+    bool SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown);
+    /// Each pet that moves goes to its store once the server agrees. A refusal (`CanSaveStoragePets`, or the time in
+    /// the storage run out) sent nothing.
+    GameTool::Refusal SaveStoragePets(int familyId, const FamilyInfoData& family,
+                                      const std::vector<std::pair<Ptr<PetData>, int>>& places, ParamDtoDelegate shown);
 
     /// How long the player waits before watering the tree again.
     static TimeSpan WaterWait(const FamilyInfoData& tree);

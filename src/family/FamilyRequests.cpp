@@ -308,15 +308,41 @@ FamilyUpgradeVerdict FamilyMgr::Upgrade(const Ptr<FamilyInfoData>& family, const
     return FamilyUpgradeVerdict::Go;
 }
 
-void FamilyMgr::SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown) {
+bool FamilyMgr::SetStorageLimit(const Ptr<FamilyInfoData>& family, int limit, ParamDtoDelegate shown) {
+    if (!MeetMyPower(FamilyPowerEnum::SET_STORAGE_LIMIT)) return false;
     const auto dto = Request(family->id, std::move(shown));
     dto->donateMoney = limit;
     dto->netResponseCallback = OnSuccess([family, limit](BaseDto&) { family->storageMoneyContributionLimit = limit; });
     Logic().SetUseStorageLimit(dto);
+    return true;
 }
 
-void FamilyMgr::SaveStoragePets(int familyId, const std::vector<std::pair<Ptr<PetData>, int>>& moves,
-                                ParamDtoDelegate shown) {
+bool FamilyMgr::IsStorageOverdue() const {
+    const Ptr<FamilyMemData> me = GetMyFamilyMem();
+    return !me || me->StorageDueTime() < BaseData::nowServerDateTime;
+}
+
+GameTool::Refusal FamilyMgr::CanSaveStoragePets(const FamilyInfoData& family,
+                                                const std::vector<std::pair<Ptr<PetData>, int>>& places) const {
+    const auto count = [&](auto test) { return static_cast<int>(std::ranges::count_if(places, test)); };
+    if (!count([](const auto& place) { return place.first->store != place.second; }))
+        return std::string(LocalLang::NO_MODIFY());
+    const int stored = count([](const auto& place) { return place.second == PetConst::STORE_FAMILY_STORE; });
+    if (stored == static_cast<int>(places.size())) return std::string(LocalLang::SAVE_SET_HINT());
+    const FamilyStorageLevel* level = family.familyStorageCfg();
+    if (const int cells = level ? level->cellNum : 0; stored > cells)
+        return LocalLang::OVER_STORAGE_CAPACITY(cells, stored);
+    return CanUseStorage(family);
+}
+
+GameTool::Refusal FamilyMgr::SaveStoragePets(int familyId, const FamilyInfoData& family,
+                                             const std::vector<std::pair<Ptr<PetData>, int>>& places,
+                                             ParamDtoDelegate shown) {
+    if (GameTool::Refusal why = CanSaveStoragePets(family, places)) return why;
+    if (IsStorageOverdue()) return std::string(LocalLang::FAMILY_STORAGE_OVERDUA());
+    std::vector<std::pair<Ptr<PetData>, int>> moves;
+    for (const auto& [pet, store] : places)
+        if (pet->store != store) moves.emplace_back(pet, store);
     std::string ids;
     for (const auto& [pet, store] : moves) ids += fmt::format("{}{}_{}", ids.empty() ? "" : ",", pet->m_nPetId, store);
     const auto dto = Request(familyId, std::move(shown));
@@ -325,6 +351,7 @@ void FamilyMgr::SaveStoragePets(int familyId, const std::vector<std::pair<Ptr<Pe
         for (const auto& [pet, store] : moves) pet->store = store;
     });
     Logic().SaveStoragePets(dto);
+    return std::nullopt;
 }
 
 TimeSpan FamilyMgr::WaterWait(const FamilyInfoData& tree) {

@@ -7,6 +7,8 @@
 #include "family/Family.h"
 #include "lang/LocalLang.h"
 #include "tools/drive/Driver.h"
+#include "world/pet/PetConst.h"
+#include "world/pet/PetData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -185,6 +187,26 @@ TEST_F(FamilyRequests, AFoundingADonationAndAnOpeningSayWhatIsLackingAndTakeNoth
     driver.Wait(2);
     EXPECT_EQ(heard, 0);
     driver.Run("expect no request family 3\nexpect no request family 6\nexpect no request family 29");
+}
+
+TEST_F(FamilyRequests, TheStoragesSaveAndItsLimitAreCheckedHereTooAndSendNothingThen) {
+    const Ptr<PetData> dog = Me().GetAllMyPetVisibleDatas().at(0);
+    const int store = dog->store, limit = Mine()->storageMoneyContributionLimit;
+    Expect("calm", FamilyConst::CMD_SAVE_STORAGE_PETS);
+    driver.Run("forget");
+    EXPECT_EQ(Mgr().SaveStoragePets(Mine()->id, *Mine(), {{dog, store}}, Heard()), std::string(LocalLang::NO_MODIFY()));
+    EXPECT_EQ(Mgr().SaveStoragePets(Mine()->id, *Mine(), {{dog, PetConst::STORE_FAMILY_STORE}}, Heard()),
+              std::string(LocalLang::SAVE_SET_HINT()));
+    ASSERT_TRUE(Mgr().MeetMyPower(FamilyPowerEnum::SET_STORAGE_LIMIT));  // the founder may set it
+    if (const Ptr<FamilyMemData> mine = Mgr().GetMyFamilyMem()) mine->position = 0;
+    Me().m_nFamilyPositionLv = 0;
+    EXPECT_FALSE(Mgr().SetStorageLimit(Mine(), limit + 100, Heard()));
+    driver.Wait(2);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(dog->store, store);
+    EXPECT_EQ(Mine()->storageMoneyContributionLimit, limit);
+    driver.Run(fmt::format("expect no request family {}\nexpect no request family {}",
+                           FamilyConst::CMD_SAVE_STORAGE_PETS, FamilyConst::CMD_SET_USE_STORAGE_LIMIT));
 }
 
 }  // namespace

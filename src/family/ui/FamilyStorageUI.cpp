@@ -54,8 +54,7 @@ void FamilyPetItem::OnClickItem() {
 }
 
 bool FamilyStorageUI::Overdue() {
-    const Ptr<FamilyMemData> me = Mgr().GetMyFamilyMem();
-    return !me || me->StorageDueTime() < BaseData::nowServerDateTime;
+    return Mgr().IsStorageOverdue();
 }
 
 void FamilyStorageUI::Bind(Binder& bind) {
@@ -121,20 +120,15 @@ void FamilyStorageUI::OnClickItem(const Ptr<FamilyPetData>& pet) {
     FreshItems();
 }
 
-std::vector<Ptr<FamilyPetData>> FamilyStorageUI::Moves() const {
-    std::vector<Ptr<FamilyPetData>> moves;
+std::vector<std::pair<Ptr<PetData>, int>> FamilyStorageUI::Places() const {
+    std::vector<std::pair<Ptr<PetData>, int>> places;
     for (const auto* list : {&storageDatas, &carryDatas})
-        for (const Ptr<FamilyPetData>& pet : *list)
-            if (pet->tempStore != pet->petData->store) moves.push_back(pet);
-    return moves;
+        for (const Ptr<FamilyPetData>& pet : *list) places.emplace_back(pet->petData, pet->tempStore);
+    return places;
 }
 
 void FamilyStorageUI::OnClickSave() {
-    if (Moves().empty()) return TipMgr::i().Alert(LocalLang::NO_MODIFY);
-    if (carryDatas.empty()) return TipMgr::i().Alert(LocalLang::SAVE_SET_HINT);
-    const int cells = CellNum(), stored = static_cast<int>(storageDatas.size());
-    if (stored > cells) return TipMgr::i().Alert(LocalLang::OVER_STORAGE_CAPACITY(cells, stored));
-    if (const GameTool::Refusal why = Mgr().CanUseStorage(*infoData)) return TipMgr::i().Alert(*why);
+    if (const GameTool::Refusal why = Mgr().CanSaveStoragePets(*infoData, Places())) return TipMgr::i().Alert(*why);
     if (Overdue()) return OfferOpening();
     TipMgr::i().Confirm(LocalLang::SAVE_INFO_CONFIRM, Callback(&FamilyStorageUI::Save));
 }
@@ -149,9 +143,9 @@ void FamilyStorageUI::OfferOpening() {
 
 void FamilyStorageUI::Save() {
     const Ptr<FamilyInfoData>& mine = Mgr().GetMyFamilyInfoData();
-    std::vector<std::pair<Ptr<PetData>, int>> moves;
-    for (const Ptr<FamilyPetData>& pet : Moves()) moves.emplace_back(pet->petData, pet->tempStore);
-    Mgr().SaveStoragePets(mine ? mine->id : infoData->id, moves, Callback(&FamilyStorageUI::FreshUI));
+    if (const GameTool::Refusal why = Mgr().SaveStoragePets(mine ? mine->id : infoData->id, *infoData, Places(),
+                                                            Callback(&FamilyStorageUI::FreshUI)))
+        TipMgr::i().Alert(*why);
 }
 
 void FamilyStorageUI::OnClickSetting() {
@@ -167,7 +161,8 @@ void FamilyStorageUI::CallBackSetting(const std::string& text) {
 }
 
 void FamilyStorageUI::CallBackConfirmSet(int limit) {
-    Mgr().SetStorageLimit(infoData, limit, Callback(&FamilyStorageUI::FreshUI));
+    if (!Mgr().SetStorageLimit(infoData, limit, Callback(&FamilyStorageUI::FreshUI)))
+        TipMgr::i().Alert(LocalLang::POWER_LACK);
 }
 
 void FamilyStorageUI::OnClickQuest() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -59,7 +60,8 @@ private:
     void Save();
     void ShowSavedPets();
     int CellNum() const;
-    std::vector<Ptr<FamilyPetData>> Moves() const;
+    /// Each of the player's dogs with the place that the player has given it.
+    std::vector<std::pair<Ptr<PetData>, int>> Places() const;
 
     Ptr<FamilyInfoData> infoData;
     Ref<Label> lbStorageNum, lbCarryNum, lbStorageUseLimit, lbCostMoney, lbLeaveTime;
