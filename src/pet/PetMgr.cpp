@@ -1,5 +1,7 @@
 #include "pet/PetMgr.h"
 
+#include <algorithm>
+
 #include "common/CommonUtils.h"
 #include "lang/LocalLang.h"
 #include "pet/PetProtocol.h"
@@ -70,6 +72,7 @@ GameTool::Refusal PetMgr::SaveInfo(const Ptr<PetData>& pet, const std::string& n
     dto->petData = pet;
     dto->petName = name;
     dto->sexChange = sexChange;
+    if (const int cost = SaveInfoCost(*pet, !sexChange.empty())) dto->Prepay(MoneyPayment::Bones(cost));
     GetLogic<PetLogic>().SavePetInfo(dto);
     return std::nullopt;
 }
@@ -85,7 +88,18 @@ void PetMgr::ChangeCareType(const Ptr<PetData>& pet, int careType, ParamDtoDeleg
     GetLogic<PetLogic>().ChangeCareType(dto);
 }
 
-void PetMgr::SaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places, ParamDtoDelegate shown) {
+GameTool::Refusal PetMgr::CanSaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places) {
+    const auto inDepot = static_cast<int>(
+        std::ranges::count_if(places, [](const auto& moved) { return moved.second == PetConst::STORE_STORE; }));
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    const int limit = me ? me->maxDepotNumber : 0;
+    if (inDepot == static_cast<int>(places.size())) return std::string(LocalLang::SAVE_SET_HINT());
+    if (inDepot > limit) return LocalLang::EXCEED_DEPOT_LIMIT(limit, inDepot);
+    return std::nullopt;
+}
+
+GameTool::Refusal PetMgr::SaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places, ParamDtoDelegate shown) {
+    if (GameTool::Refusal why = CanSaveStorage(places)) return why;
     std::vector<std::pair<Ptr<PetData>, int>> moved;
     for (const auto& [pet, place] : places)
         if (pet && pet->store != place) moved.emplace_back(pet, place);
@@ -99,6 +113,7 @@ void PetMgr::SaveStorage(const std::vector<std::pair<Ptr<PetData>, int>>& places
         ShowHomeDogs();
     };
     GetLogic<PetLogic>().SaveStorage(dto);
+    return std::nullopt;
 }
 
 void PetMgr::Recycle(const std::string& petIds, ParamDtoDelegate shown) {
@@ -119,11 +134,42 @@ bool PetMgr::Respite(ParamDtoDelegate shown) {
     return true;
 }
 
-void PetMgr::KeepFriendPet(const PetData& pet, ParamDtoDelegate shown) {
+bool PetMgr::CanRecycle(const PetData& pet) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    return me && pet.m_UserId() == UserMgr::i().strMyUserId() && me->GetAllVisablePetCnt(false) >= 2;
+}
+
+bool PetMgr::Recycle(const PetData& pet, ParamDtoDelegate shown) {
+    if (!CanRecycle(pet)) return false;
+    Recycle(std::to_string(pet.m_nPetId), std::move(shown));
+    return true;
+}
+
+GameTool::Refusal PetMgr::CanDonate(const PetData& pet) {
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (!me || me->GetAllVisablePetCnt(false) < 2) return std::string(LocalLang::DONATE::CANNOT_OPEN_DONATE());
+    if (pet.level() < PetConst::PET_DONATE_LEVEL)
+        return LocalLang::DONATE::CANNOT_DONATE_PET(PetConst::PET_DONATE_LEVEL);
+    return std::nullopt;
+}
+
+GameTool::Refusal PetMgr::CanKeepFriendPet(const PetData& pet) {
+    if (KeptFromPlayer(pet)) return std::string(LocalLang::LIMIT_FRD());
+    if (pet.careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return std::string(LocalLang::FORBID_CARE());
+    const Ptr<UserData> visited = UserMgr::i().VisitData();
+    if (visited && visited->m_nMainPetId == pet.m_nPetId) return std::string(LocalLang::CANNT_GET_MAIN_PET());
+    return std::nullopt;
+}
+
+GameTool::Refusal PetMgr::KeepFriendPet(const PetData& pet, ParamDtoDelegate shown) {
+    if (GameTool::Refusal why = CanKeepFriendPet(pet)) return why;
+    if (!HasBones(KeepFriendBones)) return std::string(LocalLang::POOR_BONE());
     const auto dto = Dto(std::move(shown));
     dto->tUserId = pet.userId;
     dto->tPetId = pet.m_nPetId;
+    dto->Prepay(MoneyPayment::Bones(KeepFriendBones));  // given back if the request does not go through
     GetLogic<PetLogic>().AdoptUserPets(dto);
+    return std::nullopt;
 }
 
 bool PetMgr::CanCleanAtOnce() {

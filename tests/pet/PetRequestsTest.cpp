@@ -14,6 +14,7 @@
 #include "world/pet/PetConst.h"
 #include "world/pet/PracticeData.h"
 #include "world/platform/TsPlat.h"
+#include "world/user/MoneyData.h"
 #include "world/user/UserData.h"
 
 namespace tamsel {
@@ -28,6 +29,12 @@ protected:
         return std::ranges::count_if(driver.Server().Requests(), [&](const auto& request) {
             return request.module == PetConst::MSG_VAL && request.command == command;
         });
+    }
+    /// The player's bones as the client shows them, and as the server holds them.
+    static int Bones() { return Me().moneyData->TotalBone(); }
+    int ServersBones() {
+        const JsonTable money = Control("show user").Table("money_data");
+        return money.Int("rmb_money") + money.Int("bind_money");
     }
     void Under(const std::string& fault, const std::function<void()>& send) {
         driver.Run(fmt::format("sandbox calm\nsandbox {}", fault));
@@ -102,6 +109,77 @@ TEST_F(PetRequests, AnAttemptAndAWordTheServerKeptTakeEffectWithNoWindowToHear) 
     EXPECT_TRUE(done.empty());
     Under("calm", [&] { TrainMgr::i().CountAttempt(dog->m_nPetId, "10002", false, 1, {}); });
     EXPECT_EQ(done, std::vector<std::string>{"10002"});
+}
+
+// A paid change of sex and a friend's dog taken home pay as they leave, and the reply keeps or gives back exactly that:
+// the purse shown is the server's at once, not at its next balance.
+TEST_F(PetRequests, ASecondSexChangeAndAFriendsDogTakeTheirBonesAsTheyLeave) {
+    driver.Run("sandbox set bones 100\nsandbox set bound-bones 20");
+    Me().moneyData->SetBone(100);
+    Me().moneyData->SetBindBone(20);
+    const auto otherSex = [&] { return dog->Sex == SexDef::Male ? "2" : "1"; };
+    Under("calm", [&] { EXPECT_FALSE(PetMgr::i().SaveInfo(dog, "", otherSex())); });  // the first change is free
+    ASSERT_TRUE(dog->changedSex());
+    EXPECT_EQ(Bones(), 120);
+
+    JsonTable theirs = Control("as 10000 pet add shiba");
+    const auto friends = New<PetData>();
+    friends->userId = 10000;
+    friends->m_nPetId = theirs.Int("pets_id");
+    const struct {
+        const char* name;
+        std::function<GameTool::Refusal()> send;
+        int bones;
+    } spends[] = {
+        {"a second change of sex", [&] { return PetMgr::i().SaveInfo(dog, "", otherSex()); }, PetMgr::ModifySexBones},
+        {"a friend's dog", [&] { return PetMgr::i().KeepFriendPet(*friends); }, PetMgr::KeepFriendBones},
+    };
+    for (const auto& spend : spends) {
+        for (const auto& [fault, kept] : {std::pair{"fail pets", false}, {"answer 2 pets", false}, {"calm", true}}) {
+            SCOPED_TRACE(testing::Message() << spend.name << ", " << fault);
+            driver.Run(fmt::format("sandbox calm\nsandbox {}", fault));
+            const int before = Bones();
+            EXPECT_FALSE(spend.send());
+            EXPECT_EQ(Bones(), before - spend.bones);
+            driver.Wait(2);
+            EXPECT_EQ(Bones(), kept ? before - spend.bones : before);
+            EXPECT_EQ(Bones(), ServersBones());
+        }
+    }
+}
+
+// The checks of the dog's window are the manager's too: what they refuse is not sent, whichever window asks.
+TEST_F(PetRequests, WhatTheWindowWouldRefuseTheManagerDoesNotSend) {
+    const long sent = driver.Server().Requests().size();
+    // One dog: it may be neither given up nor donated.
+    EXPECT_FALSE(PetMgr::CanRecycle(*dog));
+    EXPECT_FALSE(PetMgr::i().Recycle(*dog));
+    EXPECT_EQ(PetMgr::CanDonate(*dog), std::string(LocalLang::DONATE::CANNOT_OPEN_DONATE()));
+    // Nor may the depot hold every dog, or more than it has room for.
+    const Ptr<PetData> second = AddDog(), third = AddDog();
+    const int depot = Me().maxDepotNumber;
+    EXPECT_EQ(PetMgr::i().SaveStorage({{dog, PetConst::STORE_STORE}, {second, PetConst::STORE_STORE}}),
+              std::string(LocalLang::SAVE_SET_HINT()));
+    Me().maxDepotNumber = 1;
+    EXPECT_EQ(PetMgr::i().SaveStorage(
+                  {{dog, PetConst::STORE_FLOOR_1}, {second, PetConst::STORE_STORE}, {third, PetConst::STORE_STORE}}),
+              LocalLang::EXCEED_DEPOT_LIMIT(1, 2));
+    Me().maxDepotNumber = depot;
+    // A friend's dog that its owner keeps for nobody, or for friends only, and the visited player's first dog.
+    const auto friends = New<PetData>();
+    friends->userId = 10000;
+    friends->m_nPetId = 1;
+    friends->careType = PetConst::ADOPT_CARE_TYPE_NO_ONE;
+    EXPECT_EQ(PetMgr::i().KeepFriendPet(*friends), std::string(LocalLang::FORBID_CARE()));
+    friends->careType = PetConst::ADOPT_CARE_TYPE_ONLY_FRD;
+    PetMgr::KeptFromPlayer.Connect([](const PetData&) { return true; });
+    EXPECT_EQ(PetMgr::i().KeepFriendPet(*friends), std::string(LocalLang::LIMIT_FRD()));
+    PetMgr::KeptFromPlayer.Disconnect();
+    driver.Wait(1);
+    EXPECT_EQ(driver.Server().Requests().size(), sent);
+    // With a second dog, one of level 1 may be given up but not donated.
+    EXPECT_TRUE(PetMgr::CanRecycle(*dog));
+    EXPECT_EQ(PetMgr::CanDonate(*dog), LocalLang::DONATE::CANNOT_DONATE_PET(PetConst::PET_DONATE_LEVEL));
 }
 
 }  // namespace

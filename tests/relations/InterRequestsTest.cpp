@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/BaseData.h"
+#include "common/Json.h"
+#include "lang/LocalLang.h"
 #include "relations/Relations.h"
 #include "tools/drive/Driver.h"
 #include "world/items/BagItem.h"
@@ -135,8 +137,11 @@ TEST_F(InterRequests, MatingAllAndAPillAreRefusedHereWithoutWhatTheyNeed) {
     EXPECT_EQ(Sent("inter", C::CMD_ADD_BABY_RATE), 0);
 }
 
-TEST_F(InterRequests, ACompoundsReplyTakesTwoRunesAndBringsTheNextStageWithoutAWindow) {
+// The two runes and the fee (500 gold for the third stage) leave with the request; a refusal brings them back, and the
+// reply of a compound that went through brings the rune made, whether or not a window is open.
+TEST_F(InterRequests, ACompoundTakesItsRunesAndFeeAheadAndItsReplyBringsTheNextStageWithoutAWindow) {
     constexpr char Rune[] = "21202001", Made[] = "21203001";
+    constexpr int Fee = 500;
     driver.Run(fmt::format("sandbox give {} 3\nsandbox set gold 1000", Rune));
     driver.Quit();  // the bag is read as the game starts
     driver.Run("include parts/enter.drive");
@@ -145,19 +150,45 @@ TEST_F(InterRequests, ACompoundsReplyTakesTwoRunesAndBringsTheNextStageWithoutAW
         for (const Ptr<BagItem>& item : BagMgr::i().GetDataListByItemId(id)) count += item->Num();
         return count;
     };
+    const MoneyData& money = *Me().moneyData;
+    const auto serversGold = [&] {
+        return Json::Decode(driver.Server().Control({"show", "user"}))
+            .As<JsonTable>()
+            .Table("money_data")
+            .Int("game_money");
+    };
     ASSERT_EQ(held(Rune), 3);
+    ASSERT_EQ(money.Gold(), 1000);
     const Ptr<BagItem> rune = BagMgr::i().GetDataListByItemId(Rune).front();
-    Under("fail bag 11", [&] { EXPECT_TRUE(PetDonateMgr::i().Compound(rune)); });
+    Me().moneyData->SetGold(Fee - 1);
+    EXPECT_EQ(PetDonateMgr::i().Compound(rune), std::string(LocalLang::POOR_GOLD()));
+    EXPECT_EQ(held(Rune), 3);
+    Me().moneyData->SetGold(1000);
+    driver.Run("sandbox fail bag 11");
+    EXPECT_FALSE(PetDonateMgr::i().Compound(rune));
+    EXPECT_EQ(held(Rune), 1);
+    EXPECT_EQ(money.Gold(), 1000 - Fee);
+    driver.Wait(2);
     EXPECT_EQ(held(Rune), 3);
     EXPECT_EQ(held(Made), 0);
+    EXPECT_EQ(money.Gold(), 1000);
+
     Ptr<BagItem> came;
-    Under("calm",
-          [&] { PetDonateMgr::i().Compound(rune, [&](BaseDto& reply) { came = PetDonateMgr::RuneOf(reply); }); });
+    driver.Run("sandbox calm");
+    EXPECT_FALSE(PetDonateMgr::i().Compound(rune, [&](BaseDto& reply) { came = PetDonateMgr::RuneOf(reply); }));
+    EXPECT_EQ(held(Rune), 1);
+    EXPECT_EQ(money.Gold(), 1000 - Fee);
+    driver.Wait(2);
     EXPECT_EQ(held(Rune), 1);
     EXPECT_EQ(held(Made), 1);
+    EXPECT_EQ(money.Gold(), 1000 - Fee);
+    EXPECT_EQ(money.Gold(), serversGold());
     ASSERT_TRUE(came);
     EXPECT_EQ(came->sId, Made);
-    EXPECT_FALSE(PetDonateMgr::i().Compound(rune));  // one rune is left
+
+    EXPECT_TRUE(PetDonateMgr::i().Compound(rune));  // one rune is left
+    driver.Wait(1);
+    EXPECT_EQ(Sent("bag", "11"), 2);  // the refused compound and the one that went through
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void Wiring::ConnectPetHooks() {
     });
     PetRelationsPage::CloseWindow.Connect([] { PetInfoUI::Close(); });
     PetInfoUI::OpenDonation.Connect([](const Ptr<PetData>& pet) { PetDonateUI::OpenUI(pet); });
-    PetInfoUI::KeptFromPlayer.Connect([](const PetData& pet) {
+    PetMgr::KeptFromPlayer.Connect([](const PetData& pet) {
         return pet.careType == PetConst::ADOPT_CARE_TYPE_ONLY_FRD && !FrdMgr::i().ContainsFrd(pet.userId);
     });
     SickUI::Healed.Connect([](Ref<NNPetAI> pet) { Birth::Open(std::move(pet)); });

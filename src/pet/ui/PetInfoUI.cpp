@@ -85,7 +85,7 @@ void PetInfoUI::Init() {
     ShowFamily();
     ShowCare();
     objMyBtns->SetActive(pet.IsMy());
-    btnRecycle->SetInteractable(CanRecycle());
+    btnRecycle->SetInteractable(PetMgr::CanRecycle(*petData));
     objOtherBtns->SetActive(!pet.IsMy() && !pet.IsAdopted());
     ShowTab1();
 }
@@ -217,18 +217,12 @@ void PetInfoUI::OnClickSend() {
                         Callback([this] { TipMgr::i().Alert(LocalLang::ADOPT_NUM_HINT(petData->sendCode)); }));
 }
 
-bool PetInfoUI::CanRecycle() const {
-    const Ptr<UserData> me = UserMgr::i().MyUserData();
-    return me && petData->m_UserId() == UserMgr::i().strMyUserId() && me->GetAllVisablePetCnt(false) >= 2;
-}
-
 void PetInfoUI::OnClickBack() {
-    if (!CanRecycle()) return;
+    if (!PetMgr::CanRecycle(*petData)) return;
     TipMgr::i().Confirm(LocalLang::RECYCLE_PET_CONFIRM, Callback([pet = petData] {
                             // The dog leaves in the reply's handler, once the server has agreed.
                             PetMgr::i().Recycle(
-                                std::to_string(pet->m_nPetId),
-                                [name = pet->m_NickName](BaseDto& reply) { RecycleSuccess(reply, name); });
+                                *pet, [name = pet->m_NickName](BaseDto& reply) { RecycleSuccess(reply, name); });
                         }));
 }
 
@@ -240,10 +234,7 @@ void PetInfoUI::RecycleSuccess(BaseDto& dto, const std::string& name) {
 }
 
 void PetInfoUI::OnClickDonate() {
-    if (UserMgr::i().MyUserData()->GetAllVisablePetCnt(false) < 2)
-        return TipMgr::i().Alert(LocalLang::DONATE::CANNOT_OPEN_DONATE);
-    if (petData->level() < PetConst::PET_DONATE_LEVEL)
-        return TipMgr::i().Alert(LocalLang::DONATE::CANNOT_DONATE_PET(PetConst::PET_DONATE_LEVEL));
+    if (const GameTool::Refusal why = PetMgr::CanDonate(*petData)) return TipMgr::i().Alert(*why);
     TipMgr::i().Confirm(LocalLang::DONATE::DONATE_PET(petData->m_NickName), Callback([pet = petData] {
                             Close();
                             OpenDonation(pet);
@@ -253,12 +244,11 @@ void PetInfoUI::OnClickDonate() {
 // Another player's dog
 
 void PetInfoUI::OnClickGetToHome() {
-    if (KeptFromPlayer(*petData)) return TipMgr::i().Alert(LocalLang::LIMIT_FRD);
-    if (petData->careType == PetConst::ADOPT_CARE_TYPE_NO_ONE) return TipMgr::i().Alert(LocalLang::FORBID_CARE);
-    const Ptr<UserData> visited = UserMgr::i().VisitData();
-    if (visited && visited->m_nMainPetId == petData->m_nPetId) return TipMgr::i().Alert(LocalLang::CANNT_GET_MAIN_PET);
-    TipMgr::i().Confirm(LocalLang::GET_TO_HOME_HINT(GET_TO_HOME_BONE, petData->m_NickName),
-                        Callback([pet = petData] { PetMgr::i().KeepFriendPet(*pet, &PetInfoUI::TellRefusedStay); }));
+    if (const GameTool::Refusal why = PetMgr::CanKeepFriendPet(*petData)) return TipMgr::i().Alert(*why);
+    TipMgr::i().Confirm(LocalLang::GET_TO_HOME_HINT(GET_TO_HOME_BONE, petData->m_NickName), Callback([pet = petData] {
+                            if (const GameTool::Refusal why = PetMgr::i().KeepFriendPet(*pet, &TellRefusedStay))
+                                TipMgr::i().Alert(*why);
+                        }));
 }
 
 void PetInfoUI::TellRefusedStay(BaseDto& reply) {

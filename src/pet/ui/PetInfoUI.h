@@ -18,7 +18,7 @@ class SingleNameValue;
 
 class PetInfoUI final : public TsWindow<PetInfoUI> {
 public:
-    static constexpr int MODIFY_SEX_BONE = PetMgr::ModifySexBones, GET_TO_HOME_BONE = 5;
+    static constexpr int MODIFY_SEX_BONE = PetMgr::ModifySexBones, GET_TO_HOME_BONE = PetMgr::KeepFriendBones;
     static constexpr char SPR_LIMIT_NO[] = "limit_all", SPR_LIMIT_FRD[] = "limit_frd", SPR_LIMIT_ALL[] = "limit_no";
 
     static void Open(Ptr<PetData> petData);
@@ -32,8 +32,6 @@ public:
     static inline Hook<void(const Ptr<PetData>& pet)> ShowRelations;
     /// The owner has agreed to give the dog away to another of their dogs.
     static inline Hook<void(const Ptr<PetData>& pet)> OpenDonation;
-    /// Whether the dog's owner lets only friends take it home and the player is not one.
-    static inline Hook<bool(const PetData& pet)> KeptFromPlayer;
 
     void Bind(Binder& bind) override;
     void FreshLanguage() override;
@@ -59,7 +57,6 @@ private:
     void CallBackClickCare(int next);
     void OnClickSend();
     /// Only the owner of more than one dog may give one back.
-    bool CanRecycle() const;
     void OnClickBack();
     static void RecycleSuccess(BaseDto& dto, const std::string& name);
     /// A neighbour's dog that may not come to stay: the player is told why, as far as the server said.

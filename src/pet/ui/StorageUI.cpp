@@ -137,18 +137,20 @@ bool StorageUI::HasChange() const {
                                [](const auto& entry) { return entry->curStoreType != entry->petData->store; });
 }
 
+std::vector<std::pair<Ptr<PetData>, int>> StorageUI::Places() const {
+    std::vector<std::pair<Ptr<PetData>, int>> places;
+    for (const auto& entry : dataList) places.emplace_back(entry->petData, entry->curStoreType);
+    return places;
+}
+
 void StorageUI::OnClickSave() {
-    const int inDepot = static_cast<int>(GetPetDatas(STORE_STORE).size());
-    const int limit = UserMgr::i().MyUserData()->maxDepotNumber;
-    if (inDepot == static_cast<int>(dataList.size())) return TipMgr::i().Alert(LocalLang::SAVE_SET_HINT);
-    if (inDepot > limit) return TipMgr::i().Alert(LocalLang::EXCEED_DEPOT_LIMIT(limit, inDepot));
+    if (const GameTool::Refusal why = PetMgr::CanSaveStorage(Places())) return TipMgr::i().Alert(*why);
     TipMgr::i().Confirm(LocalLang::SAVE_SET, Callback(&StorageUI::OnSave));
 }
 
 void StorageUI::OnSave() {
-    std::vector<std::pair<Ptr<PetData>, int>> places;
-    for (const auto& entry : dataList) places.emplace_back(entry->petData, entry->curStoreType);
-    PetMgr::i().SaveStorage(places, Callback(&StorageUI::FreshUI));
+    if (const GameTool::Refusal why = PetMgr::i().SaveStorage(Places(), Callback(&StorageUI::FreshUI)))
+        TipMgr::i().Alert(*why);
 }
 
 void StorageUI::FreshUI(BaseDto& dto) {

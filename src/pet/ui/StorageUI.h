@@ -1,6 +1,7 @@
 // The pet depot: moves pets between the depot and the floors of the house, and saves the new places in one go.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "common/Hook.h"
@@ -55,6 +56,8 @@ public:
     int GetCurSelStoreType() const { return curSelStoreType; }
     std::vector<Ptr<StorageData>> GetPetDatas(int store) const;
     bool HasChange() const;
+    /// Each dog of the list with the place that the player has given it.
+    std::vector<std::pair<Ptr<PetData>, int>> Places() const;
 
 private:
     void Start() override;

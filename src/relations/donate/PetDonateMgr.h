@@ -88,11 +88,12 @@ public:
     // rune that came with `RuneOf`.
 
     /// Gives `pet` up to the job `jobId`. Its reply takes the dog out of the scene and the records and puts the runes
-    /// that it brings in the bag, whether or not a window is still open.
-    void Donate(const Ptr<PetData>& pet, int jobId, ParamDtoDelegate shown = {});
-    /// Compounds two runes of `rune`'s kind, which the server takes from one entry of the bag. Its reply takes them
-    /// from that entry and puts the rune made in the bag. False, and nothing sent, unless one entry holds two.
-    bool Compound(const Ptr<BagItem>& rune, ParamDtoDelegate shown = {});
+    /// that it brings in the bag, whether or not a window is still open. A refusal (`PetMgr::CanDonate`) sent nothing.
+    GameTool::Refusal Donate(const Ptr<PetData>& pet, int jobId, ParamDtoDelegate shown = {});
+    /// Compounds two runes of `rune`'s kind, which the server takes from one entry of the bag: the two runes and the
+    /// fee are taken ahead, and its reply puts the rune made in the bag. A refusal, unless one entry holds two and
+    /// the player can pay the fee, sent nothing.
+    GameTool::Refusal Compound(const Ptr<BagItem>& rune, ParamDtoDelegate shown = {});
     /// The last rune that a donation's or a compound's reply put in the bag; null before, or for a refusal.
     static Ptr<BagItem> RuneOf(const BaseDto& reply);
 

@@ -121,9 +121,10 @@ void BlessingCompoundCtrl::DoCompound() {
 void BlessingCompoundCtrl::Compound() {
     // Disabled before the request leaves, since without a network its reply comes at once.
     btnCompound->SetInteractable(false);
-    if (!PetDonateMgr::i().Compound(compoundItem, Callback(&BlessingCompoundCtrl::CompoundCallBack))) {
+    if (const GameTool::Refusal why =
+            PetDonateMgr::i().Compound(compoundItem, Callback(&BlessingCompoundCtrl::CompoundCallBack))) {
         btnCompound->SetInteractable(true);
-        TipMgr::i().Alert(LocalLang::DONATE::BLESSING_NOT_ENOUGH);
+        TipMgr::i().Alert(*why);
     }
 }
 
@@ -211,7 +212,9 @@ void PetDonateUI::DoDonate() {
 
 void PetDonateUI::Donate() {
     if (!petData || !selectedJob) return;
-    PetDonateMgr::i().Donate(petData, selectedJob->jobData->id, Callback(&PetDonateUI::DonateCallBack));
+    if (const GameTool::Refusal why =
+            PetDonateMgr::i().Donate(petData, selectedJob->jobData->id, Callback(&PetDonateUI::DonateCallBack)))
+        return TipMgr::i().Alert(*why);
     btnDonate->SetInteractable(false);
     donatePanel->SetActive(false);
 }
