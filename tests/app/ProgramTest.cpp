@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
+#include <optional>
 
 #include "engine/core/Screen.h"
 #include "engine/device/Device.h"
@@ -148,9 +150,17 @@ public:
         if (!said(number)) throw Error("Xvfb did not start");
         setenv("DISPLAY", (":" + number.substr(0, number.size() - 1)).c_str(), 1);
         unsetenv("SDL_VIDEODRIVER");
+        // With no session bus to reach, opening a window forks a helper to start one while the game's server starts
+        // on another thread, and under the sanitizers that child can lock up in their allocator for good.
+        if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS")) sessionBus = bus;
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     }
     ~Display() {
         unsetenv("DISPLAY");
+        if (sessionBus)
+            setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus->c_str(), 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
         kill(server.Pid(), SIGTERM);
         std::string rest;
         server.Read(rest, std::chrono::seconds(10));  // until it lets go of its display, or else it is killed
@@ -158,6 +168,7 @@ public:
 
 private:
     Child server;
+    std::optional<std::string> sessionBus;
 };
 
 /// Works the mouse and the keyboard from outside while the real loop runs, and then ends it.
