@@ -90,19 +90,13 @@ protected:
 
 TEST_F(StreetSceneTest, TheStartPlateStandsInTheMiddleAndPlatesRiseToTheRight) {
     EXPECT_EQ(PlateInTheMiddle(), MyPlate);
-    struct Case {
-        int plate, place;
-        float unit1, unit2;
-    };
-    for (const Case& start : {Case{10000, 2, 250, 2750}, Case{10001, 3, 750, -1750}, Case{10002, 0, -750, 1750},
-                              Case{10003, 1, -250, 2250}, Case{10239, 1, -250, 2250}}) {
-        SCOPED_TRACE(start.plate);
-        EXPECT_EQ(StreetWalkModel::StartPlace(start.plate), start.place);
-        zone->SetStart(start.plate);
-        EXPECT_FLOAT_EQ(zone->Unit1->LocalPosition().x, start.unit1);
-        EXPECT_FLOAT_EQ(zone->Unit2->LocalPosition().x, start.unit2);
-        EXPECT_EQ(Walk().UnitPlates(0)[start.place], start.plate);
-        EXPECT_EQ(PlateInTheMiddle(), start.plate);
+    // Where each start puts the units is the walk's (StreetWalkModelTest); the scene puts them there.
+    for (const int plate : {10000, 10001, 10002, 10003, 10239}) {
+        SCOPED_TRACE(plate);
+        zone->SetStart(plate);
+        EXPECT_FLOAT_EQ(zone->Unit1->LocalPosition().x, Walk().UnitX(0));
+        EXPECT_FLOAT_EQ(zone->Unit2->LocalPosition().x, Walk().UnitX(1));
+        EXPECT_EQ(PlateInTheMiddle(), plate);
         ExpectConsecutive(PlatesLeftToRight());
     }
     EXPECT_EQ(zone->GetPostCode(0), 0);
