@@ -162,10 +162,11 @@ void UserUI::OnUserCareChanged(int val) {
     SetNumber(userCare, val);
 }
 
-// The level and its bar are those of the player shown, as the name is: the host's in a visited house.
+// The level, the power and the hearts are always the player's own, wherever the bar stands; only the name, the head
+// picture and the bar's fill that a visit sets show the host.
 void UserUI::OnUserLevelChanged(int /*val*/) {
-    const Ptr<UserData> shown = ShownUser();
-    if (userLevel && shown) userLevel->SetText(fmt::format("LV{}", shown->m_nLv()));
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (userLevel && me) userLevel->SetText(fmt::format("LV{}", me->m_nLv()));
     OnUserExpChanged(true);
 }
 
@@ -175,12 +176,8 @@ void UserUI::OnUserPowerChanged(int /*val*/) {
 }
 
 void UserUI::OnUserExpChanged(bool /*bChange*/) {
-    const Ptr<UserData> shown = ShownUser();
-    if (userExpBar && shown) userExpBar->SetValue(shown->lvlExpPercent());
-}
-
-Ptr<UserData> UserUI::ShownUser() const {
-    return m_UserData ? m_UserData : UserMgr::i().MyUserData();
+    const Ptr<UserData> me = UserMgr::i().MyUserData();
+    if (userExpBar && me) userExpBar->SetValue(me->lvlExpPercent());
 }
 
 void UserUI::OnLocChanged(Location loc) {

@@ -54,8 +54,6 @@ private:
     void OnUserLevelChanged(int val);
     void OnUserPowerChanged(int val);
     void OnUserExpChanged(bool bChange);
-    /// The player the bar shows: the last one given to FreshUserUI, else the player.
-    Ptr<UserData> ShownUser() const;
     void OnLocChanged(Location loc);
     void SetGiftSprite(const std::string& name);
     void ShowMyMoney();

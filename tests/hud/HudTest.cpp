@@ -361,12 +361,19 @@ TEST_F(InGame, VisitingShowsTheOwnersNameWithoutTheirMoney) {
     owner->userId = 777;
     owner->m_NickName = "Sam";
     owner->moneyData->SetGold(999);
+    owner->SetLv(30);
+    owner->SetMaxPower(50);
+    owner->SetPower(7);
+    owner->SetCare(55);
     UserUI::i()->FreshUserUI(owner);
+    // The name is the owner's; the level, the power and the hearts beside it stay the player's own.
     driver.Run(R"(
         expect text MainUI/userName is Sam
         expect visible MainUI/otherPanel
         expect no visible MainUI/normalPanel
-        expect text MainUI/userLevel LV1)");
+        expect text MainUI/userLevel is LV1
+        expect text MainUI/userPower is 100/100
+        expect text MainUI/userCare is 0)");
     EXPECT_EQ(Part("gold").GetComponent<Label>()->Text(), "0");
     // Asked for, the money shown is the player's own, not somebody's nought.
     driver.Run("tap MainUI/otherPanel\n expect text MainUI/gold is 2,000\n expect text MainUI/bindBone is 20");
