@@ -66,6 +66,21 @@ Characters Read(std::string_view text, bool markup) {
     return characters;
 }
 
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLatinLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+/// Where the Chinese rules would part what reads as one word: a count's "×" from its number ("×50"), and a typeset
+/// apostrophe from the letters around it ("dog’s"), which those rules take for a closing quote.
+bool HoldsTogether(char32_t before, char32_t c, char32_t after) {
+    constexpr char32_t Times = 0xD7, Apostrophe = 0x2019;
+    return (c == Times && IsDigit(after)) || (c == Apostrophe && IsLatinLetter(before) && IsLatinLetter(after));
+}
+
 /// For each character, whether a line may end after it.
 std::vector<char> FindBreaks(const Characters& characters) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
@@ -74,6 +89,8 @@ std::vector<char> FindBreaks(const Characters& characters) {
     std::vector<char> breaks(codes.size());
     if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
     for (char& kind : breaks) kind = kind == LINEBREAK_ALLOWBREAK || kind == LINEBREAK_MUSTBREAK;
+    for (size_t i = 0; i + 1 < codes.size(); ++i)
+        if (HoldsTogether(i > 0 ? codes[i - 1] : 0, codes[i], codes[i + 1])) breaks[i] = false;
     return breaks;
 }
 

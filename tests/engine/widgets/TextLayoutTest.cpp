@@ -43,6 +43,12 @@ TEST(TextLayout, BreaksLinesAsEachScriptExpects) {
         {"从背包里挑一件东西，或者选一只狗狗。", 180, {"从背包里挑一件东", "西，或者选一只", "狗狗。"}},
         {"小狗好，\n坐下", 60, {"小狗", "好，\n", "坐下"}},
         {"好\n坐", 60, {"好\n", "坐"}},
+        // Chinese parts between any two characters, but never inside a number, a Latin word or a count.
+        {"每天18点开门", WidthOf("每天1"), {"每天", "18点", "开门"}},
+        {"送给Biscuit一根骨头", WidthOf("送给Bisc"), {"送给", "Biscuit", "一根", "骨头"}},
+        {"骨头×50个", WidthOf("骨头×5"), {"骨头", "×50个"}},
+        {"the dog’s bowl", WidthOf("the dog’"), {"the ", "dog’s ", "bowl"}},
+        {"「好的」，走吧", WidthOf("「好的"), {"「好", "的」，", "走吧"}},
         {"mmmmm", WidthOf("mmm"), {"mmm", "mm"}},
         {"a\n\nb\n", Unlimited, {"a\n", "\n", "b\n", ""}},
         {"ab", 0, {"a", "b"}},
