@@ -2,6 +2,7 @@
 // the computer racers' rolls, the bet race's plans and its stake, and a logout that forgets the player's races.
 #include <gtest/gtest.h>
 
+#include "common/CommonUtils.h"
 #include "engine/core/Random.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -133,7 +134,7 @@ until within 5 visible RaceUI/resultPanel
 wait 1)");
     const Ref<RaceUI> window = RaceUI::i();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->lblCoinNum->Text(), std::to_string(UserMgr::i().MyUserData()->moneyData->Gold()));
+    EXPECT_EQ(window->lblCoinNum->Text(), CommonUtils::MoneyText(UserMgr::i().MyUserData()->moneyData->Gold()));
     driver.CheckFaults();
 }
 

@@ -534,8 +534,8 @@ void RaceUI::SetMoneyState() {
     const Ptr<UserData> me = Me();
     if (!me) return;
     const RaceMgr& races = RaceMgr::i();
-    lblCoinNum->SetText(std::to_string(races.race.coinNum + me->moneyData->Gold()));
-    lblBoneNum->SetText(std::to_string(races.race.bindBoneNum + me->moneyData->BindBone()));
+    lblCoinNum->SetText(CommonUtils::MoneyText(races.race.coinNum + me->moneyData->Gold()));
+    lblBoneNum->SetText(CommonUtils::MoneyText(races.race.bindBoneNum + me->moneyData->BindBone()));
     lblEnergyNum->SetText(fmt::format("{}/{}", races.race.energyNum + me->Power(), me->MaxPower()));
 }
 
