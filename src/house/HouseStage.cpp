@@ -10,8 +10,12 @@
 namespace tamsel {
 namespace {
 
-class HouseStage final : public PlaceStage {
+class HouseStage final : public PlaceStage, PetRooms, PetBath, PetPair {
 public:
+    const PetRooms& Rooms() const override { return *this; }
+    const PetBath& Bath() const override { return *this; }
+    const PetPair& Pair() const override { return *this; }
+
     bool IsHouse() const override { return static_cast<bool>(House::i()); }
     std::optional<RoomScope> ScopeOf(Location room) const override {
         if (!House::i()) return std::nullopt;

@@ -27,18 +27,15 @@ int OwnerOf(const NNPetAI& pet) {
     return data ? CommonUtils::ParseInt(data->m_UserId()) : 0;
 }
 
-class ParkStage final : public PlaceStage {
+class ParkStage final : public PlaceStage, PetPair {
 public:
+    const PetPair& Pair() const override { return *this; }
+
     Ref<PetItem> PotHere() const override { return Ref<PetItem>(ItemManager::i().GetPotInScene()); }
     std::optional<Gathering> GatheringCamera() const override {
         const Ref<Park> park = Park::i();
         if (!park || !park->parkCamera) return std::nullopt;
         return Gathering{&park->parkCamera->GetNode(), 10.f};
-    }
-    std::optional<Vec3> CameraSpot() const override {
-        const Ref<Park> park = Park::i();
-        if (!park || !park->parkCamera) return std::nullopt;
-        return park->parkCamera->GetNode().LocalPosition();
     }
 
     bool IsBusy() const override { return ParkMgr::i().IsBusy(UserMgr::i().MyUserId()); }
@@ -57,6 +54,8 @@ public:
         return partner;
     }
 
+    /// Two dogs meet where they stand, and the room goes on about them.
+    bool MeetWhereTheyStand() const override { return true; }
     void MakeItem(const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node>)> made) const override {
         ItemFactory::CreateItem(item, at, [made](Ref<Node> node, const std::any&) { made(node); });
     }

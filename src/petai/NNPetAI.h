@@ -270,7 +270,7 @@ private:
     void IAwithToy(Ref<PetItem> toy);
     bool RandLt2PetsInRoom();
     bool RandParentalAction();
-    bool RandLt2PetsInPark();
+    bool RandFollowPartner();
     static void Wander(Ref<NNPetAI> pet);
     /// `bark` or sniff when it is over; `takeOver` puts the follower in the player's hands meanwhile.
     static bool Follow(Ref<NNPetAI> follower, Ref<NNPetAI> leader, bool bark, bool takeOver);

@@ -174,7 +174,7 @@ bool NNPetAI::Can_pet2human() const {
 }
 
 bool NNPetAI::Can_pet2object() const {
-    if (PetAICtrl::Stage().IsFurnishing()) return false;
+    if (PetAICtrl::Stage().Rooms().IsFurnishing()) return false;
     if (!AITool::PetCanIAp2o(mCurAIKey())) return false;
     const Ptr<UserData> visited = UserMgr::i().VisitData();
     return visited &&

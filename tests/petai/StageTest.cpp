@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GlobalParameters.h"
 #include "petai/scene/PetAICtrl.h"
 #include "petai/scene/PetStage.h"
 #include "petai/touch/ParkPetEventHandler.h"
@@ -18,8 +19,11 @@ namespace {
 constexpr int Me = 5;
 
 /// Answers what the test sets and writes down what it is told.
-class FakeStage final : public PlaceStage {
+class FakeStage final : public PlaceStage, PetRooms, PetPair {
 public:
+    const PetRooms& Rooms() const override { return *this; }
+    const PetPair& Pair() const override { return *this; }
+
     bool IsHouse() const override { return house; }
     std::optional<Gathering> GatheringCamera() const override {
         if (!camera) return std::nullopt;
@@ -34,7 +38,9 @@ public:
         heard.push_back("started " + my.PetKey() + " " + other.PetKey());
     }
 
-    bool house = false, busy = false;
+    bool MeetWhereTheyStand() const override { return inPlace; }
+
+    bool house = false, busy = false, inPlace = false;
     Ref<Node> camera;
     std::optional<float> depth;
     mutable std::vector<std::string> heard;
@@ -69,9 +75,9 @@ protected:
 };
 
 TEST_F(StageTest, APlaceAnswersWhileItIsOpenAndOneThatClosesLateLeavesTheNewerOne) {
-    EXPECT_FALSE(PetAICtrl::Stage().IsHouse()) << "a bare floor";
+    EXPECT_FALSE(PetAICtrl::Stage().Rooms().IsHouse()) << "a bare floor";
     EXPECT_FALSE(PetAICtrl::Stage().GatheringCamera());
-    EXPECT_EQ(PetAICtrl::Stage().RoomCameraX(40, 10), 40);
+    EXPECT_EQ(PetAICtrl::Stage().Rooms().RoomCameraX(40, 10), 40);
 
     const Ref<FakeStage> house = Open();
     house->house = true;
@@ -81,7 +87,7 @@ TEST_F(StageTest, APlaceAnswersWhileItIsOpenAndOneThatClosesLateLeavesTheNewerOn
     Close(house);
     EXPECT_EQ(&PetAICtrl::Stage(), street.Get());
     Close(street);
-    EXPECT_FALSE(PetAICtrl::Stage().IsHouse());
+    EXPECT_FALSE(PetAICtrl::Stage().Rooms().IsHouse());
 }
 
 TEST_F(StageTest, CalledPetsGatherBeforeTheStagesCameraAtItsDepthOrWithinTheRoom) {
@@ -104,6 +110,18 @@ TEST_F(StageTest, TheStageHearsOfAPressAndOfAnInteractionAsItStartsAndHasStarted
     StreetPetEventHandler().OnFingerDown(theirs, PetLocEnum::Head);
     ctrl->StartInterAction(mine, theirs, "cmd_ia_hello", {}, {});
     EXPECT_EQ(stage->heard, (std::vector<std::string>{"pressed 15_3", "starting 5_1 15_3", "started 5_1 15_3"}));
+}
+
+TEST_F(StageTest, WherePetsMeetWhereTheyStandTheyComeToNoViewAndThePlayerIsNotHeld) {
+    const Ref<FakeStage> stage = Open();
+    stage->inPlace = true;
+    const Ref<NNPetAI> mine = Bound(Me, 1), theirs = Bound(15, 3);
+    ctrl->EnterInterMode(mine, theirs, true);
+    EXPECT_FALSE(GlobalParameters::isInterMode()) << "as the room's message arrives, nothing starts yet";
+    ctrl->EnterInterMode(mine, theirs, false);
+    EXPECT_FALSE(GlobalParameters::isInterMode());
+    for (const Ref<NNPetAI>& pet : {mine, theirs}) EXPECT_EQ(pet->StateName(), "ai");
+    EXPECT_NE(mine->BehaviorName(), "ia_start");
 }
 
 TEST_F(StageTest, WhileThePlayerIsBusyThereHisPetTakesNoTouch) {

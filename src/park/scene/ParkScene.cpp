@@ -138,7 +138,10 @@ void Park::ListenToRoom() {
 }
 
 void Park::Init() {
-    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAtPark();
+    if (const Ref<PetAICtrl> pets = PetAICtrl::i()) {
+        pets->InitAI(AILocation::Park, true);
+        pets->SetValidRect(X_MIN_DOGS, X_MAX_DOGS, Z_MIN_DOGS, Z_MAX_DOGS);
+    }
     ParkMgr::i().Reset();
     Facts::Tell(ParkEntered{});
     SendSynMsg();
@@ -218,7 +221,9 @@ void Park::AddDog(const Ptr<PetData>& pet) {
     const std::string key = pet->m_UserId();
     if (!userDogsDic.contains(key)) {
         const Ptr<UserData> owner = ParkRoom::i().Users().Get(key);
-        const Ref<Node> model = pets->GenerateParkPet(pet, petsTrnsfrmRoot, owner ? owner->parkPostion : Vec3(0));
+        const Vec3 at = owner ? owner->parkPostion : Vec3(0);
+        const Ref<Node> model =
+            pets->GeneratePetAt(pet, petsTrnsfrmRoot, at, pet->IsMy() ? std::optional(ArrivalSpot()) : std::nullopt);
         const Ref<NNPetAI> ai = model ? model->GetComponent<NNPetAI>() : nullptr;
         if (!ai) return;
         userDogsDic[key] = ai;
@@ -231,6 +236,12 @@ void Park::AddDog(const Ptr<PetData>& pet) {
         pets->SetCurrPetAI(userDogsDic.Get(key));
         pets->SetMyPetAI(userDogsDic.Get(key));
     }
+}
+
+Vec3 Park::ArrivalSpot() const {
+    const Vec3 camera = parkCamera ? parkCamera->GetNode().LocalPosition() : Vec3(0);
+    return {std::clamp<float>(camera.x, X_MIN_DOGS, X_MAX_DOGS), 5,
+            std::clamp<float>(camera.z, Z_MIN_DOGS, Z_MAX_DOGS)};
 }
 
 void Park::Dress(const std::string& userId) {

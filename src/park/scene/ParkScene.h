@@ -48,6 +48,8 @@ public:
     static constexpr float WaitShowUseItemTime = 1.5f;
     /// The left and right bounds of the view, and the front and back ones, which nothing reads.
     static constexpr int parkScope[4] = {-800, 800, -750, 750};
+    /// Where the dogs walk: the least and greatest x, then the least and greatest z.
+    static constexpr int X_MIN_DOGS = -700, X_MAX_DOGS = 700, Z_MIN_DOGS = -300, Z_MAX_DOGS = 300;
 
     /// Null while the player is not in the park.
     static Ref<Park> i() { return ins; }
@@ -156,6 +158,8 @@ private:
     void ShowWeatherEffect(const char* templatePath);
     static void InitPetsCall(const std::vector<Ptr<PetData>>& pets);
     void AddDog(const Ptr<PetData>& pet);
+    /// Where the player's own dog comes in: before the camera, within the dogs' bounds.
+    Vec3 ArrivalSpot() const;
     static void DessDelegate(std::vector<std::string> putOn, std::vector<std::string> putOff);
     void DropDog(const std::string& uid);
 

@@ -93,7 +93,7 @@ float NAICmdOnBed::ApproachDistance(const Node& furniture, const BagItem*) const
 void NAICmdOnFurn::CallFun_OnPaint(Ptr<BagItem> item) {
     Log(LogLevel::Debug, "[NPetAI.CallFun_OnPaint]" + pet->PetKey());
     pet->isCalling = false;
-    const std::optional<Ref<Node>> placed = item ? PetAICtrl::Stage().PlacedPiece(item) : std::nullopt;
+    const std::optional<Ref<Node>> placed = item ? PetAICtrl::Stage().Rooms().PlacedPiece(item) : std::nullopt;
     const Ref<Node> furniture = placed.value_or(targetTf);
     if (!furniture) {
         // The piece went while the dog was on its way: it finds something else to do.

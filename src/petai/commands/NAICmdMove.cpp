@@ -154,7 +154,7 @@ void NAICmdLadabian::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() != ACTION_ZL_LADABIAN) return;
     if (const Ptr<PetData> data = pet->mPetData()) data->SetDateTimeShitTime(DateTime::Now());
     const Vec3 behind = pet->GetNode().Position() - pet->GetNode().Forward() * DroppingBehind;
-    PetAICtrl::Stage().DropDung(*pet, behind);
+    PetAICtrl::Stage().Rooms().DropDung(*pet, behind);
     NAIUtils::PlayBehavior(pet, BEHAVIOR_GOTO_SCREEN);
 }
 

@@ -20,7 +20,7 @@ constexpr float ClimbTime = 1.1f, OnMattress = 30;
 constexpr float SickStop = 30, SleepStop = 50;
 
 Ref<Node> PlacedObjectOf(const Ptr<BagItem>& item) {
-    return PetAICtrl::Stage().PlacedPiece(item).value_or(nullptr);
+    return PetAICtrl::Stage().Rooms().PlacedPiece(item).value_or(nullptr);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk, float tall) 
 
 void NAICmdGiftGotoScreen::CallBackEndMove(const std::any& gift) {
     pet->GetNode().Destroy();
-    PetAICtrl::Stage().GiftDelivered(gift);
+    PetAICtrl::Stage().Rooms().GiftDelivered(gift);
 }
 
 }  // namespace tamsel

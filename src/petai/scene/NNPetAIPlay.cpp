@@ -23,7 +23,7 @@ namespace {
 
 /// Where a placed piece of furniture stands; none for no piece.
 Ref<Node> Placed(const Ptr<BagItem>& item) {
-    return item ? PetAICtrl::Stage().PlacedPiece(item).value_or(nullptr) : nullptr;
+    return item ? PetAICtrl::Stage().Rooms().PlacedPiece(item).value_or(nullptr) : nullptr;
 }
 
 using namespace NAIActionConst;
@@ -120,7 +120,7 @@ bool NNPetAI::DoIA_pet2object() {
     if (IsLobby(location)) {
         item = GetRandBagItem(GetIABagItemList(placed));
         pot = PetAICtrl::Stage().PotHere();
-        ball = PetAICtrl::Stage().BallHere();
+        ball = PetAICtrl::Stage().Rooms().BallHere();
         offer(bed != nullptr, RandomIAType::Bed, 5);
         offer(item != nullptr, RandomIAType::Paint, 10);
         offer(pot != nullptr, RandomIAType::Pot, 20);
@@ -133,7 +133,7 @@ bool NNPetAI::DoIA_pet2object() {
         item = BagMgr::GetBagItemBySub(placed, PaintSubs::BathingPool);
         offer(bed != nullptr, RandomIAType::Bed, 3);
         offer(item != nullptr, RandomIAType::BathTub, 3);
-    } else if (location == Location::Park) {
+    } else if (!PetAICtrl::Stage().Rooms().IsHouse()) {
         pot = PetAICtrl::Stage().PotHere();
         offer(pot != nullptr, RandomIAType::Pot, 5);
     }
@@ -167,12 +167,12 @@ bool NNPetAI::DoIA_pet2StaticObject() {
     const std::optional<RandomIATypeObj> chosen = RandomHelper::GetRandomObj(offers);
     if (!chosen) return false;
     switch (chosen->Type) {
-        case BathDoor: IAwithDoor(PetAICtrl::Stage().SpotOf(HouseSpot::BathRoomDoor)); break;
-        case BedDoor: IAwithDoor(PetAICtrl::Stage().SpotOf(HouseSpot::BedRoomDoor)); break;
-        case YardDoor: IAwithDoor(PetAICtrl::Stage().SpotOf(HouseSpot::LivingRoomDoor)); break;
-        case LobbyWindow: IAwithWindow(PetAICtrl::Stage().SpotOf(HouseSpot::LivingRoomWindow)); break;
-        case BedWindow: IAwithWindow(PetAICtrl::Stage().SpotOf(HouseSpot::BedRoomWindow)); break;
-        case BathWindow: IAwithWindow(PetAICtrl::Stage().SpotOf(HouseSpot::BathRoomWindow)); break;
+        case BathDoor: IAwithDoor(PetAICtrl::Stage().Rooms().SpotOf(HouseSpot::BathRoomDoor)); break;
+        case BedDoor: IAwithDoor(PetAICtrl::Stage().Rooms().SpotOf(HouseSpot::BedRoomDoor)); break;
+        case YardDoor: IAwithDoor(PetAICtrl::Stage().Rooms().SpotOf(HouseSpot::LivingRoomDoor)); break;
+        case LobbyWindow: IAwithWindow(PetAICtrl::Stage().Rooms().SpotOf(HouseSpot::LivingRoomWindow)); break;
+        case BedWindow: IAwithWindow(PetAICtrl::Stage().Rooms().SpotOf(HouseSpot::BedRoomWindow)); break;
+        case BathWindow: IAwithWindow(PetAICtrl::Stage().Rooms().SpotOf(HouseSpot::BathRoomWindow)); break;
         default: break;
     }
     return true;
@@ -277,8 +277,7 @@ bool NNPetAI::DoIA_pet2pet() {
     const Location location = GlobalParameters::CurLocation();
     DebugTool::Log("++ DoIA_pet2pet {}", GetNode().Name());
     if (IsHome(location)) return RandLt2PetsInRoom();
-    if (location == Location::Park) return RandLt2PetsInPark();
-    return false;
+    return RandFollowPartner();
 }
 
 bool NNPetAI::RandLt2PetsInRoom() {
@@ -319,7 +318,7 @@ bool NNPetAI::RandParentalAction() {
     return Follow(this, partner, draw < 80, true);
 }
 
-bool NNPetAI::RandLt2PetsInPark() {
+bool NNPetAI::RandFollowPartner() {
     if (isFollowed) return false;
     isFollowed = true;
     DebugTool::Log("[NPetAI.RandParentalAction] RandParentalAction start.");

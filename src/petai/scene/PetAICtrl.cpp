@@ -40,6 +40,21 @@ void PetAICtrl::OnDestroy() {
 
 // The place
 
+const PetRooms& PetStage::Rooms() const {
+    static const PetRooms none;
+    return none;
+}
+
+const PetBath& PetStage::Bath() const {
+    static const PetBath none;
+    return none;
+}
+
+const PetPair& PetStage::Pair() const {
+    static const PetPair bare;
+    return bare;
+}
+
 const PetStage& PetAICtrl::Stage() {
     static const PetStage bare;
     const Ref<PetAICtrl> pets = instance;

@@ -148,13 +148,11 @@ public:
     static constexpr int X_MIN_SITTING = -330, X_MAX_SITTING = 510, Z_MIN_SITTING = -280, Z_MAX_SITTING = 10;
     static constexpr int X_MIN_BED = -826, X_MAX_BED = -286, X_MIN_BATH = 600, X_MAX_BATH = 920;
     static constexpr int X_MIN_YARD = -810, X_MAX_YARD = 800, Z_MIN_YARD = -2200, Z_MAX_YARD = -950;
-    static constexpr int X_MIN_PARK = -700, X_MAX_PARK = 700, Z_MIN_PARK = -300, Z_MAX_PARK = 300;
 
     void InitAtSittingRoom();
     void InitAtBedroom();
     void InitAtBathroom();
     void InitAtYard();
-    void InitAtPark();
     void InitAtTestAnim();
 
     /// All my visible pets that live on this floor, then the selection, and then they come to the view.
@@ -167,7 +165,8 @@ public:
     void GenPetYard(const Ptr<UserData>& user);
     /// Made, given the scene's AI and bound, but not placed.
     Ref<NNPetAI> GenPet(const Ptr<PetData>& pet);
-    Ref<Node> GenerateParkPet(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos);
+    /// Made, given the scene's AI and bound: at `pos` in the world, else at `local` under `parent`, else at random.
+    Ref<Node> GeneratePetAt(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos, std::optional<Vec3> local);
     /// A messenger: dressed, but with no AI and no key.
     Ref<Node> GenerateGiftPet(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos);
 

@@ -101,9 +101,9 @@ Ptr<StdItem> PetAICtrl::PeerPot(std::string_view command, const std::string& ite
 }
 
 void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit) {
-    const bool isPark = GlobalParameters::CurLocation() == Location::Park;
-    if (isPark && IsInit) return;
-    if (isPark) {
+    const bool inPlace = Stage().Pair().MeetWhereTheyStand();
+    if (inPlace && IsInit) return;
+    if (inPlace) {
         for (const Ref<NNPetAI>& pet : {my, other}) NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_SIMPLE_ZL_AI);
     } else if (my && other) {
         interacting = Modes::Enter(Mode::Interacting);
@@ -119,7 +119,7 @@ void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit)
         NAIUtils::SetState(other, STATE_INTER, BEHAVIOR_IA_START);
     }
     if (!IsMine(my)) return;
-    if (isPark) interacting.Leave();
+    if (inPlace) interacting.Leave();
     actingTogether.Leave();
     Hud::ClosePet();
     InteractionChoice();
@@ -142,9 +142,9 @@ void PetAICtrl::StartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::strin
     StorePair(my, other, callback, param);
     Ptr<BagItem> item;
     if (!CanInter(my, other, command, item)) return;
-    if (my && other) Stage().InteractionStarting(*my, *other, item);
+    if (my && other) Stage().Pair().InteractionStarting(*my, *other, item);
     PreStartInterAction(my, other, command, item, std::move(callback), std::move(param));
-    if (my && other) Stage().InteractionStarted(*my, *other);
+    if (my && other) Stage().Pair().InteractionStarted(*my, *other);
 }
 
 bool PetAICtrl::CanInter(Ref<NNPetAI> my, Ref<NNPetAI> /*other*/, std::string_view command, Ptr<BagItem>& item) {
@@ -170,11 +170,11 @@ bool PetAICtrl::PreStartInterAction(Ref<NNPetAI> my, Ref<NNPetAI> other, std::st
                                     const Ptr<BagItem>& item, NAICallbackDelegate /*callback*/, std::any /*param*/) {
     if (IsMine(my)) BeginInteraction();
     if (command == TakeFood || command == TakeWater) {
-        const Ptr<BagItem> pot = item || !my ? item : Stage().PeerPot(*my, command);
+        const Ptr<BagItem> pot = item || !my ? item : Stage().Pair().PeerPot(*my, command);
         if (pot)
-            Stage().MakeItem(pot, {0, 100, 0}, Callback([this, pot, my, other](Ref<Node> node) {
-                                 CreateItemCallback(node, pot, my, other);
-                             }));
+            Stage().Pair().MakeItem(pot, {0, 100, 0}, Callback([this, pot, my, other](Ref<Node> node) {
+                                        CreateItemCallback(node, pot, my, other);
+                                    }));
     } else if (const std::string_view behavior = BehaviorOf(command); !behavior.empty()) {
         PlayWithPartner(my, behavior, other);
     }

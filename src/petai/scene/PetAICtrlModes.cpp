@@ -132,7 +132,7 @@ void PetAICtrl::EnterBathMode() {
     pet->SetAI(NAIConst::KEY_BATH, true);
     LineUpWatchers(pet, 30);
     const Vec3 at = model.Position();
-    Stage().FrameBath(at, RenderBounds(model));
+    Stage().Bath().FrameBath(at, RenderBounds(model));
 }
 
 void PetAICtrl::ExitBathMode() {
@@ -143,7 +143,7 @@ void PetAICtrl::ExitBathMode() {
         pet->GetNode().SetLocalEuler(mBathRot0);
     }
     AllPetGotoScreen(true);
-    Stage().UnframeBath();
+    Stage().Bath().UnframeBath();
 }
 
 // Dress
@@ -180,12 +180,12 @@ void PetAICtrl::ExitDressMode() {
     const Ref<Node> camera = global ? global->ActCamera() : nullptr;
     const std::optional<Vec3> home = std::exchange(dressCameraHome, std::nullopt);
     if (!camera || !home) {
-        if (Stage().IsHouse()) AllPetGotoScreen(true);
+        if (Stage().Rooms().IsHouse()) AllPetGotoScreen(true);
         return;
     }
     // The pets gather where the camera will look again.
     TSTweenTool::SetTweenPosition(*camera, DressCameraTime, camera->LocalPosition(), *home, Callback([this] {
-        if (Stage().IsHouse()) AllPetGotoScreen(true);
+        if (Stage().Rooms().IsHouse()) AllPetGotoScreen(true);
     }));
 }
 
@@ -230,7 +230,7 @@ void PetAICtrl::EnterTrainMode() {
         trainee->GetNode().SetLocalPosition(centre - Vec3(0, 0, 30 / Canvas::PixelsPerUnit()));
         trainee->SetAI(NAIConst::KEY_TRAINING, true);
     }
-    Stage().LetCameraDrag(false);
+    Stage().Bath().LetCameraDrag(false);
 }
 
 void PetAICtrl::ExitTrainMode() {
@@ -239,7 +239,7 @@ void PetAICtrl::ExitTrainMode() {
     for (const std::string& key : Keys(petList))
         if (const Ref<NNPetAI> pet = GetBind(key)) pet->SetAI(currAIKey, true);
     AllPetGotoScreen(false);
-    Stage().LetCameraDrag(true);
+    Stage().Bath().LetCameraDrag(true);
 }
 
 void PetAICtrl::StartTrainAction(std::string_view behavior) {

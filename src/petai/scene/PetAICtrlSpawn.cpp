@@ -114,11 +114,6 @@ void PetAICtrl::InitAtYard() {
     AllPetGotoScreen(true);
 }
 
-void PetAICtrl::InitAtPark() {
-    InitAI(AILocation::Park, true);
-    SetValidRect(X_MIN_PARK, X_MAX_PARK, Z_MIN_PARK, Z_MAX_PARK);
-}
-
 void PetAICtrl::InitAtTestAnim() {
     InitAI(AILocation::SittingRoom, true);
     const Ref<Node> model = BuildBreed(1, mTfThis());
@@ -218,15 +213,13 @@ void PetAICtrl::GenPetYard(const Ptr<UserData>& user) {
         if (const Ref<NNPetAI> pet = GetBind(selected->PetKey())) SetCurrPetAI(pet);
 }
 
-Ref<Node> PetAICtrl::GenerateParkPet(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos) {
+Ref<Node> PetAICtrl::GeneratePetAt(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos, std::optional<Vec3> local) {
     const Ref<Node> model = BuildPet(pet, parent);
     if (!model) return nullptr;
     if (pos != Vec3(0)) {
         model->SetPosition(pos);
-    } else if (pet->IsMy()) {
-        const Vec3 camera = Stage().CameraSpot().value_or(Vec3(0));
-        model->SetLocalPosition({std::clamp<float>(camera.x, X_MIN_PARK, X_MAX_PARK), 5,
-                                 std::clamp<float>(camera.z, Z_MIN_PARK, Z_MAX_PARK)});
+    } else if (local) {
+        model->SetLocalPosition(*local);
     } else {
         model->SetLocalPosition(GetRandomPos());
     }
@@ -275,7 +268,7 @@ Vec3 PetAICtrl::DrawInRoom(const std::function<Vec3()>& draw) const {
     Bounds room = Bounds::Around({}, {});
     room.min = {_xmin, -1, _zmin};
     room.max = {_xmax, 1, _zmax};
-    if (const auto scope = Stage().ScopeOf(GlobalParameters::CurLocation())) {
+    if (const auto scope = Stage().Rooms().ScopeOf(GlobalParameters::CurLocation())) {
         room.min = glm::max(room.min, Vec3((*scope)[0] - WallMargin, -1, (*scope)[2] - WallMargin));
         room.max = glm::min(room.max, Vec3((*scope)[1] + WallMargin, 1, (*scope)[3] + WallMargin));
     }
@@ -296,14 +289,14 @@ Vec3 PetAICtrl::GetRandomPosInCameraView(bool isMy) const {
             const Ref<Node> camera = ActiveCamera();
             return GetNodePos(camera ? camera->Position() : Vec3(0));
         }
-        const Vec3 door = Stage().SpotOf(HouseSpot::LivingRoomDoor);
+        const Vec3 door = Stage().Rooms().SpotOf(HouseSpot::LivingRoomDoor);
         const float x = door.x + RandomIn(-DoorSpread, DoorSpread);
         return GetNodePos({x, Snapped, isMy ? door.z + 40 : GetSceenCenterPos().z});
     }
     if (location == Location::BedRoom)
-        return GetNodePos({Stage().SpotOf(HouseSpot::BedRoomDoor).x - 20, Snapped, -125});
+        return GetNodePos({Stage().Rooms().SpotOf(HouseSpot::BedRoomDoor).x - 20, Snapped, -125});
     if (location == Location::BathRoom)
-        return GetNodePos({Stage().SpotOf(HouseSpot::BathRoomDoor).x + 20, Snapped, -125});
+        return GetNodePos({Stage().Rooms().SpotOf(HouseSpot::BathRoomDoor).x + 20, Snapped, -125});
     if (location == Location::Yard)
         return GetNodePos({CameraX() + RandomIn(-100, 100), Snapped, -RandomIn(200, 300) + Z_MAX_YARD});
     return GetRandomPos();

@@ -1,6 +1,7 @@
 // The place that the dogs stand in, as their controller asks it. Each place (the house, the street, the park) keeps a
 // `PlaceStage` on its scene, which hands itself to the controller as it wakes and takes itself back as it goes; a
-// scene without one answers as `PetStage` does, with no rooms, no camera to gather before and nobody about.
+// scene without one answers as `PetStage` does, with no rooms, no camera to gather before and nobody about. A place
+// with rooms, a bath or interactions of its own answers those through `Rooms()`, `Bath()` and `Pair()`.
 #pragma once
 
 #include <any>
@@ -24,19 +25,13 @@ class PetItem;
 /// The doors and windows of the house that pets walk to.
 enum class HouseSpot { LivingRoomDoor, BedRoomDoor, BathRoomDoor, LivingRoomWindow, BedRoomWindow, BathRoomWindow };
 
-class PetStage {
+/// The rooms of a house as its pets know them; elsewhere there are none.
+class PetRooms {
 public:
     /// A room's walkable bounds: the least and greatest x, then the least and greatest z.
     using RoomScope = std::array<int, 4>;
-    /// The camera before which pets gather, with the depth at which they do if it is not the room's.
-    using Gathering = std::pair<Ref<Node>, std::optional<float>>;
 
-    PetStage() = default;
-    PetStage(const PetStage&) = delete;
-    PetStage& operator=(const PetStage&) = delete;
-    virtual ~PetStage() = default;
-
-    // Where the dogs stand
+    virtual ~PetRooms() = default;
 
     /// Whether this is a house, the player's or another's.
     virtual bool IsHouse() const { return false; }
@@ -47,50 +42,75 @@ public:
     virtual float RoomCameraX(float x, float) const { return x; }
     /// Where a placed piece of furniture stands; nothing while no furniture is known at all.
     virtual std::optional<Ref<Node>> PlacedPiece(const Ptr<BagItem>&) const { return std::nullopt; }
-    /// The food or water bowl and the ball that lie here, if any.
-    virtual Ref<PetItem> PotHere() const { return nullptr; }
     virtual Ref<PetItem> BallHere() const { return nullptr; }
-    virtual std::optional<Gathering> GatheringCamera() const { return std::nullopt; }
-    /// Where the camera puts the player's own pet as it comes.
-    virtual std::optional<Vec3> CameraSpot() const { return std::nullopt; }
-
-    // Who is about
-
     /// The player is placing furniture, so that the pets choose nothing new.
     virtual bool IsFurnishing() const { return false; }
-    /// The player is busy with something of the place, so that his pet takes no touch.
-    virtual bool IsBusy() const { return false; }
-    /// Another pet for this one to follow.
-    virtual Ref<NNPetAI> PartnerFor(const NNPetAI&) const { return nullptr; }
-
-    // What the pets do here
-
-    /// A finger is pressed on a pet.
-    virtual void Pressed(NNPetAI&) const {}
-    /// The bath: whether its window is open, a finger rubbing the pet (`first` as it begins), the rub's end; the
-    /// camera closes on the pet in the tub and comes back, and may or may not be dragged.
-    virtual bool IsBathing() const { return false; }
-    virtual void RubInBath(Vec2, bool) const {}
-    virtual void EndBathRub() const {}
-    virtual void FrameBath(Vec3, const Bounds&) const {}
-    virtual void UnframeBath() const {}
-    virtual void LetCameraDrag(bool) const {}
     /// A drag on a trained pet's head may draw a shape that it has learned.
     virtual void ListenForShapes() const {}
     /// A messenger has brought its gift and is gone.
     virtual void GiftDelivered(const std::any&) const {}
     /// A pet has left a dropping at `at`.
     virtual void DropDung(NNPetAI&, Vec3) const {}
+};
+
+/// The bath: whether its window is open, a finger rubbing the pet (`first` as it begins), the rub's end; the camera
+/// closes on the pet in the tub and comes back, and may or may not be dragged.
+class PetBath {
+public:
+    virtual ~PetBath() = default;
+
+    virtual bool IsBathing() const { return false; }
+    virtual void RubInBath(Vec2, bool) const {}
+    virtual void EndBathRub() const {}
+    virtual void FrameBath(Vec3, const Bounds&) const {}
+    virtual void UnframeBath() const {}
+    virtual void LetCameraDrag(bool) const {}
+};
+
+/// Two pets' interaction as the place sees it.
+class PetPair {
+public:
+    virtual ~PetPair() = default;
+
+    /// The two meet where they stand, and the player goes on with the place meanwhile; elsewhere they come together
+    /// before the camera and the interaction holds the player.
+    virtual bool MeetWhereTheyStand() const { return false; }
     /// Makes the scene object of a bag item at `at`, and hands it to `made`.
     virtual void MakeItem(const Ptr<BagItem>&, Vec3, std::function<void(Ref<Node> made)>) const {}
-
-    // Two pets together
-
     /// For a peer's food or water interaction, the pot that the peer sent; none for my own.
     virtual Ptr<BagItem> PeerPot(NNPetAI&, std::string_view) const { return nullptr; }
     /// An interaction is about to start, with the pot that it needs if any, and has started.
     virtual void InteractionStarting(NNPetAI&, NNPetAI&, const Ptr<BagItem>&) const {}
     virtual void InteractionStarted(NNPetAI&, NNPetAI&) const {}
+};
+
+class PetStage {
+public:
+    /// The camera before which pets gather, with the depth at which they do if it is not the room's.
+    using Gathering = std::pair<Ref<Node>, std::optional<float>>;
+
+    PetStage() = default;
+    PetStage(const PetStage&) = delete;
+    PetStage& operator=(const PetStage&) = delete;
+    virtual ~PetStage() = default;
+
+    // What the place is made of: a place without rooms, a bath or interactions of its own answers as the bare ones do.
+
+    virtual const PetRooms& Rooms() const;
+    virtual const PetBath& Bath() const;
+    virtual const PetPair& Pair() const;
+
+    // Where the dogs stand, and who is about
+
+    virtual std::optional<Gathering> GatheringCamera() const { return std::nullopt; }
+    /// The food or water bowl that lies here, if any.
+    virtual Ref<PetItem> PotHere() const { return nullptr; }
+    /// The player is busy with something of the place, so that his pet takes no touch.
+    virtual bool IsBusy() const { return false; }
+    /// Another pet for this one to follow.
+    virtual Ref<NNPetAI> PartnerFor(const NNPetAI&) const { return nullptr; }
+    /// A finger is pressed on a pet.
+    virtual void Pressed(NNPetAI&) const {}
 };
 
 /// A place's stage on its scene: the controller asks it for as long as it is there.

@@ -98,7 +98,7 @@ std::optional<TapReaction> Lying(PetLocEnum loc) {
 
 /// A drag that begins on a trained dog's head may be a shape that it has learned.
 void EnableShapes() {
-    PetAICtrl::Stage().ListenForShapes();
+    PetAICtrl::Stage().Rooms().ListenForShapes();
 }
 
 bool IsReactable(const NNPetAI& pet) {
@@ -275,21 +275,21 @@ void RoomPetEventHandler::UpdatePosition(NNPetAI& pet, const DragGesture& gestur
     const float depth = camera->WorldToScreen(body.LocalPosition()).z;
     const Vec3 world = camera->ScreenToWorld(Vec3(gesture.position, depth));
     Vec3 goal(world.x, GlobalParameters::CurFloorPositionY(), world.z);
-    if (const auto scope = PetAICtrl::Stage().ScopeOf(GlobalParameters::CurLocation())) {
+    if (const auto scope = PetAICtrl::Stage().Rooms().ScopeOf(GlobalParameters::CurLocation())) {
         // The finger's height on the screen says how deep into the room the dog is carried.
         constexpr auto YardEnd = static_cast<float>(PetAICtrl::Z_MIN_YARD);
         const float zMax = static_cast<float>((*scope)[3]);
         const float zMin = GlobalParameters::CurLocation() == Location::Yard ? YardEnd : (*scope)[2];
         goal.z = gesture.position.y / Screen::Size().y * (zMin - zMax) + zMax;
         goal.z = std::max(Clamp(goal.z, static_cast<float>((*scope)[2]), zMax), YardEnd);
-        goal.x = PetAICtrl::Stage().RoomCameraX(goal.x, ScopeWidening);
+        goal.x = PetAICtrl::Stage().Rooms().RoomCameraX(goal.x, ScopeWidening);
     }
     const Vec3 from = body.LocalPosition();
     body.SetLocalPosition(from + (goal - from) * CarryStep);
 }
 
 void RoomPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
-    PetAICtrl::Stage().EndBathRub();
+    PetAICtrl::Stage().Bath().EndBathRub();
     if (!pet || pet->GiftDog || !Modes::Allows(Act::RubDog) || pet->mIsPlayInYard) return;
     pet->EndRenli();
     pet->EndLinqi();
@@ -298,7 +298,7 @@ void RoomPetEventHandler::OnDragEnd(Ref<NNPetAI> pet, PetLocEnum) {
 
 void RoomPetEventHandler::OnFingerMove(Ref<NNPetAI> pet, PetLocEnum, const FingerMotionEvent& e, Vec3) {
     if (!pet || !TouchTools::IsBathOpen() || !Modes::Allows(Act::RubDog) || pet->mIsPlayInYard) return;
-    PetAICtrl::Stage().RubInBath(e.position, e.phase == GesturePhase::Started);
+    PetAICtrl::Stage().Bath().RubInBath(e.position, e.phase == GesturePhase::Started);
 }
 
 }  // namespace tamsel

@@ -8,7 +8,7 @@
 namespace tamsel::TouchTools {
 
 bool IsBathOpen() {
-    return PetAICtrl::Stage().IsBathing();
+    return PetAICtrl::Stage().Bath().IsBathing();
 }
 
 bool IsStanding(const NNPetAI& pet) {
