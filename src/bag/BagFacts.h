@@ -30,4 +30,10 @@ struct FurniturePlaced {
     std::string itemId;
 };
 
+/// An item from the bag was put down in the scene.
+struct ItemPutDown {};
+
+/// The player chose one of the bag's shelves.
+struct BagShelfChosen {};
+
 }  // namespace tamsel

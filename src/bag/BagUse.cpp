@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "bag/BagFacts.h"
 #include "bag/BagLogic.h"
 #include "bag/PetEngines.h"
 #include "bag/ui/BagUI.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/Canvas.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
-#include "game/Hud.h"
 #include "house/paint/PaintMgr.h"
 #include "house/robot/RobotMgr.h"
 #include "items/Items.h"
@@ -20,10 +20,10 @@
 #include "petai/NNPetAI.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -189,10 +189,7 @@ void BagUse::UseConsumablesBagItem(Ptr<BagItem> item, Vec3 worldPos) {
 
 void BagUse::PutIntoScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     AddItemToScene(item, worldPos);
-    if (UserGuideMgr::i().IsInBagGuide()) {
-        UserGuideMgr::i().DoNextStep();
-        Hud::CloseMenu();
-    }
+    Facts::Tell(ItemPutDown{});
     const bool wasInBag = item->GetLocation() == Location::None;
     item->SetLocation(GlobalParameters::CurLocation());
     // Only balloons stay where they were left.

@@ -8,13 +8,13 @@
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
+#include "house/HouseFacts.h"
 #include "house/paint/PaintMgr.h"
 #include "items/Items.h"
 #include "petai/scene/PetAICtrl.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetCareMgr.h"
-#include "world/tasks/TaskConst.h"
-#include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -122,8 +122,7 @@ void House::EnterFloor1BathRoom() {
     GlobalParameters::SetCurLocation(BathRoom);
     PlacePaintItemToSpace(BathRoom, false);
     if (const auto pets = PetAICtrl::i()) pets->InitAtBathroom();
-    UserGuideMgr& guide = UserGuideMgr::i();
-    if (guide.guideRecord.nCurrentGuideID == TaskConst::GUIDE_WASH_ID) guide.DoNextStep();
+    Facts::Tell(BathRoomEntered{});
     SetMaterialsQue();
     ItemManager::i().CreateALLItemInSence();
 }

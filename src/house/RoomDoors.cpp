@@ -5,10 +5,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
+#include "house/HouseFacts.h"
 #include "house/paint/PaintMgr.h"
 #include "lang/LocalLang.h"
 #include "pet/Pet.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
@@ -108,9 +110,9 @@ bool BathRoomDoorSrc::OnDrag(SwipeDirection direction) {
         return true;
     }
     if (!InLobby() || !IsRightward(direction)) return false;
+    Facts::Tell(BathRoomDoorSwiped{});
     if (UserGuideMgr::i().IsDoingBath()) {
         // The bath guide's way in: the one time this door opens from the lobby.
-        UserGuideMgr::i().CloseGuideUI();
         DoOpenLobby();
         return true;
     }

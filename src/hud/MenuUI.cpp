@@ -2,6 +2,7 @@
 
 #include "bag/ui/BagUI.h"
 #include "engine/tween/WidgetTweens.h"
+#include "game/GameFacts.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "hud/HudTools.h"
@@ -9,8 +10,8 @@
 #include "petai/scene/PetAICtrl.h"
 #include "shop/Shop.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
-#include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -40,10 +41,6 @@ void MenuUI::Awake() {
     ring->SetActive(false);
 }
 
-void MenuUI::AdvanceGuide() {
-    if (UserGuideMgr::i().IsInBagGuide()) UserGuideMgr::i().DoNextStep();
-}
-
 void MenuUI::OnClickMainButton() {
     if (menuState == MenuState::Open) {
         MenuClose();
@@ -53,7 +50,7 @@ void MenuUI::OnClickMainButton() {
     }
     MenuOpen();
     if (!menuStateEvent.IsEmpty()) menuStateEvent(true);
-    AdvanceGuide();
+    Facts::Tell(MenuOpened{});
     AudioFactory::i()->PlaySound(AudioConst::OPEN_BAG);
 }
 
@@ -138,7 +135,7 @@ void MenuUI::OnClickDress() {
 
 void MenuUI::OnClickFeed() {
     BagUI::OpenUI(BagUITypeDef::FEED, 0);
-    AdvanceGuide();
+    Facts::Tell(FeedBagOpened{});
     ClickSound();
 }
 

@@ -63,7 +63,6 @@ private:
     void OpenPaint(BagUITypeDef mode);
     void OnClickMarket() {}
     void PlayRing(bool forwards);
-    static void AdvanceGuide();
 
     Ref<Button> btnMain;
     Ref<Node> corner, ring, btnPaint, btnYardPaint;

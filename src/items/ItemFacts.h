@@ -1,6 +1,9 @@
 // What happened with the things in the scene, told for whoever counts it (world/Facts.h).
 #pragma once
 
+#include "common/Engine.h"
+#include "engine/scene/Node.h"
+
 namespace tamsel {
 
 /// A dog's care let so many hearts fall for the player to pick up.
@@ -15,5 +18,16 @@ struct BallGameEnded {
 
 /// A dog caught the frisbee.
 struct FrisbeeCaught {};
+
+/// A ball has been put down to play with, and the play begins.
+struct BallPlayStarted {};
+
+/// The player threw the ball to the dog.
+struct BallThrown {};
+
+/// The ball of a first play stopped in the air on its way past the dog, for the player to be shown it.
+struct BallStoppedInAir {
+    Ref<Node> ball;
+};
 
 }  // namespace tamsel

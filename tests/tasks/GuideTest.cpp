@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "bag/BagFacts.h"
 #include "bag/BagLogic.h"
 #include "bag/ui/BagUI.h"
 #include "engine/core/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "game/FreeScreen.h"
+#include "game/GameFacts.h"
 #include "game/GlobalParameters.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
+#include "house/HouseFacts.h"
+#include "items/ItemFacts.h"
 #include "lang/LocalLang.h"
 #include "pet/ui/BatheUI.h"
+#include "shop/ShopFacts.h"
 #include "shop/ui/ShopUI.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "tools/drive/Driver.h"
 #include "ui/NoticeUI.h"
+#include "world/Facts.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
@@ -121,6 +127,60 @@ TEST_F(Guide, TheBathOpensTheShopForABrushAndClosesItAgain) {
     StartAt(TaskConst::GUIDE_WASH_ID, 7);
     Next();
     EXPECT_TRUE(Shown());
+}
+
+TEST_F(Guide, WhatThePlayerDidMovesOnTheGuidesThatWaitForItAndNoOther) {
+    constexpr int Food = TaskConst::GUIDE_FEED_FOOD_ID, Water = TaskConst::GUIDE_FEED_WATER_ID;
+    constexpr int Touch = TaskConst::GUIDE_TOUCH_PET_ID, Ball = TaskConst::GUIDE_BALL_ID,
+                  Bath = TaskConst::GUIDE_WASH_ID;
+    const struct {
+        const char* what;
+        void (*tell)();
+        int guideId, moved;
+    } cases[] = {
+        {"the menu opened", [] { Facts::Tell(MenuOpened{}); }, Food, 1},
+        {"the menu opened", [] { Facts::Tell(MenuOpened{}); }, Bath, 0},
+        {"the feeding bag opened", [] { Facts::Tell(FeedBagOpened{}); }, Water, 1},
+        {"the feeding bag opened", [] { Facts::Tell(FeedBagOpened{}); }, Touch, 0},
+        {"a bowl put down", [] { Facts::Tell(ItemPutDown{}); }, Food, 1},
+        {"a shelf chosen", [] { Facts::Tell(BagShelfChosen{}); }, Ball, 1},
+        {"a shelf chosen", [] { Facts::Tell(BagShelfChosen{}); }, Food, 0},
+        {"the play begun", [] { Facts::Tell(BallPlayStarted{}); }, Ball, 1},
+        {"the ball thrown", [] { Facts::Tell(BallThrown{}); }, Ball, 2},
+        {"the ball thrown", [] { Facts::Tell(BallThrown{}); }, Bath, 0},
+        {"the bathroom entered", [] { Facts::Tell(BathRoomEntered{}); }, Bath, 1},
+        {"the bathroom entered", [] { Facts::Tell(BathRoomEntered{}); }, Ball, 0},
+        {"a card tapped", [] { Facts::Tell(GoodsTapped{}); }, Bath, 1},
+        {"a card tapped", [] { Facts::Tell(GoodsTapped{}); }, Ball, 0},
+    };
+    for (const auto& told : cases) {
+        // The ball's and the bath's steps begin further on.
+        const int shownLast = told.guideId == Ball ? 4 : told.guideId == Bath ? 5 : 0;
+        StartAt(told.guideId, shownLast);
+        told.tell();
+        driver.Wait(0.1);
+        EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, shownLast + told.moved)
+            << told.what << ", guide " << told.guideId;
+    }
+}
+
+TEST_F(Guide, AsTheBrushIsBoughtTheShopClosesAndAsTheBathroomDoorOpensTheOverlayGivesWay) {
+    StartAt(TaskConst::GUIDE_WASH_ID, 6);
+    Next();
+    ASSERT_TRUE(ShopUI::i());
+    Facts::Tell(PurchaseConfirmed{});
+    driver.Wait(1);
+    EXPECT_FALSE(ShopUI::i());
+    EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, 8);
+    EXPECT_FALSE(Shown());
+
+    StartAt(TaskConst::GUIDE_WASH_ID, 6);
+    Next();
+    ASSERT_TRUE(Shown());
+    Facts::Tell(BathRoomDoorSwiped{});
+    driver.Wait(0.1);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(guide.guideRecord.nCurrentGuideStep, 7) << "the guide stays where it was";
 }
 
 TEST_F(Guide, SkippingEndsEveryGuideForGood) {

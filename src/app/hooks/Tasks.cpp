@@ -3,6 +3,7 @@
 #include "park/Park.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/facts/Facts.h"
+#include "tasks/guide/GuideFacts.h"
 #include "tasks/guide/UserGuideUI.h"
 #include "world/tasks/TaskMgr.h"
 #include "world/tasks/UserGuideMgr.h"
@@ -12,6 +13,9 @@ namespace tamsel {
 void Wiring::ConnectTasksHooks() {
     // What the features tell, counted by the tasks and the achievements
     HearFacts(Wiring::Listener());
+    // and by the guide, on its own, so that a fact that the tasks count too reaches both
+    static Tracked guide;
+    HearGuideFacts(guide);
 
     // The tasks
     TaskLogic::Committed.Remove(&Wiring::Listener());

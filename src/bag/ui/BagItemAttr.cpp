@@ -1,5 +1,6 @@
 #include "bag/ui/BagItemAttr.h"
 
+#include "bag/BagFacts.h"
 #include "common/audio/AudioConst.h"
 #include "game/GlobalParameters.h"
 #include "game/tool/Pictures.h"
@@ -7,10 +8,10 @@
 #include "house/paint/PaintMgr.h"
 #include "lang/LangMgr.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/items/BagMgr.h"
 #include "world/items/ItemMgr.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -148,7 +149,7 @@ void SubItemAttr::OnClick() {
     for (const Ref<Node>& row : GetNode().Parent()->Children())
         if (const auto sibling = row->GetComponent<SubItemAttr>()) sibling->Select(mData);
     AudioFactory::i()->PlaySound(AudioConst::SHOP_BAG_SUB_CHG);
-    if (UserGuideMgr::i().IsDoing(TaskConst::GUIDE_BALL_ID)) UserGuideMgr::i().DoNextStep();
+    Facts::Tell(BagShelfChosen{});
 }
 
 }  // namespace tamsel

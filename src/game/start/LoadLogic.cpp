@@ -11,6 +11,7 @@
 #include "common/audio/AudioFactory.h"
 #include "game/BaseCam.h"
 #include "game/CommonTextAreaUI.h"
+#include "game/GameFacts.h"
 #include "game/GlobalParameters.h"
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
@@ -24,12 +25,11 @@
 #include "shop/Shop.h"
 #include "tasks/TaskProtocol.h"
 #include "tasks/achievements/AchievementProtocol.h"
-#include "tasks/guide/UserGuideUI.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipMgr.h"
+#include "world/Facts.h"
 #include "world/items/BagItem.h"
 #include "world/pet/PetData.h"
-#include "world/tasks/UserGuideMgr.h"
 #include "world/user/LoadProgress.h"
 #include "world/user/UserMgr.h"
 #include "world/user/UserProtocol.h"
@@ -156,10 +156,7 @@ void LoadLogic::ChoosePetsCallBack() {
     GetLogic<PayLogic>().CheckPayContentIPhone();
     GetLogic<TaskLogic>().FreshTaskList();
     ShowLoginContent();
-    if (UserGuideMgr::i().bIsFirstEnter() && UserGuideMgr::i().IsGuideGoing())
-        UserGuideUI::OpenUI(E_GUIDE_UI_TYPE::E_GUIDE_FIRST_NOTICE);
-    else
-        UserGuideMgr::i().DoNextStep();
+    Facts::Tell(PlayerInGame{});
     CommonTextAreaUI::OpenUI();
     if (const auto scene = GlobalParameters::Instance(); scene && scene->actBaseCam)
         scene->actBaseCam->SwitchMusic(Location::Lobby);

@@ -210,7 +210,7 @@ void Ball::StartPlay() {
     // The room's camera takes the view of the play as its own, so that a finger that slips into a drag moves the view
     // from there, rather than sweeping it to the room's middle and the dog out of the picture.
     ItemScene::SetCameraTargetX(viewX);
-    if (IsBallGuide()) UserGuideMgr::i().DoNextStep();
+    Facts::Tell(BallPlayStarted{});
 
     isPlayingBall = true;
     playCount = 0;
@@ -265,7 +265,6 @@ void Ball::Header(Node& head) {
 
 void Ball::Throw() {
     if (!petTf || !body) return;
-    if (IsBallGuide()) UserGuideMgr::i().DoNextStep();
     body->SetVelocity(Vec3(0));
     forceX = 100 + Draw(-20, 50);
     const Vec3 head = petTf->Position(), ball = GetNode().Position();
@@ -275,7 +274,7 @@ void Ball::Throw() {
     body->SetAngularVelocity(RandomSpin());
     body->AddForce(Vec3(forceX, forceY, 0), ForceMode::VelocityChange);
     GetNode().SetPosition({ball.x, ball.y, head.z});
-    if (IsBallGuide()) UserGuideMgr::i().DoNextStep();
+    Facts::Tell(BallThrown{});
     ++playCount;
     if (const auto panel = PlayBallUI::i())
         panel->UpdateBallCount(playCount, UserMgr::i().MyUserData()->maxBallPlayCount);
@@ -355,8 +354,7 @@ void Ball::GuideFreeze() {
     body->SetUseGravity(false);
     body->SetVelocity(Vec3(0));
     GetNode().SetLocalEuler(Vec3(0));
-    UserGuideMgr::i().DoNextStep();
-    UserGuideMgr::PointAt(&GetNode(), E_FINGER_DIRECTION::E_LEFT);
+    Facts::Tell(BallStoppedInAir{&GetNode()});
     IsPause = true;
 }
 

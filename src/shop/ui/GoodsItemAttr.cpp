@@ -5,11 +5,12 @@
 #include "client/BaseData.h"
 #include "game/tool/Pictures.h"
 #include "shop/ShopConst.h"
+#include "shop/ShopFacts.h"
 #include "shop/ShopMgr.h"
 #include "ui/Refusals.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/UserGuideMgr.h"
 
 namespace tamsel {
 namespace {
@@ -108,7 +109,7 @@ void GoodsItemAttr::OnClick() {
     // The purchase outlives the card: the bath guide closes the shop while its confirmation is open.
     ShopMgr::i().OpenItemDetailUI(
         mData, [item = mData, card = Ref<GoodsItemAttr>(this)](int count) { Buy(item, count, card); });
-    if (UserGuideMgr::i().IsDoingBath()) UserGuideMgr::i().DoNextStep();
+    Facts::Tell(GoodsTapped{});
 }
 
 void GoodsItemAttr::Buy(const Ptr<ShopItem>& item, int count, Ref<GoodsItemAttr> card) {

@@ -2,12 +2,13 @@
 
 #include "client/BaseData.h"
 #include "game/tool/Pictures.h"
+#include "shop/ShopFacts.h"
 #include "shop/ShopMgr.h"
 #include "shop/ui/GoodsItemAttr.h"
 #include "shop/ui/ShopUI.h"
 #include "ui/WindowKit.h"
+#include "world/Facts.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -105,11 +106,7 @@ void ItemDetailUI::OnClickOk() {
     } else if (On_Confirm_Btn) {
         On_Confirm_Btn(nCurrentBuyCount);
     }
-    if (UserGuideMgr::i().IsDoingBath()) {
-        UserGuideMgr::i().DoNextStep();
-        UserGuideMgr::i().CloseGuideUI();
-        if (const auto shop = ShopUI::i()) shop->OnClickClose();
-    }
+    Facts::Tell(PurchaseConfirmed{});
     GC();
 }
 
