@@ -1,10 +1,28 @@
 #include "ui/TipUI.h"
 
 #include "engine/tween/Tweener.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "ui/WindowKit.h"
 
 namespace tamsel {
+namespace {
+
+constexpr char RibbonSprite[] = "title";
+
+/// Whether a window that shows under the dialog already wears a title ribbon.
+bool RibbonShowsBelow(const Node& dialog) {
+    for (const UILayerDef layer : {UILayerDef::MiddleLayer, UILayerDef::TopLayer, UILayerDef::FullScreenLayer}) {
+        const Ref<Node> root = UIParent::LayerRoot(layer);
+        if (!root) continue;
+        for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>())
+            if (sprite->GetSprite() == RibbonSprite && !sprite->GetNode().IsUnder(dialog) && sprite->IsShown())
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(TipUI);
 
@@ -35,7 +53,9 @@ void TipUI::ShowTip(Ptr<TipParam> param) {
     SetIsAct(true);
     if (std::exchange(m_currParam, param) == param) return;
 
-    ribbon->SetActive(!param->m_strTitle.empty());
+    // A notice over a window says no more than "Notice": a second ribbon over the window's own would only stack.
+    const bool plain = param->m_strTitle == LocalLang::HINT();
+    ribbon->SetActive(!param->m_strTitle.empty() && !(plain && RibbonShowsBelow(GetNode())));
     m_lblTitle->SetText(param->m_strTitle);
     m_lblText->EditStyle().markup = param->m_markup;
     m_lblText->SetText(param->m_strText);

@@ -4,6 +4,7 @@
 #include "common/audio/AudioConst.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/Root.h"
 #include "game/tool/Pictures.h"
 #include "social/FrdConst.h"
 #include "social/FrdMgr.h"
@@ -278,6 +279,9 @@ void MsgViewDialog::OnClickAddFrd() {
 
 void NewsAndBoradUI::OpenUI(NewsAndBoradUIOpenType type) {
     openType = type;
+    // The news may list what the poll has still to bring, such as a friend's yes: the poll goes first, so that its
+    // notice comes with the line and not a minute after it.
+    if (type == NewsAndBoradUIOpenType::FreshNews) Root::Poll();
     if (const Ref<AudioFactory> audio = AudioFactory::i()) audio->PlaySound(AudioConst::MSG_BTN_CLICK);
     AddUI();
 }
