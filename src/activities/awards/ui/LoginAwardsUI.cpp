@@ -249,7 +249,10 @@ void LoginAwardsUI::FreshLanguage() {
     SetActive(btnInvite, IsActInvite());
     if (!mAwardData) return;
     awardsTitle->SetText(LocalLang::MONTH_SIGN(BaseData::nowServerDateTime.Month()));
-    leftTimes->SetText(LocalLang::LEFT_AWARD_TIMES(mAwardData->leftRandAwardTimes));
+    // A new account's spins begin with its second day, and the day's last spin leaves none until the next: either
+    // way, what is true is when the next ones come.
+    const int left = mAwardData->leftRandAwardTimes;
+    leftTimes->SetText(left > 0 ? LocalLang::LEFT_AWARD_TIMES(left) : std::string(LocalLang::LEFT_AWARD_TOMORROW()));
 }
 
 // ---- Signing
