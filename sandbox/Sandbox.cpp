@@ -126,7 +126,7 @@ std::string Sandbox::Control(const std::vector<std::string>& words) {
     else if (is("disk", 2) && (words[1] == "full" || words[1] == "free"))
         Database::SetDiskFull(words[1] == "full");
     else if (is("calm", 1))
-        state->tap.Calm();
+        return Json{{"spoilt", state->tap.Calm()}}.dump();
     else if (is("kick", 2))
         state->Running().rooms.DismissAll(words[1]);
     else if (is("stop", 1))

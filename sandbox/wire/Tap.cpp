@@ -42,6 +42,7 @@ std::optional<Fault> Tap::RandomFault() {
     constexpr std::array Kinds = {Drop, Delay, Garble, CutOff, Status, Fail, Fail, Mangle, Mangle};
     if (faultShare <= 0 || !std::bernoulli_distribution(faultShare)(chance)) return std::nullopt;
     const Fault::Kind kind = Kinds[chance() % Kinds.size()];
+    ++spoilt;
     return Fault{.kind = kind,
                  .code = kind == Fail ? 1 : 500,
                  .seconds = std::uniform_real_distribution(0.0, LongestRandomDelay)(chance)};
@@ -110,10 +111,11 @@ void Tap::SetFaultShare(double share) {
     faultShare = std::clamp(share, 0.0, 1.0);
 }
 
-void Tap::Calm() {
+int Tap::Calm() {
     const std::lock_guard lock(mutex);
     faults.clear();
     faultShare = 0;
+    return std::exchange(spoilt, 0);
 }
 
 void Tap::Hold(double seconds, HeldReply reply) {

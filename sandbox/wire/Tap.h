@@ -34,8 +34,9 @@ public:
 
     void Inject(Fault fault);
     void SetFaultShare(double share);
-    /// Forgets the faults that have not struck yet, and the share.
-    void Calm();
+    /// Forgets the faults that have not struck yet, and the share; returns how many replies the share spoilt since the
+    /// last calm.
+    int Calm();
 
     /// Spoils some members of a reply, and always at least one, keeping those that route it.
     void Mangle(Json& reply);
@@ -57,6 +58,7 @@ private:
     std::deque<LoggedRequest> log;
     std::list<Fault> faults;
     double faultShare = 0;
+    int spoilt = 0;  ///< By the share, since the last calm.
     std::list<HeldReply> held;
 };
 

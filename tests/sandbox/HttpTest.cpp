@@ -295,6 +295,9 @@ TEST_F(Http, ABurstOnAFlakyLineAlwaysEnds) {
     EXPECT_EQ(ended, 40);
     EXPECT_GT(failed, 0);
     EXPECT_LT(failed, 30);
+    // Calming says how many replies were spoilt, delays among them, and counts afresh.
+    EXPECT_GE(Control("calm")["spoilt"].get<int>(), failed);
+    EXPECT_EQ(Control("calm")["spoilt"], 0);
 }
 
 TEST_F(Http, AProxyCarriesRequestsForOtherHosts) {

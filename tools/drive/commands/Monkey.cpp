@@ -277,7 +277,8 @@ int Play(Driver& driver, const Spree& spree) {
 /// Lets spoilt replies that are under way arrive while they are still forgiven.
 void Calm(Driver& driver) {
     constexpr double LongestDelay = 12;
-    driver.Server().Control({"calm"});
+    const std::string calmed = driver.Server().Control({"calm"});
+    fmt::print("spoilt replies: {}\n", calmed.substr(calmed.find(':') + 1, calmed.find('}') - calmed.find(':') - 1));
     if (!Engine::Current().HasQuit()) driver.Wait(LongestDelay);
     driver.CheckFaults();
 }
