@@ -8,6 +8,7 @@
 #include "client/http/HTTPClientManager.h"
 #include "engine/core/Background.h"
 #include "engine/scene/Engine.h"
+#include "sandbox/core/Json.h"
 #include "tools/drive/Commands.h"
 #include "world/items/BagMgr.h"
 #include "world/pet/PetCareMgr.h"
@@ -81,6 +82,20 @@ void NoteHoldings(Driver& driver) {
     if (!file.flush()) throw Error("{} cannot be written", NoteOf(driver).string());
 }
 
+void CompareWithServer(Driver& driver) {
+    driver.Wait(Starting);
+    if (!driver.WaitUntil(IsSettled, Settling)) throw Error("the game never settled: {}", UnderWay());
+    const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
+    const sandbox::Json held = sandbox::Json::parse(driver.Server().Control({"show", "user"}))["money_data"];
+    const auto kept = [&](const char* key) { return sandbox::Int(held, key, -1); };
+    if (money.Gold() != kept("game_money") || money.Bone() != kept("rmb_money") ||
+        money.BindBone() != kept("bind_money"))
+        throw Error(
+            "the game shows gold {}, bones {}, bound bones {}; the server holds gold {}, bones {}, bound "
+            "bones {}",
+            money.Gold(), money.Bone(), money.BindBone(), kept("game_money"), kept("rmb_money"), kept("bind_money"));
+}
+
 void CompareHoldings(const Driver& driver, bool strictly) {
     std::ifstream file(NoteOf(driver));
     std::vector<std::string> noted;
@@ -102,14 +117,22 @@ void CompareHoldings(const Driver& driver, bool strictly) {
 
 namespace {
 
-DRIVE_COMMAND(Holdings, "holdings <note|same> [strictly]",
+DRIVE_COMMAND(Holdings, "holdings <note|same|server> [strictly]",
               "notes the money and the bag as the game shows them, or fails unless they are as noted; strictly, a "
-              "note taken while something was on its way fails too") {
+              "note taken while something was on its way fails too; server: once all has settled, the money is "
+              "what the server holds") {
     driver.Start();
     const std::string verb = args.Word();
     if (verb == "note") return NoteHoldings(driver);
     if (verb == "same") return CompareHoldings(driver, args.Take("strictly"));
-    throw Error("holdings takes note or same");
+    if (verb == "server") return CompareWithServer(driver);
+    throw Error("holdings takes note, same or server");
+}
+
+DRIVE_CONDITION(Busy, "busy", "a request is on its way to the server or its reply to the game") {
+    const Ref<TsClient> client = GameBridge::tsClient;
+    const int requests = client ? client->httpManager->Outstanding() : 0;
+    return {requests > 0, fmt::format("{} requests", requests)};
 }
 
 }  // namespace

@@ -13,5 +13,7 @@ void NoteHoldings(Driver& driver);
 /// Throws unless the game shows what was noted. A note marked as unsettled is passed over, with a line that says so,
 /// unless `strictly`.
 void CompareHoldings(const Driver& driver, bool strictly = false);
+/// Waits until nothing is on its way, then throws unless the game shows the money that the server holds.
+void CompareWithServer(Driver& driver);
 
 }  // namespace drive
