@@ -23,11 +23,11 @@ struct SpriteFrame {
     bool IsSliced() const { return border.Sum() != Vec2(0); }
 };
 
-/// The resource Atlas/<Name>.xml, with Atlas/<Name>.png beside it.
+/// The resource Atlas/<Name>.xml, with Atlas/<Name>.png beside it. The sprite names that show it hold it, so that a
+/// scene's atlas goes with the scene.
 class Atlas {
 public:
     static constexpr std::string_view Extensions[] = {".xml"};
-    static constexpr bool KeepLoaded = true;
     static Ptr<Atlas> FromBytes(std::string_view xml, const std::string& file);
 
     const SpriteFrame* Find(std::string_view name) const;

@@ -93,6 +93,22 @@ TEST_F(WidgetPaint, RefusesABrokenAtlasByName) {
     }
 }
 
+TEST_F(WidgetPaint, AnAtlasStaysWhileASpriteShowsItAndGoesWithWhatNobodyHolds) {
+    std::weak_ptr<Atlas> atlas;
+    {
+        const SpriteName icon("icon");
+        atlas = Resources::Find<Atlas>("Atlas/UI");
+        Resources::UnloadUnused();
+        ASSERT_FALSE(atlas.expired());
+        EXPECT_EQ(icon.Frame()->size, Vec2(20, 10));
+    }
+    Resources::UnloadUnused();
+    EXPECT_TRUE(atlas.expired());
+    const SpriteName again("icon");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.Frame()->size, Vec2(20, 10));
+}
+
 TEST(GlyphAtlas, StartsAfreshWhenItIsFull) {
     GlyphAtlas atlas;
     GlyphKey key{.character = U'狗', .quarterSize = 4 * 190};
