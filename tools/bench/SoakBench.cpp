@@ -1,6 +1,7 @@
 // Whether one launch holds on to memory over an hour of play: the monkey tours every scene in turn, going home
 // between them, without the game ever quitting. Memory is taken in the house after ten minutes of play and after
-// sixty, both what is resident and what the game holds on the heap; the larger growth counts.
+// sixty, with what nobody holds forgotten, both what is resident and what the game holds on the heap; the larger
+// growth counts.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -80,6 +81,9 @@ Memory PlayUntil(drive::Driver& driver, double until, size_t& scene) {
             fmt::format("monkey {0} tour {1} every {0} patience 1000 drawn {2}", TouchesInScene, way, DrawEvery));
     }
     driver.Run("home\nwait 10");
+    // What grows is what stays held: whatever nobody holds any more, as the next scene or window closed would drop,
+    // does not count, though going home from a room of the house or a window left it still loaded.
+    engine::Resources::UnloadUnused();
     return {ResidentPages(), HeapInUse(), engine::Resources::MadeSoFar(), engine::Time::Real()};
 }
 
