@@ -10,11 +10,12 @@
 namespace tamsel {
 namespace {
 
-class HouseStage final : public PlaceStage, PetRooms, PetBath, PetPair {
+class HouseStage final : public PlaceStage, PetRooms, PetBath, PetPair, PetGround {
 public:
     const PetRooms& Rooms() const override { return *this; }
     const PetBath& Bath() const override { return *this; }
     const PetPair& Pair() const override { return *this; }
+    const PetGround& Ground() const override { return *this; }
 
     bool IsHouse() const override { return static_cast<bool>(House::i()); }
     std::optional<RoomScope> ScopeOf(Location room) const override {

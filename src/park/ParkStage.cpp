@@ -1,5 +1,5 @@
-// The park as its dogs' stage: its camera, the bowl put down in it, the partner that a dog follows, what keeps the
-// player busy, and the room's messages of two dogs' interactions.
+// The park as its dogs' stage: its camera and its lawn, the bowl put down in it, the partner that a dog follows, what
+// keeps the player busy, and the room's messages of two dogs' interactions.
 #include "common/CommonUtils.h"
 #include "items/Items.h"
 #include "park/Park.h"
@@ -16,6 +16,9 @@
 namespace tamsel {
 namespace {
 
+/// How fast the dogs walk on the lawn, before their gait and size, and how much they hurry.
+constexpr float Pace = 100, Haste = 1.5f;
+
 /// The room's message of the interaction that a pet takes part in.
 Ptr<ParkDto> ParkMessageOf(const NNPetAI& pet) {
     const auto* message = std::any_cast<Ptr<ParkDto>>(&pet.param);
@@ -27,16 +30,25 @@ int OwnerOf(const NNPetAI& pet) {
     return data ? CommonUtils::ParseInt(data->m_UserId()) : 0;
 }
 
-class ParkStage final : public PlaceStage, PetPair {
+class ParkStage final : public PlaceStage, PetPair, PetGround {
 public:
     const PetPair& Pair() const override { return *this; }
+    const PetGround& Ground() const override { return *this; }
 
     Ref<PetItem> PotHere() const override { return Ref<PetItem>(ItemManager::i().GetPotInScene()); }
+
+    // The lawn: the dogs hurry about it at half as fast again as the park's pace, their players send them about, and
+    // they sit facing the camera and are dressed in the middle of the view.
+
     std::optional<Gathering> GatheringCamera() const override {
         const Ref<Park> park = Park::i();
         if (!park || !park->parkCamera) return std::nullopt;
         return Gathering{&park->parkCamera->GetNode(), 10.f};
     }
+    float WalkSpeed() const override { return Haste * Pace; }
+    bool SittersFaceCamera() const override { return true; }
+    bool SendsPetsAbout() const override { return true; }
+    bool DressesMidView() const override { return true; }
 
     bool IsBusy() const override { return ParkMgr::i().IsBusy(UserMgr::i().MyUserId()); }
     /// The last in the sorted list of the room's dogs that is free to follow: not on its way somewhere (as its
@@ -54,8 +66,9 @@ public:
         return partner;
     }
 
-    /// Two dogs meet where they stand, and the room goes on about them.
+    /// Two dogs meet where they stand, and the room goes on about them; the bowls brought for them go as they part.
     bool MeetWhereTheyStand() const override { return true; }
+    bool PotsGoAfter() const override { return true; }
     void MakeItem(const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node>)> made) const override {
         ItemFactory::CreateItem(item, at, [made](Ref<Node> node, const std::any&) { made(node); });
     }

@@ -260,7 +260,7 @@ void NNPetAI::MatchGaitToPace() {
 void NNPetAI::FaceCameraWhileSitting() {
     if (AnimName() != NAIAnimConst::ANIM_STAND2SIT) return;
     const Ref<Node> camera = ActiveCamera();
-    if (!camera || !(GlobalParameters::IsHomeLocation() || GlobalParameters::CurLocation() == Location::Park)) return;
+    if (!camera || !(GlobalParameters::IsHomeLocation() || PetAICtrl::Stage().Ground().SittersFaceCamera())) return;
     Node& model = GetNode();
     const Vec3 toCamera = (camera->Position() - model.Position()) * Vec3(1, 0, 1);
     model.SetRotation(RotateTowards(model.Rotation(), LookRotation(toCamera), SitTurnSpeed * Time::Delta()));

@@ -1,6 +1,5 @@
 // The starts and ends of what a pet does with its bowls, with the player's hand, with yard toys and with another pet.
 #include "common/CommonUtils.h"
-#include "game/GlobalParameters.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -157,7 +156,7 @@ void NNPetAI::CallBackInter() {
         if (!interNNAIOther) interNNAIOther = scene->OtherPetAI();
         scene->EnterInterMode(interNNAIMy, interNNAIOther, false);
     }
-    if (GlobalParameters::CurLocation() == Location::Park) DestroyImmediateFoodOrWater();
+    if (PetAICtrl::Stage().Pair().PotsGoAfter()) DestroyImmediateFoodOrWater();
     DeliverInterCallBack();
 }
 

@@ -187,7 +187,7 @@ bool NNPetAI::Can_pet2StaticObject() const {
 
 bool NNPetAI::DoRandMove() {
     NAICmdMgr::i().GetAICmd(this, BEHAVIOR_MOVE).target.reset();
-    if (GlobalParameters::CurLocation() == Location::Park) ClearMoveTargetTf();
+    if (PetAICtrl::Stage().Ground().SendsPetsAbout()) ClearMoveTargetTf();
     NAIUtils::SetState(this, STATE_AI, BEHAVIOR_MOVE);
     return true;
 }

@@ -21,7 +21,6 @@ namespace {
 using namespace NAIBehaviorConst;
 using namespace NAIStateConst;
 
-constexpr float BASE_SPEED = 80, BASE_SPEED_PARK = 100, ParkHaste = 1.5f;
 constexpr float TurnTime = 0.5f;
 constexpr float OrbitRadius = 40, OrbitTime = 2;
 constexpr float OrbitStep = 0.04f, OrbitSwing = 1.5f;  ///< each frame: radians round, and units out to the circle
@@ -126,7 +125,7 @@ void NNPetAI::DoMove(Ref<Node> target, PetMoveType type, VoidVoidDelegate callba
         AudioFactory::i()->StartPlay(sound, GetAudio(), true);
 
     const Ptr<PetData> data = mPetData();
-    const float baseSpeed = location == Location::Park ? ParkHaste * BASE_SPEED_PARK : BASE_SPEED;
+    const float baseSpeed = PetAICtrl::Stage().Ground().WalkSpeed();
     StartPath(target, (data ? data->FbxScale : 1) * gait.factor * baseSpeed, std::move(callback));
 }
 

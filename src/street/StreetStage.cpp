@@ -8,8 +8,10 @@
 namespace tamsel {
 namespace {
 
-class StreetStage final : public PlaceStage {
+class StreetStage final : public PlaceStage, PetGround {
 public:
+    const PetGround& Ground() const override { return *this; }
+
     std::optional<Gathering> GatheringCamera() const override {
         const Ref<StreetScene> street = StreetScene::i();
         if (!street || !street->mainCamera) return std::nullopt;

@@ -19,10 +19,11 @@ namespace {
 constexpr int Me = 5;
 
 /// Answers what the test sets and writes down what it is told.
-class FakeStage final : public PlaceStage, PetRooms, PetPair {
+class FakeStage final : public PlaceStage, PetRooms, PetPair, PetGround {
 public:
     const PetRooms& Rooms() const override { return *this; }
     const PetPair& Pair() const override { return *this; }
+    const PetGround& Ground() const override { return *this; }
 
     bool IsHouse() const override { return house; }
     std::optional<Gathering> GatheringCamera() const override {
@@ -39,8 +40,9 @@ public:
     }
 
     bool MeetWhereTheyStand() const override { return inPlace; }
+    bool SendsPetsAbout() const override { return sendsAbout; }
 
-    bool house = false, busy = false, inPlace = false;
+    bool house = false, busy = false, inPlace = false, sendsAbout = false;
     Ref<Node> camera;
     std::optional<float> depth;
     mutable std::vector<std::string> heard;
@@ -76,7 +78,7 @@ protected:
 
 TEST_F(StageTest, APlaceAnswersWhileItIsOpenAndOneThatClosesLateLeavesTheNewerOne) {
     EXPECT_FALSE(PetAICtrl::Stage().Rooms().IsHouse()) << "a bare floor";
-    EXPECT_FALSE(PetAICtrl::Stage().GatheringCamera());
+    EXPECT_FALSE(PetAICtrl::Stage().Ground().GatheringCamera());
     EXPECT_EQ(PetAICtrl::Stage().Rooms().RoomCameraX(40, 10), 40);
 
     const Ref<FakeStage> house = Open();
@@ -122,6 +124,17 @@ TEST_F(StageTest, WherePetsMeetWhereTheyStandTheyComeToNoViewAndThePlayerIsNotHe
     EXPECT_FALSE(GlobalParameters::isInterMode());
     for (const Ref<NNPetAI>& pet : {mine, theirs}) EXPECT_EQ(pet->StateName(), "ai");
     EXPECT_NE(mine->BehaviorName(), "ia_start");
+}
+
+TEST_F(StageTest, WherePlayersSendTheirPetsAboutARunKeepsToTheSpotThatThePetWasSentTo) {
+    GlobalParameters::SetCurLocation(Location::Street);
+    const Ref<FakeStage> stage = Open();
+    const Ref<NNPetAI> mine = Bound(Me, 1);
+    mine->SetTarget(Vec3(300, 0, 120));
+    const Vec3 sent = mine->mMoveTargetTf->LocalPosition();
+    EXPECT_NE(ctrl->GetRandomPosAroundCameraView(mine, true), sent) << "a spot of its own";
+    stage->sendsAbout = true;
+    EXPECT_EQ(ctrl->GetRandomPosAroundCameraView(mine, true), sent);
 }
 
 TEST_F(StageTest, WhileThePlayerIsBusyThereHisPetTakesNoTouch) {

@@ -234,7 +234,7 @@ TEST_F(StreetSceneTest, AFingerShowsTheCardOfTheHouseThatItWentDownAndUpOn) {
 }
 
 TEST_F(StreetSceneTest, TheStreetsCameraIsWhereDogsGatherAndLeavingClearsTheScene) {
-    const auto gathering = PetAICtrl::Stage().GatheringCamera();
+    const auto gathering = PetAICtrl::Stage().Ground().GatheringCamera();
     ASSERT_TRUE(gathering);
     EXPECT_EQ(gathering->first.Get(), &scene->mainCamera->GetNode());
     EXPECT_EQ(gathering->second, 0);

@@ -50,7 +50,7 @@ void NAICmdMove::StartAction(NAICallbackDelegateParam& param) {
 }
 
 void NAICmdMove::ResetAI() {
-    if (GlobalParameters::CurLocation() == Location::Park) pet->ChangeState(STATE_AI);
+    if (PetAICtrl::Stage().Ground().SendsPetsAbout()) pet->ChangeState(STATE_AI);
     // The call-back stays, so a later run that brings none of its own calls it again.
     if (const auto* arrival = std::any_cast<VoidVoidDelegate>(&target); arrival && *arrival) return (*arrival)();
     pet->ResetAI();

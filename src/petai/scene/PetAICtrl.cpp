@@ -55,6 +55,11 @@ const PetPair& PetStage::Pair() const {
     return bare;
 }
 
+const PetGround& PetStage::Ground() const {
+    static const PetGround bare;
+    return bare;
+}
+
 const PetStage& PetAICtrl::Stage() {
     static const PetStage bare;
     const Ref<PetAICtrl> pets = instance;

@@ -157,8 +157,7 @@ void PetAICtrl::EnterDressMode() {
     _dressPet = pet;
 
     const Vec3 centre = GetSceenCenterPos();
-    const Location location = GlobalParameters::CurLocation();
-    const Vec3 spot = location == Location::Park ? centre : GetNodePos(centre + Vec3(30, 0, -110));
+    const Vec3 spot = Stage().Ground().DressesMidView() ? centre : GetNodePos(centre + Vec3(30, 0, -110));
     Node& model = pet->GetNode();
     model.SetLocalPosition(spot);
     model.SetLocalEuler({0, -45, 0});

@@ -32,7 +32,7 @@ constexpr float OutOfViewEdge = 0.2f;
 
 /// The camera that shows the scene, and the depth at which the pets gather before it; none outside a scene with one.
 std::optional<std::pair<Ref<Node>, std::optional<float>>> ViewCamera() {
-    return PetAICtrl::Stage().GatheringCamera();
+    return PetAICtrl::Stage().Ground().GatheringCamera();
 }
 
 }  // namespace

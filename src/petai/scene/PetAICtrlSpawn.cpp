@@ -309,7 +309,7 @@ Vec3 PetAICtrl::GetRandomPosAroundCameraView(Ref<NNPetAI> pet, bool /*isMy*/) co
     const bool isIndoors = IsLobby(location) || location == Location::BedRoom || location == Location::BathRoom;
     if (isIndoors || (location == Location::Yard && !isPlaying))
         return DrawInRoom([&] { return Vec3(CameraX() + RandomIn(-spread, spread), Snapped, RandomIn(_zmin, _zmax)); });
-    if ((location == Location::Park || location == Location::Yard) && pet && pet->mMoveTargetTf)
+    if ((Stage().Ground().SendsPetsAbout() || location == Location::Yard) && pet && pet->mMoveTargetTf)
         return pet->mMoveTargetTf->LocalPosition();
     return GetRandomPos();
 }

@@ -1,7 +1,8 @@
 // The place that the dogs stand in, as their controller asks it. Each place (the house, the street, the park) keeps a
 // `PlaceStage` on its scene, which hands itself to the controller as it wakes and takes itself back as it goes; a
 // scene without one answers as `PetStage` does, with no rooms, no camera to gather before and nobody about. A place
-// with rooms, a bath or interactions of its own answers those through `Rooms()`, `Bath()` and `Pair()`.
+// with rooms, a bath, interactions or a ground of its own answers those through `Rooms()`, `Bath()`, `Pair()` and
+// `Ground()`.
 #pragma once
 
 #include <any>
@@ -75,6 +76,8 @@ public:
     /// The two meet where they stand, and the player goes on with the place meanwhile; elsewhere they come together
     /// before the camera and the interaction holds the player.
     virtual bool MeetWhereTheyStand() const { return false; }
+    /// The bowls made for the interaction go as it ends; elsewhere they stay where they were put down.
+    virtual bool PotsGoAfter() const { return false; }
     /// Makes the scene object of a bag item at `at`, and hands it to `made`.
     virtual void MakeItem(const Ptr<BagItem>&, Vec3, std::function<void(Ref<Node> made)>) const {}
     /// For a peer's food or water interaction, the pot that the peer sent; none for my own.
@@ -84,25 +87,47 @@ public:
     virtual void InteractionStarted(NNPetAI&, NNPetAI&) const {}
 };
 
-class PetStage {
+/// The ground that the pets get about on: the camera that they gather before, how fast they go, and whether their
+/// players send them about it. Elsewhere there is no camera, and the pets go as they do in a house.
+class PetGround {
 public:
     /// The camera before which pets gather, with the depth at which they do if it is not the room's.
     using Gathering = std::pair<Ref<Node>, std::optional<float>>;
 
+    /// How fast a pet walks in a house, before its gait and its size.
+    static constexpr float HouseWalkSpeed = 80;
+
+    virtual ~PetGround() = default;
+
+    virtual std::optional<Gathering> GatheringCamera() const { return std::nullopt; }
+    /// How fast a pet walks here, before its gait and its size.
+    virtual float WalkSpeed() const { return HouseWalkSpeed; }
+    /// A pet that sits down turns to face the camera.
+    virtual bool SittersFaceCamera() const { return false; }
+    /// The players send their pets about: a run keeps to the spot that the pet was sent to, a pet that sets off at
+    /// random forgets it, and one that has run goes back to choosing for itself.
+    virtual bool SendsPetsAbout() const { return false; }
+    /// A pet being dressed stands in the middle of the view, rather than before the room's furniture.
+    virtual bool DressesMidView() const { return false; }
+};
+
+class PetStage {
+public:
     PetStage() = default;
     PetStage(const PetStage&) = delete;
     PetStage& operator=(const PetStage&) = delete;
     virtual ~PetStage() = default;
 
-    // What the place is made of: a place without rooms, a bath or interactions of its own answers as the bare ones do.
+    // What the place is made of: a place without rooms, a bath, interactions or a ground of its own answers as the
+    // bare ones do.
 
     virtual const PetRooms& Rooms() const;
     virtual const PetBath& Bath() const;
     virtual const PetPair& Pair() const;
+    virtual const PetGround& Ground() const;
 
-    // Where the dogs stand, and who is about
+    // What lies about, and who is about
 
-    virtual std::optional<Gathering> GatheringCamera() const { return std::nullopt; }
     /// The food or water bowl that lies here, if any.
     virtual Ref<PetItem> PotHere() const { return nullptr; }
     /// The player is busy with something of the place, so that his pet takes no touch.
