@@ -244,8 +244,17 @@ int ProgramMain(int argc, char** argv) {
     CLI11_PARSE(flags, argc, argv);
     if (!firstFrame.empty()) return bench::ShowFirstFrame(firstFrame);
 
+    // What a measurement prints on its way (the game's and the driver's own lines) goes with the errors, so that the
+    // JSON object is all that standard output carries.
+    const int output = json ? dup(STDOUT_FILENO) : -1;
+    if (json) dup2(STDERR_FILENO, STDOUT_FILENO);
     for (const std::string& name : chosen.empty() ? known : chosen)
         engine::Guarded(name, [&] { bench::Measure(name, bench::Measurements()[name]); });
+    if (json) {
+        std::fflush(stdout);
+        dup2(output, STDOUT_FILENO);
+        close(output);
+    }
     json ? bench::PrintJson() : bench::PrintTable();
     return engine::TakeCaughtErrors().empty() ? 0 : 1;
 }
