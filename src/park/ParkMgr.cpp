@@ -1,11 +1,14 @@
 #include "park/ParkMgr.h"
 
 #include "client/GameBridge.h"
+#include "client/TsClient.h"
 #include "client/room/SmartProtocol.h"
+#include "client/room/SocketClientManager.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "lang/LocalLang.h"
+#include "park/ParkProtocol.h"
 #include "park/ParkRoom.h"
 #include "pet/Pet.h"
 #include "ui/TipMgr.h"
@@ -241,6 +244,34 @@ void ParkMgr::Reset() {
 
 void ParkMgr::QuitPark() {
     if (GameBridge::tsClient) GetLogic<SmartLogic>().Disconnect();
+}
+
+// Interactions
+
+Ptr<ParkDto> ParkMgr::InterMessage(const PetData& target, const std::string& cmd, int interVal) const {
+    const auto message = GetDto<ParkDto>();
+    message->userId = UserMgr::i().MyUserId();
+    message->tUserId = target.userId;
+    message->interCmd = cmd;
+    message->interVal = interVal;
+    return message;
+}
+
+bool ParkMgr::RefusesInter(int otherOwner) const {
+    const bool connected = GameBridge::tsClient && GameBridge::tsClient->socketManager &&
+                           GameBridge::tsClient->socketManager->IsConnected();
+    if (!connected) {
+        TipMgr::i().Alert(LocalLang::LOST_CONNECT);
+        return true;
+    }
+    return CheckBlockAndHint(otherOwner) || CheckBusyAndHint(UserMgr::i().MyUserId()) || CheckBusyAndHint(otherOwner);
+}
+
+void ParkMgr::InterEnded(const ParkDto& dto) {
+    const int me = UserMgr::i().MyUserId();
+    if (dto.userId == me && !dto.bagItemId.empty() && !dto.IsLeaveBreak) SendEndInterFood(dto.userId, dto.tUserId);
+    SetParkState(dto.userId, ParkState::NONE);
+    SetParkState(dto.tUserId, ParkState::NONE);
 }
 
 }  // namespace tamsel

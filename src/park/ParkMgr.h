@@ -141,6 +141,14 @@ public:
     void SendStartInter(const Ptr<ParkDto>& message);
     /// The end of a food interaction that the player began with that player's dog (14).
     void SendEndInterFood(int userId, int tUserId);
+    /// The message that tells the room that the player's dog begins `cmd` with the dog `target`, at `interVal`.
+    Ptr<ParkDto> InterMessage(const PetData& target, const std::string& cmd, int interVal) const;
+    /// Whether an interaction with the dog of `otherOwner` may not begin now, having told the player why: the room is
+    /// out of reach, or either player is busy, or one has blocked the other.
+    bool RefusesInter(int otherOwner) const;
+    /// An interaction that the room heard of has ended: the end of a food one of the player's goes to the room, and
+    /// both players are free again.
+    void InterEnded(const ParkDto& dto);
     /// Uses a prop on `target`'s dog, its price taken ahead in its currency (3); a refusal gives it back. Anything but
     /// `Sent` sent nothing.
     ParkPropVerdict UseInterItem(const ParkInterProp& prop, int target);

@@ -153,10 +153,7 @@ void Park::EndInterFood(ParkDto& message) {
 }
 
 void Park::CallbackInter(ParkDto& dto) {
-    if (IsMe(dto.userId) && !dto.bagItemId.empty() && !dto.IsLeaveBreak)
-        ParkMgr::i().SendEndInterFood(dto.userId, dto.tUserId);
-    ParkMgr::i().SetParkState(dto.userId, ParkState::NONE);
-    ParkMgr::i().SetParkState(dto.tUserId, ParkState::NONE);
+    ParkMgr::i().InterEnded(dto);
 }
 
 void Park::FreshBlock(ParkDto& /*dto*/) {
