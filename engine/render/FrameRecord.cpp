@@ -99,8 +99,8 @@ std::pair<uint64_t, PixelRect> Record(const DrawList& list, const Mat4& toClip, 
     return {print.Value(), extent.Area()};
 }
 
-/// Rectangles that overlap are joined, and so are all once there are more than a few: each is painted on its own, and
-/// what lies in several would cost its vertices again in each.
+/// Rectangles that overlap are joined, and so are those whose box adds little to them, and all once there are more than
+/// a few: each is painted on its own, and costs again the vertices of every call that it touches.
 class Parts {
 public:
     void Add(PixelRect area) {
@@ -113,6 +113,10 @@ public:
     }
     std::vector<PixelRect> Within(const PixelRect& screen) {
         constexpr size_t MostParts = 4;
+        // About what the vertices of a painting cost, as a share of the pixels of the whole screen.
+        constexpr double Slack = 0.05;
+        while (JoinCheapest(Slack * Area(screen))) {
+        }
         if (parts.size() > MostParts) {
             PixelRect all;
             for (const PixelRect& part : parts) all = all.Union(part);
@@ -125,6 +129,25 @@ public:
     }
 
 private:
+    static double Area(const PixelRect& area) { return double(area.width) * double(area.height); }
+
+    /// Joins the two parts whose box adds the fewest pixels to them, if it adds fewer than `most`.
+    bool JoinCheapest(double most) {
+        std::pair<size_t, size_t> cheapest;
+        double least = most;
+        for (size_t a = 0; a < parts.size(); ++a)
+            for (size_t b = a + 1; b < parts.size(); ++b)
+                if (const double added = Area(parts[a].Union(parts[b])) - Area(parts[a]) - Area(parts[b]);
+                    added < least)
+                    least = added, cheapest = {a, b};
+        if (least >= most) return false;
+        const PixelRect joined = parts[cheapest.first].Union(parts[cheapest.second]);
+        parts.erase(parts.begin() + std::ptrdiff_t(cheapest.second));
+        parts.erase(parts.begin() + std::ptrdiff_t(cheapest.first));
+        Add(joined);  // the box may overlap others
+        return true;
+    }
+
     std::vector<PixelRect>::iterator FindOverlap(const PixelRect& area) {
         return std::ranges::find_if(parts, [&](const PixelRect& part) { return !part.Intersection(area).IsEmpty(); });
     }
@@ -171,6 +194,11 @@ std::vector<PixelRect> FrameRecord::Areas(size_t list) const {
     if (list < lists.size())
         for (const CallRecord& call : lists[list].calls) areas.push_back(call.area);
     return areas;
+}
+
+bool FrameRecord::HasCall(size_t list, uint64_t print) const {
+    return list < lists.size() &&
+           std::ranges::any_of(lists[list].calls, [print](const CallRecord& call) { return call.print == print; });
 }
 
 std::vector<PixelRect> FrameRecord::ChangedIn(const FrameRecord& next) const {

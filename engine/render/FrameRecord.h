@@ -23,6 +23,11 @@ public:
     std::vector<PixelRect> ChangedIn(const FrameRecord& next) const;
     /// Where each call of the list may touch the screen, in its pixels.
     std::vector<PixelRect> Areas(size_t list) const;
+    /// The fingerprint of a list's camera and view, and of one of its calls.
+    uint64_t ViewPrint(size_t list) const { return list < lists.size() ? lists[list].print : 0; }
+    uint64_t CallPrint(size_t list, size_t call) const { return lists[list].calls[call].print; }
+    /// Whether the list has a call of that fingerprint.
+    bool HasCall(size_t list, uint64_t print) const;
 
 private:
     struct CallRecord {

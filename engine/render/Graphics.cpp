@@ -30,6 +30,68 @@ size_t SmoothCount(std::span<const DrawList> lists) {
     return smooth;
 }
 
+/// Whether a call paints opaque pixels that its depth decides, so that it may be drawn before or after others alike.
+bool IsSolid(const DrawList::Call& call) {
+    if (!call.mesh || !call.material) return false;
+    const ShaderSource& source = call.material->GetShader()->Source();
+    return source.blend == Blend::Off && source.depthTest && source.depthWrite && !source.decal;
+}
+
+/// What stands still in the scene's first camera, drawn at a lower scale: a room and its furniture while the dogs
+/// move. Its colour and depth are kept, once a whole picture has drawn it first, and put back before each picture,
+/// which then draws only the rest over them.
+class StillScene {
+public:
+    /// Paints the list, the first of the frame, onto the bound smooth surface. `now` is the frame's record, `before`
+    /// the last one's, if it was painted too.
+    void Paint(Painter& painter, RenderTarget& target, const DrawList& list, std::span<const PixelRect> areas,
+               std::optional<PixelRect> limit, const FrameRecord& now, const FrameRecord* before) {
+        painter.BeginCamera(list);
+        const bool keeps = target.HasKept(list.Scale()) && print == now.ViewPrint(0) && MarkKept(list, now);
+        if (keeps) {
+            target.PutBack(limit);
+            painter.TakeDepth();
+            return painter.PaintMarked(list, areas, marks, false);
+        }
+        kept.clear();
+        if (limit || !before || !MarkStill(list, now, *before)) return painter.PaintMarked(list, areas, {}, false);
+        painter.PaintMarked(list, areas, marks, true);
+        target.Keep(list.Scale());
+        print = now.ViewPrint(0);
+        painter.PaintMarked(list, areas, marks, false);
+    }
+
+private:
+    /// Marks the calls that were kept, if all of them are still there and only solid calls come before the last.
+    bool MarkKept(const DrawList& list, const FrameRecord& now) {
+        const auto calls = list.Calls();
+        marks.assign(calls.size(), 0);
+        size_t found = 0, last = 0;
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (std::ranges::binary_search(kept, now.CallPrint(0, i))) marks[i] = true, ++found, last = i;
+        return found == kept.size() && std::all_of(calls.begin(), calls.begin() + std::ptrdiff_t(last),
+                                                   [](const auto& c) { return IsSolid(c); });
+    }
+
+    /// Marks the solid calls up to the first of another kind that the last frame had as they are: false if none.
+    bool MarkStill(const DrawList& list, const FrameRecord& now, const FrameRecord& before) {
+        const auto calls = list.Calls();
+        marks.assign(calls.size(), 0);
+        if (before.ViewPrint(0) != now.ViewPrint(0)) return false;
+        for (size_t i = 0; i < calls.size() && IsSolid(calls[i]); ++i)
+            if (const uint64_t call = now.CallPrint(0, i); before.HasCall(0, call))
+                marks[i] = true, kept.push_back(call);
+        std::ranges::sort(kept);
+        // A call twice the same would be found twice in one.
+        if (std::ranges::adjacent_find(kept) != kept.end()) kept.clear();
+        return !kept.empty();
+    }
+
+    uint64_t print = 0;          ///< of the view that the kept copy shows
+    std::vector<uint64_t> kept;  ///< the fingerprints of the calls in it, sorted
+    std::vector<uint8_t> marks;  ///< of the list's calls: those kept, or to be kept
+};
+
 FrameStats Count(std::span<const DrawList> lists) {
     FrameStats stats;
     for (const DrawList& list : lists) {
@@ -59,14 +121,21 @@ public:
 
     /// Within `limit`, in the screen's pixels, if one is given; what lies outside stays as it was, and so do calls
     /// that the record of the frame has elsewhere.
+    /// With the frame's record `now` and the last one's `before`, if it was painted, what stands still in a scene at
+    /// a lower scale is painted from a kept copy.
     void Paint(std::span<const DrawList> frame, RenderTarget& target, const Material* plain = nullptr,
-               std::optional<PixelRect> limit = {}, const FrameRecord* record = nullptr) {
+               std::optional<PixelRect> limit = {}, const FrameRecord* now = nullptr,
+               const FrameRecord* before = nullptr) {
         const size_t smooth = SmoothCount(frame);
         smooth > 0 ? target.BindSmooth() : target.BindPlain();
         painter.SetLimit(limit);
         painter.Clear(Color::Black, smooth > 0 && !frame.empty() ? frame[0].Scale() : 1);
         for (size_t i = 0; i < frame.size(); ++i) {
-            painter.Paint(frame[i], plain, record ? record->Areas(i) : std::vector<PixelRect>{});
+            const std::vector<PixelRect> areas = now && limit ? now->Areas(i) : std::vector<PixelRect>{};
+            if (i == 0 && now && !plain && smooth > 0 && target.ScaledSize(frame[0].Scale()) != target.ScaledSize(1))
+                still.Paint(painter, target, frame[0], areas, limit, *now, before);
+            else
+                painter.Paint(frame[i], plain, areas);
             if (i + 1 == smooth) target.Resolve(frame[i].Scale(), limit);
         }
         painter.SetLimit({});
@@ -87,11 +156,13 @@ private:
     std::vector<Camera*> cameras;
     std::vector<DrawList> lists;
     Painter painter;
+    StillScene still;
 };
 
 /// Paints what was collected, whole or only the parts given, after handing back what earlier frames let go.
 FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target,
-                 const std::optional<std::vector<PixelRect>>& parts = {}) {
+                 const std::optional<std::vector<PixelRect>>& parts = {}, const FrameRecord* now = nullptr,
+                 const FrameRecord* before = nullptr) {
     GpuObject::FreeReleased();
     // Reading files leaves free holes in the heap, and so does the first drawing of what was read, which lets go of
     // pixels and vertices as it sends them to the driver. Both go back to the system, so that the drawing does not
@@ -105,12 +176,14 @@ FrameStats Paint(std::span<const DrawList> frame, RenderTarget& target,
     target.Resize(Screen::Width(), Screen::Height());
     FrameStats stats = Count(frame);
     if (!parts) {
-        Engine::Get<GraphicsSystem>().Paint(frame, target);
+        Engine::Get<GraphicsSystem>().Paint(frame, target, nullptr, {}, now, before);
         stats.paintedPixels = size_t(Screen::Width()) * size_t(Screen::Height());
+        stats.paintedParts = 1;
     }
     for (const PixelRect& part : parts.value_or(std::vector<PixelRect>{})) {
-        Engine::Get<GraphicsSystem>().Paint(frame, target, nullptr, part, &Engine::Get<GraphicsSystem>().last);
+        Engine::Get<GraphicsSystem>().Paint(frame, target, nullptr, part, now, before);
         stats.paintedPixels += size_t(part.width) * size_t(part.height);
+        ++stats.paintedParts;
     }
     return stats;
 }
@@ -141,13 +214,14 @@ std::optional<FrameStats> Graphics::DrawIfChanged(RenderTarget& target) {
     const auto frame = system.Collect();
     system.next.Take(frame);
     const auto parts = PartsToPaint(system.last, system.next, target);
+    const bool wasPainted = target.Holds(system.last.Whole());
     std::swap(system.last, system.next);
     if (parts && parts->empty()) {
         GpuObject::FreeReleased();
         return std::nullopt;
     }
     target.Hold(std::nullopt);  // until it is painted whole
-    const FrameStats stats = Paint(frame, target, parts);
+    const FrameStats stats = Paint(frame, target, parts, &system.last, wasPainted ? &system.next : nullptr);
     target.Hold(system.last.Whole());
     return stats;
 }

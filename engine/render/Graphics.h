@@ -16,6 +16,8 @@ struct FrameStats {
     size_t triangles = 0;
     /// How many of the screen's pixels were drawn anew: all of them, unless only parts had changed.
     size_t paintedPixels = 0;
+    /// In how many rectangles they were drawn, each with every call that reaches into it.
+    size_t paintedParts = 0;
 };
 
 namespace Graphics {

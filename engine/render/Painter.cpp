@@ -145,14 +145,20 @@ void Painter::Clear(const Color& color, float surfaceScale) const {
 
 void Painter::Paint(const DrawList& list, const Material* plain, std::span<const PixelRect> areas) {
     BeginCamera(list);
-    if (!list.Indices().empty()) {
-        batchBuffers.Bind();
-        batchBuffers.Send(list.Vertices());
-        batchBuffers.Send(list.Indices());
-    }
     const auto calls = list.Calls();
     for (size_t i = 0; i < calls.size(); ++i)
-        if (!limit || i >= areas.size() || !areas[i].Intersection(*limit).IsEmpty()) Draw(calls[i], plain);
+        if (IsWithin(areas, i)) Draw(calls[i], plain);
+}
+
+void Painter::PaintMarked(const DrawList& list, std::span<const PixelRect> areas, std::span<const uint8_t> marks,
+                          bool drawn) {
+    const auto calls = list.Calls();
+    for (size_t i = 0; i < calls.size(); ++i)
+        if ((i < marks.size() && marks[i]) == drawn && IsWithin(areas, i)) Draw(calls[i], nullptr);
+}
+
+bool Painter::IsWithin(std::span<const PixelRect> areas, size_t call) const {
+    return !limit || call >= areas.size() || !areas[call].Intersection(*limit).IsEmpty();
 }
 
 void Painter::BeginCamera(const DrawList& list) {
@@ -169,6 +175,11 @@ void Painter::BeginCamera(const DrawList& list) {
     SetScissor(Limited(viewport));
     glPolygonOffset(-1, -4);
     if (camera->background) ClearColor(*camera->background);
+    if (!list.Indices().empty()) {
+        batchBuffers.Bind();
+        batchBuffers.Send(list.Vertices());
+        batchBuffers.Send(list.Indices());
+    }
 }
 
 void Painter::Draw(const DrawList::Call& call, const Material* plain) {

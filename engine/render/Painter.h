@@ -20,9 +20,16 @@ public:
     /// Draws a finished list onto the bound surface; with `plain`, every call in that one material instead of its own.
     /// Given where on the screen each call may touch it, calls outside the limit are left out.
     void Paint(const DrawList& list, const Material* plain = nullptr, std::span<const PixelRect> areas = {});
+    /// Paint in steps: the list's camera, then its calls whose mark in `marks` is `drawn`, as often as need be.
+    void BeginCamera(const DrawList& list);
+    void PaintMarked(const DrawList& list, std::span<const PixelRect> areas, std::span<const uint8_t> marks,
+                     bool drawn);
+    /// Takes the depth of the bound surface as this camera's own, as after its first call.
+    void TakeDepth() { depthIsOurs = true, depthOrder = 0; }
 
 private:
-    void BeginCamera(const DrawList& list);
+    /// Whether the call may touch the limit, given where each call may touch the screen.
+    bool IsWithin(std::span<const PixelRect> areas, size_t call) const;
     void Draw(const DrawList::Call& call, const Material* plain);
     void SetDepth(const DrawList::Call& call, const ShaderSource& source);
     bool UseMaterial(const Material& material, const DrawList::Call& call);

@@ -18,9 +18,10 @@ void main() {
 )";
 
 /// Smooths the stairs along the edges of what meshes drew, in the finished picture: where a pixel's neighbours differ
-/// enough in brightness, it is blended along the edge that they show. Pixels that no mesh drew, nor one beside them,
-/// are widgets or the background and stay as they are.
-constexpr std::string_view SmoothingFragment = R"(#version 300 es
+/// enough in brightness, it is blended along the edge that they show. Where widgets share the surface, pixels that no
+/// mesh drew, nor one beside them, are widgets or the background and stay as they are; a surface of meshes alone is
+/// smoothed without reading its depth, whose five reads a pixel are a third of the pass on a software renderer.
+constexpr std::string_view SmoothingFragment = R"(
 precision highp float;
 uniform sampler2D uScene;
 uniform highp sampler2D uDepth;
@@ -43,9 +44,11 @@ void main() {
     last = uRegion - 1;
     vec4 centre = Scene(ivec2(0));
     fragment = centre;
+#ifdef AMONG_WIDGETS
     float nearest = min(Depth(ivec2(0)), min(min(Depth(ivec2(1, 0)), Depth(ivec2(-1, 0))),
                                              min(Depth(ivec2(0, 1)), Depth(ivec2(0, -1)))));
     if (nearest >= 1.0) return;
+#endif
 
     float nw = Luma(Scene(ivec2(-1, 1)).rgb), ne = Luma(Scene(ivec2(1, 1)).rgb);
     float sw = Luma(Scene(ivec2(-1, -1)).rgb), se = Luma(Scene(ivec2(1, -1)).rgb);
@@ -85,10 +88,13 @@ void MakeTexture(GpuObject& texture, GLenum format, GLenum filter, int width, in
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-/// Builds a pass over the whole surface once; false if the driver cannot compile it.
-bool Build(GpuObject& program, bool& fails, std::string_view fragment, std::string_view what) {
+/// Builds a pass over the whole surface once, its fragment shader from `defines` and `code`; false if the driver cannot
+/// compile it.
+bool Build(GpuObject& program, bool& fails, std::string_view defines, std::string_view code, std::string_view what) {
     if (!program && !fails)
-        fails = !Guarded(what, [&] { BuildProgram(program, std::string(ScreenVertex), std::string(fragment)); });
+        fails = !Guarded(what, [&] {
+            BuildProgram(program, std::string(ScreenVertex), fmt::format("#version 300 es\n{}{}", defines, code));
+        });
     return !fails;
 }
 
@@ -130,7 +136,8 @@ void RenderTarget::Resize(int newWidth, int newHeight) {
         Allocate(smooth, false);
     }
     Allocate(plain, false);
-    for (GpuObject* made : {&smoothed.framebuffer, &smoothed.color}) made->Release();
+    for (GpuObject* made : {&smoothed.framebuffer, &smoothed.color, &kept.framebuffer, &kept.color, &kept.depth})
+        made->Release();
 }
 
 void RenderTarget::Allocate(Surface& surface, bool readable, bool hasDepth) const {
@@ -181,19 +188,22 @@ void RenderTarget::Resolve(float scale, std::optional<PixelRect> limit) {
 /// Draws the smooth surface over the plain one with its edges smoothed, through `smoothed` if it is to be stretched;
 /// false if the driver cannot compile that.
 bool RenderTarget::Smooth(float scale, std::optional<PixelRect> limit) {
-    if (!Build(smoothing.program, smoothing.fails, SmoothingFragment, "smoothing the edges")) return false;
     const glm::ivec2 region = ScaledSize(scale);
+    // Only the scene's cameras draw at a lower scale, and widgets never share their surface then.
     const bool stretched = region != glm::ivec2(width, height);
+    Pass& pass = stretched ? smoothingMeshes : smoothing;
+    const std::string_view defines = stretched ? "" : "#define AMONG_WIDGETS\n";
+    if (!Build(pass.program, pass.fails, defines, SmoothingFragment, "smoothing the edges")) return false;
     if (stretched && (!smoothed.framebuffer || smoothedSize != region)) {
         Allocate(smoothed, region, true, false);
         smoothedSize = region;
     }
     stretched ? glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer.Id()) : BindPlain();
-    BeginPass(smoothing.program, region);
+    BeginPass(pass.program, region);
     LimitTo(limit, float(region.x) / float(width));
-    glUniform1i(glGetUniformLocation(smoothing.program.Id(), "uScene"), 0);
-    glUniform1i(glGetUniformLocation(smoothing.program.Id(), "uDepth"), 1);
-    glUniform2i(glGetUniformLocation(smoothing.program.Id(), "uRegion"), region.x, region.y);
+    glUniform1i(glGetUniformLocation(pass.program.Id(), "uScene"), 0);
+    glUniform1i(glGetUniformLocation(pass.program.Id(), "uDepth"), 1);
+    glUniform2i(glGetUniformLocation(pass.program.Id(), "uRegion"), region.x, region.y);
     BindPicture(1, smooth.depth.Id());
     BindPicture(0, smooth.color.Id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -212,6 +222,31 @@ void RenderTarget::Stretch(glm::ivec2 region, std::optional<PixelRect> limit) {
     glBlitFramebuffer(0, 0, region.x, region.y, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glDisable(GL_SCISSOR_TEST);
     BindPlain();
+}
+
+void RenderTarget::Keep(float scale) {
+    const glm::ivec2 region = ScaledSize(scale);
+    if (!kept.framebuffer || keptSize != region) {
+        Allocate(kept, region, false, true);
+        keptSize = region;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    CopyScene(smooth.framebuffer.Id(), kept.framebuffer.Id(), region);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void RenderTarget::PutBack(std::optional<PixelRect> limit) {
+    LimitTo(limit, float(keptSize.x) / float(width));
+    CopyScene(kept.framebuffer.Id(), smooth.framebuffer.Id(), keptSize);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void RenderTarget::CopyScene(unsigned from, unsigned to, glm::ivec2 region) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, region.x, region.y, 0, 0, region.x, region.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    BindSmooth();
 }
 
 void RenderTarget::Show() const {

@@ -31,6 +31,14 @@ public:
     /// Within `limit`, in the screen's pixels, if one is given.
     void Resolve(float scale = 1, std::optional<PixelRect> limit = {});
 
+    /// Keeps a copy of the colour and depth of the smooth surface's corner at that scale, below 1, as they stand.
+    void Keep(float scale);
+    /// Puts the kept copy back within `limit`, in the screen's pixels, if one is given, and binds the smooth surface.
+    /// The scissor is left on, as a camera's calls want it.
+    void PutBack(std::optional<PixelRect> limit);
+    /// Whether a copy of that scale is kept, since the surface last changed its size.
+    bool HasKept(float scale) const { return kept.framebuffer && keptSize == ScaledSize(scale); }
+
     /// What the picture was painted from, as Graphics::DrawIfChanged tells it (none: unknown); a new size forgets it.
     void Hold(std::optional<uint64_t> fingerprint) { held = fingerprint; }
     bool Holds(uint64_t fingerprint) const { return held == fingerprint; }
@@ -52,15 +60,19 @@ private:
     bool Smooth(float scale, std::optional<PixelRect> limit);
     void Stretch(glm::ivec2 region, std::optional<PixelRect> limit);
     void Copy(unsigned from, unsigned to, std::optional<PixelRect> limit = {}) const;
+    /// Copies the colour and depth of a scene drawn at a lower scale, and binds the smooth surface.
+    void CopyScene(unsigned from, unsigned to, glm::ivec2 region) const;
 
     int width = 0;
     int height = 0;
     Surface smooth, plain;
     Surface smoothed;  ///< a scaled scene once smoothed, made when first needed at its size
     glm::ivec2 smoothedSize{0};
+    Surface kept;  ///< a copy of a scaled scene's colour and depth
+    glm::ivec2 keptSize{0};
     std::optional<uint64_t> held;
-    bool smoothIsReadable = false;  ///< its colour and depth are pictures that a shader can read
-    Pass smoothing;
+    bool smoothIsReadable = false;    ///< its colour and depth are pictures that a shader can read
+    Pass smoothing, smoothingMeshes;  ///< among widgets, and of meshes alone
 };
 
 }  // namespace engine

@@ -135,19 +135,74 @@ TEST_F(PictureTest, WhereOnlyAPartChangesTheGamesLoopDrawsThatPartAsAWholePictur
         R"(<Camera orthographic="true" orthographicSize="32" nearClip="-500" interface="true" depth="1" layers="0"/>)");
     OnDraw([](DrawList& list) { AddRect(list, {}, {14, -22, 8, 8}, Green.ToColor()); });
     Window window;
+    // Far apart, each is drawn on its own; close by, both in one box that adds little to their two.
+    struct Move {
+        Vec3 ball, other;
+        size_t parts;
+    };
+    const Move moves[] = {{{-20, 20, 0}, {24, 20, 0}, 0},  // from where they stood
+                          {{-16, 14, 0}, {20, 14, 0}, 2},
+                          {{-10, 20, 0}, {14, 20, 0}, 2},
+                          {{-8, -20, 0}, {8, -20, 0}, 0},
+                          {{-8, -18, 0}, {8, -18, 0}, 1}};
     for (const float scale : {1.f, 0.75f}) {
         Graphics::SetSceneScale(scale);
-        for (const Vec3 at : {Vec3(-20, 20, 0), Vec3(-16, 14, 0), Vec3(-10, 20, 0)}) {
+        for (const auto& [at, otherAt, parts] : moves) {
             window.DrawIfChanged();
             ball->SetLocalPosition(at);
-            other->SetLocalPosition({-at.x + 4, at.y, 0});  // apart from the first: each is drawn on its own
+            other->SetLocalPosition(otherAt);
             const auto drawn = window.DrawIfChanged();
             ASSERT_TRUE(drawn.has_value());
+            if (parts == 0) continue;  // a long way: only what follows is looked at
             EXPECT_LT(drawn->paintedPixels, 256 * 256 / 2) << "only around the balls";
+            EXPECT_EQ(drawn->paintedParts, parts) << "at " << at.x << " " << at.y << ", scale " << scale;
             const Image shown = window.Shown();
             EXPECT_EQ(shown.At(200, 200), Green) << "the widget stays";
             EXPECT_EQ(shown, window.Capture()) << "at " << at.x << " " << at.y << ", scale " << scale;
         }
+    }
+    Graphics::SetSceneScale(1);
+}
+
+TEST_F(PictureTest, AtALowerScaleWhatStandsStillIsKeptAndWhatMovesIsDrawnOverItAsInAWholePicture) {
+    Screen::SetSize(128, 128);
+    AddCamera(R"(background="#203040")");
+    const auto still = Build(R"(<MeshRenderer mesh="Sphere" scale="40" color="#8090a0"/>)");
+    Build(R"(<MeshRenderer mesh="Cube" scale="60 8 8" position="0 -20 0" color="#60a040"/>)");
+    const auto ball = Build(R"(<MeshRenderer mesh="Sphere" scale="36" color="#f0c020"/>)");
+    Window window;
+    Graphics::SetSceneScale(0.75f);
+    window.DrawIfChanged();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the ball moved",
+         [&] {
+             ball->SetLocalPosition({-14, 6, 0});
+         }},
+        {"the ball moved through what stands",
+         [&] {
+             ball->SetLocalPosition({12, -10, 4});
+         }},
+        {"what stood changed its colour",
+         [&] { still->GetComponentInChildren<Renderer>()->OwnMaterial()->SetColor(Color::Hex(0xc04060)); }},
+        {"the ball moved again",
+         [&] {
+             ball->SetLocalPosition({-10, -14, -4});
+         }},
+        {"what stood moved",
+         [&] {
+             still->SetLocalPosition({2, 2, 0});
+         }},
+        {"the ball moved once more",
+         [&] {
+             ball->SetLocalPosition({8, 12, 0});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        ASSERT_TRUE(window.DrawIfChanged().has_value()) << change;
+        const Image shown = window.Shown();
+        EXPECT_EQ(shown, window.Capture()) << change;
+        window.DrawIfChanged();  // the loop's pictures follow one another, which a capture in between breaks
     }
     Graphics::SetSceneScale(1);
 }
