@@ -1,5 +1,6 @@
 #include "client/AbstractBaseAction.h"
 
+#include "client/AwaitedOutcomes.h"
 #include "client/BaseConst.h"
 #include "client/BaseData.h"
 #include "client/ReplyInHand.h"
@@ -12,6 +13,7 @@ void AbstractBaseAction::DoProcess(BaseDto& dto) {
     const ReplyInHand inHand(dto);
     if (dto.RecHasKey(BaseConst::NOW_SERVER_TIME)) BaseData::SetServerTime(dto.Recd().Text(BaseConst::NOW_SERVER_TIME));
     dto.retType = dto.Recd().Int(BaseConst::RET_TYPE);
+    AwaitedOutcomes::Hear(dto);
     dto.SettlePrepaid();  // before the handlers, so that they and the windows see the purse as it stands
 
     if (dto.IsSuccess())

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "client/AwaitedOutcomes.h"
 #include "client/BaseConst.h"
 #include "client/GameBridge.h"
+#include "client/ReplyInHand.h"
 #include "client/TsClient.h"
 
 namespace tamsel {
@@ -14,6 +16,16 @@ std::int64_t globalEventId = 10000;  // never reset, so that a late reply cannot
 const JsonTable NoTable = nullptr;
 
 std::multiset<std::int64_t> openStamps;
+
+struct Awaited {
+    Ptr<Prepaid> taken;
+    Ptr<BaseDto> unanswered;
+    std::unique_ptr<OpenStamp> stamp;
+    std::int64_t askedAfter;  ///< The first request id given after the answer was given up.
+};
+
+std::vector<Awaited> awaited;
+std::set<const Prepaid*> awaitable;
 
 }  // namespace
 
@@ -73,7 +85,57 @@ void BaseDto::Prepay(Ptr<Prepaid> taken) {
 
 void BaseDto::SettlePrepaid() {
     const std::vector<Ptr<Prepaid>> taken = std::exchange(prepaid, {});
-    for (const Ptr<Prepaid>& each : taken) IsSuccess() ? each->Kept(*this) : each->GiveBack(*this);
+    for (const Ptr<Prepaid>& each : taken) {
+        if (IsSuccess())
+            each->Kept(*this);
+        else if (IsUnanswered(*this) && AwaitedOutcomes::IsAwaitable(each.get()))
+            AwaitedOutcomes::Await(each, *this);
+        else
+            each->GiveBack(*this);
+    }
+}
+
+std::int64_t NextRequestId() {
+    return globalEventId;
+}
+
+bool IsUnanswered(const BaseDto& reply) {
+    return reply.IsNative() && reply.RecHasKey(UnansweredKey);
+}
+
+void AwaitedOutcomes::SetAwaitable(const Prepaid* taken, bool can) {
+    can ? void(awaitable.insert(taken)) : void(awaitable.erase(taken));
+}
+
+bool AwaitedOutcomes::IsAwaitable(const Prepaid* taken) {
+    return awaitable.contains(taken);
+}
+
+void AwaitedOutcomes::Await(Ptr<Prepaid> taken, BaseDto& unanswered) {
+    const std::int64_t stamp = unanswered.SpendId();
+    awaited.push_back({std::move(taken), unanswered.Shared(), std::make_unique<OpenStamp>(stamp), NextRequestId()});
+}
+
+void AwaitedOutcomes::Hear(const BaseDto& reply) {
+    if (awaited.empty() || reply.IsNative() || !reply.RecHasKey(BaseConst::RET_VAL)) return;
+    const std::int64_t asked = reply.Sent().Long(BaseConst::REQUEST_ID);
+    // Settled first and then told, since what it is told may send requests.
+    std::vector<std::pair<Awaited, bool>> told;
+    std::erase_if(awaited, [&](Awaited& each) {
+        const bool charged = ReplyInHand::Saw(reply, each.stamp->Value());
+        if (!charged && asked < each.askedAfter) return false;
+        told.emplace_back(std::move(each), charged);
+        return true;
+    });
+    for (auto& [each, charged] : told) charged ? each.taken->Kept(reply) : each.taken->GiveBack(*each.unanswered);
+}
+
+std::size_t AwaitedOutcomes::Count() {
+    return awaited.size();
+}
+
+void AwaitedOutcomes::Forget() {
+    std::exchange(awaited, {});
 }
 
 OpenStamp::OpenStamp(std::int64_t stamp) : stamp(stamp) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ActType.h"
+#include "client/AwaitedOutcomes.h"
 #include "client/BaseData.h"
 #include "client/GameBridge.h"
 #include "client/HandShake.h"
@@ -43,6 +44,7 @@ TsClient::TsClient(std::unique_ptr<ClientHost> clientHost, bool threadSafeMode)
 }
 
 TsClient::~TsClient() {
+    AwaitedOutcomes::Forget();
     EndLife();
     Destroy(engineClient);
 }
@@ -78,6 +80,7 @@ bool TsClient::IsBusy() const {
 
 void TsClient::GC() {
     isEnterGame = false;
+    AwaitedOutcomes::Forget();
     httpManager->GC();
     socketManager->LogoutGC();
 }
@@ -126,6 +129,7 @@ void TsClient::NetUnable(const Ptr<JSONObject>& json) {
 
     if (const Ptr<BaseDto> dto = eventManager.TakeDto(json->Sent().Long(BaseConst::REQUEST_ID))) {
         dto->resposeJSON->AddRecv(BaseConst::RET_VAL, BaseConst::RET_VAL_NATIVE);
+        if (json->Recd().Has(UnansweredKey)) dto->resposeJSON->AddRecv(UnansweredKey, true);
         action->DoProcess(*dto);
     }
 }

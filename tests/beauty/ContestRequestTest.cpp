@@ -42,16 +42,20 @@ protected:
         return {money.Int("rmb_money"), money.Int("bind_money")};
     }
 
-    /// A spend that the server refuses, one that it counts and one whose reply never comes: the bones leave as the
-    /// request does, come back for the first and the last, and after the one counted the purse is the server's own.
+    /// A spend that the server refuses, one whose reply never comes and one that it counts: the bones leave as the
+    /// request does and come back for the first; the lost one's stay taken, since the server may have counted it,
+    /// until a later reply tells; after the one counted the purse is the server's own.
     /// `send` makes one request, which costs `cost` bones, bound ones first if `boundFirst`.
     template <class Send>
     void TakenAheadAndGivenBack(const char* module, const char* command, int cost, bool boundFirst, Send send) {
+        enum class After { GivenBack, Taken, ServersOwn };
         const struct {
             const char* name;
             const char* fault;
-            bool counted;
-        } cases[] = {{"refused", "fail", false}, {"counted", "", true}, {"never answered", "drop", false}};
+            After after;
+        } cases[] = {{"refused", "fail", After::GivenBack},
+                     {"its answer lost", "drop", After::Taken},
+                     {"counted", "", After::ServersOwn}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const int heldBones = Bones(), heldBound = BoundBones();
@@ -61,8 +65,10 @@ protected:
             EXPECT_EQ(Bones(), heldBones - bones) << "taken as the request leaves";
             EXPECT_EQ(BoundBones(), heldBound - bound);
             driver.Wait(40);
-            if (c.counted) {
+            if (c.after == After::ServersOwn) {
                 EXPECT_EQ(std::pair(Bones(), BoundBones()), ServerBones());
+            } else if (c.after == After::Taken) {
+                EXPECT_EQ(std::pair(Bones(), BoundBones()), std::pair(heldBones - bones, heldBound - bound));
             } else {
                 EXPECT_EQ(Bones(), heldBones) << "given back once";
                 EXPECT_EQ(BoundBones(), heldBound);
@@ -73,21 +79,24 @@ protected:
     drive::Driver driver;
 };
 
-TEST_F(ContestRequests, ATicketLeavesWithTheVoteAndComesBackUnlessItCounts) {
+TEST_F(ContestRequests, ATicketLeavesWithTheVoteAndComesBackUnlessTheServerCountsIt) {
     Start("sandbox give 60700001 3\n");
     ASSERT_EQ(Tickets(), 3);
     const struct {
         const char* name;
         const char* fault;
-        int after;
-    } cases[] = {{"refused", "sandbox fail bty 3", 3}, {"never answered", "sandbox drop bty 3", 3}, {"counted", "", 2}};
+        bool counted;
+    } cases[] = {{"refused", "sandbox fail bty 3", false},
+                 {"counted, its answer lost", "sandbox drop bty 3", true},
+                 {"counted", "", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const int held = Tickets();
         if (*c.fault) driver.Run(c.fault);
         EXPECT_EQ(BeautyMgr::i().SendBeautyVoteMsg(1, 10000, true, {}), BeautyMgr::VoteVerdict::Go);
-        EXPECT_EQ(Tickets(), 2) << "taken as the vote leaves";
+        EXPECT_EQ(Tickets(), held - 1) << "taken as the vote leaves";
         driver.Wait(40);
-        EXPECT_EQ(Tickets(), c.after);
+        EXPECT_EQ(Tickets(), c.counted ? held - 1 : held);
     }
 }
 

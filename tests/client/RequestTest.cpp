@@ -1,3 +1,4 @@
+#include "client/AwaitedOutcomes.h"
 #include "client/BaseData.h"
 #include "client/http/HTTPClientManager.h"
 #include "engine/device/Device.h"
@@ -22,10 +23,13 @@ protected:
     }
 };
 
-/// Counts how often it is given back.
+/// Counts how often it is kept and given back. An awaitable one stands for the purse's and the bag's.
 struct CountedPrepaid final : Prepaid {
+    explicit CountedPrepaid(bool awaitable = false) { AwaitedOutcomes::SetAwaitable(this, awaitable); }
+    ~CountedPrepaid() override { AwaitedOutcomes::SetAwaitable(this, false); }
+    void Kept(const BaseDto&) override { ++kept; }
     void GiveBack(const BaseDto&) override { ++givenBack; }
-    int givenBack = 0;
+    int kept = 0, givenBack = 0;
 };
 
 class RaisingAction final : public AbstractBaseAction {
@@ -106,15 +110,16 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredAndSettledExactlyOnce) {
         int totalTries;
         size_t sends;
         const char* result;
+        bool awaits = false;  ///< It left and got no answer, so the server may have carried it out.
     } cases[] = {
         {"refused", true, "echo", {.kind = Fail, .code = 7}, 0, 1, "ui 1"},
         {"unknown result", true, "echo", {.kind = Answer, .code = 5}, 0, 1, "ui 5"},
         {"garbled", true, "echo", {.kind = Garble}, 0, 1, "ui "},
         {"slow", true, "echo", {.kind = Delay, .seconds = 25}, 0, 1, "ui 0"},
-        {"too slow", true, "echo", {.kind = Delay, .seconds = 34}, 0, 1, "ui 2"},
-        {"cut off in the game", true, "echo", {.kind = CutOff}, 5, 1, "ui 2"},
+        {"too slow", true, "echo", {.kind = Delay, .seconds = 34}, 0, 1, "ui 2", true},
+        {"cut off in the game", true, "echo", {.kind = CutOff}, 5, 1, "ui 2", true},
         {"cut off at the start", false, "echo", {.kind = CutOff, .times = 2}, 0, 3, "ui 0"},
-        {"stalled halfway", true, "echo", {.kind = Stall}, 0, 1, "ui 2"},
+        {"stalled halfway", true, "echo", {.kind = Stall}, 0, 1, "ui 2", true},
         {"broken at the start", false, "echo", {.kind = Status, .code = 500, .times = 9}, 0, 6, "ui 2"},
         {"a payment", true, "pay", {.kind = Status, .code = 500, .times = 9}, 10, 6, "ui 2"},
         {"a login in the game", true, "login", {.kind = Status, .code = 500, .times = 9}, 0, 1, "ui 2"},
@@ -130,16 +135,25 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredAndSettledExactlyOnce) {
         dto->totalTries = c.totalTries;
         int ends = 0;
         dto->netResponseCallback = [&](BaseDto&) { ++ends; };
-        const auto taken = New<CountedPrepaid>();
+        const auto taken = New<CountedPrepaid>(true), other = New<CountedPrepaid>();
         dto->Prepay(taken);
+        dto->Prepay(other);
         Exchange(dto, 130);
         Run(5);
         EXPECT_EQ(heard, Lines{c.result});
         EXPECT_EQ(ends, 1);
-        EXPECT_EQ(taken->givenBack, heard == Lines{"ui 0"} ? 0 : 1);
+        EXPECT_EQ(taken->givenBack, heard == Lines{"ui 0"} || c.awaits ? 0 : 1);
+        EXPECT_EQ(other->givenBack, heard == Lines{"ui 0"} ? 0 : 1) << "what is not money or items comes back at once";
         EXPECT_EQ(Requests(c.module).size(), c.sends);
         EXPECT_EQ(dto->retType, c.fault.kind == Fail ? 7 : 0);
         EXPECT_FALSE(client->eventManager.GetDto(dto->RequestId()));
+        EXPECT_EQ(AwaitedOutcomes::Count(), c.awaits ? 1u : 0u);
+        if (!c.awaits) continue;
+        // The next reply tells; a server that lists no stamps is taken to have carried out what reached it.
+        Exchange(Echo());
+        EXPECT_EQ(AwaitedOutcomes::Count(), 0u);
+        EXPECT_EQ(taken->kept + taken->givenBack, 1);
+        EXPECT_EQ(taken->kept, 1);
     }
 }
 

@@ -48,7 +48,7 @@ TEST_F(MiniGameSend, AThrowTakesTwoBonesAheadAndOnlyADrawKeepsThem) {
         {"drawn", "", true, 3},
         {"drawn, the window gone", "", false, 3},
         {"refused", "sandbox fail minigame 32", true, 5},
-        {"never answered", "sandbox drop minigame 32", false, 5},
+        {"carried out, its answer lost", "sandbox drop minigame 32", false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +101,7 @@ TEST_F(MiniGameSend, AGameThatCostsToStartTakesItAheadAndOnlyAPlayedStartKeepsIt
         const char* name;
         const char* fault;
         bool kept;
-    } replies[] = {{"played", "", true}, {"refused", "fail", false}, {"never answered", "drop", false}};
+    } replies[] = {{"played", "", true}, {"refused", "fail", false}, {"carried out, its answer lost", "drop", true}};
     for (const Game& game : games) {
         for (const auto& reply : replies) {
             SCOPED_TRACE(testing::Message() << game.name << ", " << reply.name);

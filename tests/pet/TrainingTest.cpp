@@ -83,7 +83,7 @@ TEST_F(Training, GesturesCountOnlyForTheirOwnShape) {
     EXPECT_TRUE(sit->IsFinishGesture());
 }
 
-TEST_F(Training, ACookieIsPaidOnlyWhenItCanBeFedAndComesBackWhenNoAnswerComes) {
+TEST_F(Training, ACookieIsPaidOnlyWhenItCanBeFedAndStaysPaidWhenItsAnswerIsLost) {
     panel->OpenTrainUI(sit);
     Hear("sit");
     Hear("sit");
@@ -101,7 +101,7 @@ TEST_F(Training, ACookieIsPaidOnlyWhenItCanBeFedAndComesBackWhenNoAnswerComes) {
     driver.Run("expect requests 1 pets 101 if_use_cookie=0 item_id=20301001");
     EXPECT_EQ(money.Gold(), gold - 15);
     driver.Run("wait 60");
-    EXPECT_EQ(money.Gold(), gold);  // no answer came: the price is given back
+    EXPECT_EQ(money.Gold(), gold - 15);  // the server fed it and only its answer was lost: the price stays paid
 }
 
 TEST_F(Training, TheCookieDrawerLeftOutStartsInAgainWithItsArrowTurnedBack) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "bag/BagLogic.h"
+#include "client/AwaitedOutcomes.h"
 #include "client/BaseConst.h"
 #include "client/ReplyInHand.h"
 #include "tools/drive/Driver.h"
@@ -162,15 +163,37 @@ TEST_F(ItemPaymentTest, TheBagsRepliesSettleWhatAUseTook) {
     }
 }
 
-TEST_F(ItemPaymentTest, ABatteryThatIsNeverAnsweredComesBackAfterItsRobotHasClosed) {
-    Give(Battery, 2);
-    driver.Run(
-        "sandbox drop user 14\ntap MainUI/mBtnWeiyang\nuntil visible RobotUI\ntap RobotUI/rowNames[0]\ntap "
-        "RobotUI/=@PUT_IN_BATTERY\nuntil visible BagUI\ntap BagUI/item:21101001\nuntil no visible BagUI\ntap "
-        "RobotUI/=@CONFIRM\nexpect request user 14 item_id=21101001\ntap RobotUI/btnClose\nuntil hidden RobotUI");
-    EXPECT_EQ(Count(Battery), 1);
-    driver.Wait(40);
-    EXPECT_EQ(Count(Battery), 2);
+TEST_F(ItemPaymentTest, ABatteryThatIsNeverAnsweredStaysTakenUntilAReplyTellsWhetherTheServerUsedIt) {
+    // The server may have carried out a use that got no answer in time: the battery stays out of the bag, after its
+    // robot has closed too, until the reply to a later request lists its stamp or, not listing it, shows that it never
+    // will.
+    const struct {
+        const char* fault;
+        double unanswered;  ///< Seconds until the game gives the answer up.
+        int afterNext;
+    } cases[] = {
+        {"drop user 14", 35, 1},       // carried out, its reply lost
+        {"status 500 user 14", 3, 2},  // not carried out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const Ptr<BagItem> battery = Give(Battery, 2 - Count(Battery));
+        ASSERT_EQ(Count(Battery), 2);
+        driver.Run(fmt::format("sandbox {}", c.fault));
+        driver.Run(
+            "tap MainUI/mBtnWeiyang\nuntil visible RobotUI\ntap RobotUI/rowNames[0]\ntap "
+            "RobotUI/=@PUT_IN_BATTERY\nuntil visible BagUI\ntap BagUI/item:21101001\nuntil no visible BagUI\ntap "
+            "RobotUI/=@CONFIRM\nexpect request user 14 item_id=21101001\ntap RobotUI/btnClose\nuntil hidden RobotUI");
+        EXPECT_EQ(Count(Battery), 1);
+        driver.Wait(c.unanswered);
+        EXPECT_EQ(Count(Battery), 1);
+        const auto fetch = GetDto<BagDto>();
+        fetch->tUserId = UserMgr::i().strMyUserId();
+        GetLogic<BagLogic>().GetUserBagData(fetch);
+        driver.Wait(3);
+        EXPECT_EQ(Count(Battery), c.afterNext);
+        EXPECT_EQ(AwaitedOutcomes::Count(), 0u);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/AwaitedOutcomes.h"
+#include "client/BaseConst.h"
 #include "client/GameBridge.h"
+#include "client/ReplyInHand.h"
 #include "client/TsClient.h"
 #include "park/ParkMgr.h"
 #include "park/ParkProtocol.h"
@@ -103,17 +106,6 @@ TEST_F(MoneyPaymentTest, ThePetsRepliesSettleWhatTheRequestTook) {
     }
 }
 
-TEST_F(MoneyPaymentTest, APurchaseThatIsNeverAnsweredComesBackAfterItsShopHasClosed) {
-    Money().SetGold(120);
-    driver.Run(
-        "sandbox drop shop 2\nshop 0 1\ntap \"ShopUI/=Crunchy Kibble\"\nuntil visible ItemDetailUI\ntap "
-        "ItemDetailUI/btnConfirm\nexpect request shop 2 count=1\nexpect text ShopUI/gold is 80");
-    driver.Run("tap ShopUI/btnClose\nuntil hidden ShopUI");
-    EXPECT_EQ(Money().Gold(), 80);
-    driver.Wait(40);
-    EXPECT_EQ(Money().Gold(), 120);
-}
-
 /// Buys one of the shop's goods as its window does, the price taken at once.
 void Buy(const char* itemId, int price) {
     const auto dto = GetDto<ShopDto>();
@@ -121,6 +113,36 @@ void Buy(const char* itemId, int price) {
     dto->itemId = itemId;
     dto->count = 1;
     GetLogic<ShopLogic>().DoBuyShopItem(dto);
+}
+
+TEST_F(MoneyPaymentTest, APurchaseThatIsNeverAnsweredStaysTakenUntilABalanceTellsWhetherTheServerCharged) {
+    // The server may have carried out a purchase that got no answer in time: it stays taken, and the balance of the
+    // next purchase says whether it was charged.
+    const struct {
+        const char* fault;
+        double unanswered;  ///< Seconds until the game gives the answer up.
+        int afterNext;
+    } cases[] = {
+        {"drop shop 2", 35, 40},       // carried out, its reply lost
+        {"status 500 shop 2", 3, 80},  // not carried out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        driver.Run(fmt::format("sandbox calm\nsandbox set gold 120\nsandbox {}", c.fault));
+        Money().SetGold(120);
+        driver.Run(
+            "shop 0 1\ntap \"ShopUI/=Crunchy Kibble\"\nuntil visible ItemDetailUI\ntap ItemDetailUI/btnConfirm\nexpect "
+            "request shop 2 count=1\nexpect text ShopUI/gold is 80\ntap ShopUI/btnClose\nuntil hidden ShopUI");
+        driver.Wait(c.unanswered);
+        EXPECT_EQ(Money().Gold(), 80);
+        Buy("20100101", 40);
+        driver.Wait(3);
+        EXPECT_EQ(Money().Gold(), c.afterNext);
+        EXPECT_EQ(Money().OnItsWay(), MoneyShare{});
+        EXPECT_EQ(
+            JSONObject::Parse(driver.Server().Control({"show", "user"}))->Recd().Table("money_data").Int("game_money"),
+            c.afterNext);
+    }
 }
 
 TEST_F(MoneyPaymentTest, TheHoldingsAreNotedOnlyOnceTheLastBalanceHasLanded) {
@@ -255,6 +277,34 @@ TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenTheRepliesLandInRever
     FollowToTheEnd();
 }
 
+TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenAReplyIsHeldPastTheTimeout) {
+    // The first purchase is charged but its reply comes only after the game has given up on it; the balances of the
+    // later replies list it.
+    Flood();
+    driver.Run("sandbox delay 40 shop 2");
+    BuyKibble();
+    BuyKibble();
+    Throw();
+    FollowToTheEnd();
+    EXPECT_EQ(Money().OnItsWay(), MoneyShare{});
+}
+
+TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenTheLastReplyIsHeldPastTheTimeout) {
+    // The balances that land before the last purchase's were made before the server charged it; the next purchase's
+    // balance settles it.
+    Flood();
+    BuyKibble();
+    Throw();
+    driver.Run("sandbox delay 40 shop 2");
+    BuyKibble();
+    FollowToTheEnd();
+    BuyKibble();
+    ASSERT_TRUE(driver.WaitUntil([&] { return !GameBridge::tsClient->IsBusy(); }, 30));
+    EXPECT_EQ(Money().Gold(), 1000 - 3 * Price - heartsCost);
+    EXPECT_EQ(ServerGold(), Money().Gold());
+    EXPECT_EQ(Money().OnItsWay(), MoneyShare{});
+}
+
 /// A balance as the server writes it: its version, the stamps that it lists as charged, and the gold.
 JsonTable Balance(std::int64_t version, std::int64_t firstStamp, std::int64_t lastStamp, int gold) {
     std::string stamps;
@@ -287,6 +337,37 @@ TEST(Purse, ASpendWhoseStampDroppedOutOfTheListsBehindManyOthersIsCountedOnceIts
     EXPECT_EQ(money.Gold(), charged);
     EXPECT_EQ(money.OnItsWay(), MoneyShare{});
     money.TakeBalance(Balance(Spends + 2, 0, -1, charged));
+    EXPECT_EQ(money.Gold(), charged);
+}
+
+TEST(Purse, ASpendKeptWithoutABalanceIsCountedByALaterRequestsBalanceThoughNoListHasItsStamp) {
+    // Its reply stated no balance, and 64 spends charged after it push its stamp out of the server's lists.
+    constexpr int Spends = 65, Price = 10;
+    MoneyData money;
+    money.TakeBalance(Balance(1, 0, -1, 1000));
+    const auto takeFrom = [&](std::int64_t asked, const JsonTable& balance) {
+        const auto reply = New<DftDto>();
+        reply->resposeJSON = New<JSONObject>();
+        reply->resposeJSON->Add(BaseConst::REQUEST_ID, asked);
+        const ReplyInHand inHand(*reply);
+        money.TakeBalance(balance);
+    };
+    std::vector<int> spends;
+    for (int stamp = 1; stamp <= Spends; ++stamp) {
+        spends.push_back(money.Spend({.gold = Price}));
+        money.StampSpend(spends.back(), stamp);
+    }
+    const std::int64_t askedBefore = NextRequestId() - 1;
+    money.KeepSpend(spends[0]);
+    for (int stamp = 2; stamp <= Spends; ++stamp) money.KeepSpend(spends[stamp - 1], stamp + 1);
+    const int charged = 1000 - Spends * Price;
+    takeFrom(askedBefore, Balance(Spends + 1, 2, Spends, charged));
+    EXPECT_EQ(money.Gold(), charged - Price)
+        << "made for a request that left before the reply: it may not have seen it";
+    takeFrom(NextRequestId(), Balance(Spends + 2, 2, Spends, charged));
+    EXPECT_EQ(money.Gold(), charged);
+    EXPECT_EQ(money.OnItsWay(), MoneyShare{});
+    takeFrom(askedBefore, Balance(Spends + 1, 2, Spends, charged));  // late, and older: nothing changes
     EXPECT_EQ(money.Gold(), charged);
 }
 

@@ -1,6 +1,7 @@
 #include "client/http/HTTPClientManager.h"
 
 #include "client/ActType.h"
+#include "client/AwaitedOutcomes.h"
 #include "client/BaseConst.h"
 #include "client/TsClient.h"
 #include "common/DebugTool.h"
@@ -120,10 +121,9 @@ void HTTPClientManager::HttpTimeOut(const Ptr<JSONObject>& json) {
 
     // Any other request may have reached the server, and must not be carried out twice.
     const bool repeatable = probesNetwork || msg == ActType::ACTTYPE_PAY || msg == ActType::ACTTYPE_LOGIN;
-    if (repeatable || !client.isEnterGame)
-        AddSend(json);
-    else
-        GiveUp(json);
+    if (repeatable || !client.isEnterGame) return AddSend(json);
+    json->AddRecv(UnansweredKey, true);
+    GiveUp(json);
 }
 
 // Receiving

@@ -1,5 +1,7 @@
 #include "world/items/ItemPayment.h"
 
+#include "client/AwaitedOutcomes.h"
+#include "client/BaseConst.h"
 #include "client/BaseDto.h"
 #include "client/ReplyInHand.h"
 #include "world/items/BagMgr.h"
@@ -20,6 +22,12 @@ struct Take {
     std::int64_t stamp;
     Ptr<OpenStamp> open;  ///< Null once its reply has come.
     double keptAt = 0;
+    /// The first request id given once it was kept: what a later request's reply states, the server made after it.
+    std::int64_t keptFrom = 0;
+
+    bool SeenBy(const BaseDto& reply) const {
+        return (!open && reply.Sent().Long(BaseConst::REQUEST_ID) >= keptFrom) || ReplyInHand::Saw(reply, stamp);
+    }
 };
 
 std::vector<Take> takes;
@@ -54,9 +62,12 @@ Ptr<ItemPayment> ItemPayment::Left(const BagItems& items, IfUnanswered unanswere
 }
 
 ItemPayment::ItemPayment(std::vector<Taken> taken, IfUnanswered unanswered)
-    : bag(BagMgr::i()), taken(std::move(taken)), unanswered(unanswered) {}
+    : bag(BagMgr::i()), taken(std::move(taken)), unanswered(unanswered) {
+    AwaitedOutcomes::SetAwaitable(this, true);
+}
 
 ItemPayment::~ItemPayment() {
+    AwaitedOutcomes::SetAwaitable(this, false);
     Forget(this, false);
     for (Take& take : takes)
         if (take.payment == this) take.payment = nullptr;
@@ -74,6 +85,7 @@ void ItemPayment::Kept(const BaseDto&) {
         if (take.payment != this) continue;
         take.open = nullptr;
         take.keptAt = now;
+        take.keptFrom = NextRequestId();
     }
 }
 
@@ -81,7 +93,7 @@ ItemPayment::Unseen ItemPayment::UnseenBy(const std::string& key, const BaseDto*
     Unseen unseen;
     if (!reply || !BagMgr::Exists()) return unseen;
     for (const Take& take : takes) {
-        if (take.key != key || take.bag.Get() != &BagMgr::i() || ReplyInHand::Saw(*reply, take.stamp)) continue;
+        if (take.key != key || take.bag.Get() != &BagMgr::i() || take.SeenBy(*reply)) continue;
         take.units == 0 ? unseen.whole = true : unseen.units += take.units;
     }
     return unseen;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "client/AwaitedOutcomes.h"
 #include "client/BaseConst.h"
+#include "client/BaseDto.h"
 #include "client/Prepaid.h"
+#include "client/ReplyInHand.h"
 #include "common/JSONObject.h"
 #include "world/Facts.h"
 #include "world/user/UserFacts.h"
@@ -29,10 +32,14 @@ struct MoneyData::Pending {
     /// The version of the balance that its reply carried: from it on, every balance has counted it. The server lists
     /// only so many charged stamps, so with many spends on their way an older one drops out of later lists.
     std::optional<std::int64_t> chargedIn;
+    /// The first request id given once it was kept: the balance that a later request brings was made after the
+    /// server charged it, and has counted it.
+    std::optional<std::int64_t> settledFrom;
 
-    bool SeenBy(const JsonList& spent, std::optional<std::int64_t> made) const {
+    bool SeenBy(const JsonList& spent, std::optional<std::int64_t> made, std::int64_t asked) const {
         if (!made) return true;  // a server that does not stamp states its balance whole
-        return (chargedIn && *made >= *chargedIn) || (stamp && Lists(spent, stamp->Value()));
+        return (chargedIn && *made >= *chargedIn) || (settledFrom && asked >= *settledFrom) ||
+               (stamp && Lists(spent, stamp->Value()));
     }
 };
 
@@ -74,13 +81,20 @@ void MoneyData::TakeBalance(const JsonTable& money) {
     if (!money) return;
     const std::optional<std::int64_t> made =
         money.Has(MoneyConst::VERSION) ? std::optional(money.Long(MoneyConst::VERSION)) : std::nullopt;
-    if (made) {
-        if (*made < version) return;
-        version = *made;
+    const BaseDto* const reply = ReplyInHand::Current();
+    const std::int64_t asked = reply ? reply->Sent().Long(BaseConst::REQUEST_ID) : 0;
+    if (made && *made < version) {
+        // Older than the balance shown, but perhaps made after some spends were settled: then so was the one shown.
+        const auto settled = [&](const Pending& each) {
+            return each.kept && each.settledFrom && asked >= *each.settledFrom;
+        };
+        if (std::erase_if(pending, settled) > 0) Show(false);
+        return;
     }
+    if (made) version = *made;
     balance = {money.Int(MoneyConst::GAME_MONEY), money.Int(MoneyConst::RMB_MONEY), money.Int(MoneyConst::BIND_MONEY)};
     const JsonList spent = money.List(BaseConst::SPENT);
-    for (Pending& each : pending) each.seen = each.SeenBy(spent, made);
+    for (Pending& each : pending) each.seen = each.SeenBy(spent, made, asked);
     std::erase_if(pending, [](const Pending& each) { return each.kept && each.seen; });
     Show(true);
 }
@@ -100,6 +114,8 @@ void MoneyData::KeepSpend(int spend, std::optional<std::int64_t> chargedIn) {
     if (!found) return;
     found->kept = true;
     found->chargedIn = chargedIn;
+    // From here on a request's balance was made after the server charged it, listed or not.
+    found->settledFrom = NextRequestId();
     // A balance at least as new as its own reply's has landed already, and counted it.
     const bool counted = !found->seen && chargedIn && version >= *chargedIn;
     if (counted) found->seen = true;

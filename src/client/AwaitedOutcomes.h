@@ -1,0 +1,41 @@
+// What requests that got no answer in time took, until the server tells whether it carried them out.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/Engine.h"
+
+namespace tamsel {
+
+class BaseDto;
+class Prepaid;
+
+/// Set by the client in a reply that it made in place of one that never came, though the request had left.
+inline constexpr char UnansweredKey[] = "unanswered";
+
+/// Whether `reply` stands for an answer that never came in time: the server may or may not have carried it out.
+bool IsUnanswered(const BaseDto& reply);
+/// The id that the next request will be given: every request from it on leaves after this moment.
+std::int64_t NextRequestId();
+
+/// Each payment of the purse or the bag (whose balances and counts the server's replies account for by their stamps)
+/// of a request that got no answer in time waits here, its stamp held open, for the first reply of the
+/// server that tells whether it was carried out: one that lists the stamp as charged keeps it (`Kept`), and the first
+/// to a request that left after the answer was given up, not listing it, gives it back (`GiveBack`, with the reply
+/// that stood in).
+class AwaitedOutcomes {
+public:
+    /// Whether `taken` waits when its request gets no answer; anything else taken ahead is given back at once.
+    static void SetAwaitable(const Prepaid* taken, bool awaitable);
+    static bool IsAwaitable(const Prepaid* taken);
+    static void Await(Ptr<Prepaid> taken, BaseDto& unanswered);
+    /// Settles what `reply` tells of; the Action hears every reply before it settles the reply's own payments.
+    static void Hear(const BaseDto& reply);
+    static std::size_t Count();
+    /// For a logout or the client's end: what still waits is dropped, and with it the purse's and bag's of the game
+    /// that ends.
+    static void Forget();
+};
+
+}  // namespace tamsel
