@@ -30,6 +30,9 @@ public:
     /// Key → weight, walked in the order the keys were added.
     using Weights = OrderedMap<int, int>;
 
+    /// A measured broad jump is reported as it lands, whatever draws it.
+    MiniGameMgr();
+
     /// The story the player may play now, chosen when the server's record of the stories played has come.
     static inline Hook<void(int storyId)> OpenStory;
 

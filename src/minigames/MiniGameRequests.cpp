@@ -105,6 +105,10 @@ void MiniGameMgr::SendTravelLuckyNumberAwardMsg(int prize, ParamDtoDelegate show
     Submit(dto, &MiniGameLogic::SendTravelLuckyNumberAwardMsg);
 }
 
+MiniGameMgr::MiniGameMgr() {
+    jump.Measured.Add([this](float length) { SendJumpMsg(length); });
+}
+
 void MiniGameMgr::SendJumpMsg(float length) {
     const auto dto = Request(C::MINIMGAME_ID_5, {});
     dto->jumpLength = length;

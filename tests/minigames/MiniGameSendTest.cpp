@@ -119,6 +119,24 @@ TEST_F(MiniGameSend, AGameThatCostsToStartTakesItAheadAndOnlyAPlayedStartKeepsIt
     }
 }
 
+TEST_F(MiniGameSend, AMeasuredBroadJumpIsReportedWithoutItsScene) {
+    BroadJumpModel& jump = Mgr().jump;
+    jump.Init();
+    const auto runUntil = [&](auto done) {
+        for (int step = 0; step < 500 && !done(); ++step) {
+            Mgr().currentEnergy = 60;
+            jump.Update(0.02f);
+        }
+    };
+    runUntil([&] { return jump.trackX < Mgr().jumpStartX; });
+    jump.PreJump(Mgr().GetMoveSpeed());
+    runUntil([&] { return jump.isGetResult; });
+    ASSERT_TRUE(jump.isGetResult);
+    driver.Wait(2);
+    EXPECT_EQ(Sent(MiniGameConst::CMD_JUMP_SEND), 1);
+    EXPECT_GT(Mgr().jumpRecord, 0) << "a first jump is the record";
+}
+
 TEST_F(MiniGameSend, AThrowWithoutTheBonesSendsNothing) {
     Hold(0, 1);
     const long before = Sent("32");

@@ -106,7 +106,6 @@ void BroadJumpScene::Listen() {
     Model().JumpEnded.Add(this, [this](float, float) {
         if (!Model().isInBrake) Stand();
     });
-    Model().Measured.Add(this, [](float length) { Mgr().SendJumpMsg(length); });
 }
 
 void BroadJumpScene::Stand() {
