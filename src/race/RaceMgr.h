@@ -143,8 +143,9 @@ public:
     void SendRaceResultMsg(RaceType type, int place, ParamDtoDelegate shown);
     /// A ranking (3): `RACE_RANK_ALL` or `RACE_RANK_FRIEND`.
     void SendGetRankMsg(int rankType, ParamDtoDelegate shown);
-    /// Bets `amount` of bones or gold on the slot (4), the stake taken ahead. A refused bet, or one whose place the
-    /// race cannot be run to, gives the stake back and the race up. Anything but `Go` (`CanBet`) sent nothing.
+    /// Bets `amount` of bones or gold on the slot (4), the stake taken ahead. A bet that stands sets the race up by
+    /// its place (`RaceModel::BetRacePlanned`). A refused bet, or one whose place the race cannot be run to, gives
+    /// the stake back and the race up. Anything but `Go` (`CanBet`) sent nothing.
     RaceVerdict SendBetRaceMsg(int slot, bool inBones, int amount, ParamDtoDelegate shown);
     /// Whether the bet's place is one that the race can be run to.
     bool BetStands() const { return race.betResult >= 1 && race.betResult <= 3; }

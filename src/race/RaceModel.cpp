@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
@@ -366,6 +367,12 @@ float RaceModel::GetPartSpeed(int kind, float v, int ai) {
 }
 
 // The bet race's plan
+
+bool RaceModel::SetUpBetRace() {
+    std::vector<int> lanes(std::max(currentRacers, 0));
+    std::iota(lanes.begin(), lanes.end(), 1);
+    return InitBetRace(lanes);
+}
 
 bool RaceModel::InitBetRace(const std::vector<int>& lanes) {
     betRaceDic.clear();

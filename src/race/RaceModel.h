@@ -114,6 +114,8 @@ public:
     engine::Event<int, int> FieldRaceEnded;
     engine::Event<> HurdleRaceEnded;
     engine::Event<> BetRaceEnded;
+    /// The bet race has its plans and its countdown may begin (true), or it could not be planned and is given up.
+    engine::Event<bool> BetRacePlanned;
     /// The bet's currency or amount has changed.
     engine::Event<> BetChanged;
     /// The rate at which the player's dog runs has changed: at the start, on a speed-up and on landing.
@@ -227,6 +229,8 @@ public:
     /// other `lanes` at the other places, and lays out their runs by those plans. False, with nothing planned, for a
     /// slot or a place outside 1 to 3 or other than three lanes.
     bool InitBetRace(const std::vector<int>& lanes);
+    /// Plans the bet race over the lanes of its racers, from 1 to the number set (`InitBetRace`).
+    bool SetUpBetRace();
 
     RaceType currentRaceType = RaceType::NONE;
     /// The slot bet on, from 1; 0 outside the bet race.

@@ -63,7 +63,10 @@ RaceVerdict RaceMgr::SendBetRaceMsg(int slot, bool inBones, int amount, ParamDto
     dto->betAmount = amount;
     dto->Prepay(inBones ? MoneyPayment::Bones(amount) : MoneyPayment::Gold(amount));
     dto->netResponseCallback = Callback([this](BaseDto& reply) {
-        if (!reply.IsSuccess() || !BetStands()) GiveUpRace();
+        if (!reply.IsSuccess() || !BetStands()) return GiveUpRace();
+        const bool planned = race.SetUpBetRace();
+        if (!planned) GiveUpRace();
+        race.BetRacePlanned(planned);
     });
     Logic().SendBetRaceMsg(dto);
     return RaceVerdict::Go;

@@ -89,6 +89,33 @@ TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
     driver.CheckFaults();
 }
 
+// A bet that stands plans the race by the server's place, without a window or a scene, and says so; one that cannot be
+// planned (other than three racers) gives the race up.
+TEST(RaceBetRequest, ABetThatStandsSetsTheRaceUpByTheServersPlace) {
+    drive::Driver driver;
+    driver.Run("include parts/new-player.drive\nforget");
+    RaceMgr& races = RaceMgr::i();
+    std::vector<bool> planned;
+    races.race.BetRacePlanned.Add([&](bool ok) { planned.push_back(ok); });
+    for (const int racers : {3, 2}) {
+        SCOPED_TRACE(racers);
+        planned.clear();
+        races.race.PrepareRace(RaceType::BETRACE, 2);
+        races.race.SetRacers(racers);
+        ASSERT_EQ(races.SendBetRaceMsg(2, false, 50, {}), RaceVerdict::Go);
+        ASSERT_TRUE(driver.WaitUntil([&] { return !planned.empty(); }, 5));
+        EXPECT_EQ(planned, std::vector<bool>{racers == 3});
+        if (racers == 3) {
+            ASSERT_EQ(races.race.betRacersAIDic.size(), 3u);
+            EXPECT_EQ(races.race.betRacersAIDic.at(2), races.race.betResult) << "the slot bet on takes the place";
+        } else {
+            EXPECT_EQ(races.race.currentRaceType, RaceType::NONE);
+        }
+    }
+    races.race.BetRacePlanned.Clear();
+    driver.CheckFaults();
+}
+
 // A new best shows the first place at once, and the server's place replaces it before the panel opens, with the new
 // best beside the distance.
 TEST(RaceHurdleResult, ANewBestWaitsForTheServersPlace) {

@@ -38,11 +38,16 @@ void RaceAIScript::Awake() {
     instance = this;
     Init();
     Model().StartedOver.Add(this, [this] { Init(); });
+    Model().BetRacePlanned.Add(this, [this](bool planned) {
+        if (planned) RunBetRace();
+    });
 }
 
 void RaceAIScript::OnDestroy() {
-    if (RaceMgr::Exists()) Model().StartedOver.Remove(this);
     if (instance.Get() == this) instance = nullptr;
+    if (!RaceMgr::Exists()) return;
+    Model().StartedOver.Remove(this);
+    Model().BetRacePlanned.Remove(this);
 }
 
 void RaceAIScript::Init() {
@@ -224,13 +229,10 @@ void RaceAIScript::ShowBetRow(int key, Racer& racer, AIRun& run, int row, float 
     AudioFactory::i()->PlaySound("Audio/Sound/race_down");
 }
 
-bool RaceAIScript::InitBetRace(RaceModel& race, const std::map<int, Ref<Node>>& petDic) {
+void RaceAIScript::RunBetRace() {
     Init();
-    std::vector<int> lanes;
-    for (const auto& [key, node] : petDic) lanes.push_back(key);
-    if (!race.InitBetRace(lanes)) return false;
-    for (const auto& [key, node] : petDic) Register(key, node);
-    return true;
+    if (const Ref<RaceScene> scene = RaceScene::i())
+        for (const auto& [key, node] : scene->Racers()) Register(key, node);
 }
 
 // Bananas, hurdles and accelerators in the other races

@@ -35,9 +35,6 @@ public:
     void DoAIStart();
     void DoBarrierAI(RaceBaseItem& barrier, const Ref<Node>& pet, RaceItem kind);
     void DoAcceleratorAI(int id);
-    /// Runs the bet race by the model's plans: each racer of `petDic` by the plan of its lane. False, with nothing to
-    /// run, when the model could not plan the race.
-    bool InitBetRace(RaceModel& race, const std::map<int, Ref<Node>>& petDic);
 
 private:
     /// A racer's node, and the dog on it that plays the gaits.
@@ -54,6 +51,8 @@ private:
     /// The run of the racer in that lane, or null.
     static AIRun* RunOf(int key);
     void Register(int key, const Ref<Node>& node);
+    /// Runs the bet race by the model's plans: each racer of the scene by the plan of its lane.
+    void RunBetRace();
     void Start(int key, Racer& racer, AIRun& run);
     /// Moves a racer in the air along its jump; true as it lands into its run.
     static bool Fly(AIRun& run, Vec3& at, float dt);

@@ -13,7 +13,6 @@
 #include "game/Hud.h"
 #include "game/StateManager.h"
 #include "race/RaceMgr.h"
-#include "race/scene/RaceAIScript.h"
 #include "race/scene/RaceScene.h"
 #include "race/ui/RacerItem.h"
 #include "street/Street.h"
@@ -103,6 +102,7 @@ void RaceUI::Awake() {
     race.HurdleRaceEnded.Add(this, [this] { DoHurdleRaceEnd(); });
     race.BetRaceEnded.Add(this, [this] { DoBetRaceEnd(); });
     race.BetChanged.Add(this, [this] { ShowBet(); });
+    race.BetRacePlanned.Add(this, [this](bool planned) { ShowBetRacePlanned(planned); });
 }
 
 void RaceUI::OnDestroy() {
@@ -113,6 +113,7 @@ void RaceUI::OnDestroy() {
     race.ClockChanged.Remove(this);
     race.LengthChanged.Remove(this);
     race.FieldRaceEnded.Remove(this);
+    race.BetRacePlanned.Remove(this);
 }
 
 void RaceUI::Start() {
@@ -453,15 +454,9 @@ void RaceUI::OnBtnBet(Node& control) {
     SendBetRaceMsg(RaceMgr::i().race.selectedTrackIdx);
 }
 
-void RaceUI::StartBetRace() {
-    RaceMgr& races = RaceMgr::i();
-    const Ref<RaceAIScript> ai = RaceAIScript::i();
-    const Ref<RaceScene> scene = RaceScene::i();
-    // Without a place from the server the race has no plan: back to the choice, and nothing starts.
-    if (!ai || !scene || !ai->InitBetRace(races.race, scene->Racers())) {
-        races.GiveUpRace();
-        return ShowOptions();
-    }
+void RaceUI::ShowBetRacePlanned(bool planned) {
+    // Without a plan the race has been given up: back to the choice, and nothing starts.
+    if (!planned) return ShowOptions();
     StartRoutine(DoReady());
 }
 
@@ -728,9 +723,9 @@ void RaceUI::ShowRanking(BaseDto& reply) {
 }
 
 void RaceUI::TakeBetReply(BaseDto& reply) {
-    // A refused bet, or a place that the race cannot be run to, has given the race up: back to the choice.
-    if (!reply.IsSuccess() || !RaceMgr::i().BetStands()) return Init(), ShowOptions();
-    StartBetRace();
+    // A refused bet, or a place that the race cannot be run to, has given the race up: back to the choice. A bet that
+    // stands has set the race up already (`ShowBetRacePlanned`).
+    if (!reply.IsSuccess() || !RaceMgr::i().BetStands()) Init(), ShowOptions();
 }
 
 }  // namespace tamsel

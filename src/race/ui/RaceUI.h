@@ -127,7 +127,8 @@ private:
     void ShowBet();
 
     Routine DoReady();
-    void StartBetRace();
+    /// The bet race's countdown, or back to the choice when the race could not be planned.
+    void ShowBetRacePlanned(bool planned);
     void UpdateRaceTime(float seconds);
     void UpdateRaceLength(float metres);
     void UpdateRecord(float metres);
