@@ -72,8 +72,6 @@ public:
     static inline Hook<void()> OpenBoard, CloseBoard;
     /// The waiting overlay has gone, so the board may play its opening effect.
     static inline Event<> WaitOverlayClosed;
-    /// A colour card has been combined: the board's panel fills its cards again.
-    static inline Event<> ColorCardCombined;
 
     static constexpr int PowerPerRoll = 2;
     static constexpr float ResendSeconds = 10;

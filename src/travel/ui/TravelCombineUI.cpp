@@ -168,11 +168,10 @@ void TravelColorCombineUIWrapItemAttr::Combine() {
 }
 
 void TravelColorCombineUIWrapItemAttr::CombineCallBack(BaseDto& dto) {
-    // The board counts the card combined from the reply.
+    // The journey counts the card combined from the reply, and the board's panel fills its cards again as it hears it.
     if (!dto.IsSuccess() || !m_Data) return;
     if (const Ptr<StdItem> result = Prototype(m_Data->strFinalPropId))
         TravelNoticeUI::Note(Gained(*result, m_Data->nNum), "icon/" + m_Data->strFinalPropId);
-    TravelMgr::ColorCardCombined();
     AudioFactory::i()->PlaySound("Audio/Sound/pay");
 }
 

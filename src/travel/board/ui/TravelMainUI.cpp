@@ -27,7 +27,7 @@ void TravelMainUI::Awake() {
     openBgTrans->SetActive(false);
     handBookRotateSprite->GetNode().SetActive(false);
     // A card combined: the bar is filled again, and the card shows as collected.
-    TravelMgr::ColorCardCombined.Add(this, [this] { InitUI(); });
+    TravelMgr::i().journey.CardCombined.Add(this, [this](int) { InitUI(); });
 }
 
 void TravelMainUI::Start() {
