@@ -1,6 +1,7 @@
 // The journey's end: the exit and the score in the order that the way of ending asks, the summary, and playing the
 // same map again.
 #include "client/BaseData.h"
+#include "common/CommonUtils.h"
 #include "common/Text.h"
 #include "engine/text/TextLayout.h"
 #include "items/Items.h"
@@ -66,7 +67,7 @@ std::string TravelMapScene::Summary(const TravelScore& score) {
     if (score.gold != 0) lines += TravelMgr::Times(LocalLang::GOLD(), score.gold) + Br;
     if (const auto parts = text::Split(score.item, '_'); parts.size() >= 2)
         if (const Ptr<StdItem> item = ItemMgr::i().GetStdItem(parts[0]))
-            lines += EscapeMarkup(item->Name()) + " x" + parts[1] + Br;
+            lines += TravelMgr::Times(EscapeMarkup(item->Name()), CommonUtils::ParseInt(parts[1])) + Br;
     if (BaseData::IsActTime() && score.activityPoints > 0)
         lines += "[FF0000]" + LocalLang::GET_ACTIVITY_COIN(1, score.activityPoints) + "[-]" + Br;
     return lines + LocalLang::IF_EXIT_TRAVEL_MAP();

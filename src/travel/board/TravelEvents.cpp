@@ -44,7 +44,7 @@ std::string Icon(const char* name) {
     return fmt::format("{}{}", TravelConst::ICON_FILE_PATH, name);
 }
 
-/// "You got" + what + " x" + how many, or "Lost" + what + " x" + how many for a loss.
+/// "You got" and how many of what, or "Lost" and how many for a loss.
 std::string GotOrLost(const std::string& what, int num) {
     return (num < 0 ? LocalLang::LOST() : LocalLang::MiniGames::FANFANLE_TIPS_SUCC()) +
            TravelMgr::Times(what, std::abs(num));
