@@ -109,7 +109,7 @@ void JourneyModel::Arrive() {
     way.clear();
     Arrived(current);
     if (OnLastCheck()) return LastCheckReached();
-    StartWalk();
+    pendingSteps = 0;
     ReachCurrent();
 }
 

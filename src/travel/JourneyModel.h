@@ -88,8 +88,6 @@ public:
     /// A walk of that many checks is asked, back for a negative number; 0 asks none.
     void AskSteps(int steps) { pendingSteps = steps; }
     int PendingSteps() const { return pendingSteps; }
-    /// The walk asked is under way.
-    void StartWalk() { pendingSteps = 0; }
 
     /// The space that the dog walked to last, or null before its first walk on this board.
     const Space& Current() const { return current; }
@@ -98,8 +96,6 @@ public:
 
     // The roll
 
-    /// The next roll throws two dice.
-    bool DoubleDice() const { return doubleDice; }
     /// A roll is under way, from the throw until the dog stops at the end of the walk it gives.
     bool Rolling() const { return rolling; }
     /// The go button may throw: no roll, walk or landing is under way, none is asked, and the dog is not on the last
@@ -169,7 +165,6 @@ public:
     bool IsCardOnItsWay(int recipe) const { return cardsOnTheirWay.contains(recipe); }
 
     void CountPowerBought();
-    int PowerBoughtCount() const { return powerBought; }
     /// Power can be bought once a board.
     bool MayBuyPower() const { return powerBought < 1; }
 
