@@ -48,16 +48,14 @@ void CharmShow::ShowOwnDog() {
 void CharmShow::Start(const PrimpScores& scores) {
     marks = scores;
     showing = true;
-    due = false;
     clock = 0;
     Started(marks);
 }
 
 bool CharmShow::Advance(float dt) {
-    if (!showing || due) return false;
+    if (!showing || clock >= ResultSeconds) return false;
     clock += dt;
-    due = clock >= ResultSeconds;
-    return due;
+    return clock >= ResultSeconds;
 }
 
 void CharmShow::Conclude(int oldRank, int newRank) {
@@ -65,7 +63,7 @@ void CharmShow::Conclude(int oldRank, int newRank) {
 }
 
 void CharmShow::End() {
-    showing = due = false;
+    showing = false;
     clock = 0;
     Ended();
 }
@@ -75,7 +73,7 @@ void CharmShow::Reset() {
     index = -1;
     guest = nullptr;
     marks = {};
-    showing = due = false;
+    showing = false;
     clock = 0;
 }
 

@@ -61,8 +61,6 @@ public:
     /// The next of the player's dogs, after the last the first again.
     void NextDog();
     Ptr<PetData> Dog() const;
-    int DogIndex() const { return index; }
-    const std::vector<Ptr<PetData>>& Dogs() const { return dogs; }
     /// The first of `dogs` with the id of `dog`, or -1.
     static int IndexOf(const Ptr<PetData>& dog, const std::vector<Ptr<PetData>>& dogs);
 
@@ -83,9 +81,7 @@ public:
     void End();
     /// From the tap on the score to the closing of its result.
     bool IsShowing() const { return showing; }
-    const PrimpScores& Marks() const { return marks; }
     int Score() const { return static_cast<int>(marks.total); }
-    float Clock() const { return clock; }
 
     /// The stage has closed: no dog, no guest, no play.
     void Reset();
@@ -95,7 +91,8 @@ private:
     int index = -1;
     Ptr<CharmWrapItemData> guest;
     PrimpScores marks;
-    bool showing = false, due = false;
+    bool showing = false;
+    /// The play's time so far; the result is due once it reaches `ResultSeconds`.
     float clock = 0;
 };
 
