@@ -78,8 +78,8 @@ void StreetWalkModel::GoRound(int unit, float x, bool inc, int lowest, int highe
 }
 
 void StreetWalkModel::CheckEnds(const Plates& refilled, int lowest, int highest) {
+    canHeadRight = canHeadLeft = true;
     for (const int plate : refilled) {
-        canHeadRight = canHeadLeft = true;
         if (headingRight && plate >= highest + EndMargin) {
             canHeadRight = false;
             return EndReached(true);
