@@ -178,8 +178,8 @@ TravelVerdict TravelMgr::BuyShopItem(int shopId, const TravelShopItem& item, Par
     dto->nIndex = item.itemIdx;
     dto->Prepay(inBones ? MoneyPayment::Bones(price) : MoneyPayment::Gold(price));
     dto->netResponseCallback = Callback([this, shopId, row = item.itemIdx](BaseDto& reply) {
-        if (!reply.IsSuccess() || !m_travelShopDataDict.contains(shopId)) return;
-        if (const Ptr<TravelShopData>& shop = m_travelShopDataDict[shopId])
+        if (!reply.IsSuccess()) return;
+        if (const Ptr<TravelShopData> shop = m_travelShopDataDict.Get(shopId))
             for (const Ptr<TravelShopItem>& each : shop->itemLt)
                 if (each && each->itemIdx == row) each->sold = true;
     });
