@@ -76,8 +76,13 @@ const sqlite3_io_methods ShimMethods = {
                    void* at) { return Real(f)->pMethods->xUnfetch(Real(f), offset, at); },
 };
 
+/// The platform's file system, to which the shim hands everything but its files' writes.
+sqlite3_vfs* Platform(sqlite3_vfs* shim) {
+    return static_cast<sqlite3_vfs*>(shim->pAppData);
+}
+
 int OpenThroughShim(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    auto* platform = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    sqlite3_vfs* platform = Platform(vfs);
     auto* shim = reinterpret_cast<ShimFile*>(file);
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
     const int result = platform->xOpen(platform, name, shim->real, flags, outFlags);
@@ -102,16 +107,13 @@ const char* ShimVfs() {
         vfs.pAppData = platform;
         vfs.xOpen = OpenThroughShim;
         vfs.xDelete = [](sqlite3_vfs* v, const char* name, int sync) {
-            auto* platform = static_cast<sqlite3_vfs*>(v->pAppData);
-            return platform->xDelete(platform, name, sync);
+            return Platform(v)->xDelete(Platform(v), name, sync);
         };
         vfs.xAccess = [](sqlite3_vfs* v, const char* name, int flags, int* out) {
-            auto* platform = static_cast<sqlite3_vfs*>(v->pAppData);
-            return platform->xAccess(platform, name, flags, out);
+            return Platform(v)->xAccess(Platform(v), name, flags, out);
         };
         vfs.xFullPathname = [](sqlite3_vfs* v, const char* name, int size, char* out) {
-            auto* platform = static_cast<sqlite3_vfs*>(v->pAppData);
-            return platform->xFullPathname(platform, name, size, out);
+            return Platform(v)->xFullPathname(Platform(v), name, size, out);
         };
         sqlite3_vfs_register(&vfs, 0);
     });
