@@ -126,7 +126,8 @@ public:
 
     // Landings
 
-    /// A landing is being shown or asked about: the dog rolls again once it is done.
+    /// A landing has begun and holds the dice: the board ends it on the first frame that no notice is left to show,
+    /// and a landing whose question goes (a shop closed, a price refused or declined, a refusal) ends it at once.
     bool InLanding() const { return inLanding; }
     void BeginLanding() { inLanding = true; }
     void EndLanding() { inLanding = false; }
