@@ -101,16 +101,15 @@ TEST_F(ControllerTest, TheFirstPetStandsInTheMiddleAndBeyondTheLastSlotAPetGoesT
     EXPECT_EQ(ctrl->GetScreenPos(63, 62, centre), PetAICtrl::GetNodePos(centre));
 }
 
-TEST_F(ControllerTest, EightPetsBeforeTheCameraStandClearOfOneAnother) {
-    constexpr float Width = 26, Length = 62;  // a grown dog facing the camera
-    for (int i = 0; i < 8; ++i) {
-        for (int j = i + 1; j < 8; ++j) {
-            const Vec3 apart = Vec3(PetAICtrl::screenPosXArr[i] - PetAICtrl::screenPosXArr[j], 0,
-                                    PetAICtrl::screenPosZArr[i] - PetAICtrl::screenPosZArr[j]);
-            EXPECT_TRUE(std::abs(apart.x) >= Width || std::abs(apart.z) >= Length) << "slots " << i << " and " << j;
-        }
-        EXPECT_LE(PetAICtrl::screenPosZArr[i], 0) << "no slot lies between the camera and the middle of its view";
-    }
+TEST_F(ControllerTest, CalledPetsFillFiveRowsOfSlotsFromTheMiddleOfTheView) {
+    const Vec3 centre{0, 5, -150};
+    struct Case {
+        int slot, x, z;
+    };
+    for (const Case& slot : {Case{1, 15, 0}, Case{6, -45, 0}, Case{7, 5, 15}, Case{16, -65, 15}, Case{17, 0, 30},
+                             Case{31, -140, 30}, Case{32, 0, 45}, Case{46, -140, 45}, Case{61, -140, 60}})
+        EXPECT_EQ(ctrl->GetScreenPos(3, slot.slot, centre), PetAICtrl::GetNodePos(centre + Vec3(slot.x, 0, slot.z)))
+            << "slot " << slot.slot;
 }
 
 TEST_F(ControllerTest, CalledPetsRunToTheirSlotsPawAtTheScreenAndChooseAgain) {

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <numeric>
 
 #include "common/DebugTool.h"
 #include "engine/core/Screen.h"
@@ -37,42 +36,22 @@ std::optional<std::pair<Ref<Node>, std::optional<float>>> ViewCamera() {
 
 }  // namespace
 
-// Rows of slots, from the middle outwards, each row further back than the one before. Facing the camera, dogs stand a
-// body's width apart in a row and a body's length apart from row to row. Rows spread out with their distance from
-// the camera, so that on the screen every dog of a row shows between two of the row in front.
-namespace {
-
-constexpr int SlotGap = 27, RowGap = 64, ViewDistance = 130;
-constexpr std::array RowSizes = {3, 4, 5, 6, 7, 8, 9, 20};
-
-struct Slots {
-    std::array<int, PetAICtrl::ScreenSlots> x{}, z{};
+// A shallow wedge of five rows from the middle of the view, each row wider than the one before, the last three with
+// room for fifteen dogs.
+const std::array<int, PetAICtrl::ScreenSlots> PetAICtrl::screenPosXArr = {
+    0, 15, -15, 30,  -30, 45,  -45,                                             //
+    5, -5, 20,  -20, 35,  -35, 50,  -50, 65,  -65,                              //
+    0, 20, -20, 40,  -40, 60,  -60, 80,  -80, 100, -100, 120, -120, 140, -140,  //
+    0, 20, -20, 40,  -40, 60,  -60, 80,  -80, 100, -100, 120, -120, 140, -140,  //
+    0, 20, -20, 40,  -40, 60,  -60, 80,  -80, 100, -100, 120, -120, 140, -140,  //
 };
-
-constexpr Slots LayOutSlots() {
-    Slots slots;
-    int slot = 0;
-    for (int row = 0; row < std::ssize(RowSizes); ++row) {
-        const int size = RowSizes[row], depth = row * RowGap;
-        const int gap = SlotGap * (ViewDistance + depth) / ViewDistance;
-        const bool even = size % 2 == 0;
-        for (int k = 0; k < size; ++k, ++slot) {
-            // Odd rows: 0, +1, -1, +2 ... gaps; even rows: +0.5, -0.5, +1.5 ...
-            const int step = even ? k / 2 : (k + 1) / 2;
-            const int side = (even ? k % 2 == 0 : k % 2 == 1) ? 1 : -1;
-            slots.x[slot] = side * (even ? gap / 2 + step * gap : step * gap);
-            slots.z[slot] = -depth;
-        }
-    }
-    return slots;
-}
-
-static_assert(std::accumulate(RowSizes.begin(), RowSizes.end(), 0) == PetAICtrl::ScreenSlots);
-
-}  // namespace
-
-const std::array<int, PetAICtrl::ScreenSlots> PetAICtrl::screenPosXArr = LayOutSlots().x;
-const std::array<int, PetAICtrl::ScreenSlots> PetAICtrl::screenPosZArr = LayOutSlots().z;
+const std::array<int, PetAICtrl::ScreenSlots> PetAICtrl::screenPosZArr = {
+    0,  0,  0,  0,  0,  0,  0,                                   //
+    15, 15, 15, 15, 15, 15, 15, 15, 15, 15,                      //
+    30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,  //
+    45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45, 45,  //
+    60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60,  //
+};
 
 Vec3 PetAICtrl::GetSceenCenterPos() const {
     const auto view = ViewCamera();
@@ -123,7 +102,7 @@ Vec3 PetAICtrl::ScreenPosFor(float tall, int total, int index) const {
 void PetAICtrl::AllPetGotoScreen(bool bFirst) {
     if (!Modes::Allows(Act::GatherDogs)) return;
     const Vec3 centre = GetSceenCenterPos();
-    DebugTool::Log("===================== {} {} {}", centre.x, centre.y, centre.z);
+    DebugTool::LogError("===================== {} {} {}", centre.x, centre.y, centre.z);
     if (bFirst && UserGuideMgr::i().bIsFirstEnter()) return;
 
     const Keys keys = petList;
@@ -144,8 +123,8 @@ void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, 
     StopCurAction(pet);
     const Vec3 slot = GetScreenPos(total, index, centre);
     const Ptr<PetData> data = pet->mPetData();
-    DebugTool::Log("=====================GoToScreen: index:{}, name:{},{} {} {}", index, data ? data->m_NickName : "",
-                   slot.x, slot.y, slot.z);
+    DebugTool::LogError("=====================GoToScreen: index:{}, name:{},{} {} {}", index,
+                        data ? data->m_NickName : "", slot.x, slot.y, slot.z);
 
     const std::string& behavior = pet->BehaviorName();
     if (behavior == BEHAVIOR_GOTO_SCREEN) return;
