@@ -12,15 +12,15 @@ int GetRandomSeed() {
     return CommonUtils::GetRandomInt(INT_MAX);
 }
 
-std::vector<size_t> Draw(const std::vector<int>& weights, size_t count) {
+std::vector<size_t> Draw(const std::vector<int>& weights, size_t count, Ties ties) {
     const int total = std::accumulate(weights.begin(), weights.end(), static_cast<int>(weights.size()));
     std::vector<std::int64_t> scores;
     for (const std::int64_t weight : weights) scores.push_back(weight + CommonUtils::GetRandomInt(total));
 
-    // Shuffled first, so that equal scores favour nobody.
+    // Shuffled first, so that equal scores favour nobody, unless the earlier of them is to win.
     std::vector<size_t> places;
     for (int place = 0; place < std::ssize(weights); ++place)
-        places.insert(places.begin() + CommonUtils::GetRandomInt(place + 1), place);
+        places.insert(places.begin() + (ties == Ties::ByChance ? CommonUtils::GetRandomInt(place + 1) : place), place);
     std::ranges::stable_sort(places, std::greater(), [&](size_t place) { return scores[place]; });
     places.resize(std::min(count, places.size()));
     return places;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Random.h"
 #include "petai/scene/AICfgMgr.h"
 #include "petai/scene/BaseAI.h"
 
@@ -72,6 +73,15 @@ TEST(LocationAI, TheRoomOffersWhatThePetMayDoAndAWeightOfNothingStillWinsSometim
     for (int i = 0; i < 200; ++i) ++fewer[Draw("room", {.bCanMove = true})];
     EXPECT_EQ(fewer.size(), 2u);
     EXPECT_TRUE(fewer.contains(RandomMove) && fewer.contains(Loop));
+}
+
+TEST(LocationAI, OfEqualBestScoresTheKindEarlierInTheListWins) {
+    // Weights 1 and 1 give each kind a score of 2 to 5: of the 16 pairs, six let the first win outright and the four
+    // ties go to it too.
+    engine::Random::Seed(1);
+    int firsts = 0;
+    for (int i = 0; i < 4000; ++i) firsts += Draw("bath") == RandomAct;
+    EXPECT_NEAR(firsts, 4000 * 10 / 16, 150);
 }
 
 TEST(LocationAI, KeyRulesSayWhereAPetMayWalkAndPlay) {

@@ -48,7 +48,7 @@ void BaseAI::SetInterval(int min, int max) {
 
 RandomAIBehavType BaseAI::GetRandomAIBehavType(const RandomBehavParam& param) {
     UpdateRandomBehav(param);
-    const std::optional<RandomAIBehavObj> chosen = RandomHelper::GetRandomObj(behavs);
+    const std::optional<RandomAIBehavObj> chosen = RandomHelper::GetRandomObj(behavs, RandomHelper::Ties::EarlierWins);
     return chosen ? chosen->Type : None;
 }
 

@@ -76,7 +76,7 @@ public:
     BaseAI(const BaseAI&) = delete;
     BaseAI& operator=(const BaseAI&) = delete;
 
-    /// None when this place offers nothing.
+    /// None when this place offers nothing. Of kinds that draw the same best score, the one earlier in the list wins.
     RandomAIBehavType GetRandomAIBehavType(const RandomBehavParam& param);
     /// Whole seconds, the maximum excluded.
     int GetRandInterval() const;
