@@ -242,7 +242,6 @@ void NNPetAI::Update() {
 
     if (isLingqi() && ActionName() == ACTION_ZL_LINQI_LOOP) GetNode().Rotate({0, LiftedSpin * Time::Delta(), 0});
     FaceCameraWhileSitting();
-    MatchGaitToPace();
     UpdateSleepMark();
     if (_isMoving && ActionType() == NEActionType::CROSSFADE) m_petAIPath->canMove = false;
 
@@ -250,11 +249,6 @@ void NNPetAI::Update() {
     if (UserGuideMgr::i().IsGuideGoing()) return;
     fTagTime = Time::Now();
     Tick();
-}
-
-void NNPetAI::MatchGaitToPace() {
-    if (!_isMoving || !gaitState || !animation || AnimName() != gaitAnim) return;
-    gaitState->speed = gaitPlaySpeed * m_petAIPath->SpeedUp();
 }
 
 void NNPetAI::FaceCameraWhileSitting() {

@@ -22,7 +22,6 @@
 
 namespace engine {
 class Animation;
-class AnimationState;
 class AudioSource;
 }  // namespace engine
 
@@ -245,8 +244,6 @@ private:
 
     void DoAI();
     void FaceCameraWhileSitting();
-    /// Plays the gait as fast as the pet goes, so that its paws do not slip as it speeds up or turns.
-    void MatchGaitToPace();
     void UpdateSleepMark();
     void Tick();
     bool LookAtCamera();
@@ -310,9 +307,6 @@ private:
     mutable std::string petKey;
     int _idx = 0, _petType = 0;
     bool _isMoving = false, _isPlayHumerAction = false;
-    std::string_view gaitAnim;                    ///< of the present move
-    engine::AnimationState* gaitState = nullptr;  ///< its clip on `animation`, which keeps it as long as it lives
-    float gaitPlaySpeed = 1;
 
     std::map<AnimLayer, std::string> nowFace;  ///< the clip that each layer shows
     std::string backFlyAnim;

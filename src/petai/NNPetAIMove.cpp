@@ -117,9 +117,6 @@ void NNPetAI::DoMove(Ref<Node> target, PetMoveType type, VoidVoidDelegate callba
     const Location location = GlobalParameters::CurLocation();
 
     if (!gait.anim.empty()) StartGait(*this, gait);
-    gaitAnim = gait.anim;
-    gaitState = animation && !gait.anim.empty() ? animation->State(gait.anim) : nullptr;
-    gaitPlaySpeed = gait.playSpeed;
     if (!target) return Log(LogLevel::Error, "mTargetTf is null");
     if (const std::string_view sound = RunSoundAt(location); type == PetMoveType::Run && !sound.empty())
         AudioFactory::i()->StartPlay(sound, GetAudio(), true);

@@ -1,3 +1,4 @@
+#include "petai/body/PetAIPath.h"
 #include "petai/body/PetModelCtrl.h"
 #include "tests/petai/DogFixture.h"
 
@@ -31,6 +32,32 @@ TEST_F(MoveTest, ItReachesAnyGoalWithoutLeavingTheFloorOrCrossingFurniture) {
         EXPECT_LE(Distance(Position(), dog->mMoveTargetTf->Position()), 10);
         EXPECT_EQ(arrivals, move);
     }
+}
+
+TEST_F(MoveTest, ItSetsOffAtFullPaceAndSwingsRoundTheFasterTheFurtherItHasToTurn) {
+    PetAIPath& path = *dog->GetNode().GetComponent<PetAIPath>();
+    const Ref<Node> marker = Node::Create("marker");
+    // Clear of the table.
+    const Vec3 from{200, 0, 0};
+    const auto start = [&](Vec3 goal) {
+        dog->GetNode().SetPosition(from);
+        dog->GetNode().SetRotation(NoRotation);
+        marker->SetPosition(goal);
+        path.Move(marker, 100, nullptr);
+    };
+
+    // Straight ahead, the first step is already at the full speed.
+    start(from + Vec3(0, 0, 200));
+    float firstStep = 0;
+    ASSERT_TRUE(driver.WaitUntil([&] { return (firstStep = Distance(Position(), from)) > 0; }, 1));
+    EXPECT_NEAR(firstStep / Time::Delta(), 100, 1);
+
+    // Its way behind it, it turns nearly on the spot, a quarter of a turn within a quarter of a second.
+    start(from + Vec3(-20, 0, -200));
+    driver.Wait(0.25);
+    EXPECT_GT(Angle(Axis::Forward, dog->GetNode().Forward()), 80);
+    EXPECT_LT(Distance(Position(), from), 2);
+    path.Cancel();
 }
 
 TEST_F(MoveTest, ASickDogWalksSadlyWhateverIsAsked) {

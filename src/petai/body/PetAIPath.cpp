@@ -9,17 +9,13 @@ namespace {
 
 constexpr float ArrivalDistance = 10;
 constexpr float SlowestPace = 0.1f;
-/// From a standstill it waits while its gait blends in, and then speeds up to its full pace.
-constexpr float BlendTime = 0.1f, SpeedUpTime = 0.25f;
-/// Radians a second: a pet that swung round faster would drag its paws over the floor.
-constexpr float FastestTurn = 4;
 
 Vec3 OnFloor(Vec3 point) {
     return {point.x, GlobalParameters::CurFloorPositionY(), point.z};
 }
 
-/// The share of its speed at which a pet goes while its goal lies in that direction. It keeps walking while it turns,
-/// in a tight curve, rather than spin on the spot.
+/// The share of its speed at which a pet goes while its goal lies in that direction: facing away, it all but turns on
+/// the spot.
 float PaceTowards(const Node& pet, Vec3 direction) {
     const float facing = Clamp(glm::dot(pet.Forward(), Normalized(direction)), SlowestPace, 1);
     return facing * facing;
@@ -64,7 +60,6 @@ void PetAIPath::Move(Ref<Node> marker, float newSpeed, VoidVoidDelegate callback
 void PetAIPath::Stop() {
     DebugTool::Log("[PetAIPath.Stop]");
     canSearch = canMove = false;
-    pace = speedUp = movingFor = 0;
     // A way kept to its end would end the next move as it begins.
     Reset();
     if (const VoidVoidDelegate callback = std::exchange(m_callBack, nullptr))
@@ -105,39 +100,35 @@ void PetAIPath::Update() {
     if (!canSearch) return;
     if (!target) return Stop();
     if (Time::Now() - lastPathSearch >= repathRate) Repath();
-    if (!canMove) pace = speedUp = movingFor = 0;
     if (!canMove || path.empty()) return;
 
     Node& pet = GetNode();
     pet.SetPosition(OnFloor(pet.Position()));
     while (pathIndex + 1 < path.size() && DistanceToWaypoint() < pickNextWaypointDistance) ++pathIndex;
+    if (DistanceToWaypoint() < pickNextWaypointDistance * targetReached) return Stop();
 
-    const bool isAtEnd = DistanceToWaypoint() < pickNextWaypointDistance * targetReached;
-    if (isAtEnd || Distance(pet.Position(), target->Position()) <= ArrivalDistance)
-        Stop();
-    else
-        StepTowards(OnFloor(path[pathIndex]));
+    const Vec3 way = OnFloor(path[pathIndex]) - pet.Position();
+    TurnTowards(way);
+    if (Distance(pet.Position(), target->Position()) <= ArrivalDistance) return Stop();
+    Step(pet.Forward() * speed * PaceTowards(pet, way) * Time::Delta());
 }
 
 float PetAIPath::DistanceToWaypoint() const {
     return Distance(GetNode().Position(), OnFloor(path[pathIndex]));
 }
 
-void PetAIPath::StepTowards(Vec3 waypoint) {
+void PetAIPath::Step(Vec3 step) {
     Node& pet = GetNode();
-    const Vec3 from = pet.Position(), way = waypoint - from;
-    const Quat facing = pet.Rotation(), wanted = LookRotation(way * Vec3(1, 0, 1));
-    const float left = std::max(glm::radians(Angle(facing, wanted)), 1e-4f);
-    const float share = std::min({rotationSpeed * Time::Delta(), FastestTurn * Time::Delta() / left, 1.f});
-    pet.SetRotation(LookRotation(Slerp(facing, wanted, share) * Axis::Forward * Vec3(1, 0, 1)));
-
-    movingFor += Time::Delta();
-    speedUp = Clamp01((movingFor - BlendTime) / SpeedUpTime);
-    pace = speedUp * PaceTowards(pet, way);
-    const Vec3 next = from + pet.Forward() * std::min(speed * pace * Time::Delta(), glm::length(way));
-    // A wide turn would swing it into the furniture: there it slides along the edge.
+    const Vec3 from = pet.Position(), next = from + step;
+    // Cutting a corner of its way, it would walk into the furniture beside it: there it slides along the edge.
     const bool leavesGround = !Navigation::IsWalkable(next) && Distance(NearestGround(from), from) < 1;
     pet.SetPosition(leavesGround ? OnFloor(NearestGround(next)) : next);
+}
+
+void PetAIPath::TurnTowards(Vec3 way) {
+    Node& pet = GetNode();
+    const Quat turned = Slerp(pet.Rotation(), LookRotation(way * Vec3(1, 0, 1)), rotationSpeed * Time::Delta());
+    pet.SetRotation(LookRotation(turned * Axis::Forward * Vec3(1, 0, 1)));
 }
 
 }  // namespace tamsel

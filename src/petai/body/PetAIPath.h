@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The pet always walks the way it faces, speeds up from a standstill and slows down while it turns.
+/// The pet always walks the way it faces, and slows down while it turns.
 class PetAIPath final : public Component {
 public:
     /// The walkable point of the current floor that is nearest to a point.
@@ -24,9 +24,6 @@ public:
     /// Forgets the way that it has planned.
     void Reset();
     void Repath();
-    /// The share of `speed` at which it went in the last frame, and how far it has sped up from a standstill.
-    float Pace() const { return pace; }
-    float SpeedUp() const { return speedUp; }
 
     Ref<Node> target;
     float speed = 50;  ///< units a second
@@ -42,12 +39,14 @@ private:
 
     void OnPathComplete(const Path& answer);
     float DistanceToWaypoint() const;
-    void StepTowards(Vec3 waypoint);
+    /// Moves it by `step`, along the edge of the walkable ground where the step would leave it.
+    void Step(Vec3 step);
+    /// Turns its heading part of the way towards `way`, the more the further it has to turn.
+    void TurnTowards(Vec3 way);
 
     Ref<PathSeeker> seeker;
     std::vector<Vec3> path;
     size_t pathIndex = 0;
-    float pace = 0, speedUp = 0, movingFor = 0;
     double lastPathSearch = 0;
     VoidVoidDelegate m_callBack;
 };
