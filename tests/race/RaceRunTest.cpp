@@ -178,10 +178,10 @@ TEST(RaceFieldResult, EachPlaceHasItsWordsCupAndAward) {
         int place, racers;
         std::string words, cup, gold;
     } cases[] = {
-        {1, 3, Keys::RACE_RESULT_TIPS_1(name, time), "award_1", "X100"},
-        {2, 3, Keys::RACE_RESULT_TIPS_2(name, time), "award_2", "X60"},
-        {3, 5, Keys::RACE_RESULT_TIPS_3(name, time, 2), "award_3", "X30"},
-        {3, 3, Keys::RACE_RESULT_TIPS_4(name, time), "", "X30"},
+        {1, 3, Keys::RACE_RESULT_TIPS_1(name, time), "award_1", "×100"},
+        {2, 3, Keys::RACE_RESULT_TIPS_2(name, time), "award_2", "×60"},
+        {3, 5, Keys::RACE_RESULT_TIPS_3(name, time, 2), "award_3", "×30"},
+        {3, 3, Keys::RACE_RESULT_TIPS_4(name, time), "", "×30"},
         // The primary stage awards its first three only.
         {4, 5, Keys::RACE_RESULT_TIPS_4(name, time), "", ""},
     };

@@ -539,8 +539,8 @@ void RaceUI::SetMoneyState() {
 void RaceUI::DoRaceEnd(int place, int racerCount) {
     SendRaceResultMsg(place);
     if (const auto award = RaceMgr::GetRaceAward(static_cast<int>(SelectedType()), place)) {
-        lblGoldAward->SetText(fmt::format("X{}", award->gold));
-        lblExpAward->SetText(fmt::format("X{}", award->exp));
+        lblGoldAward->SetText(fmt::format("×{}", award->gold));
+        lblExpAward->SetText(fmt::format("×{}", award->exp));
         expFlag->SetSprite("exp");
         for (const Ref<Node>& part : {awardList, objGoldAward, objExpAward}) part->SetActive(true);
     } else {
@@ -603,12 +603,12 @@ void RaceUI::DoHurdleRaceEnd() {
     for (const Ref<Node>& part : {awardList, objGoldAward, objExpAward}) part->SetActive(false);
     if (races.race.coinNum > 0) {
         awardList->SetActive(true);
-        lblGoldAward->SetText(fmt::format("X{}", races.race.coinNum));
+        lblGoldAward->SetText(fmt::format("×{}", races.race.coinNum));
         objGoldAward->SetActive(true);
     }
     if (races.race.bindBoneNum > 0) {
         expFlag->SetSprite("suogu");
-        lblExpAward->SetText(fmt::format("X{}", races.race.bindBoneNum));
+        lblExpAward->SetText(fmt::format("×{}", races.race.bindBoneNum));
         awardList->SetActive(true);
         objExpAward->SetActive(true);
     }

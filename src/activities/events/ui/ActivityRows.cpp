@@ -17,7 +17,7 @@ constexpr char ActivityCoin[] = "activity_coin";
 void ShowSlot(AwardSlots& slots, size_t k, const std::string& itemId, int count) {
     SetActive(slots.goItemArr[k], true);
     GameTool::LoadAndSetIconTexure(itemId, slots.ttItemArr[k]);
-    slots.lblItemArr[k]->SetText("X" + std::to_string(count));
+    slots.lblItemArr[k]->SetText("×" + std::to_string(count));
 }
 
 }  // namespace

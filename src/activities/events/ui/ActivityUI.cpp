@@ -129,7 +129,7 @@ void ActivityRechargeItem::SetData(const Ptr<TsWrapItemData>& data, int) {
         if (k < awardNumArray.size()) SetActive(awardNumArray[k], shown);
         if (!shown) continue;
         GameTool::LoadAndSetIconTexure(rewards[k].first, iconArray[k]);
-        if (k < awardNumArray.size()) awardNumArray[k]->SetText("X" + std::to_string(rewards[k].second));
+        if (k < awardNumArray.size()) awardNumArray[k]->SetText("×" + std::to_string(rewards[k].second));
     }
     lblTopic->SetText(LocalLang::ACTIVITY_GET_RECHARGE_AWARD(mData->val));
     SetItemState(mData->btnState);

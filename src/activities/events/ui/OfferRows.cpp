@@ -36,8 +36,8 @@ void CommonActivityOnlineItem::SetData(const Ptr<TsWrapItemData>& data, int) {
     mData = data.As<CommonActivityData>();
     if (!mData) return;
     textCondition->SetText(LocalLang::ONLINE_TIME_AWARD(mData->val));
-    textBoneNum->SetText("X" + std::to_string(mData->boneNum));
-    textSpecialNum->SetText("X" + std::to_string(mData->actPoint));
+    textBoneNum->SetText("×" + std::to_string(mData->boneNum));
+    textSpecialNum->SetText("×" + std::to_string(mData->actPoint));
     SetOnlineTime(mData->onlineTime);
     SetReceiveBtnState(mData->btnState);
 }
@@ -94,7 +94,7 @@ void CommonActivityBuyItem::SetData(const Ptr<TsWrapItemData>& data, int) {
         textItemNum->SetText("");
     } else if (mData->actPoint > 0) {
         GameTool::LoadAndSetIconTexure("activity_coin", itemIcon);
-        textItemNum->SetText("X" + std::to_string(mData->actPoint));
+        textItemNum->SetText("×" + std::to_string(mData->actPoint));
     }
     needBone->SetText(std::to_string(mData->val));
     SetReceiveBtnState(mData->btnState);
@@ -157,8 +157,8 @@ void CommonActivityExItem::SetData(const Ptr<TsWrapItemData>& data, int) {
     mData = data.As<CommonActivityData>();
     if (!mData) return;
     GameTool::LoadAndSetIconTexure(mData->itemId, itemIcon);
-    lblItemNum->SetText("X" + std::to_string(mData->itemNum));
-    lblNum->SetText("X" + std::to_string(mData->actPoint));
+    lblItemNum->SetText("×" + std::to_string(mData->itemNum));
+    lblNum->SetText("×" + std::to_string(mData->actPoint));
 }
 
 void CommonActivityExItem::OnClickBtn() {

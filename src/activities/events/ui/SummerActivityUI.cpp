@@ -131,7 +131,7 @@ void SummerActivityUI::RefreshCurrentPanel() {
 
 void SummerActivityUI::InitFirstPanel() {
     lblTopic->SetText(LocalLang::RECHARGE_ACTIVITY);
-    textTime->SetText(LocalLang::ACTIVITY_TIME + ":" + ActivityPeriod());
+    textTime->SetText(LocalLang::FIELD_VALUE(LocalLang::ACTIVITY_TIME(), ActivityPeriod()));
     textContent->SetText(LocalLang::ACT_2019_CONTENT_1001);
 }
 
@@ -164,7 +164,7 @@ void SummerActivityUI::InitFourthPanel() {
 }
 
 void SummerActivityUI::InitFifthPanel() {
-    lblTripTime->SetText(LocalLang::ACTIVITY_TIME + ":" + ActivityPeriod());
+    lblTripTime->SetText(LocalLang::FIELD_VALUE(LocalLang::ACTIVITY_TIME(), ActivityPeriod()));
     lblTripContent->SetText(LocalLang::WORLD_TRIP_DES);
 }
 
@@ -276,7 +276,7 @@ void SummerActivityUI::InitSixPage() {
                 dragonBoatArray[boat - 1]->SetPosition(place->second);
         }
     }
-    lblDragonBoatTime->SetText(LocalLang::ACTIVITY_TIME + ":" + ActivityPeriod());
+    lblDragonBoatTime->SetText(LocalLang::FIELD_VALUE(LocalLang::ACTIVITY_TIME(), ActivityPeriod()));
 }
 
 void SummerActivityUI::ShowDragonBoatTips() {

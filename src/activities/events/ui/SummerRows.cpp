@@ -45,7 +45,7 @@ void SummerActivityWrapItem::SetData(const Ptr<TsWrapItemData>& data, int) {
     int shown = 0, offset = 0;
     if (mData->awardBone >= 1 && !icons.empty()) {
         GameTool::LoadAndSetIconTexure(BoneItem, icons[0]);
-        lblNums[0]->SetText("X" + std::to_string(mData->awardBone));
+        lblNums[0]->SetText("×" + std::to_string(mData->awardBone));
         SetActive(icons[0], true);
         SetActive(lblNums[0], true);
         shown = offset = 1;
@@ -57,7 +57,7 @@ void SummerActivityWrapItem::SetData(const Ptr<TsWrapItemData>& data, int) {
         if (!award) continue;
         const auto [itemId, count] = IdAndCount(mData->items[j]);
         GameTool::LoadAndSetIconTexure(itemId, icons[j + offset]);
-        lblNums[j + offset]->SetText("X" + count);
+        lblNums[j + offset]->SetText("×" + count);
         ++shown;
     }
     if (shown > 0) SetItemPosition(shown);
