@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sandbox/core/Json.h"
 #include "shop/ShopMgr.h"
 #include "tools/drive/Driver.h"
@@ -10,10 +12,25 @@
 namespace tamsel {
 namespace {
 
-constexpr char Bones20[] = "60200001", Gold320[] = "404e0078";  // both with a VIP discount
+// With a VIP discount: Bones20, Gold320, and Bones10, which comes to 8.5 with the card at level 3. Without: Gold12, and
+// PaidBones100, which takes no bound bones.
+constexpr char Bones20[] = "60200001", Bones10[] = "60600001", Gold320[] = "404e0078", Gold12[] = "20501001",
+               PaidBones100[] = "60e00101";
 
-/// What a VIP player sees in the detail window, what a purchase takes from the purse, and what the server charges
-/// are one price.
+/// What a price reads in each place that shows it.
+struct Shown {
+    std::string card;  ///< On the goods' card in the shop, the list price.
+    std::string list;  ///< The detail window's list price.
+    std::string vip;   ///< The detail window's VIP price, empty where it is not shown.
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << "card " << shown.card << ", list " << shown.list << ", VIP " << (shown.vip.empty() ? "-" : shown.vip);
+}
+
+/// What the goods' card and the detail window show a VIP player, what a purchase takes from the purse, and what the
+/// server charges are one price.
 class ShopPrice : public testing::Test {
 protected:
     ShopPrice() { driver.Run("include parts/new-player.drive"); }
@@ -31,49 +48,55 @@ protected:
         const sandbox::Json money = sandbox::Json::parse(driver.Server().Control({"show", "user"}))["money_data"];
         return {money["game_money"].get<int>(), money["rmb_money"].get<int>(), money["bind_money"].get<int>()};
     }
-    /// The price that the detail window shows the player for one.
-    std::string Shown(const Ptr<ShopItem>& goods) {
-        ShopMgr::i().OpenItemDetailUI(goods, [](int) {});
-        driver.Run("until visible ItemDetailUI");
-        const bool vip = !drive::FindAll("ItemDetailUI/VipTrans").empty();
-        std::string shown =
-            drive::TextOf(drive::Find(vip ? "ItemDetailUI/label_VipPrice" : "ItemDetailUI/label_PrePrice"));
-        driver.Run("tap ItemDetailUI/@CANCEL");
+    /// The prices that the shop's card of the goods and their detail window show.
+    Shown Prices(const Ptr<ShopItem>& goods) {
+        Shown shown;
+        ShopMgr::i().GotoShop(goods->sId);
+        driver.Run(fmt::format("until visible ShopUI/{}", goods->sId));
+        shown.card = drive::TextOf(drive::Find(fmt::format("ShopUI/{}/priceButton", goods->sId)));
+        driver.Run(fmt::format("tap ShopUI/{}\nuntil visible ItemDetailUI", goods->sId));
+        shown.list = drive::TextOf(drive::Find("ItemDetailUI/label_PrePrice"));
+        if (!drive::FindAll("ItemDetailUI/VipTrans").empty())
+            shown.vip = drive::TextOf(drive::Find("ItemDetailUI/label_VipPrice"));
+        driver.Run("tap ItemDetailUI/@CANCEL\ntap ShopUI/btnClose\nuntil hidden ShopUI");
         return shown;
     }
 
     drive::Driver driver;
 };
 
-TEST_F(ShopPrice, TheDetailWindowThePurseAndTheServerAgree) {
+TEST_F(ShopPrice, TheCardTheDetailWindowThePurseAndTheServerAgree) {
     const struct {
         const char* name;
         const char* item;
         int vip;    // the bones that made the player a VIP; 300 is level 1, 4800 level 3, 35800 level 5
         bool card;  // whether the extreme card lasts
         int boundBones;
-        int unitPrice;     // what each of them must show and take
+        Shown shown;
         MoneyShare taken;  // for two
     } cases[] = {
-        {"no VIP", Bones20, 0, false, 0, 20, {.bone = 40}},
-        {"level 1", Bones20, 300, false, 0, 19, {.bone = 38}},
-        {"level 1, bound bones first", Bones20, 300, false, 25, 19, {.bone = 13, .bindBone = 25}},
-        {"level 3, bound bones enough", Bones20, 4800, false, 50, 18, {.bindBone = 36}},
-        {"level 5 with the card", Bones20, 35800, true, 10, 14, {.bone = 18, .bindBone = 10}},
-        {"gold at level 1", Gold320, 300, false, 10, 304, {.gold = 608}},
+        {"no VIP", Bones20, 0, false, 0, {"20", "20", ""}, {.bone = 40}},
+        {"level 1", Bones20, 300, false, 0, {"20", "20", "19"}, {.bone = 38}},
+        {"level 1, bound bones first", Bones20, 300, false, 25, {"20", "20", "19"}, {.bone = 13, .bindBone = 25}},
+        {"level 3, bound bones enough", Bones20, 4800, false, 50, {"20", "20", "18"}, {.bindBone = 36}},
+        {"level 5 with the card", Bones20, 35800, true, 10, {"20", "20", "14"}, {.bone = 18, .bindBone = 10}},
+        {"level 3 with the card, 8.5 to the even", Bones10, 4800, true, 0, {"10", "10", "8"}, {.bone = 16}},
+        {"gold at level 1", Gold320, 300, false, 10, {"320", "320", "304"}, {.gold = 608}},
+        {"gold without a VIP discount", Gold12, 4800, true, 0, {"12", "12", "12"}, {.gold = 24}},
+        {"paid bones only, bound ones kept", PaidBones100, 300, false, 25, {"100", "100", "100"}, {.bone = 200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         driver.Run(
             fmt::format("sandbox set user vip {}\n"
                         "sandbox set user extreme_card_expire {}\n"
-                        "sandbox set gold 5000\nsandbox set bones 100\nsandbox set bound-bones {}",
+                        "sandbox set gold 5000\nsandbox set bones 300\nsandbox set bound-bones {}",
                         c.vip, c.card ? "2999-01-01" : "2000-01-01", c.boundBones));
         driver.Quit();  // the player signs in again and finds the purse and the VIP level that the server set
         driver.Run("include parts/entry-news.drive");
         const Ptr<ShopItem> goods = ShopMgr::i().GetData(c.item);
         ASSERT_TRUE(goods);
-        EXPECT_EQ(Shown(goods), std::to_string(c.unitPrice));
+        EXPECT_EQ(Prices(goods), c.shown);
 
         const MoneyShare before = Purse();
         bool answered = false;
