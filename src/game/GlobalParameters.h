@@ -54,14 +54,7 @@ public:
     /// The parent, on the interface, of what follows a thing of the scene.
     Ref<Node> itemToFollow;
 
-    // Modes of play: each is held by what entered it (game/Modes.h); these say which are on.
-
-    static bool isTrainMode() { return Modes::In(Mode::Training); }
-    static bool isDressMode() { return Modes::In(Mode::Dressing); }
-    static bool isPlayingBall() { return Modes::In(Mode::PlayingBall); }
-    static bool isInMagicalMirror() { return Modes::In(Mode::Mirror); }
-    static bool isInterMode() { return Modes::In(Mode::Interacting); }
-    static bool isInterActionMode() { return Modes::In(Mode::ActingTogether); }
+    // Modes of play are held by what entered them, and say what they allow (game/Modes.h).
     /// Leaving a floor ends an interaction, whoever began it.
     static void RsetStateWhenLeaveRoom() {
         Modes::End(Mode::Interacting);

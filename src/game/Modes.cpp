@@ -20,9 +20,10 @@ constexpr std::uint32_t Bits(std::initializer_list<Mode> modes) {
 struct Rule {
     Act act;
     std::uint32_t forbiddenIn;
+    std::uint32_t onlyIn = 0;  ///< If any, the act needs one of these on.
 };
 
-/// What each mode forbids; an act that no row names is allowed in every mode.
+/// What each mode forbids or allows alone; an act that no row names is allowed in every mode.
 constexpr Rule Rules[] = {
     {Act::Whistle, Bits({Dressing, Mirror, PlayingBall})},
     {Act::GatherDogs, Bits({Training, Interacting})},
@@ -39,6 +40,8 @@ constexpr Rule Rules[] = {
     {Act::OpenBoard, Bits({Training})},
     {Act::OpenYard, Bits({Training})},
     {Act::EnterBathRoom, Bits({Mirror})},
+    {Act::ShowMood, Bits({Training})},
+    {Act::LearnGesture, 0, Bits({Training})},
 };
 
 }  // namespace
@@ -80,9 +83,10 @@ void Modes::End(Mode mode) {
 bool Modes::Allows(Act act) {
     const auto rule = std::ranges::find(Rules, act, &Rule::act);
     if (rule == std::end(Rules)) return true;
+    std::uint32_t on = 0;
     for (std::size_t mode = 0; mode < holders.size(); ++mode)
-        if (holders[mode] != 0 && (rule->forbiddenIn >> mode & 1u)) return false;
-    return true;
+        if (holders[mode] != 0) on |= 1u << mode;
+    return (on & rule->forbiddenIn) == 0 && (rule->onlyIn == 0 || (on & rule->onlyIn) != 0);
 }
 
 }  // namespace tamsel

@@ -34,6 +34,9 @@ enum class Act {
     OpenBoard,      ///< the house's message board opens
     OpenYard,       ///< a sideways drag goes out to the yard
     EnterBathRoom,  ///< the view goes to the bathroom
+    ShowMood,       ///< a dog's thought of a need or a mood comes up; a question or a known command always may
+    LearnGesture,   ///< a shape drawn from a dog's head is read as a command for it to learn, without a lesson of its
+                    ///< own
     Count
 };
 
@@ -66,7 +69,7 @@ class Modes {
 public:
     [[nodiscard]] static ModeHold Enter(Mode mode);
     static bool In(Mode mode);
-    /// Whether none of the modes on forbids `act`.
+    /// Whether none of the modes on forbids `act`, and one of those that it needs, if any, is on.
     static bool Allows(Act act);
     /// Ends a mode whoever holds it, as leaving a room ends an interaction.
     static void End(Mode mode);

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "game/GameHelper.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "items/ItemBaseFG.h"
@@ -223,7 +224,7 @@ void RoomFG::OnCustomGestureImpl(const PointCloudGesture& gesture) {
         PracticeUI::OpenUI();
         training = PracticeUI::i();
     }
-    if (training && (data->HasActiveGestureData() || GlobalParameters::isTrainMode()))
+    if (training && (data->HasActiveGestureData() || Modes::Allows(Act::LearnGesture)))
         training->OnCustomGesture2(gesture.templateName, gesture.matchScore);
     else
         DebugTool::LogError("the dog is learning no gesture");

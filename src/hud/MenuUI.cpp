@@ -4,6 +4,7 @@
 #include "engine/tween/WidgetTweens.h"
 #include "game/GameFacts.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "house/House.h"
 #include "hud/HudTools.h"
 #include "hud/MainUI.h"
@@ -128,7 +129,7 @@ void MenuUI::OnClickDress() {
     pets->EnterDressMode();
     // A refusal (the dog is busy with a yard toy) has told the player why; no wardrobe opens for a dog that is not
     // there.
-    if (!GlobalParameters::isDressMode()) return;
+    if (!Modes::In(Mode::Dressing)) return;
     BagUI::OpenUI(BagUITypeDef::DRESS, 0);
     ClickSound();
 }

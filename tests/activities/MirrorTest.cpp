@@ -4,6 +4,7 @@
 
 #include "activities/Activities.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "lang/LocalLang.h"
 #include "tools/drive/Driver.h"
 #include "world/pet/PetData.h"
@@ -42,7 +43,7 @@ TEST(Mirror, WithoutItsDogTheMirrorClosesAndLeavesTheCameraWhereItWas) {
     MagicalMirrorUI::OpenUI();
     driver.Run("wait 2");
     EXPECT_FALSE(MagicalMirrorUI::i());
-    EXPECT_FALSE(GlobalParameters::isInMagicalMirror());
+    EXPECT_FALSE(Modes::In(Mode::Mirror));
     EXPECT_LT(glm::distance(camera->LocalPosition(), at), 0.01f) << "no pose was kept to glide back to";
     EXPECT_LT(glm::distance(camera->LocalEuler(), turned), 0.01f);
     driver.CheckFaults();

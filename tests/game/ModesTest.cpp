@@ -15,45 +15,42 @@ protected:
 
 TEST_F(ModesTest, EachModeAnswersForItsOwnHoldAndALogoutEndsThemAll) {
     using enum Mode;
-    const std::pair<bool (*)(), Mode> flags[] = {
-        {&GlobalParameters::isTrainMode, Training},      {&GlobalParameters::isDressMode, Dressing},
-        {&GlobalParameters::isPlayingBall, PlayingBall}, {&GlobalParameters::isInMagicalMirror, Mirror},
-        {&GlobalParameters::isInterMode, Interacting},   {&GlobalParameters::isInterActionMode, ActingTogether}};
-    for (const auto& [flag, mode] : flags) {
+    const Mode modes[] = {Training, Dressing, PlayingBall, Mirror, Interacting, ActingTogether};
+    for (const Mode mode : modes) {
         const ModeHold held = Modes::Enter(mode);
-        for (const auto& [other, asked] : flags) EXPECT_EQ(other(), asked == mode) << static_cast<int>(mode);
+        for (const Mode other : modes) EXPECT_EQ(Modes::In(other), other == mode) << static_cast<int>(mode);
     }
-    for (const auto& [flag, mode] : flags) EXPECT_FALSE(flag()) << "a dropped hold leaves its mode";
+    for (const Mode mode : modes) EXPECT_FALSE(Modes::In(mode)) << "a dropped hold leaves its mode";
 
     ModeHold training = Modes::Enter(Training), dressing = Modes::Enter(Dressing);
     GlobalParameters::LeaveModes();
-    EXPECT_FALSE(GlobalParameters::isTrainMode() || GlobalParameters::isDressMode());
+    EXPECT_FALSE(Modes::In(Training) || Modes::In(Dressing));
     EXPECT_FALSE(training.Holds());
     const ModeHold next = Modes::Enter(Training);
     training.Leave();
-    EXPECT_TRUE(GlobalParameters::isTrainMode()) << "a hold ended by the logout leaves nothing of the next game's";
+    EXPECT_TRUE(Modes::In(Training)) << "a hold ended by the logout leaves nothing of the next game's";
 }
 
 TEST_F(ModesTest, ANewerHoldOfAModeOutlivesTheOlderAndAMovedHoldStillLeaves) {
     ModeHold first = Modes::Enter(Mode::PlayingBall);
     const ModeHold second = Modes::Enter(Mode::PlayingBall);  // another ball comes into play
     first.Leave();
-    EXPECT_TRUE(GlobalParameters::isPlayingBall());
+    EXPECT_TRUE(Modes::In(Mode::PlayingBall));
 
     ModeHold mirror;
     {
         ModeHold opened = Modes::Enter(Mode::Mirror);
         mirror = std::move(opened);
     }
-    EXPECT_TRUE(GlobalParameters::isInMagicalMirror()) << "the moved-from hold left nothing";
+    EXPECT_TRUE(Modes::In(Mode::Mirror)) << "the moved-from hold left nothing";
     mirror = {};
-    EXPECT_FALSE(GlobalParameters::isInMagicalMirror());
+    EXPECT_FALSE(Modes::In(Mode::Mirror));
 }
 
 TEST_F(ModesTest, LeavingAFloorEndsAnInteractionWhoeverHoldsIt) {
     const ModeHold meeting = Modes::Enter(Mode::Interacting), acting = Modes::Enter(Mode::ActingTogether);
     GlobalParameters::RsetStateWhenLeaveRoom();
-    EXPECT_FALSE(GlobalParameters::isInterMode() || GlobalParameters::isInterActionMode());
+    EXPECT_FALSE(Modes::In(Mode::Interacting) || Modes::In(Mode::ActingTogether));
     EXPECT_TRUE(Modes::Allows(Act::TouchDog));
 }
 
@@ -76,12 +73,24 @@ TEST_F(ModesTest, WhatEachModeForbids) {
         {Training, Act::TapItem, false},     {Training, Act::OpenYard, false},
         {Training, Act::OpenBoard, false},   {Mirror, Act::EnterBathRoom, false},
         {Interacting, Act::MeetDog, false},  {ActingTogether, Act::MeetDog, true},
+        {Training, Act::ShowMood, false},    {Dressing, Act::ShowMood, true},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Modes::Allows(c.act)) << "nothing forbids an act while no mode is on";
         const ModeHold held = Modes::Enter(c.mode);
         EXPECT_EQ(Modes::Allows(c.act), c.allowed) << static_cast<int>(c.mode) << " " << static_cast<int>(c.act);
     }
+}
+
+TEST_F(ModesTest, AnActThatOnlyAModeAllowsWaitsForIt) {
+    EXPECT_FALSE(Modes::Allows(Act::LearnGesture));
+    {
+        const ModeHold dressing = Modes::Enter(Mode::Dressing);
+        EXPECT_FALSE(Modes::Allows(Act::LearnGesture));
+        const ModeHold training = Modes::Enter(Mode::Training);
+        EXPECT_TRUE(Modes::Allows(Act::LearnGesture)) << "another mode on beside it changes nothing";
+    }
+    EXPECT_FALSE(Modes::Allows(Act::LearnGesture));
 }
 
 }  // namespace

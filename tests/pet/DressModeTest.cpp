@@ -6,6 +6,7 @@
 #include "engine/render/Model.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "pet/ui/BatheUI.h"
 #include "pet/ui/DressModeUI.h"
 #include "petai/NNPetAI.h"
@@ -80,7 +81,7 @@ TEST_F(DressMode, TheCameraShowsTheWholeDogLargeBesideTheBagAndGoesBackAfter) {
                     0.03f * static_cast<float>(Screen::Width()));
 
         driver.Run("tap BagUI/btnClose\nwait 1.5");
-        EXPECT_FALSE(GlobalParameters::isDressMode());
+        EXPECT_FALSE(Modes::In(Mode::Dressing));
         EXPECT_EQ(CameraNode()->LocalPosition(), home);
     }
 }

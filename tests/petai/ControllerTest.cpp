@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/core/Screen.h"
+#include "game/Modes.h"
 #include "pet/BasePetScript.h"
 #include "petai/PetAIFacts.h"
 #include "petai/scene/PetAICtrl.h"
@@ -222,7 +223,7 @@ TEST_F(ControllerTest, AGarmentMakesTheDressedPetReactOnlyInDressMode) {
     EXPECT_NE(pet->ActionName(), "zl_diantou");
 
     ctrl->EnterDressMode();
-    EXPECT_TRUE(GlobalParameters::isDressMode());
+    EXPECT_TRUE(Modes::In(Mode::Dressing));
     EXPECT_EQ(pet->mCurAIKey(), "dress");
     for (const bool isWearing : {true, false}) {
         ctrl->TriggerPetDress(ClothSubs::Necklace, isWearing);
@@ -232,7 +233,7 @@ TEST_F(ControllerTest, AGarmentMakesTheDressedPetReactOnlyInDressMode) {
     ctrl->TriggerPetDress(ClothSubs::Decoration, false);
     EXPECT_EQ(pet->ActionName(), "zl_paokeng");
     ctrl->ExitDressMode();
-    EXPECT_FALSE(GlobalParameters::isDressMode());
+    EXPECT_FALSE(Modes::In(Mode::Dressing));
     EXPECT_EQ(pet->mCurAIKey(), "room");
 }
 
@@ -272,7 +273,7 @@ TEST_F(ControllerTest, InTrainingThePetsLineUpAndNoCallMovesThem) {
     EXPECT_NE(first->BehaviorName(), "goto_screen");
 
     ctrl->ExitTrainMode();
-    EXPECT_FALSE(GlobalParameters::isTrainMode());
+    EXPECT_FALSE(Modes::In(Mode::Training));
     EXPECT_EQ(ctrl->mCurrAIKey(), "room");
     EXPECT_EQ(first->mCurAIKey(), "room");
     EXPECT_EQ(first->BehaviorName(), "goto_screen");
@@ -291,7 +292,7 @@ TEST_F(ControllerTest, OnATwiceLargerWindowTheTraineeStandsHalfAsFarBeforeTheVie
 TEST_F(ControllerTest, TwoPetsMeetBeforeTheViewAndBothGetTheScenesAIBack) {
     const Ref<NNPetAI> mine = Bound(Me, 1, {-200, 0, -200}), theirs = Bound(15, 3, {200, 0, -200});
     ctrl->EnterInterMode(mine, theirs, true);
-    EXPECT_TRUE(GlobalParameters::isInterMode());
+    EXPECT_TRUE(Modes::In(Mode::Interacting));
     for (const Ref<NNPetAI>& pet : {mine, theirs}) {
         EXPECT_EQ(pet->mCurAIKey(), "special");
         EXPECT_EQ(pet->BehaviorName(), "ia_start");
@@ -301,7 +302,7 @@ TEST_F(ControllerTest, TwoPetsMeetBeforeTheViewAndBothGetTheScenesAIBack) {
     EXPECT_EQ(mine->BehaviorName(), "ia_start");
 
     ctrl->ExitInterMode(mine, theirs);
-    EXPECT_FALSE(GlobalParameters::isInterMode());
+    EXPECT_FALSE(Modes::In(Mode::Interacting));
     for (const Ref<NNPetAI>& pet : {mine, theirs}) {
         EXPECT_EQ(pet->mCurAIKey(), "room");
         EXPECT_EQ(pet->StateName(), "ai");

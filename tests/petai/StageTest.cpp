@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "petai/scene/PetAICtrl.h"
 #include "petai/scene/PetStage.h"
 #include "petai/touch/ParkPetEventHandler.h"
@@ -119,9 +119,9 @@ TEST_F(StageTest, WherePetsMeetWhereTheyStandTheyComeToNoViewAndThePlayerIsNotHe
     stage->inPlace = true;
     const Ref<NNPetAI> mine = Bound(Me, 1), theirs = Bound(15, 3);
     ctrl->EnterInterMode(mine, theirs, true);
-    EXPECT_FALSE(GlobalParameters::isInterMode()) << "as the room's message arrives, nothing starts yet";
+    EXPECT_FALSE(Modes::In(Mode::Interacting)) << "as the room's message arrives, nothing starts yet";
     ctrl->EnterInterMode(mine, theirs, false);
-    EXPECT_FALSE(GlobalParameters::isInterMode());
+    EXPECT_FALSE(Modes::In(Mode::Interacting));
     for (const Ref<NNPetAI>& pet : {mine, theirs}) EXPECT_EQ(pet->StateName(), "ai");
     EXPECT_NE(mine->BehaviorName(), "ia_start");
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Engine.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "game/start/CallFunctions.h"
 #include "game/start/Global.h"
 #include "game/start/LoadUI.h"
@@ -152,10 +153,10 @@ TEST_F(GameTest, LogoutsLeakNeitherNodesNorMemory) {
 TEST_F(GameTest, ALogoutInTheMiddleOfDressingStartsTheNextGameInNoMode) {
     EnterGame();
     driver.Run("tap MenuUI/btnMain\ntap MenuUI/btnDress\nuntil visible BagUI");
-    ASSERT_TRUE(GlobalParameters::isDressMode());
+    ASSERT_TRUE(Modes::In(Mode::Dressing));
     Global::i()->GC();
     driver.Run("include parts/enter.drive\nforget\nhush");
-    EXPECT_FALSE(GlobalParameters::isDressMode());
+    EXPECT_FALSE(Modes::In(Mode::Dressing));
 }
 
 TEST_F(GameTest, TheGooglePlayEditionWaitsForItsExpansionFile) {

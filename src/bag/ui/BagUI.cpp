@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/GlobalParameters.h"
 #include "game/Hud.h"
+#include "game/Modes.h"
 #include "game/tool/Money.h"
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
@@ -269,8 +270,7 @@ Routine BagUI::WaitFreshItems() {
 }
 
 void BagUI::OnClickClose() {
-    if (gNowType == DRESS && GlobalParameters::CurLocation() != Location::CharmShowTime &&
-        !GlobalParameters::isInMagicalMirror())
+    if (gNowType == DRESS && GlobalParameters::CurLocation() != Location::CharmShowTime && !Modes::In(Mode::Mirror))
         EndDressing();
     BagMgr::i().SubmitChangeCloth();
     BagMgr::i().CommitSale();

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "game/UIFollowTarget.h"
 #include "petai/NNPetAI.h"
 #include "ui/UIConst.h"
@@ -23,7 +24,7 @@ bool IsWelcome(ThinkType type) {
     using enum Location;
     for (const Location busy : {CharmShowTime, Race, BroadJump, BathRoom, Beauty})
         if (GlobalParameters::CurLocation() == busy) return false;
-    return !GlobalParameters::isTrainMode() || type == ThinkType::QuestionMark || type == ThinkType::Perplex ||
+    return Modes::Allows(Act::ShowMood) || type == ThinkType::QuestionMark || type == ThinkType::Perplex ||
            type == ThinkType::Know;
 }
 

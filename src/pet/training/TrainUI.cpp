@@ -12,7 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/GameTool.h"
-#include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "game/Root.h"
 #include "pet/care/ThinkUI.h"
 #include "pet/training/GestureRecordMgr.h"
@@ -260,7 +260,7 @@ void TrainUI::OnclickCover() {
 }
 
 void TrainUI::CloseOnTap() {
-    if (const Ref<TrainUI> train = i(); GlobalParameters::isTrainMode() && train && train->IsShown())
+    if (const Ref<TrainUI> train = i(); Modes::In(Mode::Training) && train && train->IsShown())
         if (train->IsForward()) train->OnclickCover();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/audio/AudioFactory.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIUtils.h"
 #include "petai/NNPetAI.h"
@@ -95,7 +96,7 @@ void NAICmdInterBase::StartPartner(std::string_view partnerKey, const NAICallbac
 }
 
 void NAICmdInterBase::EndByMode() {
-    if (GlobalParameters::isInterMode()) return EndInter();
+    if (Modes::In(Mode::Interacting)) return EndInter();
     NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_GOTO_SCREEN);
     if (tarPet) NAIUtils::SetState(tarPet, STATE_AI, BEHAVIOR_GOTO_SCREEN);
 }

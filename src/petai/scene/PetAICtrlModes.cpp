@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "lang/LocalLang.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
@@ -203,7 +204,7 @@ void PetAICtrl::FrameDressPet(Node& model) {
 }
 
 void PetAICtrl::TriggerPetDress(int sub, bool isWearing) {
-    if (!GlobalParameters::isDressMode()) return;
+    if (!Modes::In(Mode::Dressing)) return;
     const std::string_view reaction = DressReaction(sub, isWearing);
     if (const Ref<NNPetAI> pet = DressPet()) NAIUtils::PlayAction(pet, reaction);
 }
@@ -245,7 +246,7 @@ void PetAICtrl::StartTrainAction(std::string_view behavior) {
     try {
         const Ref<NNPetAI> pet = TrainPetAI();
         if (!pet) return;
-        if (!GlobalParameters::isTrainMode()) {
+        if (!Modes::In(Mode::Training)) {
             pet->freshAITime = Time::Real();
             NAIUtils::SetState(pet, STATE_AI, BEHAVIOR_ZL_IDLE);
         }

@@ -1,7 +1,7 @@
 #include "petai/touch/PetFG.h"
 
 #include "engine/scene/Binder.h"
-#include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/BaseAI.h"
 #include "petai/touch/PetEventHandler.h"
@@ -37,7 +37,7 @@ bool PetFG::CallOnTap() {
     PetEventHandler* handler = Handler();
     if (!handler) return false;
     Log(LogLevel::Debug, fmt::format("==========================================={}{}, name:{}",
-                                     "点击:", GlobalParameters::isInterMode(), typeid(*handler).name()));
+                                     "点击:", Modes::In(Mode::Interacting), typeid(*handler).name()));
     handler->OnTap(Pet(), mPetLoc);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/render/Camera.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -182,8 +183,8 @@ void RoomPetEventHandler::OnDoubleTap(Ref<NNPetAI> pet, PetLocEnum loc) {
 void RoomPetEventHandler::OnFingerDown(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnFingerDown(pet, loc);
     const Ptr<PetData> data = pet ? pet->mPetData() : nullptr;
-    isStartFromHead =
-        IsFormGesture(loc) && data && data->IsMy() && (GlobalParameters::isTrainMode() || data->HasActiveGestureData());
+    isStartFromHead = IsFormGesture(loc) && data && data->IsMy() &&
+                      (Modes::Allows(Act::LearnGesture) || data->HasActiveGestureData());
     hasCheckDrag = false;
     lasDownTickCount = TickCount();
 }

@@ -11,7 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/FreeScreen.h"
-#include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "game/UIFollowTarget.h"
 #include "items/Items.h"
 #include "petai/NNPetAI.h"
@@ -209,9 +209,9 @@ bool InterUI::IsShowInter() const {
 
 void InterUI::ExitInter() {
     // The tap on the dog that opened the window reaches the scene too, but is no tap beside it.
-    if (GlobalParameters::isInterActionMode() || Time::Frame() == openedFrame) return;
+    if (Modes::In(Mode::ActingTogether) || Time::Frame() == openedFrame) return;
     HideInter();
-    if (InPark() || !GlobalParameters::isInterMode()) return;
+    if (InPark() || !Modes::In(Mode::Interacting)) return;
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->ExitInterMode(mMyAI, mOtherAI);
 }
 
