@@ -63,7 +63,7 @@ bool JourneyModel::OnLastCheck() const {
 // The roll
 
 bool JourneyModel::MayRoll() const {
-    return !rolling && !walking && way.empty() && !inLanding && !OnLastCheck();
+    return !rolling && !walking && way.empty() && !inLanding && waiting.empty() && !OnLastCheck();
 }
 
 int JourneyModel::ThrowDice() {

@@ -98,8 +98,8 @@ public:
 
     /// A roll is under way, from the throw until the dog stops at the end of the walk it gives.
     bool Rolling() const { return rolling; }
-    /// The go button may throw: no roll, walk or landing is under way, none is asked, and the dog is not on the last
-    /// check.
+    /// The go button may throw: no roll, walk or landing is under way, none is asked, no landing waits for its answer,
+    /// and the dog is not on the last check.
     bool MayRoll() const;
     /// Throws the dice, two if a landing gave them and one otherwise, and tells how many; the next throws one again.
     int ThrowDice();
@@ -127,7 +127,8 @@ public:
     // Landings
 
     /// A landing has begun and holds the dice: the board ends it on the first frame that no notice is left to show,
-    /// and a landing whose question goes (a shop closed, a price refused or declined, a refusal) ends it at once.
+    /// and a landing whose question goes (a shop closed, a price refused or declined, a refusal) ends it at once. A
+    /// landing that waits for its answer holds them on until the answer or a refusal comes.
     bool InLanding() const { return inLanding; }
     void BeginLanding() { inLanding = true; }
     void EndLanding() { inLanding = false; }

@@ -314,6 +314,32 @@ TEST_F(JourneyPlay, WithoutPowerItIsOfferedOnceAndThenTheJourneyEndsScored) {
     driver.Run("expect order \"travel 7\" \"travel 4\"");
 }
 
+TEST_F(JourneyPlay, TheDiceStayTakenWhileALandingWaitsForItsAnswerUntilItIsAnsweredOrRefused) {
+    const struct {
+        const char* server;
+        bool resent;
+    } cases[] = {{"sandbox drop travel 1", true}, {"sandbox refuse 4 travel 1", false}};
+    int check = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        driver.Run(std::string(c.server) + "\nsandbox travel next 0");
+        journey.Reach(++check);
+        travel.Land(travel.GetSpaceDataListByType(E_MAP_TYPE::E_EGYPT)->at(check)->eventData);
+        journey.EndLanding();  // its notices have been shown
+        ASSERT_EQ(journey.Waiting().size(), 1u);
+        EXPECT_EQ(travel.Roll(), RollVerdict::No);
+        if (c.resent) {
+            driver.Wait(2);
+            EXPECT_EQ(travel.Roll(), RollVerdict::No) << "the answer was lost, and none has come yet";
+            travel.ResendLandings(TravelMgr::ResendSeconds);
+            travel.ResendLandings(0);
+        }
+        ASSERT_TRUE(driver.WaitUntil([&] { return journey.Waiting().empty(); }, 10));
+        EXPECT_EQ(travel.Roll(), RollVerdict::One);
+        journey.NewBoard();  // the roll's walk is not taken here
+    }
+}
+
 TEST_F(JourneyPlay, ALandingWithoutAnAnswerIsSentAgainOnceItHasWaitedItsTime) {
     driver.Run("sandbox drop travel 1\nsandbox travel next 0");
     journey.Reach(1);

@@ -465,7 +465,8 @@ void TravelMapScene::Update() {
     TravelMgr::i().ResendLandings(Time::Delta());
     if (!NoticesDone()) return;
     JourneyModel& journey = Journey();
-    // Once the notices of a landing have been shown, the dice are free again, even while its answer is awaited.
+    // Once the notices of a landing have been shown, the landing is over; the dice stay taken while its answer is
+    // awaited.
     journey.EndLanding();
     if (journey.PendingSteps() != 0) DoStepMove(journey.PendingSteps());
     if (journey.Walking()) DoMove();
