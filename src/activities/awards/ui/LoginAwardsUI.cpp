@@ -208,7 +208,16 @@ void LoginAwardsUI::DrawElements() {
     const bool canDraw = mAwardData->leftRandAwardTimes >= 1 && !bIsClickedRandBtn;
     startRandBtn->SetInteractable(canDraw);
     startRandBtn->GetLabel()->SetAlpha(canDraw ? 1 : 0.5f);
+    DrawSignButton();
     DrawTexts();
+}
+
+// Once today is signed the button reads so and looks spent; a tap still says why nothing more comes of it.
+void LoginAwardsUI::DrawSignButton() {
+    const bool signedToday = LoginAwardsMgr::i().bIsTodaySigned();
+    signBtn->SetGrey(signedToday);
+    if (const Ref<Label> label = signBtn->GetLabel())
+        label->SetText(signedToday ? LocalLang::CHECK_IN_COMPLETE() : LocalLang::CHECK_IN());
 }
 
 void LoginAwardsUI::DrawStep(int step) {

@@ -68,6 +68,7 @@ private:
     void Start() override;
     void DrawCalendar();
     void DrawElements();
+    void DrawSignButton();
     void DrawStep(int step);
     void DrawStripSlots();
     void DrawTexts();
