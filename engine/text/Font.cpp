@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -63,6 +64,20 @@ Face OpenFace(FT_Library library, FcConfig* config, const char* family, FontWeig
     return Face(face);
 }
 
+/// The full-width marks that the Chinese face draws in the left half of their cell, as narrow as the Latin ones, so
+/// that "吗？" reads as a word and a half-width mark: they are drawn in the middle of the cell that they take.
+bool IsCentredMark(char32_t c) {
+    return c == U'！' || c == U'？' || c == U'：' || c == U'；';
+}
+
+/// How far, in ems, a glyph moves right to stand in the middle of its advance.
+float CentringShift(FT_Face face, FT_UInt index, FT_Fixed advance) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0) return 0;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    const float ink = static_cast<float>(metrics.horiBearingX) + static_cast<float>(metrics.width) / 2;
+    return (static_cast<float>(advance) / 2 - ink) / static_cast<float>(face->units_per_EM);
+}
+
 bool IsInvisible(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
            (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
@@ -94,6 +109,7 @@ struct Font::Faces {
         FT_Face face = nullptr;  ///< null for a character that leaves no mark and takes no room
         FT_UInt index = 0;
         float advance = 0;
+        float shift = 0;  ///< in ems, rightwards, where the glyph is drawn off the place that its face gives it
     };
 
     const Shape& ShapeOf(char32_t character) {
@@ -107,7 +123,8 @@ struct Font::Faces {
             const FT_UInt index = FT_Get_Char_Index(face.get(), character);
             FT_Fixed advance = 0;
             if (index == 0 || FT_Get_Advance(face.get(), index, FT_LOAD_NO_SCALE, &advance) != 0) continue;
-            return {face.get(), index, static_cast<float>(advance) / face->units_per_EM};
+            const float shift = IsCentredMark(character) ? CentringShift(face.get(), index, advance) : 0;
+            return {face.get(), index, static_cast<float>(advance) / face->units_per_EM, shift};
         }
         return character == WhiteSquare ? Shape{} : Search(WhiteSquare);
     }
@@ -161,7 +178,8 @@ GlyphBitmap Font::Rasterise(const GlyphKey& key) {
         return {};
 
     if (key.quarterOutline > 0) Grow(faces->library.get(), glyph, key.quarterOutline * PerQuarter);
-    FT_Vector shift{key.quarterShift * PerQuarter, 0};
+    const auto centring = static_cast<FT_Pos>(std::lround(shape.shift * key.quarterSize * PerQuarter));
+    FT_Vector shift{key.quarterShift * PerQuarter + centring, 0};
     const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, true) == 0;
     const Owned<FT_GlyphRec, FT_Done_Glyph> owner(glyph);
     return drawn ? CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};

@@ -30,6 +30,26 @@ TEST(Utf8, KeepsGoodTextAndReplacesEachBadByte) {
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");
 }
 
+// The middle of a character's ink at 40 pixels to the em, from the pen.
+float InkMiddle(FontWeight weight, char32_t character) {
+    const GlyphBitmap bitmap = Font::Get(weight).Rasterise({.character = character, .quarterSize = 160});
+    return static_cast<float>(bitmap.left) + static_cast<float>(bitmap.width) / 2;
+}
+
+TEST(Font, DrawsTheFullWidthQuestionAndExclamationMarksInTheMiddleOfTheirCell) {
+    for (const FontWeight weight : {FontWeight::Bold, FontWeight::Medium}) {
+        Font& font = Font::Get(weight);
+        const float cell = font.Advance(U'狗') * 40;
+        for (const char32_t mark : std::u32string_view(U"？！：；")) {
+            EXPECT_FLOAT_EQ(font.Advance(mark) * 40, cell);
+            EXPECT_NEAR(InkMiddle(weight, mark), cell / 2, 1.5f) << EncodeUtf8({&mark, 1});
+        }
+        // The comma and the full stop keep the corner that Chinese sets them in.
+        for (const char32_t mark : std::u32string_view(U"，。"))
+            EXPECT_LT(InkMiddle(weight, mark), cell / 3) << EncodeUtf8({&mark, 1});
+    }
+}
+
 TEST(TextLayout, BreaksLinesAsEachScriptExpects) {
     const struct {
         std::string text;
