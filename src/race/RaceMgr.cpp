@@ -182,7 +182,7 @@ void RaceMgr::GC() {
 
 void RaceMgr::DoRaceEnd() {
     race.DoRaceEnd();
-    Facts::Tell(RaceFinished{race.currentRaceType, race.PlayerPlace(), race.betResult == 1});
+    Facts::Tell(RaceFinished{race.CurrentRaceType(), race.PlayerPlace(), race.betResult == 1});
 }
 
 // Opponents

@@ -113,7 +113,7 @@ public:
     static int GetTrackNumber(RaceType type);
     /// The x of the finish gate of a race kind, under the course.
     static float GetTerminalPositionX(RaceType type);
-    float GetTerminalPositionX() const { return GetTerminalPositionX(race.currentRaceType); }
+    float GetTerminalPositionX() const { return GetTerminalPositionX(race.CurrentRaceType()); }
     /// The x in the racers' frame at which a racer has arrived.
     float FinishX() const { return -GetTerminalPositionX() - racerIntervalTerminal; }
     static float Clamp(float rate);

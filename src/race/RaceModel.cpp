@@ -35,12 +35,12 @@ int R(int low, int high) {
 void RaceModel::Reset() {
     betRaceDic.clear();
     betRacersAIDic.clear();
-    currentRaceType = RaceType::NONE;
+    prepared = false;
     finishedPets.clear();
     itemList.clear();
     coinNum = energyNum = bindBoneNum = currentRacers = 0;
     playerHurdlingDistance = fSpeed = clock = 0;
-    hurdleRandom = hurdleCollectCount = selectedTrackIdx = betResult = realWinnnerIdx = 0;
+    hurdleRandom = hurdleCollectCount = betResult = realWinnnerIdx = 0;
     selectedType = RaceType::NONE;
     aiRuns.clear();
     aiStarted = false;
@@ -66,9 +66,9 @@ void RaceModel::SetBetAmount(int amount) {
     BetChanged();
 }
 
-void RaceModel::PrepareRace(RaceType type, int betTrackIdx) {
-    currentRaceType = type;
-    selectedTrackIdx = betTrackIdx;
+void RaceModel::PrepareRace() {
+    prepared = true;
+    const RaceType type = selectedType;
     if (IsFieldRace(type)) palyerTrackId = 5;
     if (type == RaceType::HURDlERACE) {
         palyerTrackId = 2;
@@ -138,11 +138,11 @@ int RaceModel::PlayerPlace() const {
 }
 
 void RaceModel::DoRaceEnd() {
-    if (currentRaceType == RaceType::HURDlERACE) {
+    if (CurrentRaceType() == RaceType::HURDlERACE) {
         HurdleRaceEnded();
         return UpdateRaceLength(playerHurdlingDistance);
     }
-    if (currentRaceType == RaceType::BETRACE) {
+    if (CurrentRaceType() == RaceType::BETRACE) {
         DebugTool::Log("winner : {}", realWinnnerIdx);
         return BetRaceEnded();
     }
@@ -162,7 +162,7 @@ void RaceModel::PlaceRunner(float x, float y) {
 
 void RaceModel::GetReady() {
     run.isReady = true;
-    if (currentRaceType == RaceType::BETRACE) run.isStartRace = true;
+    if (CurrentRaceType() == RaceType::BETRACE) run.isStartRace = true;
 }
 
 void RaceModel::AwaitStartTap() {
@@ -202,7 +202,7 @@ void RaceModel::SpeedUpOnMat() {
 bool RaceModel::Jump() {
     if (run.isJump || !run.isStartRace) return false;
     run.isJump = true;
-    if (currentRaceType == RaceType::HURDlERACE) {
+    if (CurrentRaceType() == RaceType::HURDlERACE) {
         // The flight keeps to the cap; the speed from before comes back on landing.
         run.jumpSpeedX = run.petRunSpeed;
         run.petRunSpeed = std::min(run.petRunSpeed, Cap);
@@ -233,7 +233,7 @@ void RaceModel::RaiseShield() {
 }
 
 void RaceModel::Tick(float dt) {
-    if (run.isReady && currentRaceType != RaceType::HURDlERACE && currentRaceType != RaceType::BETRACE)
+    if (run.isReady && CurrentRaceType() != RaceType::HURDlERACE && CurrentRaceType() != RaceType::BETRACE)
         SetClock(clock + dt);
     if (!run.isInShield) return;
     // A shield counts whole seconds from the first picked up.
@@ -244,7 +244,7 @@ void RaceModel::Tick(float dt) {
 }
 
 bool RaceModel::StepRunner(float dt, std::optional<float> finishX) {
-    if (currentRaceType == RaceType::HURDlERACE)
+    if (CurrentRaceType() == RaceType::HURDlERACE)
         UpdateRaceLength((run.x - Mgr::petsStartPosition[3].x) / Mgr::convertFactor);
     if (run.petRunSpeed < Cap) run.petRunSpeed += dt * A;
     if (run.isJump) Fly(dt);
@@ -262,7 +262,7 @@ void RaceModel::Fly(float dt) {
     if (run.y > Ground) return;
     run.y = Ground;
     run.isJump = false;
-    if (currentRaceType == RaceType::HURDlERACE) run.petRunSpeed = run.jumpSpeedX;
+    if (CurrentRaceType() == RaceType::HURDlERACE) run.petRunSpeed = run.jumpSpeedX;
     if (!std::exchange(run.playAnimWhenFall, true)) return;
     RunRateChanged(fSpeed);
 }
@@ -377,7 +377,7 @@ bool RaceModel::SetUpBetRace() {
 bool RaceModel::InitBetRace(const std::vector<int>& lanes) {
     betRaceDic.clear();
     betRacersAIDic.clear();
-    const int select = selectedTrackIdx, result = betResult;
+    const int select = bet.slot, result = betResult;
     DebugTool::Log("InitBetAI result : {}", result);
     if (select < 1 || select > 3 || result < 1 || result > 3 || lanes.size() != 3) {
         DebugTool::LogError("no plan for lane {} and place {}", select, result);
@@ -441,7 +441,7 @@ void RaceModel::DrawAIRacers(RaceType type, const std::vector<int>& lanes) {
 }
 
 void RaceModel::StartAIRacers() {
-    const bool bet = currentRaceType == RaceType::BETRACE;
+    const bool bet = CurrentRaceType() == RaceType::BETRACE;
     for (auto& [lane, racer] : aiRuns) {
         racer.startIn = bet ? racer.bet.startIn : engine::Random::Range(Mgr::aiStartMinTime, Mgr::aiStartMaxTime);
         DebugTool::Log("AI {} starts after {}", lane, racer.startIn);

@@ -1,4 +1,4 @@
-// The race being run, apart from how it is drawn: its kind, the slot bet on and the player's lane, how many racers run
+// The race being run, apart from how it is drawn: its kind, the bet and the player's lane, how many racers run
 // and the order in which they arrive, the speed factor of the player's dog, the clock and the endless distance, what
 // has been collected, the bet race's rows, the place that the server gave the bet and the plans that run it there,
 // with the rules by which the computer racers come through the rows. The race's Action changes it;
@@ -140,11 +140,17 @@ public:
     void SetBetAmount(int amount);
     void ChooseBetSlot(int slot) { bet.slot = slot; }
 
-    /// Forgets the race, back to no kind; the bet being placed stays.
+    /// The kind chosen in the race window, before and while it is run.
+    RaceType SelectedType() const { return selectedType; }
+    void ChooseType(RaceType type) { selectedType = type; }
+    /// The kind of the race laid out, from its preparation to its reset; none before.
+    RaceType CurrentRaceType() const { return prepared ? selectedType : RaceType::NONE; }
+
+    /// Forgets the race, back to no kind chosen or laid out; the bet being placed stays.
     void Reset();
-    /// Takes the kind and the slot bet on, and sets the player's lane; draws the endless race's factor and the bet
-    /// race's rows.
-    void PrepareRace(RaceType type, int betTrackIdx);
+    /// Lays out a race of the kind chosen and sets the player's lane; draws the endless race's factor and the bet
+    /// race's rows. The bet race runs for the slot of the bet.
+    void PrepareRace();
     /// The rows of the bet race: banana, hurdle or mat, never more than two mats.
     static std::vector<int> DrawBetRows();
     /// How many racers are on the course.
@@ -163,8 +169,6 @@ public:
     int PlayerPlace() const;
     /// The race is over: tells whoever listens, by kind. A field race that the player has not finished tells nobody.
     void DoRaceEnd();
-
-    void ChooseType(RaceType type) { selectedType = type; }
 
     // The player's dog's run
 
@@ -232,9 +236,6 @@ public:
     /// Plans the bet race over the lanes of its racers, from 1 to the number set (`InitBetRace`).
     bool SetUpBetRace();
 
-    RaceType currentRaceType = RaceType::NONE;
-    /// The slot bet on, from 1; 0 outside the bet race.
-    int selectedTrackIdx = 0;
     int palyerTrackId = 0;
     std::vector<int> finishedPets;
     int currentRacers = 0;
@@ -252,8 +253,6 @@ public:
     int betResult = 3;
     RaceBet bet;
     PlayerRun run;
-    /// What the player has chosen in the race window, before and while it is run.
-    RaceType selectedType = RaceType::NONE;
     OrderedMap<int, BetRaceAI> betRaceDic;  ///< by rank, 1 first
     std::map<int, int> betRacersAIDic;      ///< lane → rank of its plan
     /// The computer racers by lane, in the order that they were laid out.
@@ -264,6 +263,10 @@ public:
 private:
     /// One step of a jump: up to the top, down to the ground.
     void Fly(float dt);
+
+    RaceType selectedType = RaceType::NONE;
+    /// The race of that kind has been laid out.
+    bool prepared = false;
 };
 
 }  // namespace tamsel

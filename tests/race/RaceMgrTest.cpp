@@ -202,7 +202,8 @@ TEST_F(Opponents, AreFewerWhenThePoolHasTooFewOtherOwners) {
 }
 
 TEST_F(Races, TheEndOfARaceIsToldByItsModel) {
-    races.race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    races.race.ChooseType(RaceType::CHALLENGERACE);
+    races.race.PrepareRace();
     races.race.SetRacers(2);
     int place = 0;
     races.race.FieldRaceEnded.Add(&races, [&](int p, int) { place = p; });
@@ -226,14 +227,15 @@ TEST_F(Races, ANewRaceKeepsTheDogUntilTheSceneCloses) {
 }
 
 TEST_F(Races, ARaceGivenUpIsForgottenWithItsRacersAndTheSceneIsToldToStartOver) {
-    races.race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    races.race.ChooseType(RaceType::CHALLENGERACE);
+    races.race.PrepareRace();
     races.race.DrawAIRacers(RaceType::CHALLENGERACE, {2, 3});
     races.race.StartAIRacers();
     int startedOver = 0;
     races.race.StartedOver.Add(&races, [&] { ++startedOver; });
     races.GiveUpRace();
     EXPECT_EQ(startedOver, 1);
-    EXPECT_EQ(races.race.currentRaceType, RaceType::NONE);
+    EXPECT_EQ(races.race.CurrentRaceType(), RaceType::NONE);
     EXPECT_TRUE(races.race.aiRuns.empty());
     EXPECT_FALSE(races.race.aiStarted);
 }

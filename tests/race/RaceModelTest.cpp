@@ -53,9 +53,10 @@ TEST(RaceModel, PreparingAKindSetsThePlayersLaneAndWhatTheKindDraws) {
     };
     for (const auto& c : cases) {
         RaceModel race;
-        race.PrepareRace(c.type, 2);
-        EXPECT_EQ(race.currentRaceType, c.type);
-        EXPECT_EQ(race.selectedTrackIdx, 2);
+        race.ChooseType(c.type);
+        EXPECT_EQ(race.CurrentRaceType(), RaceType::NONE) << "chosen, not yet laid out";
+        race.PrepareRace();
+        EXPECT_EQ(race.CurrentRaceType(), c.type);
         EXPECT_EQ(race.palyerTrackId, c.lane) << static_cast<int>(c.type);
         EXPECT_EQ(race.hurdleRandom >= 1 && race.hurdleRandom <= 10, c.factor) << race.hurdleRandom;
         EXPECT_EQ(race.itemList.size(), c.rows ? 6u : 0u);
@@ -65,7 +66,8 @@ TEST(RaceModel, PreparingAKindSetsThePlayersLaneAndWhatTheKindDraws) {
 TEST(RaceModel, AFieldRaceEndsWhenEveryRacerHasArrivedAndThePlaceIsTheOrderOfArrival) {
     RaceModel race;
     Heard heard(race);
-    race.PrepareRace(RaceType::PROMOTIONPRIMARYRACE, 0);
+    race.ChooseType(RaceType::PROMOTIONPRIMARYRACE);
+    race.PrepareRace();
     race.SetRacers(3);
     EXPECT_FALSE(race.DoRunEnd(4));
     EXPECT_EQ(race.PlayerPlace(), 0);
@@ -82,7 +84,8 @@ TEST(RaceModel, AFieldRaceEndsWhenEveryRacerHasArrivedAndThePlaceIsTheOrderOfArr
 TEST(RaceModel, AFieldRaceThatThePlayerHasNotFinishedTellsNobody) {
     RaceModel race;
     Heard heard(race);
-    race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    race.ChooseType(RaceType::CHALLENGERACE);
+    race.PrepareRace();
     race.SetRacers(2);
     race.DoRunEnd(4);
     race.DoRaceEnd();
@@ -92,7 +95,8 @@ TEST(RaceModel, AFieldRaceThatThePlayerHasNotFinishedTellsNobody) {
 TEST(RaceModel, TheEndlessRaceCountsWholeMetresAndKeepsToItsThreeLanes) {
     RaceModel race;
     Heard heard(race);
-    race.PrepareRace(RaceType::HURDlERACE, 0);
+    race.ChooseType(RaceType::HURDlERACE);
+    race.PrepareRace();
     race.hurdleRandom = 7;
     race.UpdateRaceLength(123.45f);
     EXPECT_EQ(race.hurdleCollectCount, 17);
@@ -114,7 +118,9 @@ TEST(RaceModel, TheEndlessRaceCountsWholeMetresAndKeepsToItsThreeLanes) {
 TEST(RaceModel, TheBetRaceEndsWithoutAPlaceOfItsOwn) {
     RaceModel race;
     Heard heard(race);
-    race.PrepareRace(RaceType::BETRACE, 3);
+    race.ChooseType(RaceType::BETRACE);
+    race.ChooseBetSlot(3);
+    race.PrepareRace();
     race.SetRacers(3);
     for (int lane : {2, 3, 1}) race.DoRunEnd(lane);
     race.DoRaceEnd();
@@ -172,7 +178,8 @@ TEST(RaceModel, AStartTapInItsWindowIsASpecialStartThatSetsOffFaster) {
     for (const auto& c : cases) {
         RaceModel race;
         Heard heard(race);
-        race.PrepareRace(RaceType::CHALLENGERACE, 0);
+        race.ChooseType(RaceType::CHALLENGERACE);
+        race.PrepareRace();
         race.GetReady();
         race.AwaitStartTap();
         for (float t = 0; t < c.after - 1e-4f; t += 0.01f) race.WaitForStartTap(0.01f);
@@ -188,7 +195,8 @@ TEST(RaceModel, AStartTapInItsWindowIsASpecialStartThatSetsOffFaster) {
 
 TEST(RaceModel, TheDogSpeedsUpToTheCapAndArrivesAtTheFinish) {
     RaceModel race;
-    race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    race.ChooseType(RaceType::CHALLENGERACE);
+    race.PrepareRace();
     race.PlaceRunner(RaceMgr::petsStartPosition[4].x, 0);
     race.GetReady();
     race.StartRun(false);
@@ -211,7 +219,8 @@ TEST(RaceModel, TheDogSpeedsUpToTheCapAndArrivesAtTheFinish) {
 TEST(RaceModel, AJumpRisesToItsTopAndLandsOnceOnlyWhileTheDogRuns) {
     RaceModel race;
     Heard heard(race);
-    race.PrepareRace(RaceType::CHALLENGERACE, 0);
+    race.ChooseType(RaceType::CHALLENGERACE);
+    race.PrepareRace();
     EXPECT_FALSE(race.Jump());  // not off yet
     race.StartRun(false);
     race.run.petRunSpeed = 100;
@@ -235,7 +244,8 @@ TEST(RaceModel, AJumpRisesToItsTopAndLandsOnceOnlyWhileTheDogRuns) {
 
 TEST(RaceModel, OverTheEndlessCourseAJumpKeepsToTheCapAndGivesTheSpeedBackOnLanding) {
     RaceModel race;
-    race.PrepareRace(RaceType::HURDlERACE, 0);
+    race.ChooseType(RaceType::HURDlERACE);
+    race.PrepareRace();
     race.StartRun(true);
     race.run.petRunSpeed = 600;
     race.Jump();
@@ -263,15 +273,17 @@ TEST(RaceModel, AShieldLastsSixWholeSecondsFromTheFirstPickedUp) {
 
 TEST(RaceModel, AResetForgetsTheRace) {
     RaceModel race;
-    race.PrepareRace(RaceType::BETRACE, 2);
+    race.ChooseType(RaceType::BETRACE);
+    race.ChooseBetSlot(2);
+    race.PrepareRace();
     race.SetRacers(3);
     race.DoRunEnd(1);
     race.AddAward(1, 4);
     race.fSpeed = 2;
     race.betResult = 1;
     race.Reset();
-    EXPECT_EQ(race.currentRaceType, RaceType::NONE);
-    EXPECT_EQ(race.selectedTrackIdx, 0);
+    EXPECT_EQ(race.CurrentRaceType(), RaceType::NONE);
+    EXPECT_EQ(race.SelectedType(), RaceType::NONE);
     EXPECT_TRUE(race.finishedPets.empty());
     EXPECT_TRUE(race.itemList.empty());
     EXPECT_EQ(race.currentRacers + race.coinNum + race.betResult + race.realWinnnerIdx, 0);
@@ -345,7 +357,9 @@ TEST_F(RaceLevels, ABetRaceIsPlannedSoThatTheSlotBetOnArrivesAtTheServersPlace) 
     for (int result = 1; result <= 3; ++result) {
         engine::Random::Seed(result);
         RaceModel race;
-        race.PrepareRace(RaceType::BETRACE, 2);
+        race.ChooseType(RaceType::BETRACE);
+        race.ChooseBetSlot(2);
+        race.PrepareRace();
         race.betResult = result;
         ASSERT_TRUE(race.InitBetRace({1, 2, 3}));
         ASSERT_EQ(race.betRaceDic.size(), 3u);
@@ -356,7 +370,6 @@ TEST_F(RaceLevels, ABetRaceIsPlannedSoThatTheSlotBetOnArrivesAtTheServersPlace) 
         for (const auto& [lane, rank] : race.betRacersAIDic) ranks.insert(rank);
         EXPECT_EQ(ranks, (std::set<int>{1, 2, 3}));
         // Each lane's racer runs by its plan, and starts after the plan's delay.
-        race.currentRaceType = RaceType::BETRACE;
         race.StartAIRacers();
         EXPECT_TRUE(race.aiStarted);
         for (const int lane : {1, 2, 3}) {
@@ -398,7 +411,9 @@ TEST(RaceModel, ABetRaceHasNoPlanForASlotOrPlaceOutsideOneToThreeOrOtherThanThre
     } cases[] = {{0, 1, {1, 2, 3}}, {4, 1, {1, 2, 3}}, {1, 0, {1, 2, 3}}, {1, 4, {1, 2, 3}}, {1, 1, {1, 2}}};
     for (const auto& c : cases) {
         RaceModel race;
-        race.PrepareRace(RaceType::BETRACE, c.slot);
+        race.ChooseType(RaceType::BETRACE);
+        race.ChooseBetSlot(c.slot);
+        race.PrepareRace();
         race.betResult = c.place;
         EXPECT_FALSE(race.InitBetRace(c.lanes)) << c.slot << " " << c.place;
         EXPECT_TRUE(race.betRaceDic.empty());

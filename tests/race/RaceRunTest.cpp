@@ -74,7 +74,9 @@ TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
     RaceMgr& races = RaceMgr::i();
     const MoneyData& money = *UserMgr::i().MyUserData()->moneyData;
     const int gold = money.Gold();
-    races.race.PrepareRace(RaceType::BETRACE, 2);
+    races.race.ChooseType(RaceType::BETRACE);
+    races.race.ChooseBetSlot(2);
+    races.race.PrepareRace();
     EXPECT_EQ(races.SendBetRaceMsg(2, false, 0, {}), RaceVerdict::NoAmount);
     EXPECT_EQ(races.SendBetRaceMsg(0, false, 50, {}), RaceVerdict::NoSlot);
     driver.Run("wait 1\nexpect requests 0 race 4\nsandbox refuse 1 race 4");
@@ -84,8 +86,7 @@ TEST(RaceBetRequest, ARefusalGivesTheStakeBackAndTheRaceUp) {
     EXPECT_TRUE(driver.WaitUntil([&] { return refused; }, 5));
     driver.Wait(0.5);
     EXPECT_EQ(money.Gold(), gold);
-    EXPECT_EQ(races.race.selectedTrackIdx, 0);
-    EXPECT_EQ(races.race.currentRaceType, RaceType::NONE);
+    EXPECT_EQ(races.race.CurrentRaceType(), RaceType::NONE);
     driver.CheckFaults();
 }
 
@@ -100,7 +101,9 @@ TEST(RaceBetRequest, ABetThatStandsSetsTheRaceUpByTheServersPlace) {
     for (const int racers : {3, 2}) {
         SCOPED_TRACE(racers);
         planned.clear();
-        races.race.PrepareRace(RaceType::BETRACE, 2);
+        races.race.ChooseType(RaceType::BETRACE);
+        races.race.ChooseBetSlot(2);
+        races.race.PrepareRace();
         races.race.SetRacers(racers);
         ASSERT_EQ(races.SendBetRaceMsg(2, false, 50, {}), RaceVerdict::Go);
         ASSERT_TRUE(driver.WaitUntil([&] { return !planned.empty(); }, 5));
@@ -109,7 +112,7 @@ TEST(RaceBetRequest, ABetThatStandsSetsTheRaceUpByTheServersPlace) {
             ASSERT_EQ(races.race.betRacersAIDic.size(), 3u);
             EXPECT_EQ(races.race.betRacersAIDic.at(2), races.race.betResult) << "the slot bet on takes the place";
         } else {
-            EXPECT_EQ(races.race.currentRaceType, RaceType::NONE);
+            EXPECT_EQ(races.race.CurrentRaceType(), RaceType::NONE);
         }
     }
     races.race.BetRacePlanned.Clear();

@@ -49,7 +49,8 @@ public:
         field[0].userData = tamsel::UserMgr::i().MyUserData();
         field[0].petData = races.currentPet;
         if (type != RaceType::HURDlERACE) races.GetRandomRacerData(field, 4);
-        scene->PrepareRace(type, field, 0);
+        races.race.ChooseType(type);
+        scene->PrepareRace(field);
         scene->DoReady();
         scene->StartRace(true);
         Engine::Current().StepFor(2);

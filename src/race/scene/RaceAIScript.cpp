@@ -112,7 +112,7 @@ void RaceAIScript::Play(Racer& racer, std::string_view clip, float rate, bool ba
 void RaceAIScript::FixedUpdate() {
     if (!Model().aiStarted) return;
     const float dt = Time::FixedDelta();
-    const bool bet = Model().currentRaceType == RaceType::BETRACE;
+    const bool bet = Model().CurrentRaceType() == RaceType::BETRACE;
     for (auto& [key, racer] : racers) {
         AIRun* run = RunOf(key);
         if (!racer.node || !run) continue;

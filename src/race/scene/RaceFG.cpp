@@ -48,7 +48,7 @@ void RaceFG::OnDestroy() {
 }
 
 bool RaceFG::InBetRace() {
-    return RaceMgr::i().race.currentRaceType == RaceType::BETRACE;
+    return RaceMgr::i().race.CurrentRaceType() == RaceType::BETRACE;
 }
 
 Vec3 RaceFG::GetWorldPos(Vec2 screenPos) const {
@@ -80,7 +80,7 @@ void RaceFG::OnFingerMoveImpl(const FingerMotionEvent& e) {
     } else if (e.phase == GesturePhase::Started) {
         startTouchPos = At(e);
     }
-    if (RaceMgr::i().race.currentRaceType == RaceType::HURDlERACE) return SwipeLane(e);
+    if (RaceMgr::i().race.CurrentRaceType() == RaceType::HURDlERACE) return SwipeLane(e);
     if (isMatTouched) StrokeOnMat(e);
 }
 

@@ -29,7 +29,7 @@ namespace {
 
 /// The finger is on the course outside the bet race, which takes no touches.
 bool TouchCounts() {
-    return RaceMgr::i().race.currentRaceType != RaceType::BETRACE;
+    return RaceMgr::i().race.CurrentRaceType() != RaceType::BETRACE;
 }
 
 bool InShield() {
@@ -73,7 +73,7 @@ bool RaceBaseItem::IsFollowed(const Ref<Node>& racer) {
 }
 
 RaceType RaceBaseItem::CurrentType() {
-    return RaceMgr::i().race.currentRaceType;
+    return RaceMgr::i().race.CurrentRaceType();
 }
 
 // Bananas
@@ -173,7 +173,7 @@ void RaceAccelerator::OnTriggerEnter(Collider& other) {
     if (!racer || objCollider) return;
     objCollider = racer;
     RaceMgr& races = RaceMgr::i();
-    if (races.race.currentRaceType == RaceType::BETRACE) return;
+    if (races.race.CurrentRaceType() == RaceType::BETRACE) return;
     if (trackId != races.race.palyerTrackId) {
         if (const Ref<RaceAIScript> ai = RaceAIScript::i()) ai->DoAcceleratorAI(trackId);
         return;
@@ -193,7 +193,7 @@ void RaceAccelerator::OnTriggerEnter(Collider& other) {
 void RaceAccelerator::OnTriggerExit(Collider& other) {
     const Ref<Node> racer = RacerOf(other);
     RaceMgr& races = RaceMgr::i();
-    if (!racer || racer != objCollider || races.race.currentRaceType == RaceType::BETRACE) return;
+    if (!racer || racer != objCollider || races.race.CurrentRaceType() == RaceType::BETRACE) return;
     // In the computer racers' lanes the item serves its first racer only.
     if (trackId != races.race.palyerTrackId) return;
     if (const Ref<RaceFG> touch = RaceFG::i()) {

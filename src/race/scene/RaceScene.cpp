@@ -119,16 +119,20 @@ void RaceScene::OnDestroy() {
     race.StartedOver.Remove(this);
 }
 
+RaceType RaceScene::Type() {
+    return RaceMgr::i().race.CurrentRaceType();
+}
+
 Ref<Node> RaceScene::MainCameraNode() const {
     return mainCamera ? Ref<Node>(&mainCamera->GetNode()) : nullptr;
 }
 
 // Preparing
 
-void RaceScene::PrepareRace(RaceType type, const std::vector<RandomRacerData>& racers, int betTrackIdx) {
+void RaceScene::PrepareRace(const std::vector<RandomRacerData>& racers) {
     RaceMgr& races = RaceMgr::i();
-    races.race.PrepareRace(type, betTrackIdx);
-    raceType = type;
+    races.race.PrepareRace();
+    const RaceType type = races.race.CurrentRaceType();
     addedTrack = type == RaceType::HURDlERACE ? -1 : Mgr::GetTrackNumber(type) - Mgr::primaryTarckNumber;
     CreatRaceSurrounding(Mgr::primaryTarckNumber, addedTrack);
     CreatRacers(racers);
@@ -235,18 +239,18 @@ void RaceScene::CreatRacers(const std::vector<RandomRacerData>& racers) {
         }
         if (!model) continue;
         model->SetParent(petsParent, Keep::LocalPose);
-        const bool bet = raceType == RaceType::BETRACE;
+        const bool bet = Type() == RaceType::BETRACE;
         const int lane = bet ? static_cast<int>(i) + 1 : playerTrackIdx - static_cast<int>(i);
         model->SetLocalPosition(Mgr::petsStartPosition[lane - 1]);
         model->SetLocalEuler({0, 90, 0});
         lanes[lane] = model;
         AddBody(model);
-        if (bet ? lane == races.race.selectedTrackIdx : i == 0) racePet = model;
+        if (bet ? lane == races.race.bet.slot : i == 0) racePet = model;
         if (const Ref<BasePetScript> care = model->GetComponent<BasePetScript>()) care->SetEnabled(false);
         if (const Ref<NNPetAI> mind = MindOf(model)) mind->ResetAI();
     }
-    if (raceType == RaceType::BETRACE) {
-        DebugTool::Log("race track : {}", races.race.selectedTrackIdx);
+    if (Type() == RaceType::BETRACE) {
+        DebugTool::Log("race track : {}", races.race.bet.slot);
         if (racePet) HangOnRacePet(BetMarkTemplate);
     }
     if (racePet) races.race.PlaceRunner(racePet->LocalPosition().x, racePet->LocalPosition().y);
@@ -304,7 +308,7 @@ void RaceScene::CreatBetRaceItems(const std::vector<int>& itemList) {
 
 void RaceScene::DoReady() {
     RaceMgr::i().race.GetReady();
-    if (raceType != RaceType::HURDlERACE) RaceAIScript::i()->DoAIStart();
+    if (Type() != RaceType::HURDlERACE) RaceAIScript::i()->DoAIStart();
 }
 
 void RaceScene::PlayRun(float rate) {
@@ -328,7 +332,7 @@ void RaceScene::AddSpeed(int added) {
 }
 
 void RaceScene::RacerJump() {
-    if (raceType == RaceType::NONE || raceType == RaceType::BETRACE) return;
+    if (Type() == RaceType::NONE || Type() == RaceType::BETRACE) return;
     AudioFactory::i()->PlaySound("Audio/Sound/race_jump");
     RaceMgr::i().race.Jump();
 }
@@ -422,11 +426,11 @@ void RaceScene::FixedUpdate() {
     RaceModel& race = RaceMgr::i().race;
     race.Tick(dt);
     if (!race.run.isStartRace || !racePet) return;
-    if (raceType != RaceType::BETRACE) MovePlayer(dt);
+    if (Type() != RaceType::BETRACE) MovePlayer(dt);
     if (!isCameraInTerminal) {
         CameraStep();
         CourseStep();
-        if (raceType == RaceType::HURDlERACE && race.run.isStartRace) UpdateRaceItems();
+        if (Type() == RaceType::HURDlERACE && race.run.isStartRace) UpdateRaceItems();
     }
 }
 
@@ -610,7 +614,6 @@ void RaceScene::RaceAgain() {
     RaceMgr::i().race.ResetRun();
     currentHuedleIdx = currenAcceleratorIdx = currentBarrierIdx = currentChestIdx = currentShieldIdx = currentCoinIdx =
         0;
-    raceType = RaceType::NONE;
     barrierNum = 1;
     hasAccelerated = isCameraInTerminal = isDynamicallyUpdate = false;
     ShowShieldAura(false);

@@ -54,9 +54,9 @@ public:
 
     // A race
 
-    /// Builds the course, the racers and, but for the bet and endless races, the rows; `racers` fill lanes from the
-    /// player's down, or 1 to 3 in the bet race.
-    void PrepareRace(RaceType type, const std::vector<RandomRacerData>& racers, int betTrackIdx);
+    /// Builds the course of the kind chosen, the racers and, but for the bet and endless races, the rows; `racers`
+    /// fill lanes from the player's down, or 1 to 3 in the bet race.
+    void PrepareRace(const std::vector<RandomRacerData>& racers);
     /// "GO": the clock runs and the computer racers set off; the bet race runs by itself.
     void DoReady();
     /// The player's start tap.
@@ -97,7 +97,8 @@ public:
     /// How many hurdles stand in the endless course's row `row`, counted from 1, while it lies ahead; else -1.
     int HurdlesInRow(int row) const;
 
-    RaceType Type() const { return raceType; }
+    /// The kind of the race laid out, as the race's model keeps it.
+    static RaceType Type();
     /// The followed racer: the player's dog, or in the bet race the racer bet on.
     const Ref<Node>& RacePet() const { return racePet; }
     /// The racers' dogs by lane.
@@ -152,7 +153,6 @@ private:
     bool hasAccelerated = false;
     int currentBarrierIdx = 0, barrierNum = 1;
     int currentShieldIdx = 0, currentChestIdx = 0, currentCoinIdx = 0;
-    RaceType raceType = RaceType::NONE;
     Ref<Node> shieldAura;
 };
 

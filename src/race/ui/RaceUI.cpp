@@ -137,7 +137,7 @@ void RaceUI::Init() {
 }
 
 RaceType RaceUI::SelectedType() {
-    return RaceMgr::i().race.selectedType;
+    return RaceMgr::i().race.SelectedType();
 }
 
 void RaceUI::PlaceRank(float x) {
@@ -171,7 +171,7 @@ void RaceUI::OnBtnClick(Node& control) {
         return ShowOptions();
     }
     if (is(btnLeft)) {
-        PrepareRace(0);
+        PrepareRace();
         tips->SetActive(false);
         ShowReady(true);
         if (SelectedType() == RaceType::HURDlERACE) ShowFrdRankList(true);
@@ -218,7 +218,7 @@ void RaceUI::OnRacersOK() {
     if (SelectedType() == RaceType::CHALLENGERACE) CloseFrdUI();
     SetMoneyState();
     racersPanel->SetActive(false);
-    PrepareRace(0);
+    PrepareRace();
     ShowReady(true);
 }
 
@@ -270,8 +270,8 @@ std::vector<RandomRacerData> RaceUI::SlotRacers() const {
     return list;
 }
 
-void RaceUI::PrepareRace(int betSlot) {
-    if (const Ref<RaceScene> scene = RaceScene::i()) scene->PrepareRace(SelectedType(), SlotRacers(), betSlot);
+void RaceUI::PrepareRace() {
+    if (const Ref<RaceScene> scene = RaceScene::i()) scene->PrepareRace(SlotRacers());
 }
 
 void RaceUI::ShowReady(bool shown) {
@@ -450,8 +450,8 @@ void RaceUI::OnBtnBet(Node& control) {
     if (Refused(RaceMgr::i().CanBet())) return;
     racersPanel->SetActive(false);
     betPanel->SetActive(false);
-    PrepareRace(bet.slot);
-    SendBetRaceMsg(RaceMgr::i().race.selectedTrackIdx);
+    PrepareRace();
+    SendBetRaceMsg(bet.slot);
 }
 
 void RaceUI::ShowBetRacePlanned(bool planned) {
@@ -622,7 +622,7 @@ void RaceUI::DoBetRaceEnd() {
     const RaceMgr& races = RaceMgr::i();
     sprFail->GetNode().SetActive(false);
     awardList->SetActive(false);
-    const int slot = races.race.selectedTrackIdx;
+    const int slot = races.race.bet.slot;
     const Ptr<PetData> pet =
         slot >= 1 && slot <= static_cast<int>(racers.size()) ? racers[slot - 1]->mPetData() : nullptr;
     const std::string name = pet ? pet->m_NickName : "";

@@ -111,7 +111,7 @@ private:
     void ShowOptions();
     void ClearSlots();
     std::vector<RandomRacerData> SlotRacers() const;
-    void PrepareRace(int betSlot);
+    void PrepareRace();
     void ShowReady(bool shown);
     void PlaceRank(float x);
 
