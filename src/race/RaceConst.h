@@ -105,6 +105,12 @@ struct RaceConst : BaseConst {
 
     /// A challenge or promotion race takes this much power.
     static constexpr int RACE_POWER_COST = 3;
+
+    /// How high a racer's jump rises before it falls, and the fall that gravity adds to it each step.
+    static constexpr float JumpTop = 35;
+    static constexpr float gravity = -15.68f;
+    /// Scene units a second that change the rate of a racer's gait by one.
+    static constexpr float fSpeedFactor = 650;
 };
 
 }  // namespace tamsel

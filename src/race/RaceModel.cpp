@@ -189,7 +189,7 @@ void RaceModel::StartRun(bool isSpecialStart) {
 
 void RaceModel::SpeedUp(float gain) {
     run.petRunSpeed += gain;
-    fSpeed = Mgr::Clamp(fSpeed + gain / fSpeedFactor);
+    fSpeed = Mgr::Clamp(fSpeed + gain / RaceConst::fSpeedFactor);
     RunRateChanged(fSpeed);
 }
 
@@ -217,7 +217,7 @@ bool RaceModel::Jump() {
 void RaceModel::Stumble(bool banana, float loss) {
     const float v = run.petRunSpeed;
     run.petRunSpeed = v - loss * v;
-    fSpeed = Mgr::Clamp(fSpeed - loss * v / fSpeedFactor);
+    fSpeed = Mgr::Clamp(fSpeed - loss * v / RaceConst::fSpeedFactor);
     if (loss == 0) return RunRateChanged(fSpeed);
     // A dog hit in the air keeps falling over through its landing.
     run.playAnimWhenFall = banana || !run.isJump;
@@ -256,9 +256,9 @@ bool RaceModel::StepRunner(float dt, std::optional<float> finishX) {
 
 // The gravity step is taken once a step, not scaled by its length.
 void RaceModel::Fly(float dt) {
-    run.jumpSpeed += gravity * Sf;
+    run.jumpSpeed += RaceConst::gravity * Sf;
     run.y += run.jumpSpeed * dt;
-    if (run.y >= JumpTop) run.jumpSpeed = 0;
+    if (run.y >= RaceConst::JumpTop) run.jumpSpeed = 0;
     if (run.y > Ground) return;
     run.y = Ground;
     run.isJump = false;

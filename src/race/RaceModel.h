@@ -95,11 +95,6 @@ struct PlayerRun {
 class RaceModel {
 public:
     static constexpr int MaxBet = 99999;
-    /// How high a jump rises before it falls, and the fall that gravity adds each step.
-    static constexpr float JumpTop = 35;
-    static constexpr float gravity = -15.68f;
-    /// Scene units a second that change the run's rate by one.
-    static constexpr float fSpeedFactor = 650;
     /// Seconds that a shield protects the player's dog.
     static constexpr int ShieldSeconds = 6;
 

@@ -229,7 +229,7 @@ TEST(RaceModel, AJumpRisesToItsTopAndLandsOnceOnlyWhileTheDogRuns) {
     EXPECT_FALSE(race.Jump());                    // already in the air
     float top = 0;
     RunUntil(race, [&] { return top = std::max(top, race.run.y), !race.run.isJump; });
-    EXPECT_GE(top, RaceModel::JumpTop);
+    EXPECT_GE(top, RaceConst::JumpTop);
     EXPECT_EQ(race.run.y, 0);
     EXPECT_EQ(heard.events, (Events{"run", "jump", "run"}));
 

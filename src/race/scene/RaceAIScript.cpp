@@ -138,9 +138,9 @@ void RaceAIScript::Jump(Racer& racer, AIRun& run) {
 
 bool RaceAIScript::Fly(AIRun& run, Vec3& at, float dt) {
     if (!run.inAir) return false;
-    run.jumpSpeed += gravity * Sf;
+    run.jumpSpeed += RaceConst::gravity * Sf;
     at.y += run.jumpSpeed * dt;
-    if (at.y >= RaceScene::JumpTop) run.jumpSpeed = 0;
+    if (at.y >= RaceConst::JumpTop) run.jumpSpeed = 0;
     if (at.y > Ground) return false;
     at.y = Ground;
     run.inAir = false;
@@ -209,12 +209,12 @@ void RaceAIScript::ShowBetRow(int key, Racer& racer, AIRun& run, int row, float 
     const Ref<RaceBaseItem> item = BetItem(key, row);
     if (kind == Hurdle) {
         // The rate takes the row's speed at the jump; the speed itself holds until the racer has run past it.
-        run.rate = Mgr::Clamp(run.rate + (run.bet.hurdleSpeed - before) / fSpeedFactor);
+        run.rate = Mgr::Clamp(run.rate + (run.bet.hurdleSpeed - before) / RaceConst::fSpeedFactor);
         if (!run.inAir) Jump(racer, run);
         return;
     }
     const float after = run.bet.speed;
-    run.rate = Mgr::Clamp(run.rate + (after - before) / fSpeedFactor);
+    run.rate = Mgr::Clamp(run.rate + (after - before) / RaceConst::fSpeedFactor);
     if (kind != Banana) {
         if (before <= after) AudioFactory::i()->PlaySound("Audio/Sound/fast");
         return Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, run.rate);
@@ -257,7 +257,7 @@ void RaceAIScript::DoBarrierAI(RaceBaseItem& barrier, const Ref<Node>& pet, Race
         if (kind == RaceItem::XIANGJIAO) {
             barrier.GetNode().Destroy();
             run->speed *= 0.6f;
-            run->rate = Mgr::Clamp(run->rate - 0.4f * run->speed / fSpeedFactor);
+            run->rate = Mgr::Clamp(run->rate - 0.4f * run->speed / RaceConst::fSpeedFactor);
             Play(racer, NAIAnimConst::ANIM_YD_SKID, 2, true);
             AudioFactory::i()->PlaySound("Audio/Sound/race_down");
         } else if (kind == RaceItem::KUALAN) {
@@ -279,7 +279,7 @@ void RaceAIScript::DoBarrierAI(RaceBaseItem& barrier, const Ref<Node>& pet, Race
 Routine RaceAIScript::DoNormalHurdle(Ref<RaceBaseItem> barrier, int key, float slowFactor) {
     AIRun* run = RunOf(key);
     if (!run) co_return;
-    run->rate = Mgr::Clamp(run->rate - run->speed * slowFactor / fSpeedFactor);
+    run->rate = Mgr::Clamp(run->rate - run->speed * slowFactor / RaceConst::fSpeedFactor);
     co_await Seconds(HurdleRunOn / std::max(run->speed, 1.0f));
     run = RunOf(key);
     if (!run || !racers.contains(key)) co_return;
@@ -296,7 +296,7 @@ void RaceAIScript::DoAcceleratorAI(int id) {
     Racer& racer = racers.at(id);
     const int gain = run->level * RaceModel::GainFactor(LevelChance(racer, *run));
     run->speed += Sf * static_cast<float>(gain);
-    run->rate = Mgr::Clamp(run->rate + static_cast<float>(gain) * Sf / fSpeedFactor);
+    run->rate = Mgr::Clamp(run->rate + static_cast<float>(gain) * Sf / RaceConst::fSpeedFactor);
     Play(racer, NAIBehaviorConst::BEHAVIOR_YD_RUN, run->rate);
     AudioFactory::i()->PlaySound("Audio/Sound/fast");
 }

@@ -22,9 +22,6 @@ class RaceBaseItem;
 
 class RaceAIScript final : public Component {
 public:
-    static constexpr float gravity = -15.68f;
-    static constexpr float fSpeedFactor = 650;
-
     static Ref<RaceAIScript> i() { return instance; }
 
     /// Forgets the racers' nodes.

@@ -37,9 +37,6 @@ public:
         "Template/Race/Banana", "Template/Race/Hurdle", "Template/Race/Mat",    "Template/Race/Mark",
         "Template/Race/Gold",   "Template/Race/Silver", "Template/Race/Copper", "Template/Race/Bone",
         "Template/Race/Energy", "Template/Race/Shield", "Template/Race/Chest"};
-    static constexpr float JumpTop = RaceModel::JumpTop;
-    static constexpr float gravity = RaceModel::gravity;
-    static constexpr float fSpeedFactor = RaceModel::fSpeedFactor;
     /// The colliders of a hurdle in another lane than the player's meet its racer this much earlier.
     static constexpr float EarlyHurdle = 20;
 
