@@ -161,29 +161,28 @@ void RaceModel::PlaceRunner(float x, float y) {
 }
 
 void RaceModel::GetReady() {
-    run.isReady = true;
-    if (CurrentRaceType() == RaceType::BETRACE) run.isStartRace = true;
+    if (CurrentRaceType() == RaceType::BETRACE) run.stage = RunStage::Running;
+    if (run.stage == RunStage::Standing) run.stage = RunStage::Ready;
 }
 
 void RaceModel::AwaitStartTap() {
-    run.isStart = true;
+    run.stage = RunStage::AwaitingTap;
 }
 
 void RaceModel::WaitForStartTap(float dt) {
-    if (run.isStart) run.timer += dt;
+    if (run.AwaitsTap()) run.timer += dt;
 }
 
 bool RaceModel::TakeStartTap() {
-    run.isStart = false;
+    if (run.AwaitsTap()) run.stage = RunStage::Ready;
     return Mgr::specialMinTime <= run.timer && run.timer <= Mgr::specialMaxTime;
 }
 
 void RaceModel::StartRun(bool isSpecialStart) {
     const float v = isSpecialStart ? Sf * Mgr::specialStartSpeed : 0;
     fSpeed = Mgr::Clamp(isSpecialStart ? v / 40 + 0.5f : 1.2f);
-    run.isSpecialStart = isSpecialStart;
     run.petRunSpeed = v;
-    run.isStartRace = true;
+    run.stage = RunStage::Running;
     RunRateChanged(fSpeed);
 }
 
@@ -200,7 +199,7 @@ void RaceModel::SpeedUpOnMat() {
 }
 
 bool RaceModel::Jump() {
-    if (run.isJump || !run.isStartRace) return false;
+    if (run.isJump || !run.Running()) return false;
     run.isJump = true;
     if (CurrentRaceType() == RaceType::HURDlERACE) {
         // The flight keeps to the cap; the speed from before comes back on landing.
@@ -233,7 +232,7 @@ void RaceModel::RaiseShield() {
 }
 
 void RaceModel::Tick(float dt) {
-    if (run.isReady && CurrentRaceType() != RaceType::HURDlERACE && CurrentRaceType() != RaceType::BETRACE)
+    if (run.AfterGo() && CurrentRaceType() != RaceType::HURDlERACE && CurrentRaceType() != RaceType::BETRACE)
         SetClock(clock + dt);
     if (!run.isInShield) return;
     // A shield counts whole seconds from the first picked up.
@@ -250,7 +249,7 @@ bool RaceModel::StepRunner(float dt, std::optional<float> finishX) {
     if (run.isJump) Fly(dt);
     run.x += run.petRunSpeed * dt;
     if (!finishX || *finishX - run.x > Mgr::racerIntervalTerminal) return false;
-    run.isStartRace = run.isReady = false;
+    run.stage = RunStage::Standing;
     return true;
 }
 
@@ -268,7 +267,7 @@ void RaceModel::Fly(float dt) {
 }
 
 void RaceModel::StopRunner() {
-    run.isStartRace = false;
+    if (run.Running()) run.stage = RunStage::Standing;
     run.y = Ground;
 }
 

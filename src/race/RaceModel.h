@@ -70,6 +70,14 @@ struct RaceBet {
     int maxBones = 0, maxCoin = 0;
 };
 
+/// Where the player's dog is in its start: from the line through "GO" and the start tap to its run.
+enum class RunStage {
+    Standing,     ///< at the start before "GO", or once it has arrived or the race has ended under it
+    Ready,        ///< "GO" has been shown: the clock of a field race runs
+    AwaitingTap,  ///< and the player's start tap is awaited, `timer` seconds after "GO"
+    Running,      ///< it has set off, after "GO"
+};
+
 /// The player's dog's run, apart from its node: where it is along the course and how high, its speed and jump, the
 /// shield, and the start from "GO" to the player's tap.
 struct PlayerRun {
@@ -78,18 +86,21 @@ struct PlayerRun {
     /// The speed from before a jump over the endless course, which comes back on landing.
     float jumpSpeedX = 0;
     float jumpSpeed = 0;
-    /// "GO" has been shown: the clock of a field race runs.
-    bool isReady = false;
-    /// The player's start tap is awaited, `timer` seconds after "GO".
-    bool isStart = false;
+    RunStage stage = RunStage::Standing;
+    /// Seconds that the start tap has been awaited.
     float timer = 0;
-    bool isStartRace = false, isSpecialStart = false, isJump = false;
+    bool isJump = false;
     /// Whether the run's gait comes back on landing; not after a fall in the air, which plays through the landing.
     bool playAnimWhenFall = true;
     bool isInShield = false;
     /// Whole seconds of shield left, and the time into the one running.
     int shieldTime = 0;
     float shieldSecond = 0;
+
+    bool Running() const { return stage == RunStage::Running; }
+    bool AwaitsTap() const { return stage == RunStage::AwaitingTap; }
+    /// From "GO" until the dog arrives: the clock of a field race runs.
+    bool AfterGo() const { return stage != RunStage::Standing; }
 };
 
 class RaceModel {
@@ -178,7 +189,7 @@ public:
     void WaitForStartTap(float dt);
     /// The start tap: whether it came in the special start's window. It is awaited no more.
     bool TakeStartTap();
-    /// The dog sets off, faster from a special start.
+    /// The dog sets off after "GO", faster from a special start.
     void StartRun(bool isSpecialStart);
     /// Adds `gain` to the dog's speed, and a share of it to its rate.
     void SpeedUp(float gain);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,6 +39,13 @@ struct Heard {
 };
 
 using Events = std::vector<std::string>;
+
+/// What was heard but the clock.
+Events Moves(const Heard& heard) {
+    Events moves;
+    std::ranges::copy_if(heard.events, std::back_inserter(moves), [](const std::string& e) { return e != "clock"; });
+    return moves;
+}
 
 TEST(RaceModel, PreparingAKindSetsThePlayersLaneAndWhatTheKindDraws) {
     engine::Random::Seed(3);
@@ -184,9 +192,9 @@ TEST(RaceModel, AStartTapInItsWindowIsASpecialStartThatSetsOffFaster) {
         race.AwaitStartTap();
         for (float t = 0; t < c.after - 1e-4f; t += 0.01f) race.WaitForStartTap(0.01f);
         EXPECT_EQ(race.TakeStartTap(), c.special) << c.after;
-        EXPECT_FALSE(race.run.isStart);
+        EXPECT_EQ(race.run.stage, RunStage::Ready) << "the tap is awaited no more";
         race.StartRun(c.special);
-        EXPECT_TRUE(race.run.isStartRace);
+        EXPECT_TRUE(race.run.Running());
         EXPECT_NEAR(race.run.petRunSpeed, c.speed, 1e-3) << c.after;
         EXPECT_NEAR(race.fSpeed, c.rate, 1e-3) << c.after;
         EXPECT_EQ(heard.events, Events{"run"});
@@ -210,8 +218,7 @@ TEST(RaceModel, TheDogSpeedsUpToTheCapAndArrivesAtTheFinish) {
     const float finish = race.run.x + 500;
     RunUntil(
         race, [] { return false; }, finish);
-    EXPECT_FALSE(race.run.isStartRace);
-    EXPECT_FALSE(race.run.isReady);
+    EXPECT_EQ(race.run.stage, RunStage::Standing);
     EXPECT_GE(race.run.x, finish - RaceMgr::racerIntervalTerminal);
     EXPECT_LT(race.run.x, finish - RaceMgr::racerIntervalTerminal + race.run.petRunSpeed * Step + 1e-3f);
 }
@@ -221,6 +228,7 @@ TEST(RaceModel, AJumpRisesToItsTopAndLandsOnceOnlyWhileTheDogRuns) {
     Heard heard(race);
     race.ChooseType(RaceType::CHALLENGERACE);
     race.PrepareRace();
+    race.GetReady();
     EXPECT_FALSE(race.Jump());  // not off yet
     race.StartRun(false);
     race.run.petRunSpeed = 100;
@@ -231,14 +239,14 @@ TEST(RaceModel, AJumpRisesToItsTopAndLandsOnceOnlyWhileTheDogRuns) {
     RunUntil(race, [&] { return top = std::max(top, race.run.y), !race.run.isJump; });
     EXPECT_GE(top, RaceConst::JumpTop);
     EXPECT_EQ(race.run.y, 0);
-    EXPECT_EQ(heard.events, (Events{"run", "jump", "run"}));
+    EXPECT_EQ(Moves(heard), (Events{"run", "jump", "run"}));
 
     // Hit in the air, the dog falls over through its landing and runs only once it is up.
     heard.events.clear();
     race.Jump();
     race.Stumble(false, 0.5f);
     RunUntil(race, [&] { return !race.run.isJump; });
-    EXPECT_EQ(heard.events, (Events{"jump", "fall"}));
+    EXPECT_EQ(Moves(heard), (Events{"jump", "fall"}));
     EXPECT_TRUE(race.run.playAnimWhenFall);
 }
 

@@ -78,7 +78,7 @@ BENCH(RaceEndless) {
         float& speed = RaceMgr::i().race.run.petRunSpeed;
         speed = std::max(speed, 600.0f);
         Engine::Current().StepFor(4);
-        if (!RaceMgr::i().race.run.isStartRace) throw Error("the endless race ended");
+        if (!RaceMgr::i().race.run.Running()) throw Error("the endless race ended");
     }
     Log(LogLevel::Info, fmt::format("metres run: {}", RaceMgr::i().race.playerHurdlingDistance));
     std::vector<double> counts(201);

@@ -19,7 +19,7 @@ Vec3 At(const Gesture& gesture) {
 
 /// The player's dog has set off and not arrived.
 bool RacerRuns() {
-    return RaceMgr::i().race.run.isStartRace;
+    return RaceMgr::i().race.run.Running();
 }
 
 Ref<ItemBaseFG> ItemUnder(const Gesture& gesture) {

@@ -425,12 +425,12 @@ void RaceScene::FixedUpdate() {
     const float dt = Time::FixedDelta();
     RaceModel& race = RaceMgr::i().race;
     race.Tick(dt);
-    if (!race.run.isStartRace || !racePet) return;
+    if (!race.run.Running() || !racePet) return;
     if (Type() != RaceType::BETRACE) MovePlayer(dt);
     if (!isCameraInTerminal) {
         CameraStep();
         CourseStep();
-        if (Type() == RaceType::HURDlERACE && race.run.isStartRace) UpdateRaceItems();
+        if (Type() == RaceType::HURDlERACE && race.run.Running()) UpdateRaceItems();
     }
 }
 

@@ -483,7 +483,7 @@ Routine RaceUI::DoReady() {
 
 void RaceUI::Update() {
     RaceModel& race = RaceMgr::i().race;
-    if (!race.run.isStart) return;
+    if (!race.run.AwaitsTap()) return;
     race.WaitForStartTap(Time::Delta());
     if (!engine::Input::PointerDown()) return;
     const bool special = race.TakeStartTap();
