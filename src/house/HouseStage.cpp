@@ -51,8 +51,8 @@ public:
         if (const Ref<House> house = House::i()) house->EnableCameraDrag(on);
     }
     void ListenForShapes() const override { House::ListenForShapes(); }
-    void GiftDelivered(const std::any& delivered) const override {
-        if (const auto* gift = std::any_cast<Ptr<GiftData>>(&delivered); gift && *gift) House::GiftHandedOver(*gift);
+    void GiftDelivered(const Ptr<GiftData>& gift) const override {
+        if (gift) House::GiftHandedOver(gift);
         if (const Ref<House> house = House::i()) house->DealNextGift();
     }
     void DropDung(NNPetAI& pet, Vec3 at) const override { House::DropDung(pet, at); }

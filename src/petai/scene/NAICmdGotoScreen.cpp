@@ -110,7 +110,8 @@ Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk, float tall) 
 
 void NAICmdGiftGotoScreen::CallBackEndMove(const std::any& gift) {
     pet->GetNode().Destroy();
-    PetAICtrl::Stage().Rooms().GiftDelivered(gift);
+    const auto* carried = std::any_cast<Ptr<GiftData>>(&gift);
+    PetAICtrl::Stage().Rooms().GiftDelivered(carried ? *carried : nullptr);
 }
 
 }  // namespace tamsel

@@ -1,6 +1,8 @@
 // The commands that bring a pet before the camera: any pet called to the view, and the messenger that brings a gift.
 #pragma once
 
+#include <any>
+
 #include "petai/NAICmdBase.h"
 
 namespace tamsel {

@@ -5,7 +5,6 @@
 // `Ground()`.
 #pragma once
 
-#include <any>
 #include <array>
 #include <functional>
 #include <optional>
@@ -20,6 +19,7 @@
 namespace tamsel {
 
 class BagItem;
+class GiftData;
 class NNPetAI;
 class PetItem;
 
@@ -48,8 +48,8 @@ public:
     virtual bool IsFurnishing() const { return false; }
     /// A drag on a trained pet's head may draw a shape that it has learned.
     virtual void ListenForShapes() const {}
-    /// A messenger has brought its gift and is gone.
-    virtual void GiftDelivered(const std::any&) const {}
+    /// A messenger has brought its gift, if it carried one, and is gone.
+    virtual void GiftDelivered(const Ptr<GiftData>&) const {}
     /// A pet has left a dropping at `at`.
     virtual void DropDung(NNPetAI&, Vec3) const {}
 };
