@@ -2,6 +2,7 @@
 // ball, the bath, its camera, the gifts that messengers bring and the droppings left on its floors.
 #include "house/House.h"
 #include "house/paint/PaintMgr.h"
+#include "items/ItemStage.h"
 #include "items/Items.h"
 #include "pet/Pet.h"
 #include "petai/scene/PetAICtrl.h"
@@ -10,11 +11,10 @@
 namespace tamsel {
 namespace {
 
-class HouseStage final : public PlaceStage, PetRooms, PetBath, PetPair, PetGround {
+class HouseStage final : public ItemStage, PetRooms, PetBath, PetGround {
 public:
     const PetRooms& Rooms() const override { return *this; }
     const PetBath& Bath() const override { return *this; }
-    const PetPair& Pair() const override { return *this; }
     const PetGround& Ground() const override { return *this; }
 
     bool IsHouse() const override { return static_cast<bool>(House::i()); }
@@ -28,7 +28,6 @@ public:
         if (!PaintMgr::Exists()) return std::nullopt;
         return PaintMgr::i().GetPaintItemTransform(piece);
     }
-    Ref<PetItem> PotHere() const override { return Ref<PetItem>(ItemManager::i().GetPotInScene()); }
     Ref<PetItem> BallHere() const override { return Ref<PetItem>(ItemManager::i().GetBallInScene()); }
     std::optional<Gathering> GatheringCamera() const override {
         const Ref<House> house = House::i();
@@ -56,9 +55,6 @@ public:
         if (const Ref<House> house = House::i()) house->DealNextGift();
     }
     void DropDung(NNPetAI& pet, Vec3 at) const override { House::DropDung(pet, at); }
-    void MakeItem(const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node>)> made) const override {
-        ItemFactory::CreateItem(item, at, [made](Ref<Node> node, const std::any&) { made(node); });
-    }
 };
 
 REGISTER_COMPONENT(HouseStage);

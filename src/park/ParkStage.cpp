@@ -1,7 +1,7 @@
 // The park as its dogs' stage: its camera and its lawn, the bowl put down in it, the partner that a dog follows, what
 // keeps the player busy, and the room's messages of two dogs' interactions.
 #include "common/CommonUtils.h"
-#include "items/Items.h"
+#include "items/ItemStage.h"
 #include "park/Park.h"
 #include "park/scene/ParkCamera.h"
 #include "petai/NAIConst.h"
@@ -30,12 +30,9 @@ int OwnerOf(const NNPetAI& pet) {
     return data ? CommonUtils::ParseInt(data->m_UserId()) : 0;
 }
 
-class ParkStage final : public PlaceStage, PetPair, PetGround {
+class ParkStage final : public ItemStage, PetGround {
 public:
-    const PetPair& Pair() const override { return *this; }
     const PetGround& Ground() const override { return *this; }
-
-    Ref<PetItem> PotHere() const override { return Ref<PetItem>(ItemManager::i().GetPotInScene()); }
 
     // The lawn: the dogs hurry about it at half as fast again as the park's pace, their players send them about, and
     // they sit facing the camera and are dressed in the middle of the view.
@@ -69,9 +66,6 @@ public:
     /// Two dogs meet where they stand, and the room goes on about them; the bowls brought for them go as they part.
     bool MeetWhereTheyStand() const override { return true; }
     bool PotsGoAfter() const override { return true; }
-    void MakeItem(const Ptr<BagItem>& item, Vec3 at, std::function<void(Ref<Node>)> made) const override {
-        ItemFactory::CreateItem(item, at, [made](Ref<Node> node, const std::any&) { made(node); });
-    }
     Ptr<BagItem> PeerPot(NNPetAI& my, std::string_view command) const override {
         const Ptr<ParkDto> message = ParkMessageOf(my);
         const Ptr<StdItem> prototype = message ? PetAICtrl::PeerPot(command, message->bagItemId) : nullptr;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/Delegates.h"
+#include "common/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "world/Location.h"
