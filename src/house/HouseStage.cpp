@@ -17,7 +17,6 @@ public:
     const PetBath& Bath() const override { return *this; }
     const PetGround& Ground() const override { return *this; }
 
-    bool IsHouse() const override { return static_cast<bool>(House::i()); }
     std::optional<RoomScope> ScopeOf(Location room) const override {
         if (!House::i()) return std::nullopt;
         return House::GetActScope(room);
@@ -34,6 +33,9 @@ public:
         if (!house || !house->roomCamera) return std::nullopt;
         return Gathering{house->roomCamera, std::nullopt};
     }
+    /// The rooms say what the pets take to by themselves; outside them, in the yard, they take to nothing.
+    bool BowlsLieAbout() const override { return !House::i(); }
+    bool GatherAfterDressing() const override { return static_cast<bool>(House::i()); }
 
     bool IsFurnishing() const override { return PaintMgr::i().IsInPaintState(); }
 

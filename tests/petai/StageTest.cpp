@@ -25,7 +25,6 @@ public:
     const PetPair& Pair() const override { return *this; }
     const PetGround& Ground() const override { return *this; }
 
-    bool IsHouse() const override { return house; }
     std::optional<Gathering> GatheringCamera() const override {
         if (!camera) return std::nullopt;
         return Gathering{camera, depth};
@@ -42,7 +41,7 @@ public:
     bool MeetWhereTheyStand() const override { return inPlace; }
     bool SendsPetsAbout() const override { return sendsAbout; }
 
-    bool house = false, busy = false, inPlace = false, sendsAbout = false;
+    bool busy = false, inPlace = false, sendsAbout = false;
     Ref<Node> camera;
     std::optional<float> depth;
     mutable std::vector<std::string> heard;
@@ -77,19 +76,19 @@ protected:
 };
 
 TEST_F(StageTest, APlaceAnswersWhileItIsOpenAndOneThatClosesLateLeavesTheNewerOne) {
-    EXPECT_FALSE(PetAICtrl::Stage().Rooms().IsHouse()) << "a bare floor";
+    EXPECT_FALSE(PetAICtrl::Stage().Ground().GatherAfterDressing()) << "a bare floor";
+    EXPECT_TRUE(PetAICtrl::Stage().Ground().BowlsLieAbout());
     EXPECT_FALSE(PetAICtrl::Stage().Ground().GatheringCamera());
     EXPECT_EQ(PetAICtrl::Stage().Rooms().RoomCameraX(40, 10), 40);
 
     const Ref<FakeStage> house = Open();
-    house->house = true;
     EXPECT_EQ(&PetAICtrl::Stage(), house.Get());
     const Ref<FakeStage> street = Open();
     EXPECT_EQ(&PetAICtrl::Stage(), street.Get()) << "the place that opened last";
     Close(house);
     EXPECT_EQ(&PetAICtrl::Stage(), street.Get());
     Close(street);
-    EXPECT_FALSE(PetAICtrl::Stage().Rooms().IsHouse());
+    EXPECT_FALSE(dynamic_cast<const FakeStage*>(&PetAICtrl::Stage())) << "a bare floor again";
 }
 
 TEST_F(StageTest, CalledPetsGatherBeforeTheStagesCameraAtItsDepthOrWithinTheRoom) {

@@ -133,7 +133,7 @@ bool NNPetAI::DoIA_pet2object() {
         item = BagMgr::GetBagItemBySub(placed, PaintSubs::BathingPool);
         offer(bed != nullptr, RandomIAType::Bed, 3);
         offer(item != nullptr, RandomIAType::BathTub, 3);
-    } else if (!PetAICtrl::Stage().Rooms().IsHouse()) {
+    } else if (PetAICtrl::Stage().Ground().BowlsLieAbout()) {
         pot = PetAICtrl::Stage().PotHere();
         offer(pot != nullptr, RandomIAType::Pot, 5);
     }

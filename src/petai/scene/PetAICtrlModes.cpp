@@ -180,12 +180,12 @@ void PetAICtrl::ExitDressMode() {
     const Ref<Node> camera = global ? global->ActCamera() : nullptr;
     const std::optional<Vec3> home = std::exchange(dressCameraHome, std::nullopt);
     if (!camera || !home) {
-        if (Stage().Rooms().IsHouse()) AllPetGotoScreen(true);
+        if (Stage().Ground().GatherAfterDressing()) AllPetGotoScreen(true);
         return;
     }
     // The pets gather where the camera will look again.
     TSTweenTool::SetTweenPosition(*camera, DressCameraTime, camera->LocalPosition(), *home, Callback([this] {
-        if (Stage().Rooms().IsHouse()) AllPetGotoScreen(true);
+        if (Stage().Ground().GatherAfterDressing()) AllPetGotoScreen(true);
     }));
 }
 

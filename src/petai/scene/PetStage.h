@@ -35,8 +35,6 @@ public:
 
     virtual ~PetRooms() = default;
 
-    /// Whether this is a house, the player's or another's.
-    virtual bool IsHouse() const { return false; }
     /// The bounds of one of its rooms; none where there are no rooms.
     virtual std::optional<RoomScope> ScopeOf(Location) const { return std::nullopt; }
     virtual Vec3 SpotOf(HouseSpot) const { return Vec3(0); }
@@ -110,6 +108,10 @@ public:
     virtual bool SendsPetsAbout() const { return false; }
     /// A pet being dressed stands in the middle of the view, rather than before the room's furniture.
     virtual bool DressesMidView() const { return false; }
+    /// Once a pet has been dressed, the pets come before the view again.
+    virtual bool GatherAfterDressing() const { return false; }
+    /// Where no room says what a pet may take to by itself, it may take to the bowl that lies about (`PotHere`).
+    virtual bool BowlsLieAbout() const { return true; }
 };
 
 class PetStage {
