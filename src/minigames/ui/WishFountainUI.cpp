@@ -125,8 +125,6 @@ void WishFountainUI::Start() {
 }
 
 void WishFountainUI::OnDestroy() {
-    MoneyData::BoneChanged.Remove(this);
-    MoneyData::BindBoneChanged.Remove(this);
     MiniGameKit::RestoreMusic();
     MiniGameKit::RevealHud(hiddenHud);
 }

@@ -45,9 +45,6 @@ void RaceAIScript::Awake() {
 
 void RaceAIScript::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-    if (!RaceMgr::Exists()) return;
-    Model().StartedOver.Remove(this);
-    Model().BetRacePlanned.Remove(this);
 }
 
 void RaceAIScript::Init() {

@@ -110,13 +110,6 @@ void RaceScene::Start() {
 
 void RaceScene::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
-    if (!RaceMgr::Exists()) return;
-    RaceModel& race = RaceMgr::i().race;
-    race.RunRateChanged.Remove(this);
-    race.Jumped.Remove(this);
-    race.Stumbled.Remove(this);
-    race.ShieldChanged.Remove(this);
-    race.StartedOver.Remove(this);
 }
 
 RaceType RaceScene::Type() {

@@ -105,17 +105,6 @@ void RaceUI::Awake() {
     race.BetRacePlanned.Add(this, [this](bool planned) { ShowBetRacePlanned(planned); });
 }
 
-void RaceUI::OnDestroy() {
-    if (!RaceMgr::Exists()) return;
-    RaceModel& race = RaceMgr::i().race;
-    for (auto* event : {&race.MoneyChanged, &race.HurdleRaceEnded, &race.BetRaceEnded, &race.BetChanged})
-        event->Remove(this);
-    race.ClockChanged.Remove(this);
-    race.LengthChanged.Remove(this);
-    race.FieldRaceEnded.Remove(this);
-    race.BetRacePlanned.Remove(this);
-}
-
 void RaceUI::Start() {
     Init();
     FreshLanguage();

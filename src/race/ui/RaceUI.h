@@ -96,7 +96,6 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Init();
     void OnBtnClick(Node& control);

@@ -170,7 +170,6 @@ void TravelMapScene::Listen() {
 }
 
 void TravelMapScene::OnDestroy() {
-    TravelMgr::WaitOverlayClosed.Remove(this);
     if (instance.Get() == this) instance = nullptr;
     // Opened again while it was open (GC has let go of it already): the new board comes once this one has gone.
     if (TravelMgr::i().journey.TakeReopen())

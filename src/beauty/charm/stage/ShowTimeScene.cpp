@@ -128,14 +128,7 @@ void ShowTimeScene::Start() {
 
 void ShowTimeScene::OnDestroy() {
     ShowTimeUI::CloseShowTimeUI();
-    if (PetPrimpMgr::Exists()) {  // a logout drops the manager before the stage
-        CharmShow& play = PetPrimpMgr::i().show;
-        play.DogChosen.Remove(this);
-        play.GuestShown.Remove(this);
-        play.Started.Remove(this);
-        for (auto* event : {&play.OwnDogBack, &play.Ended}) event->Remove(this);
-        PetPrimpMgr::i().LeaveScene();
-    }
+    if (PetPrimpMgr::Exists()) PetPrimpMgr::i().LeaveScene();  // a logout drops the manager before the stage
     if (instance.Get() == this) instance = nullptr;
 }
 
