@@ -29,7 +29,9 @@ TEST(CharmShow, TheDogsAreFoundByIdAndTakeTurnsOnStage) {
     for (int turn = 0; turn < 3; ++turn) show.NextDog();
     EXPECT_EQ(chosen, (std::vector<int>{8, 3, 8, 3})) << "the chosen first, then round";
     show.SetDogs({Pet(3), Pet(8)}, Pet(5));
+    EXPECT_EQ(show.Dog()->m_nPetId, 5);
     show.NextDog();
+    EXPECT_EQ(show.Dog()->m_nPetId, 3);
     EXPECT_EQ(chosen.back(), 3) << "one not among them goes on first; the switch starts from the first";
 }
 

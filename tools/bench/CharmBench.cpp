@@ -41,7 +41,8 @@ public:
         Engine::Current().StepFor(2);
         const tamsel::Ref<ShowTimeScene> stage = ShowTimeScene::i();
         if (!stage || !stage->targetPet) throw Error("the charm show did not open");
-        tamsel::PetDressMgr::i()->HandleDressEvent(*stage->targetPet, stage->currentPet->m_PetType(), Outfit);
+        tamsel::PetDressMgr::i()->HandleDressEvent(*stage->targetPet, tamsel::PetPrimpMgr::i().show.Dog()->m_PetType(),
+                                                   Outfit);
         Engine::Current().StepFor(1);
         if (stage->GetCharmScore() == 0) throw Error("the charm show did not start");
         // Past the judges and the spotlights: the wheels roll from here on.

@@ -12,17 +12,15 @@ void CharmShow::SetDogs(std::vector<Ptr<PetData>> mine, const Ptr<PetData>& firs
     dogs = std::move(mine);
     index = IndexOf(first, dogs);
     guest = nullptr;
-    DogChosen(first);
+    onStage = first;
+    DogChosen(onStage);
 }
 
 void CharmShow::NextDog() {
     if (dogs.empty()) return;
     index = (index + 1) % static_cast<int>(dogs.size());
-    DogChosen(dogs[index]);
-}
-
-Ptr<PetData> CharmShow::Dog() const {
-    return index >= 0 && index < static_cast<int>(dogs.size()) ? dogs[index] : nullptr;
+    onStage = dogs[index];
+    DogChosen(onStage);
 }
 
 int CharmShow::IndexOf(const Ptr<PetData>& dog, const std::vector<Ptr<PetData>>& dogs) {
@@ -71,6 +69,7 @@ void CharmShow::End() {
 void CharmShow::Reset() {
     dogs.clear();
     index = -1;
+    onStage = nullptr;
     guest = nullptr;
     marks = {};
     showing = false;

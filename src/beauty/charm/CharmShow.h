@@ -56,11 +56,13 @@ public:
 
     // The dogs
 
-    /// The player's dogs that may go on stage, and the one of them that goes first (none if it is not among them).
+    /// The player's dogs that may go on stage, and the one that goes first, even if it is not among them; the next
+    /// after one that is not is the first of them.
     void SetDogs(std::vector<Ptr<PetData>> dogs, const Ptr<PetData>& first);
     /// The next of the player's dogs, after the last the first again.
     void NextDog();
-    Ptr<PetData> Dog() const;
+    /// The player's dog on stage.
+    const Ptr<PetData>& Dog() const { return onStage; }
     /// The first of `dogs` with the id of `dog`, or -1.
     static int IndexOf(const Ptr<PetData>& dog, const std::vector<Ptr<PetData>>& dogs);
 
@@ -89,6 +91,7 @@ public:
 private:
     std::vector<Ptr<PetData>> dogs;
     int index = -1;
+    Ptr<PetData> onStage;
     Ptr<CharmWrapItemData> guest;
     PrimpScores marks;
     bool showing = false;

@@ -164,10 +164,9 @@ void ShowTimeScene::TakeDownPet(Ref<Node>& pet) {
 }
 
 void ShowTimeScene::InitPet(const Ptr<PetData>& petData) {
-    if (targetPet && currentPet)
-        if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->ReleaseBind(currentPet->PetKey());
+    if (targetPet)
+        if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->ReleaseBind(targetKey);
     TakeDownPet(targetPet);
-    currentPet = petData;
     if (!petData || !ThreeDUI) return;
     const Ref<Node> model = PetFactory::GeneratePetByData(petData, ThreeDUI, 1, true, true);
     if (!model) return;
@@ -184,6 +183,7 @@ void ShowTimeScene::InitPet(const Ptr<PetData>& petData) {
         }
     }
     targetPet = rotatePet = model;
+    targetKey = petData->PetKey();
 }
 
 void ShowTimeScene::CreatShowPet(const CharmWrapItemData& data) {
@@ -252,7 +252,8 @@ bool ShowTimeScene::IsDressed() const {
 }
 
 int ShowTimeScene::GetCharmScore() {
-    if (!targetPet || !currentPet) return 0;
+    const Ptr<PetData> dog = PetPrimpMgr::i().show.Dog();
+    if (!targetPet || !dog) return 0;
     PetPrimpMgr::Outfit outfit;
     std::string clothes;
     if (const Ref<PetDressMgr> dress = PetDressMgr::i())
@@ -263,7 +264,7 @@ int ShowTimeScene::GetCharmScore() {
                     clothes += "_" + garment.dressItem->sId;
                 }
     if (!clothes.empty()) clothes.erase(0, 1);
-    return PetPrimpMgr::i().StartShow(currentPet, outfit, clothes);
+    return PetPrimpMgr::i().StartShow(dog, outfit, clothes);
 }
 
 void ShowTimeScene::PlayShow(const PrimpScores& marks) {

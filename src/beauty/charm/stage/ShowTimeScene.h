@@ -86,9 +86,9 @@ public:
     /// A wheel's "_FloatV" for a digit.
     static float GetUValue(int digit) { return 1.5f - 0.1f * static_cast<float>(digit); }
 
-    /// The dog that the show scores.
+    /// The dog that the show scores (`CharmShow::Dog`), and the key that it is bound by to the dogs' controller.
     Ref<Node> targetPet;
-    Ptr<PetData> currentPet;
+    std::string targetKey;
     /// The dog that the turn buttons turn.
     Ref<Node> rotatePet;
     Ref<Node> currentShowPet;
