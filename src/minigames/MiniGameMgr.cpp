@@ -114,25 +114,6 @@ void MiniGameMgr::SetTravelXml(std::string_view xml) {
     }
 }
 
-int MiniGameMgr::RandomResult(const Weights& pro) {
-    int sum = 0;
-    for (const auto& [key, weight] : pro) sum += weight;
-    return ResultOf(pro, CommonUtils::GetRandomInt(1, sum + 1));
-}
-
-int MiniGameMgr::ResultOf(const Weights& pro, int r) {
-    int total = 0;
-    for (const auto& [key, weight] : pro) {
-        total += weight;
-        if (total >= r) return key;
-    }
-    return -1;
-}
-
-int MiniGameMgr::NormalResult(const std::vector<int>& keys) {
-    return keys.empty() ? -1 : keys[CommonUtils::GetRandomInt(0, static_cast<int>(keys.size()))];
-}
-
 const TravelMiniGame* MiniGameMgr::GetTravelMiniGameItem(int id) const {
     const auto element = travelMiniGameDic.find(1);
     if (element == travelMiniGameDic.end()) return nullptr;

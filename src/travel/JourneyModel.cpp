@@ -14,6 +14,10 @@ namespace Move = E_MAP_CHECK_MOVE_TYPE;
 
 }  // namespace
 
+bool TravelSpaceItem::IsCheck() const {
+    return nType != Move::E_NONE && nType != Move::E_ROTATE_POINT;
+}
+
 bool TravelLanding::Plain() const {
     return sentType == Event::E_TREASURE_CASE || eventId != 0;
 }

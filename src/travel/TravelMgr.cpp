@@ -69,10 +69,6 @@ int CountPartnered(const UserData& me) {
 
 }  // namespace
 
-bool TravelSpaceItem::IsCheck() const {
-    return nType != E_MAP_CHECK_MOVE_TYPE::E_NONE && nType != E_MAP_CHECK_MOVE_TYPE::E_ROTATE_POINT;
-}
-
 void TravelGoodsItem::InitStdItem() {
     item = ItemMgr::i().GetStdItem(sID);
 }
