@@ -37,6 +37,16 @@ function(tamsel_sources out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Takes out of the list `var` the further arguments, files spelled from the current folder, as tamsel_sources found
+# them (with or without a "./" between the folder and the file).
+function(tamsel_exclude var)
+    list(TRANSFORM ARGN REPLACE "\\." "\\\\." OUTPUT_VARIABLE names)
+    list(JOIN names "|" names)
+    set(kept ${${var}})
+    list(FILTER kept EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(\\./)?(${names})$")
+    set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # Gives a target its optimisation flags (the further arguments) and the preset's sanitizers.
 function(tamsel_flags target)
     target_compile_options(${target} PRIVATE ${ARGN})

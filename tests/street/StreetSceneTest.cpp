@@ -90,7 +90,7 @@ protected:
 
 TEST_F(StreetSceneTest, TheStartPlateStandsInTheMiddleAndPlatesRiseToTheRight) {
     EXPECT_EQ(PlateInTheMiddle(), MyPlate);
-    // Where each start puts the units is the walk's (StreetWalkModelTest); the scene puts them there.
+    // Where each start puts the units is the walk's (tests/models/StreetWalkModelTest); the scene puts them there.
     for (const int plate : {10000, 10001, 10002, 10003, 10239}) {
         SCOPED_TRACE(plate);
         zone->SetStart(plate);
