@@ -66,7 +66,7 @@ TEST_F(TravelEntry, EnoughTicketsAreTakenAndTheBoardOpensBehindTheOverlay) {
     GiveTickets(3);
     OpenEntry();
     driver.Run("expect text TravelUI/m_lblTicketNum is 3/2\ntap TravelUI/m_objTicketGo");
-    EXPECT_EQ(Question(), "Go with 2 tickets?");  // full power: no word on it
+    EXPECT_EQ(Question(), "Use 2\u00a0tickets and set off?");  // full power: no word on it
     driver.Run("tap TipUI/btnOK\nexpect request travel 2 enter_type=2 map_id=1 item_id=61300001");
     EXPECT_EQ(BagMgr::i().GetItemNumByItemId(EgyptTicket), 1);
     driver.Run("until hidden TravelUI");
@@ -82,7 +82,7 @@ TEST_F(TravelEntry, TooFewTicketsAskForBonesAndTiredDogsAreMentioned) {
     Holding(30, UserMgr::i().MyUserData()->MaxPower() - 10);
     OpenEntry();
     driver.Run("tap TravelUI/m_objTicketGo");
-    EXPECT_EQ(Question(), "You haven't enough tickets. Your dog is not at full power. Go for 20 bones?");
+    EXPECT_EQ(Question(), "You have too few tickets. Your dog is not at full power. Pay 20\u00a0bones and set off?");
     driver.Run("tap TipUI/btnOK\nexpect request travel 2 enter_type=1 map_id=1\nuntil hidden TravelUI");
     EXPECT_EQ(Bones(), 10);
     EXPECT_EQ(BagMgr::i().GetItemNumByItemId(EgyptTicket), 1);
