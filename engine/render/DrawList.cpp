@@ -76,6 +76,7 @@ void DrawList::Begin(const Camera& viewer, float viewScale) {
     indices.clear();
     sortedIndices.clear();
     calls.clear();
+    covers.clear();
 }
 
 bool DrawList::Sees(const Bounds& bounds) const {
@@ -101,6 +102,7 @@ void DrawList::AddQuads(const Batch& batch, std::span<const BatchVertex> corners
     const size_t quads = corners.size() / 4;
     if (quads == 0) return;
     const uint32_t base = AddCorners(batch, corners.first(quads * 4), toWorld);
+    if (isInterface && camera->orthographic && !batch.material) AddCovers(batch, corners.first(quads * 4), toWorld);
     const size_t firstIndex = indices.size();
     for (uint32_t quad = 0; quad < quads; ++quad)
         for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(base + quad * 4 + corner);
@@ -125,6 +127,53 @@ uint32_t DrawList::AddCorners(const Batch& batch, std::span<const BatchVertex> c
     for (const BatchVertex& corner : corners)
         vertices.push_back({toWorld * Vec4(corner.position, 1), normal, corner.uv, VertexColor(corner.color, grey)});
     return base;
+}
+
+/// Takes in the quads that lie upright on the screen, wholly opaque in colour and in the part of the picture they show,
+/// and large enough to hide much.
+void DrawList::AddCovers(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld) {
+    constexpr int Smallest = 32;  // pixels each way
+    if (batch.texture && batch.texture->IsWhite()) return;
+    const Rect view = camera->ScreenRect();
+    const auto onScreen = [&](Vec3 point) {
+        const Vec4 clip = worldToClip * Vec4(point, 1);
+        return view.Min() + (Vec2(clip) / clip.w + 1.f) * 0.5f * view.Size();
+    };
+    std::optional<Rect> within;
+    if (const auto& clip = batch.placement.clip) {
+        const Vec2 a = onScreen(clip->min), b = onScreen(clip->max);
+        within = Rect::Between(glm::min(a, b), glm::max(a, b));
+    }
+    const auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    for (size_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
+        const auto four = corners.subspan(quad, 4);
+        if (!std::ranges::all_of(four, [](const BatchVertex& corner) { return corner.color.a >= 1; })) continue;
+        std::array<Vec2, 4> at;
+        for (size_t i = 0; i < 4; ++i) at[i] = onScreen(toWorld * Vec4(four[i].position, 1));
+        const bool upright =
+            (near(at[0].x, at[1].x) && near(at[1].y, at[2].y) && near(at[2].x, at[3].x) && near(at[3].y, at[0].y)) ||
+            (near(at[0].y, at[1].y) && near(at[1].x, at[2].x) && near(at[2].y, at[3].y) && near(at[3].x, at[0].x));
+        if (!upright) continue;
+        Rect area = Rect::Between(glm::min(at[0], at[2]), glm::max(at[0], at[2]));
+        if (area.width < Smallest || area.height < Smallest) continue;
+        if (const Texture* texture = batch.texture) {
+            const Rect uv = Rect::Between(glm::min(four[0].uv, four[2].uv), glm::max(four[0].uv, four[2].uv));
+            const Vec2 reach = uv.Size() * texture->Size() / area.Size();
+            const std::optional<Rect> opaque = texture->OpaquePartOf(uv, std::max(reach.x, reach.y));
+            if (!opaque || uv.IsEmpty()) continue;
+            // The quad's corners show its picture's, so the opaque part lies as far into the one as into the other.
+            const auto shown = [&](Vec2 point) {
+                return at[0] + (at[2] - at[0]) * (point - four[0].uv) / (four[2].uv - four[0].uv);
+            };
+            const Vec2 a = shown(opaque->Min()), b = shown(opaque->Max());
+            area = Rect::Between(glm::min(a, b), glm::max(a, b));
+        }
+        if (within) area = area.Intersection(*within);
+        // The pixels along its edges are blended with what lies beneath.
+        const glm::ivec2 first = glm::ivec2(glm::ceil(area.Min())) + 1, last = glm::ivec2(glm::floor(area.Max())) - 1;
+        if (last.x - first.x >= Smallest && last.y - first.y >= Smallest)
+            covers.push_back({first.x, first.y, last.x - first.x, last.y - first.y});
+    }
 }
 
 void DrawList::AddBatch(const Batch& batch, uint32_t firstVertex, size_t firstIndex) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Layers.h"
 
@@ -91,6 +92,9 @@ public:
     /// grey, no texture.
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return sortedIndices; }
+    /// Parts of the screen, in its pixels from the bottom left, that an interface's widgets paint wholly opaque, so
+    /// that nothing of an earlier camera shows there.
+    std::span<const PixelRect> Covers() const { return covers; }
 
 private:
     struct Entry {
@@ -113,6 +117,7 @@ private:
     };
     /// A batch adds its corners, then its indices, then its entry.
     uint32_t AddCorners(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld);
+    void AddCovers(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld);
     void AddBatch(const Batch& batch, uint32_t firstVertex, size_t firstIndex);
     /// Whether the batch's triangles show its picture nowhere at less than half its size.
     bool ShowsFirstLevel(const Texture& texture, size_t firstIndex) const;
@@ -134,6 +139,7 @@ private:
     std::vector<uint32_t> indices;
     std::vector<uint32_t> sortedIndices;
     std::vector<Call> calls;
+    std::vector<PixelRect> covers;
     bool lastCallWide = false;  ///< whether the last call holds a wide batch
 };
 

@@ -99,10 +99,60 @@ std::pair<uint64_t, PixelRect> Record(const DrawList& list, const Mat4& toClip, 
     return {print.Value(), extent.Area()};
 }
 
+/// In pixels each way, what a cover must hide at least to be of use.
+constexpr int LeastCover = 64;
+
+/// Covers joined where they lie edge to edge along the same span, as the slices of a panel do.
+std::vector<PixelRect> Joined(std::span<const PixelRect> covers) {
+    constexpr int Gap = 4;  // pixels that each leaves of its edges
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    const auto meet = [&](const PixelRect& a, const PixelRect& b) {
+        const bool stacked =
+            near(a.x, b.x) && near(a.width, b.width) && a.y + a.height + Gap >= b.y && b.y + b.height + Gap >= a.y;
+        const bool beside =
+            near(a.y, b.y) && near(a.height, b.height) && a.x + a.width + Gap >= b.x && b.x + b.width + Gap >= a.x;
+        return stacked || beside;
+    };
+    std::vector<PixelRect> joined(covers.begin(), covers.end());
+    for (size_t a = 0; a < joined.size(); ++a)
+        for (size_t b = a + 1; b < joined.size(); ++b)
+            if (meet(joined[a], joined[b])) {
+                const PixelRect both = joined[a].Union(joined[b]);
+                // Only what both hide of the span that they share.
+                joined[a] = near(joined[a].x, joined[b].x) && near(joined[a].width, joined[b].width)
+                                ? PixelRect{std::max(joined[a].x, joined[b].x), both.y,
+                                            std::min(joined[a].width, joined[b].width), both.height}
+                                : PixelRect{both.x, std::max(joined[a].y, joined[b].y), both.width,
+                                            std::min(joined[a].height, joined[b].height)};
+                joined.erase(joined.begin() + std::ptrdiff_t(b));
+                b = a;  // it may meet those passed over
+            }
+    return joined;
+}
+
+/// What of `area` lies outside `cover`: up to four rectangles, below, above, left and right of it.
+std::vector<PixelRect> Outside(const PixelRect& area, const PixelRect& cover) {
+    const PixelRect inside = area.Intersection(cover);
+    if (inside.IsEmpty()) return {area};
+    const int top = area.y + area.height, insideTop = inside.y + inside.height;
+    const int right = area.x + area.width, insideRight = inside.x + inside.width;
+    std::vector<PixelRect> outside{{area.x, area.y, area.width, inside.y - area.y},
+                                   {area.x, insideTop, area.width, top - insideTop},
+                                   {area.x, inside.y, inside.x - area.x, inside.height},
+                                   {insideRight, inside.y, right - insideRight, inside.height}};
+    std::erase_if(outside, [](const PixelRect& part) { return part.IsEmpty(); });
+    return outside;
+}
+
 /// Rectangles that overlap are joined, and so are those whose box adds little to them, and all once there are more than
 /// a few: each is painted on its own, and costs again the vertices of every call that it touches.
 class Parts {
 public:
+    /// What of `area` lies outside all of `covers`.
+    void Add(PixelRect area, std::span<const PixelRect> covers) {
+        if (covers.empty()) return Add(area);
+        for (const PixelRect& part : Outside(area, covers.front())) Add(part, covers.subspan(1));
+    }
     void Add(PixelRect area) {
         if (area.IsEmpty()) return;
         for (auto found = FindOverlap(area); found != parts.end(); found = FindOverlap(area)) {
@@ -178,6 +228,7 @@ void FrameRecord::Take(std::span<const DrawList> frame) {
         ListRecord& record = lists[i];
         record.print = view.Value();
         record.calls.clear();
+        record.covers.assign(list.Covers().begin(), list.Covers().end());
         all.Add(record.print);
         for (const DrawList::Call& call : list.Calls()) {
             const auto [print, area] = Record(list, toClip, call);
@@ -204,7 +255,8 @@ bool FrameRecord::HasCall(size_t list, uint64_t print) const {
 std::vector<PixelRect> FrameRecord::ChangedIn(const FrameRecord& next) const {
     if (next.shared != shared || next.lists.size() != lists.size()) return {next.Screen()};
     Parts changed;
-    for (size_t i = 0; i < lists.size(); ++i) {
+    std::vector<PixelRect> covers;  // of the lists after the one at hand
+    for (size_t i = lists.size(); i-- > 0;) {
         const auto &before = lists[i].calls, &after = next.lists[i].calls;
         if (next.lists[i].print != lists[i].print) return {next.Screen()};
         const auto sameCall = [](const CallRecord& a, const CallRecord& b) {
@@ -212,11 +264,24 @@ std::vector<PixelRect> FrameRecord::ChangedIn(const FrameRecord& next) const {
         };
         if (std::ranges::equal(before, after, sameCall)) {
             for (size_t call = 0; call < after.size(); ++call)
-                if (before[call].print != after[call].print) changed.Add(before[call].area.Union(after[call].area));
+                if (before[call].print != after[call].print)
+                    changed.Add(before[call].area.Union(after[call].area), covers);
         } else {
             for (const auto* calls : {&before, &after})
-                for (const CallRecord& call : *calls) changed.Add(call.area);
+                for (const CallRecord& call : *calls) changed.Add(call.area, covers);
         }
+        for (const PixelRect& cover : Joined(next.lists[i].covers)) {
+            // A change within the margin of a cover's edge may still show through the smoothing beside it; and
+            // small covers would only break the parts to paint into many.
+            const PixelRect inner{cover.x + Margin, cover.y + Margin, cover.width - 2 * Margin,
+                                  cover.height - 2 * Margin};
+            if (inner.width >= LeastCover && inner.height >= LeastCover) covers.push_back(inner);
+        }
+        // Each cover may break a part in four: the largest few are what hide most.
+        constexpr size_t MostCovers = 8;
+        const auto area = [](const PixelRect& r) { return int64_t(r.width) * r.height; };
+        std::ranges::sort(covers, std::greater{}, area);
+        if (covers.size() > MostCovers) covers.resize(MostCovers);
     }
     return changed.Within(next.Screen());
 }

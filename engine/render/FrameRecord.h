@@ -20,6 +20,7 @@ public:
     uint64_t Whole() const { return whole; }
     /// The parts of the screen, in its pixels from the bottom left, that `next` paints otherwise than this frame did,
     /// apart from one another: none if nothing changed, the whole screen where the two cannot be compared call by call.
+    /// What changes under an interface's opaque widgets in `next` is left out.
     std::vector<PixelRect> ChangedIn(const FrameRecord& next) const;
     /// Where each call of the list may touch the screen, in its pixels.
     std::vector<PixelRect> Areas(size_t list) const;
@@ -40,6 +41,7 @@ private:
     struct ListRecord {
         uint64_t print = 0;  ///< of the camera and the view
         std::vector<CallRecord> calls;
+        std::vector<PixelRect> covers;  ///< see DrawList::Covers
     };
     PixelRect Screen() const { return {0, 0, screen.x, screen.y}; }
 

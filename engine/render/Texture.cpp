@@ -178,6 +178,7 @@ void Texture::SetImage(Image newImage) {
     std::vector<uint8_t>().swap(coverage);
     std::string().swap(encoded);
     look.reset();
+    solidBlocks.reset();
     DropUploads();
 }
 
@@ -205,6 +206,7 @@ void Texture::Edited(const PixelRect& area) {
     isFile = false;  // the pixels are no longer the file's
     std::string().swap(encoded);
     look.reset();
+    solidBlocks.reset();
     revision = NewRevision();
     edited = edited.Union(area.Intersection(Area()));
     for (Upload& upload : uploads) upload.stale = upload.stale.Union(area.Intersection(Area()));
@@ -244,6 +246,65 @@ const Texture::Summary& Texture::Look() const {
                        .blank = some && std::ranges::all_of(pixels, [&](Pixel pixel) { return pixel == White; })};
     }
     return *look;
+}
+
+const std::vector<bool>* Texture::SolidBlocks() const {
+    if (solidBlocks) return &*solidBlocks;
+    if (white || !HoldsPixels()) return nullptr;
+    const int columns = (width + BlockSide - 1) / BlockSide, rows = (height + BlockSide - 1) / BlockSide;
+    std::vector<bool>& solid = solidBlocks.emplace(size_t(columns) * size_t(rows), true);
+    const auto pixels = image.Pixels();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[size_t(y) * size_t(width) + size_t(x)].a != 255)
+                solid[size_t(y / BlockSide) * size_t(columns) + size_t(x / BlockSide)] = false;
+    return &*solidBlocks;
+}
+
+std::optional<Rect> Texture::OpaquePartOf(const Rect& uv, float reach) const {
+    if (white || width == 0 || height == 0) return std::nullopt;
+    if (IsOpaque()) return uv;
+    const std::vector<bool>* solid = SolidBlocks();
+    if (!solid) return std::nullopt;
+    // A filtered read blends the pixels next to the one it falls on, and a smaller level those around it.
+    const float around = 1 + std::max(reach, 1.f);
+    const Vec2 size(width, height);
+    const Vec2 low = glm::floor(uv.Min() * size - around), high = glm::ceil(uv.Max() * size + around);
+    // In blocks, the last ones included. An edge that is not opaque, as a rounded or soft one, is cut off a row or a
+    // column of blocks at a time, that which has most holes first.
+    const int columns = (width + BlockSide - 1) / BlockSide, rows = (height + BlockSide - 1) / BlockSide;
+    const auto isHole = [&](int column, int row) { return !(*solid)[size_t(row) * size_t(columns) + size_t(column)]; };
+    glm::ivec2 first = glm::clamp(glm::ivec2(low) / BlockSide, glm::ivec2(0), glm::ivec2(columns, rows) - 1);
+    glm::ivec2 last = glm::clamp(glm::ivec2(high) / BlockSide, glm::ivec2(0), glm::ivec2(columns, rows) - 1);
+    constexpr int MostCuts = 64;
+    for (int cut = 0; cut <= MostCuts && first.x <= last.x && first.y <= last.y; ++cut) {
+        // The share of holes along the left, right, bottom and top edges, as the picture's rows run.
+        std::array<float, 4> share{};
+        bool any = false;
+        for (int row = first.y; row <= last.y; ++row)
+            for (int column = first.x; column <= last.x; ++column) {
+                if (!isHole(column, row)) continue;
+                any = true;
+                share[0] += column == first.x ? 1.f / float(last.y - first.y + 1) : 0;
+                share[1] += column == last.x ? 1.f / float(last.y - first.y + 1) : 0;
+                share[2] += row == first.y ? 1.f / float(last.x - first.x + 1) : 0;
+                share[3] += row == last.y ? 1.f / float(last.x - first.x + 1) : 0;
+            }
+        if (!any) {
+            const Vec2 from = Vec2(first * BlockSide) + around, to = Vec2((last + 1) * BlockSide) - around;
+            if (!(from.x < to.x && from.y < to.y)) return std::nullopt;
+            return Rect::Between(glm::max(from / size, uv.Min()), glm::min(to / size, uv.Max()));
+        }
+        const auto side = std::ranges::max_element(share);
+        if (*side == 0) return std::nullopt;  // a hole within
+        switch (side - share.begin()) {
+            case 0: ++first.x; break;
+            case 1: --last.x; break;
+            case 2: ++first.y; break;
+            default: --last.y; break;
+        }
+    }
+    return std::nullopt;
 }
 
 void Texture::SetMipmaps(bool on) {
@@ -296,6 +357,9 @@ Texture::Upload& Texture::Sent(Alpha alpha) const {
 
 void Texture::Send(Upload& upload, Alpha alpha) const {
     Restore();
+    // The pixels of a file are let go, or changed in place, once they are sent: what of the scene widgets drawn with
+    // them may hide is told before.
+    if (isFile && !IsOpaque()) SolidBlocks();
     const PixelRect area = std::exchange(upload.stale, {}).Intersection(Area());
     // Only alpha goes to a white picture, premultiplied or not: the driver makes the two forms apart.
     if (area.IsEmpty())

@@ -66,12 +66,18 @@ public:
     bool IsOpaque() const { return Look().opaque; }
     /// Whether every pixel is opaque white: drawn as a main picture, it changes nothing.
     bool IsBlank() const { return Look().blank; }
+    /// A part of `uv` (from the top left, 0 to 1), as large as is quickly found, within which every pixel that a read
+    /// may blend in is wholly opaque, where `reach` is how many pixels of the picture one pixel on the screen spans.
+    /// None where there is no such part or it cannot be told: a white picture, or one whose pixels were let go before
+    /// they were looked at so.
+    std::optional<Rect> OpaquePartOf(const Rect& uv, float reach) const;
 
     /// Mipmaps keep a picture smooth when it is drawn small. One that changes often, as the glyphs do, goes without.
     void SetMipmaps(bool on);
     /// For a picture whose every pixel is white, so that only its alpha differs, as the glyphs are: it keeps one byte
     /// of each pixel rather than four, here and in the driver, and is changed by EditAlpha.
     void SetWhite(bool on);
+    bool IsWhite() const { return white; }
 
     /// How a draw wants the pixels: blending filters premultiplied ones, so that no dark fringe appears.
     enum class Alpha { Straight, Premultiplied };
@@ -100,6 +106,10 @@ private:
         bool opaque = false, blank = false;
     };
     const Summary& Look() const;
+    /// For each block of BlockSide pixels each way, from the top left row by row, whether all are opaque: none if the
+    /// pixels were let go before it was worked out.
+    const std::vector<bool>* SolidBlocks() const;
+    static constexpr int BlockSide = 4;
     /// Binds the upload of that form, sending what has changed.
     Upload& Sent(Alpha alpha) const;
     void Send(Upload& upload, Alpha alpha) const;
@@ -124,7 +134,8 @@ private:
     PixelRect edited;
     uint64_t revision = NewRevision();
     mutable std::array<Upload, 2> uploads;
-    mutable std::optional<Summary> look;  ///< worked out again after each change of the pixels
+    mutable std::optional<Summary> look;                   ///< worked out again after each change of the pixels
+    mutable std::optional<std::vector<bool>> solidBlocks;  ///< so too
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,15 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// Runs `each` once a frame, after the game's own work.
+class Stopwatch final : public engine::System {
+public:
+    void Run(engine::Phase phase) override {
+        if (phase == engine::Phase::Layout && each) each();
+    }
+    std::function<void()> each;
+};
+
 }  // namespace
 
 void UseRenderersOwnThreads() {
@@ -41,21 +51,26 @@ RealTime PlayInRealTime(engine::Window& window, std::string_view shot, const std
     std::optional<std::pair<Clock::time_point, double>> from;
     RealTime played;
     int drawn = 0;
-    engine::RunMainLoop(engine::Engine::Current(), window, [&] {
-        if (eachPicture) eachPicture();
+    // Timed by the frames rather than the pictures, which a still scene may not draw at all.
+    auto& stopwatch = engine::Engine::Get<Stopwatch>();
+    stopwatch.each = [&] {
         const Clock::time_point now = Clock::now();
-        const double wall = std::chrono::duration<double>(now - start).count();
         if (!from) {
-            if (wall >= Settle) from.emplace(now, ProcessorSeconds());
+            if (now - start >= std::chrono::duration<double>(Settle)) from.emplace(now, ProcessorSeconds()), drawn = 0;
             return;
         }
-        ++drawn;
-        if (wall < Settle + Measured) return;
         const double seconds = std::chrono::duration<double>(now - from->first).count();
+        if (seconds < Measured) return;
         const double processor = ProcessorSeconds() - from->second;
-        played = {drawn / seconds, processor / seconds, processor * 1000 / drawn, engine::Graphics::SceneScale()};
+        played = {drawn / seconds, processor / seconds, processor * 1000 / std::max(drawn, 1),
+                  engine::Graphics::SceneScale()};
         engine::Engine::Current().Quit();
+    };
+    engine::RunMainLoop(engine::Engine::Current(), window, [&] {
+        if (eachPicture) eachPicture();
+        ++drawn;
     });
+    stopwatch.each = {};
     std::filesystem::create_directories("build/shots/bench");
     window.Capture().SavePng(fmt::format("build/shots/bench/{}.png", shot));
     engine::Log(engine::LogLevel::Info,

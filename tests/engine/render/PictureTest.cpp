@@ -164,6 +164,41 @@ TEST_F(PictureTest, WhereOnlyAPartChangesTheGamesLoopDrawsThatPartAsAWholePictur
     Graphics::SetSceneScale(1);
 }
 
+TEST_F(PictureTest, WhatMovesUnderAnOpaqueWidgetIsNotDrawnAgainWhileWhatShowsIsDrawnAsAWholePictureWouldShowIt) {
+    Screen::SetSize(256, 256);
+    AddCamera(R"(layers="1" background="#203040")");
+    const auto ball = Build(R"(<MeshRenderer mesh="Sphere" scale="2" color="#f0c020" layer="1"/>)");
+    Build(
+        R"(<Camera orthographic="true" orthographicSize="32" nearClip="-500" interface="true" depth="1" layers="0"/>)");
+    // A panel over most of the screen, whose picture has a soft edge three pixels wide around its opaque inside.
+    Image edged(64, 64, Green);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (std::min({x, y, 63 - x, 63 - y}) < 3) edged.Set(x, y, {0, 255, 0, 128});
+    Texture panel(edged);
+    Color tint = Color::White;
+    OnDraw([&](DrawList& list) { AddRect(list, {.texture = &panel}, {-18, -18, 36, 36}, tint); });
+    Window window;
+    const struct {
+        Vec3 at;
+        bool shows;
+        const char* where;
+    } moves[] = {{{2, 2, 0}, false, "within the panel"},    {{-2, 1, 0}, false, "still within it"},
+                 {{0, -17, 0}, true, "out under its edge"}, {{0, 0, 0}, true, "back from there"},
+                 {{17, 0, 0}, true, "under the soft edge"}, {{0, 0, 0}, true, "back again"}};
+    for (const bool seeThrough : {false, true}) {
+        tint = Color::White.WithAlpha(seeThrough ? 0.9f : 1);
+        for (const auto& [at, shows, where] : moves) {
+            window.DrawIfChanged();
+            ball->SetLocalPosition(at);
+            EXPECT_EQ(window.DrawIfChanged().has_value(), shows || seeThrough)
+                << where << ", see-through " << seeThrough;
+            const Image shown = window.Shown();
+            EXPECT_EQ(shown, window.Capture()) << where << ", see-through " << seeThrough;
+        }
+    }
+}
+
 TEST_F(PictureTest, AtALowerScaleWhatStandsStillIsKeptAndWhatMovesIsDrawnOverItAsInAWholePicture) {
     Screen::SetSize(128, 128);
     AddCamera(R"(background="#203040")");
