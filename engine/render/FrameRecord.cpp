@@ -64,9 +64,15 @@ private:
     Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
 };
 
-/// A call's fingerprint, and where it falls on the screen. A batch's vertices are its own; a mesh is known by its
-/// revision, and a shader that moves its vertices may take them anywhere in the view.
-std::pair<uint64_t, PixelRect> Record(const DrawList& list, const Mat4& toClip, const DrawList::Call& call) {
+struct Recorded {
+    uint64_t print = 0, unplaced = 0;
+    PixelRect area;
+};
+
+/// A call's fingerprint, with and without where it is placed, and where it falls on the screen. A batch's vertices
+/// are its own; a mesh is known by its revision, and a shader that moves its vertices may take them anywhere in the
+/// view.
+Recorded Record(const DrawList& list, const Mat4& toClip, const DrawList::Call& call) {
     Fingerprint print;
     Extent extent(list, toClip);
     print.Add(call.mesh);
@@ -82,7 +88,6 @@ std::pair<uint64_t, PixelRect> Record(const DrawList& list, const Mat4& toClip, 
         print.Add(texture);
         print.Add(texture ? texture->Revision() : 0);
     }
-    print.Add(call.toWorld);
     print.Add(call.placement.order);
     print.Add(OrNone(call.placement.clip));
     print.Add(call.firstLevel);
@@ -96,7 +101,24 @@ std::pair<uint64_t, PixelRect> Record(const DrawList& list, const Mat4& toClip, 
             extent.Add(vertices[index].position);
         }
     }
-    return {print.Value(), extent.Area()};
+    const uint64_t unplaced = print.Value();
+    print.Add(call.toWorld);
+    return {print.Value(), unplaced, extent.Area()};
+}
+
+/// Whether the box, taken from one place in the world to another, moves by so little of a pixel on the screen that a
+/// picture of it could not be told from the last.
+bool MovesTooLittle(const Bounds& box, const Mat4& from, const Mat4& to, const Mat4& toClip, const Rect& view) {
+    constexpr float Least = 0.25f;  // of a pixel
+    const auto onScreen = [&](const Mat4& toWorld, Vec3 point) {
+        const Vec4 clip = toClip * toWorld * Vec4(point, 1);
+        return clip.w > 1e-6f ? Vec2(clip) / clip.w * 0.5f * view.Size() : Vec2(std::numeric_limits<float>::infinity());
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(box.min, box.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+        if (!(Distance(onScreen(from, point), onScreen(to, point)) < Least)) return false;
+    }
+    return true;
 }
 
 /// In pixels each way, what a cover must hide at least to be of use.
@@ -212,7 +234,6 @@ void FrameRecord::Take(std::span<const DrawList> frame) {
     common.Add(screen);
     common.Add(SceneLight::Current());
     shared = common.Value();
-    Fingerprint all = common;
     lists.resize(frame.size());
     for (size_t i = 0; i < frame.size(); ++i) {
         const DrawList& list = frame[i];
@@ -227,17 +248,47 @@ void FrameRecord::Take(std::span<const DrawList> frame) {
         view.Add(list.Scale());
         ListRecord& record = lists[i];
         record.print = view.Value();
+        record.toClip = toClip;
+        record.view = camera.ScreenRect();
         record.calls.clear();
         record.covers.assign(list.Covers().begin(), list.Covers().end());
-        all.Add(record.print);
         for (const DrawList::Call& call : list.Calls()) {
-            const auto [print, area] = Record(list, toClip, call);
-            record.calls.push_back({call.mesh, call.material, print, area});
-            all.Add(print);
+            const auto [print, unplaced, area] = Record(list, toClip, call);
+            record.calls.push_back({call.mesh, call.material, print, area, unplaced, call.toWorld});
         }
-        all.Add(record.calls.size());
+    }
+    Seal();
+}
+
+void FrameRecord::Seal() {
+    Fingerprint all;
+    all.Add(shared);
+    for (const ListRecord& list : lists) {
+        all.Add(list.print);
+        for (const CallRecord& call : list.calls) all.Add(call.print);
+        all.Add(list.calls.size());
     }
     whole = all.Value();
+}
+
+void FrameRecord::KeepWhatBarelyMoved(const FrameRecord& painted) {
+    if (painted.shared != shared || painted.lists.size() != lists.size()) return;
+    bool kept = false;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        auto& now = lists[i].calls;
+        const auto& before = painted.lists[i].calls;
+        if (painted.lists[i].print != lists[i].print || now.size() != before.size()) continue;
+        for (size_t c = 0; c < now.size(); ++c) {
+            const CallRecord &call = now[c], &was = before[c];
+            if (call.print == was.print || call.unplaced != was.unplaced || !call.mesh || call.mesh != was.mesh ||
+                call.material != was.material ||
+                !MovesTooLittle(call.mesh->LocalBounds(), was.toWorld, call.toWorld, lists[i].toClip, lists[i].view))
+                continue;
+            now[c] = was;
+            kept = true;
+        }
+    }
+    if (kept) Seal();
 }
 
 std::vector<PixelRect> FrameRecord::Areas(size_t list) const {

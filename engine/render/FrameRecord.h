@@ -16,6 +16,9 @@ class FrameRecord {
 public:
     /// Takes in the lists of a frame, as they are now.
     void Take(std::span<const DrawList> lists);
+    /// Takes the calls that moved by a small part of a pixel since `painted`, the record of the picture shown, as they
+    /// were there: such a picture is drawn again only once they have moved further.
+    void KeepWhatBarelyMoved(const FrameRecord& painted);
     /// A fingerprint of all of it: frames of the same one paint the same picture.
     uint64_t Whole() const { return whole; }
     /// The parts of the screen, in its pixels from the bottom left, that `next` paints otherwise than this frame did,
@@ -35,15 +38,21 @@ private:
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         uint64_t print = 0;
-        PixelRect area;  ///< on the screen, at its full size
+        PixelRect area;         ///< on the screen, at its full size
+        uint64_t unplaced = 0;  ///< the fingerprint of all but its place in the world
+        Mat4 toWorld{1};
         bool operator==(const CallRecord&) const = default;
     };
     struct ListRecord {
         uint64_t print = 0;  ///< of the camera and the view
+        Mat4 toClip{1};
+        Rect view;  ///< on the screen
         std::vector<CallRecord> calls;
         std::vector<PixelRect> covers;  ///< see DrawList::Covers
     };
     PixelRect Screen() const { return {0, 0, screen.x, screen.y}; }
+    /// Works out the fingerprint of the whole.
+    void Seal();
 
     glm::ivec2 screen{0};
     uint64_t shared = 0;  ///< of what all lists share: the light

@@ -213,6 +213,7 @@ std::optional<FrameStats> Graphics::DrawIfChanged(RenderTarget& target) {
     auto& system = Engine::Get<GraphicsSystem>();
     const auto frame = system.Collect();
     system.next.Take(frame);
+    if (target.Holds(system.last.Whole())) system.next.KeepWhatBarelyMoved(system.last);
     const auto parts = PartsToPaint(system.last, system.next, target);
     const bool wasPainted = target.Holds(system.last.Whole());
     std::swap(system.last, system.next);

@@ -125,6 +125,23 @@ TEST_F(PictureTest, TheGamesLoopDrawsAPictureAgainOnlyOnceSomethingInItChanges) 
     Graphics::SetSceneScale(1);
 }
 
+TEST_F(PictureTest, WhatCreepsByPartsOfAPixelIsDrawnAgainOnceItHasMovedAQuarterOfOne) {
+    AddCamera(R"(background="#102030")");
+    const auto quad = Build(R"(<MeshRenderer mesh="Quad" scale="16" shader="Unlit"/>)");
+    Window window;
+    window.DrawIfChanged();
+    // A pixel is a unit of the world here.
+    for (const float x : {0.05f, 0.1f, 0.15f, 0.2f}) {
+        quad->SetLocalPosition({x, 0, 0});
+        EXPECT_FALSE(window.DrawIfChanged().has_value()) << x;
+    }
+    quad->SetLocalPosition({0.3f, 0, 0});
+    EXPECT_TRUE(window.DrawIfChanged().has_value()) << "a quarter of a pixel from where it was drawn";
+    EXPECT_FALSE(window.DrawIfChanged().has_value());
+    quad->SetLocalEuler({0, 0, 5});
+    EXPECT_TRUE(window.DrawIfChanged().has_value()) << "turned, its corners move further";
+}
+
 TEST_F(PictureTest, WhereOnlyAPartChangesTheGamesLoopDrawsThatPartAsAWholePictureWouldShowIt) {
     Screen::SetSize(256, 256);
     AddCamera(R"(layers="1" background="#203040")");
