@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,52 @@ int Levels(int width, int height) {
     int levels = 1;
     for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
     return levels;
+}
+
+/// The opaque part of `uv` in a picture of `pictureSize` whose blocks of `side` pixels each way are `solid`: see
+/// Texture::OpaquePartOf.
+std::optional<Rect> OpaquePart(const std::vector<bool>& solid, int side, glm::ivec2 pictureSize, const Rect& uv,
+                               float reach) {
+    const int width = pictureSize.x, height = pictureSize.y;
+    // A filtered read blends the pixels next to the one it falls on, and a smaller level those around it.
+    const float around = 1 + std::max(reach, 1.f);
+    const Vec2 size(width, height);
+    const Vec2 low = glm::floor(uv.Min() * size - around), high = glm::ceil(uv.Max() * size + around);
+    // In blocks, the last ones included. An edge that is not opaque, as a rounded or soft one, is cut off a row or a
+    // column of blocks at a time, that which has most holes first.
+    const int columns = (width + side - 1) / side, rows = (height + side - 1) / side;
+    const auto isHole = [&](int column, int row) { return !solid[size_t(row) * size_t(columns) + size_t(column)]; };
+    glm::ivec2 first = glm::clamp(glm::ivec2(low) / side, glm::ivec2(0), glm::ivec2(columns, rows) - 1);
+    glm::ivec2 last = glm::clamp(glm::ivec2(high) / side, glm::ivec2(0), glm::ivec2(columns, rows) - 1);
+    constexpr int MostCuts = 64;
+    for (int cut = 0; cut <= MostCuts && first.x <= last.x && first.y <= last.y; ++cut) {
+        // The share of holes along the left, right, bottom and top edges, as the picture's rows run.
+        std::array<float, 4> share{};
+        bool any = false;
+        for (int row = first.y; row <= last.y; ++row)
+            for (int column = first.x; column <= last.x; ++column) {
+                if (!isHole(column, row)) continue;
+                any = true;
+                share[0] += column == first.x ? 1.f / float(last.y - first.y + 1) : 0;
+                share[1] += column == last.x ? 1.f / float(last.y - first.y + 1) : 0;
+                share[2] += row == first.y ? 1.f / float(last.x - first.x + 1) : 0;
+                share[3] += row == last.y ? 1.f / float(last.x - first.x + 1) : 0;
+            }
+        if (!any) {
+            const Vec2 from = Vec2(first * side) + around, to = Vec2((last + 1) * side) - around;
+            if (!(from.x < to.x && from.y < to.y)) return std::nullopt;
+            return Rect::Between(glm::max(from / size, uv.Min()), glm::min(to / size, uv.Max()));
+        }
+        const auto side = std::ranges::max_element(share);
+        if (*side == 0) return std::nullopt;  // a hole within
+        switch (side - share.begin()) {
+            case 0: ++first.x; break;
+            case 1: --last.x; break;
+            case 2: ++first.y; break;
+            default: --last.y; break;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -266,45 +313,28 @@ std::optional<Rect> Texture::OpaquePartOf(const Rect& uv, float reach) const {
     if (IsOpaque()) return uv;
     const std::vector<bool>* solid = SolidBlocks();
     if (!solid) return std::nullopt;
-    // A filtered read blends the pixels next to the one it falls on, and a smaller level those around it.
-    const float around = 1 + std::max(reach, 1.f);
-    const Vec2 size(width, height);
-    const Vec2 low = glm::floor(uv.Min() * size - around), high = glm::ceil(uv.Max() * size + around);
-    // In blocks, the last ones included. An edge that is not opaque, as a rounded or soft one, is cut off a row or a
-    // column of blocks at a time, that which has most holes first.
-    const int columns = (width + BlockSide - 1) / BlockSide, rows = (height + BlockSide - 1) / BlockSide;
-    const auto isHole = [&](int column, int row) { return !(*solid)[size_t(row) * size_t(columns) + size_t(column)]; };
-    glm::ivec2 first = glm::clamp(glm::ivec2(low) / BlockSide, glm::ivec2(0), glm::ivec2(columns, rows) - 1);
-    glm::ivec2 last = glm::clamp(glm::ivec2(high) / BlockSide, glm::ivec2(0), glm::ivec2(columns, rows) - 1);
-    constexpr int MostCuts = 64;
-    for (int cut = 0; cut <= MostCuts && first.x <= last.x && first.y <= last.y; ++cut) {
-        // The share of holes along the left, right, bottom and top edges, as the picture's rows run.
-        std::array<float, 4> share{};
-        bool any = false;
-        for (int row = first.y; row <= last.y; ++row)
-            for (int column = first.x; column <= last.x; ++column) {
-                if (!isHole(column, row)) continue;
-                any = true;
-                share[0] += column == first.x ? 1.f / float(last.y - first.y + 1) : 0;
-                share[1] += column == last.x ? 1.f / float(last.y - first.y + 1) : 0;
-                share[2] += row == first.y ? 1.f / float(last.x - first.x + 1) : 0;
-                share[3] += row == last.y ? 1.f / float(last.x - first.x + 1) : 0;
-            }
-        if (!any) {
-            const Vec2 from = Vec2(first * BlockSide) + around, to = Vec2((last + 1) * BlockSide) - around;
-            if (!(from.x < to.x && from.y < to.y)) return std::nullopt;
-            return Rect::Between(glm::max(from / size, uv.Min()), glm::min(to / size, uv.Max()));
+    // Widgets ask of the same parts in every frame; a revision is never given twice.
+    struct Key {
+        uint64_t revision;
+        Rect uv;
+        float reach;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const {
+            Fingerprint print;
+            print.Add(key.revision);
+            print.Add(key.uv);
+            print.Add(key.reach);
+            return print.Value();
         }
-        const auto side = std::ranges::max_element(share);
-        if (*side == 0) return std::nullopt;  // a hole within
-        switch (side - share.begin()) {
-            case 0: ++first.x; break;
-            case 1: --last.x; break;
-            case 2: ++first.y; break;
-            default: --last.y; break;
-        }
-    }
-    return std::nullopt;
+    };
+    static std::unordered_map<Key, std::optional<Rect>, Hash> known;
+    const Key key{revision, uv, reach};
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    constexpr size_t MostKnown = 4096;
+    if (known.size() >= MostKnown) known.clear();
+    return known[key] = OpaquePart(*solid, BlockSide, {width, height}, uv, reach);
 }
 
 void Texture::SetMipmaps(bool on) {
