@@ -253,7 +253,7 @@ BENCH(DogScaling) {
     if (medians.size() < 3) return;
     // A player always has a dog: what the first eight add is taken as 8/7 of what dogs 2 to 8 add.
     const double one = medians[0], eight = medians[1], all = medians[2];
-    Report("dog_scaling", (all - eight) / std::max((eight - one) * 8 / 7, 1e-6), 3.5,
+    Report("dog_scaling", (all - eight) / std::max((eight - one) * 8 / 7, 1e-6), 3.0,
            "what dogs 9 to 32 add to a frame's work over what the first 8 add");
 }
 
