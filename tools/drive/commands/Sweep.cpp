@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollView.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Targets.h"
@@ -26,9 +27,16 @@ bool IsPutAway(const Node& node) {
     return false;
 }
 
+/// The camera through which its interface is seen: its canvas's, which a scene camera that shows every layer, as the
+/// broad jump's does, must not stand in for.
+Ref<Camera> CameraOf(Widget& widget) {
+    const Ref<Canvas> canvas = widget.GetNode().GetComponentInParent<Canvas>();
+    return canvas && canvas->GetCamera() ? canvas->GetCamera() : Camera::ForLayer(widget.GetNode().Layer());
+}
+
 /// The whole of its rectangle in screen pixels, as if nothing clipped it.
 std::optional<Rect> WholeRectOf(Widget& widget) {
-    const Ref<Camera> camera = Camera::ForLayer(widget.GetNode().Layer());
+    const Ref<Camera> camera = CameraOf(widget);
     if (!camera) return std::nullopt;
     const Rect area = widget.LocalRect();
     Vec2 min(std::numeric_limits<float>::max()), max(-std::numeric_limits<float>::max());
