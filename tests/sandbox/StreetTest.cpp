@@ -109,6 +109,32 @@ TEST_F(Street, AGrownPopulationLeavesAJustRegisteredPlayerAlone) {
     EXPECT_EQ(Int(Call("user", 1)["user_data"], "plate"), mine);
 }
 
+TEST_F(Street, EveryoneInTheStreetGoesByANameOfTheirOwnThatARestartKeeps) {
+    // A player who took the first neighbour's name before the street was laid out, and a population larger than the
+    // first set of names.
+    Control("set user nick_name U3VubnkgUGF3cw==");  // "Sunny Paws"
+    Control("street population 600");
+    const auto names = [&] {
+        std::map<std::string, int> owners;
+        for (int start = 10000; start <= 10620; start += 20) {
+            const Json block = Call("street", 1, BlockAt(start));
+            for (const Json& house : block["street_data"]) {
+                const std::string name = FromBase64(Text(house, "nick_name")).value_or("");
+                EXPECT_TRUE(owners.emplace(name, Int(house, "user_id")).second) << name << " twice";
+            }
+        }
+        return owners;
+    };
+    const std::map<std::string, int> before = names();
+    EXPECT_EQ(before.size(), 601u);
+    EXPECT_EQ(before.at("Sunny Paws"), me.id);
+    EXPECT_EQ(before.at("Sunny Paws 2"), OfficialUserId + ResidentCount);
+    EXPECT_TRUE(before.contains("Rosy Acorn")) << "a name of the second set";
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(names(), before);
+}
+
 TEST_F(Street, NearPlayersComeWithTheirDressedDogsAndSomeHaveBeenAwayTooLong) {
     Control("street population 40");
     int stale = 0, entries = 0;

@@ -22,30 +22,29 @@ struct Wording {
     const char *english, *chinese;
 };
 
-constexpr std::array<Wording, 12> NameStarts = {{{"Sunny", "阳光"},
-                                                 {"Happy", "快乐"},
-                                                 {"Lucky", "幸运"},
-                                                 {"Little", "小小"},
-                                                 {"Fluffy", "毛毛"},
-                                                 {"Brave", "勇敢"},
-                                                 {"Sleepy", "懒懒"},
-                                                 {"Merry", "开心"},
-                                                 {"Cosy", "暖暖"},
-                                                 {"Jolly", "乐乐"},
-                                                 {"Misty", "雾雾"},
-                                                 {"Dotty", "点点"}}};
-constexpr std::array<Wording, 12> NameEnds = {{{"Paws", "爪爪"},
-                                               {"Tails", "尾巴"},
-                                               {"Biscuit", "饼干"},
-                                               {"Puddle", "水坑"},
-                                               {"Button", "纽扣"},
-                                               {"Whiskers", "胡须"},
-                                               {"Pebble", "石子"},
-                                               {"Clover", "三叶草"},
-                                               {"Muffin", "松饼"},
-                                               {"Noodle", "面条"},
-                                               {"Sprout", "豆芽"},
-                                               {"Pickle", "泡菜"}}};
+/// A neighbour's name is one of these followed by one of the next. Each set of twelve of either list stands apart, so
+/// that a population that has outgrown the first twelve by twelve names goes on with new words of both.
+constexpr int NameSet = 12;
+constexpr std::array<Wording, 36> NameStarts = {{
+    {"Sunny", "阳光"},  {"Happy", "快乐"},  {"Lucky", "幸运"},  {"Little", "小小"}, {"Fluffy", "毛毛"},
+    {"Brave", "勇敢"},  {"Sleepy", "懒懒"}, {"Merry", "开心"},  {"Cosy", "暖暖"},   {"Jolly", "乐乐"},
+    {"Misty", "雾雾"},  {"Dotty", "点点"},  {"Rosy", "红红"},   {"Breezy", "微风"}, {"Cheery", "甜甜"},
+    {"Snowy", "白白"},  {"Dandy", "帅帅"},  {"Bouncy", "跳跳"}, {"Cuddly", "抱抱"}, {"Frosty", "冰冰"},
+    {"Gentle", "柔柔"}, {"Honey", "蜜蜜"},  {"Perky", "萌萌"},  {"Plucky", "壮壮"}, {"Rusty", "棕棕"},
+    {"Sandy", "沙沙"},  {"Silky", "丝丝"},  {"Sparky", "闪闪"}, {"Speedy", "飞飞"}, {"Sweet", "香香"},
+    {"Tiny", "迷你"},   {"Velvet", "软软"}, {"Whirly", "转转"}, {"Zippy", "快快"},  {"Golden", "金金"},
+    {"Starry", "星星"},
+}};
+constexpr std::array<Wording, 36> NameEnds = {{
+    {"Paws", "爪爪"},      {"Tails", "尾巴"},   {"Biscuit", "饼干"},  {"Puddle", "水坑"},   {"Button", "纽扣"},
+    {"Whiskers", "胡须"},  {"Pebble", "石子"},  {"Clover", "三叶草"}, {"Muffin", "松饼"},   {"Noodle", "面条"},
+    {"Sprout", "豆芽"},    {"Pickle", "泡菜"},  {"Acorn", "橡果"},    {"Bubble", "泡泡"},   {"Cookie", "曲奇"},
+    {"Jelly", "果冻"},     {"Marble", "弹珠"},  {"Mitten", "手套"},   {"Pancake", "煎饼"},  {"Peach", "桃子"},
+    {"Pudding", "布丁"},   {"Radish", "萝卜"},  {"Ribbon", "丝带"},   {"Rocket", "火箭"},   {"Slipper", "拖鞋"},
+    {"Snowflake", "雪花"}, {"Socks", "袜子"},   {"Teacup", "茶杯"},   {"Toffee", "太妃糖"}, {"Tulip", "郁金香"},
+    {"Walnut", "核桃"},    {"Wellies", "雨靴"}, {"Pinecone", "松果"}, {"Lantern", "灯笼"},  {"Kite", "风筝"},
+    {"Teapot", "茶壶"},
+}};
 constexpr std::array<Wording, 24> DogNames = {
     {{"Rex", "雷克斯"}, {"Luna", "露娜"},   {"Max", "麦克斯"},    {"Bella", "贝拉"}, {"Charlie", "查理"},
      {"Daisy", "雏菊"}, {"Rocky", "洛奇"},  {"Milo", "米洛"},     {"Ruby", "露比"},  {"Teddy", "泰迪"},
@@ -71,13 +70,27 @@ struct Catalogue {
     std::vector<int> breeds;
 };
 
-std::string NeighbourName(World& world, int number) {
-    const int cycle = static_cast<int>(NameStarts.size() * NameEnds.size());
-    const Wording& start = NameStarts[number % NameStarts.size()];
-    const Wording& end = NameEnds[(number / NameStarts.size() + number * 5) % NameEnds.size()];
+/// The name of the neighbour of that number: within a set of twelve by twelve names, each start comes with each end
+/// once; the sets follow one another, and past them all a count tells the names apart.
+std::string NumberedName(World& world, int number) {
+    constexpr int StartSets = NameStarts.size() / NameSet, EndSets = NameEnds.size() / NameSet;
+    constexpr int PerSet = NameSet * NameSet, Names = PerSet * StartSets * EndSets;
+    const int inSet = number % PerSet, set = number % Names / PerSet;
+    const Wording& start = NameStarts[set % StartSets * NameSet + inSet % NameSet];
+    const Wording& end = NameEnds[set / StartSets * NameSet + (inSet / NameSet + inSet * 5) % NameSet];
     const std::string name = world.Worded(fmt::format("{} {}", start.english, end.english).c_str(),
                                           fmt::format("{}{}", start.chinese, end.chinese).c_str());
-    return number < cycle ? name : fmt::format("{} {}", name, number / cycle + 1);
+    return number < Names ? name : fmt::format("{} {}", name, number / Names + 1);
+}
+
+/// The name of the neighbour of that number, unless somebody in the world has it already: then the first of the same
+/// words counted on that nobody has.
+std::string NeighbourName(World& world, int number, std::set<std::string>& taken) {
+    const std::string numbered = NumberedName(world, number);
+    std::string name = numbered;
+    for (int count = 2; taken.contains(name); ++count) name = fmt::format("{} {}", numbered, count);
+    taken.insert(name);
+    return name;
 }
 
 /// Puts one of the choices outside the house. Its expiry is mostly as bought, sometimes soon, and now and then past.
@@ -126,8 +139,8 @@ void KeepDogs(User user, const Catalogue& catalogue) {
     }
 }
 
-User MakeNeighbour(World& world, int id, int number, const Catalogue& catalogue) {
-    const User user = CreateResidentAccount(world, id, NeighbourName(world, number), world.Chance(0.5) ? Male : Female);
+User MakeNeighbour(World& world, int id, const std::string& name, const Catalogue& catalogue) {
+    const User user = CreateResidentAccount(world, id, name, world.Chance(0.5) ? Male : Female);
     const int level = world.Random(2, 60);
     user.AddExp(ExpOfLevel(level));
     user.Data().update({{"user_popu", level * world.Random(3, 9)}, {"user_care", level * world.Random(5, 12)}});
@@ -154,10 +167,13 @@ void MakeNeighbours(World& world, int count) {
     std::vector<int> ids = Population(world);
     if (static_cast<int>(ids.size()) >= count) return;
     const Catalogue catalogue(world);
+    std::set<std::string> taken;  // no two people of the world go by one name
+    for (const User& user : world.Users()) taken.insert(user.NickName());
     for (int id = ids.empty() ? OfficialUserId : ids.back() + 1; static_cast<int>(ids.size()) < count; ++id) {
         if (id >= FirstPlayerId) RefuseBecause(BadRequest, "the street has no room for more neighbours");
         if (world.FindUser(id)) continue;  // a resident already
-        Furnish(MakeNeighbour(world, id, id - OfficialUserId - ResidentCount, catalogue), catalogue);
+        const std::string name = NeighbourName(world, id - OfficialUserId - ResidentCount, taken);
+        Furnish(MakeNeighbour(world, id, name, catalogue), catalogue);
         ids.push_back(id);
     }
     world.Doc(PopulationDoc)["ids"] = ids;
