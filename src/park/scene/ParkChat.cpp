@@ -9,7 +9,6 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweener.h"
 #include "game/GlobalParameters.h"
-#include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
 #include "park/ParkRoom.h"
 #include "park/fireworks/ParkFireWorkUI.h"
@@ -24,6 +23,8 @@ namespace tamsel {
 namespace {
 
 constexpr char FaceName[] = "FaceTemplate_", BubbleName[] = "ChatContentTemplate_0";
+/// Before a line in its bubble, a full-width colon.
+constexpr char BubbleColon[] = "\xEF\xBC\x9A";
 
 /// A line as its bubble shows it: cut and filtered as in the window, but as plain text.
 std::string BubbleText(std::string_view text) {
@@ -136,7 +137,7 @@ void Park::OnChatMsgArrive(ChatDto& dto) {
     const Ptr<UserData> sender = ParkRoom::GetUserData(id);
     if (parkUi && sender) parkUi->AddText(*sender, dto.txt, true);
     if (const auto bubble = ShownOver<ChatContentCtrl>(*dog, BubbleName + id, ChatContentCtrl::Template))
-        bubble->SetChatContent(ParkRoom::i().Users().Get(id), LocalLang::CHAT_BUBBLE_LINE(BubbleText(dto.txt)), dog);
+        bubble->SetChatContent(ParkRoom::i().Users().Get(id), BubbleColon + BubbleText(dto.txt), dog);
 }
 
 void Park::OnRecordMsgArrive(ChatDto& dto) {

@@ -10,19 +10,14 @@
 namespace tamsel {
 namespace {
 
-// {3} and {1} of the hint are the speaker with the edition's separator after it, "Theo: " or "Theo：".
 constexpr char ChatTemplate[] =
-    "<p align=left>{1}<font size= {0}   color={2}>{3}</font><font size= {0}  color={5}>{4}</font></p>";
+    "<p align=left>{1}<font size= {0}   color={2}>{3}:</font><font size= {0}  color={5}>{4}</font></p>";
 constexpr char VoiceTemplate[] =
-    "<p align=left><a href='{6}'>{1}<font size= {0}   color={2}>{3}</font><font size= {0}   "
+    "<p align=left><a href='{6}'>{1}<font size= {0}   color={2}>{3}:</font><font size= {0}   "
     "color={4}>{5}&nbsp;&nbsp;{7}</font></a></p>";
 constexpr char HintTemplate[] =
-    "<p align=left><font size= {0}   color={4}>{1}</font><font size= {0}  color={2}>{3}</font></p>";
+    "<p align=left><font size= {0}   color={4}>{1}:</font><font size= {0}  color={2}>{3}</font></p>";
 constexpr int VipLevels = 8;
-
-std::string Speaker(std::string_view name) {
-    return LocalLang::CHAT_SPEAKER(LiteralHtml(name));
-}
 
 }  // namespace
 
@@ -57,19 +52,20 @@ std::string ChatTextBuilder::Shown(std::string_view text) {
 
 std::string ChatTextBuilder::GetChatText(const UserData& user, std::string_view text) const {
     return CommonUtils::Format(ChatTemplate, FONT_SIZE, VipBadge(user.VipLevel()), OTHER_NAME_COLOE,
-                               Speaker(user.m_NickName), Shown(text) + " ", CHAT_TEXT_COLOR);
+                               LiteralHtml(user.m_NickName), Shown(text) + " ", CHAT_TEXT_COLOR);
 }
 
 std::string ChatTextBuilder::GetChatVoice(const UserData& user, std::string_view icon, std::string_view number,
                                           std::string_view seconds) const {
     return CommonUtils::Format(VoiceTemplate, FONT_SIZE, VipBadge(user.VipLevel()), OTHER_NAME_COLOE,
-                               Speaker(user.m_NickName), CHAT_TEXT_COLOR, icon, LinkText(number), LiteralHtml(seconds));
+                               LiteralHtml(user.m_NickName), CHAT_TEXT_COLOR, icon, LinkText(number),
+                               LiteralHtml(seconds));
 }
 
 std::string ChatTextBuilder::GetHintText(std::string_view text) const {
     // The notice word stands out from the cream backdrop in the names' colour.
-    return CommonUtils::Format(HintTemplate, FONT_SIZE, Speaker(LocalLang::HINT_TEXT_TEMPLATE()), HINT_TEXT_COLOR,
-                               Shown(text), OTHER_NAME_COLOE);
+    return CommonUtils::Format(HintTemplate, FONT_SIZE, LocalLang::HINT_TEXT_TEMPLATE(), HINT_TEXT_COLOR, Shown(text),
+                               OTHER_NAME_COLOE);
 }
 
 }  // namespace tamsel

@@ -51,7 +51,7 @@ const char* RowBackground(int realIdx) {
 }
 
 std::string ReplyHint(const Ptr<UserData>& writer) {
-    return LocalLang::FIELD_NAME(LocalLang::REPLY() + (writer ? writer->m_NickName : std::string()));
+    return LocalLang::REPLY() + (writer ? writer->m_NickName : std::string()) + "：";
 }
 
 }  // namespace
