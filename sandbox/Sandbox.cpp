@@ -18,6 +18,7 @@ constexpr const char* OwnUsages[] = {
     "fail|drop|garble|mangle|cut [module [command]]",
     "refuse ret_type [module [command]]",
     "answer ret_val [module [command]]",
+    "gateway ret_val [module [command]]",
     "status http_status [module [command]]",
     "delay seconds [module [command]]",
     "flaky share",

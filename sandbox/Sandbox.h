@@ -34,15 +34,16 @@ struct Options {
 /// Something that goes wrong with a reply.
 struct Fault {
     enum class Kind {
-        Fail,    ///< Not carried out; answered with ret_val "1" and ret_type `code`.
-        Answer,  ///< Not carried out; answered with ret_val `code`.
-        Status,  ///< Not carried out; answered with the HTTP status `code`.
-        Drop,    ///< Carried out; never answered.
-        Delay,   ///< Carried out; answered after `seconds` on the clock.
-        Garble,  ///< Carried out; answered with nonsense.
-        CutOff,  ///< Carried out; the connection closes halfway through the answer.
-        Stall,   ///< Carried out; half the answer comes, and then nothing, with the connection left open.
-        Mangle,  ///< Carried out; answered with members missing, of the wrong type, huge or negative.
+        Fail,     ///< Not carried out; answered with ret_val "1" and ret_type `code`.
+        Answer,   ///< Not carried out; answered with ret_val `code`.
+        Status,   ///< Not carried out; answered with the HTTP status `code`.
+        Drop,     ///< Carried out; never answered.
+        Delay,    ///< Carried out; answered after `seconds` on the clock.
+        Garble,   ///< Carried out; answered with nonsense.
+        CutOff,   ///< Carried out; the connection closes halfway through the answer.
+        Stall,    ///< Carried out; half the answer comes, and then nothing, with the connection left open.
+        Mangle,   ///< Carried out; answered with members missing, of the wrong type, huge or negative.
+        Gateway,  ///< Carried out; answered with ret_val `code`, as by a gateway that stopped waiting for it.
     };
     Kind kind = Kind::Fail;
     std::string module;   ///< Empty matches any. A download is the module "download", its path the command.

@@ -37,26 +37,39 @@ std::optional<std::int64_t> Stamp(const Request& request, std::string_view field
     return text ? ParseLong(*text) : std::nullopt;
 }
 
-/// Notes the stamp of a spend that went through ("spend_id"), forgets those below the one that the client says
-/// everything is settled below ("settled_below"), and returns the stamps still noted.
-Json NoteSpend(Request& request, const User& me) {
+struct Noted {
+    Json charged;             ///< The stamps still noted.
+    std::int64_t forgot = 0;  ///< The highest stamp forgotten to keep the list short; 0 if none.
+};
+
+/// Notes the stamp of a spend that went through ("spend_id"), forgets those below the one that the client
+/// says everything is settled below ("settled_below") and the oldest beyond the most that it keeps.
+Noted NoteSpend(Request& request, const User& me) {
     const auto stamp = Stamp(request, "spend_id");
-    const Json* noted = me.FindDoc(Spends);
-    if (!stamp && (!noted || !noted->contains("charged"))) return Json::array();
-    Json& charged = me.Doc(Spends)["charged"];
+    const Json* known = me.FindDoc(Spends);
+    if (!stamp && (!known || !known->contains("charged"))) return {Json::array()};
+    Json& spends = me.Doc(Spends);
+    Json& charged = spends["charged"];
     if (!charged.is_array()) charged = Json::array();
-    if (const auto floor = Stamp(request, "settled_below")) {
-        Json kept = Json::array();
-        for (const Json& noted : charged)
-            if (noted.get<std::int64_t>() >= *floor) kept.push_back(noted);
-        charged = std::move(kept);
-    }
+    Json kept = Json::array();
+    const auto settled = Stamp(request, "settled_below");
+    for (const Json& noted : charged)
+        if (!settled || noted.get<std::int64_t>() >= *settled) kept.push_back(noted);
+    charged = std::move(kept);
+
+    Noted noted{.charged = Json::array()};
     if (stamp && Int(request.reply, "ret_val") == 0) {
         charged.push_back(*stamp);
         request.SendMoney();
     }
-    if (charged.size() > MaxCharged) charged.erase(charged.begin(), charged.end() - MaxCharged);
-    return charged;
+    while (charged.size() > MaxCharged) {
+        const std::int64_t oldest = charged.front().get<std::int64_t>();
+        spends["forgot"] = std::max(Long(spends, "forgot"), oldest);
+        charged.erase(charged.begin());
+    }
+    noted.charged = charged;
+    noted.forgot = Long(spends, "forgot");
+    return noted;
 }
 
 /// The caller's balance, with the count of balances written so far and the spends that it has charged.
@@ -76,9 +89,13 @@ void Complete(Request& request) {
         *untold = Json::object();
     }
     if (me) {
-        const Json charged = NoteSpend(request, *me);
-        if (!charged.empty() || Stamp(request, "settled_below")) reply["spent"] = charged;
-        if (request.UsedWallet(me->id)) AddMoney(request, *me, charged);
+        const Noted noted = NoteSpend(request, *me);
+        if (!noted.charged.empty() || Stamp(request, "settled_below")) {
+            reply["spent"] = noted.charged;
+            // The list no longer tells of those below: it is not for them to be thought uncharged.
+            if (noted.forgot > 0) reply["spent_from"] = noted.forgot + 1;
+        }
+        if (request.UsedWallet(me->id)) AddMoney(request, *me, noted.charged);
     }
     reply["ret_val"] = std::to_string(Int(reply, "ret_val"));
     reply["ret_type"] = std::to_string(Int(reply, "ret_type"));

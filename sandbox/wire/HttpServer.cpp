@@ -186,9 +186,10 @@ private:
         if (is(Status)) return Reject(response, fault->code);
         if (is(Fail) && incoming.form == WireForm::Get) return Reject(response, 404, "404");
 
-        std::string body = is(Fail)     ? Dump(backend.Decline(incoming, 1, fault->code))
-                           : is(Answer) ? Dump(backend.Decline(incoming, fault->code, 0))
-                                        : produce();
+        std::string body = is(Fail)      ? Dump(backend.Decline(incoming, 1, fault->code))
+                           : is(Answer)  ? Dump(backend.Decline(incoming, fault->code, 0))
+                           : is(Gateway) ? (produce(), Dump(backend.Decline(incoming, fault->code, 0)))
+                                         : produce();
         if (is(Mangle)) body = Mangled(body);
         if (incoming.form == WireForm::UrlEncoded) body = Gzip(body);
         if (is(Garble))

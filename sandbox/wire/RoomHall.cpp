@@ -175,9 +175,10 @@ void RoomHall::Extend(const GuestPtr& guest, const Json& message) {
 Json RoomHall::Respond(const Incoming& incoming, const Json& params, const std::optional<Fault>& fault) {
     using enum Fault::Kind;
     const auto is = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
-    Json reply = is(Fail)                   ? backend.Decline(incoming, 1, fault->code)
-                 : is(Answer) || is(Status) ? backend.Decline(incoming, fault->code, 0)
-                                            : backend.Answer(incoming);
+    if (is(Gateway)) backend.Answer(incoming);
+    Json reply = is(Fail)                                  ? backend.Decline(incoming, 1, fault->code)
+                 : is(Answer) || is(Status) || is(Gateway) ? backend.Decline(incoming, fault->code, 0)
+                                                           : backend.Answer(incoming);
     if (!incoming.command.empty() && !reply.contains("cmd")) reply["cmd"] = incoming.command;
     if (params.contains("req_id")) reply["req_id"] = Long(params, "req_id");
     return reply;

@@ -148,9 +148,9 @@ std::optional<Fault> ParseFault(const std::vector<std::string>& words) {
         bool takesNumber = false;
     };
     static const std::map<std::string, Verb> Verbs = {
-        {"fail", {Fail}},           {"refuse", {Fail, true}}, {"answer", {Answer, true}},
-        {"status", {Status, true}}, {"drop", {Drop}},         {"delay", {Delay, true}},
-        {"garble", {Garble}},       {"cut", {CutOff}},        {"mangle", {Mangle}}};
+        {"fail", {Fail}},           {"refuse", {Fail, true}}, {"answer", {Answer, true}}, {"gateway", {Gateway, true}},
+        {"status", {Status, true}}, {"drop", {Drop}},         {"delay", {Delay, true}},   {"garble", {Garble}},
+        {"cut", {CutOff}},          {"mangle", {Mangle}}};
     const auto word = [&](std::size_t index) { return index < words.size() ? words[index] : ""; };
     const auto found = Verbs.find(word(0));
     if (found == Verbs.end()) return std::nullopt;

@@ -15,6 +15,9 @@ struct BaseConst {
     static constexpr char SPEND_ID[] = "spend_id";
     /// Every request, while spends are on their way: the server need remember no charged stamp below it.
     static constexpr char SETTLED_BELOW[] = "settled_below", SPENT[] = "spent";
+    /// With "spent", once the server has had to forget charged stamps to keep its list short: the list holds every
+    /// stamp charged from this one on, and says nothing of those below.
+    static constexpr char SPENT_FROM[] = "spent_from";
     static constexpr char HTTP_METHOD[] = "http_method";
     static constexpr char HTTP_POST[] = "1";
     static constexpr char HTTP_GET[] = "2";

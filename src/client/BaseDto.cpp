@@ -122,12 +122,15 @@ void AwaitedOutcomes::Hear(const BaseDto& reply) {
     // Settled first and then told, since what it is told may send requests.
     std::vector<std::pair<Awaited, bool>> told;
     std::erase_if(awaited, [&](Awaited& each) {
-        const bool charged = ReplyInHand::Saw(reply, each.stamp->Value());
+        const std::int64_t stamp = each.stamp->Value();
+        const bool charged = ReplyInHand::Saw(reply, stamp);
         if (!charged && asked < each.askedAfter) return false;
-        told.emplace_back(std::move(each), charged);
+        // A server that has forgotten whether it charged the stamp cannot say that it did not: what the request took
+        // stays taken, and the balances and counts that the server states from now on count it or not.
+        told.emplace_back(std::move(each), charged || !ReplyInHand::CouldList(reply, stamp));
         return true;
     });
-    for (auto& [each, charged] : told) charged ? each.taken->Kept(reply) : each.taken->GiveBack(*each.unanswered);
+    for (auto& [each, kept] : told) kept ? each.taken->Kept(reply) : each.taken->GiveBack(*each.unanswered);
 }
 
 std::size_t AwaitedOutcomes::Count() {

@@ -31,4 +31,9 @@ bool ReplyInHand::Saw(const BaseDto& reply, std::int64_t stamp) {
     return false;
 }
 
+bool ReplyInHand::CouldList(const BaseDto& reply, std::int64_t stamp) {
+    const JsonTable& recd = reply.Recd();
+    return !recd.Has(BaseConst::SPENT_FROM) || stamp >= recd.Long(BaseConst::SPENT_FROM);
+}
+
 }  // namespace tamsel

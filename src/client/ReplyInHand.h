@@ -21,6 +21,9 @@ public:
     /// the request did not call settled ("spent"); those below "settled_below" (or, when that was not sent, below
     /// the request's own id) had been answered before it left.
     static bool Saw(const BaseDto& reply, std::int64_t stamp);
+    /// Whether `reply` would list `stamp` had the server charged it: not once the server, keeping its list short,
+    /// has forgotten the stamps that old ("spent_from").
+    static bool CouldList(const BaseDto& reply, std::int64_t stamp);
 
 private:
     const BaseDto* outer;

@@ -120,11 +120,11 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredAndSettledExactlyOnce) {
         {"cut off in the game", true, "echo", {.kind = CutOff}, 5, 1, "ui 2", true},
         {"cut off at the start", false, "echo", {.kind = CutOff, .times = 2}, 0, 3, "ui 0"},
         {"stalled halfway", true, "echo", {.kind = Stall}, 0, 1, "ui 2", true},
-        {"broken at the start", false, "echo", {.kind = Status, .code = 500, .times = 9}, 0, 6, "ui 2"},
-        {"a payment", true, "pay", {.kind = Status, .code = 500, .times = 9}, 10, 6, "ui 2"},
-        {"a login in the game", true, "login", {.kind = Status, .code = 500, .times = 9}, 0, 1, "ui 2"},
+        {"broken at the start", false, "echo", {.kind = Status, .code = 500, .times = 9}, 0, 6, "ui 2", true},
+        {"a payment", true, "pay", {.kind = Status, .code = 500, .times = 9}, 10, 6, "ui 2", true},
+        {"a login in the game", true, "login", {.kind = Status, .code = 500, .times = 9}, 0, 1, "ui 2", true},
         {"502 with tries left", true, "echo", {.kind = Answer, .code = 502}, 2, 2, "ui 0"},
-        {"504 without", true, "echo", {.kind = Answer, .code = 504}, 0, 1, "ui 2"},
+        {"504 without", true, "echo", {.kind = Answer, .code = 504}, 0, 1, "ui 2", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +150,7 @@ TEST_F(RequestTest, SpoiledRepliesAreAnsweredAndSettledExactlyOnce) {
         EXPECT_EQ(AwaitedOutcomes::Count(), c.awaits ? 1u : 0u);
         if (!c.awaits) continue;
         // The next reply tells; a server that lists no stamps is taken to have carried out what reached it.
+        Control("calm");
         Exchange(Echo());
         EXPECT_EQ(AwaitedOutcomes::Count(), 0u);
         EXPECT_EQ(taken->kept + taken->givenBack, 1);

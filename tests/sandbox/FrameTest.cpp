@@ -108,6 +108,18 @@ TEST_F(Frame, ABalanceSaysWhichSpendsItHadChargedAndWhenItWasMade) {
     EXPECT_GT(Int(spend("10", "1")["money_data"], "money_ver"), Int(told["money_data"], "money_ver"));
 }
 
+TEST_F(Frame, AListCutShortSaysFromWhereItIsWhole) {
+    Control("set gold 1000");
+    const auto spend = [&](int stamp) { return Note("a", {{"spend_id", std::to_string(stamp)}, {"gold", "1"}}); };
+    for (int stamp = 5; stamp <= 68; ++stamp) spend(stamp);
+    EXPECT_FALSE(Call("probe", 2).contains("spent_from")) << "64 are kept whole";
+    spend(69);
+    const Json cut = Call("probe", 2);
+    EXPECT_EQ(cut["spent"].size(), 64u);
+    EXPECT_EQ(Int(cut, "spent_from"), 6);
+    EXPECT_EQ(Int(Call("probe", 2, {{"settled_below", "60"}}), "spent_from"), 6) << "what was forgotten stays so";
+}
+
 TEST_F(Frame, AFaultyCommandIsUndoneAndReported) {
     Control("set gold 100");
     Json reply = Call("probe", 3);

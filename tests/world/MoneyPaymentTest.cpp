@@ -305,6 +305,66 @@ TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenTheLastReplyIsHeldPas
     EXPECT_EQ(Money().OnItsWay(), MoneyShare{});
 }
 
+TEST_F(PurseTest, APurchaseThatAGatewayAnsweredIsGivenBackOnlyIfTheServerSaysItWasNotCharged) {
+    // A gateway's 502 or 504 says nothing of whether the server carried the purchase out, nor does a lost answer
+    // to a purchase that went out again on one.
+    const struct {
+        const char* name;
+        std::vector<const char*> faults;
+        int tries;
+        bool carriedOut;
+    } cases[] = {
+        {"a gateway's answer after the server charged it", {"gateway 504"}, 1, true},
+        {"a gateway's answer before the server saw it", {"answer 502"}, 1, false},
+        {"never reached the server, though sent twice", {"answer 504", "answer 504"}, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.Run("sandbox calm\nsandbox set gold 1000");
+        Money().SetGold(1000);
+        for (const char* fault : c.faults) driver.Run(fmt::format("sandbox {} shop 2", fault));
+        bool answered = false;
+        const auto dto = GetDto<ShopDto>();
+        dto->Prepay(MoneyPayment::Gold(Price));
+        dto->itemId = Kibble;
+        dto->count = 1;
+        dto->uiCallback = [&](BaseDto&) { answered = true; };
+        GetLogic<ShopLogic>().DoBuyShopItem(dto);
+        dto->resposeJSON->JustAdd(BaseConst::TRY_TOTAL_CNT, c.tries);  // as pay and login are
+        ASSERT_TRUE(driver.WaitUntil([&] { return answered; }, 10));
+        EXPECT_EQ(Money().Gold(), 1000 - Price) << "as it was answered";
+        EXPECT_EQ(ServerGold(), c.carriedOut ? 1000 - Price : 1000);
+
+        GetLogic<BagIdxLogic>().ReqGet();  // a later request's reply says whether the server has charged it
+        ASSERT_TRUE(driver.WaitUntil([&] { return !GameBridge::tsClient->IsBusy(); }, 30));
+        EXPECT_EQ(AwaitedOutcomes::Count(), 0u);
+        EXPECT_EQ(Money().Gold(), ServerGold());
+        EXPECT_EQ(ServerGold(), c.carriedOut ? 1000 - Price : 1000);
+    }
+}
+
+TEST_F(PurseTest, APurchaseWhoseStampTheServerForgotBeforeAnyReplyListedItStaysTaken) {
+    // The purchase is charged and its reply lost. Before the game gives it up, 64 spends of the player's made
+    // elsewhere push its stamp out of the server's short list, and the next reply states no balance.
+    constexpr std::int64_t Elsewhere = 1'000'000'000;
+    driver.Run("sandbox drop shop 2");
+    BuyKibble();
+    ASSERT_TRUE(driver.WaitUntil([&] { return ServerGold() == 1000 - Price; }, 5));
+    for (std::int64_t other = 1; other <= 64; ++other)
+        driver.Server().Control({"send", "ping_pong", "2", fmt::format("spend_id={}", Elsewhere + other)});
+    ASSERT_TRUE(driver.WaitUntil([&] { return AwaitedOutcomes::Count() == 1; }, 40));
+    EXPECT_EQ(Money().Gold(), 1000 - Price);
+    GetLogic<BagIdxLogic>().ReqGet();
+    ASSERT_TRUE(driver.WaitUntil([&] { return !GameBridge::tsClient->IsBusy(); }, 30));
+    EXPECT_EQ(AwaitedOutcomes::Count(), 0u);
+    EXPECT_EQ(Money().Gold(), 1000 - Price) << "given back";
+    BuyKibble();
+    ASSERT_TRUE(driver.WaitUntil([&] { return !GameBridge::tsClient->IsBusy(); }, 30));
+    EXPECT_EQ(Money().Gold(), 1000 - 2 * Price);
+    EXPECT_EQ(ServerGold(), Money().Gold());
+    EXPECT_EQ(Money().OnItsWay(), MoneyShare{});
+}
+
 /// A balance as the server writes it: its version, the stamps that it lists as charged, and the gold.
 JsonTable Balance(std::int64_t version, std::int64_t firstStamp, std::int64_t lastStamp, int gold) {
     std::string stamps;

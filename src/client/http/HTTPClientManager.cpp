@@ -64,20 +64,23 @@ void HTTPClientManager::SendMsg(const Ptr<JSONObject>& json) {
 }
 
 void HTTPClientManager::AddSend(const Ptr<JSONObject>& json) {
+    // Counts the times that it has gone out: it comes back here only when one got no answer, or a gateway's.
+    const int sends = SendCount(*json);
     if (requestList.size() >= MaxRequests) {
         // Answered as unsent, so that the window that asked is not left waiting.
         DebugTool::LogWarning("[HTTPClientManager.AddSend] Too many requests !");
-        return GiveUp(json);
+        return GiveUp(json, sends > 0);
     }
-    const int sends = SendCount(*json);
     const int allowedInGame = json->Sent().Int(BaseConst::TRY_TOTAL_CNT, 1);
-    if (sends >= MaxSends || (client.isEnterGame && sends >= allowedInGame)) return GiveUp(json);
+    if (sends >= MaxSends || (client.isEnterGame && sends >= allowedInGame)) return GiveUp(json, sends > 0);
 
     json->JustAdd(BaseConst::TRY_CNT, sends + 1);
     requestList[json->Sent().Long(BaseConst::REQUEST_ID)] = json;
 }
 
-void HTTPClientManager::GiveUp(const Ptr<JSONObject>& json) {
+void HTTPClientManager::GiveUp(const Ptr<JSONObject>& json, bool wentOut) {
+    // One that went out and got no answer, or only a gateway's, may have been carried out: a later try may not.
+    if (wentOut) json->AddRecv(UnansweredKey, true);
     client.DispatchEvent<TsEventType::NET_UNABLE>(json);
 }
 
@@ -100,7 +103,7 @@ void HTTPClientManager::SendExecute() {
     if (usable)
         Transmit(json);
     else
-        GiveUp(json);
+        GiveUp(json, SendCount(*json) > 1);
 }
 
 void HTTPClientManager::Transmit(const Ptr<JSONObject>& json) {
@@ -122,8 +125,7 @@ void HTTPClientManager::HttpTimeOut(const Ptr<JSONObject>& json) {
     // Any other request may have reached the server, and must not be carried out twice.
     const bool repeatable = probesNetwork || msg == ActType::ACTTYPE_PAY || msg == ActType::ACTTYPE_LOGIN;
     if (repeatable || !client.isEnterGame) return AddSend(json);
-    json->AddRecv(UnansweredKey, true);
-    GiveUp(json);
+    GiveUp(json, true);
 }
 
 // Receiving

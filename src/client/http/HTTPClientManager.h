@@ -48,7 +48,7 @@ public:
 
 private:
     void AddSend(const Ptr<JSONObject>& json);
-    void GiveUp(const Ptr<JSONObject>& json);
+    void GiveUp(const Ptr<JSONObject>& json, bool wentOut);
     void SendExecute();
     void Transmit(const Ptr<JSONObject>& json);
     void AddRespose(ResponseData data);
