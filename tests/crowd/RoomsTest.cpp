@@ -270,6 +270,9 @@ protected:
     /// A login, a join or a leave is done.
     void Done(Peer& peer, Time now) {
         if (peer.step == Step::LoggingIn) {
+            // The server has let go of a connection that he lost before it lets him in again, so his last room
+            // heard him go by now, not only by the time that it would have missed him.
+            if (peer.visit >= 0 && ledger.At(peer.visit).leaveAnswered > now) Gone(peer.visit, now);
             Join(peer, peer.room);
         } else if (peer.step == Step::Joining && peer.listening == peer.visit) {
             peer.syncRequest =
