@@ -165,8 +165,9 @@ Json Backend::RunAt(Time now, int callerId, const Incoming& incoming, const Hand
     handler(request);
     Complete(request);
     request.Commit();
-    for (Push& push : request.TakePushes())
-        if (deliver) deliver(std::move(push));
+    // All of a request's pushes at once: a room thread that sends them while they are handed over must not part
+    // them, or members of one room would hear its news in different orders.
+    if (std::vector<Push> pushes = request.TakePushes(); deliver && !pushes.empty()) deliver(std::move(pushes));
     return std::move(request.reply);
 }
 
@@ -284,7 +285,7 @@ std::vector<std::string> Backend::ControlUsages() const {
     return usages;
 }
 
-void Backend::ConnectRooms(int port, std::function<void(Push)> receiver) {
+void Backend::ConnectRooms(int port, std::function<void(std::vector<Push>)> receiver) {
     const std::lock_guard lock(mutex);
     realm.roomPort = port;
     deliver = std::move(receiver);

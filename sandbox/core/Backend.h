@@ -36,8 +36,9 @@ public:
     Json Control(std::vector<std::string> words);
     std::vector<std::string> ControlUsages() const;
 
-    /// Sets who gets the pushes of committed requests. It is called with the backend locked.
-    void ConnectRooms(int port, std::function<void(Push)> deliver);
+    /// Sets who gets the pushes of committed requests, those of one request together. It is called with the backend
+    /// locked.
+    void ConnectRooms(int port, std::function<void(std::vector<Push>)> deliver);
     void EnterRoom(const std::string& room, int userId);
     /// Also runs the modules' hooks.
     void LeaveRoom(const std::string& room, int userId);
@@ -64,7 +65,7 @@ private:
     Registry registry;
     std::recursive_mutex mutex;
     Realm realm;
-    std::function<void(Push)> deliver;
+    std::function<void(std::vector<Push>)> deliver;
     std::vector<std::string> errors;
     double lastTick = 0;
     std::jthread furnishing;  ///< last, so that it ends first

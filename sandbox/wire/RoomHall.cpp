@@ -184,10 +184,10 @@ Json RoomHall::Respond(const Incoming& incoming, const Json& params, const std::
     return reply;
 }
 
-void RoomHall::Queue(Push push) {
+void RoomHall::Queue(std::vector<Push> more) {
     const std::lock_guard lock(pushesMutex);
-    pushes.push_back(std::move(push));
-    ++queued;
+    queued += static_cast<int>(more.size());
+    pushes.insert(pushes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 void RoomHall::DeliverPushes() {

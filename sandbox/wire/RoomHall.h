@@ -47,8 +47,8 @@ public:
 
     /// Sends the pushes of the requests committed so far, on whichever thread.
     void DeliverPushes();
-    /// Any thread may call these two.
-    void Queue(Push push);
+    /// Any thread may call these two. The pushes of one request come together, and go out together.
+    void Queue(std::vector<Push> more);
     /// Pushes queued and not yet sent.
     int QueuedPushes() const { return queued; }
     void DismissIdle();

@@ -163,8 +163,8 @@ public:
             throw std::runtime_error(fmt::format("the room server cannot listen on port {}", wantedPort));
         }
         port = acceptor.local_endpoint().port();
-        backend.ConnectRooms(port, [this](Push push) {
-            hall.Queue(std::move(push));
+        backend.ConnectRooms(port, [this](std::vector<Push> pushes) {
+            hall.Queue(std::move(pushes));
             Post([this] { hall.DeliverPushes(); });
         });
         Accept();

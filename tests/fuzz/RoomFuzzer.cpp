@@ -56,7 +56,7 @@ void FeedServer(std::string_view bytes) {
     [[maybe_unused]] static const bool furnished = (backend.Furnish(), true);
     Tap tap(Clock, 1);
     RoomHall hall(backend, tap, Clock);
-    backend.ConnectRooms(1, [&](Push push) { hall.Queue(std::move(push)); });
+    backend.ConnectRooms(1, [&](std::vector<Push> pushes) { hall.Queue(std::move(pushes)); });
     std::shared_ptr<Guest> guests[2];
     engine::RoomFrameReader<Json> reader;
     reader.Append(bytes);
