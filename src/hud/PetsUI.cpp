@@ -110,7 +110,7 @@ void PetsUI::ShowValues(const PetData& pet) {
         bars[i].first->SetValue(values[i]);
         bars[i].second->SetSprite(BarStateSprite(values[i]));
     }
-    dogLvl->SetText(LocalLang::LEVEL_SHORT(pet.level()));
+    dogLvl->SetText(std::to_string(pet.level()));
     expBar->SetValue(pet.lvlExpPercent());
 }
 
@@ -144,7 +144,7 @@ void DogInfoUI::SetDogData(const Ptr<PetData>& data) {
     if (!data || (mData && mData->PetKey() == data->PetKey())) return;
     mData = data;
     lblName->SetText(data->m_NickName);
-    lblLevel->SetText(LocalLang::LEVEL_SHORT(data->level()));
+    lblLevel->SetText(fmt::format("LV{}", data->level()));
     petIcon->SetSprite(GameTool::GetPetIconSpriteName(data));
     FreshUI();
 }

@@ -166,7 +166,7 @@ void UserUI::OnUserCareChanged(int val) {
 // picture and the bar's fill that a visit sets show the host.
 void UserUI::OnUserLevelChanged(int /*val*/) {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (userLevel && me) userLevel->SetText(LocalLang::LEVEL_SHORT(me->m_nLv()));
+    if (userLevel && me) userLevel->SetText(fmt::format("LV{}", me->m_nLv()));
     OnUserExpChanged(true);
 }
 

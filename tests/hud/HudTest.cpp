@@ -333,7 +333,7 @@ TEST_F(InGame, TheDogsPanelTakesTheValuesOfANewerCopyOfItsDog) {
     newer->SetLevel(4);
     hud->petsUI->SetDogData(dog);
     hud->petsUI->FreshValues(*newer);
-    driver.Run("expect text MainUI/dogLvl is Lv.4");
+    driver.Run("expect text MainUI/dogLvl is 4");
 }
 
 TEST_F(InGame, AnArrowPointsAtTheDogOffTheScreenAndBringsItBack) {
@@ -371,7 +371,7 @@ TEST_F(InGame, VisitingShowsTheOwnersNameWithoutTheirMoney) {
         expect text MainUI/userName is Sam
         expect visible MainUI/otherPanel
         expect no visible MainUI/normalPanel
-        expect text MainUI/userLevel is Lv.1
+        expect text MainUI/userLevel is LV1
         expect text MainUI/userPower is 100/100
         expect text MainUI/userCare is 0)");
     EXPECT_EQ(Part("gold").GetComponent<Label>()->Text(), "0");

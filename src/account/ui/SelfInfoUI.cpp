@@ -68,7 +68,7 @@ void SelfInfoUI::Init() {
 
 void SelfInfoUI::ShowProfile() {
     const UserData& user = *userData;
-    lbLv->SetText(LocalLang::LEVEL_SHORT(user.m_nLv()));
+    lbLv->SetText(std::to_string(user.m_nLv()));
     doorNum->SetText(user.isInvalidPlate() ? LocalLang::NOT_ASSIGNED() : std::to_string(user.nPlate));
     sexChange->Init(std::to_string(user.m_nGender));
     sign->Init(user.m_nSign);

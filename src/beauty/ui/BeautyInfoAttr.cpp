@@ -56,7 +56,7 @@ void BeautyInfoAttr::SetData(const Ptr<BeautyData>& bdata, int no) {
     m_lblFamily->SetText(card.m_strFamName);
     SetActive(m_lblFamily, !card.m_strFamName.empty());
     m_lblName->SetText(card.m_strUserName);
-    m_lblLv->SetText(LocalLang::LEVEL_SHORT(card.m_nLv));
+    m_lblLv->SetText("Lv." + std::to_string(card.m_nLv));
     m_lblCare->SetText(std::to_string(card.m_nCare));
     m_lblPopular->SetText(std::to_string(card.m_nPopular));
     m_lblPlate->SetText(std::to_string(card.m_nPlate));

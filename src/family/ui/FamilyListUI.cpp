@@ -45,7 +45,7 @@ void FamilyListItem::SetData(const Ptr<TsWrapItemData>& data, int realIdx) {
     infoData = data.As<FamilyInfoData>();
     if (!infoData) return;
     const FamilyLevel* level = infoData->familyCfg();
-    lbLv->SetText(LocalLang::LEVEL_SHORT(infoData->familyLv));
+    lbLv->SetText("Lv." + std::to_string(infoData->familyLv));
     lbFamilyName->SetText(infoData->name);
     lbLeaderName->SetText(infoData->leaderUserName);
     lbMemNum->SetText(fmt::format("{}/{}", infoData->memNub, level ? level->total_num : infoData->memNub));

@@ -211,8 +211,8 @@ void FamilyUpgradeCard<Level>::FreshInfo() {
     if (!curLevel) return GetNode().SetActive(false);
     toLevel = IsTop(*curLevel) ? curLevel : LevelOf(none, *infoData, 1);
     if (!toLevel) return GetNode().SetActive(false);
-    lbLv->SetText(LocalLang::LEVEL_SHORT(curLevel->id));
-    lbToLv->SetText(LocalLang::LEVEL_SHORT(toLevel->id));
+    lbLv->SetText("Lv." + std::to_string(curLevel->id));
+    lbToLv->SetText("Lv." + std::to_string(toLevel->id));
     lbMoney->SetText(CommonUtils::MoneyText(toLevel->money));
     FreshDetails();
 }
@@ -277,7 +277,7 @@ void FamilyUpgradeStorageItem::Bind(Binder& bind) {
 void FamilyUpgradeStorageItem::FreshDetails() {
     lbCurCellNum->SetText(std::to_string(curLevel->cellNum));
     lbToCellNum->SetText(std::to_string(toLevel->cellNum));
-    lbFamilyLv->SetText(LocalLang::LEVEL_SHORT(toLevel->familyLv));
+    lbFamilyLv->SetText("Lv." + std::to_string(toLevel->familyLv));
 }
 
 template <>

@@ -50,7 +50,7 @@ void FamilyMemRow::Bind(Binder& bind) {
 
 void FamilyMemRow::ShowMember(const Ptr<FamilyMemData>& member) {
     memData = member;
-    lbLv->SetText(LocalLang::LEVEL_SHORT(member->lv));
+    lbLv->SetText("Lv." + std::to_string(member->lv));
     lbName->SetText(member->name);
     lbDonateMoney->SetText(CommonUtils::MoneyText(member->donateMoney));
     lbPosition->SetText(PositionName(member->position));
@@ -200,7 +200,7 @@ void FamilyRequestItem::SetData(const Ptr<TsWrapItemData>& data, int index) {
     requestData = data.As<FamilyRequestData>();
     if (!requestData) return;
     realIdx = index;
-    lbLv->SetText(LocalLang::LEVEL_SHORT(requestData->lv));
+    lbLv->SetText("Lv." + std::to_string(requestData->lv));
     lbName->SetText(requestData->userName);
     lbContent->SetText(requestData->requestContent);
     const Ptr<FamilyRequestData> shown = requestData;

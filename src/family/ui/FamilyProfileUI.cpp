@@ -151,7 +151,7 @@ void FamilyProfileUI::OnDestroy() {
 void FamilyProfileUI::FreshFamilyInfo(const Ptr<FamilyInfoData>& info) {
     if (!info) return;
     const FamilyLevel* level = info->familyCfg();
-    lbLv->SetText(LocalLang::LEVEL_SHORT(info->familyLv));
+    lbLv->SetText("Lv." + std::to_string(info->familyLv));
     lbFamilyName->SetText(info->name);
     lbLeaderName->SetText(info->leaderUserName);
     lbCurMem->SetText(fmt::format("{}/{}", info->memNub, level ? level->total_num : info->memNub));

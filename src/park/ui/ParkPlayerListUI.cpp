@@ -30,7 +30,7 @@ public:
         data = rowData.As<ParkPlayerItemData>();
         if (!data || !data->userData || !data->petData) return;
         const UserData& user = *data->userData;
-        lbLvValue->SetText(LocalLang::LEVEL_SHORT(user.m_nLv()));
+        lbLvValue->SetText(std::to_string(user.m_nLv()));
         lbNickName->SetText(user.m_NickName);
         lbPetName->SetText(data->petData->m_NickName);
         SetActive(sprVip, user.VipLevel() >= 1);

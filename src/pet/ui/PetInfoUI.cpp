@@ -77,7 +77,7 @@ void PetInfoUI::FreshLanguage() {
 void PetInfoUI::Init() {
     const PetData& pet = *petData;
     FreshLanguage();
-    labLevel->SetText(LocalLang::LEVEL_SHORT(pet.level()));
+    labLevel->SetText(std::to_string(pet.level()));
     name->Init(pet.m_NickName, PetConst::PET_NAME_LIMIT, "");
     ShowRows();
     sexChange->Init(pet.m_Gender());

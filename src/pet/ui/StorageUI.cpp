@@ -40,7 +40,7 @@ void StorageItem::SetData(const Ptr<TsWrapItemData>& data, int) {
     sprIcon->SetSprite(GameTool::GetPetIconSpriteName(pet));
     sprSex->SetSprite(GameTool::GetPetSexIconSpriteName(pet));
     labName->SetText(pet->m_NickName);
-    labLv->SetText(LocalLang::LEVEL_SHORT(pet->level()));
+    labLv->SetText("LV." + std::to_string(pet->level()));
     btns->SetActive(false);
     goShowBaby->SetActive(pet->IsConceive());
 }

@@ -48,7 +48,7 @@ void RacerItem::Show() {
     if (!userData || !petData) return;
     lblPetName->SetText(petData->m_NickName);
     lblUserName->SetText(userData->m_NickName);
-    lblUserLevel->SetText(LocalLang::LEVEL_SHORT(userData->m_nLv()));
+    lblUserLevel->SetText(fmt::format("LV {}", userData->m_nLv()));
     const int gender = userData->m_nGender;
     sprSexFlag->SetSprite(gender == UserConst::GENDER_FEMALE ? "nv02"
                           : gender == UserConst::GENDER_MALE ? "nan02"

@@ -65,7 +65,7 @@ void FrdItemAttr::ShowUser(const Ptr<UserData>& user) {
     SetActive(mSpPosition, located);
     if (located) mlblPostion->SetText(DistanceText(mData->mDistance));
     mlblName->SetText(ShownName(user->m_NickName));
-    mlblLv->SetText(LocalLang::LEVEL_SHORT(user->m_nLv()));
+    mlblLv->SetText("Lv." + std::to_string(user->m_nLv()));
     mSpBg->SetSprite(mData->mUserId == MyId() ? "selfBg" : user->m_IsBoy() ? "male_bg" : "female_bg");
     GameTool::InitDefaultUserHeadImg(user, mTexUserHead);
     GameTool::GetHeadImg(user, Callback([this, shown = mData](const Ptr<Texture>& picture) {

@@ -57,7 +57,7 @@ void HomeInfoAttr::SetData(const Ptr<HomeInfoData>& data) {
     m_lblFamily->SetText(data->m_strFamName);
     familyRow->SetActive(!data->m_strFamName.empty());
     m_lblName->SetText(data->m_strUserName);
-    m_lblLv->SetText(LocalLang::LEVEL_SHORT(data->m_nLv));
+    m_lblLv->SetText("Lv." + std::to_string(data->m_nLv));
     m_lblCare->SetText(std::to_string(data->m_nCare));
     m_lblPopular->SetText(std::to_string(data->m_nPopular));
     m_lblPlate->SetText(std::to_string(data->m_nPlate));

@@ -156,7 +156,7 @@ void InviteItemSrc::DrawFriend(const InviteAwardsProp* award) {
         if (self && tex && self->mData && self->mData->userData == user) self->userImg->SetTexture(tex);
     });
     userId->SetText("ID:" + std::to_string(user->nPlate));
-    userLevel->SetText(LocalLang::LEVEL_SHORT(user->m_nLv()));
+    userLevel->SetText(std::to_string(user->m_nLv()));
     awardLevel->SetText(award ? LocalLang::AWARD_LEVEL(award->level) : std::string());
 }
 

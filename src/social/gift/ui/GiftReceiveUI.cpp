@@ -63,7 +63,7 @@ void GiftReceiveDialog::Open(const Ptr<GiftData>& gift) {
     SetActive(objVisit, UserMgr::i().ShowVisitBtn(gift->SenderId()));
     if (stdItem) GameTool::LoadAndSetIconTexure(gift->itemId, texIcon);
     ChekBtns();
-    lblLevel->SetText(gift->userData ? LocalLang::LEVEL_SHORT(gift->userData->m_nLv()) : std::string());
+    lblLevel->SetText(gift->userData ? std::to_string(gift->userData->m_nLv()) : std::string());
     lblNickName->SetText(gift->SenderName());
     lblWords->SetText(sendWord);
     lblTime->SetText(gift->DisplayPublishTime());
@@ -147,7 +147,7 @@ void ThksBackedDialog::Open(const Ptr<GiftData>& gift) {
     SetActive(gameOAdd, IsStranger(*gift));
     input->SetText("");
     input->SetHint(LocalLang::THKS_BACK_HINT());
-    lblLevel->SetText(gift->userData ? LocalLang::LEVEL_SHORT(gift->userData->m_nLv()) : std::string());
+    lblLevel->SetText("LV." + (gift->userData ? std::to_string(gift->userData->m_nLv()) : std::string()));
     lblNickName->SetText(gift->SenderName());
 }
 

@@ -216,7 +216,8 @@ void MsgBoradItem::OnDel() {
 // The message dialog
 
 void MsgViewDialog::Bind(Binder& bind) {
-    BIND_FIELDS(bind, btnVisit, btnReply, btnBlacked, btnAddFrd, btnDel, labContent, lbTime, lbName, lbLvValue, icon);
+    BIND_FIELDS(bind, btnVisit, btnReply, btnBlacked, btnAddFrd, btnDel, labContent, lbTime, lbName, lbLvHint,
+                lbLvValue, icon);
     BIND_HANDLERS(bind, OnClose, OnVisit, OnReply, OnDel, OnBlacked, OnClickAddFrd);
 }
 
@@ -232,7 +233,8 @@ void MsgViewDialog::Open(const Ptr<MsgBoradData>& data) {
     SetActive(btnAddFrd, !me && !FrdMgr::i().ContainsFrd(writer->userId));
     SetActive(btnDel, home);
     lbName->SetText(writer->m_NickName);
-    lbLvValue->SetText(LocalLang::LEVEL_SHORT(writer->m_nLv()));
+    lbLvHint->SetText("Lv");
+    lbLvValue->SetText(std::to_string(writer->m_nLv()));
     labContent->SetText(data->Content());
     lbTime->SetText(data->DisplayPublishTime());
     GameTool::InitDefaultUserHeadImg(writer, icon);

@@ -98,7 +98,7 @@ public:
     void OnClickAddFrd();
 
     Ref<Button> btnVisit, btnReply, btnBlacked, btnAddFrd, btnDel;
-    Ref<Label> labContent, lbTime, lbName, lbLvValue;
+    Ref<Label> labContent, lbTime, lbName, lbLvHint, lbLvValue;
     Ref<Picture> icon;
     Ptr<MsgBoradData> msgBoradData;
 };

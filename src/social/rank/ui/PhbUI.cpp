@@ -85,8 +85,13 @@ void PhbUI::Start() {
         titles[1]->SetText(LocalLang::ShowTime::MLXC_PLATE());
         titles[2]->SetText(LocalLang::NICK_NAME());
     }
-    fourTitles = {LocalLang::LEVEl(),      LocalLang::GOLD(),          LocalLang::POPULARITY(),  LocalLang::CARE(),
-                  LocalLang::BEAUTY_CUP(), LocalLang::WEEK_SEND_VAL(), LocalLang::WEEK_REC_VAL()};
+    fourTitles = {"LV",
+                  LocalLang::GOLD(),
+                  LocalLang::POPULARITY(),
+                  LocalLang::CARE(),
+                  LocalLang::BEAUTY_CUP(),
+                  LocalLang::WEEK_SEND_VAL(),
+                  LocalLang::WEEK_REC_VAL()};
     if (curType != 0) FreshTitles(curType);
 }
 
