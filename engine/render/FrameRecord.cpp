@@ -1,6 +1,7 @@
 #include "engine/render/FrameRecord.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Screen.h"
@@ -228,6 +229,12 @@ private:
 
 }  // namespace
 
+bool IsSolid(const DrawList::Call& call) {
+    if (!call.mesh || !call.material) return false;
+    const ShaderSource& source = call.material->GetShader()->Source();
+    return source.blend == Blend::Off && source.depthTest && source.depthWrite && !source.decal;
+}
+
 void FrameRecord::Take(std::span<const DrawList> frame) {
     screen = {engine::Screen::Width(), engine::Screen::Height()};
     Fingerprint common;
@@ -254,7 +261,7 @@ void FrameRecord::Take(std::span<const DrawList> frame) {
         record.covers.assign(list.Covers().begin(), list.Covers().end());
         for (const DrawList::Call& call : list.Calls()) {
             const auto [print, unplaced, area] = Record(list, toClip, call);
-            record.calls.push_back({call.mesh, call.material, print, area, unplaced, call.toWorld});
+            record.calls.push_back({call.mesh, call.material, print, area, unplaced, call.toWorld, IsSolid(call)});
         }
     }
     Seal();
@@ -303,6 +310,61 @@ bool FrameRecord::HasCall(size_t list, uint64_t print) const {
            std::ranges::any_of(lists[list].calls, [print](const CallRecord& call) { return call.print == print; });
 }
 
+/// The calls of a list as runs of solid ones, each run sorted by mesh and material, each but the last followed by one
+/// that is not solid.
+template <class Call>
+struct Runs {
+    struct Run {
+        std::vector<const Call*> solid;
+        const Call* next = nullptr;
+    };
+    static auto Key(const Call* call) { return std::pair(uintptr_t(call->mesh), uintptr_t(call->material)); }
+
+    explicit Runs(std::span<const Call> calls) : runs(1) {
+        for (const Call& call : calls) {
+            if (call.solid) {
+                runs.back().solid.push_back(&call);
+                continue;
+            }
+            runs.back().next = &call;
+            runs.emplace_back();
+        }
+        for (Run& run : runs) std::ranges::stable_sort(run.solid, std::less{}, Key);
+    }
+    std::vector<Run> runs;
+};
+
+std::optional<std::vector<PixelRect>> FrameRecord::ReorderedChanges(std::span<const CallRecord> before,
+                                                                    std::span<const CallRecord> after) {
+    const Runs<CallRecord> was(before), is(after);
+    if (was.runs.size() != is.runs.size()) return std::nullopt;
+    std::vector<PixelRect> changed;
+    const auto compare = [&](const CallRecord& a, const CallRecord& b) {
+        if (a.print != b.print) changed.push_back(a.area.Union(b.area));
+    };
+    using Key = decltype(Runs<CallRecord>::Key(nullptr));
+    for (size_t r = 0; r < was.runs.size(); ++r) {
+        const auto &from = was.runs[r], &to = is.runs[r];
+        if (bool(from.next) != bool(to.next) ||
+            (from.next && Runs<CallRecord>::Key(from.next) != Runs<CallRecord>::Key(to.next)))
+            return std::nullopt;
+        // Both runs are sorted: walked side by side, a call of one that the other lacks paints where it was or is.
+        size_t i = 0, k = 0;
+        while (i < from.solid.size() || k < to.solid.size()) {
+            const Key a = i < from.solid.size() ? Runs<CallRecord>::Key(from.solid[i]) : Key(UINTPTR_MAX, UINTPTR_MAX);
+            const Key b = k < to.solid.size() ? Runs<CallRecord>::Key(to.solid[k]) : Key(UINTPTR_MAX, UINTPTR_MAX);
+            if (a == b)
+                compare(*from.solid[i++], *to.solid[k++]);
+            else if (a < b)
+                changed.push_back(from.solid[i++]->area);
+            else
+                changed.push_back(to.solid[k++]->area);
+        }
+        if (from.next) compare(*from.next, *to.next);
+    }
+    return changed;
+}
+
 std::vector<PixelRect> FrameRecord::ChangedIn(const FrameRecord& next) const {
     if (next.shared != shared || next.lists.size() != lists.size()) return {next.Screen()};
     Parts changed;
@@ -317,6 +379,8 @@ std::vector<PixelRect> FrameRecord::ChangedIn(const FrameRecord& next) const {
             for (size_t call = 0; call < after.size(); ++call)
                 if (before[call].print != after[call].print)
                     changed.Add(before[call].area.Union(after[call].area), covers);
+        } else if (const auto reordered = ReorderedChanges(before, after)) {
+            for (const PixelRect& area : *reordered) changed.Add(area, covers);
         } else {
             for (const auto* calls : {&before, &after})
                 for (const CallRecord& call : *calls) changed.Add(call.area, covers);

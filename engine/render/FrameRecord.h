@@ -11,6 +11,9 @@
 
 namespace engine {
 
+/// Whether a call paints opaque pixels that its depth decides, so that it may be drawn before or after others alike.
+bool IsSolid(const DrawList::Call& call);
+
 /// Each call is taken in as a fingerprint of all that painting it reads and the part of the screen that it may touch.
 class FrameRecord {
 public:
@@ -41,6 +44,7 @@ private:
         PixelRect area;         ///< on the screen, at its full size
         uint64_t unplaced = 0;  ///< the fingerprint of all but its place in the world
         Mat4 toWorld{1};
+        bool solid = false;  ///< see IsSolid
         bool operator==(const CallRecord&) const = default;
     };
     struct ListRecord {
@@ -51,6 +55,12 @@ private:
         std::vector<PixelRect> covers;  ///< see DrawList::Covers
     };
     PixelRect Screen() const { return {0, 0, screen.x, screen.y}; }
+    /// Where a list's calls came in another order, as solid ones do when those in front of one another change places:
+    /// solid calls paint the same in any order, so each is matched with the one of the same mesh and material in the
+    /// same run between the others, and what changed or has no match is given. None where the calls that are not
+    /// solid changed their order, among themselves or against the solid ones.
+    static std::optional<std::vector<PixelRect>> ReorderedChanges(std::span<const CallRecord> before,
+                                                                  std::span<const CallRecord> after);
     /// Works out the fingerprint of the whole.
     void Seal();
 

@@ -30,13 +30,6 @@ size_t SmoothCount(std::span<const DrawList> lists) {
     return smooth;
 }
 
-/// Whether a call paints opaque pixels that its depth decides, so that it may be drawn before or after others alike.
-bool IsSolid(const DrawList::Call& call) {
-    if (!call.mesh || !call.material) return false;
-    const ShaderSource& source = call.material->GetShader()->Source();
-    return source.blend == Blend::Off && source.depthTest && source.depthWrite && !source.decal;
-}
-
 /// What stands still in the scene's first camera, drawn at a lower scale: a room and its furniture while the dogs
 /// move. Its colour and depth are kept, once a whole picture has drawn it first, and put back before each picture,
 /// which then draws only the rest over them.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <ranges>
 
 #include "engine/core/Log.h"
 #include "engine/platform/MainLoop.h"
@@ -71,8 +72,15 @@ RealTime PlayInRealTime(engine::Window& window, std::string_view shot, const std
         ++drawn;
     });
     stopwatch.each = {};
+    // The loop draws only what changed: the frame it stopped at, drawn so, against the same frame drawn whole.
+    window.DrawIfChanged();
+    const engine::Image shown = window.Shown(), whole = window.Capture();
+    const auto differ = std::ranges::count_if(std::views::iota(size_t(0), shown.Pixels().size()),
+                                              [&](size_t i) { return shown.Pixels()[i] != whole.Pixels()[i]; });
     std::filesystem::create_directories("build/shots/bench");
-    window.Capture().SavePng(fmt::format("build/shots/bench/{}.png", shot));
+    whole.SavePng(fmt::format("build/shots/bench/{}.png", shot));
+    engine::Log(engine::LogLevel::Info,
+                fmt::format("the loop's last picture and the same frame drawn whole differ in {} pixels", differ));
     engine::Log(engine::LogLevel::Info,
                 fmt::format("played in real time: {:.1f} pictures a second at {:.2f} cores, {:.1f} ms a picture, the "
                             "scene drawn at {:.2f} of the window's size",

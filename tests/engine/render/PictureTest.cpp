@@ -181,6 +181,36 @@ TEST_F(PictureTest, WhereOnlyAPartChangesTheGamesLoopDrawsThatPartAsAWholePictur
     Graphics::SetSceneScale(1);
 }
 
+TEST_F(PictureTest, SolidThingsThatPassInFrontOfOneAnotherAreDrawnAgainOnlyWhereTheyMoved) {
+    Screen::SetSize(256, 256);
+    AddCamera(R"(layers="1" background="#203040")");
+    Build(R"(<MeshRenderer mesh="Sphere" scale="40" color="#8090a0" layer="1"/>)");
+    const auto ball = Build(R"(<MeshRenderer mesh="Sphere" scale="6" color="#f0c020" layer="1"/>)");
+    Build(R"(<MeshRenderer mesh="Sphere" scale="4" color="#20c0f0" position="20 20 0" layer="1"/>)");
+    // A see-through disc that the ball passes, which must stay drawn after all that is solid.
+    Build(R"(<MeshRenderer mesh="Quad" scale="8" color="#ffffff80" shader="Transparent" position="-20 -20 10" )"
+          R"(layer="1"/>)");
+    Window window;
+    // Each move takes the ball from behind the others in the drawing's order to in front of them, or back.
+    const Vec3 moves[] = {{-20, 20, -30}, {-18, 20, 30}, {-20, 18, -30}, {-20, -20, 20}, {-20, -18, -20}};
+    for (const float scale : {1.f, 0.75f}) {
+        Graphics::SetSceneScale(scale);
+        ball->SetLocalPosition(moves[0]);
+        window.DrawIfChanged();
+        window.DrawIfChanged();
+        for (const Vec3 at : std::span(moves).subspan(1)) {
+            ball->SetLocalPosition(at);
+            const auto drawn = window.DrawIfChanged();
+            ASSERT_TRUE(drawn.has_value());
+            EXPECT_LT(drawn->paintedPixels, 256 * 256 / 4) << "only around the ball, at " << at.x << " " << at.y;
+            const Image shown = window.Shown();
+            EXPECT_EQ(shown, window.Capture()) << "at " << at.x << " " << at.y << ", scale " << scale;
+            window.DrawIfChanged();
+        }
+    }
+    Graphics::SetSceneScale(1);
+}
+
 TEST_F(PictureTest, WhatMovesUnderAnOpaqueWidgetIsNotDrawnAgainWhileWhatShowsIsDrawnAsAWholePictureWouldShowIt) {
     Screen::SetSize(256, 256);
     AddCamera(R"(layers="1" background="#203040")");
