@@ -51,12 +51,16 @@ public:
         high = Vec2(1);
     }
 
+    /// Within the view: what lies wholly beyond its edges paints nothing, and the margin stops at them too.
     PixelRect Area() const {
-        if (!(low.x <= high.x)) return {};
+        if (!(low.x <= high.x) || glm::any(glm::greaterThan(low, Vec2(1))) || glm::any(glm::lessThan(high, Vec2(-1))))
+            return {};
         const Vec2 from = view.Min() + (glm::max(low, Vec2(-1)) + 1.f) * 0.5f * view.Size();
         const Vec2 to = view.Min() + (glm::min(high, Vec2(1)) + 1.f) * 0.5f * view.Size();
         const glm::ivec2 first = glm::floor(from) - float(Margin), last = glm::ceil(to) + float(Margin);
-        return {first.x, first.y, last.x - first.x, last.y - first.y};
+        const glm::ivec2 viewFirst = glm::floor(view.Min()), viewLast = glm::ceil(view.Max());
+        return PixelRect{first.x, first.y, last.x - first.x, last.y - first.y}.Intersection(
+            {viewFirst.x, viewFirst.y, viewLast.x - viewFirst.x, viewLast.y - viewFirst.y});
     }
 
 private:

@@ -212,6 +212,7 @@ std::optional<FrameStats> Graphics::DrawIfChanged(RenderTarget& target) {
     std::swap(system.last, system.next);
     if (parts && parts->empty()) {
         GpuObject::FreeReleased();
+        target.Hold(system.last.Whole());  // what changed shows nowhere: the picture is this frame's too
         return std::nullopt;
     }
     target.Hold(std::nullopt);  // until it is painted whole

@@ -211,6 +211,22 @@ TEST_F(PictureTest, SolidThingsThatPassInFrontOfOneAnotherAreDrawnAgainOnlyWhere
     Graphics::SetSceneScale(1);
 }
 
+TEST_F(PictureTest, WhatMovesWhollyBeyondTheWindowsEdgeIsNotDrawnAgain) {
+    AddCamera();
+    Vec2 at{0, -50};  // below the bottom edge, which is at -32
+    OnDraw([&](DrawList& list) { AddRect(list, {}, {at.x, at.y, 8, 8}, Green.ToColor()); });
+    Window window;
+    window.DrawIfChanged();
+    for (const Vec2 to : {Vec2(4, -50), Vec2(-30, -41), Vec2(40, 0), Vec2(-44, 10), Vec2(0, 34)}) {
+        at = to;
+        EXPECT_FALSE(window.DrawIfChanged().has_value()) << "at " << to.x << " " << to.y;
+    }
+    at = {0, -36};  // half of it over the edge
+    const auto drawn = window.DrawIfChanged();
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(window.Shown(), window.Capture());
+}
+
 TEST_F(PictureTest, WhatMovesUnderAnOpaqueWidgetIsNotDrawnAgainWhileWhatShowsIsDrawnAsAWholePictureWouldShowIt) {
     Screen::SetSize(256, 256);
     AddCamera(R"(layers="1" background="#203040")");
