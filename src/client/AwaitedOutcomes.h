@@ -19,16 +19,13 @@ bool IsUnanswered(const BaseDto& reply);
 /// The id that the next request will be given: every request from it on leaves after this moment.
 std::int64_t NextRequestId();
 
-/// Each payment of the purse or the bag (whose balances and counts the server's replies account for by their stamps)
-/// of a request that got no answer in time waits here, its stamp held open, for the first reply of the
+/// Each payment of a request that got no answer in time and that awaits its outcome (`Prepaid::AwaitsOutcome`) waits
+/// here, its stamp held open, for the first reply of the
 /// server that tells whether it was carried out: one that lists the stamp as charged keeps it (`Kept`), and the first
 /// to a request that left after the answer was given up, not listing it, gives it back (`GiveBack`, with the reply
 /// that stood in).
 class AwaitedOutcomes {
 public:
-    /// Whether `taken` waits when its request gets no answer; anything else taken ahead is given back at once.
-    static void SetAwaitable(const Prepaid* taken, bool awaitable);
-    static bool IsAwaitable(const Prepaid* taken);
     static void Await(Ptr<Prepaid> taken, BaseDto& unanswered);
     /// Settles what `reply` tells of; the Action hears every reply before it settles the reply's own payments.
     static void Hear(const BaseDto& reply);

@@ -5,7 +5,6 @@
 #include "client/AwaitedOutcomes.h"
 #include "client/BaseConst.h"
 #include "client/GameBridge.h"
-#include "client/ReplyInHand.h"
 #include "client/TsClient.h"
 
 namespace tamsel {
@@ -16,16 +15,6 @@ std::int64_t globalEventId = 10000;  // never reset, so that a late reply cannot
 const JsonTable NoTable = nullptr;
 
 std::multiset<std::int64_t> openStamps;
-
-struct Awaited {
-    Ptr<Prepaid> taken;
-    Ptr<BaseDto> unanswered;
-    std::unique_ptr<OpenStamp> stamp;
-    std::int64_t askedAfter;  ///< The first request id given after the answer was given up.
-};
-
-std::vector<Awaited> awaited;
-std::set<const Prepaid*> awaitable;
 
 }  // namespace
 
@@ -88,7 +77,7 @@ void BaseDto::SettlePrepaid() {
     for (const Ptr<Prepaid>& each : taken) {
         if (IsSuccess())
             each->Kept(*this);
-        else if (IsUnanswered(*this) && AwaitedOutcomes::IsAwaitable(each.get()))
+        else if (IsUnanswered(*this) && each->AwaitsOutcome())
             AwaitedOutcomes::Await(each, *this);
         else
             each->GiveBack(*this);
@@ -97,48 +86,6 @@ void BaseDto::SettlePrepaid() {
 
 std::int64_t NextRequestId() {
     return globalEventId;
-}
-
-bool IsUnanswered(const BaseDto& reply) {
-    return reply.IsNative() && reply.RecHasKey(UnansweredKey);
-}
-
-void AwaitedOutcomes::SetAwaitable(const Prepaid* taken, bool can) {
-    can ? void(awaitable.insert(taken)) : void(awaitable.erase(taken));
-}
-
-bool AwaitedOutcomes::IsAwaitable(const Prepaid* taken) {
-    return awaitable.contains(taken);
-}
-
-void AwaitedOutcomes::Await(Ptr<Prepaid> taken, BaseDto& unanswered) {
-    const std::int64_t stamp = unanswered.SpendId();
-    awaited.push_back({std::move(taken), unanswered.Shared(), std::make_unique<OpenStamp>(stamp), NextRequestId()});
-}
-
-void AwaitedOutcomes::Hear(const BaseDto& reply) {
-    if (awaited.empty() || reply.IsNative() || !reply.RecHasKey(BaseConst::RET_VAL)) return;
-    const std::int64_t asked = reply.Sent().Long(BaseConst::REQUEST_ID);
-    // Settled first and then told, since what it is told may send requests.
-    std::vector<std::pair<Awaited, bool>> told;
-    std::erase_if(awaited, [&](Awaited& each) {
-        const std::int64_t stamp = each.stamp->Value();
-        const bool charged = ReplyInHand::Saw(reply, stamp);
-        if (!charged && asked < each.askedAfter) return false;
-        // A server that has forgotten whether it charged the stamp cannot say that it did not: what the request took
-        // stays taken, and the balances and counts that the server states from now on count it or not.
-        told.emplace_back(std::move(each), charged || !ReplyInHand::CouldList(reply, stamp));
-        return true;
-    });
-    for (auto& [each, kept] : told) kept ? each.taken->Kept(reply) : each.taken->GiveBack(*each.unanswered);
-}
-
-std::size_t AwaitedOutcomes::Count() {
-    return awaited.size();
-}
-
-void AwaitedOutcomes::Forget() {
-    std::exchange(awaited, {});
 }
 
 OpenStamp::OpenStamp(std::int64_t stamp) : stamp(stamp) {

@@ -24,6 +24,10 @@ public:
     /// The stamp that it went with first, if it is carried again by a request sent in place of one whose answer was
     /// lost: the new request goes under that stamp, so that the server charges it once and its balances list it.
     virtual std::optional<std::int64_t> Stamped() const { return std::nullopt; }
+    /// Whether it stays taken when its request gets no answer in time, until a later reply tells whether the server
+    /// carried the request out (`AwaitedOutcomes`): so do money and the bag, whose balances and counts the server's
+    /// replies account for by their stamps. Anything else is given back at once.
+    virtual bool AwaitsOutcome() const { return false; }
     /// The request went through.
     virtual void Kept(const BaseDto& /*reply*/) {}
     /// The request did not go through; `reply` is what came instead.

@@ -25,10 +25,11 @@ protected:
 
 /// Counts how often it is kept and given back. An awaitable one stands for the purse's and the bag's.
 struct CountedPrepaid final : Prepaid {
-    explicit CountedPrepaid(bool awaitable = false) { AwaitedOutcomes::SetAwaitable(this, awaitable); }
-    ~CountedPrepaid() override { AwaitedOutcomes::SetAwaitable(this, false); }
+    explicit CountedPrepaid(bool awaits = false) : awaits(awaits) {}
+    bool AwaitsOutcome() const override { return awaits; }
     void Kept(const BaseDto&) override { ++kept; }
     void GiveBack(const BaseDto&) override { ++givenBack; }
+    bool awaits;
     int kept = 0, givenBack = 0;
 };
 

@@ -62,12 +62,9 @@ Ptr<ItemPayment> ItemPayment::Left(const BagItems& items, IfUnanswered unanswere
 }
 
 ItemPayment::ItemPayment(std::vector<Taken> taken, IfUnanswered unanswered)
-    : bag(BagMgr::i()), taken(std::move(taken)), unanswered(unanswered) {
-    AwaitedOutcomes::SetAwaitable(this, true);
-}
+    : bag(BagMgr::i()), taken(std::move(taken)), unanswered(unanswered) {}
 
 ItemPayment::~ItemPayment() {
-    AwaitedOutcomes::SetAwaitable(this, false);
     Forget(this, false);
     for (Take& take : takes)
         if (take.payment == this) take.payment = nullptr;

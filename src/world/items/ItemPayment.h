@@ -36,6 +36,7 @@ public:
     ~ItemPayment() override;
 
     void Stamp(std::int64_t stamp) override;
+    bool AwaitsOutcome() const override { return true; }
     void Kept(const BaseDto& reply) override;
     void GiveBack(const BaseDto& reply) override;
 

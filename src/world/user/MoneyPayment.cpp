@@ -1,6 +1,5 @@
 #include "world/user/MoneyPayment.h"
 
-#include "client/AwaitedOutcomes.h"
 #include "client/BaseDto.h"
 #include "world/user/UserMgr.h"
 
@@ -41,11 +40,9 @@ Ptr<MoneyPayment> MoneyPayment::Price(CurrencyType currency, int amount) {
 
 MoneyPayment::MoneyPayment(MoneyShare taken) : purse(MyMoney()), taken(taken) {
     if (const Ptr<MoneyData> money = purse.lock()) spend = money->Spend(taken);
-    AwaitedOutcomes::SetAwaitable(this, true);
 }
 
 MoneyPayment::~MoneyPayment() {
-    AwaitedOutcomes::SetAwaitable(this, false);
     if (const Ptr<MoneyData> money = purse.lock(); money && !settled) money->ReturnSpend(spend);
 }
 

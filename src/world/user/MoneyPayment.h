@@ -29,6 +29,7 @@ public:
     ~MoneyPayment() override;
 
     void Stamp(std::int64_t stamp) override;
+    bool AwaitsOutcome() const override { return true; }
     void Kept(const BaseDto& reply) override;
     void GiveBack(const BaseDto& reply) override;
     const MoneyShare& Taken() const { return taken; }
