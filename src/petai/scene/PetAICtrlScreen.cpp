@@ -102,7 +102,7 @@ Vec3 PetAICtrl::ScreenPosFor(float tall, int total, int index) const {
 void PetAICtrl::AllPetGotoScreen(bool bFirst) {
     if (!Modes::Allows(Act::GatherDogs)) return;
     const Vec3 centre = GetSceenCenterPos();
-    DebugTool::LogError("===================== {} {} {}", centre.x, centre.y, centre.z);
+    DebugTool::Log("===================== {} {} {}", centre.x, centre.y, centre.z);
     if (bFirst && UserGuideMgr::i().bIsFirstEnter()) return;
 
     const Keys keys = petList;
@@ -123,8 +123,8 @@ void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, 
     StopCurAction(pet);
     const Vec3 slot = GetScreenPos(total, index, centre);
     const Ptr<PetData> data = pet->mPetData();
-    DebugTool::LogError("=====================GoToScreen: index:{}, name:{},{} {} {}", index,
-                        data ? data->m_NickName : "", slot.x, slot.y, slot.z);
+    DebugTool::Log("=====================GoToScreen: index:{}, name:{},{} {} {}", index, data ? data->m_NickName : "",
+                   slot.x, slot.y, slot.z);
 
     const std::string& behavior = pet->BehaviorName();
     if (behavior == BEHAVIOR_GOTO_SCREEN) return;
