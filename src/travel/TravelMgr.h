@@ -8,7 +8,6 @@
 #include <deque>
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -9,7 +9,6 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "game/GlobalParameters.h"
 #include "game/Hud.h"
 #include "game/StateManager.h"
 #include "race/RaceMgr.h"
