@@ -164,9 +164,9 @@ std::optional<Rect> OpaquePart(const std::vector<bool>& solid, int side, glm::iv
             if (!(from.x < to.x && from.y < to.y)) return std::nullopt;
             return Rect::Between(glm::max(from / size, uv.Min()), glm::min(to / size, uv.Max()));
         }
-        const auto side = std::ranges::max_element(share);
-        if (*side == 0) return std::nullopt;  // a hole within
-        switch (side - share.begin()) {
+        const auto worst = std::ranges::max_element(share);
+        if (*worst == 0) return std::nullopt;  // a hole within
+        switch (worst - share.begin()) {
             case 0: ++first.x; break;
             case 1: --last.x; break;
             case 2: ++first.y; break;
