@@ -257,13 +257,15 @@ Ptr<ParkDto> ParkMgr::InterMessage(const PetData& target, const std::string& cmd
     return message;
 }
 
-bool ParkMgr::RefusesInter(int otherOwner) const {
+bool ParkMgr::RoomLost() {
     const bool connected = GameBridge::tsClient && GameBridge::tsClient->socketManager &&
                            GameBridge::tsClient->socketManager->IsConnected();
-    if (!connected) {
-        TipMgr::i().Alert(LocalLang::LOST_CONNECT);
-        return true;
-    }
+    if (!connected) TipMgr::i().Alert(LocalLang::LOST_CONNECT);
+    return !connected;
+}
+
+bool ParkMgr::RefusesInter(int otherOwner) const {
+    if (RoomLost()) return true;
     return CheckBlockAndHint(otherOwner) || CheckBusyAndHint(UserMgr::i().MyUserId()) || CheckBusyAndHint(otherOwner);
 }
 

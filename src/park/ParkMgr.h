@@ -143,6 +143,8 @@ public:
     void SendEndInterFood(int userId, int tUserId);
     /// The message that tells the room that the player's dog begins `cmd` with the dog `target`, at `interVal`.
     Ptr<ParkDto> InterMessage(const PetData& target, const std::string& cmd, int interVal) const;
+    /// Whether the park's room is out of reach, having told the player so: nothing that it must hear of may begin.
+    static bool RoomLost();
     /// Whether an interaction with the dog of `otherOwner` may not begin now, having told the player why: the room is
     /// out of reach, or either player is busy, or one has blocked the other.
     bool RefusesInter(int otherOwner) const;

@@ -1,20 +1,16 @@
 #include "park/facility/ParkFacility.h"
 
-#include "client/GameBridge.h"
-#include "client/room/SocketClientManager.h"
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
 #include "common/Xml.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tweens.h"
 #include "items/Items.h"
-#include "lang/LocalLang.h"
 #include "park/ParkMgr.h"
 #include "park/ParkRoom.h"
 #include "park/facility/ParkFacilityAI.h"
 #include "park/scene/ParkScene.h"
 #include "petai/NNPetAI.h"
-#include "ui/TipMgr.h"
 #include "world/pet/PetCareMgr.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
@@ -32,11 +28,6 @@ constexpr float HalfSwingTime = 0.5f;
 int OwnerOf(const NNPetAI& pet) {
     const Ptr<PetData> data = pet.mPetData();
     return data ? CommonUtils::ParseInt(data->m_UserId()) : 0;
-}
-
-bool IsConnected() {
-    return GameBridge::tsClient && GameBridge::tsClient->socketManager &&
-           GameBridge::tsClient->socketManager->IsConnected();
 }
 
 /// What the player's own dog gains from a use.
@@ -121,7 +112,7 @@ void ParkFacilityController::OnClick() {
     if (InUse()) return;
     const int me = UserMgr::i().MyUserId();
     if (ParkMgr::i().CheckBusyAndHint(me)) return;
-    if (!IsConnected()) return TipMgr::i().Alert(LocalLang::LOST_CONNECT);
+    if (ParkMgr::RoomLost()) return;
     const Ref<Park> park = Park::i();
     const Ref<NNPetAI> dog = park ? park->GetUserDogAi(std::to_string(me)) : nullptr;
     // A facility that cannot take a dog through, or no dog of the player's, starts nothing.

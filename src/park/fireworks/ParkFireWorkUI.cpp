@@ -1,6 +1,5 @@
 #include "park/fireworks/ParkFireWorkUI.h"
 
-#include "client/room/SocketClientManager.h"
 #include "common/CommonUtils.h"
 #include "engine/widgets/Label.h"
 #include "park/ParkMgr.h"
@@ -16,14 +15,6 @@
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
-namespace {
-
-bool IsConnected() {
-    return GameBridge::tsClient && GameBridge::tsClient->socketManager &&
-           GameBridge::tsClient->socketManager->IsConnected();
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ParkFireWorkUI);
 
@@ -53,7 +44,7 @@ void ParkFireWorkUI::Start() {
 
 void ParkFireWorkUI::OnBtnClick(Node& button) {
     AudioFactory::i()->PlayBtnClickOk();
-    if (!IsConnected()) return TipMgr::i().Alert(LocalLang::LOST_CONNECT);
+    if (ParkMgr::RoomLost()) return;
     if (btnMain && &button == &btnMain->GetNode()) return ToggleOptions();
     const std::array options = {btn01, btn02, btn03, btn04};
     for (std::size_t index = 0; index < options.size(); ++index)

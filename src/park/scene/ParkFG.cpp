@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "client/GameBridge.h"
-#include "client/room/SocketClientManager.h"
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/DebugTool.h"
@@ -43,11 +41,6 @@ Ref<ItemBaseFG> ItemOf(const Ref<Node>& node) {
 
 double TickMs() {
     return Time::Real() * 1000;
-}
-
-bool IsConnected() {
-    return GameBridge::tsClient && GameBridge::tsClient->socketManager &&
-           GameBridge::tsClient->socketManager->IsConnected();
 }
 
 /// The dog whose chain of nodes tagged "dog" holds the hit node.
@@ -221,7 +214,7 @@ bool ParkGroundSrc::CallOnDoubleTap(Vec3 pos) {
 void ParkGroundSrc::EndYouYouCall(Vec3 pos) {
     const int me = UserMgr::i().MyUserId();
     if (ParkMgr::i().IsBusy(me)) return;
-    if (!IsConnected()) return TipMgr::i().Alert(LocalLang::LOST_CONNECT);
+    if (ParkMgr::RoomLost()) return;
     const Ref<Park> park = Park::i();
     if (!park) return;
     if (park->marker) {
