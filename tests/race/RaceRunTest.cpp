@@ -97,7 +97,8 @@ TEST(RaceBetRequest, ABetThatStandsSetsTheRaceUpByTheServersPlace) {
     driver.Run("include parts/new-player.drive\nforget");
     RaceMgr& races = RaceMgr::i();
     std::vector<bool> planned;
-    races.race.BetRacePlanned.Add([&](bool ok) { planned.push_back(ok); });
+    Tracked listener;
+    races.race.BetRacePlanned.Add(&listener, [&](bool ok) { planned.push_back(ok); });
     for (const int racers : {3, 2}) {
         SCOPED_TRACE(racers);
         planned.clear();
@@ -115,7 +116,6 @@ TEST(RaceBetRequest, ABetThatStandsSetsTheRaceUpByTheServersPlace) {
             EXPECT_EQ(races.race.CurrentRaceType(), RaceType::NONE);
         }
     }
-    races.race.BetRacePlanned.Clear();
     driver.CheckFaults();
 }
 
