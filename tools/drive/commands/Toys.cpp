@@ -214,7 +214,9 @@ DRIVE_COMMAND(Collect, "collect [time]", "taps every reward that lies on the flo
         [&] {
             for (const Ref<Node>& pickup : resting())
                 // Its own middle: by path, a reward flying to its counter, which has the same name, may come first.
-                if (pickup && AtRest(*pickup))
+                // One that a tap before picked with it is on its way already, and a tap after it would meet what it
+                // lay in front of.
+                if (pickup && !pickup->GetComponent<Pickup>()->isMove && AtRest(*pickup))
                     if (const std::optional<Vec2> point = CenterOf(*pickup)) Tap(driver, *point);
             return resting().empty();
         },
