@@ -1,4 +1,6 @@
 // How a pet walks, runs, circles and comes to the player.
+#include <optional>
+
 #include "common/CommonUtils.h"
 #include "common/audio/AudioFactory.h"
 #include "engine/animation/Animation.h"
@@ -28,34 +30,47 @@ constexpr float RunFrom = 100;                         ///< called from further 
 constexpr double PawingInterval = 180;
 constexpr int PawingPercent = 30, SitPercent = 71;
 
-/// The clips are made so that no paw slips at these pairs of speeds.
+/// The clips are made so that no paw slips at these pairs of speeds. Each is a loop of two strides that begins as a
+/// hind paw sets down, so that one gait can take over from another at the same point of the stride.
 struct Gait {
     std::string_view anim;
     float playSpeed = 1;
     float factor = 0;  ///< of the base speed
-    /// Where in the clip all four paws stand nearest to where they stand still, as a share of its length: from
-    /// there it blends in without shuffling them over the floor.
-    float startAt = 0;
 };
 
 Gait GaitOf(PetMoveType type) {
     using namespace NAIAnimConst;
     switch (type) {
-        case PetMoveType::Walk: return {ANIM_YD_WALK, 1.3f, 0.8f, 0.16f};
-        case PetMoveType::SadWalk: return {ANIM_YD_SADWALK, 1.2f, 0.6f, 0.195f};
-        case PetMoveType::Run: return {ANIM_YD_RUN, 1.2f, 1.4f, 0.35f};
-        case PetMoveType::Jog: return {ANIM_YD_JOG, 1.3f, 1, 0.1125f};
+        case PetMoveType::Walk: return {ANIM_YD_WALK, 1.3f, 0.8f};
+        case PetMoveType::SadWalk: return {ANIM_YD_SADWALK, 1.2f, 0.6f};
+        case PetMoveType::Run: return {ANIM_YD_RUN, 1.2f, 1.4f};
+        case PetMoveType::Jog: return {ANIM_YD_JOG, 1.3f, 1};
         case PetMoveType::Bite: return {ANIM_YD_BITE_TO, 1, 0.8f};
         default: return {};
     }
 }
 
+/// How far through its stride the gait that shows most is, as a share of its clip; none while no gait shows.
+std::optional<float> StrideShown(Animation& animation, std::string_view except) {
+    using enum PetMoveType;
+    const AnimationState* shown = nullptr;
+    for (const PetMoveType type : {Walk, SadWalk, Run, Jog}) {
+        const AnimationState* state = animation.State(GaitOf(type).anim);
+        if (state && GaitOf(type).anim != except && state->Weight() > (shown ? shown->Weight() : 0)) shown = state;
+    }
+    if (!shown) return std::nullopt;
+    return shown->time / shown->Length();
+}
+
+/// A gait that sets off from standing starts from the first frame of its clip; one that takes over from another
+/// gait starts where that one is in its stride; one still fading out goes on from where it is.
 void StartGait(NNPetAI& pet, const Gait& gait) {
     const Ref<Animation> animation = pet.GetAnimation();
     AnimationState* state = animation ? animation->State(gait.anim) : nullptr;
-    const bool fromRest = state && state->Weight() == 0;  // one still fading out goes on from where it is
+    const bool fromRest = state && state->Weight() == 0;
+    const float stride = fromRest ? StrideShown(*animation, gait.anim).value_or(0) : 0;
     NAIUtils::PlayAnim(&pet, gait.anim, gait.playSpeed);
-    if (fromRest) state->time = gait.startAt * state->Length();
+    if (fromRest) state->time = stride * state->Length();
 }
 
 std::string_view RunSoundAt(Location location) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animation.h"
 #include "petai/body/PetAIPath.h"
 #include "petai/body/PetModelCtrl.h"
 #include "tests/petai/DogFixture.h"
@@ -58,6 +59,40 @@ TEST_F(MoveTest, ItSetsOffAtFullPaceAndSwingsRoundTheFasterTheFurtherItHasToTurn
     EXPECT_GT(Angle(Axis::Forward, dog->GetNode().Forward()), 80);
     EXPECT_LT(Distance(Position(), from), 2);
     path.Cancel();
+}
+
+TEST_F(MoveTest, AGaitSetsOffFromTheStartOfItsClipAndTakesOverFromAnotherInStep) {
+    const Ref<Animation> animation = dog->GetAnimation();
+    const auto share = [&](std::string_view clip) {
+        const AnimationState& state = *animation->State(clip);
+        return state.time / state.Length();
+    };
+    const auto stepThrough = [&](std::string_view clip) {
+        // One frame played of its stride at its play speed.
+        const AnimationState& state = *animation->State(clip);
+        return Time::Delta() * state.speed / state.Length();
+    };
+    // From standing, whichever gait it is, and again after a while at rest.
+    for (const auto& [gait, clip] : {std::pair{PetMoveType::Walk, "yd_walk"}, std::pair{PetMoveType::Run, "yd_run"},
+                                     std::pair{PetMoveType::Jog, "yd_jog"}, std::pair{PetMoveType::Walk, "yd_walk"}}) {
+        NAIUtils::SetState(dog, "ai", "zl_ai");
+        driver.Wait(2);
+        ASSERT_EQ(animation->State(clip)->Weight(), 0) << clip;
+        Go({300, 0, 0}, gait);
+        driver.Step();
+        EXPECT_NEAR(share(clip), stepThrough(clip), 0.001f) << clip;
+    }
+    // A walk that breaks into a run: the run begins where the walk is in its stride.
+    NAIUtils::SetState(dog, "ai", "zl_ai");
+    driver.Wait(2);
+    Go({-300, 0, 0}, PetMoveType::Walk);
+    driver.Wait(0.7);
+    const float walked = share("yd_walk");
+    ASSERT_GT(walked, 0.3f);
+    Go({-300, 0, 0}, PetMoveType::Run);
+    EXPECT_NEAR(share("yd_run"), walked, 0.001f);
+    driver.Step();
+    EXPECT_NEAR(share("yd_run"), walked + stepThrough("yd_run"), 0.001f);
 }
 
 TEST_F(MoveTest, ASickDogWalksSadlyWhateverIsAsked) {
