@@ -27,8 +27,8 @@ bool IsPutAway(const Node& node) {
     return false;
 }
 
-/// The camera through which its interface is seen: its canvas's, which a scene camera that shows every layer, as the
-/// broad jump's does, must not stand in for.
+/// The camera through which its interface is seen: its canvas's, which a scene camera that shows every layer must not
+/// stand in for.
 Ref<Camera> CameraOf(Widget& widget) {
     const Ref<Canvas> canvas = widget.GetNode().GetComponentInParent<Canvas>();
     return canvas && canvas->GetCamera() ? canvas->GetCamera() : Camera::ForLayer(widget.GetNode().Layer());
