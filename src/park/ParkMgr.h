@@ -9,6 +9,7 @@
 
 #include "client/BaseDto.h"
 #include "common/Engine.h"
+#include "common/Hook.h"
 #include "common/Manager.h"
 #include "common/Value.h"
 #include "engine/scene/Routine.h"
@@ -67,6 +68,10 @@ bool NamesUser(std::string_view name, std::string_view id);
 class ParkMgr final : public Manager<ParkMgr> {
 public:
     using PetsCall = std::function<void(const std::vector<Ptr<PetData>>&)>;
+
+    /// The menu ring and the head-up display show again over the park; the display takes its full set of buttons
+    /// back as the player leaves.
+    static inline Hook<void()> ShowHud, LeftPark;
 
     /// Reads park_cfg: groups of "item" rows. A second load adds to the list.
     void SetParkInterXml(std::string_view xml);

@@ -23,7 +23,7 @@ void SetShown(const Ref<Animation>& animation, const std::string& clip, bool sho
 }
 
 bool WearsWings(const Node& model) {
-    const std::string back = PetAICtrl::WornPart(model, BackSlot);
+    const std::string back = PetAIHooks::WornPart(model, BackSlot);
     return back == "back_fly" || back == "back_flyBig";
 }
 

@@ -1,5 +1,5 @@
-// What a dog's mind needs of the features above it. They implement these classes and answer the hooks that
-// NNPetAI and PetAICtrl declare, so that the mind knows no window, item or room by name.
+// What a dog's mind needs of the features above it. They implement these classes and answer the hooks of PetAIHooks
+// and NNPetAI, so that the mind knows no window, item or room by name.
 #pragma once
 
 #include <concepts>
@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Hook.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/input/Gestures.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -17,6 +20,31 @@ namespace tamsel {
 class BagItem;
 class NNPetAI;
 class PetData;
+
+/// What the features above answer for the pets' controller and minds, and what they hear of the player's taps.
+class PetAIHooks {
+public:
+    /// A bare model of a breed, or a whole pet of a record with its size, coat and clothes, under `parent`.
+    static inline Hook<Ref<Node>(int petType, Ref<Node> parent)> BuildBreed;
+    static inline Hook<Ref<Node>(const Ptr<PetData>& pet, Ref<Node> parent)> BuildPet;
+    /// Puts a record's clothes on a model that is only on show.
+    static inline Hook<void(Node& model, const PetData& pet)> DressShownPet;
+    /// The model part worn in a dress slot; empty if none.
+    static inline Hook<std::string(const Node& model, int slot)> WornPart;
+    /// The dressing window, and the part of the screen that it leaves for the pet.
+    static inline Hook<void()> OpenDressing;
+    static inline Hook<void()> CloseDressing;
+    static inline Hook<Rect()> DressStage;
+    /// Whether two pets are friends, which makes them likelier partners.
+    static inline Hook<bool(const NNPetAI& pet, const NNPetAI& other)> AreFriends;
+
+    /// The player has tapped a pet.
+    static inline Event<NNPetAI&> PetTapped;
+    /// Another player's pet is selected beside mine.
+    static inline Event<NNPetAI&, NNPetAI&> OtherPetSelected;  // mine, the other
+    /// Two pets' interaction: the player's part begins, and the player may choose one (again).
+    static inline Event<> InteractionBegins, InteractionChoice;
+};
 
 /// The script on a dog's model that keeps its care values. The mind starts and ends the care that it acts out.
 class PetBody : public CaredPet {

@@ -71,6 +71,10 @@ public:
     static inline Hook<void()> OpenBoard, CloseBoard;
     /// The waiting overlay has gone, so the board may play its opening effect.
     static inline Event<> WaitOverlayClosed;
+    /// The object template of the bomb's burst: the park's second prop, which the park answers.
+    static inline Hook<std::string()> BombTemplate;
+    /// Shows or hides the head-up display's button to the other places.
+    static inline Hook<void(bool shown)> ShowGoToButton;
 
     static constexpr int PowerPerRoll = 2;
     static constexpr float ResendSeconds = 10;

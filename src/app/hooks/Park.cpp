@@ -16,11 +16,11 @@ void Wiring::ConnectParkHooks() {
         else
             UIParent::HideUI<StreetUI>();
     });
-    Park::ShowHud.Connect([] {
+    ParkMgr::ShowHud.Connect([] {
         UIParent::RevealUI<MenuUI>();
         UIParent::RevealUI<MainUI>();
     });
-    Park::LeftPark.Connect([] {
+    ParkMgr::LeftPark.Connect([] {
         if (const Ref<MainUI> hud = MainUI::i()) hud->OnExitPark();
     });
     ChatAction::ChatArrived.Connect([](ChatDto& line) { ParkRoom::i().Say(line); });

@@ -1,5 +1,6 @@
 // What the features above the dogs' minds give them: their bodies, clothes and windows. What the place that they
 // stand in answers is its stage (petai/scene/PetStage.h), which each place keeps on its scene.
+#include "petai/Petai.h"
 #include "app/hooks/Hooks.h"
 #include "house/House.h"
 #include "pet/PetFactory.h"
@@ -19,25 +20,25 @@ namespace {
 
 void ConnectPetAI() {
     NNPetAI::ShowSick.Connect([](NNPetAI& pet, float seconds) { ThinkUI::Open(ThinkType::Sick, &pet, seconds); });
-    PetAICtrl::BuildBreed.Connect(
+    PetAIHooks::BuildBreed.Connect(
         [](int type, Ref<Node> parent) { return PetFactory::GeneratePetByType(type, std::move(parent), true); });
-    PetAICtrl::BuildPet.Connect([](const Ptr<PetData>& pet, Ref<Node> parent) {
+    PetAIHooks::BuildPet.Connect([](const Ptr<PetData>& pet, Ref<Node> parent) {
         return PetFactory::GeneratePetByData(pet, std::move(parent), 1, true, true);
     });
-    PetAICtrl::DressShownPet.Connect([](Node& model, const PetData& pet) {
+    PetAIHooks::DressShownPet.Connect([](Node& model, const PetData& pet) {
         PetDressMgr::i()->HandleDressEvent(model, pet.m_PetType(), pet.Cloths());
     });
-    PetAICtrl::WornPart.Connect([](const Node& model, int slot) { return PetDressMgr::i()->WornPart(model, slot); });
-    PetAICtrl::OpenDressing.Connect(&DressModeUI::OpenUI);
-    PetAICtrl::CloseDressing.Connect(&DressModeUI::RemoveUI);
-    PetAICtrl::DressStage.Connect(&DressModeUI::Stage);
+    PetAIHooks::WornPart.Connect([](const Node& model, int slot) { return PetDressMgr::i()->WornPart(model, slot); });
+    PetAIHooks::OpenDressing.Connect(&DressModeUI::OpenUI);
+    PetAIHooks::CloseDressing.Connect(&DressModeUI::RemoveUI);
+    PetAIHooks::DressStage.Connect(&DressModeUI::Stage);
 }
 
 // The dogs' minds: what the features still to come will answer
 
 void ConnectPetAIOwed() {
-    PetAICtrl::PetTapped.Remove(&Wiring::Listener());
-    PetAICtrl::PetTapped.Add(&Wiring::Listener(), [](NNPetAI& pet) {
+    PetAIHooks::PetTapped.Remove(&Wiring::Listener());
+    PetAIHooks::PetTapped.Add(&Wiring::Listener(), [](NNPetAI& pet) {
         const Ref<InterUI> ui = InterUI::i();
         const Ptr<PetData> data = pet.mPetData();
         if (ui && data && data->IsMy() && !ui->BelongToCurInterMy(pet)) ui->Reset();
@@ -45,20 +46,20 @@ void ConnectPetAIOwed() {
         if (!pets || !House::IsInRoom() || pets->OtherPetAI().Get() != &pet || BatheUI::i()) return;
         InterUI::Open(pets->MyPetAI(), &pet, true);
     });
-    PetAICtrl::OtherPetSelected.Remove(&Wiring::Listener());
-    PetAICtrl::OtherPetSelected.Add(&Wiring::Listener(), [](NNPetAI& my, NNPetAI& other) {
+    PetAIHooks::OtherPetSelected.Remove(&Wiring::Listener());
+    PetAIHooks::OtherPetSelected.Add(&Wiring::Listener(), [](NNPetAI& my, NNPetAI& other) {
         const Ptr<PetData> mine = my.mPetData(), theirs = other.mPetData();
         if (mine && theirs && mine->IsMy() && !theirs->IsMy()) InterUI::Open(&my, &other, false);
     });
-    PetAICtrl::InteractionBegins.Remove(&Wiring::Listener());
-    PetAICtrl::InteractionBegins.Add(&Wiring::Listener(), [] {
+    PetAIHooks::InteractionBegins.Remove(&Wiring::Listener());
+    PetAIHooks::InteractionBegins.Add(&Wiring::Listener(), [] {
         if (const Ref<InterUI> ui = InterUI::i()) ui->HideInter();
     });
-    PetAICtrl::InteractionChoice.Remove(&Wiring::Listener());
-    PetAICtrl::InteractionChoice.Add(&Wiring::Listener(), [] {
+    PetAIHooks::InteractionChoice.Remove(&Wiring::Listener());
+    PetAIHooks::InteractionChoice.Add(&Wiring::Listener(), [] {
         if (const Ref<InterUI> ui = InterUI::i()) ui->ShowInter();
     });
-    PetAICtrl::AreFriends.Connect([](const NNPetAI& pet, const NNPetAI& other) {
+    PetAIHooks::AreFriends.Connect([](const NNPetAI& pet, const NNPetAI& other) {
         const Ptr<PetData> mine = pet.mPetData(), theirs = other.mPetData();
         const Ptr<InterData> pair =
             mine && theirs ? InterMgr::i().FindInterData(mine->m_nPetId, theirs->m_nPetId) : nullptr;

@@ -10,11 +10,11 @@ namespace tamsel {
 void Wiring::ConnectTravelHooks() {
     TravelMgr::OpenBoard.Connect(&TravelMapScene::OpenScene);
     TravelMgr::CloseBoard.Connect(&TravelMapScene::GC);
-    TravelMapScene::BombTemplate.Connect([]() -> std::string {
+    TravelMgr::BombTemplate.Connect([]() -> std::string {
         const Ptr<ParkInterProp> bomb = ParkMgr::i().GetParkInterProp(2);
         return bomb ? bomb->TemplatePath() : "";
     });
-    TravelMapScene::ShowGoToButton.Connect([](bool shown) {
+    TravelMgr::ShowGoToButton.Connect([](bool shown) {
         if (const auto hud = MainUI::i())
             if (const Ref<Node> button = hud->getOptionBtn()) button->SetActive(shown);
     });

@@ -109,7 +109,7 @@ void Park::Awake() {
     ins = this;
     ListenToRoom();
     ParkLobbyUI::CloseUI();
-    ShowHud();
+    ParkMgr::ShowHud();
     OpenChat();
     if (const auto material = SharedMaterialOf(ground)) GroudRenderQueue = material->Queue();
     BagMgr::dessDelegate.Add(this, [](std::vector<std::string> on, std::vector<std::string> off) {
@@ -171,7 +171,7 @@ void Park::OnLeave() {
     ParkUserPropUI::RemoveUI();
     ParkPlayerListUI::RemoveUI();
     InterUI::CloseUI();
-    LeftPark();
+    ParkMgr::LeftPark();
     ParkMgr::QuitPark();
     if (const auto parameters = GlobalParameters::Instance(); parameters && parameters->itemTier)
         parameters->itemTier->DestroyChildren();

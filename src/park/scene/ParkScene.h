@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/Engine.h"
-#include "common/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
@@ -110,10 +109,6 @@ public:
     TargetRunInfo GetTargetRunInfo(const Ref<Node>& node) const;
     /// The dogs by their owners' ids, in the order of the ids' text.
     const std::map<std::string, Ref<NNPetAI>>& UserDogsSortedList() const { return userDogsSortedList; }
-
-    /// The menu ring and the head-up display show again over the park; the display takes its full set of buttons
-    /// back as the player leaves.
-    static inline Hook<void()> ShowHud, LeftPark;
 
     OrderedMap<std::string, Ref<NNPetAI>> userDogsDic;
     Ref<Node> goBackGround;

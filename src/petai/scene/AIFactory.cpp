@@ -152,11 +152,6 @@ YardAI::YardAI() {
 
 // The factory
 
-AIFactory& AIFactory::i() {
-    static AIFactory factory;
-    return factory;
-}
-
 AIFactory::AIFactory() {
     Add<BathAI>(mAIDict, "bath");
     Add<BeautyAI>(mAIDict, "beauty");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Engine.h"
+#include "common/Manager.h"
 #include "common/RandomHelper.h"
 #include "petai/RandomBehav.h"
 
@@ -199,11 +200,9 @@ public:
     OffFurnAI() = default;
 };
 
-/// Made on first use with one AI of each kind; they live for the run.
-class AIFactory {
+/// Made on first use with one AI of each kind; they live for the run, and the tables' rows that they read with them.
+class AIFactory final : public Manager<AIFactory> {
 public:
-    static AIFactory& i();
-
     bool HasAI(std::string_view key) const;
     /// Null, with a warning, for a key that has no AI.
     BaseAI* GetAIByKey(std::string_view key) const;
@@ -212,6 +211,7 @@ public:
     BaseAI* GetAIbyLocation(AILocation loc) const;
 
 private:
+    friend class Manager<AIFactory>;
     AIFactory();
 
     std::map<std::string, std::unique_ptr<BaseAI>, std::less<>> mAIDict;

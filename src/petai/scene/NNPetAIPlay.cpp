@@ -371,7 +371,7 @@ bool NNPetAI::RandIAAction() {
         const Ref<NNPetAI> pet = scene->GetBind(key);
         if (!pet || pet == this || IsOnFurniture(*pet)) continue;
         candidates.push_back(pet);
-        if (PetAICtrl::AreFriends(*this, *pet)) friends.push_back(pet);
+        if (PetAIHooks::AreFriends(*this, *pet)) friends.push_back(pet);
     }
     const Ref<NNPetAI> partner = GetRandBagItem(friends.empty() ? candidates : friends);
     if (!partner || isDoingInter() || partner->isDoingInter()) return false;

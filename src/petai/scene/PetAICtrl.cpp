@@ -199,7 +199,7 @@ void PetAICtrl::SetOtherPetAI(Ref<NNPetAI> pet) {
     _otherPetAI = pet;
     if (!pet) return;
     SetShadow(pet, texShadowChooseB);
-    if (_myPetAI) OtherPetSelected(*_myPetAI, *pet);
+    if (_myPetAI) PetAIHooks::OtherPetSelected(*_myPetAI, *pet);
 }
 
 Ref<NNPetAI> PetAICtrl::DressPet() const {

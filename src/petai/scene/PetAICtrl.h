@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "common/Delegates.h"
-#include "common/Hook.h"
-#include "engine/core/Event.h"
 #include "engine/scene/Node.h"
 #include "game/Modes.h"
 #include "petai/Petai.h"
@@ -39,29 +37,6 @@ class UserData;
 class PetAICtrl final : public Component {
 public:
     using Keys = std::vector<std::string>;
-
-    // What the features above answer
-
-    /// A bare model of a breed, or a whole pet of a record with its size, coat and clothes, under `parent`.
-    static inline Hook<Ref<Node>(int petType, Ref<Node> parent)> BuildBreed;
-    static inline Hook<Ref<Node>(const Ptr<PetData>& pet, Ref<Node> parent)> BuildPet;
-    /// Puts a record's clothes on a model that is only on show.
-    static inline Hook<void(Node& model, const PetData& pet)> DressShownPet;
-    /// The model part worn in a dress slot; empty if none.
-    static inline Hook<std::string(const Node& model, int slot)> WornPart;
-    /// The dressing window, and the part of the screen that it leaves for the pet.
-    static inline Hook<void()> OpenDressing;
-    static inline Hook<void()> CloseDressing;
-    static inline Hook<Rect()> DressStage;
-
-    /// The player has tapped a pet.
-    static inline Event<NNPetAI&> PetTapped;
-    /// Another player's pet is selected beside mine.
-    static inline Event<NNPetAI&, NNPetAI&> OtherPetSelected;  // mine, the other
-    /// Two pets' interaction: the player's part begins, and the player may choose one (again).
-    static inline Event<> InteractionBegins, InteractionChoice;
-    /// Whether two pets are friends, which makes them likelier partners.
-    static inline Hook<bool(const NNPetAI& pet, const NNPetAI& other)> AreFriends;
 
     /// The controller of the running scene; null in a scene without pets.
     static Ref<PetAICtrl> i() { return instance; }

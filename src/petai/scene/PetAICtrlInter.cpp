@@ -85,7 +85,7 @@ void PlayWithPartner(Ref<NNPetAI> pet, std::string_view behavior, Ref<NNPetAI> p
 void PetAICtrl::BeginInteraction() {
     interacting = Modes::Enter(Mode::Interacting);
     actingTogether = Modes::Enter(Mode::ActingTogether);
-    InteractionBegins();
+    PetAIHooks::InteractionBegins();
 }
 
 bool PetAICtrl::IsInterCommand(std::string_view command) {
@@ -122,7 +122,7 @@ void PetAICtrl::EnterInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other, bool IsInit)
     if (inPlace) interacting.Leave();
     actingTogether.Leave();
     Hud::ClosePet();
-    InteractionChoice();
+    PetAIHooks::InteractionChoice();
 }
 
 void PetAICtrl::ExitInterMode(Ref<NNPetAI> my, Ref<NNPetAI> other) {
@@ -162,7 +162,7 @@ bool PetAICtrl::CanInter(Ref<NNPetAI> my, Ref<NNPetAI> /*other*/, std::string_vi
     const std::string shopItem(isFood ? FoodPotItem : WaterPotItem);
     TipMgr::i().Confirm(LocalLang::NO_ITEM_GOTO_SHOP(isFood ? LocalLang::FOOD_POT : LocalLang::WARTER_POT),
                         Callback([shopItem] { ShopMgr::i().GotoShop(shopItem); }));
-    InteractionChoice();
+    PetAIHooks::InteractionChoice();
     return false;
 }
 

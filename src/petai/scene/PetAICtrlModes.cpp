@@ -168,14 +168,14 @@ void PetAICtrl::EnterDressMode() {
     dressing = Modes::Enter(Mode::Dressing);
     pet->SetAI(NAIConst::KEY_DRESS, true);
     FrameDressPet(model);
-    OpenDressing();
+    PetAIHooks::OpenDressing();
 }
 
 void PetAICtrl::ExitDressMode() {
     if (_dressPet) _dressPet->SetAI(currAIKey, true);
     _dressPet = nullptr;
     dressing.Leave();
-    CloseDressing();
+    PetAIHooks::CloseDressing();
     const Ref<GlobalParameters> global = GlobalParameters::Instance();
     const Ref<Node> camera = global ? global->ActCamera() : nullptr;
     const std::optional<Vec3> home = std::exchange(dressCameraHome, std::nullopt);
@@ -197,8 +197,9 @@ void PetAICtrl::FrameDressPet(Node& model) {
     const Vec3 from = camera->LocalPosition();
     if (!dressCameraHome) dressCameraHome = from;
     // The lens may sit below the node that moves.
-    const Vec3 spot = FreeScreen::CloseUp(*lens, RenderBounds(model), DressStage(), DressFill, NearestDressCamera) -
-                      (lens->GetNode().Position() - camera->Position());
+    const Vec3 spot =
+        FreeScreen::CloseUp(*lens, RenderBounds(model), PetAIHooks::DressStage(), DressFill, NearestDressCamera) -
+        (lens->GetNode().Position() - camera->Position());
     const Ref<Node> parent = camera->Parent();
     TSTweenTool::SetTweenPosition(*camera, DressCameraTime, from, parent ? parent->InverseTransformPoint(spot) : spot);
 }

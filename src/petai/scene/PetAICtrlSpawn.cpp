@@ -116,7 +116,7 @@ void PetAICtrl::InitAtYard() {
 
 void PetAICtrl::InitAtTestAnim() {
     InitAI(AILocation::SittingRoom, true);
-    const Ref<Node> model = BuildBreed(1, mTfThis());
+    const Ref<Node> model = PetAIHooks::BuildBreed(1, mTfThis());
     if (!model) return;
     model->SetName(std::string(_dftPet1));
     Bind(std::string(_dftPet1), model);
@@ -128,7 +128,7 @@ void PetAICtrl::InitAtTestAnim() {
 // Making pets
 
 Ref<NNPetAI> PetAICtrl::MakePet(const Ptr<PetData>& pet, Ref<Node> parent) {
-    const Ref<Node> model = BuildPet(pet, parent);
+    const Ref<Node> model = PetAIHooks::BuildPet(pet, parent);
     const Ref<NNPetAI> ai = model ? model->GetComponent<NNPetAI>() : nullptr;
     if (!ai) return nullptr;
     ai->SetIdx(NNPetAI::allPetsId++);
@@ -214,7 +214,7 @@ void PetAICtrl::GenPetYard(const Ptr<UserData>& user) {
 }
 
 Ref<Node> PetAICtrl::GeneratePetAt(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos, std::optional<Vec3> local) {
-    const Ref<Node> model = BuildPet(pet, parent);
+    const Ref<Node> model = PetAIHooks::BuildPet(pet, parent);
     if (!model) return nullptr;
     if (pos != Vec3(0)) {
         model->SetPosition(pos);
@@ -232,11 +232,11 @@ Ref<Node> PetAICtrl::GeneratePetAt(const Ptr<PetData>& pet, Ref<Node> parent, Ve
 }
 
 Ref<Node> PetAICtrl::GenerateGiftPet(const Ptr<PetData>& pet, Ref<Node> parent, Vec3 pos) {
-    const Ref<Node> model = BuildPet(pet, parent);
+    const Ref<Node> model = PetAIHooks::BuildPet(pet, parent);
     if (!model) return nullptr;
     model->SetPosition(pos);
     TagAll(*model, "dog");
-    DressShownPet(*model, *pet);
+    PetAIHooks::DressShownPet(*model, *pet);
     return model;
 }
 

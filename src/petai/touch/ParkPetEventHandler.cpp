@@ -43,7 +43,7 @@ std::optional<TapReaction> ParkPetEventHandler::ChooseReaction(const NNPetAI& pe
 void ParkPetEventHandler::OnTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     PetEventHandler::OnTap(pet, loc);
     if (!pet || !CanTouch(*pet)) return;
-    PetAICtrl::PetTapped(*pet);
+    PetAIHooks::PetTapped(*pet);
     TouchTools::ShowInPetPanel(*pet);
     pet->freshAITime = Time::Real();
     if (pet->isMoving()) pet->ForceStop(NAIStateConst::STATE_AI);

@@ -141,7 +141,7 @@ void RoomPetEventHandler::OnTap(Ref<NNPetAI> pet, PetLocEnum loc) {
     if (!pet || !CanTouch(*pet)) return;
     if (const Ref<PetAICtrl> ctrl = PetAICtrl::i()) ctrl->SetCurrPetAI(pet);
     if (!TouchTools::IsBathOpen()) TouchTools::ShowInPetPanel(*pet);
-    PetAICtrl::PetTapped(*pet);
+    PetAIHooks::PetTapped(*pet);
     if (!IsReactable(*pet)) return;
 
     pet->freshAITime = Time::Real();

@@ -248,7 +248,7 @@ std::string TravelMapScene::GetLightColorTtPath(int color) {
 
 void TravelMapScene::LoadBombRes() {
     Invoke(BombDelay, [this] {
-        const std::string path = BombTemplate();
+        const std::string path = TravelMgr::BombTemplate();
         if (path.empty() || !petTrans) return;
         const Ref<Node> bomb = Instantiate(path, &rootTrans->GetNode());
         Play(AudioConst::PARK_BOON);

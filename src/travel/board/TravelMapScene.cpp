@@ -92,7 +92,7 @@ JourneyModel& Journey() {
 }
 
 void ShowGoTo(bool shown) {
-    TravelMapScene::ShowGoToButton(shown);
+    TravelMgr::ShowGoToButton(shown);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "common/Engine.h"
-#include "common/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
@@ -49,11 +48,6 @@ public:
     static constexpr Vec3 PetScale{2.5f}, PetEuler{-15, 65, 0};
     /// Half the board's height, which the camera shows whole.
     static constexpr float HalfHeight = 384, HalfWidth = 1024;
-
-    /// The object template of the bomb's burst: the park's second prop, which the park answers.
-    static inline Hook<std::string()> BombTemplate;
-    /// Shows or hides the head-up display's button to the other places.
-    static inline Hook<void(bool shown)> ShowGoToButton;
 
     static Ref<TravelMapScene> i() { return instance; }
 

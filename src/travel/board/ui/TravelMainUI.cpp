@@ -13,7 +13,7 @@ REGISTER_COMPONENT(TravelMainUI);
 REGISTER_COMPONENT(TravelBlackBackgroundUI);
 
 void TravelMainUI::CloseUI() {
-    if (i()) TravelMapScene::ShowGoToButton(true);
+    if (i()) TravelMgr::ShowGoToButton(true);
     RemoveUI();
 }
 
@@ -31,7 +31,7 @@ void TravelMainUI::Awake() {
 }
 
 void TravelMainUI::Start() {
-    TravelMapScene::ShowGoToButton(false);
+    TravelMgr::ShowGoToButton(false);
     m_data = TravelMgr::i().GetCountryDataByMapId(TravelMgr::i().m_nCurrentMapId);
     InitUI();
 }
