@@ -10,6 +10,7 @@
 #include "petai/commands/NAICmdTools.h"
 #include "petai/play/NAIActionMgr.h"
 #include "petai/play/NAIBehaviorMgr.h"
+#include "petai/scene/NAICmdGotoScreen.h"
 #include "petai/scene/PetAICtrl.h"
 #include "ui/TSTweenTool.h"
 #include "world/items/BagItem.h"
@@ -229,7 +230,9 @@ Routine NAICmdOffFurn::WaitAndResetAI(float seconds, Vec3 landing) {
     const Ptr<NAIBehaviorParam> held = NAIBehaviorMgr::GetNAIBehaviorParam(*pet);
     if (held && held->name() == BEHAVIOR_FEED)
         co_return NAIBehaviorMgr::PlayBehavior(*pet, held, {}, *pet->curPetAIParam()->naiCallbackParam);
-    NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_GOTO_SCREEN).target.reset();
+    // Down from the furniture it comes to the view; only a whistle that made it jump leaves its call to answer.
+    std::any& coming = NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_GOTO_SCREEN).target;
+    if (const auto* whistled = std::any_cast<ScreenTarget>(&coming); !whistled || !whistled->called) coming.reset();
     NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_GOTO_SCREEN);
 }
 

@@ -128,14 +128,14 @@ void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, 
 
     const std::string& behavior = pet->BehaviorName();
     if (behavior == BEHAVIOR_GOTO_SCREEN) return;
+    NAICmdMgr& commands = NAICmdMgr::i();
+    // A dog on a piece of furniture jumps down first and comes afterwards: a whistle still counts once it arrives.
+    commands.GetAICmd(pet, BEHAVIOR_GOTO_SCREEN).target = ScreenTarget{total, pet->petsModIdx(), bFirst, whistling};
     if (behavior == BEHAVIOR_ON_BED || behavior == BEHAVIOR_STAY_FURN || behavior == BEHAVIOR_SLEEP) {
-        NAICmdMgr& commands = NAICmdMgr::i();
         commands.GetAICmd(pet, BEHAVIOR_OFF_FURN).targetTf = commands.GetAICmd(pet, behavior).targetTf;
         NAIUtils::PlayBehavior(pet, BEHAVIOR_OFF_FURN);
         return;
     }
-    NAICmdMgr::i().GetAICmd(pet, BEHAVIOR_GOTO_SCREEN).target =
-        ScreenTarget{total, pet->petsModIdx(), bFirst, whistling};
     NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_GOTO_SCREEN);
 }
 
