@@ -21,6 +21,11 @@ constexpr const char* UntoldMoney = "untold_money";
 constexpr const char* Spends = "spends";
 /// Charged stamps kept for a client that never says which are settled.
 constexpr std::size_t MaxCharged = 64;
+/// The first answer to each of the caller's newest charged spends, by stamp: a spend sent again, because its answer
+/// was lost, gets that answer and is not charged twice. "spends" lists their stamps in order under "answered".
+constexpr const char* SpendAnswer = "spend_answer";
+/// A spend is sent again within minutes of its first try, behind few others.
+constexpr std::size_t MaxAnswers = 64;
 
 std::string Cookie(const Incoming& incoming, std::string_view name) {
     const auto found = std::ranges::find(incoming.cookies, name, &Fields::value_type::first);
@@ -80,6 +85,31 @@ void AddMoney(Request& request, const User& me, const Json& charged) {
     money.update(me.Wallet());  // last, as scripts that read the balance expect
 }
 
+/// The first answer to the request's spend, if the server charged it already for the same command.
+const Json* FirstAnswer(Request& request) {
+    const auto stamp = Stamp(request, "spend_id");
+    const auto me = stamp && request.CallerId() != 0 ? request.FindUser(request.CallerId()) : std::nullopt;
+    const Json* kept = me ? me->FindDoc(SpendAnswer, *stamp) : nullptr;
+    if (!kept || Text(*kept, "msg") != request.Sent().module || Text(*kept, "cmd") != request.Sent().command)
+        return nullptr;
+    return &kept->at("reply");
+}
+
+/// Keeps the answer to a spend that went through, for as long as it may be sent again.
+void KeepAnswer(Request& request, const User& me) {
+    const auto stamp = Stamp(request, "spend_id");
+    if (!stamp || Int(request.reply, "ret_val") != 0) return;
+    me.Doc(SpendAnswer, *stamp) = {
+        {"msg", request.Sent().module}, {"cmd", request.Sent().command}, {"reply", request.reply}};
+    Json& answered = me.Doc(Spends)["answered"];
+    if (!answered.is_array()) answered = Json::array();
+    answered.push_back(*stamp);
+    while (answered.size() > MaxAnswers) {
+        me.Doc(SpendAnswer, answered.front().get<std::int64_t>()).clear();
+        answered.erase(answered.begin());
+    }
+}
+
 /// Adds what every reply carries.
 void Complete(Request& request) {
     Json& reply = request.reply;
@@ -100,6 +130,7 @@ void Complete(Request& request) {
     reply["ret_val"] = std::to_string(Int(reply, "ret_val"));
     reply["ret_type"] = std::to_string(Int(reply, "ret_type"));
     reply["now_server_time"] = request.Date();
+    if (me) KeepAnswer(request, *me);
 }
 
 /// Gives the words after a control's name the names of its parameters.
@@ -162,6 +193,11 @@ Json Backend::Run(int callerId, const Incoming& incoming, const Handler& handler
 Json Backend::RunAt(Time now, int callerId, const Incoming& incoming, const Handler& handler) {
     const std::lock_guard lock(mutex);
     Request request(realm, now, callerId, incoming);
+    if (const Json* first = FirstAnswer(request)) {
+        // Sent again for want of an answer: the same answer, and nothing charged or told again.
+        request.reply = *first;
+        return std::move(request.reply);
+    }
     handler(request);
     Complete(request);
     request.Commit();

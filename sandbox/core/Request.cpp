@@ -32,7 +32,11 @@ void Request::RefuseField(std::string_view field) {
 
 int Request::LogIn(User user) {
     callerId = user.id;
-    user.Doc("spends")["charged"] = Json::array();  // the stamps of a new login start again
+    // The stamps of a new login start again, and an answer kept under one would answer another spend.
+    Json& spends = user.Doc("spends");
+    for (const Json& stamp : spends["answered"]) user.Doc("spend_answer", stamp.get<std::int64_t>()).clear();
+    spends["answered"] = Json::array();
+    spends["charged"] = Json::array();
     return IssueLogin(user);
 }
 

@@ -35,6 +35,19 @@ std::int64_t BaseDto::RequestId() {
     return evtId;
 }
 
+std::int64_t BaseDto::Leave() {
+    StartAgain();
+    wentOut = true;
+    return RequestId();
+}
+
+void BaseDto::StartAgain() {
+    if (!std::exchange(wentOut, false)) return;
+    // Payments still unsettled keep the stamp that they were given; new ones are a new spend.
+    spendId = prepaid.empty() ? 0 : SpendId();
+    evtId = 0;
+}
+
 bool BaseDto::IsSuccess() const {
     return HasResult(BaseConst::RET_VAL_SUCC, isSucc);
 }
@@ -65,6 +78,7 @@ void BaseDto::Execute(ParamDtoDelegate& callback) {
 
 void BaseDto::Prepay(Ptr<Prepaid> taken) {
     if (!taken) return;
+    if (prepaid.empty()) StartAgain();
     if (const auto first = taken->Stamped(); first && spendId == 0)
         spendId = *first;
     else

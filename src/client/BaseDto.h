@@ -39,8 +39,11 @@ public:
 
     virtual Ptr<JSONObject> GetSendJSONObject() { return Request(); }
 
-    /// Given at the first use and kept, also when the object is sent again.
+    /// Given at the first use and kept until the object is sent. Sent again, it goes under a new one, so that its
+    /// reply is told from the last one's and its spends from those that went before.
     std::int64_t RequestId();
+    /// The id that the object leaves under now: a new one if it has been sent before.
+    std::int64_t Leave();
 
     // A reply may be none of the three: the server's answer can be garbled, or carry another code.
     bool IsSuccess() const;
@@ -109,8 +112,12 @@ private:
     bool HasResult(std::string_view code, bool& remembered) const;
     void Execute(ParamDtoDelegate& callback);
 
+    /// Once it has left, the next send starts a new request: a new id and, for new payments, a new stamp.
+    void StartAgain();
+
     std::int64_t evtId = 0;
     std::int64_t spendId = 0;
+    bool wentOut = false;
     std::vector<Ptr<Prepaid>> prepaid;
     mutable bool isSucc = false, isFail = false, isNative = false;
 };

@@ -94,7 +94,7 @@ void TsClient::Register(const Ptr<BaseDto>& dto) {
     dto->client = this;
     dto->resposeJSON = dto->GetSendJSONObject();
     if (!dto->resposeJSON) throw Error("{} has no command \"{}\"", TypeName(typeid(*dto.get())), dto->cmd);
-    dto->resposeJSON->Add(BaseConst::REQUEST_ID, dto->RequestId());
+    dto->resposeJSON->Add(BaseConst::REQUEST_ID, dto->Leave());
     if (dto->HasPrepaid()) dto->resposeJSON->Add(BaseConst::SPEND_ID, dto->SpendId());
     if (const auto settled = OpenStamp::Lowest()) dto->resposeJSON->Add(BaseConst::SETTLED_BELOW, *settled);
     eventManager.AddEventListener(dto);

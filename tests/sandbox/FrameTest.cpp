@@ -120,6 +120,39 @@ TEST_F(Frame, AListCutShortSaysFromWhereItIsWhole) {
     EXPECT_EQ(Int(Call("probe", 2, {{"settled_below", "60"}}), "spent_from"), 6) << "what was forgotten stays so";
 }
 
+TEST_F(Frame, ASpendSentAgainUnderItsStampGetsItsFirstAnswerAndIsChargedOnce) {
+    Control("set gold 100");
+    const auto spend = [&](const char* stamp, const char* gold) {
+        return Note("a", {{"spend_id", stamp}, {"gold", gold}});
+    };
+    const auto gold = [&] { return Int(Control("show user")["money_data"], "game_money"); };
+    const Json first = spend("5", "10");
+    EXPECT_EQ(Dump(spend("5", "10")), Dump(first)) << "the same answer, with the same balance";
+    EXPECT_EQ(gold(), 90);
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(Dump(spend("5", "10")), Dump(first)) << "after a restart";
+    EXPECT_EQ(gold(), 90);
+
+    // Only what went through is answered again: a refused spend is tried again.
+    EXPECT_EQ(RetType(spend("6", "500")), NoGold);
+    Control("set gold 600");
+    EXPECT_EQ(RetType(spend("6", "500")), 0);
+    EXPECT_EQ(gold(), 100);
+    // Another command under a stamp is carried out: a stamp stands for one request.
+    EXPECT_TRUE(Call("probe", 2, {{"spend_id", "5"}}).contains("notes"));
+
+    // The newest answers are kept, and a login starts afresh, since its stamps start again.
+    for (int stamp = 7; stamp < 7 + 64; ++stamp) spend(std::to_string(stamp).c_str(), "1");
+    EXPECT_EQ(gold(), 36);
+    spend("7", "1");
+    spend("5", "1");
+    EXPECT_EQ(gold(), 35) << "the oldest are forgotten";
+    Control("login");
+    spend("70", "1");
+    EXPECT_EQ(gold(), 34) << "after a new login";
+}
+
 TEST_F(Frame, AFaultyCommandIsUndoneAndReported) {
     Control("set gold 100");
     Json reply = Call("probe", 3);

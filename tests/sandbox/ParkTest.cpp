@@ -212,6 +212,27 @@ TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
     (void)Juniper;
 }
 
+TEST_F(Park, APropSentAgainUnderItsStampIsChargedOnceAndAnsweredAsTheFirstTime) {
+    Control("as 10004 park put 2");
+    Visitor ann;
+    Enter(ann, me, "2");
+    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
+    Data(ann);
+    Control("set bones 20");
+    const std::vector<std::pair<std::string, std::string>> bomb = {
+        {"item_id", "2"}, {"t_user_id", std::to_string(Theo)}, {"spend_id", "5"}};
+    Send(ann, "3", bomb);
+    const RoomObject first = Heard(ann);
+    Send(ann, "3", bomb);
+    const RoomObject again = Heard(ann);
+    EXPECT_EQ(again.Get<std::string>("ret_val"), "0");
+    EXPECT_EQ(again.Get<RoomObject>("money_data"), first.Get<RoomObject>("money_data"));
+    EXPECT_EQ(again.Get<RoomObject>("park_data"), first.Get<RoomObject>("park_data"));
+    const int left = first.Get<RoomObject>("money_data").Get<int>("rmb_money");
+    EXPECT_LT(left, 20);
+    EXPECT_EQ(Int(Control("show user")["money_data"], "rmb_money"), left);
+}
+
 TEST_F(Park, AResidentBeingPlayedWithStaysUntilTheInteractionIsThrough) {
     Control("as 10004 park put 2");
     Visitor ann;

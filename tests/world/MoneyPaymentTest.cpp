@@ -3,6 +3,7 @@
 #include "client/AwaitedOutcomes.h"
 #include "client/BaseConst.h"
 #include "client/GameBridge.h"
+#include "client/Prepaid.h"
 #include "client/ReplyInHand.h"
 #include "client/TsClient.h"
 #include "park/ParkMgr.h"
@@ -143,6 +144,28 @@ TEST_F(MoneyPaymentTest, APurchaseThatIsNeverAnsweredStaysTakenUntilABalanceTell
             JSONObject::Parse(driver.Server().Control({"show", "user"}))->Recd().Table("money_data").Int("game_money"),
             c.afterNext);
     }
+}
+
+TEST_F(MoneyPaymentTest, APurchaseThatTheServerNeverChargedIsGivenBackByTheMinutePollAlone) {
+    // Its answer is given up and the player asks nothing more: each minute's poll is a request of its own, which
+    // left after the answer was given up, so its reply, not listing the purchase, gives it back.
+    driver.Run("sandbox calm\nsandbox set gold 120\nsandbox status 500 shop 2");
+    Money().SetGold(120);
+    driver.Wait(70);  // a poll has gone before the purchase
+    Buy("20100101", 40);
+    driver.Wait(5);
+    ASSERT_EQ(AwaitedOutcomes::Count(), 1u);
+    EXPECT_EQ(Money().Gold(), 80);
+    const std::size_t before = driver.Server().Requests().size();
+    driver.Wait(65);
+    const std::vector<sandbox::LoggedRequest> sent = driver.Server().Requests();
+    ASSERT_GT(sent.size(), before);
+    for (auto each = sent.begin() + static_cast<std::ptrdiff_t>(before); each != sent.end(); ++each)
+        ASSERT_EQ(each->module, "ping_pong") << "only the poll asks meanwhile";
+    EXPECT_EQ(AwaitedOutcomes::Count(), 0u);
+    EXPECT_EQ(Money().Gold(), 120);
+    EXPECT_EQ(Money().OnItsWay(), MoneyShare{});
+    EXPECT_FALSE(OpenStamp::Lowest()) << "no stamp is left open";
 }
 
 TEST_F(MoneyPaymentTest, TheHoldingsAreNotedOnlyOnceTheLastBalanceHasLanded) {
@@ -305,9 +328,9 @@ TEST_F(PurseTest, IsTheServersBalanceLessWhatIsOnItsWayWhenTheLastReplyIsHeldPas
     EXPECT_EQ(Money().OnItsWay(), MoneyShare{});
 }
 
-TEST_F(PurseTest, APurchaseThatAGatewayAnsweredIsGivenBackOnlyIfTheServerSaysItWasNotCharged) {
+TEST_F(PurseTest, APurchaseThatAGatewayAnsweredIsChargedOnceAndGivenBackOnlyIfTheServerSaysItWasNotCharged) {
     // A gateway's 502 or 504 says nothing of whether the server carried the purchase out, nor does a lost answer
-    // to a purchase that went out again on one.
+    // to a purchase that went out again on one. Sent again after the server charged it, it gets the first answer.
     const struct {
         const char* name;
         std::vector<const char*> faults;
@@ -315,6 +338,7 @@ TEST_F(PurseTest, APurchaseThatAGatewayAnsweredIsGivenBackOnlyIfTheServerSaysItW
         bool carriedOut;
     } cases[] = {
         {"a gateway's answer after the server charged it", {"gateway 504"}, 1, true},
+        {"a gateway's answer after the server charged it, sent again", {"gateway 504"}, 2, true},
         {"a gateway's answer before the server saw it", {"answer 502"}, 1, false},
         {"never reached the server, though sent twice", {"answer 504", "answer 504"}, 2, false},
     };
