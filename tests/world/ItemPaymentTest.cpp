@@ -185,7 +185,8 @@ TEST_F(ItemPaymentTest, ABatteryThatIsNeverAnsweredStaysTakenUntilAReplyTellsWhe
             "RobotUI/=@PUT_IN_BATTERY\nuntil visible BagUI\ntap BagUI/item:21101001\nuntil no visible BagUI\ntap "
             "RobotUI/=@CONFIRM\nexpect request user 14 item_id=21101001\ntap RobotUI/btnClose\nuntil hidden RobotUI");
         EXPECT_EQ(Count(Battery), 1);
-        driver.Wait(c.unanswered);
+        // Given up, it waits; the next reply tells, the minute poll's too.
+        ASSERT_TRUE(driver.WaitUntil([] { return AwaitedOutcomes::Count() == 1; }, c.unanswered + 1));
         EXPECT_EQ(Count(Battery), 1);
         const auto fetch = GetDto<BagDto>();
         fetch->tUserId = UserMgr::i().strMyUserId();
