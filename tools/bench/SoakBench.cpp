@@ -82,8 +82,11 @@ Memory PlayUntil(drive::Driver& driver, double until, size_t& scene) {
     }
     driver.Run("home\nwait 10");
     // What grows is what stays held: whatever nobody holds any more, as the next scene or window closed would drop,
-    // does not count, though going home from a room of the house or a window left it still loaded.
+    // does not count, though going home from a room of the house or a window left it still loaded. The pictures and
+    // meshes let go reach the driver's memory only at the next picture, which the game's loop draws at once: a street
+    // just left held 20-25 MB more in the driver until then.
     engine::Resources::UnloadUnused();
+    driver.Draw();
     return {ResidentPages(), HeapInUse(), engine::Resources::MadeSoFar(), engine::Time::Real()};
 }
 
