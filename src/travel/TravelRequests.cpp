@@ -170,13 +170,16 @@ TravelVerdict TravelMgr::BuyShopItem(int shopId, const TravelShopItem& item, Par
     if (!me) return TravelVerdict::PoorGold;
     const int price = PayPrice(item);
     const bool inBones = item.currencyType == TravelConst::CURRENCY_TYPE_BONE;
+    const bool inGold = item.currencyType == TravelConst::CURRENCY_TYPE_GOLD;
     if (inBones && !me->HasEnoughBone(price)) return TravelVerdict::PoorBones;
-    if (item.currencyType == TravelConst::CURRENCY_TYPE_GOLD && me->moneyData->Gold() < price)
-        return TravelVerdict::PoorGold;
+    if (inGold && me->moneyData->Gold() < price) return TravelVerdict::PoorGold;
     const auto dto = GetDto<TravelDto>();
     dto->nId = shopId;
     dto->nIndex = item.itemIdx;
-    dto->Prepay(inBones ? MoneyPayment::Bones(price) : MoneyPayment::Gold(price));
+    // Coins and bones are taken ahead; a price in anything else is the server's to charge, and its reply's balance
+    // says what it took.
+    if (inBones) dto->Prepay(MoneyPayment::Bones(price));
+    if (inGold) dto->Prepay(MoneyPayment::Gold(price));
     dto->netResponseCallback = Callback([this, shopId, row = item.itemIdx](BaseDto& reply) {
         if (!reply.IsSuccess()) return;
         if (const Ptr<TravelShopData> shop = m_travelShopDataDict.Get(shopId))

@@ -76,6 +76,15 @@ TEST(TravelShopBuy, APlayerTooPoorSendsNothingAndARefusalGivesThePriceBack) {
     }
     driver.Run("wait 1\nexpect requests 0 travel 5");
 
+    // A price in neither coins nor bones is left to the server: it is sent unchecked, and nothing is taken ahead.
+    row.currencyType = 2;
+    row.nPrice = gold + money.TotalBone() + 1;
+    const int bones = money.TotalBone();
+    EXPECT_EQ(TravelMgr::i().BuyShopItem(4, row, {}), TravelVerdict::Sent);
+    EXPECT_EQ(money.Gold(), gold);
+    EXPECT_EQ(money.TotalBone(), bones);
+    driver.Run("until request travel 5 shop_id=4 idx=2\nwait 1\nforget");
+
     row.currencyType = TravelConst::CURRENCY_TYPE_GOLD;
     row.nPrice = 24;
     row.fDiscount = 0.5f;
