@@ -88,6 +88,18 @@ TEST_F(TravelEntry, TooFewTicketsAskForBonesAndTiredDogsAreMentioned) {
     EXPECT_EQ(BagMgr::i().GetItemNumByItemId(EgyptTicket), 1);
 }
 
+TEST_F(TravelEntry, TicketsGoneWhileAskingAskAgainForBonesAndSendNothing) {
+    GiveTickets(2);
+    OpenEntry();
+    driver.Run("tap TravelUI/m_objTicketGo");
+    EXPECT_EQ(Question(), "Use 2\u00a0tickets and set off?");
+    while (const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(EgyptTicket)) BagMgr::i().DeleteItem(ticket);
+    driver.Run("tap TipUI/btnOK\nwait 0.5\nexpect visible TipUI\nexpect text TipUI @NO_ENOUGH_TICKET");
+    driver.Run("expect no request travel 2");
+    EXPECT_TRUE(TravelUI::i());
+    EXPECT_EQ(boardsOpened, 0);
+}
+
 TEST_F(TravelEntry, ARefusedEntryGivesBackWhatItTookAndKeepsTheWindow) {
     GiveTickets(2);
     OpenEntry();

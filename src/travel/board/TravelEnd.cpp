@@ -127,6 +127,8 @@ void TravelMapScene::Enter(int enterType) {
     const TravelVerdict verdict =
         TravelMgr::i().EnterCountry(*m_data, enterType, Callback(&TravelMapScene::RePlayCallBack));
     if (verdict == TravelVerdict::PoorBones) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
+    // The tickets went from the bag while the question was up: it is asked again, now offering bones.
+    if (verdict == TravelVerdict::NoTicket) return RePlay();
     if (verdict == TravelVerdict::Sent) TravelWaitUI::OpenUI();
 }
 

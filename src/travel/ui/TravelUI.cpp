@@ -131,6 +131,8 @@ void TravelUI::SendEntry(int enterType) {
     if (!m_Data) return;
     const TravelVerdict verdict = Travel().EnterCountry(*m_Data, enterType, Callback(&TravelUI::EnterCallBack));
     if (verdict == TravelVerdict::PoorBones) return NoticeUI::INote(LocalLang::POOR_BONE_TO_BUY);
+    // The tickets went from the bag while the question was up: it is asked again, now offering bones.
+    if (verdict == TravelVerdict::NoTicket) return TicketGo();
     if (verdict == TravelVerdict::Sent) TravelWaitUI::OpenUI();
 }
 
