@@ -44,10 +44,14 @@ std::string Icon(const char* name) {
     return fmt::format("{}{}", TravelConst::ICON_FILE_PATH, name);
 }
 
-/// "You got" and how many of what, or "Lost" and how many for a loss.
+/// "You got" and how many of what.
+std::string Got(const std::string& what, int num) {
+    return LocalLang::MiniGames::FANFANLE_TIPS_SUCC() + TravelMgr::Times(what, num);
+}
+
+/// Coins can be lost on a space as well as found: "Lost" and how many.
 std::string GotOrLost(const std::string& what, int num) {
-    return (num < 0 ? LocalLang::LOST() : LocalLang::MiniGames::FANFANLE_TIPS_SUCC()) +
-           TravelMgr::Times(what, std::abs(num));
+    return num < 0 ? LocalLang::LOST() + TravelMgr::Times(what, -num) : Got(what, num);
 }
 
 /// Where coins and bones of that item fly to.
@@ -157,9 +161,9 @@ void TravelMapScene::TriggerCheckEventCallBackFunc(const TravelLanding& landing)
             return ShowCoins(checkIndex, GotOrLost(LocalLang::GOLD, num), ItemConstants::ITEM_GOLD_ID,
                              !landing.Plain());
         case Event::E_BIND_BONE_MONEY:
-            return ShowCoins(checkIndex, GotOrLost(LocalLang::BONE, num), ItemConstants::ITEM_BIND_BONE_ID, true);
+            return ShowCoins(checkIndex, Got(LocalLang::BONE, num), ItemConstants::ITEM_BIND_BONE_ID, true);
         case Event::E_BONE_MONEY:
-            return ShowCoins(checkIndex, GotOrLost(LocalLang::BONE, num), ItemConstants::ITEM_BONE_ID, true);
+            return ShowCoins(checkIndex, Got(LocalLang::BONE, num), ItemConstants::ITEM_BONE_ID, true);
         case Event::E_MINI_GAME: return TravelLuckyNumberUI::OpenUI();
         case Event::E_BOMB: TravelNoticeUI::Note(LocalLang::BOMB_BLACK); return LoadBombRes();
         case Event::E_MOVE_TO_NEAREAST_COLOR: return TravelNoticeUI::Note(LocalLang::MOVE_TO_NEXT_COLOR);
