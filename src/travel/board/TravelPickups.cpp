@@ -36,11 +36,20 @@ std::string Got(const StdItem& item) {
     return LocalLang::MiniGames::FANFANLE_TIPS_SUCC + item.Name();
 }
 
+/// The middle of the player's bar, relative to the screen's centre: it keeps to the top left corner, which a wide
+/// screen moves out and a narrow one up.
+Vec2 PlayerBar() {
+    const Vec2 size = Screen::Size();
+    const float units = std::max(Screen::DesignWidth / size.x, Screen::DesignHeight / size.y);
+    return Vec2(-size.x, size.y) * (units / 2) + Vec2(120, -54);
+}
+
 /// Where the stars of a payment burst out: beside the player's bar, a little apart each time.
 void StarsAtPurse() {
     const float a = static_cast<float>(CommonUtils::GetRandomInt(-30, 30));
     const float b = static_cast<float>(CommonUtils::GetRandomInt(-10, 10));
-    Hud::ShowStars(-392 + 120 + a, 330 - 120 + b);
+    const Vec2 bar = PlayerBar();
+    Hud::ShowStars(bar.x + 120 + a, bar.y - 120 + b);
 }
 
 }  // namespace
