@@ -1,6 +1,7 @@
 #include "travel/board/ui/TravelMainUI.h"
 
 #include "engine/widgets/Sprite.h"
+#include "game/Root.h"
 #include "travel/Travel.h"
 #include "travel/board/TravelMapScene.h"
 #include "travel/ui/TravelCombineUI.h"
@@ -26,8 +27,17 @@ void TravelMainUI::Awake() {
     closeBgTrans->SetActive(true);
     openBgTrans->SetActive(false);
     handBookRotateSprite->GetNode().SetActive(false);
+    KeepExitClearOfNotch();
     // A card combined: the bar is filled again, and the card shows as collected.
     TravelMgr::i().journey.CardCombined.Add(this, [this](int) { InitUI(); });
+}
+
+void TravelMainUI::KeepExitClearOfNotch() {
+    // A notch takes the same margin at either end of a screen held sideways; the way out stands at the right edge, so
+    // it moves in by it.
+    const int notch = Root::NotchMargin();
+    const Ref<Node> exit = spExitBtn->GetNode().Parent();
+    if (notch != 0 && exit) Widget::Of(*exit).EditLayout().offset.x -= static_cast<float>(notch);
 }
 
 void TravelMainUI::Start() {

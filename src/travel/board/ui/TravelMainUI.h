@@ -43,6 +43,7 @@ private:
     void Awake() override;
     void Start() override;
     void ShowColors(bool shown);
+    void KeepExitClearOfNotch();
     Routine HideBlink();
 
     Ptr<TravelCountryData> m_data;
