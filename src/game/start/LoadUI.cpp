@@ -289,6 +289,8 @@ void LoadUI::OnLogin(BaseDto& dto) {
 // Each frame
 
 void LoadUI::Update() {
+    // The bar stands still while the player signs in or registers: it goes until they are done.
+    if (const Ref<Node> track = loadProgressBg->GetNode().Parent()) track->SetActive(!LoginUI::i() && !AuthUI::i());
     if (loadPer < maxLoadedPer) {
         MoveBar();
     } else if (loadPer >= loadAllPer) {
