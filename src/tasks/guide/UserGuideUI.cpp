@@ -18,6 +18,7 @@
 #include "house/HouseCamera.h"
 #include "petai/NNPetAI.h"
 #include "petai/scene/PetAICtrl.h"
+#include "tasks/TaskNoticeUI.h"
 #include "tasks/TaskRequests.h"
 #include "ui/ScreenWords.h"
 #include "ui/UIConst.h"
@@ -270,6 +271,7 @@ void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
 // Targets slide in and screens change their shape, so everything is placed anew each frame.
 void UserGuideUI::LateUpdate() {
     if (!step) return;
+    HoldWordsUnderNotice();
     const Ref<Node> target = followed ? nullptr : Target();
     Dim(!target || !StandBefore(*target));
     const Rect hole = Hole(target);
@@ -438,6 +440,20 @@ void UserGuideUI::SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE
     SetActive(smallPanel, eType == E_FOLLOW_FINGER);
     (eType == E_FOLLOW_FINGER ? smallNoticeLabel : notciLabel)->SetText(strText);
     ShowMascot();
+}
+
+void UserGuideUI::HoldWordsUnderNotice() {
+    if (TaskNoticeUI::i()) {
+        // A step that begins meanwhile shows its words at once, so they are put away again each frame.
+        wordsHeld = true;
+        fingerTrans->SetActive(false);
+        SetActive(noticePanel, false);
+        SetActive(smallPanel, false);
+        return;
+    }
+    if (!std::exchange(wordsHeld, false)) return;
+    fingerTrans->SetActive(true);
+    SetNoticeLabel(step->strNoticeText, step->nNoticeType);
 }
 
 void UserGuideUI::ShowMascot() {

@@ -61,6 +61,8 @@ private:
     /// dog stands in the way, since a touch on the dog goes to the dog.
     float FloorSpot(const Rect& hole) const;
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
+    /// While a task's "well done" is up, the next step's words and pointer wait behind it.
+    void HoldWordsUnderNotice();
     /// The dog beside the words is the player's own.
     void ShowMascot();
     void ResetNoticeLabelPos(const Rect& hole);
@@ -83,6 +85,7 @@ private:
 
     float fDelay = 0.2f, fDuration = 1;  ///< Before the pointer first bobs, and of each of its ways.
     bool IsNeedDisplayBg = true;
+    bool wordsHeld = false;
     Ref<Widget> guidePanel, topSprite, leftSprite, rightSprite, bottomSprite, holeFrame;
     Ref<Node> enterNoticePanel, fingerTrans;
     Ref<Sprite> spriteFinger;
