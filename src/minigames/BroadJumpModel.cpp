@@ -3,16 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "minigames/MiniGameMgr.h"
 
 namespace tamsel {
-namespace {
-
-MiniGameMgr& Mgr() {
-    return MiniGameMgr::i();
-}
-
-}  // namespace
 
 void BroadJumpModel::Init() {
     secondTimer = 0;
@@ -20,8 +12,8 @@ void BroadJumpModel::Init() {
     isStart = true;
     runSpeed = jumpSpeedX = jumpSpeedY = startJumpSpeedY = maxJumpHeight = 0;
     isJumping = isCanDoubleJump = hasDoubleJumped = false;
-    trackX = static_cast<float>(Mgr().maxTrackX);
-    petX = static_cast<float>(Mgr().minPetX);
+    trackX = static_cast<float>(track.maxTrackX);
+    petX = static_cast<float>(track.minPetX);
     petY = 0;
     isInBrake = running = false;
     Stopped();
@@ -33,7 +25,7 @@ void BroadJumpModel::Update(float dt) {
     secondTimer += dt;
     if (secondTimer >= baseInterval) {
         secondTimer = 0;
-        Mgr().UpdateEnergy();
+        energy.UpdateEnergy();
         SecondPassed();
     }
     Move(dt);
@@ -41,7 +33,7 @@ void BroadJumpModel::Update(float dt) {
 }
 
 void BroadJumpModel::SetMoveTarget() {
-    const MiniGameMgr& m = Mgr();
+    const BroadJumpTrack& m = track;
     if (petX >= m.minPetX && petX < m.middleX)
         mover = Mover::Dog;
     else if (petX >= m.middleX && trackX > m.minTrackX && trackX <= m.maxTrackX)
@@ -55,11 +47,11 @@ void BroadJumpModel::SetMoveTarget() {
 void BroadJumpModel::Move(float dt) {
     SetMoveTarget();
     if (!isStart) return Stopped();
-    runSpeed = isJumping ? jumpSpeedX : Mgr().GetMoveSpeed();
+    runSpeed = isJumping ? jumpSpeedX : energy.GetMoveSpeed();
     running = !isJumping && runSpeed > 0 && !isInBrake;
     if (mover == Mover::Track) runSpeed = -runSpeed;
     (mover == Mover::Track ? trackX : petX) += runSpeed * dt;
-    if (!isGetResult && mover == Mover::Track && trackX < Mgr().jumpEndX && !isJumping) {
+    if (!isGetResult && mover == Mover::Track && trackX < track.jumpEndX && !isJumping) {
         engine::Debug("broad jump: over the line without a take-off");
         isStart = false;
         JumpEnded(0, 1);
@@ -68,7 +60,7 @@ void BroadJumpModel::Move(float dt) {
 
 float BroadJumpModel::PreJump(float speedX) {
     jumpSpeedX = speedX * 0.75f;
-    const float v = Mgr().GetJumpSpeed();
+    const float v = energy.GetJumpSpeed();
     const float t = v / std::abs(3 * gravity);
     maxJumpHeight = v * t + 1.5f * gravity * t * t;
     jumpSpeedY = startJumpSpeedY = v;
@@ -80,12 +72,12 @@ float BroadJumpModel::PreJump(float speedX) {
 void BroadJumpModel::Fly(float dt) {
     jumpSpeedY += 3 * gravity * dt;
     float next = petY + jumpSpeedY * dt + 1.5f * gravity * dt * dt;
-    if (next >= Mgr().petY) {
+    if (next >= track.petY) {
         if (!hasDoubleJumped) {
             isCanDoubleJump = next >= 0.85f * maxJumpHeight && next <= maxJumpHeight;
             SecondJumpOpen(isCanDoubleJump);
         }
-        if (std::abs(trackX) > std::abs(static_cast<float>(Mgr().jumpEndX))) LengthChanged(Length());
+        if (std::abs(trackX) > std::abs(static_cast<float>(track.jumpEndX))) LengthChanged(Length());
     } else {
         next = 0;
         petY = next;
@@ -100,18 +92,22 @@ void BroadJumpModel::Land() {
     SecondJumpOpen(false);
     isInBrake = true;
     Landed();
-    if (isGetResult || trackX > Mgr().jumpEndX - MeasuredPast) return;
+    if (isGetResult || trackX > track.jumpEndX - MeasuredPast) return;
     JumpButtonShown(false);
     isGetResult = true;
-    const float length = MiniGameMgr::RoundTo2(Length());
+    const float length = RoundTo2(Length());
     engine::Debug("broad jump: {} m", length);
     LengthChanged(length);
     JumpEnded(length, 2);
     Measured(length);
 }
 
+float BroadJumpModel::RoundTo2(float value) {
+    return static_cast<float>(std::round(static_cast<double>(value) * 100) / 100);
+}
+
 float BroadJumpModel::Length() const {
-    return (std::abs(trackX - Mgr().zeroLengthX) + std::abs(petX - Mgr().middleX)) / Mgr().perMeterLengthX;
+    return (std::abs(trackX - track.zeroLengthX) + std::abs(petX - track.middleX)) / track.perMeterLengthX;
 }
 
 float BroadJumpModel::DoDoubleJump(int yPer, int xPer) {

@@ -74,10 +74,6 @@ std::pair<int, int> MiniGameMgr::DoubleJumpShares(double angle) {
     return {4 * step, 40 - 4 * step};
 }
 
-float MiniGameMgr::RoundTo2(float value) {
-    return static_cast<float>(std::round(static_cast<double>(value) * 100) / 100);
-}
-
 std::string MiniGameMgr::LengthText(float metres) {
     // A hair above the value, so that a length already rounded to hundredths does not fall a hundredth short.
     const double shown = metres > 0 ? std::floor(static_cast<double>(metres) * 100 + 1e-3) / 100 : metres;

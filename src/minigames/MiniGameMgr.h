@@ -25,7 +25,7 @@ namespace tamsel {
 class JsonTable;
 
 /// It lives for the whole run: a logout keeps what it holds, and every game's start resets that game's state.
-class MiniGameMgr : public Manager<MiniGameMgr> {
+class MiniGameMgr : public Manager<MiniGameMgr>, public JumpEnergy {
 public:
     /// Key → weight, walked in the order the keys were added.
     using Weights = OrderedMap<int, int>;
@@ -186,14 +186,14 @@ public:
     void GetJumpRank(GetJumpDataCallBack callBack);
     void InitBroadJump() { currentEnergy = 0; }
     void AddEnergy();
-    void UpdateEnergy();
+    void UpdateEnergy() override;
     int GetReduceEnergy() const;
     int GetAddedEnergy() const;
     int GetEnergyStage() const { return currentEnergy / 10 + 1; }
-    float GetMoveSpeed() const { return static_cast<float>(currentEnergy * 650) / 240; }
+    float GetMoveSpeed() const override { return static_cast<float>(currentEnergy * 650) / 240; }
     float GetJumpSpeedX() const { return GetMoveSpeed(); }
     static float GetMoveSpeed(int energy) { return energy * 1.5f * 650 / 240; }
-    float GetJumpSpeed() const;
+    float GetJumpSpeed() const override;
     float GetAnimSpeed() const;
     /// The shares of height and of distance that a second jump's drag angle gives, in hundredths.
     static std::pair<int, int> DoubleJumpShares(double angle);
@@ -204,7 +204,7 @@ public:
     int GetMyRank() const;
     const std::vector<Ptr<BroadJumpInfoData>>& GetAllJumpRankData() const { return jumpRankDataLst; }
     /// Halves away from zero.
-    static float RoundTo2(float value);
+    static float RoundTo2(float value) { return BroadJumpModel::RoundTo2(value); }
     /// Truncated to 2 decimals, without trailing zeros: 5.678 reads "5.67".
     static std::string LengthText(float metres);
 
@@ -272,18 +272,11 @@ public:
     bool hasShowMyBox = false;
     int myBoxesNumber = 0, winBoxNum = 0;
 
-    // The broad jump, in scene units along x
-    /// The broad jump being played.
-    BroadJumpModel jump;
+    // The broad jump
+    /// The broad jump being played, on the track that it keeps, with the energy kept here.
+    BroadJumpModel jump{*this};
     float jumpRecord = 0;  ///< Metres.
     int currentEnergy = 0, maxEnergy = 100;
-    int minTrackX = -3800, maxTrackX = 0;
-    int minPetX = -195, middleX = -127, maxPetX = 0;
-    int petY = 0;
-    int zeroLengthX = -728;  ///< The 0 m mark.
-    float oneLengthX = -780;
-    float perMeterLengthX = 52;
-    int jumpStartX = -713, jumpEndX = -727;               ///< The foul line is `jumpEndX`.
     std::vector<Ptr<BroadJumpInfoData>> jumpRankDataLst;  ///< Best first.
 
     // The story

@@ -1,39 +1,14 @@
-// The charm show without its stage or window: which dog is on stage and which ranked dog is shown in its place, and a
-// play from its start through the result that its clock brings to its end.
+// The charm show without its stage or window, through its manager: which ranked dog is shown in the place of the
+// player's, and a play from its start through the result that the manager's clock brings to its end. Which of the
+// player's dogs is on stage is tested with the model alone (tests/models/CharmShowModelTest.cpp).
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "beauty/Beauty.h"
-#include "world/pet/PetData.h"
 
 namespace tamsel {
 namespace {
-
-Ptr<PetData> Pet(int id) {
-    const auto dog = New<PetData>();
-    dog->m_nPetId = id;
-    return dog;
-}
-
-TEST(CharmShow, TheDogsAreFoundByIdAndTakeTurnsOnStage) {
-    const std::vector<Ptr<PetData>> dogs{Pet(3), Pet(8), Pet(8)};
-    EXPECT_EQ(CharmShow::IndexOf(Pet(8), dogs), 1);
-    EXPECT_EQ(CharmShow::IndexOf(Pet(5), dogs), -1);
-    EXPECT_EQ(CharmShow::IndexOf(nullptr, dogs), -1);
-
-    CharmShow show;
-    std::vector<int> chosen;
-    show.DogChosen.Add([&](const Ptr<PetData>& dog) { chosen.push_back(dog ? dog->m_nPetId : 0); });
-    show.SetDogs({Pet(3), Pet(8)}, Pet(8));
-    for (int turn = 0; turn < 3; ++turn) show.NextDog();
-    EXPECT_EQ(chosen, (std::vector<int>{8, 3, 8, 3})) << "the chosen first, then round";
-    show.SetDogs({Pet(3), Pet(8)}, Pet(5));
-    EXPECT_EQ(show.Dog()->m_nPetId, 5);
-    show.NextDog();
-    EXPECT_EQ(show.Dog()->m_nPetId, 3);
-    EXPECT_EQ(chosen.back(), 3) << "one not among them goes on first; the switch starts from the first";
-}
 
 TEST(CharmShow, AGuestDogStandsInUntilTheOwnComesBack) {
     CharmShow show;

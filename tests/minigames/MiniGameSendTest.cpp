@@ -128,7 +128,7 @@ TEST_F(MiniGameSend, AMeasuredBroadJumpIsReportedWithoutItsScene) {
             jump.Update(0.02f);
         }
     };
-    runUntil([&] { return jump.trackX < Mgr().jumpStartX; });
+    runUntil([&] { return jump.trackX < jump.track.jumpStartX; });
     jump.PreJump(Mgr().GetMoveSpeed());
     runUntil([&] { return jump.isGetResult; });
     ASSERT_TRUE(jump.isGetResult);

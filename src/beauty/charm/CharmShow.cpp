@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "world/pet/PetData.h"
-
 namespace tamsel {
 
 // The dogs
 
-void CharmShow::SetDogs(std::vector<Ptr<PetData>> mine, const Ptr<PetData>& first) {
+void CharmShow::SetDogs(std::vector<ShowDog> mine, std::optional<ShowDog> first) {
     dogs = std::move(mine);
-    index = IndexOf(first, dogs);
+    index = IndexOf(first ? std::optional(first->id) : std::nullopt, dogs);
     guest = nullptr;
-    onStage = first;
+    onStage = std::move(first);
     DogChosen(onStage);
 }
 
@@ -23,10 +21,9 @@ void CharmShow::NextDog() {
     DogChosen(onStage);
 }
 
-int CharmShow::IndexOf(const Ptr<PetData>& dog, const std::vector<Ptr<PetData>>& dogs) {
-    if (!dog) return -1;
-    const auto found =
-        std::ranges::find_if(dogs, [&](const auto& pet) { return pet && pet->m_nPetId == dog->m_nPetId; });
+int CharmShow::IndexOf(std::optional<int> id, const std::vector<ShowDog>& dogs) {
+    if (!id) return -1;
+    const auto found = std::ranges::find(dogs, *id, &ShowDog::id);
     return found == dogs.end() ? -1 : static_cast<int>(found - dogs.begin());
 }
 
@@ -69,7 +66,7 @@ void CharmShow::End() {
 void CharmShow::Reset() {
     dogs.clear();
     index = -1;
-    onStage = nullptr;
+    onStage.reset();
     guest = nullptr;
     marks = {};
     showing = false;

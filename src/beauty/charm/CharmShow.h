@@ -1,7 +1,7 @@
 // The charm show on its stage, apart from how it is drawn: which of the player's dogs is on stage and which ranked
 // player's dog is shown in its place, the play from the tap on the score to the closing of its result with its marks
 // and total, and the clock that brings the result. The charm show's manager keeps it as `show`; the stage and the
-// window listen to its events and draw.
+// window listen to its events and draw. It tells the dogs apart by their ids and only hands their records on.
 #pragma once
 
 #include <optional>
@@ -9,13 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "beauty/charm/CharmData.h"
 #include "common/Engine.h"
 #include "engine/core/Event.h"
 
 namespace tamsel {
 
+class CharmWrapItemData;
 class PetData;
+
+/// One of the player's dogs as the show knows it: which dog it is, and the record that the stage dresses it from.
+struct ShowDog {
+    int id = 0;
+    Ptr<PetData> record;
+};
 
 /// The four parts of an outfit's score.
 struct PrimpScores {
@@ -41,8 +47,8 @@ public:
 
     // What the stage and the window hear
 
-    /// This dog of the player's is on stage now.
-    engine::Event<Ptr<PetData>> DogChosen;
+    /// This dog of the player's is on stage now; none if the player has none to show.
+    engine::Event<const std::optional<ShowDog>&> DogChosen;
     /// A ranked player's dog is shown in that player's outfit, while the player's own waits out of view.
     engine::Event<const CharmWrapItemData&> GuestShown;
     /// The player's own dog is shown again.
@@ -58,13 +64,14 @@ public:
 
     /// The player's dogs that may go on stage, and the one that goes first, even if it is not among them; the next
     /// after one that is not is the first of them.
-    void SetDogs(std::vector<Ptr<PetData>> dogs, const Ptr<PetData>& first);
+    void SetDogs(std::vector<ShowDog> dogs, std::optional<ShowDog> first);
     /// The next of the player's dogs, after the last the first again.
     void NextDog();
-    /// The player's dog on stage.
-    const Ptr<PetData>& Dog() const { return onStage; }
-    /// The first of `dogs` with the id of `dog`, or -1.
-    static int IndexOf(const Ptr<PetData>& dog, const std::vector<Ptr<PetData>>& dogs);
+    /// The record of the player's dog on stage, and which dog it is.
+    Ptr<PetData> Dog() const { return onStage ? onStage->record : nullptr; }
+    std::optional<int> DogId() const { return onStage ? std::optional(onStage->id) : std::nullopt; }
+    /// The first of `dogs` with that id, or -1.
+    static int IndexOf(std::optional<int> id, const std::vector<ShowDog>& dogs);
 
     /// Shows the dog of a ranked row; the player's own again.
     void ShowGuest(const Ptr<CharmWrapItemData>& row);
@@ -89,9 +96,9 @@ public:
     void Reset();
 
 private:
-    std::vector<Ptr<PetData>> dogs;
+    std::vector<ShowDog> dogs;
     int index = -1;
-    Ptr<PetData> onStage;
+    std::optional<ShowDog> onStage;
     Ptr<CharmWrapItemData> guest;
     PrimpScores marks;
     bool showing = false;

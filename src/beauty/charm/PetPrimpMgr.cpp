@@ -221,6 +221,13 @@ int PetPrimpMgr::StartShow(const Ptr<PetData>& dog, const Outfit& outfit, const 
     return show.Score();
 }
 
+void PetPrimpMgr::ChooseDogs(const std::vector<Ptr<PetData>>& dogs, const Ptr<PetData>& first) {
+    std::vector<ShowDog> shown;
+    for (const Ptr<PetData>& dog : dogs)
+        if (dog) shown.push_back({dog->m_nPetId, dog});
+    show.SetDogs(std::move(shown), first ? std::optional(ShowDog{first->m_nPetId, first}) : std::nullopt);
+}
+
 void PetPrimpMgr::AdvanceShow(float dt) {
     if (!show.Advance(dt)) return;
     const int oldRank = std::exchange(myRank, myNewRank);

@@ -65,6 +65,8 @@ public:
 
     /// The stage has opened: the ranking starts empty and its first page is asked for.
     void EnterScene();
+    /// The player's dogs that may go on stage, and the one that goes first (CharmShow::SetDogs).
+    void ChooseDogs(const std::vector<Ptr<PetData>>& dogs, const Ptr<PetData>& first);
     /// The stage has closed, and the show with it.
     void LeaveScene() { show.Reset(); }
     void SendRefrashMsg(int rank) { SendRefresh(rank); }

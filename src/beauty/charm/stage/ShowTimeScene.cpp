@@ -107,7 +107,7 @@ void ShowTimeScene::CloseScene() {
 void ShowTimeScene::Awake() {
     instance = this;
     CharmShow& play = PetPrimpMgr::i().show;
-    play.DogChosen.Add(this, &ShowTimeScene::InitPet);
+    play.DogChosen.Add(this, [this](const std::optional<ShowDog>& dog) { InitPet(dog ? dog->record : nullptr); });
     play.GuestShown.Add(this, &ShowTimeScene::CreatShowPet);
     play.OwnDogBack.Add(this, &ShowTimeScene::RecoverMyPet);
     play.Started.Add(this, &ShowTimeScene::PlayShow);
@@ -149,8 +149,8 @@ Routine ShowTimeScene::Opening() {
     Show(ThreeDUI, true);
     if (const Ref<PetAICtrl> pets = PetAICtrl::i()) pets->InitAI(AILocation::Dress, true);
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    PetPrimpMgr::i().show.SetDogs(me ? me->GetAllVisablePetDatas(false) : std::vector<Ptr<PetData>>{},
-                                  GlobalParameters::CurSelectedMyPetData());
+    PetPrimpMgr::i().ChooseDogs(me ? me->GetAllVisablePetDatas(false) : std::vector<Ptr<PetData>>{},
+                                GlobalParameters::CurSelectedMyPetData());
     co_await Seconds(0.6f);
     ShowTimeUI::OpenShowTimeUI();
     PetPrimpMgr::i().EnterScene();
