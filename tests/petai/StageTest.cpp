@@ -10,6 +10,7 @@
 #include "petai/touch/PlacePetEventHandlers.h"
 #include "tests/petai/DogFixture.h"
 #include "world/pet/PetData.h"
+#include "world/tasks/TaskMgr.h"
 #include "world/user/UserData.h"
 #include "world/user/UserMgr.h"
 
@@ -40,8 +41,9 @@ public:
 
     bool MeetWhereTheyStand() const override { return inPlace; }
     bool SendsPetsAbout() const override { return sendsAbout; }
+    bool GatherAfterDressing() const override { return gathers; }
 
-    bool busy = false, inPlace = false, sendsAbout = false;
+    bool busy = false, inPlace = false, sendsAbout = false, gathers = false;
     Ref<Node> camera;
     std::optional<float> depth;
     mutable std::vector<std::string> heard;
@@ -134,6 +136,26 @@ TEST_F(StageTest, WherePlayersSendTheirPetsAboutARunKeepsToTheSpotThatThePetWasS
     EXPECT_NE(ctrl->GetRandomPosAroundCameraView(mine, true), sent) << "a spot of its own";
     stage->sendsAbout = true;
     EXPECT_EQ(ctrl->GetRandomPosAroundCameraView(mine, true), sent);
+}
+
+TEST_F(StageTest, TheDogsGatherAfterDressingWhereThePlaceAsksButNotOnANewPlayersFirstEntry) {
+    const Ref<FakeStage> stage = Open();
+    const Ref<NNPetAI> dressed = Bound(Me, 1), watcher = Bound(Me, 2);
+    ctrl->SetAI("room");  // which the dressed dog takes again
+    ctrl->SetCurrPetAI(dressed);
+    const auto dressAndBack = [&] {
+        ctrl->EnterDressMode();
+        EXPECT_EQ(watcher->BehaviorName(), "view_bath") << "the others watch the dressing";
+        ctrl->ExitDressMode();
+        driver.Wait(1.5);  // the camera goes back first
+        return watcher->BehaviorName();
+    };
+    TaskMgr::i().taskRecord.completeDict.insert(1);
+    EXPECT_EQ(dressAndBack(), "view_bath") << "a place that does not ask";
+    stage->gathers = true;
+    EXPECT_EQ(dressAndBack(), "goto_screen");
+    TaskMgr::i().taskRecord.completeDict.clear();
+    EXPECT_EQ(dressAndBack(), "view_bath") << "no task done yet: the first entry, which the guide leads";
 }
 
 TEST_F(StageTest, WhileThePlayerIsBusyThereHisPetTakesNoTouch) {
