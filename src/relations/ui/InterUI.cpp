@@ -38,6 +38,8 @@ constexpr Vec3 ProgressBelow{0, -285, 0}, ProgressAbove{0, 120, 0};
 /// How far the ring's slots and its close button stand up from its centre, down and out to each side, with their
 /// labels.
 constexpr float RingReachUp = 275, RingReachDown = 255, RingHalfWidth = 250;
+constexpr double LowWindowsSeconds = 0.5;
+constexpr float CloseReach = 20;  ///< Half the way out's button.
 constexpr Vec2 ProgressHalfSize{120, 30};
 
 bool IsMine(const PetData& pet) {
@@ -63,13 +65,15 @@ void InterUI::Open(Ref<NNPetAI> myAI, Ref<NNPetAI> otherAI, bool isInteraction) 
 }
 
 void InterUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, objMenu1, objMenu2, menu, goFollow, displayInter, objInterProgress, objShowInInteracte,
-                useItemPage, objParkInter, objBaiNian, menus, frame, labInterName, uiSlider, sprInter, requestBabyUI);
+    BIND_FIELDS(bind, btnCloseMenu, objMenu1, objMenu2, menu, goFollow, displayInter, objInterProgress,
+                objShowInInteracte, useItemPage, objParkInter, objBaiNian, menus, frame, labInterName, uiSlider,
+                sprInter, requestBabyUI);
     BIND_HANDLERS(bind, ClickInteraction, ClickParkInteraction, OnClickItem1, OnClickItem2, OnClickItem3, OnClickItem4,
                   OnClickBaiNian, OnCloseMenu);
 }
 
 void InterUI::Awake() {
+    ringCloseAt = btnCloseMenu->LocalPosition();
     isCanBaiNian = BaseData::IsActBn();
     InterMgr::PolledRelationsCame.Add(this, [this] { FreshCurMenu(); });
 }
@@ -86,6 +90,19 @@ void InterUI::KeepRingInView() {
     // How far what shows reaches from the centre, in units.
     float reachUp = ringShows ? RingReachUp : 0, reachDown = ringShows ? RingReachDown : 0;
     float reachSide = ringShows ? RingHalfWidth : 0;
+    if (ringShows && !objMenu2->IsActive()) {
+        // Only the first buttons show, beside the head, which reach less far than the ring of groups around it.
+        const Rect own = Widget::Of(*objMenu1).LocalRect();
+        const Vec3 at = objMenu1->LocalPosition();
+        // Their way out stands at their top right corner, not at the ring's.
+        const Vec2 corner(own.Max().x + at.x, own.Max().y + at.y);
+        btnCloseMenu->SetLocalPosition({corner.x + CloseReach + FreeScreen::Gap, corner.y - CloseReach, 0});
+        reachUp = corner.y;
+        reachDown = -(own.Min().y + at.y);
+        reachSide = std::max(corner.x + 2 * CloseReach + FreeScreen::Gap, -(own.Min().x + at.x));
+    } else if (ringShows) {
+        btnCloseMenu->SetLocalPosition(ringCloseAt);
+    }
     if (progressShows) {
         reachUp = std::max(reachUp, displayInter->LocalPosition().y + ProgressHalfSize.y);
         reachSide = std::max(reachSide, ProgressHalfSize.x);
@@ -100,7 +117,8 @@ void InterUI::KeepRingInView() {
     const float up = reachUp * perUnit, down = reachDown * perUnit, half = reachSide * perUnit;
     const FreeScreen::Band band = FreeScreen::OpenBand();
     Vec2 centre = origin;
-    centre.y = std::min(std::max(centre.y, band.low + down), band.high - FreeScreen::Gap - up);
+    const float low = ClearOfLowWindows(band.low, centre.x - half, centre.x + half);
+    centre.y = std::min(std::max(centre.y, low + down), band.high - FreeScreen::Gap - up);
     // Then clear of the buttons down the sides, between the bars.
     float left = 0, right = screen.x;
     for (const Rect& cover : FreeScreen::HudCovered()) {
@@ -115,6 +133,20 @@ void InterUI::KeepRingInView() {
     // Never further aside than its own half width, so that it goes along with a dog that walks or is scrolled away.
     moved.x = std::clamp(moved.x, -RingHalfWidth, RingHalfWidth);
     frame->GetNode().SetLocalPosition({moved.x, moved.y, shift.z});
+}
+
+float InterUI::ClearOfLowWindows(float floor, float fromX, float toX) {
+    if (const double now = Time::Real(); lowWindowsAt < 0 || now - lowWindowsAt > LowWindowsSeconds) {
+        lowWindowsAt = now;
+        const std::vector<Rect> hud = FreeScreen::HudCovered();
+        const float middle = Screen::Size().y / 2.f;
+        lowWindows.clear();
+        for (const Rect& cover : FreeScreen::Covered({&GetNode()}))
+            if (cover.Max().y < middle && std::ranges::find(hud, cover) == hud.end()) lowWindows.push_back(cover);
+    }
+    for (const Rect& cover : lowWindows)
+        if (cover.Max().x > fromX && cover.Min().x < toX) floor = std::max(floor, cover.Max().y + FreeScreen::Gap);
+    return floor;
 }
 
 void InterUI::OnDestroy() {

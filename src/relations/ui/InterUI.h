@@ -79,6 +79,9 @@ private:
     /// The ring and the progress stay on the screen, below the head-up display's bars and clear of its side buttons,
     /// however high or near the edge the dog's head is.
     void KeepRingInView();
+    /// The highest top of the windows across the lower half of the screen, such as the park's chat, over this stretch
+    /// of its width, in pixels from the bottom; `floor` where none stands there.
+    float ClearOfLowWindows(float floor, float fromX, float toX);
     void SetInitData(bool isInteraction, Ref<NNPetAI> myAI, Ref<NNPetAI> otherAI);
     void OnShow();
     void ResetUI();
@@ -123,6 +126,10 @@ private:
     std::int64_t openedFrame = -1;
     Ref<InterMenu> openMenu;
     RoutineHandle ring;
+    std::vector<Rect> lowWindows;  ///< Looked for again now and then: windows open and close seldom.
+    double lowWindowsAt = -1;
+    Ref<Node> btnCloseMenu;
+    Vec3 ringCloseAt{0};
 };
 
 }  // namespace tamsel
