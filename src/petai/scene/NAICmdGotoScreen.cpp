@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/CommonUtils.h"
-#include "engine/render/Model.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -23,14 +22,15 @@ constexpr double LeftAlone = 30;  ///< seconds in which it chooses nothing by it
 constexpr float OnItsSlot = 10;   ///< nearer than this, it only steps aside to arrive
 constexpr float FaceTurnTime = 0.5f;
 
-Vec3 SlotPoint(float tall, int total, int slot) {
+/// Where in the view's wedge of slots that one lies, as the view is now.
+Vec3 SlotPoint(int total, int slot) {
     const Ref<PetAICtrl> scene = PetAICtrl::i();
-    return scene ? scene->ScreenPosFor(tall, total, slot) : Vec3(0);
+    return scene ? scene->GetScreenPos(total, slot, scene->GetSceenCenterPos()) : Vec3(0);
 }
 
-/// How tall a pet stands on four legs, as it sets off.
-float Height(const NNPetAI& pet) {
-    return RenderBounds(pet.GetNode()).Size().y;
+Vec3 ViewCentre() {
+    const Ref<PetAICtrl> scene = PetAICtrl::i();
+    return scene ? scene->GetSceenCenterPos() : Vec3(0);
 }
 
 int PetCount() {
@@ -51,15 +51,14 @@ void NAICmdGotoScreen::StartAction(NAICallbackDelegateParam& param) {
         const int slot = wanted ? wanted->slot : pet->petsModIdx();
         const bool bFirst = wanted && wanted->bFirst;
         const int total = PetCount();
-        const float tall = Height(*pet);  // running, so on four legs
-        const Vec3 point = SlotPoint(tall, total, slot);
+        const Vec3 point = SlotPoint(total, slot);
         if (Distance(pet->GetNode().Position(), point) < OnItsSlot) {
             // A walk of a few steps, so that it still arrives and turns to the player.
             const float aside = 8 + 12 * CommonUtils::GetRandomInt(0, 100) / 100.f;
             pet->GotoScreen(point + Vec3(aside, 0, 0), bFirst);
         } else {
             pet->GotoScreen(point, bFirst);
-            pet->StartRoutine(ResetTarget(param.behaviorParam, total, pet->petsModIdx(), tall));
+            pet->StartRoutine(ResetTarget(param.behaviorParam, total, pet->petsModIdx()));
         }
     }
     pet->freshAITime = Time::Real() + LeftAlone;
@@ -70,13 +69,13 @@ void NAICmdGotoScreen::EndAction(NAICallbackDelegateParam& param) {
     if (pet) pet->freshAITime = Time::Real() + LeftAlone;
 }
 
-Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot, float tall) {
+Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot) {
     for (;;) {
         co_await Seconds(Reaim);
         const Ptr<NPetAIParam>& playing = pet->curPetAIParam();
         if (behavior && playing && (playing->curPlayBehavior != behavior || RowName(behavior) != BEHAVIOR_GOTO_SCREEN))
             co_return;
-        pet->SetTarget(SlotPoint(tall, total, slot));
+        pet->SetTarget(SlotPoint(total, slot));
     }
 }
 
@@ -84,10 +83,9 @@ Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total,
 
 void NAICmdGiftGotoScreen::StartAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() == ACTION_YD_WALK) {
-        const float tall = Height(*pet);
-        pet->SetTarget(SlotPoint(tall, 1, 0));
+        pet->SetTarget(ViewCentre());
         pet->DoMove(PetMoveType::Jog);
-        pet->StartRoutine(ResetTarget(param.actionParam, tall));
+        pet->StartRoutine(ResetTarget(param.actionParam));
     } else if (param.ActionName() == ACTION_ZL_PAPINGMU) {
         Node& model = pet->GetNode();
         const Vec3 angles = model.LocalEuler();
@@ -100,11 +98,11 @@ void NAICmdGiftGotoScreen::EndAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() == ACTION_ZL_PAPINGMU) CallBackEndMove(pet->curPetAIParam()->param);
 }
 
-Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk, float tall) {
+Routine NAICmdGiftGotoScreen::ResetTarget(Ptr<NAIActionParam> walk) {
     for (;;) {
         co_await Seconds(Reaim);
         if (pet->curPetAIParam()->curPlayAction != walk) co_return;
-        pet->SetTarget(SlotPoint(tall, 1, 0));
+        pet->SetTarget(ViewCentre());
     }
 }
 

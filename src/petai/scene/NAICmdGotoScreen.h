@@ -22,11 +22,10 @@ public:
     void EndAction(NAICallbackDelegateParam& param) override;
 
 private:
-    Routine ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot, float tall);
+    Routine ResetTarget(Ptr<NAIBehaviorParam> behavior, int total, int slot);
 };
 
-/// Jogs to the centre of the view, as far back as shows it whole there like a pet called to the view, paws at the
-/// screen, and hands the gift over.
+/// Jogs to the centre of the view, paws at the screen, and hands the gift over.
 class NAICmdGiftGotoScreen final : public NAICmdBase {
 public:
     void StartAction(NAICallbackDelegateParam& param) override;
@@ -36,7 +35,7 @@ public:
     void CallBackEndMove(const std::any& gift);
 
 private:
-    Routine ResetTarget(Ptr<NAIActionParam> walk, float tall);
+    Routine ResetTarget(Ptr<NAIActionParam> walk);
 };
 
 }  // namespace tamsel

@@ -201,9 +201,6 @@ public:
     Vec3 GetSceenCenterPos() const;
     /// The centre plus the slot's offset, snapped; past the last slot, the centre.
     Vec3 GetScreenPos(int total, int index, Vec3 centre) const;
-    /// Where a pet of this height on four legs stands in its slot: the slot, or as much further back as it takes for it
-    /// to show whole in the view when it rises on its hind legs there.
-    Vec3 ScreenPosFor(float tall, int total, int index) const;
     static Vec3 GetScenePos(Vec3 pos);
     /// Nothing in training or interaction mode. With `bFirst` they paw at the screen on arrival.
     void AllPetGotoScreen(bool bFirst);

@@ -72,33 +72,6 @@ Vec3 PetAICtrl::GetScenePos(Vec3 pos) {
     return {pos.x * width, AboveTheFloor, pos.z * width};
 }
 
-namespace {
-
-/// On its hind legs a dog stands this much taller than on four. It shows whole below the head-up display's bars, and on
-/// the screen between the buttons in its bottom corners, and it takes no more than a share of the view's height, so
-/// that the room still shows around it; a dog that would not fit so goes back by steps.
-constexpr float Rising = 1.45f, MostOfTheView = 0.55f, BackStep = 5;
-
-}  // namespace
-
-Vec3 PetAICtrl::ScreenPosFor(float tall, int total, int index) const {
-    const Vec3 slot = GetScreenPos(total, index, GetSceenCenterPos());
-    const auto view = ViewCamera();
-    const Ref<Camera> lens = view ? view->first->GetComponentInChildren<Camera>() : nullptr;
-    if (!lens) return slot;
-    const Rect screen = lens->ScreenRect();
-    const float high = (FreeScreen::OpenBand().high - FreeScreen::Gap - screen.Min().y) / screen.height;
-    const float low = FreeScreen::Gap / screen.height;
-    const auto fits = [&](Vec3 feet) {
-        const float top = lens->WorldToViewport(feet + Vec3(0, tall * Rising, 0)).y;
-        const float bottom = lens->WorldToViewport(feet).y;
-        return top <= high && bottom >= low && top - bottom <= MostOfTheView;
-    };
-    Vec3 at = slot;
-    while (!fits(at) && at.z - BackStep >= _zmin) at.z -= BackStep;
-    return at == slot ? slot : GetNodePos(at);
-}
-
 void PetAICtrl::AllPetGotoScreen(bool bFirst) {
     if (!Modes::Allows(Act::GatherDogs)) return;
     const Vec3 centre = GetSceenCenterPos();
