@@ -72,7 +72,7 @@ void HouseCamera::TakeStart() {
     isInit = true;
     entryRise = EntryRiseTime;
     entryWait = EntryWaitTime;
-    draggedX = draggedY = settledBack = 0;
+    draggedX = draggedY = settledBack = calledBack = 0;
     const Vec3 at = GetNode().Position();
     initX = at.x;
     initY = at.y;
@@ -420,6 +420,36 @@ void HouseCamera::StandBack(bool back) {
     moveZ = back ? z + StandBackDistance : *standingZ;
     standingZ = back ? std::optional(z) : std::nullopt;
     isMoveZ = true;
+}
+
+void HouseCamera::ShowCalled(const std::vector<Bounds>& dogs) {
+    const Ref<Camera> lens = GetNode().GetComponentInChildren<Camera>();
+    float back = 0;
+    while (lens && !dogs.empty() && back < StandBackDistance && !ShowsCalled(*lens, dogs, back)) back += CalledBackStep;
+    if (back == calledBack) return;
+    const float further = back - calledBack;
+    calledBack = back;
+    if (standingZ) *standingZ += further;
+    moveZ = (isMoveZ ? moveZ : GetNode().Position().z) + further;
+    isMoveZ = true;
+}
+
+bool HouseCamera::ShowsCalled(const Camera& lens, const std::vector<Bounds>& dogs, float back) const {
+    // Seen from the camera drawn back so far, a dog stands as much further off along the room's depth.
+    const float going = (isMoveZ ? moveZ : GetNode().Position().z) - calledBack + back;
+    const Vec3 off(0, 0, going - GetNode().Position().z);
+    const Rect screen = lens.ScreenRect();
+    const float high = (FreeScreen::OpenBand().high - FreeScreen::Gap - screen.Min().y) / screen.height;
+    const float low = FreeScreen::Gap / screen.height;
+    return std::ranges::all_of(dogs, [&](const Bounds& dog) {
+        const Vec3 middle = dog.Center() - off;
+        const float top = lens.WorldToViewport({middle.x, dog.max.y, middle.z}).y;
+        const float bottom = lens.WorldToViewport({middle.x, dog.min.y, middle.z}).y;
+        const float left = lens.WorldToViewport({dog.min.x, dog.min.y, middle.z}).x;
+        const float right = lens.WorldToViewport({dog.max.x, dog.min.y, middle.z}).x;
+        return top <= high && bottom >= low && top - bottom <= MostForADog && std::min(left, right) >= 0 &&
+               std::max(left, right) <= 1;
+    });
 }
 
 std::optional<Rect> HouseCamera::RoomViewRect(const Bounds& box, float towardX, std::optional<float> atY, float back) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "game/BaseCam.h"
 
 namespace tamsel {
@@ -37,6 +38,11 @@ public:
     /// Glides back from the room while the decoration editor is open, so that a piece shows among what stands around
     /// it, and in again afterwards. A room entered meanwhile is seen from as far back.
     void StandBack(bool back);
+    /// Draws back from the room, no further than it stands back for the decoration editor, as far as shows the dogs
+    /// called before it whole, each standing on its hind legs in its box, below the head-up display's bars, within the
+    /// width of the view and taking up no more than a share of its height, so that the room still shows around them;
+    /// with none, it comes in again.
+    void ShowCalled(const std::vector<Bounds>& dogs);
     /// Where a box shows on the screen in the room's own view, not stood back, once the camera has turned to an x as
     /// it turns to a piece being placed (and risen or sunk to a y, if one is given, and settled back so far); none
     /// when part of the box lies behind the camera.
@@ -55,6 +61,8 @@ public:
     /// How far back the room's view may settle, and how far along the room it may glide from the piece it turned to,
     /// to show a piece whole.
     static constexpr float SettleBackDistance = 50, AsideDistance = 60;
+    /// The most of the view's height that a dog called before it takes, and the steps by which the view draws back.
+    static constexpr float MostForADog = 0.55f, CalledBackStep = 5;
 
     /// Seconds of smoothing for a drag's steps, and for a target set directly.
     static constexpr float DragTime = 0.2f, GlideTime = 0.3f;
@@ -105,11 +113,14 @@ private:
     /// Settles back so much further, until the room is entered again; while the editor stands the view back, it
     /// comes in only so far.
     void SettleBack(float back);
+    /// Whether the view, drawn back so far for the dogs called before it, shows them as `ShowCalled` wants.
+    bool ShowsCalled(const Camera& lens, const std::vector<Bounds>& dogs, float back) const;
 
     std::optional<float> standingZ;      ///< Where it stood before it stood back.
     float draggedX = 0, draggedY = 0;    ///< How far the drag that goes on has moved it along and up and down.
     float entryRise = 0, entryWait = 0;  ///< Seconds left to rise for the wall pieces of the room just entered.
     float settledBack = 0;               ///< How far it has settled back since the room was entered.
+    float calledBack = 0;                ///< How far it has drawn back for the dogs called before it.
 };
 
 }  // namespace tamsel

@@ -1,6 +1,7 @@
 // The house as its dogs' stage: its rooms and their doors and windows, the furniture placed in them, the bowls and the
 // ball, the bath, its camera, the gifts that messengers bring and the droppings left on its floors.
 #include "house/House.h"
+#include "house/HouseCamera.h"
 #include "house/paint/PaintMgr.h"
 #include "items/ItemStage.h"
 #include "items/Items.h"
@@ -57,6 +58,10 @@ public:
         if (const Ref<House> house = House::i()) house->DealNextGift();
     }
     void DropDung(NNPetAI& pet, Vec3 at) const override { House::DropDung(pet, at); }
+    void FrameCalled(const std::vector<Bounds>& dogs) const override {
+        if (const Ref<House> house = House::i())
+            if (const Ref<HouseCamera> camera = house->GetHouseCamera()) camera->ShowCalled(dogs);
+    }
 };
 
 REGISTER_COMPONENT(HouseStage);

@@ -208,19 +208,45 @@ struct Reach {
     }
 };
 
-TEST_F(HouseTest, AVisitedPlayersGrownDogsComeNoCloserThanShowsThemWholeWithTheRoomAroundThem) {
+/// How far from the room camera's place in the living room the camera stands, along the room's depth.
+float DrawnBack() {
+    constexpr float RoomZ = 140;
+    return House::i()->roomCamera->LocalPosition().z - RoomZ;
+}
+
+/// How far apart two points lie on the floor.
+float ApartOnTheFloor(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+TEST_F(HouseTest, AVisitedPlayersGrownDogsStandInTheirPlacesBeforeTheViewWhichDrawsBackToShowThemWhole) {
     driver.Run("visit 10000");
     ASSERT_TRUE(Camera::Main());
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
     Reach reach;
     for (int frame = 0; frame < 40; ++frame) {  // running up, pawing at the screen, and after
         driver.Wait(0.2);
-        for (const std::string& key : PetAICtrl::i()->mPetList())
-            if (const Ref<NNPetAI> dog = PetAICtrl::i()->GetBind(key)) reach.Add(dog->GetNode());
+        for (const std::string& key : pets->mPetList())
+            if (const Ref<NNPetAI> dog = pets->GetBind(key)) reach.Add(dog->GetNode());
     }
     reach.ExpectWholeWithTheRoomAround();
+    EXPECT_GT(DrawnBack(), 0);
+    // Each in its own place of the wedge before the middle of the view, however far back the view stands.
+    const Vec3 centre = pets->GetSceenCenterPos();
+    const int total = static_cast<int>(pets->mPetList().size());
+    ASSERT_EQ(total, 3);
+    for (const std::string& key : pets->mPetList()) {
+        const Ref<NNPetAI> dog = pets->GetBind(key);
+        ASSERT_TRUE(dog) << key;
+        const Vec3 slot = pets->GetScreenPos(total, dog->petsModIdx(), centre);
+        EXPECT_LT(ApartOnTheFloor(dog->GetNode().LocalPosition(), slot), 3) << key;
+    }
+    // Left to themselves again, they no longer hold the view back.
+    driver.Wait(30);
+    EXPECT_EQ(DrawnBack(), 0);
 }
 
-TEST_F(HouseTest, AGrownDogBringingAGiftStopsWhereItShowsWholeBelowTheTopBars) {
+TEST_F(HouseTest, AGrownDogBringingAGiftComesToTheMiddleOfTheViewWhichShowsItWholeBelowTheTopBars) {
     driver.Run("visit 10000");
     Ptr<PetData> grown;
     float tallest = 0;
@@ -234,6 +260,8 @@ TEST_F(HouseTest, AGrownDogBringingAGiftStopsWhereItShowsWholeBelowTheTopBars) {
     ASSERT_TRUE(grown);
     driver.Run("home");
     house = House::i();
+    driver.Wait(3);
+    ASSERT_EQ(DrawnBack(), 0) << "the player's own puppy needs no more room";
     const Ref<Node> messenger = PetAICtrl::i()->GenerateGiftPet(grown, Ref<Node>(&house->GetNode()), {250, 0, -270});
     ASSERT_TRUE(messenger);
     const Ref<NNPetAI> dog = messenger->GetComponent<NNPetAI>();
@@ -241,12 +269,20 @@ TEST_F(HouseTest, AGrownDogBringingAGiftStopsWhereItShowsWholeBelowTheTopBars) {
     NAIUtils::SetAI(dog, NAIConst::KEY_SPECIAL);
     NAIUtils::SetState(dog, NAIStateConst::STATE_HUMER, NAIBehaviorConst::BEHAVIOR_GIFT_GOTO_SCREEN);
     Reach reach;
+    Vec3 last;
+    float drawnBack = 0;
     for (int frame = 0; frame < 60 && messenger; ++frame) {
         reach.Add(*messenger);
+        last = messenger->LocalPosition();
+        drawnBack = std::max(drawnBack, DrawnBack());
         driver.Wait(0.2);
     }
     EXPECT_FALSE(messenger) << "it hands the gift over and goes";
     reach.ExpectWholeWithTheRoomAround();
+    EXPECT_GT(drawnBack, 0);
+    EXPECT_LT(ApartOnTheFloor(last, PetAICtrl::i()->GetSceenCenterPos()), 3) << "in the middle of the view";
+    driver.Wait(1);
+    EXPECT_EQ(DrawnBack(), 0) << "once it has gone";
 }
 
 TEST(HouseFurniture, OnlyRecordsInARoomAreGroupedAndAnEmptyListChangesNothing) {

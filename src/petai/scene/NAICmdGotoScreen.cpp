@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/CommonUtils.h"
+#include "engine/render/Model.h"
 #include "petai/NAICmdMgr.h"
 #include "petai/NAIConst.h"
 #include "petai/NAIUtils.h"
@@ -26,6 +27,16 @@ constexpr float FaceTurnTime = 0.5f;
 Vec3 SlotPoint(int total, int slot) {
     const Ref<PetAICtrl> scene = PetAICtrl::i();
     return scene ? scene->GetScreenPos(total, slot, scene->GetSceenCenterPos()) : Vec3(0);
+}
+
+/// How tall a pet stands on four legs, as it sets off.
+float Height(const NNPetAI& pet) {
+    return RenderBounds(pet.GetNode()).Size().y;
+}
+
+/// The view keeps the pet in sight while it stands called.
+void ShowWhenCalled(const Ref<NNPetAI>& pet, int total, int slot) {
+    if (const Ref<PetAICtrl> scene = PetAICtrl::i()) scene->Called(pet, Height(*pet), total, slot);
 }
 
 Vec3 ViewCentre() {
@@ -52,6 +63,7 @@ void NAICmdGotoScreen::StartAction(NAICallbackDelegateParam& param) {
         const bool bFirst = wanted && wanted->bFirst;
         const int total = PetCount();
         const Vec3 point = SlotPoint(total, slot);
+        ShowWhenCalled(pet, total, slot);
         if (Distance(pet->GetNode().Position(), point) < OnItsSlot) {
             // A walk of a few steps, so that it still arrives and turns to the player.
             const float aside = 8 + 12 * CommonUtils::GetRandomInt(0, 100) / 100.f;
@@ -84,6 +96,7 @@ Routine NAICmdGotoScreen::ResetTarget(Ptr<NAIBehaviorParam> behavior, int total,
 void NAICmdGiftGotoScreen::StartAction(NAICallbackDelegateParam& param) {
     if (param.ActionName() == ACTION_YD_WALK) {
         pet->SetTarget(ViewCentre());
+        ShowWhenCalled(pet, 1, PetAICtrl::ScreenSlots);
         pet->DoMove(PetMoveType::Jog);
         pet->StartRoutine(ResetTarget(param.actionParam));
     } else if (param.ActionName() == ACTION_ZL_PAPINGMU) {

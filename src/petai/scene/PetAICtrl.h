@@ -209,6 +209,9 @@ public:
     void GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, bool bFirst);
     void GoToScreenSome(Ref<NNPetAI> pet, bool isPapingmu);
     static void StopCurAction(Ref<NNPetAI> pet) { EndEatOrDrink(pet); }
+    /// A pet of that height on four legs sets off for its slot, or a messenger (slot `ScreenSlots`) for the middle of
+    /// the view: until it is left to itself again, or is gone, the view shows it whole there on its hind legs.
+    void Called(Ref<NNPetAI> pet, float tall, int total, int slot);
     /// The dog that has left the camera's view on one side: the selected dog when it went that way, else the nearest of
     /// the player's own that did. Null when none did.
     Ref<NNPetAI> PetOutOfView(const Camera& camera, bool toTheLeft) const;
@@ -243,6 +246,15 @@ private:
     Ref<NNPetAI> MakePet(const Ptr<PetData>& pet, Ref<Node> parent);
     bool LivesHere(const PetData& pet) const;
     Routine WaitFormScreen();
+    /// A pet that stands called before the view, where it was sent.
+    struct CalledPet {
+        Ref<NNPetAI> pet;
+        float tall = 0;
+        int total = 0, slot = 0;
+    };
+    /// Has the view show the pets that stand called, as long as any do.
+    Routine KeepCalledInView();
+    void ShowCalled() const;
     /// A walkable point of `draw`, drawn again until it lies in the current room.
     Vec3 DrawInRoom(const std::function<Vec3()>& draw) const;
     void SetShadow(Ref<NNPetAI> pet, const Ptr<Texture>& texture) const;
@@ -257,6 +269,7 @@ private:
 
     Ref<PlaceStage> stage;
     bool whistling = false;  ///< while the pets that a whistle calls are sent
+    std::vector<CalledPet> called;
 
     Ptr<Texture> texShadowNormal, texShadowChooseB, texShadowChooseG;
     AILocation currAILoc = AILocation::None;

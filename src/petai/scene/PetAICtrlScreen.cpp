@@ -26,6 +26,11 @@ using namespace NAIBehaviorConst;
 using namespace NAIStateConst;
 
 constexpr float AboveTheFloor = 5;
+/// On its hind legs a dog stands this much taller than on four, and facing the view it is about this share of its
+/// height wide on either side of its middle.
+constexpr float Rising = 1.45f, HalfWidth = 0.3f;
+/// Seconds between two looks at who still stands called, while the view follows them.
+constexpr float Reframe = 0.5f;
 /// How near an edge of the view, in widths of the view, a dog that the buttons down that side hide counts as gone.
 constexpr float OutOfViewEdge = 0.2f;
 
@@ -110,6 +115,39 @@ void PetAICtrl::GoToScreen(Ref<NNPetAI> pet, int total, int index, Vec3 centre, 
         return;
     }
     NAIUtils::SetState(pet, STATE_HUMER, BEHAVIOR_GOTO_SCREEN);
+}
+
+void PetAICtrl::Called(Ref<NNPetAI> pet, float tall, int total, int slot) {
+    if (!pet) return;
+    std::erase_if(called, [&](const CalledPet& standing) { return standing.pet == pet; });
+    const bool first = called.empty();
+    called.push_back({pet, tall, total, slot});
+    ShowCalled();
+    if (first) StartRoutine(KeepCalledInView());
+}
+
+Routine PetAICtrl::KeepCalledInView() {
+    // A pet called stands where it was sent for as long as it is left to itself; a messenger until it has gone.
+    const auto gone = [](const CalledPet& standing) {
+        const Ref<NNPetAI>& pet = standing.pet;
+        return !pet || !pet->GetNode().IsActive() || (!pet->GiftDog && Time::Real() >= pet->freshAITime);
+    };
+    while (!called.empty()) {
+        co_await Seconds(Reframe);
+        std::erase_if(called, gone);
+        ShowCalled();
+    }
+}
+
+void PetAICtrl::ShowCalled() const {
+    const Vec3 centre = GetSceenCenterPos();
+    std::vector<Bounds> standing;
+    for (const CalledPet& pet : called) {
+        const Vec3 feet = GetScreenPos(pet.total, pet.slot, centre);
+        const float half = pet.tall * HalfWidth;
+        standing.push_back({feet - Vec3(half, 0, half), feet + Vec3(half, pet.tall * Rising, half)});
+    }
+    Stage().Ground().FrameCalled(standing);
 }
 
 void PetAICtrl::GoToScreenSome(Ref<NNPetAI> pet, bool isPapingmu) {

@@ -112,6 +112,9 @@ public:
     virtual bool GatherAfterDressing() const { return false; }
     /// Where no room says what a pet may take to by itself, it may take to the bowl that lies about (`PotHere`).
     virtual bool BowlsLieAbout() const { return true; }
+    /// Pets called before the view stand in these boxes, on their hind legs: the view shows them whole, or, when there
+    /// are none, goes back to how it shows the place.
+    virtual void FrameCalled(const std::vector<Bounds>&) const {}
 };
 
 class PetStage {
