@@ -13,9 +13,11 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "game/BaseCam.h"
 #include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "house/House.h"
 #include "house/paint/PaintItemSrc.h"
 #include "house/paint/PaintMgr.h"
@@ -423,6 +425,9 @@ void HouseCamera::StandBack(bool back) {
 }
 
 void HouseCamera::ShowCalled(const std::vector<Bounds>& dogs) {
+    // Dressing places the view itself and glides it there and back: meanwhile it stays drawn back as far as it was.
+    const Ref<TweenPosition> glide = GetNode().GetComponent<TweenPosition>();
+    if (!Modes::Allows(Act::SettleView) || (glide && glide->IsPlaying())) return;
     const Ref<Camera> lens = GetNode().GetComponentInChildren<Camera>();
     float back = 0;
     while (lens && !dogs.empty() && back < StandBackDistance && !ShowsCalled(*lens, dogs, back)) back += CalledBackStep;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bag/BagLogic.h"
 #include "client/BaseData.h"
 #include "common/JSONObject.h"
@@ -219,6 +221,15 @@ float ApartOnTheFloor(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
+/// A dog's walk ends once it is this near to where it was sent.
+constexpr float WalkEndsWithin = 10;
+
+/// Waits until the room's view has stopped gliding along the room's depth.
+void WaitForTheGlide(drive::Driver& driver) {
+    const Ref<HouseCamera> camera = House::i()->GetHouseCamera();
+    ASSERT_TRUE(driver.WaitUntil([&] { return !camera->isMoveZ; }, 5)) << "the view still glides";
+}
+
 TEST_F(HouseTest, AVisitedPlayersGrownDogsStandInTheirPlacesBeforeTheViewWhichDrawsBackToShowThemWhole) {
     driver.Run("visit 10000");
     ASSERT_TRUE(Camera::Main());
@@ -235,14 +246,21 @@ TEST_F(HouseTest, AVisitedPlayersGrownDogsStandInTheirPlacesBeforeTheViewWhichDr
     const Vec3 centre = pets->GetSceenCenterPos();
     const int total = static_cast<int>(pets->mPetList().size());
     ASSERT_EQ(total, 3);
+    std::vector<Ref<NNPetAI>> dogs;
     for (const std::string& key : pets->mPetList()) {
         const Ref<NNPetAI> dog = pets->GetBind(key);
         ASSERT_TRUE(dog) << key;
         const Vec3 slot = pets->GetScreenPos(total, dog->petsModIdx(), centre);
-        EXPECT_LT(ApartOnTheFloor(dog->GetNode().LocalPosition(), slot), 3) << key;
+        EXPECT_EQ(dog->mMoveTargetTf->LocalPosition(), slot) << key << " is sent to its own place";
+        EXPECT_LE(ApartOnTheFloor(dog->GetNode().LocalPosition(), slot), WalkEndsWithin) << key;
+        dogs.push_back(dog);
     }
     // Left to themselves again, they no longer hold the view back.
-    driver.Wait(30);
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] { return std::ranges::all_of(dogs, [](const auto& dog) { return Time::Real() >= dog->freshAITime; }); },
+        60));
+    driver.Wait(0.5);  // the next look at who still stands called
+    WaitForTheGlide(driver);
     EXPECT_EQ(DrawnBack(), 0);
 }
 
@@ -280,8 +298,10 @@ TEST_F(HouseTest, AGrownDogBringingAGiftComesToTheMiddleOfTheViewWhichShowsItWho
     EXPECT_FALSE(messenger) << "it hands the gift over and goes";
     reach.ExpectWholeWithTheRoomAround();
     EXPECT_GT(drawnBack, 0);
-    EXPECT_LT(ApartOnTheFloor(last, PetAICtrl::i()->GetSceenCenterPos()), 3) << "in the middle of the view";
-    driver.Wait(1);
+    EXPECT_LE(ApartOnTheFloor(last, PetAICtrl::i()->GetSceenCenterPos()), WalkEndsWithin)
+        << "in the middle of the view";
+    driver.Wait(0.5);  // the next look at who still stands called
+    WaitForTheGlide(driver);
     EXPECT_EQ(DrawnBack(), 0) << "once it has gone";
 }
 
