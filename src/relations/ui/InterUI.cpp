@@ -91,9 +91,11 @@ void InterUI::KeepRingInView() {
     float reachUp = ringShows ? RingReachUp : 0, reachDown = ringShows ? RingReachDown : 0;
     float reachSide = ringShows ? RingHalfWidth : 0;
     if (ringShows && !objMenu2->IsActive()) {
-        // Only the first buttons show, beside the head, which reach less far than the ring of groups around it.
-        const Rect own = Widget::Of(*objMenu1).LocalRect();
-        const Vec3 at = objMenu1->LocalPosition();
+        // Only the first buttons or the park's items show, beside or above the head, which reach less far than the
+        // ring of groups around it.
+        Node& page = objMenu1->IsActive() ? *objMenu1 : *useItemPage;
+        const Rect own = Widget::Of(page).LocalRect();
+        const Vec3 at = page.LocalPosition();
         // Their way out stands at their top right corner, not at the ring's.
         const Vec2 corner(own.Max().x + at.x, own.Max().y + at.y);
         btnCloseMenu->SetLocalPosition({corner.x + CloseReach + FreeScreen::Gap, corner.y - CloseReach, 0});
