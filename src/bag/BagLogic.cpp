@@ -196,8 +196,9 @@ void BagLogic::SubmitPlace(const BagItems& list) {
 void BagLogic::DeleteItem(const BagItems& list, std::function<void()> refused) {
     const auto dto = GetDto<BagDto>();
     dto->delData = list;
-    // The pieces left the bag when the player sold them: a refused sale puts them back. One that went unanswered may
-    // have happened, and the next load of the bag tells.
+    // The pieces left the bag when the player sold them: a refused sale puts them back. One whose answer was lost
+    // stays out until the server's next reply tells whether it sold them; after any other failure the next load of
+    // the bag tells.
     dto->Prepay(ItemPayment::Left(list, ItemPayment::IfUnanswered::Keep));
     dto->uiCallback = [refused = std::move(refused)](BaseDto& reply) {
         if (reply.IsSuccess()) return;

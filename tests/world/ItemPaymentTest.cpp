@@ -197,5 +197,36 @@ TEST_F(ItemPaymentTest, ABatteryThatIsNeverAnsweredStaysTakenUntilAReplyTellsWhe
     }
 }
 
+TEST_F(ItemPaymentTest, ASaleThatIsNeverAnsweredStaysOutOfTheBagUntilAReplyTellsWhetherTheServerMadeIt) {
+    // Sold pieces left the bag before the sale was sent. Whether its lost answer means a sale made or not, the next
+    // reply tells, and a sale that the server never made puts them back without waiting for the bag to be loaded.
+    const struct {
+        const char* fault;
+        double unanswered;  ///< Seconds until the game gives the answer up.
+        bool made;
+    } cases[] = {
+        {"drop bag 3", 35, true},
+        {"status 500 bag 3", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const Ptr<BagItem> stack = Give(Medicine, 2);
+        const int held = InBag(stack);
+        ASSERT_GE(held, 2);
+        driver.Run(fmt::format("sandbox {}", c.fault));
+        Bag().DeleteItem(stack);
+        GetLogic<BagLogic>().DeleteItem({stack}, {});
+        ASSERT_TRUE(driver.WaitUntil([] { return AwaitedOutcomes::Count() == 1; }, c.unanswered + 1));
+        EXPECT_EQ(InBag(stack), 0);
+        driver.Run("sandbox calm");
+        const auto fetch = GetDto<BagDto>();
+        fetch->tUserId = UserMgr::i().strMyUserId();
+        GetLogic<BagLogic>().GetUserBagData(fetch);
+        driver.Wait(3);
+        EXPECT_EQ(InBag(stack), c.made ? 0 : held);
+        EXPECT_EQ(AwaitedOutcomes::Count(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace tamsel

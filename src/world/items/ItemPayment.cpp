@@ -98,7 +98,9 @@ ItemPayment::Unseen ItemPayment::UnseenBy(const std::string& key, const BaseDto*
 
 void ItemPayment::GiveBack(const BaseDto& reply) {
     Forget(this, true);
-    if (!reply.IsFail() && unanswered == IfUnanswered::Keep) return;
+    // A reply that stood in for a lost answer comes here only once the server has shown that it never carried the
+    // request out: what it took goes back, kept or not.
+    if (!reply.IsFail() && !IsUnanswered(reply) && unanswered == IfUnanswered::Keep) return;
     if (BagMgr* const holder = bag.Get())
         for (const auto& [item, units] : taken) holder->GiveBack(item, units);
 }

@@ -17,7 +17,8 @@ class BagMgr;
 /// the server had not charged when it made the reply.
 class ItemPayment final : public Prepaid {
 public:
-    /// What a reply that says nothing of the server's mind (no network, a garbled answer) does with them.
+    /// What a reply that says nothing of the server's mind (no network, a garbled answer) does with them. A request
+    /// that got no answer in time waits for the server's word instead (`AwaitedOutcomes`), whichever is chosen.
     enum class IfUnanswered { GiveBack, Keep };
 
     /// Takes `count` units of each at once; a record whose count runs out leaves the bag.
