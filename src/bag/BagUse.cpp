@@ -201,7 +201,14 @@ void BagUse::AddItemToScene(const Ptr<BagItem>& item, Vec3 worldPos) {
     ItemManager::i().CreateItem(item, worldPos);
 }
 
+bool BagUse::ShowsAPlace() {
+    if (GameUtils::ActiveCamera()) return true;
+    NoticeUI::INote(LocalLang::CANT_OPT);
+    return false;
+}
+
 void BagUse::DropItemToScene(Ptr<BagItem> item) {
+    if (!ShowsAPlace()) return;
     const auto draw = [](int from, int below) { return static_cast<float>(CommonUtils::GetRandomInt(from, below)); };
     const bool inPark = GlobalParameters::CurLocation() == Location::Park;
     const float distance = inPark ? 800 : 120 + 1.5f * draw(0, 100);

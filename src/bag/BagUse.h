@@ -25,6 +25,9 @@ public:
     void AddItemToScene(const Ptr<BagItem>& item, Vec3 worldPos);
     /// Uses it at a random spot in front of the camera.
     void DropItemToScene(Ptr<BagItem> item);
+    /// Whether a place is in view for an item to be put into; while one scene gives way to the next none is, and
+    /// the player is told that it cannot be done.
+    static bool ShowsAPlace();
 
     // Requests that a window, a scene item or another feature makes of the bag.
     /// Asks for the bag of the player whose house is visited; `shown` hears it.

@@ -136,8 +136,8 @@ void PlayWith(const Ptr<BagItem>& toy) {
     if (frisbee && here != Location::Yard) return NoticeUI::INote(LocalLang::ENTER_YARD_PLAY_FRISBEE);
     if (!frisbee && !IsHouseRoom(here) && here != Location::Yard)
         return NoticeUI::INote(LocalLang::ENTER_LOBBY_PLAY_BALL);
-    const Ref<Camera> camera = GameUtils::ActiveCamera();
-    const float x = camera ? camera->GetNode().Position().x : 0;
+    if (!BagUse::ShowsAPlace()) return;
+    const float x = GameUtils::ActiveCamera()->GetNode().Position().x;
     BagUse::i().SwitchItem(toy, Vec3(x, BallHeight, frisbee ? FrisbeeZ : BallZ));
 }
 
@@ -206,6 +206,7 @@ void BagUI::SltBagItem(BagItemAttr& cell) {
         return;
     }
     if (gNowType != FEED) {
+        if (!BagUse::ShowsAPlace()) return;
         const Ref<BagItemAttr> held(&cell);
         const bool placed = BagUse::i().SwitchItem(item, GameUtils::GetWorldPosNearScreenCenter(),
                                                    [this, item, held] { SwitchItemCallback(item, held); });
