@@ -46,6 +46,13 @@ protected:
         Await(visitor, Type::RoomJoin);
     }
 
+    /// Enters the room and brings the first dog in; gives whom the room then holds.
+    RoomObject Arrive(Visitor& visitor, Player player, const std::string& room) {
+        Enter(visitor, player, room);
+        Send(visitor, "4", {{"pets_id", std::to_string(visitor.petId)}});
+        return Data(visitor);
+    }
+
     void Send(Visitor& visitor, const std::string& cmd, std::vector<std::pair<std::string, std::string>> fields) {
         RoomObject params = RoomObject().Put("cmd", cmd).Put("req_id", "7");
         for (const auto& [key, value] : fields) params = params.Put(key, value);
@@ -152,12 +159,8 @@ TEST_F(Park, OnlyThoseWhoHaveBroughtADogHearOfOneAnother) {
 
 TEST_F(Park, OneWhoGoesStraightToAnotherRoomIsGoneFromTheFirst) {
     Visitor ann, bob;
-    Enter(ann, me, "2");
-    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
-    Data(ann);
-    Enter(bob, NewPlayer(), "2");
-    Send(bob, "4", {{"pets_id", std::to_string(bob.petId)}});
-    Data(bob);
+    Arrive(ann, me, "2");
+    Arrive(bob, NewPlayer(), "2");
     EXPECT_TRUE(Data(ann).Has(std::to_string(bob.player.id)));  // he came
 
     bob.client.JoinRoom("3", "");
@@ -171,9 +174,7 @@ TEST_F(Park, OneWhoGoesStraightToAnotherRoomIsGoneFromTheFirst) {
 TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
     Control("as 10004 park put 2");
     Visitor ann;
-    Enter(ann, me, "2");
-    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
-    Data(ann);
+    Arrive(ann, me, "2");
     Control("set bones 20");
     Control("set bound-bones 4");
     Send(ann, "3", {{"item_id", "2"}, {"t_user_id", std::to_string(Theo)}});
@@ -215,9 +216,7 @@ TEST_F(Park, PropsAreChargedAndTheBombLastsTwoHours) {
 TEST_F(Park, APropSentAgainUnderItsStampIsChargedOnceAndAnsweredAsTheFirstTime) {
     Control("as 10004 park put 2");
     Visitor ann;
-    Enter(ann, me, "2");
-    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
-    Data(ann);
+    Arrive(ann, me, "2");
     Control("set bones 20");
     const std::vector<std::pair<std::string, std::string>> bomb = {
         {"item_id", "2"}, {"t_user_id", std::to_string(Theo)}, {"spend_id", "5"}};
@@ -236,9 +235,7 @@ TEST_F(Park, APropSentAgainUnderItsStampIsChargedOnceAndAnsweredAsTheFirstTime) 
 TEST_F(Park, AResidentBeingPlayedWithStaysUntilTheInteractionIsThrough) {
     Control("as 10004 park put 2");
     Visitor ann;
-    Enter(ann, me, "2");
-    Send(ann, "4", {{"pets_id", std::to_string(ann.petId)}});
-    Data(ann);
+    Arrive(ann, me, "2");
     Control("park residents on");
     Send(ann, "13", {{"t_user_id", std::to_string(Theo)}, {"inter_cmd", "cmd_ia_hello"}, {"inter_value", "0"}});
     EXPECT_EQ(Data(ann).Get<std::string>("inter_cmd"), "cmd_ia_hello");
