@@ -231,6 +231,26 @@ size_t CountAllocations(const std::function<void()>& work) {
     std::free(memory);
 }
 
+namespace {
+
+/// Sends standard output where the errors go while it lives.
+class StdoutToErrors {
+public:
+    StdoutToErrors() : saved(dup(STDOUT_FILENO)) { dup2(STDERR_FILENO, STDOUT_FILENO); }
+    ~StdoutToErrors() {
+        std::fflush(stdout);
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+    }
+    StdoutToErrors(const StdoutToErrors&) = delete;
+    StdoutToErrors& operator=(const StdoutToErrors&) = delete;
+
+private:
+    int saved;
+};
+
+}  // namespace
+
 int ProgramMain(int argc, char** argv) {
     std::vector<std::string> known, chosen;
     for (const auto& [name, measure] : bench::Measurements()) known.emplace_back(name);
@@ -244,16 +264,13 @@ int ProgramMain(int argc, char** argv) {
     CLI11_PARSE(flags, argc, argv);
     if (!firstFrame.empty()) return bench::ShowFirstFrame(firstFrame);
 
-    // What a measurement prints on its way (the game's and the driver's own lines) goes with the errors, so that the
-    // JSON object is all that standard output carries.
-    const int output = json ? dup(STDOUT_FILENO) : -1;
-    if (json) dup2(STDERR_FILENO, STDOUT_FILENO);
-    for (const std::string& name : chosen.empty() ? known : chosen)
-        engine::Guarded(name, [&] { bench::Measure(name, bench::Measurements()[name]); });
-    if (json) {
-        std::fflush(stdout);
-        dup2(output, STDOUT_FILENO);
-        close(output);
+    {
+        // What a measurement prints on its way (the game's and the driver's own lines) goes with the errors, so that
+        // the JSON object is all that standard output carries.
+        std::optional<StdoutToErrors> aside;
+        if (json) aside.emplace();
+        for (const std::string& name : chosen.empty() ? known : chosen)
+            engine::Guarded(name, [&] { bench::Measure(name, bench::Measurements()[name]); });
     }
     json ? bench::PrintJson() : bench::PrintTable();
     return engine::TakeCaughtErrors().empty() ? 0 : 1;
