@@ -39,12 +39,24 @@ void RemoveFirst(std::vector<int>& list, int id) {
     if (const auto found = std::ranges::find(list, id); found != list.end()) list.erase(found);
 }
 
+/// The room's questions, answered by the managers of the running game.
+class GameRoomAsks final : public ParkRoomAsks {
+public:
+    int MyUserId() const override { return UserMgr::i().MyUserId(); }
+    bool IsMyBlock(int userId) const override { return ParkMgr::i().IsMyBlock(userId); }
+    Ptr<UserData> KnownUser(int userId) const override { return UserMgr::i().GetUserData(userId); }
+};
+
+const GameRoomAsks gameRoomAsks;
+
 std::string NickNameOf(int userId) {
     const Ptr<UserData> user = ParkRoom::GetUserData(std::to_string(userId));
     return user ? user->m_NickName : std::string();
 }
 
 }  // namespace
+
+ParkRoom::ParkRoom() : ParkRoom(gameRoomAsks) {}
 
 bool NamesUser(std::string_view name, std::string_view id) {
     if (id.empty()) return false;

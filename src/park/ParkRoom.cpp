@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "common/CommonUtils.h"
-#include "park/ParkMgr.h"
-#include "social/Social.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 
@@ -42,13 +39,13 @@ void ParkRoom::TakeDogs(const std::vector<Ptr<PetData>>& pets) {
         if (pet) dogs[pet->m_UserId()] = pet;
 }
 
-Ptr<UserData> ParkRoom::GetUserData(const std::string& key) {
-    if (const Ptr<UserData> user = i().users.Get(key)) return user;
-    return UserMgr::i().GetUserData(CommonUtils::ParseInt(key));
+Ptr<UserData> ParkRoom::User(const std::string& key) const {
+    if (const Ptr<UserData> user = users.Get(key)) return user;
+    return asks.KnownUser(CommonUtils::ParseInt(key));
 }
 
 Ptr<UserData> ParkRoom::Other(int userId) const {
-    return userId == UserMgr::i().MyUserId() ? nullptr : users.Get(std::to_string(userId));
+    return userId == asks.MyUserId() ? nullptr : users.Get(std::to_string(userId));
 }
 
 // What the other players do
@@ -72,11 +69,11 @@ void ParkRoom::SetBubble(int userId, int bubbleType) {
 }
 
 void ParkRoom::UseFacility(const ParkUse& use) {
-    if (use.userId != UserMgr::i().MyUserId()) RideStarted(use);
+    if (use.userId != asks.MyUserId()) RideStarted(use);
 }
 
 void ParkRoom::EndUseFacility(const ParkUse& use) {
-    if (use.userId != UserMgr::i().MyUserId()) RideEnded(use);
+    if (use.userId != asks.MyUserId()) RideEnded(use);
 }
 
 void ParkRoom::UseItem(const ParkUse& use) {
@@ -113,16 +110,8 @@ void ParkRoom::Unlisten(const engine::Tracked* owner) {
 
 // The chat
 
-void ParkRoom::Say(ChatDto& line) {
-    if (!ParkMgr::i().IsMyBlock(line.userId)) Said(line);
-}
-
-void ParkRoom::Face(ChatDto& face) {
-    Faced(face);
-}
-
-void ParkRoom::Record(ChatDto& voice) {
-    Recorded(voice);
+void ParkRoom::Say(int speaker, ChatDto& line) {
+    if (!asks.IsMyBlock(speaker)) Said(line);
 }
 
 }  // namespace tamsel

@@ -34,9 +34,25 @@ struct ParkFirework {
     Vec3 at{0};
 };
 
+/// What the room asks of the rest of the game: who the player is, whom he has blocked, and the record of somebody
+/// known outside the park.
+class ParkRoomAsks {
+public:
+    virtual int MyUserId() const = 0;
+    virtual bool IsMyBlock(int userId) const = 0;
+    virtual Ptr<UserData> KnownUser(int userId) const = 0;
+
+protected:
+    ~ParkRoomAsks() = default;
+};
+
 /// Dropped at a logout, so that the next player meets nobody of this one's rooms.
 class ParkRoom final : public Manager<ParkRoom> {
 public:
+    /// The game's room, which asks the park's and the users' managers.
+    ParkRoom();
+    explicit ParkRoom(const ParkRoomAsks& asks) : asks(asks) {}
+
     // The roster
 
     /// The player is let into a room: nobody and no dog is known to be there yet.
@@ -54,8 +70,9 @@ public:
     const OrderedMap<std::string, Ptr<UserData>>& Users() const { return users; }
     /// The players of the last synchronisation.
     const std::vector<Ptr<UserData>>& Present() const { return present; }
-    /// From the room's players, else the user manager's record.
-    static Ptr<UserData> GetUserData(const std::string& key);
+    /// From the players met here, else the record known outside the park.
+    Ptr<UserData> User(const std::string& key) const;
+    static Ptr<UserData> GetUserData(const std::string& key) { return i().User(key); }
 
     // What the other players do; the player's own messages are played as he sends them
 
@@ -78,11 +95,12 @@ public:
     int Rider(int facilityId) const;
     bool IsRideTaken(int facilityId) const { return Rider(facilityId) != 0; }
 
-    // The room's chat, the player's own lines too
+    // The room's chat, the player's own lines too, each with its speaker's user id
 
-    void Say(ChatDto& line);
-    void Face(ChatDto& face);
-    void Record(ChatDto& voice);
+    /// Told unless the player has blocked the speaker.
+    void Say(int speaker, ChatDto& line);
+    void Face(ChatDto& face) { Faced(face); }
+    void Record(ChatDto& voice) { Recorded(voice); }
 
     /// Drops every listener that `owner` added.
     void Unlisten(const engine::Tracked* owner);
@@ -104,6 +122,7 @@ private:
     /// The record of another player met here, or null.
     Ptr<UserData> Other(int userId) const;
 
+    const ParkRoomAsks& asks;
     OrderedMap<std::string, Ptr<UserData>> users;
     std::vector<Ptr<UserData>> present;
     OrderedMap<std::string, Ptr<PetData>> dogs;

@@ -23,7 +23,7 @@ void Wiring::ConnectParkHooks() {
     ParkMgr::LeftPark.Connect([] {
         if (const Ref<MainUI> hud = MainUI::i()) hud->OnExitPark();
     });
-    ChatAction::ChatArrived.Connect([](ChatDto& line) { ParkRoom::i().Say(line); });
+    ChatAction::ChatArrived.Connect([](ChatDto& line) { ParkRoom::i().Say(line.userId, line); });
     ChatAction::FaceArrived.Connect([](ChatDto& face) { ParkRoom::i().Face(face); });
     ChatAction::RecordArrived.Connect([](ChatDto& voice) { ParkRoom::i().Record(voice); });
     ChatUI::UseFace.Connect(&Park::UseFace);

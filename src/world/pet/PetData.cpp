@@ -159,11 +159,6 @@ std::string PetData::ToString() const {
 
 // Who it is
 
-void PetData::SetUserId(std::string text) {
-    m_strUserId = std::move(text);
-    userId = CommonUtils::ParseInt(m_strUserId);
-}
-
 const std::string& PetData::PetKey() const {
     if (_petKey.empty()) _petKey = fmt::format("{}_{}", m_strUserId, m_nPetId);
     return _petKey;

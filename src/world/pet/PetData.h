@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "client/BaseData.h"
+#include "common/CommonUtils.h"
 #include "common/Engine.h"
 #include "common/Hook.h"
-#include "ui/TsUIWrapContent.h"
 #include "world/pet/CareState.h"
 #include "world/pet/PetConst.h"
 
@@ -24,7 +25,7 @@ struct PetTypeData;
 
 /// One record is shared by the pet table, its keeper's user record, its model and the windows that show it, and
 /// replies update it in place. Whatever depends on time follows the server's clock.
-class PetData : public TsWrapItemData, public std::enable_shared_from_this<PetData> {
+class PetData : public BaseData, public std::enable_shared_from_this<PetData> {
 public:
     /// Reads the inner record, "pets_data_json". PetDataMgr reads the outer one.
     void ParseDataJson(const JsonTable& petsDataJSON);
@@ -37,7 +38,10 @@ public:
 
     int m_PetId() const { return m_nPetId; }
     const std::string& m_UserId() const { return m_strUserId; }
-    void SetUserId(std::string text);
+    void SetUserId(std::string text) {
+        userId = CommonUtils::ParseInt(text);
+        m_strUserId = std::move(text);
+    }
     /// The owner's id, "_" and the pet's id. It names the model, so it stays as it was when first read.
     const std::string& PetKey() const;
     /// 0 while a new player has not chosen a breed.

@@ -23,25 +23,11 @@ bool Lists(const JsonList& stamps, std::int64_t stamp) {
 
 }  // namespace
 
-struct MoneyData::Pending {
-    int spend;
-    MoneyShare share;
-    Ptr<OpenStamp> stamp;
-    bool kept = false;  ///< Its reply was a success.
-    bool seen = false;  ///< The balance shown has counted it.
-    /// The version of the balance that its reply carried: from it on, every balance has counted it. The server lists
-    /// only so many charged stamps, so with many spends on their way an older one drops out of later lists.
-    std::optional<std::int64_t> chargedIn;
-    /// The first request id given once it was kept: the balance that a later request brings was made after the
-    /// server charged it, and has counted it.
-    std::optional<std::int64_t> settledFrom;
-
-    bool SeenBy(const JsonList& spent, std::optional<std::int64_t> made, std::int64_t asked) const {
-        if (!made) return true;  // a server that does not stamp states its balance whole
-        return (chargedIn && *made >= *chargedIn) || (settledFrom && asked >= *settledFrom) ||
-               (stamp && Lists(spent, stamp->Value()));
-    }
-};
+bool MoneyData::Pending::SeenBy(const JsonList& spent, std::optional<std::int64_t> made, std::int64_t asked) const {
+    if (!made) return true;  // a server that does not stamp states its balance whole
+    return (chargedIn && *made >= *chargedIn) || (settledFrom && asked >= *settledFrom) ||
+           (stamp && Lists(spent, stamp->Value()));
+}
 
 MoneyShare MoneyShare::Bones(int bindBoneHeld, int count) {
     const int bound = bindBoneHeld > 0 ? std::min(bindBoneHeld, count) : 0;
@@ -54,9 +40,6 @@ MoneyShare& MoneyShare::operator+=(const MoneyShare& other) {
     bindBone += other.bindBone;
     return *this;
 }
-
-MoneyData::MoneyData() = default;
-MoneyData::~MoneyData() = default;
 
 void MoneyData::SetBone(int value) {
     balance.bone += value - shown.bone;

@@ -11,6 +11,7 @@
 namespace tamsel {
 
 class JSONObject;
+class JsonList;
 class JsonTable;
 class OpenStamp;
 
@@ -45,9 +46,6 @@ struct MoneyShare {
 /// ("money_ver"), so that one that lands late changes nothing; one without them is taken as it stands.
 class MoneyData : public BaseData {
 public:
-    MoneyData();
-    ~MoneyData();
-
     /// Each carries the new amount. A balance raises all three; a spend, those that it changes.
     static inline Event<int> BoneChanged, GoldChanged, BindBoneChanged;
 
@@ -82,7 +80,22 @@ public:
     MoneyShare OnItsWay() const;
 
 private:
-    struct Pending;
+    /// A spend on its way to the server, until a balance has counted it.
+    struct Pending {
+        int spend;
+        MoneyShare share;
+        Ptr<OpenStamp> stamp;
+        bool kept = false;  ///< Its reply was a success.
+        bool seen = false;  ///< The balance shown has counted it.
+        /// The version of the balance that its reply carried: from it on, every balance has counted it. The server
+        /// lists only so many charged stamps, so with many spends on their way an older one drops out of later lists.
+        std::optional<std::int64_t> chargedIn;
+        /// The first request id given once it was kept: the balance that a later request brings was made after the
+        /// server charged it, and has counted it.
+        std::optional<std::int64_t> settledFrom;
+
+        bool SeenBy(const JsonList& spent, std::optional<std::int64_t> made, std::int64_t asked) const;
+    };
 
     Pending* Find(int spend);
     void Show(bool all);
