@@ -119,6 +119,7 @@ void UIParent::UnloadAssetsSoon() {
 void UIParent::RemoveLayer(UILayerDef layer) {
     const Ref<Node> root = LayerRoot(layer);
     if (!root) return;
+    bool removed = false;
     for (const Ref<TsBaseUI>& ui : root->GetComponentsInChildren<TsBaseUI>()) {
         const TsBaseUI* part = ui.Get();
         if (!part) continue;
@@ -126,8 +127,10 @@ void UIParent::RemoveLayer(UILayerDef layer) {
         if (key == UIConst::LVL_MAIN_UI || key == UIConst::LVL_MENU_UI)
             Show(key, false);
         else
-            Remove(key);
+            removed |= Remove(key);
     }
+    // What the windows alone held goes with them, as it does when one is closed by itself.
+    if (removed) UnloadAssetsSoon();
 }
 
 bool UIParent::Show(const std::string& key, bool on) {

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "engine/widgets/Atlas.h"
 #include "tests/common/LogCapture.h"
 
 namespace tamsel {
@@ -63,6 +64,16 @@ TEST_F(UIParentTest, RemovingALayerSparesHiddenWindowsAndTheParameterOutlastsIts
     UIParent::RemoveLayer(MiddleLayer);
     EXPECT_FALSE(SampleUI::i());
     EXPECT_EQ((UIParent::GetUIParam<SampleUI, int>()), 7);
+}
+
+TEST_F(UIParentTest, RemovingALayerLetsGoWhatNobodyHoldsOnceItsWindowsAreGone) {
+    SampleUI::AddUI();
+    driver.Wait(0.1);
+    const std::weak_ptr<Atlas> unheld = Resources::Find<Atlas>("Atlas/Vip");
+    ASSERT_FALSE(unheld.expired());
+    UIParent::RemoveLayer(MiddleLayer);
+    driver.Wait(0.1);
+    EXPECT_TRUE(unheld.expired());
 }
 
 TEST_F(UIParentTest, NothingOpensWithoutALayerATemplateOrARoot) {
