@@ -91,6 +91,17 @@ TEST_F(MoneyPaymentTest, TheReplyKeepsItOnSuccessAndGivesItBackOtherwiseOnce) {
     }
 }
 
+/// A game that quits with a purchase on its way drops the client first and the request after it: what the
+/// request took goes back to the purse, and nobody hearing the purse may ask the gone client for anything.
+TEST_F(MoneyPaymentTest, APaymentDroppedAfterTheClientIsGoneGivesItBackAndAsksForNothing) {
+    Fill({50, 20, 5});
+    Ptr<MoneyPayment> paid = MoneyPayment::Price(CurrencyType::Gold, 30);
+    const Ref<TsClient> client = std::exchange(GameBridge::tsClient, nullptr);
+    paid = nullptr;
+    GameBridge::tsClient = client;
+    EXPECT_EQ(Purse(), (MoneyShare{50, 20, 5}));
+}
+
 TEST_F(MoneyPaymentTest, ThePetsRepliesSettleWhatTheRequestTook) {
     const int dog = UserMgr::i().MyUserData()->GetAllMyPetVisibleDatas().at(0)->m_nPetId;
     for (const auto& [fault, kept] : {std::pair{"calm", true}, {"fail pets 20", false}, {"answer 2 pets 20", false}}) {

@@ -83,7 +83,9 @@ AchievementData& AchievementMgr::OwnRecord(int nId) {
 
 void AchievementMgr::UpdateAchievementProgress(ETaskActionType eAchieveType, int nCount, bool IsNeedAdd) {
     const auto items = achieveActionDataDict.find(eAchieveType);
-    if (!hasOwnRecords || items == achieveActionDataDict.end()) return;
+    // Progress is the signed-in account's, told through its client: a game shutting down has dropped the client
+    // while requests that it gave up still give their money back to the purse.
+    if (!GameBridge::tsClient || !hasOwnRecords || items == achieveActionDataDict.end()) return;
 
     std::vector<std::string> entries;
     for (const Ptr<AchievementItem>& item : items->second | std::views::reverse) {

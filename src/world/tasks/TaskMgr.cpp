@@ -61,7 +61,8 @@ void TaskMgr::UpdateTaskProgress(ETaskActionType eActionType, int nActionCount, 
     using enum ETaskActionType;
     const auto tasks = taskCurrentActionIdDict.find(eActionType);
     const Ptr<UserData> user = UserMgr::i().MyUserData();
-    if (tasks == taskCurrentActionIdDict.end() || !user) return;
+    // As with achievements, nothing counts once the client is gone.
+    if (!GameBridge::tsClient || tasks == taskCurrentActionIdDict.end() || !user) return;
 
     const bool targeted = bIsTrain || eActionType == E_BUY_GOODS || eActionType == E_PAINT_HOUSE_WITH_GRASS;
     Report report{nActionCount, bIsNeedAdd};
