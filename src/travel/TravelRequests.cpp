@@ -118,7 +118,7 @@ TravelVerdict TravelMgr::EnterCountry(const TravelCountryData& country, int ente
         dto->Prepay(MoneyPayment::Bones(country.nNeedBoneNum));
     } else if (country.nNeedTicketNum > 0) {
         const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(country.strTicketId);
-        if (!ticket) return TravelVerdict::NoTicket;
+        if (!ticket || !HasTickets(country)) return TravelVerdict::NoTicket;
         dto->strBagItem = ticket->sId;
         dto->idx = ticket->idx;
         dto->Prepay(ItemPayment::Units({ticket}, country.nNeedTicketNum));

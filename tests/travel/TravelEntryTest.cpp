@@ -88,17 +88,27 @@ TEST_F(TravelEntry, TooFewTicketsAskForBonesAndTiredDogsAreMentioned) {
     EXPECT_EQ(BagMgr::i().GetItemNumByItemId(EgyptTicket), 1);
 }
 
-TEST_F(TravelEntry, TicketsGoneWhileAskingAskAgainForBonesAndSendNothing) {
+/// Whether all the tickets left the bag while the question was up, or only one of the two it asks for.
+class TicketsGone : public TravelEntry, public testing::WithParamInterface<int> {};
+
+TEST_P(TicketsGone, WhileAskingAskAgainForBonesAndSendNothing) {
     GiveTickets(2);
     OpenEntry();
     driver.Run("tap TravelUI/m_objTicketGo");
     EXPECT_EQ(Question(), "Use 2\u00a0tickets and set off?");
-    while (const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(EgyptTicket)) BagMgr::i().DeleteItem(ticket);
+    if (const int left = GetParam(); left > 0)
+        BagMgr::i().GetDataByItemId(EgyptTicket)->SetNum(left);
+    else
+        while (const Ptr<BagItem> ticket = BagMgr::i().GetDataByItemId(EgyptTicket)) BagMgr::i().DeleteItem(ticket);
     driver.Run("tap TipUI/btnOK\nwait 0.5\nexpect visible TipUI\nexpect text TipUI @NO_ENOUGH_TICKET");
     driver.Run("expect no request travel 2");
+    EXPECT_EQ(BagMgr::i().GetItemNumByItemId(EgyptTicket), GetParam());
     EXPECT_TRUE(TravelUI::i());
     EXPECT_EQ(boardsOpened, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(TravelEntry, TicketsGone, testing::Values(0, 1),
+                         [](const auto& left) { return left.param ? "OneOfTwoLeft" : "AllGone"; });
 
 TEST_F(TravelEntry, ARefusedEntryGivesBackWhatItTookAndKeepsTheWindow) {
     GiveTickets(2);
