@@ -425,9 +425,16 @@ void HouseCamera::StandBack(bool back) {
 }
 
 void HouseCamera::ShowCalled(const std::vector<Bounds>& dogs) {
-    // Dressing places the view itself and glides it there and back: meanwhile it stays drawn back as far as it was.
+    framing = dogs;
+    FrameCalled();
+}
+
+void HouseCamera::FrameCalled() {
+    // Dressing places the view itself and glides it there and back: meanwhile it stays drawn back as far as it was,
+    // and the dogs are framed as they stand once it is done.
     const Ref<TweenPosition> glide = GetNode().GetComponent<TweenPosition>();
-    if (!Modes::Allows(Act::SettleView) || (glide && glide->IsPlaying())) return;
+    if (!framing || !Modes::Allows(Act::SettleView) || (glide && glide->IsPlaying())) return;
+    const std::vector<Bounds> dogs = *std::exchange(framing, std::nullopt);
     const Ref<Camera> lens = GetNode().GetComponentInChildren<Camera>();
     float back = 0;
     while (lens && !dogs.empty() && back < StandBackDistance && !ShowsCalled(*lens, dogs, back)) back += CalledBackStep;
@@ -476,6 +483,7 @@ void HouseCamera::ShowClearOf(const Bounds& box, const std::vector<Rect>& covere
 
 void HouseCamera::Update() {
     if (entryWait > 0) RiseOnEntry();
+    if (framing) FrameCalled();
     if (!isMoveX && !isMoveY && !isMoveZ) return;
     Vec3 at = GetNode().Position();
     const float dt = Time::Delta();

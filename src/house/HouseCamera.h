@@ -113,14 +113,17 @@ private:
     /// Settles back so much further, until the room is entered again; while the editor stands the view back, it
     /// comes in only so far.
     void SettleBack(float back);
+    /// Frames the called dogs as `ShowCalled` was last told, unless something else places the view meanwhile.
+    void FrameCalled();
     /// Whether the view, drawn back so far for the dogs called before it, shows them as `ShowCalled` wants.
     bool ShowsCalled(const Camera& lens, const std::vector<Bounds>& dogs, float back) const;
 
-    std::optional<float> standingZ;      ///< Where it stood before it stood back.
-    float draggedX = 0, draggedY = 0;    ///< How far the drag that goes on has moved it along and up and down.
-    float entryRise = 0, entryWait = 0;  ///< Seconds left to rise for the wall pieces of the room just entered.
-    float settledBack = 0;               ///< How far it has settled back since the room was entered.
-    float calledBack = 0;                ///< How far it has drawn back for the dogs called before it.
+    std::optional<float> standingZ;              ///< Where it stood before it stood back.
+    float draggedX = 0, draggedY = 0;            ///< How far the drag that goes on has moved it along and up and down.
+    float entryRise = 0, entryWait = 0;          ///< Seconds left to rise for the wall pieces of the room just entered.
+    float settledBack = 0;                       ///< How far it has settled back since the room was entered.
+    float calledBack = 0;                        ///< How far it has drawn back for the dogs called before it.
+    std::optional<std::vector<Bounds>> framing;  ///< The called dogs still to be framed, once the view is free.
 };
 
 }  // namespace tamsel

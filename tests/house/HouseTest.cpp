@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
+#include "game/Modes.h"
 #include "house/House.h"
 #include "house/HouseCamera.h"
 #include "house/RoomDoors.h"
@@ -260,6 +261,27 @@ TEST_F(HouseTest, AVisitedPlayersGrownDogsStandInTheirPlacesBeforeTheViewWhichDr
         [&] { return std::ranges::all_of(dogs, [](const auto& dog) { return Time::Real() >= dog->freshAITime; }); },
         60));
     driver.Wait(0.5);  // the next look at who still stands called
+    WaitForTheGlide(driver);
+    EXPECT_EQ(DrawnBack(), 0);
+}
+
+TEST_F(HouseTest, DogsLeftAloneWhileDressingHoldsTheViewLetItComeBackOnceDressingEnds) {
+    driver.Run("visit 10000");
+    const Ref<PetAICtrl> pets = PetAICtrl::i();
+    ASSERT_TRUE(driver.WaitUntil([] { return DrawnBack() > 0; }, 10));
+    ModeHold dressing = Modes::Enter(Mode::Dressing);
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            return std::ranges::all_of(pets->mPetList(), [&](const std::string& key) {
+                const Ref<NNPetAI> dog = pets->GetBind(key);
+                return !dog || Time::Real() >= dog->freshAITime;
+            });
+        },
+        60));
+    driver.Wait(1);  // the next look at who still stands called, which dressing keeps from the view
+    EXPECT_GT(DrawnBack(), 0);
+    dressing.Leave();
+    driver.Wait(0.1);
     WaitForTheGlide(driver);
     EXPECT_EQ(DrawnBack(), 0);
 }
