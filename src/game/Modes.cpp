@@ -35,7 +35,7 @@ constexpr Rule Rules[] = {
     {Act::TouchParkDog, Bits({Interacting})},
     {Act::MeetDog, Bits({Interacting})},
     {Act::DragCamera, Bits({Dressing})},
-    {Act::SettleView, Bits({Dressing})},
+    {Act::SettleView, Bits({Dressing, Mirror})},
     {Act::TapItem, Bits({Training})},
     {Act::OpenBoard, Bits({Training})},
     {Act::OpenYard, Bits({Training})},

@@ -430,8 +430,8 @@ void HouseCamera::ShowCalled(const std::vector<Bounds>& dogs) {
 }
 
 void HouseCamera::FrameCalled() {
-    // Dressing places the view itself and glides it there and back: meanwhile it stays drawn back as far as it was,
-    // and the dogs are framed as they stand once it is done.
+    // Dressing and the mirror place the view themselves and glide it there and back: meanwhile it stays drawn back
+    // as far as it was, and the dogs are framed as they stand once they are done.
     const Ref<TweenPosition> glide = GetNode().GetComponent<TweenPosition>();
     if (!framing || !Modes::Allows(Act::SettleView) || (glide && glide->IsPlaying())) return;
     const std::vector<Bounds> dogs = *std::exchange(framing, std::nullopt);

@@ -74,6 +74,7 @@ TEST_F(ModesTest, WhatEachModeForbids) {
         {Training, Act::OpenBoard, false},   {Mirror, Act::EnterBathRoom, false},
         {Interacting, Act::MeetDog, false},  {ActingTogether, Act::MeetDog, true},
         {Training, Act::ShowMood, false},    {Dressing, Act::ShowMood, true},
+        {Dressing, Act::SettleView, false},  {Mirror, Act::SettleView, false},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Modes::Allows(c.act)) << "nothing forbids an act while no mode is on";
