@@ -1,8 +1,11 @@
-// Draws among weighted candidates. A weight lifts a candidate's chance, but not in proportion to it.
+// Draws among weighted candidates: keys drawn in proportion to their weights, and candidates whose weight lifts their
+// chance, but not in proportion to it.
 #pragma once
 
 #include <optional>
 #include <vector>
+
+#include "common/Engine.h"
 
 namespace tamsel {
 
@@ -14,6 +17,16 @@ struct RandomObject {
 namespace RandomHelper {
 
 int GetRandomSeed();
+
+/// Key → weight, in the order in which the weights add up.
+using Weights = OrderedMap<int, int>;
+
+/// A key drawn by weight, or -1 when there is none to draw (no keys, or all of weight 0).
+int RandomResult(const Weights& pro);
+/// The key that a draw `r` from 1 to the sum of the weights lands on, or -1.
+int ResultOf(const Weights& pro, int r);
+/// One of the keys, each as likely as the others; -1 for none.
+int NormalResult(const std::vector<int>& keys);
 
 /// Which of the candidates that share the best score wins: any of them by chance, or the one earliest in the list.
 enum class Ties { ByChance, EarlierWins };

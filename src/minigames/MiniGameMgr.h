@@ -13,6 +13,7 @@
 #include "common/Engine.h"
 #include "common/Hook.h"
 #include "common/Manager.h"
+#include "common/RandomHelper.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "minigames/BroadJumpModel.h"
@@ -28,7 +29,7 @@ class JsonTable;
 class MiniGameMgr : public Manager<MiniGameMgr>, public JumpEnergy {
 public:
     /// Key → weight, walked in the order the keys were added.
-    using Weights = OrderedMap<int, int>;
+    using Weights = RandomHelper::Weights;
 
     /// A measured broad jump is reported as it lands, whatever draws it.
     MiniGameMgr();
@@ -48,13 +49,6 @@ public:
     void SetProcessXml(std::string_view xml);
     void SetOptionXml(std::string_view xml);
     void SetConsumeXml(std::string_view xml);
-
-    /// A key drawn by weight, or -1 when there is none to draw (no keys, or all of weight 0).
-    static int RandomResult(const Weights& pro);
-    /// The key that a draw `r` from 1 to the sum of the weights lands on, or -1.
-    static int ResultOf(const Weights& pro, int r);
-    /// One of the keys, each as likely as the others; -1 for none.
-    static int NormalResult(const std::vector<int>& keys);
 
     /// The travel prize with this id, or null.
     const TravelMiniGame* GetTravelMiniGameItem(int id) const;

@@ -245,7 +245,7 @@ bool MiniGameMgr::ReadLuckyStart(const JsonTable& recd, const std::function<int(
 }
 
 bool MiniGameMgr::ParseLuckyNumberInit(const JsonTable& recd) {
-    return ReadLuckyStart(recd, [this] { return RandomResult(unluckyNumberProDic); });
+    return ReadLuckyStart(recd, [this] { return RandomHelper::RandomResult(unluckyNumberProDic); });
 }
 
 bool MiniGameMgr::ParseTravelLuckyNumberInit(const JsonTable& recd) {
@@ -256,7 +256,7 @@ bool MiniGameMgr::ParseTravelLuckyNumberInit(const JsonTable& recd) {
         InitLuckyNumber();
         return false;
     }
-    if (!ReadLuckyStart(recd, [&ids] { return NormalResult(ids); })) return false;
+    if (!ReadLuckyStart(recd, [&ids] { return RandomHelper::NormalResult(ids); })) return false;
     const bool known = std::ranges::all_of(luckyNumbers, [this](int id) { return GetTravelMiniGameItem(id); });
     if (!known) InitLuckyNumber();
     return known;

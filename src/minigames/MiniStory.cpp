@@ -141,7 +141,7 @@ int MiniGameMgr::DrawEntry(const std::vector<std::string>& entries) {
         if (idAndWeight.size() != 2) throw Error("the story entry \"{}\" is no id and weight", entry);
         if (!weights.contains(idAndWeight[0])) weights[idAndWeight[0]] = idAndWeight[1];
     }
-    return std::max(RandomResult(weights), 0);
+    return std::max(RandomHelper::RandomResult(weights), 0);
 }
 
 void MiniGameMgr::SendWZYXInitMsg() {

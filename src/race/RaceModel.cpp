@@ -6,15 +6,15 @@
 
 #include "common/CommonUtils.h"
 #include "common/DebugTool.h"
+#include "common/RandomHelper.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "minigames/Minigames.h"
-#include "race/RaceMgr.h"
+#include "race/RaceTables.h"
 
 namespace tamsel {
 namespace {
 
-using Mgr = RaceMgr;
+using Mgr = RaceTables;
 
 constexpr float Sf = Mgr::speedFactor;
 constexpr float A = Mgr::speedAccelerate * Sf;
@@ -86,7 +86,7 @@ std::vector<int> RaceModel::DrawBetRows() {
     constexpr int Mat = 2, MostMats = 2;
     std::vector<int> rows;
     int mats = 0;
-    for (int row = 0; row < RaceMgr::primaryItemNum; ++row) {
+    for (int row = 0; row < Mgr::primaryItemNum; ++row) {
         int kind = CommonUtils::GetRandomInt(0, 3);
         while (kind == Mat && mats >= MostMats) kind = CommonUtils::GetRandomInt(0, 3);
         if (kind == Mat) ++mats;
@@ -426,7 +426,7 @@ int RaceModel::AvoidChance(int level, bool behindPlayer) {
 void RaceModel::DrawAIRacers(RaceType type, const std::vector<int>& lanes) {
     aiRuns.clear();
     aiStarted = false;
-    MiniGameMgr::Weights weights;
+    RandomHelper::Weights weights;
     const auto row = Mgr::aiDistributionDic.find(IsPromotion(type) ? static_cast<int>(type) : 1);
     if (row != Mgr::aiDistributionDic.end()) {
         int level = 0;
@@ -434,7 +434,7 @@ void RaceModel::DrawAIRacers(RaceType type, const std::vector<int>& lanes) {
             weights[++level] = CommonUtils::ParseInt(weight);
     }
     for (int lane : lanes) {
-        aiRuns[lane].level = std::clamp(MiniGameMgr::RandomResult(weights), 1, 5);
+        aiRuns[lane].level = std::clamp(RandomHelper::RandomResult(weights), 1, 5);
         DebugTool::Log("AI {} is of level {}", lane, aiRuns.at(lane).level);
     }
 }

@@ -1,10 +1,10 @@
-// The race's tables and its course, which the race's model reads and the manager shares: they know no scene.
+#include "race/RaceTables.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "common/Xml.h"
-#include "race/RaceMgr.h"
 
 namespace tamsel {
 namespace {
@@ -67,7 +67,7 @@ RaceAwardItem ReadAward(const XmlRow& row) {
 
 // The tables
 
-void RaceMgr::SetXml(std::string_view xml) {
+void RaceTables::SetXml(std::string_view xml) {
     if (xml.empty()) return;
     aiIntelligenceDic.clear();
     aiDistributionDic.clear();
@@ -80,7 +80,7 @@ void RaceMgr::SetXml(std::string_view xml) {
     }
 }
 
-void RaceMgr::SetXmlAward(std::string_view xml) {
+void RaceTables::SetXmlAward(std::string_view xml) {
     if (xml.empty()) return;
     raceAwardDic.clear();
     for (const XmlRow& group : XmlRows(xml)) {
@@ -92,7 +92,7 @@ void RaceMgr::SetXmlAward(std::string_view xml) {
     }
 }
 
-std::optional<RaceAwardItem> RaceMgr::GetRaceAward(int type, int place) {
+std::optional<RaceAwardItem> RaceTables::GetRaceAward(int type, int place) {
     const auto kind = raceAwardDic.find(type);
     if (kind == raceAwardDic.end()) return std::nullopt;
     const auto row = kind->second.find(place);
@@ -102,7 +102,7 @@ std::optional<RaceAwardItem> RaceMgr::GetRaceAward(int type, int place) {
 
 // The course
 
-int RaceMgr::GetItemCount(RaceType type) {
+int RaceTables::GetItemCount(RaceType type) {
     switch (type) {
         case RaceType::PROMOTIONINTERMEDIATERACE: return intermediateItemNum;
         case RaceType::PROMOTIONADVANCEDRACE: return advancedItemNum;
@@ -111,7 +111,7 @@ int RaceMgr::GetItemCount(RaceType type) {
     }
 }
 
-int RaceMgr::GetItemInterval(RaceType type) {
+int RaceTables::GetItemInterval(RaceType type) {
     switch (type) {
         case RaceType::PROMOTIONINTERMEDIATERACE: return intermediateItemInterval;
         case RaceType::PROMOTIONADVANCEDRACE: return advancedItemInterval;
@@ -120,7 +120,7 @@ int RaceMgr::GetItemInterval(RaceType type) {
     }
 }
 
-int RaceMgr::GetTrackNumber(RaceType type) {
+int RaceTables::GetTrackNumber(RaceType type) {
     switch (type) {
         case RaceType::PROMOTIONINTERMEDIATERACE: return intermediateTarckNumber;
         case RaceType::PROMOTIONADVANCEDRACE: return advancedTarckNumber;
@@ -129,12 +129,12 @@ int RaceMgr::GetTrackNumber(RaceType type) {
     }
 }
 
-float RaceMgr::GetTerminalPositionX(RaceType type) {
+float RaceTables::GetTerminalPositionX(RaceType type) {
     return firstTrackPosition.x - static_cast<float>(trackInterval * (GetTrackNumber(type) - 1)) -
            static_cast<float>(terminalIntervalTrack);
 }
 
-float RaceMgr::Clamp(float rate) {
+float RaceTables::Clamp(float rate) {
     return std::clamp(rate, minFSpeed, maxFSpeed);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 #include "common/Constants.h"
 #include "common/RandomHelper.h"
@@ -180,6 +181,24 @@ TEST(RandomHelper, AWeightLiftsAChanceWithoutExcludingOthers) {
     EXPECT_FALSE(RandomHelper::GetRandomObj(std::vector<Candidate>()));
     EXPECT_EQ(RandomHelper::GetRandomList(std::vector<Candidate>(3), 2).size(), 2u);
     EXPECT_EQ(RandomHelper::GetRandomList(std::vector<Candidate>(3), 0).size(), 3u);
+}
+
+TEST(RandomResult, LandsOnTheFirstKeyWhoseRunningTotalReachesTheDraw) {
+    const RandomHelper::Weights weights{{7, 1}, {5, 3}};
+    EXPECT_EQ(RandomHelper::ResultOf(weights, 1), 7);
+    for (const int r : {2, 3, 4}) EXPECT_EQ(RandomHelper::ResultOf(weights, r), 5) << r;
+    EXPECT_EQ(RandomHelper::ResultOf(weights, 5), -1);
+    EXPECT_EQ(RandomHelper::RandomResult({}), -1);
+    EXPECT_EQ(RandomHelper::RandomResult({{1, 0}, {2, 0}}), -1);
+}
+
+TEST(RandomResult, DrawsInProportionToTheWeightsAndNeverAKeyOfWeightZero) {
+    engine::Random::Seed(19);
+    const RandomHelper::Weights weights{{3, 1}, {1, 0}, {2, 3}};
+    std::map<int, int> counts;
+    for (int n = 0; n < 4000; ++n) ++counts[RandomHelper::RandomResult(weights)];
+    EXPECT_FALSE(counts.contains(1));
+    EXPECT_NEAR(counts[2] / 4000.0, 0.75, 0.03);
 }
 
 TEST(Constants, LevelTables) {

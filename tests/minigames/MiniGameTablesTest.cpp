@@ -110,23 +110,5 @@ TEST_F(MiniGameTables, KeepsTheLastTravelPrizeOfAnId) {
     EXPECT_EQ(Mgr().GetTravelMiniGameItem(1), nullptr) << "only element 1 is read";
 }
 
-TEST(RandomResult, LandsOnTheFirstKeyWhoseRunningTotalReachesTheDraw) {
-    const MiniGameMgr::Weights weights{{7, 1}, {5, 3}};
-    EXPECT_EQ(MiniGameMgr::ResultOf(weights, 1), 7);
-    for (const int r : {2, 3, 4}) EXPECT_EQ(MiniGameMgr::ResultOf(weights, r), 5) << r;
-    EXPECT_EQ(MiniGameMgr::ResultOf(weights, 5), -1);
-    EXPECT_EQ(MiniGameMgr::RandomResult({}), -1);
-    EXPECT_EQ(MiniGameMgr::RandomResult({{1, 0}, {2, 0}}), -1);
-}
-
-TEST(RandomResult, DrawsInProportionToTheWeightsAndNeverAKeyOfWeightZero) {
-    engine::Random::Seed(19);
-    const MiniGameMgr::Weights weights{{3, 1}, {1, 0}, {2, 3}};
-    std::map<int, int> counts;
-    for (int n = 0; n < 4000; ++n) ++counts[MiniGameMgr::RandomResult(weights)];
-    EXPECT_FALSE(counts.contains(1));
-    EXPECT_NEAR(counts[2] / 4000.0, 0.75, 0.03);
-}
-
 }  // namespace
 }  // namespace tamsel

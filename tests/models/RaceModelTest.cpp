@@ -12,8 +12,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "race/RaceMgr.h"
 #include "race/RaceModel.h"
+#include "race/RaceTables.h"
 
 namespace tamsel {
 namespace {
@@ -182,7 +182,8 @@ TEST(RaceModel, AStartTapInItsWindowIsASpecialStartThatSetsOffFaster) {
         float after;
         bool special;
         float speed, rate;
-    } cases[] = {{0.05f, false, 0, RaceMgr::minFSpeed}, {0.3f, true, 60, 2.0f}, {0.6f, false, 0, RaceMgr::minFSpeed}};
+    } cases[] = {
+        {0.05f, false, 0, RaceTables::minFSpeed}, {0.3f, true, 60, 2.0f}, {0.6f, false, 0, RaceTables::minFSpeed}};
     for (const auto& c : cases) {
         RaceModel race;
         Heard heard(race);
@@ -205,10 +206,10 @@ TEST(RaceModel, TheDogSpeedsUpToTheCapAndArrivesAtTheFinish) {
     RaceModel race;
     race.ChooseType(RaceType::CHALLENGERACE);
     race.PrepareRace();
-    race.PlaceRunner(RaceMgr::petsStartPosition[4].x, 0);
+    race.PlaceRunner(RaceTables::petsStartPosition[4].x, 0);
     race.GetReady();
     race.StartRun(false);
-    RunUntil(race, [&] { return race.run.petRunSpeed >= RaceMgr::speedFactor * RaceMgr::raceMaxSpeed; });
+    RunUntil(race, [&] { return race.run.petRunSpeed >= RaceTables::speedFactor * RaceTables::raceMaxSpeed; });
     const float cap = race.run.petRunSpeed;
     RunUntil(
         race, [] { return false; }, std::nullopt);
@@ -219,8 +220,8 @@ TEST(RaceModel, TheDogSpeedsUpToTheCapAndArrivesAtTheFinish) {
     RunUntil(
         race, [] { return false; }, finish);
     EXPECT_EQ(race.run.stage, RunStage::Standing);
-    EXPECT_GE(race.run.x, finish - RaceMgr::racerIntervalTerminal);
-    EXPECT_LT(race.run.x, finish - RaceMgr::racerIntervalTerminal + race.run.petRunSpeed * Step + 1e-3f);
+    EXPECT_GE(race.run.x, finish - RaceTables::racerIntervalTerminal);
+    EXPECT_LT(race.run.x, finish - RaceTables::racerIntervalTerminal + race.run.petRunSpeed * Step + 1e-3f);
 }
 
 TEST(RaceModel, AJumpRisesToItsTopAndLandsOnceOnlyWhileTheDogRuns) {
@@ -257,7 +258,7 @@ TEST(RaceModel, OverTheEndlessCourseAJumpKeepsToTheCapAndGivesTheSpeedBackOnLand
     race.StartRun(true);
     race.run.petRunSpeed = 600;
     race.Jump();
-    EXPECT_NEAR(race.run.petRunSpeed, RaceMgr::speedFactor * RaceMgr::raceMaxSpeed, 1e-3);
+    EXPECT_NEAR(race.run.petRunSpeed, RaceTables::speedFactor * RaceTables::raceMaxSpeed, 1e-3);
     RunUntil(race, [&] { return !race.run.isJump; });
     EXPECT_NEAR(race.run.petRunSpeed, 600, 1e-3);
     EXPECT_GT(race.playerHurdlingDistance, 0);  // the endless distance follows the dog
@@ -324,7 +325,7 @@ TEST(RaceModel, ABetStaysWithinWhatThePurseHeldInItsCurrencyAndOutlivesAReset) {
 
 class RaceLevels : public testing::Test {
 protected:
-    RaceLevels() { RaceMgr::SetXml(R"(<R><G id="1"><A id="1" avoid="0"/><A id="2" avoid="100"/></G></R>)"); }
+    RaceLevels() { RaceTables::SetXml(R"(<R><G id="1"><A id="1" avoid="0"/><A id="2" avoid="100"/></G></R>)"); }
 };
 
 TEST_F(RaceLevels, DecideWhetherABananaOrHurdleSlowsAndHowMuchAMatGives) {
@@ -348,7 +349,8 @@ TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
         const BetRaceAI plan = RaceModel::PlanBetRace(rows);
         ASSERT_EQ(plan.stepSpeed.size(), rows.size() + 1);
         // The race replays the plan's speeds at its rows, step by step as the scene takes them.
-        BetRun run{.startIn = plan.startDelay, .startSpeed = plan.stepSpeed[0], .x = RaceMgr::petsStartPosition[0].x};
+        BetRun run{
+            .startIn = plan.startDelay, .startSpeed = plan.stepSpeed[0], .x = RaceTables::petsStartPosition[0].x};
         const auto planned = [&](int n, float) { return plan.stepSpeed.at(n); };
         int steps = 0, row = 0;
         while (!run.arrived && steps < 10000) {
@@ -357,7 +359,7 @@ TEST_F(RaceLevels, ABetRaceRunsEachPlanToTheFinishInTheStepThatItPlanned) {
         }
         EXPECT_EQ(steps, plan.raceFrame) << seed;
         EXPECT_EQ(run.nextRow, 6) << seed;
-        EXPECT_GE(run.x, -RaceMgr::GetTerminalPositionX(RaceType::BETRACE) - RaceMgr::racerIntervalTerminal);
+        EXPECT_GE(run.x, -RaceTables::GetTerminalPositionX(RaceType::BETRACE) - RaceTables::racerIntervalTerminal);
     }
 }
 
@@ -392,7 +394,8 @@ TEST_F(RaceLevels, ABetRaceIsPlannedSoThatTheSlotBetOnArrivesAtTheServersPlace) 
 }
 
 TEST(RaceModel, TheOtherRacersLevelsFollowTheKindsWeightsAndTheirChanceGrowsBehindThePlayer) {
-    RaceMgr::SetXml(R"(<R><G id="1"><A id="3" avoid="40" added="25"/></G><G id="2"><A id="1" ai="0_0_100"/></G></R>)");
+    RaceTables::SetXml(
+        R"(<R><G id="1"><A id="3" avoid="40" added="25"/></G><G id="2"><A id="1" ai="0_0_100"/></G></R>)");
     RaceModel race;
     race.DrawAIRacers(RaceType::CHALLENGERACE, {1, 3, 4});
     ASSERT_EQ(race.aiRuns.size(), 3u);
@@ -401,8 +404,8 @@ TEST(RaceModel, TheOtherRacersLevelsFollowTheKindsWeightsAndTheirChanceGrowsBehi
     race.StartAIRacers();
     EXPECT_TRUE(race.aiStarted);
     for (const auto& [lane, run] : race.aiRuns) {
-        EXPECT_GE(run.startIn, RaceMgr::aiStartMinTime);
-        EXPECT_LE(run.startIn, RaceMgr::aiStartMaxTime);
+        EXPECT_GE(run.startIn, RaceTables::aiStartMinTime);
+        EXPECT_LE(run.startIn, RaceTables::aiStartMaxTime);
     }
     EXPECT_EQ(RaceModel::AvoidChance(3, false), 40);
     EXPECT_EQ(RaceModel::AvoidChance(3, true), 65);
