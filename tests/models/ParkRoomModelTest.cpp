@@ -6,6 +6,7 @@
 #include <map>
 
 #include "park/ParkRoom.h"
+#include "tests/models/ParkRoomRecords.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
 
@@ -14,19 +15,8 @@ namespace {
 
 constexpr int Me = 20001, Ann = 20002, Bob = 20003, Carl = 20004, Stranger = 20009;
 
-Ptr<UserData> Player(int userId, int petId) {
-    auto user = New<UserData>();
-    user->userId = userId;
-    user->parkCurSelPetId = petId;
-    return user;
-}
-
-Ptr<PetData> Dog(int owner, int petId) {
-    auto pet = New<PetData>();
-    pet->m_nPetId = petId;
-    pet->SetUserId(std::to_string(owner));
-    return pet;
-}
+using park_records::Dog;
+using park_records::Player;
 
 /// The player is Me; Carl is known outside the park.
 class Game final : public ParkRoomAsks {

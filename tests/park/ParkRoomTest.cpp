@@ -5,6 +5,7 @@
 #include "park/ParkMgr.h"
 #include "park/ParkRoom.h"
 #include "social/Social.h"
+#include "tests/models/ParkRoomRecords.h"
 #include "tools/drive/Driver.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
@@ -15,19 +16,8 @@ namespace {
 
 constexpr int Me = 20001, Ann = 20002, Bob = 20003;
 
-Ptr<UserData> Player(int userId, int petId) {
-    auto user = New<UserData>();
-    user->userId = userId;
-    user->parkCurSelPetId = petId;
-    return user;
-}
-
-Ptr<PetData> Dog(int owner, int petId) {
-    auto pet = New<PetData>();
-    pet->m_nPetId = petId;
-    pet->SetUserId(std::to_string(owner));
-    return pet;
-}
+using park_records::Dog;
+using park_records::Player;
 
 class ParkRoomModel : public testing::Test {
 protected:
