@@ -92,6 +92,21 @@ TEST_F(PetCare, ABathOfThreeStepsIsOneReport) {
     EXPECT_EQ(dog->m_clean.mValue(), 200);
 }
 
+TEST_F(PetCare, WhatABathHasUsedWhenTheGameQuitsReachesTheServer) {
+    const Ptr<BagItem> shampoo = Give("20601001");
+    const std::string key = shampoo->key;
+    script->SetReducedClean();
+    script->StartBathing(BathStep::Wash, shampoo);
+    driver.Wait(3.5);
+    const int left = shampoo->Num();
+    ASSERT_EQ(left, 770);
+    driver.Quit();  // while the dog is still being washed
+    driver.Run("include parts/enter.drive");
+    const Ptr<BagItem> kept = BagMgr::i().GetItemByKey(key);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Num(), left);
+}
+
 TEST_F(PetCare, NeedsFallEveryTwoMinutes) {
     driver.Wait(121);
     EXPECT_EQ(dog->m_eat.mValue(), 49);

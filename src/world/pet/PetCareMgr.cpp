@@ -167,6 +167,14 @@ void PetCareMgr::UseUpBathItem() {
     BathItemUsedUp(empty);
 }
 
+/// What a bath has used so far is reported as though it ended now, and no more is taken after that.
+void PetCareMgr::SendBathsUnderWay() {
+    currentBathItem = nullptr;
+    for (const int petId : bathItemDic.Keys())
+        if (const Ptr<PetData> pet = PetDataMgr::i().GetPetData(petId)) SendPetBatheMsg(*pet, bathItemDic.Get(petId));
+    bathItemDic.clear();
+}
+
 void PetCareMgr::SendPetBatheMsg(const PetData& petData, const std::vector<std::string>& itemKeyList) {
     BagItems used;
     for (const std::string& itemKey : itemKeyList)
@@ -218,6 +226,7 @@ void PetCareMgr::AddPickedCoin(CoinSource source, int coinValue) {
 
 void PetCareMgr::SendAllNow() {
     for (const std::string& itemKey : petDic.Keys()) SendPetCareMsg(itemKey);
+    SendBathsUnderWay();
     if (!petExpDic.empty() || !userExpDic.empty()) SendExpMsg();
     if (!userCoinDic.empty()) SendCoinMsg();
 }

@@ -75,7 +75,7 @@ public:
     void SendExpMsg();
     void SendCoinMsg();
     void SendUserCareMsg(int num);
-    /// As the game ends: reports the meals under way and sends the batches of pick-ups at once.
+    /// As the game ends: reports the meals and baths under way and sends the batches of pick-ups at once.
     void SendAllNow();
     /// Whether meals under way or pick-ups are still to be reported.
     bool HasUnsentReports() const {
@@ -105,6 +105,7 @@ private:
     /// Reports a bowl and forgets it. Whoever is still at it stops.
     void SendPetCareMsg(const std::string& itemKey);
     void SendPetBatheMsg(const PetData& petData, const std::vector<std::string>& itemKeyList);
+    void SendBathsUnderWay();
 
     OrderedMap<std::string, Diners> petDic;                 ///< By item key.
     OrderedMap<int, std::vector<std::string>> bathItemDic;  ///< The keys of the items used, by pet id.
