@@ -58,6 +58,11 @@ void SettingUI::Start() {
     ShowSwitches();
 }
 
+void SettingUI::Update() {
+    // A form opened from here stands in its place, so that no two title ribbons stack.
+    if (const Ref<Node> window = GetNode().Find("Window")) window->SetActive(!ChgEmailUI::i() && !BindAccountUI::i());
+}
+
 void SettingUI::InitUI() {
     const std::string plat = TsPlat::GetPlat();
     const bool embedded = plat == "2300" || plat == "2301";

@@ -17,6 +17,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void InitUI();
     void ShowSwitches();
 
