@@ -52,9 +52,10 @@ void LoginAwardsUI::FreshInvitedList() {
     LoginAwardsMgr::i().AskInvited(Callback(&LoginAwardsUI::InvitedListCame));
 }
 
-// A refusal shows the panel with every slot empty.
+// A refusal shows the panel with every slot empty. The button that opened it stands aside until the panel is left.
 void LoginAwardsUI::InvitedListCame(BaseDto&) {
     SetActive(invitePanel, true);
+    SetActive(btnInvite, false);
     SetActive(awardPanel, false);
     SetActive(chargePanel, false);
     DrawInviteRows();

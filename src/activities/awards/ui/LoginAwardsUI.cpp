@@ -172,6 +172,7 @@ void LoginAwardsUI::SetState(State state) {
     SetActive(awardPanel, state == State::LoginAwards);
     SetActive(chargePanel, state == State::Charge);
     SetActive(invitePanel, false);
+    SetActive(btnInvite, IsActInvite());
     if (state != State::Charge) return;
     chargeTitle->SetText(LocalLang::FIRST_CHARGE_GIVE_BIG_GIFT);
     chargeBtnName->SetText(LocalLang::QUICK_RECHARGE);
