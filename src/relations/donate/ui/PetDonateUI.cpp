@@ -17,8 +17,6 @@
 namespace tamsel {
 namespace {
 
-constexpr char Separator[] = "、";
-
 std::string ItemName(const std::string& itemId) {
     const Ptr<StdItem> item = ItemMgr::i().GetStdItem(itemId);
     return item ? item->Name() : itemId;
@@ -199,7 +197,7 @@ void PetDonateUI::OnSelectJob(DonateJobItem& item) {
     if (!item.jobData->blessingDic) return;
     std::string names;
     for (const auto& [runeId, count] : *item.jobData->blessingDic)
-        names += (names.empty() ? "" : Separator) + ItemName(runeId);
+        names += (names.empty() ? "" : LocalLang::DONATE::PET_BLESSING_GAP()) + ItemName(runeId);
     lblTips02->SetText(LocalLang::DONATE::GET_PET_BLESSING(names));
 }
 
