@@ -51,6 +51,11 @@ void Tint(const Ref<Widget>& widget, float shade) {
     if (widget) widget->SetColor(Color(shade, shade, shade, 1));
 }
 
+/// The month as the edition names it in the title: "June" in English, 6 in Chinese, which puts 月 after it.
+const std::string& MonthName(int month) {
+    return LangMgr::GetMsgContent("MONTH_NAME_" + std::to_string(month));
+}
+
 bool IsActInvite() {
     const std::string plat = TsPlat::GetPlat();
     return std::ranges::none_of(std::array{"2301", "2300", "700", "900", "800", "1600"},
@@ -258,7 +263,7 @@ void LoginAwardsUI::DrawTexts() {
 void LoginAwardsUI::FreshLanguage() {
     SetActive(btnInvite, IsActInvite());
     if (!mAwardData) return;
-    awardsTitle->SetText(LocalLang::MONTH_SIGN(BaseData::nowServerDateTime.Month()));
+    awardsTitle->SetText(LocalLang::MONTH_SIGN(MonthName(BaseData::nowServerDateTime.Month())));
     // A new account's spins begin with its second day, and the day's last spin leaves none until the next: either
     // way, what is true is when the next ones come.
     const int left = mAwardData->leftRandAwardTimes;
