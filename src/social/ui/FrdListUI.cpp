@@ -172,7 +172,7 @@ Ref<FrdListUI> FrdListUI::OpenUI() {
 }
 
 void FrdListUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, mBtnTab, mWrap, m_BtnOpenList, m_BtnCloseList, gFrdList, lblFrdCnt, cntPill);
+    BIND_FIELDS(bind, mBtnTab, mWrap, m_BtnOpenList, m_BtnCloseList, gFrdList, lblFrdCnt, cntPill, blackEmpty);
     BIND_HANDLERS(bind, OnBtnClick, OnMouseOver);
 }
 
@@ -245,6 +245,8 @@ void FrdListUI::ShowList(int type) {
         lblFrdCnt->SetText({});
     }
     SetActive(cntPill, !lblFrdCnt->Text().empty());
+    // An empty black list says so, instead of showing a bare list.
+    SetActive(blackEmpty, m_list.empty() && type == FrdConst::TYPE_BLACK);
     lastClickAttr = nullptr;
     mWrap->SetItemList(m_list);
 }

@@ -98,7 +98,7 @@ public:
     Ref<Button> m_BtnOpenList, m_BtnCloseList;
     Ref<Node> gFrdList;
     Ref<Label> lblFrdCnt;
-    Ref<Node> cntPill;
+    Ref<Node> cntPill, blackEmpty;
 
 private:
     void Start() override;
