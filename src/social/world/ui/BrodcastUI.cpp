@@ -1,6 +1,7 @@
 #include "social/world/ui/BrodcastUI.h"
 
 #include "common/DebugTool.h"
+#include "game/GlobalParameters.h"
 #include "social/gift/GiftMgr.h"
 #include "social/world/WorldMsgMng.h"
 #include "ui/TSTweenTool.h"
@@ -12,9 +13,10 @@ namespace {
 /// Effect codes: 1 to 3 rain for the player's own gifts only, 11 to 13 rain for everybody's.
 constexpr int OwnRainLast = 3, RainFirst = 11, RainLast = 13, RainBase = 10;
 
-/// Where the line runs: below the bars at the top, over the scene, or to the left of a panel on the right; along the
-/// foot of the screen while a window is open, whose title and tabs stand where it would otherwise pass.
-constexpr Vec2 BelowBars{40, -150}, BesidePanel{-308, -150}, AtFoot{40, 2};
+/// Where the line runs: below the bars at the top, over the scene, or to the left of a panel on the right; in the
+/// street below the card of the house in front, which stands under the bars; along the foot of the screen while a
+/// window is open, whose title and tabs stand where it would otherwise pass.
+constexpr Vec2 BelowBars{40, -150}, BesidePanel{-308, -150}, BelowHouseCard{40, -340}, AtFoot{40, 2};
 
 }  // namespace
 
@@ -95,7 +97,8 @@ void BrodcastUI::Update() {
 void BrodcastUI::PlaceLine() {
     const bool overWindow = UIParent::HasChild(UILayerDef::MiddleLayer);
     const Align anchor = overWindow ? Align::Bottom : Align::Top;
-    const Vec2 offset = overWindow ? AtFoot : PanelOnRight() ? BesidePanel : BelowBars;
+    const bool inStreet = GlobalParameters::CurLocation() == Location::Street;
+    const Vec2 offset = overWindow ? AtFoot : PanelOnRight() ? BesidePanel : inStreet ? BelowHouseCard : BelowBars;
     if (place->Layout().anchor == anchor && place->Layout().offset == offset) return;
     LayoutStyle& layout = place->EditLayout();
     layout.anchor = anchor;
