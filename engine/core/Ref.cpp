@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace {
 struct Slots {
     std::vector<uint32_t> generations{1};  // slot 0 never matches: it is the null handle's
     std::vector<uint32_t> unused;
+    std::vector<const Tracked*> objects{nullptr};  // by slot, null while the slot is unused
 };
 
 Slots& AllSlots() {
@@ -21,10 +23,10 @@ Slots& AllSlots() {
     return *slots;
 }
 
-std::string Demangle(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+std::string Demangle(const char* mangled) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                            &std::free);
-    return name ? name.get() : type.name();
+    return name ? name.get() : mangled;
 }
 
 }  // namespace
@@ -38,8 +40,10 @@ Tracked::Tracked() {
     if (slots.unused.empty()) {
         slots.unused.push_back(static_cast<uint32_t>(slots.generations.size()));
         slots.generations.push_back(1);
+        slots.objects.push_back(nullptr);
     }
     life = {slots.unused.back(), slots.generations[slots.unused.back()]};
+    slots.objects[life.slot] = this;
     slots.unused.pop_back();
 }
 
@@ -51,12 +55,26 @@ void Tracked::EndLife() {
     if (!life.IsAlive()) return;
     ++AllSlots().generations[life.slot];
     AllSlots().unused.push_back(life.slot);
+    AllSlots().objects[life.slot] = nullptr;
 }
 
 std::string TypeName(const std::type_info& type) {
-    std::string name = Demangle(type);
+    return TypeName(std::type_index(type));
+}
+
+std::string TypeName(std::type_index type) {
+    std::string name = Demangle(type.name());
     const size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+Census CountTracked() {
+    std::map<std::type_index, size_t> byType;
+    for (const Tracked* object : AllSlots().objects)
+        if (object) ++byType[typeid(*object)];
+    Census counts;
+    for (const auto& [type, count] : byType) counts[TypeName(type)] += count;
+    return counts;
 }
 
 void ThrowNull(const std::type_info& handle) {

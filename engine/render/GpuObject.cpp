@@ -2,18 +2,25 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/Census.h"
 
 namespace engine {
 namespace {
 
 std::atomic<uint32_t> currentContext = 1;
 
+constexpr std::array<const char*, 6> KindNames{"textures", "buffers",      "vertex arrays",
+                                               "programs", "framebuffers", "renderbuffers"};
+
 struct ReleasedObjects {
     std::mutex mutex;
     std::vector<std::pair<GpuObject::Kind, GLuint>> objects;
+    std::array<size_t, KindNames.size()> alive{};  ///< made for the current context and not yet freed
 };
 
 /// Never destroyed: shared resources are still being released while the program exits.
@@ -36,6 +43,8 @@ unsigned GpuObject::Create(Kind newKind) {
         case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
         case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
     }
+    const std::scoped_lock lock(Released().mutex);
+    ++Released().alive[size_t(kind)];
     return id;
 }
 
@@ -61,13 +70,22 @@ void GpuObject::FreeReleased() {
             case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
             case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
         }
+        --Released().alive[size_t(kind)];
     }
     Released().objects.clear();
+}
+
+Census CountGpuObjects() {
+    const std::scoped_lock lock(Released().mutex);
+    Census counts;
+    for (size_t kind = 0; kind < KindNames.size(); ++kind) counts[KindNames[kind]] = Released().alive[kind];
+    return counts;
 }
 
 void GpuObject::ForgetAll() {
     const std::scoped_lock lock(Released().mutex);
     Released().objects.clear();
+    Released().alive = {};
     ++currentContext;
 }
 

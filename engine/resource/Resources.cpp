@@ -10,6 +10,8 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/Census.h"
+
 namespace engine::Resources {
 namespace {
 
@@ -229,6 +231,13 @@ void UnloadUnused() {
         dropped = 0;
         for (auto& [type, loaded] : cache) dropped += std::erase_if(loaded, unused);
     }
+}
+
+Census CountLoaded() {
+    Census counts;
+    for (const auto& [type, loaded] : cache)
+        if (!loaded.empty()) counts[TypeName(type)] += loaded.size();
+    return counts;
 }
 
 void RunAhead(std::function<void()> job) {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resource/Resources.h"
@@ -45,10 +47,38 @@ constexpr int TouchesInScene = 300;
 constexpr int DrawEvery = 4;
 constexpr double Early = 10 * 60, Late = 60 * 60;
 
+using engine::Census;
+
+/// How many things of each kind the launch keeps: tracked objects by class, resources loaded by class and the
+/// driver's objects by kind.
+Census TakeCensus() {
+    Census census;
+    const auto add = [&](std::string_view what, const Census& counts) {
+        for (const auto& [name, count] : counts) census[fmt::format("{} {}", what, name)] = count;
+    };
+    add("object", engine::CountTracked());
+    add("resource", engine::Resources::CountLoaded());
+    add("driver", engine::CountGpuObjects());
+    return census;
+}
+
+/// The kinds whose count changed between the two, with both counts.
+std::string Changes(const Census& early, const Census& late) {
+    std::map<std::string, std::pair<size_t, size_t>> both;
+    for (const auto& [kind, count] : early) both[kind].first = count;
+    for (const auto& [kind, count] : late) both[kind].second = count;
+    std::string changes;
+    for (const auto& [kind, counts] : both)
+        if (counts.first != counts.second)
+            changes += fmt::format("\n  {}: {} then {}", kind, counts.first, counts.second);
+    return changes.empty() ? " none" : changes;
+}
+
 struct Memory {
     double resident = 0, heap = 0;
     size_t resources = 0;
     double at = 0;
+    Census census;
 };
 
 double Megabytes(double pages) {
@@ -87,7 +117,7 @@ Memory PlayUntil(drive::Driver& driver, double until, size_t& scene) {
     // just left held 20-25 MB more in the driver until then.
     engine::Resources::UnloadUnused();
     driver.Draw();
-    return {ResidentPages(), HeapInUse(), engine::Resources::MadeSoFar(), engine::Time::Real()};
+    return {ResidentPages(), HeapInUse(), engine::Resources::MadeSoFar(), engine::Time::Real(), TakeCensus()};
 }
 
 BENCH(SoakMemoryGrowth) {
@@ -105,6 +135,8 @@ BENCH(SoakMemoryGrowth) {
                     "{:.1f} MB and {:.1f} MB ({:.4f} and {:.4f}); {} resources made between",
                     scene, early.at - launched, Megabytes(early.resident), early.heap / 1048576, late.at - launched,
                     Megabytes(late.resident), late.heap / 1048576, resident, heap, late.resources - early.resources));
+    engine::Log(engine::LogLevel::Info,
+                "What the launch keeps, where its count changed:" + Changes(early.census, late.census));
     Report("soak_memory_growth", std::max(resident, heap), 1.1,
            "memory after an hour of the monkey over every scene in one launch over that after ten minutes, resident "
            "or on the heap, whichever grew more");

@@ -1,4 +1,5 @@
 #include "engine/core/Background.h"
+#include "engine/core/Census.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace engine {
@@ -118,6 +119,18 @@ TEST_F(NodeTest, CallBacksAreDroppedWithTheirOwner) {
     callback("three");
     event("four");
     EXPECT_EQ(story, "w.one w.two w.OnDestroy ");
+}
+
+TEST_F(NodeTest, TheCensusCountsWhatLivesByClassAndForgetsWhatIsDestroyed) {
+    const auto witnesses = [] { return CountTracked()["Witness"]; };
+    const size_t before = witnesses();
+    const auto first = QuietWitness("first"), second = QuietWitness("second");
+    EXPECT_EQ(witnesses(), before + 2);
+    first->GetNode().DestroyNow();
+    EXPECT_EQ(witnesses(), before + 1);
+    second->GetNode().DestroyNow();
+    EXPECT_EQ(witnesses(), before);
+    EXPECT_FALSE(CountTracked().contains("Tracked"));
 }
 
 TEST_F(NodeTest, FinishedWorkWaitsToBeDelivered) {
