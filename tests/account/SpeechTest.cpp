@@ -8,6 +8,7 @@
 #include "common/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/device/Files.h"
+#include "tools/drive/Driver.h"
 
 namespace tamsel {
 namespace {
@@ -84,6 +85,34 @@ TEST_F(Speech, WordsMissingFromTheDictionaryAreLeftOut) {
     EXPECT_EQ(kept, (std::vector<std::string>{"sit", "down"}));
     EXPECT_EQ(recognizer->Recognize(Spoken("sit", "slt")).words, "sit");
     fs::remove_all(folder);
+}
+
+TEST(SpeechInPlay, TheRecognizerIsLetGoAMinuteAfterItLastHeardAndComesBackForTheNextWord) {
+    drive::Driver driver;
+    driver.Run(R"(include parts/new-player.drive
+room lobby
+wait 1
+tap Body
+until visible MainUI/petsUI
+tap MainUI/objTrain/=@HUD_TRAIN
+until visible PracticeUI/selectUI
+tap PracticeUI/btnSound[1]
+until visible PracticeUI/trainUI)");
+    const int before = SpeechRecognizer::Loaded();
+    const std::string saySit = R"(say tests/fixtures/speech/sit.wav
+press PracticeUI/soundOpen
+wait 1.2
+release
+wait 1)";
+    driver.Run(saySit);
+    EXPECT_EQ(SpeechRecognizer::Loaded(), before + 1);
+    driver.Run("wait 50");
+    EXPECT_EQ(SpeechRecognizer::Loaded(), before + 1) << "let go while the player may still be speaking";
+    driver.Run("wait 15");
+    EXPECT_EQ(SpeechRecognizer::Loaded(), before) << "kept after a minute without a word";
+    // Heard twice in a row, the word is registered: the second time by a recogniser loaded again.
+    driver.Run(saySit + "\nexpect requests 1 pets 100 sound_key=c2l0");
+    EXPECT_EQ(SpeechRecognizer::Loaded(), before + 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/Background.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/scene/Node.h"
@@ -30,6 +31,9 @@ constexpr float LongestRecording = 8;  ///< seconds
 constexpr int FullVolume = 30;
 constexpr float LoudSpeech = 0.2f;  ///< the loudness, as root mean square, that fills the volume bars
 constexpr int FramesPerVolume = 5;
+/// How long the recogniser stays loaded after it last heard something: it holds some 20 MB, and a player who trains a
+/// dog speaks again within seconds.
+constexpr double IdleSeconds = 60;
 
 struct Heard {
     std::string words;
@@ -107,9 +111,13 @@ std::vector<std::string> Vocabulary() {
     return phrases;
 }
 
-/// Runs on the worker only: the recogniser is loaded there at first use.
+/// The worker's only: loaded there at first use, and let go there once nothing has been heard for a while.
+std::unique_ptr<SpeechRecognizer> recognizer;
+/// On the main thread: whether the recogniser was asked for since it was last let go, and when it last was.
+bool recognizerWanted = false;
+double lastWanted = 0;
+
 SpeechRecognizer::Heard Decode(const std::vector<std::string>& phrases, const std::vector<int16_t>& samples) {
-    static std::unique_ptr<SpeechRecognizer> recognizer;
     try {
         if (!recognizer) recognizer = std::make_unique<SpeechRecognizer>();
         recognizer->Listen(phrases);
@@ -146,7 +154,8 @@ public:
     }
 
     void Run(Phase phase) override {
-        if (phase != Phase::Simulation || !Microphone::Default().IsRecording()) return;
+        if (phase != Phase::Simulation) return;
+        if (!Microphone::Default().IsRecording()) return LetGoOfTheRecognizerIfIdle();
         const size_t before = samples.size();
         Collect();
         volume.push_back(Volume(std::span(samples).subspan(before)));
@@ -154,6 +163,12 @@ public:
     }
 
 private:
+    static void LetGoOfTheRecognizerIfIdle() {
+        if (!recognizerWanted || Time::Real() - lastWanted < IdleSeconds) return;
+        recognizerWanted = false;
+        Background::Run([] { recognizer.reset(); }, [] {});
+    }
+
     void Collect() {
         const Microphone& microphone = Microphone::Default();
         const int size = microphone.Size();
@@ -194,8 +209,11 @@ void Recognize(const Listening& heard, std::vector<int16_t> samples) {
     Keep(heard.savePath, samples);
     const float least = LeastScore(!heard.savePath.empty());
     const int volume = Volume(samples);
+    recognizerWanted = true;
+    lastWanted = Time::Real();
     Background::Compute([phrases = Vocabulary(), samples = std::move(samples)] { return Decode(phrases, samples); },
                         [stamp = heard.stamp, least, volume](const SpeechRecognizer::Heard& result) {
+                            lastWanted = Time::Real();
                             DebugTool::Log("[DesktopSpeech] heard \"{}\" at {:.2f}", result.words, result.score);
                             Tell(stamp, {result.score >= least ? result.words : "", volume});
                         });

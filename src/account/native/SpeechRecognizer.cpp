@@ -45,9 +45,12 @@ SpeechRecognizer::SpeechRecognizer() : decoder(SpeechDecoder::Open(SPEECH_MODEL_
     const std::string grammar =
         fmt::format("#JSGF V1.0; grammar phones; public <any> = ({})+;", text::Join(phones, " | "));
     decoder->SetGrammar(Phones, grammar);
+    ++loaded;
 }
 
-SpeechRecognizer::~SpeechRecognizer() = default;
+SpeechRecognizer::~SpeechRecognizer() {
+    --loaded;
+}
 
 std::vector<std::string> SpeechRecognizer::Listen(std::span<const std::string> phrases) {
     const auto known = [this](const std::string& phrase) {

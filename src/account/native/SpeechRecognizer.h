@@ -1,6 +1,7 @@
 // Hears which of a few words or phrases a short recording holds, and how sure it is of that.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,12 +26,17 @@ public:
     SpeechRecognizer();
     ~SpeechRecognizer();
 
+    /// How many are loaded, on any thread.
+    static int Loaded() { return loaded; }
+
     /// Listens for these from now on. Words that the pronouncing dictionary lacks cannot be heard and are left out,
     /// with every phrase that holds one; the phrases kept are returned.
     std::vector<std::string> Listen(std::span<const std::string> phrases);
     Heard Recognize(std::span<const int16_t> samples);
 
 private:
+    static inline std::atomic<int> loaded = 0;
+
     std::unique_ptr<SpeechDecoder> decoder;
     std::vector<std::string> listened;
 };
