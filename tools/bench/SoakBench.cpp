@@ -17,6 +17,7 @@
 #include "engine/resource/Resources.h"
 #include "tools/bench/Bench.h"
 #include "tools/drive/Driver.h"
+#include "ui/UIParent.h"
 
 namespace bench {
 namespace {
@@ -110,7 +111,11 @@ Memory PlayUntil(drive::Driver& driver, double until, size_t& scene) {
         driver.Run(
             fmt::format("monkey {0} tour {1} every {0} patience 1000 drawn {2}", TouchesInScene, way, DrawEvery));
     }
-    driver.Run("home\nwait 10");
+    // The windows and dialogs that the last scene's monkey left open, as the tour closes them before each scene: a
+    // window left open holds its pictures, and which one that was is not what the launch kept.
+    for (const tamsel::UILayerDef layer : {tamsel::UILayerDef::TopLayer, tamsel::UILayerDef::MiddleLayer})
+        tamsel::UIParent::RemoveLayer(layer);
+    driver.Run("wait 0.5\nhome\nwait 10");
     // What grows is what stays held: whatever nobody holds any more, as the next scene or window closed would drop,
     // does not count, though going home from a room of the house or a window left it still loaded. The pictures and
     // meshes let go reach the driver's memory only at the next picture, which the game's loop draws at once: a street
