@@ -224,8 +224,9 @@ size_t MadeSoFar() {
     return made;
 }
 
-void UnloadUnused() {
-    ForgetAhead();
+void UnloadUnused(Coming coming) {
+    // What is on its way touches only its own list, never the cache.
+    if (coming == Coming::Forget) ForgetAhead();
     const auto unused = [](const auto& entry) { return !entry.second.keep && entry.second.resource.use_count() == 1; };
     for (size_t dropped = 1; dropped > 0;) {  // a material may have been the last to hold its picture
         dropped = 0;

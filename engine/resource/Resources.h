@@ -70,8 +70,14 @@ std::optional<std::string> FindText(std::string_view path);
 /// How many resources have been made since the program started.
 size_t MadeSoFar();
 
+/// What UnloadUnused does with what is still being read ahead.
+enum class Coming {
+    Forget,  ///< Called off, and what was made of it dropped.
+    Keep,    ///< Left to finish: a scene that has just opened asked for it, for the windows it opens next.
+};
+
 /// Forgets the resources that nobody holds.
-void UnloadUnused();
+void UnloadUnused(Coming coming = Coming::Forget);
 
 /// Runs `job` on one of the threads that read ahead, after what was asked for before it: work that a coming frame
 /// needs and that touches nothing of the main thread's. It must not throw.

@@ -22,8 +22,9 @@ void Scenes::LoadNow(const std::string& name) {
     holder->DestroyNow();
     for (const Ref<Node>& node : tops)
         if (node) node->RefreshActive();
-    // What only the scene left behind used goes with it, or every scene visited would stay in memory.
-    Resources::UnloadUnused();
+    // What only the scene left behind used goes with it, or every scene visited would stay in memory. What is being
+    // read ahead is the new scene's: the first windows it opens wait for it.
+    Resources::UnloadUnused(Resources::Coming::Keep);
 }
 
 bool Scenes::IsLoading() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/ModelData.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -86,6 +87,26 @@ TEST_F(ReadAheadTest, AModelReadAheadReadsThePicturesOfItsMaterialFilesAheadToo)
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(read.Vertices()[i].position, inPlace.Vertices()[i].position);
     EXPECT_EQ(std::vector(read.Indices().begin(), read.Indices().end()),
               std::vector(inPlace.Indices().begin(), inPlace.Indices().end()));
+}
+
+TEST_F(ReadAheadTest, ASceneThatOpensLetsGoOfWhatTheOldOneUsedButNotOfWhatIsReadAheadForIt) {
+    Resources::MountFiles({{"Scenes/Next.xml", "<Node name='next'/>"}});
+    Resources::Load<Texture>("a/pic");          // by the scene that is left
+    Resources::Prefetch<ModelData>("a/clips");  // as the loading window's are, while the program starts
+    Scenes::LoadNow("Next");
+    EXPECT_TRUE(Resources::detail::IsAhead(typeid(ModelData), "a/clips"));
+    const uint64_t asked = Resources::detail::AskedAhead();
+    EXPECT_EQ(Resources::Load<ModelData>("a/clips")->clips.size(), 1u);
+    EXPECT_EQ(Resources::detail::AskedAhead(), asked);
+    EXPECT_FALSE(Resources::detail::IsAhead(typeid(ModelData), "a/clips")) << "taken from what was read ahead";
+
+    const uint64_t made = Resources::MadeSoFar();
+    Resources::Load<Texture>("a/pic");
+    EXPECT_EQ(Resources::MadeSoFar(), made + 1) << "the picture that only the old scene used was let go";
+
+    Resources::Prefetch<Texture>("a/broken");
+    Resources::UnloadUnused();  // as a window that closes does
+    EXPECT_FALSE(Resources::detail::IsAhead(typeid(Texture), "a/broken"));
 }
 
 TEST_F(ReadAheadTest, ABrokenFileFailsWhereItIsAskedFor) {
