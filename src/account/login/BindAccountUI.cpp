@@ -12,8 +12,15 @@ namespace tamsel {
 
 REGISTER_COMPONENT(BindAccountUI);
 
-void BindAccountUI::OpenUI(ParamDtoDelegate callFunc) {
-    if (const auto ui = AddUI()) ui->bindCallFunc = std::move(callFunc);
+void BindAccountUI::OpenUI(ParamDtoDelegate callFunc, std::function<void()> closed) {
+    if (const auto ui = AddUI()) {
+        ui->bindCallFunc = std::move(callFunc);
+        ui->onClosed = std::move(closed);
+    }
+}
+
+void BindAccountUI::OnDestroy() {
+    if (onClosed) onClosed();
 }
 
 void BindAccountUI::Bind(Binder& bind) {

@@ -1,6 +1,8 @@
 // Gives an account that only a device stands for a name, a password and an address for recovery.
 #pragma once
 
+#include <functional>
+
 #include "client/BaseDto.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -9,10 +11,11 @@ namespace tamsel {
 
 class BindAccountUI final : public TsWindow<BindAccountUI> {
 public:
-    /// `callFunc` runs once the account is bound.
-    static void OpenUI(ParamDtoDelegate callFunc = {});
+    /// `callFunc` runs once the account is bound, `closed` as the form closes, whichever way.
+    static void OpenUI(ParamDtoDelegate callFunc = {}, std::function<void()> closed = {});
 
     void Bind(Binder& bind) override;
+    void OnDestroy() override;
     void FreshUI(BaseDto& dto) override;
 
 private:
@@ -22,6 +25,7 @@ private:
     void Send();
 
     ParamDtoDelegate bindCallFunc;
+    std::function<void()> onClosed;
     bool bIsHaveSend = false;
     Ref<TextInput> inputBindAccount, inputBindPsw, inputBindPswRepeat, inputBindEmail;
 };

@@ -16,6 +16,14 @@ constexpr double SecondsToWait = 10;
 
 REGISTER_COMPONENT(ChgEmailUI);
 
+void ChgEmailUI::OpenUI(std::function<void()> closed) {
+    if (const auto ui = AddUI()) ui->onClosed = std::move(closed);
+}
+
+void ChgEmailUI::OnDestroy() {
+    if (onClosed) onClosed();
+}
+
 void ChgEmailUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, inputEmail, inputEmailConfirm);
     BIND_HANDLERS(bind, OnClickBtnOk, GC);

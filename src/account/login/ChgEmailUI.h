@@ -1,6 +1,7 @@
 // Changes the address to which a password recovery is sent.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "ui/TsWindow.h"
@@ -10,13 +11,16 @@ namespace tamsel {
 
 class ChgEmailUI final : public TsWindow<ChgEmailUI, UILayerDef::TopLayer> {
 public:
-    static void OpenUI() { AddUI(); }
+    /// `closed` runs as the form closes, whichever way.
+    static void OpenUI(std::function<void()> closed = {});
     void Bind(Binder& bind) override;
+    void OnDestroy() override;
 
 private:
     void OnClickBtnOk();
     void ChgEmailCallback(BaseDto& reply);
 
+    std::function<void()> onClosed;
     std::optional<double> preTime;  ///< When the request that is under way was sent.
     Ref<TextInput> inputEmail, inputEmailConfirm;
 };

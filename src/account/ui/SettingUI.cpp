@@ -58,9 +58,13 @@ void SettingUI::Start() {
     ShowSwitches();
 }
 
-void SettingUI::Update() {
-    // A form opened from here stands in its place, so that no two title ribbons stack.
-    if (const Ref<Node> window = GetNode().Find("Window")) window->SetActive(!ChgEmailUI::i() && !BindAccountUI::i());
+std::function<void()> SettingUI::StandAside() {
+    // A form opened from here stands in its place while it is open, so that no two title ribbons stack.
+    const Ref<Node> window = GetNode().Find("Window");
+    if (window) window->SetActive(false);
+    return [window] {
+        if (window) window->SetActive(true);
+    };
 }
 
 void SettingUI::InitUI() {
@@ -91,7 +95,7 @@ void SettingUI::OnClickEffectBtn() {
 }
 
 void SettingUI::OnClickChgEmail() {
-    ChgEmailUI::OpenUI();
+    ChgEmailUI::OpenUI(StandAside());
 }
 
 void SettingUI::OnClickAboutUs() {
@@ -115,7 +119,7 @@ void SettingUI::SwitchAccount() {
 void SettingUI::SwitchOwnAccount() {
     // An account without a name would be lost.
     if (!LoadMgr::i().bIsHaveBind())
-        return BindAccountUI::OpenUI([](BaseDto&) { GameBridge::tsClient->StartRoutine(LeaveSoon()); });
+        return BindAccountUI::OpenUI([](BaseDto&) { GameBridge::tsClient->StartRoutine(LeaveSoon()); }, StandAside());
     LoadMgr::i().ClearAccount();
     Restart(true);
 }

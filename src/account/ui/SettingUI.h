@@ -1,6 +1,8 @@
 // The switches for music and sound, and the ways to the account's other windows.
 #pragma once
 
+#include <functional>
+
 #include "common/Hook.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
@@ -17,7 +19,8 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    /// Hides the settings' window for a form that stands in its place; the returned call shows it again.
+    std::function<void()> StandAside();
     void InitUI();
     void ShowSwitches();
 
