@@ -126,7 +126,8 @@ struct Merger {
     }
 
     /// Lays the full form and then lighter ones, each in one run if `asOne`, which strays as far as its worst part.
-    /// The parts' own forms are mixed by how far they stray, and a mix is kept if it saves a quarter.
+    /// The parts' own forms are mixed by how far they stray, and a mix is kept if it saves a fifth, as each part's own
+    /// forms do.
     MeshData Finish(bool asOne) && {
         std::vector<float> errors;
         for (const Run& run : runs)
@@ -137,7 +138,7 @@ struct Merger {
         size_t total = CountOf(forms[0]);
         for (float error : errors) {
             std::vector<SubMesh> chosen = Choose(error);
-            if (CountOf(chosen) * 4 > CountOf(forms.back()) * 3) continue;
+            if (CountOf(chosen) * 5 > CountOf(forms.back()) * 4) continue;
             total += CountOf(chosen);
             forms.push_back(std::move(chosen));
         }

@@ -141,6 +141,10 @@ TEST_F(ModelTest, AFarMeshDrawsItsLighterFormsAndMergedPartsKeepThem) {
     EXPECT_EQ(Graphics::Measure().triangles, 2);
     Camera::Main()->GetNode().SetPosition({0, 0, -20});
     EXPECT_EQ(Graphics::Measure().triangles, 4);
+
+    const std::vector many{parts[0], parts[1], parts[1], parts[1], parts[1], parts[1], parts[1]};
+    merged->Merge(many, SkinnedMeshRenderer::MergeMode::OneMaterial);
+    EXPECT_EQ(merged->GetMesh()->Data().lighter.size(), 1u) << "a mix that saves two of nine triangles is kept";
 }
 
 TEST_F(ModelTest, ARigidMeshLetsItsVerticesGoOnceDrawnAndReadsThemAgainWhenNeeded) {
