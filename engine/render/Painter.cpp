@@ -201,11 +201,19 @@ void Painter::Draw(const DrawList::Call& call, const Material* plain) {
                    reinterpret_cast<const void*>(call.range.first * sizeof(uint32_t)));
 }
 
-/// In a window only the order counts: widgets ignore depth, and each model gets a depth buffer of its own.
+/// In a window only the order counts: widgets ignore depth, and each model gets a depth buffer of its own. Widgets
+/// painted after a model clear its depth where they lie, as the far plane's, since the smoothing of the edges takes a
+/// pixel with a depth for a model's and would blur their text.
 void Painter::SetDepth(const DrawList::Call& call, const ShaderSource& source) {
     const bool usesDepth = (source.depthTest || source.depthWrite) && (call.material || !camera->isInterface);
-    Switch(GL_DEPTH_TEST, usesDepth);
+    const bool overModel = camera->isInterface && !call.material && depthIsOurs;
+    Switch(GL_DEPTH_TEST, usesDepth || overModel);
     Switch(GL_POLYGON_OFFSET_FILL, source.decal);
+    glDepthRangef(overModel ? 1 : 0, 1);
+    if (overModel) {
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+    }
     if (!usesDepth) return;
     const int64_t order = camera->isInterface ? call.placement.order : 0;
     if (!depthIsOurs || order != depthOrder) ClearDepth();

@@ -345,6 +345,22 @@ TEST_F(PictureTest, InAWindowOrderBeatsDistance) {
     EXPECT_EQ(picture.At(32, 21), Blue);
 }
 
+TEST_F(PictureTest, TextOverAModelOfTheWindowKeepsItsSharpEdgesWhileTheModelsAreSmoothed) {
+    AddCamera(R"(interface="true" background="#ffffff")");
+    Build(R"(<MeshRenderer mesh="Sphere" scale="60" color="#8090a0"/>)");
+    // A stair of whole pixels, which the smoothing of a model's edges would blend.
+    Image stair(16, 16, Black);
+    for (int y = 0; y < 16; ++y) stair.Fill({y, y, 16 - y, 1}, Green);
+    Texture picture(stair);
+    OnDraw([&](DrawList& list) { AddRect(list, {.texture = &picture, .placement = {.order = 1}}, {-8, -8, 16, 16}); });
+    const Image shown = CaptureScreen();
+    // The outermost pixels are smoothed with the model's beside them, as a glyph's clear rim would be.
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) ASSERT_EQ(shown.At(24 + x, 24 + y), stair.At(x, y)) << x << "," << y;
+    const Pixel rim = shown.At(2, 32);
+    EXPECT_TRUE(rim.r > 0 && rim.r < 255) << "the model's own edge is still smoothed";
+}
+
 TEST_F(PictureTest, BatchesKeepTheirOwnTexturesAndShowEdits) {
     AddCamera(R"(interface="true" background="#ffffff")");
     Texture left(Image(2, 1, Red)), right(Image(2, 2, Green));
