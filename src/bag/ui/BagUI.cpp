@@ -1,6 +1,7 @@
 #include "bag/ui/BagUI.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "bag/BagLogic.h"
 #include "bag/ui/BagItemAttr.h"
@@ -179,6 +180,7 @@ void BagUI::SetAwake(bool isShow) {
     Node& panel = *bagUIPanel;
     if (isShow) {
         FreshBagUI(gNowType == PAINT_YARD ? Location::Yard : GlobalParameters::CurLocation());
+        ComeToFront();
         GetNode().SetActive(true);
         CoverHud(true);
         playMode = true;
@@ -204,8 +206,22 @@ Vec3 BagUI::Offstage() const {
     return Vec3(besideMarket ? -SlideDistance : SlideDistance, 0, 0);
 }
 
+/// The bag opens over the panel that the scene shows: after the street's, which may have been made since the bag was,
+/// and on the travel board over the board's, which stands on the middle layer.
+void BagUI::ComeToFront() {
+    if (besideMarket) return;
+    MoveTo(GlobalParameters::CurLocation() == Location::Travel ? UILayerDef::MiddleLayer : UILayerDef::FullScreenLayer);
+    GetNode().SetSiblingIndex(INT_MAX);
+}
+
+void BagUI::MoveTo(UILayerDef layer) {
+    if (const Ref<Node> root = UIParent::LayerRoot(layer)) GetNode().SetParent(root, Keep::LocalPose);
+}
+
 void BagUI::OnTweenFinish() {
-    if (!playMode) GetNode().SetActive(false);
+    if (playMode) return;
+    GetNode().SetActive(false);
+    if (!besideMarket) MoveTo(UILayerDef::FullScreenLayer);
 }
 
 bool BagUI::IsAct() const {
@@ -334,8 +350,7 @@ void BagUI::ResetBagUIPosition() {
 
 void BagUI::SetMarketPlacement(bool beside) {
     besideMarket = beside;
-    GetNode().SetParent(UIParent::LayerRoot(beside ? UILayerDef::MiddleLayer : UILayerDef::FullScreenLayer),
-                        Keep::LocalPose);
+    MoveTo(beside ? UILayerDef::MiddleLayer : UILayerDef::FullScreenLayer);
     Widget::Of(*bagUIAnchor).EditLayout().anchor = beside ? Align::Left : Align::Right;
     HideBtnRecycle(beside);
     HideBtnShop(beside);

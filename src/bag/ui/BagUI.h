@@ -92,6 +92,8 @@ private:
     void OnDestroy() override;
     void LoadConfig();
     void SetAwake(bool isShow);
+    void ComeToFront();
+    void MoveTo(UILayerDef layer);
     void OnTweenFinish();
     Vec3 Offstage() const;
     void FreshSubListView(BagUITypeDef mode);
