@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/Engine.h"
-#include "ui/TsUIWrapContent.h"
 #include "world/pet/PetData.h"
 #include "world/user/UserData.h"
 
@@ -32,8 +31,7 @@ struct RaceAwardItem {
 };
 
 /// An entry of a ranking of endless distances.
-class RaceWrapItemData final : public TsWrapItemData {
-public:
+struct RaceRank {
     Ptr<UserData> userData = New<UserData>();
     int rank = 0;      ///< 1 for the first
     float record = 0;  ///< metres

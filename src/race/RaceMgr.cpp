@@ -161,7 +161,7 @@ void RaceMgr::ParseRaceRankData(const JsonTable& recd, RankDic& dic) {
     if (!data) return;
     for (const auto& [key, value] : data.Entries()) {
         const JsonTable row = value.As<JsonTable>();
-        const auto entry = New<RaceWrapItemData>();
+        const auto entry = New<RaceRank>();
         UserData& user = *entry->userData;
         user.m_nHeadImgVer = row.Int("head_img_ver");
         user.m_NickName = row.Base64Text("nick_name");

@@ -44,8 +44,8 @@ enum class RaceVerdict {
 
 class RaceMgr : public Manager<RaceMgr>, public RaceTables {
 public:
-    using RankDic = OrderedMap<int, Ptr<RaceWrapItemData>>;
-    using RankList = std::vector<Ptr<RaceWrapItemData>>;
+    using RankDic = OrderedMap<int, Ptr<RaceRank>>;
+    using RankList = std::vector<Ptr<RaceRank>>;
     using StreetCache = std::map<int, std::map<int, Ptr<HomeInfoData>>>;
 
     // The tables and the course (RaceTables), and where the race being run ends

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "client/WrapItemData.h"
 #include "common/Engine.h"
-#include "ui/TsUIWrapContent.h"
 
 namespace tamsel {
 

@@ -4,19 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "client/BaseData.h"
+#include "client/WrapItemData.h"
 #include "ui/TsBaseUI.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
-
-/// The base of what one row shows.
-class TsWrapItemData : public BaseData {
-public:
-    virtual ~TsWrapItemData() = default;
-
-    int id = 0;
-};
 
 /// The base of a row.
 class TsWrapItemAttr : public TsBaseUI {

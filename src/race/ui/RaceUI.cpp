@@ -704,10 +704,10 @@ void RaceUI::ShowRanking(BaseDto& reply) {
     const RaceMgr& races = RaceMgr::i();
     if (reply.GetSend<int>(RaceConst::RACE_RANK_TYPE) == RaceConst::RACE_RANK_ALL) {
         panelAllRank->SetActive(true);
-        return allWrapContent->SetItemList(races.wholeRankList);
+        return allWrapContent->SetItemList(RaceRankRow::Of(races.wholeRankList));
     }
     frdRankEmpty->SetActive(races.frdRankList.empty());
-    frdWrapContent->SetItemList(races.frdRankList);
+    frdWrapContent->SetItemList(RaceRankRow::Of(races.frdRankList));
 }
 
 void RaceUI::TakeBetReply(BaseDto& reply) {

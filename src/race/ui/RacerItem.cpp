@@ -100,14 +100,21 @@ void RaceFrdRankWrapItem::Awake() {
         if (label) label->SetColor(LabelColor);
 }
 
+TsUIWrapContent::List RaceRankRow::Of(const std::vector<Ptr<RaceRank>>& ranking) {
+    TsUIWrapContent::List rows;
+    rows.reserve(ranking.size());
+    for (const Ptr<RaceRank>& entry : ranking) rows.push_back(New<RaceRankRow>(entry));
+    return rows;
+}
+
 std::string RaceFrdRankWrapItem::RecordText(float metres) {
     return RaceUI::CutDecimals(metres, 3) + "m";
 }
 
 void RaceFrdRankWrapItem::SetData(const Ptr<TsWrapItemData>& data, int realIdx) {
     this->realIdx = realIdx;
-    item = std::dynamic_pointer_cast<RaceWrapItemData>(data);
-    if (!item) return;
+    const auto row = std::dynamic_pointer_cast<RaceRankRow>(data);
+    if (!row || !(item = row->entry)) return;
     const UserData& user = *item->userData;
     lblUserName->SetText(user.m_NickName);
     lblRank->SetText(std::to_string(item->rank));

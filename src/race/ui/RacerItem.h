@@ -42,6 +42,16 @@ private:
     Ptr<PetData> petData;
 };
 
+/// A ranking's entry as a list holds it.
+class RaceRankRow final : public TsWrapItemData {
+public:
+    explicit RaceRankRow(Ptr<RaceRank> entry) : entry(std::move(entry)) {}
+    /// The list's elements for the entries, in their order.
+    static TsUIWrapContent::List Of(const std::vector<Ptr<RaceRank>>& ranking);
+
+    Ptr<RaceRank> entry;
+};
+
 class RaceFrdRankWrapItem final : public TsWrapItemAttr {
 public:
     void Bind(Binder& bind) override;
@@ -50,7 +60,7 @@ public:
     /// "12.345m": cut after the third decimal.
     static std::string RecordText(float metres);
 
-    Ptr<RaceWrapItemData> item;
+    Ptr<RaceRank> item;
     Ref<Picture> texUserHead;
     Ref<Label> lblUserName, lblRank, lblRecord, lblUserId;
     Ref<Sprite> sprSexFlag;
