@@ -34,6 +34,25 @@ TEST(UserData, VipLevelsAndPrices) {
     }
 }
 
+TEST(UserData, OnlyThePlayersOwnLevelIsToldToWhoAnswersTheRecords) {
+    struct Asks final : UserRecordAsks {
+        int MyUserId() const override { return 7; }
+        Ptr<UserData> MyUserData() const override { return nullptr; }
+        void OwnLevelSet(const UserData& me, int before) override { told.emplace_back(me.userId, before); }
+        std::vector<std::pair<int, int>> told;  // whose level, and the level before
+    } asks;
+    UserRecordAsks* const answering = std::exchange(UserData::asks, &asks);
+    UserData mine, another, copy;
+    mine.userId = copy.userId = 7;
+    another.userId = 8;
+    mine.isRealData = another.isRealData = true;  // a copy of the player's record is not his own
+    Tracked listener;
+    UserData::UserLevelChanged.Add(&listener, [](int) {});
+    for (UserData* record : {&mine, &another, &copy, &mine}) record->SetLv(record->m_nLv() + 1);
+    UserData::asks = answering;
+    EXPECT_EQ(asks.told, (std::vector<std::pair<int, int>>{{7, 0}, {7, 2}}));
+}
+
 TEST(UserData, ExpiredStreetPartsGiveWayToTheStandardOnes) {
     UserData user;
     user.ParseStreet({{"house", JsonTable{{"item_id", "41700102"}, {"expire", "2001-01-01"}}},

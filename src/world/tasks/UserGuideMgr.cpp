@@ -2,7 +2,7 @@
 
 #include "common/Xml.h"
 #include "world/tasks/TaskMgr.h"
-#include "world/user/UserData.h"
+#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -76,7 +76,7 @@ void UserGuideMgr::CloseGuideUI() {
 void UserGuideMgr::EndGuide() {
     guideRecord = {};
     CloseGuideUI();
-    UserData::CelebrateLevelHeldByGuide();
+    UserMgr::i().CelebrateLevelHeldByGuide();
 }
 
 void UserGuideMgr::EndIfLearned() {
@@ -92,7 +92,7 @@ bool UserGuideMgr::bIsSkip() const {
 void UserGuideMgr::SetSkip() {
     TaskMgr::i().taskRecord.skipGuide = TaskConst::SKIP_GUIDE_YES;
     guideRecord = {};
-    UserData::CelebrateLevelHeldByGuide();
+    UserMgr::i().CelebrateLevelHeldByGuide();
 }
 
 bool UserGuideMgr::IsInBagGuide() const {

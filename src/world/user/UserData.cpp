@@ -6,13 +6,8 @@
 #include "common/CommonUtils.h"
 #include "common/Constants.h"
 #include "common/TsCfgMgr.h"
-#include "lang/LocalLang.h"
 #include "world/items/BagItem.h"
-#include "world/items/BagMgr.h"
 #include "world/platform/TsPlat.h"
-#include "world/tasks/TaskMgr.h"
-#include "world/tasks/UserGuideMgr.h"
-#include "world/user/UserMgr.h"
 
 namespace tamsel {
 namespace {
@@ -46,7 +41,7 @@ bool UserData::IsCorrectTradePwd(std::string_view text) const {
 }
 
 bool UserData::IsMyRealData() const {
-    return isRealData && userId == UserMgr::i().MyUserId();
+    return isRealData && asks && userId == asks->MyUserId();
 }
 
 Ptr<UserData> UserData::CopyBaseInfo() const {
@@ -93,29 +88,11 @@ std::string UserData::HeadImgVerPath() const {
 }
 
 void UserData::SetLv(int value) {
-    constexpr int BeautyVoteLevel = 15;
     const int oldLevel = std::exchange(level, value);
     // Nobody listens until the head-up display is up, which keeps the loading screen free of celebrations.
     if (UserLevelChanged.IsEmpty() || !IsMyRealData()) return;
     UserLevelChanged(level);
-    if (oldLevel > 0 && oldLevel < level) CelebrateLevel();
-    if (level >= BeautyVoteLevel &&
-        !BagMgr::i().GetItemsByTypeSub(std::to_string(userId), ItemTypes::Other, OtherSubs::BtyTickets).empty())
-        TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_BEAUTY_VOTE_NUM, TaskConst::TYPE_TASK_BRANCH);
-}
-
-void UserData::CelebrateLevel() const {
-    UserMgr::RefreshTasks();
-    levelHeldByGuide = UserGuideMgr::i().IsGuideGoing();
-    if (levelHeldByGuide) return;
-    UserMgr::Congratulate(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr,
-                          LocalLang::CONGRATULATION_UPGRADE(m_NickName, level), 0);
-    UserMgr::i().SubmitUserInfo(E_SENCE::E_EVEL_UP);
-}
-
-void UserData::CelebrateLevelHeldByGuide() {
-    if (!std::exchange(levelHeldByGuide, false)) return;
-    if (const Ptr<UserData> me = UserMgr::i().MyUserData()) me->CelebrateLevel();
+    asks->OwnLevelSet(*this, oldLevel);
 }
 
 void UserData::SetUserExp(int value) {
@@ -165,7 +142,7 @@ void UserData::SetCare(int value) {
 }
 
 void UserData::FreshMoney(const JsonTable& table) {
-    const auto me = UserMgr::i().MyUserData();
+    const auto me = asks ? asks->MyUserData() : nullptr;
     if (!table || !me || table.Int("user_id") != me->userId) return;
     me->moneyData->TakeBalance(table);
 }

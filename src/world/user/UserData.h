@@ -34,8 +34,27 @@ enum class GuardRobotType : std::uint8_t {
     ALL
 };
 
+class UserData;
+
+/// What a record asks of the game: which record is the player's own, and what setting his level sets off. The users'
+/// manager answers while it is there; until then no record is the player's.
+class UserRecordAsks {
+public:
+    virtual int MyUserId() const = 0;
+    /// Null until the player's data has arrived.
+    virtual Ptr<UserData> MyUserData() const = 0;
+    /// The player's own level has been set, from `before`, while the head-up display listens.
+    virtual void OwnLevelSet(const UserData& me, int before) = 0;
+
+protected:
+    ~UserRecordAsks() = default;
+};
+
 class UserData : public BaseData {
 public:
+    /// Who answers what the records ask, or null.
+    static inline UserRecordAsks* asks = nullptr;
+
     using Pets = std::vector<Ptr<PetData>>;
 
     /// Raised for the player's own stored record only. Care and maximum power are announced before they are stored.
@@ -92,11 +111,8 @@ public:
     // Level, power and care.
 
     int m_nLv() const { return std::max(level, 1); }
-    /// A rise of the player's own level is celebrated, except while the new player's guide runs.
+    /// The player's own level is told to whoever listens, and to `asks`.
     void SetLv(int value);
-    /// The highest level that the player reached while the guide ran, which passed in silence, is celebrated once it
-    /// is over.
-    static void CelebrateLevelHeldByGuide();
     int UserExp() const { return userExp; }
     void SetUserExp(int value);
     /// The experience gained within the present level, and its share of that level in whole hundredths.
@@ -261,9 +277,6 @@ private:
 
     std::string HeadImgPath(int version, std::string_view prefix = {}) const;
     std::string StreetItemId(StreetUsedItemData UserData::*slot) const;
-    void CelebrateLevel() const;
-
-    static inline bool levelHeldByGuide = false;
     int level = 0, userExp = 0;
     int power = 0, maxPower = 0, care = 0;
     int vipBoneNum = 0;

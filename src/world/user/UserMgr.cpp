@@ -10,6 +10,8 @@
 #include "world/pet/PetData.h"
 #include "world/platform/NativeDto.h"
 #include "world/platform/TsPlat.h"
+#include "world/tasks/TaskMgr.h"
+#include "world/tasks/UserGuideMgr.h"
 #include "world/user/UserProtocol.h"
 
 namespace tamsel {
@@ -60,6 +62,32 @@ std::string ListGifts(const JsonTable& reply) {
 }
 
 }  // namespace
+
+UserMgr::~UserMgr() {
+    if (UserData::asks == this) UserData::asks = nullptr;
+}
+
+void UserMgr::OwnLevelSet(const UserData& me, int before) {
+    constexpr int BeautyVoteLevel = 15;
+    if (before > 0 && before < me.m_nLv()) CelebrateLevel(me);
+    if (me.m_nLv() >= BeautyVoteLevel &&
+        !BagMgr::i().GetItemsByTypeSub(me.strUserId(), ItemTypes::Other, OtherSubs::BtyTickets).empty())
+        TaskMgr::i().AddTriggerTaskToCurrent(ETaskActionType::E_BEAUTY_VOTE_NUM, TaskConst::TYPE_TASK_BRANCH);
+}
+
+void UserMgr::CelebrateLevel(const UserData& me) {
+    RefreshTasks();
+    levelHeldByGuide = UserGuideMgr::i().IsGuideGoing();
+    if (levelHeldByGuide) return;
+    Congratulate(E_UPGRADE_UI_TYPE::E_UPGRADE_NO_PRIZE, nullptr,
+                 LocalLang::CONGRATULATION_UPGRADE(me.m_NickName, me.m_nLv()), 0);
+    SubmitUserInfo(E_SENCE::E_EVEL_UP);
+}
+
+void UserMgr::CelebrateLevelHeldByGuide() {
+    if (!std::exchange(levelHeldByGuide, false)) return;
+    if (const Ptr<UserData> me = MyUserData()) CelebrateLevel(*me);
+}
 
 Ptr<UserData> UserMgr::GetUserData(int userId) const {
     const auto found = userDict.find(userId);

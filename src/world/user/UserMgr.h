@@ -21,13 +21,17 @@ enum class E_SENCE { E_ENTER_SERVER, E_EVEL_UP, E_CREATE_ROLE, E_EXIT_SERVER };
 /// What the player is congratulated on.
 enum class E_UPGRADE_UI_TYPE { E_NONE, E_UPGRADE_WITH_PRIZE, E_UPGRADE_NO_PRIZE, E_GOT_PRIZE };
 
-class UserMgr : public Manager<UserMgr> {
+class UserMgr final : public Manager<UserMgr>, public UserRecordAsks {
 public:
-    int MyUserId() const { return myUserId; }
+    /// It answers what the records ask while it is there.
+    UserMgr() { UserData::asks = this; }
+    ~UserMgr() override;
+
+    int MyUserId() const override { return myUserId; }
     std::string strMyUserId() const { return std::to_string(myUserId); }
     void SetMyUserId(int userId) { myUserId = userId; }
     /// Null until the player's data has arrived.
-    Ptr<UserData> MyUserData() const { return GetUserData(myUserId); }
+    Ptr<UserData> MyUserData() const override { return GetUserData(myUserId); }
     void SetMyUserData(Ptr<UserData> record) { SetUserData(myUserId, std::move(record)); }
 
     Ptr<UserData> GetUserData(int userId) const;
@@ -71,6 +75,15 @@ public:
     void ParseGiftPackageData(const BaseDto& dto);
 
     void SubmitUserInfo(E_SENCE sence);
+
+    // The player's level.
+
+    /// A rise of the player's own level is celebrated, except while the new player's guide runs, and from level 15
+    /// the beauty contest's vote task begins once he holds a ticket.
+    void OwnLevelSet(const UserData& me, int before) override;
+    /// The highest level that the player reached while the guide ran, which passed in silence, is celebrated once it
+    /// is over.
+    void CelebrateLevelHeldByGuide();
 
     // What the records ask of the game above them.
 
@@ -118,9 +131,11 @@ private:
     /// Selects the pet that would come along. False if there is none.
     bool SelectPetForOuting();
     void TakeRecordAndItems(const JSONObject& json);
+    void CelebrateLevel(const UserData& me);
 
     std::map<int, Ptr<UserData>> userDict;
     int myUserId = 0, shownUserId = 0, visitId = 0;
+    bool levelHeldByGuide = false;
 };
 
 }  // namespace tamsel
