@@ -30,7 +30,8 @@ std::vector<Rect> Drawn(std::initializer_list<const Node*> besides = {});
 std::vector<Rect> HudCovered();
 /// The stretch of the screen's height, in pixels from the bottom, that the head-up display leaves open across the
 /// whole width: from the top of its buttons along the bottom to the lowest edge of its bars along the top. What shows
-/// within it shows whole wherever it comes across the screen, but under the buttons down the side.
+/// within it shows whole wherever it comes across the screen, but under the buttons down the side. Found once a frame
+/// for all who ask.
 struct Band {
     float low = 0, high = 0;
 };

@@ -50,18 +50,6 @@ Vec3 ScreenTarget(const Node& self, Vec2 screen) {
     return camera->ScreenToWorld(Vec3(screen, camera->WorldToScreen(self.Position()).z));
 }
 
-/// The band that the head-up display leaves open, found once a frame for all the pick-ups in the room: finding it
-/// goes through the display's widgets.
-FreeScreen::Band OpenBandThisFrame() {
-    static int64_t frame = -1;
-    static FreeScreen::Band band;
-    if (const int64_t now = Time::Frame(); now != frame) {
-        frame = now;
-        band = FreeScreen::OpenBand();
-    }
-    return band;
-}
-
 /// Where a pick-up has to lie, along its room's depth, to show whole above the head-up display's buttons along the
 /// bottom of the screen; none while it shows there already.
 std::optional<float> LocalZAboveHud(Node& self) {
@@ -76,7 +64,7 @@ std::optional<float> LocalZAboveHud(Node& self) {
     const float half = (camera->WorldToScreen({world.x, body.max.y, world.z}).y -
                         camera->WorldToScreen({world.x, body.min.y, world.z}).y) /
                        2;
-    const float line = OpenBandThisFrame().low + FreeScreen::Gap + std::max(half, 0.f);
+    const float line = FreeScreen::OpenBand().low + FreeScreen::Gap + std::max(half, 0.f);
     if (screen.y >= line) return std::nullopt;
     const std::optional<Vec3> above = camera->ScreenRay({screen.x, line}).HitPlane(world, {0, 1, 0});
     if (!above) return std::nullopt;
