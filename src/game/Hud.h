@@ -2,10 +2,12 @@
 // its small windows. The display answers each of these (src/app/hooks/Hud.cpp); until it is there, a call does nothing.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "common/Engine.h"
 #include "common/Hook.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -77,6 +79,13 @@ struct Hud {
     static inline Hook<void(const std::string& title, const std::string& text)> Introduce;
     /// A burst of stars at this point, relative to the screen's centre.
     static inline Hook<void(float x, float y)> ShowStars;
+    /// The screen's top left corner, to which the player's bar keeps, as ShowStars takes its point: a wide screen moves
+    /// it out, a narrow one up.
+    static Vec2 PlayerBarCorner() {
+        const Vec2 size = Screen::Size();
+        const float units = std::max(Screen::DesignWidth / size.x, Screen::DesignHeight / size.y);
+        return Vec2(-size.x, size.y) * (units / 2);
+    }
 };
 
 }  // namespace tamsel

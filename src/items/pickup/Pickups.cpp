@@ -290,7 +290,7 @@ void PickedExp::Arrive() {
 
 void Pickup::ShowStars() {
     // Just right of and below the player's bar in the top left corner.
-    const Vec2 corner = UnitsFromCentre({0, ScreenSize().y});
+    const Vec2 corner = Hud::PlayerBarCorner();
     Hud::ShowStars(corner.x + 120 + Draw(-30, 29), corner.y - 120 + Draw(-10, 9));
 }
 

@@ -36,12 +36,9 @@ std::string Got(const StdItem& item) {
     return LocalLang::MiniGames::FANFANLE_TIPS_SUCC + item.Name();
 }
 
-/// The middle of the player's bar, relative to the screen's centre: it keeps to the top left corner, which a wide
-/// screen moves out and a narrow one up.
+/// The middle of the player's bar, relative to the screen's centre.
 Vec2 PlayerBar() {
-    const Vec2 size = Screen::Size();
-    const float units = std::max(Screen::DesignWidth / size.x, Screen::DesignHeight / size.y);
-    return Vec2(-size.x, size.y) * (units / 2) + Vec2(120, -54);
+    return Hud::PlayerBarCorner() + Vec2(120, -54);
 }
 
 /// Where the stars of a payment burst out: beside the player's bar, a little apart each time.
