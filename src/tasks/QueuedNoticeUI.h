@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "engine/core/Event.h"
 #include "ui/PopUps.h"
 #include "ui/TsWindow.h"
 
@@ -11,6 +12,10 @@ namespace tamsel {
 
 template <class Self, class Notice>
 class QueuedNoticeUI : public TsWindow<Self, UILayerDef::TopLayer> {
+public:
+    /// True as the notices open, whether or not they have their turn yet, and false as the last is closed.
+    static inline Event<bool> Up;
+
 protected:
     /// Shows a notice that has just left the queue.
     virtual void Show(const Notice& notice) = 0;
@@ -24,9 +29,15 @@ protected:
     std::deque<Notice> noticeIdQueue;
 
 private:
-    void Awake() override { PopUps::JoinAhead(*this); }
+    void Awake() override {
+        PopUps::JoinAhead(*this);
+        Up(true);
+    }
     void Start() override { ShowNext(); }
-    void OnDestroy() override { PopUps::Leave(*this); }
+    void OnDestroy() override {
+        PopUps::Leave(*this);
+        Up(false);
+    }
     void ShowNext() {
         if (noticeIdQueue.empty()) return;
         const Notice notice = std::move(noticeIdQueue.front());

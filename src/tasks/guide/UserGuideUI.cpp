@@ -170,6 +170,7 @@ void UserGuideUI::Bind(Binder& bind) {
 void UserGuideUI::Awake() {
     Dim(true);
     NoticeUI::KeepClearOf(btnSkip);  // a notice comes at any time, and the way out of the guide stays within reach
+    TaskNoticeUI::Up.Add(this, [this](bool up) { HoldWords(up); });
 }
 
 void UserGuideUI::Dim(bool shown) {
@@ -207,6 +208,7 @@ void UserGuideUI::ShowStep(const GuideStepData& data) {
     SetActive(guidePanel, true);
     spriteFinger->SetSprite(data.nArrowType == E_GUIDE_ARROW_TYPE::E_FINGER ? "finger" : "arrow");
     SetNoticeLabel(data.strNoticeText, data.nNoticeType);
+    if (TaskNoticeUI::i()) HoldWords(true);
     LateUpdate();
     // The bath sets its own view of the dog, which a glide begun here would pull away.
     if (data.strClickobject.starts_with(BagTargets) && UserGuideMgr::i().IsInBagGuide())
@@ -271,7 +273,6 @@ void UserGuideUI::SetFingerPosition(Ref<Node> thing, E_FINGER_DIRECTION eType) {
 // Targets slide in and screens change their shape, so everything is placed anew each frame.
 void UserGuideUI::LateUpdate() {
     if (!step) return;
-    HoldWordsUnderNotice();
     const Ref<Node> target = followed ? nullptr : Target();
     Dim(!target || !StandBefore(*target));
     const Rect hole = Hole(target);
@@ -442,9 +443,9 @@ void UserGuideUI::SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE
     ShowMascot();
 }
 
-void UserGuideUI::HoldWordsUnderNotice() {
-    if (TaskNoticeUI::i()) {
-        // A step that begins meanwhile shows its words at once, so they are put away again each frame.
+void UserGuideUI::HoldWords(bool held) {
+    if (!step) return;
+    if (held) {
         wordsHeld = true;
         fingerTrans->SetActive(false);
         SetActive(noticePanel, false);

@@ -61,8 +61,8 @@ private:
     /// dog stands in the way, since a touch on the dog goes to the dog.
     float FloorSpot(const Rect& hole) const;
     void SetNoticeLabel(const std::string& strText, E_GUIDE_NOTICE_TYPE eType);
-    /// While a task's "well done" is up, the next step's words and pointer wait behind it.
-    void HoldWordsUnderNotice();
+    /// While a task's "well done" is up, the step's words and pointer wait behind it: they show as it closes.
+    void HoldWords(bool held);
     /// The dog beside the words is the player's own.
     void ShowMascot();
     void ResetNoticeLabelPos(const Rect& hole);
