@@ -1,6 +1,7 @@
 // Asks for a legal name and an identity card's number, on the channels that demand them. It has no close button.
 #pragma once
 
+#include "account/login/LoadMgr.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -17,6 +18,8 @@ public:
     void Bind(Binder& bind) override;
 
 private:
+    void Awake() override { LoadMgr::FormsChanged(); }
+    void OnDestroy() override { LoadMgr::FormsChanged(); }
     void OnClickBtnOK();
     void OnClickBtnQuit();
 

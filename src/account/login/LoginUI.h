@@ -1,6 +1,7 @@
 // The window for a player without a remembered account: register, log in, or recover a password.
 #pragma once
 
+#include "account/login/LoadMgr.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 
@@ -20,6 +21,8 @@ public:
     float preLoginTime = LongAgo;
 
 private:
+    void Awake() override { LoadMgr::FormsChanged(); }
+    void OnDestroy() override { LoadMgr::FormsChanged(); }
     void Start() override;
     void Show(Ref<Node> panel);
 

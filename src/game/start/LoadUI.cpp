@@ -66,6 +66,8 @@ void LoadUI::Awake() {
     FreshLanguage();
     SetActive(btnPlatLogin, false);
     lab->SetText("0%");
+    ShowTrack();
+    LoadMgr::FormsChanged.Add(this, [this] { ShowTrack(); });
     // Read once this window's first picture is up, which needs nothing of it, for every window after this one.
     Invoke(0, [] { Resources::Prefetch<Texture>("Atlas/UI"); });
     Invoke(AtlasAheadSeconds, [] { SendAtlasAhead(); });
@@ -289,8 +291,6 @@ void LoadUI::OnLogin(BaseDto& dto) {
 // Each frame
 
 void LoadUI::Update() {
-    // The bar stands still while the player signs in or registers: it goes until they are done.
-    if (const Ref<Node> track = loadProgressBg->GetNode().Parent()) track->SetActive(!LoginUI::i() && !AuthUI::i());
     if (loadPer < maxLoadedPer) {
         MoveBar();
     } else if (loadPer >= loadAllPer) {
@@ -298,6 +298,11 @@ void LoadUI::Update() {
         return StartMgr::i().EnterGame();
     }
     WatchForStall();
+}
+
+void LoadUI::ShowTrack() {
+    // The bar stands still while the player signs in or registers: it goes until they are done.
+    if (const Ref<Node> track = loadProgressBg->GetNode().Parent()) track->SetActive(!LoginUI::i() && !AuthUI::i());
 }
 
 void LoadUI::MoveBar() {

@@ -64,6 +64,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// Hidden while a sign-in or sign-up form is open.
+    void ShowTrack();
     void OnClickPlatLogin();
     void SayDataFolderTrouble();
     void RetryDataFolder();
