@@ -20,6 +20,7 @@
 #include "relations/InterProtocol.h"
 #include "relations/ui/InterMenu.h"
 #include "relations/ui/RequestBabyUI.h"
+#include "social/Social.h"
 #include "ui/WindowKit.h"
 #include "world/items/BagConst.h"
 #include "world/pet/PetData.h"
@@ -38,7 +39,6 @@ constexpr Vec3 ProgressBelow{0, -285, 0}, ProgressAbove{0, 120, 0};
 /// How far the ring's slots and its close button stand up from its centre, down and out to each side, with their
 /// labels.
 constexpr float RingReachUp = 275, RingReachDown = 255, RingHalfWidth = 250;
-constexpr double LowWindowsSeconds = 0.5;
 constexpr float CloseReach = 20;  ///< Half the way out's button.
 constexpr Vec2 ProgressHalfSize{120, 30};
 
@@ -76,6 +76,7 @@ void InterUI::Awake() {
     ringCloseAt = btnCloseMenu->LocalPosition();
     isCanBaiNian = BaseData::IsActBn();
     InterMgr::PolledRelationsCame.Add(this, [this] { FreshCurMenu(); });
+    ChatUI::Covers.Add(this, [this] { lowWindowsKnown = false; });
 }
 
 void InterUI::LateUpdate() {
@@ -138,8 +139,7 @@ void InterUI::KeepRingInView() {
 }
 
 float InterUI::ClearOfLowWindows(float floor, float fromX, float toX) {
-    if (const double now = Time::Real(); lowWindowsAt < 0 || now - lowWindowsAt > LowWindowsSeconds) {
-        lowWindowsAt = now;
+    if (!std::exchange(lowWindowsKnown, true)) {
         const std::vector<Rect> hud = FreeScreen::HudCovered();
         const float middle = Screen::Size().y / 2.f;
         lowWindows.clear();

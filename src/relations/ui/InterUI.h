@@ -126,8 +126,10 @@ private:
     std::int64_t openedFrame = -1;
     Ref<InterMenu> openMenu;
     RoutineHandle ring;
-    std::vector<Rect> lowWindows;  ///< Looked for again now and then: windows open and close seldom.
-    double lowWindowsAt = -1;
+    /// The windows below the screen's middle, such as the park's chat, looked for again as the chat says that what it
+    /// covers has changed.
+    std::vector<Rect> lowWindows;
+    bool lowWindowsKnown = false;
     Ref<Node> btnCloseMenu;
     Vec3 ringCloseAt{0};
 };

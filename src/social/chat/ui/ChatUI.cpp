@@ -71,6 +71,7 @@ void ChatUI::Awake() {
 }
 
 void ChatUI::OnDestroy() {
+    Covers();
     if (recorder) recorder->OnClipGenerated.Remove(this);
 }
 
@@ -120,6 +121,7 @@ void ChatUI::FreshArea() {
     const bool keepBottom = small ? addCount > SmallTopLines : addCount > BigTopLines;
     html->SetKeep(keepBottom ? engine::RichTextView::Keep::Bottom : engine::RichTextView::Keep::Top);
     html->SetMarkup(ShownMarkup());
+    Covers();
 }
 
 std::vector<Rect> ChatUI::CoveredRects() {
@@ -172,10 +174,12 @@ void ChatUI::ClickChatContent() {
 void ChatUI::FinishTweenPosition() {
     isClicking = false;
     if (small) Hud::ShowMenu(true);
+    Covers();
 }
 
 void ChatUI::OnClickFace() {
     SetActive(faceWindow, !faceWindow->ActiveSelf());
+    Covers();
 }
 
 void ChatUI::OnClickChat() {
@@ -189,11 +193,13 @@ void ChatUI::OnBigWindowClose() {
 void ChatUI::OnClickInput() {
     SetActive(inputRoot, true);
     SetActive(recoardRoot, false);
+    Covers();
 }
 
 void ChatUI::OnClickVoice() {
     SetActive(recoardRoot, true);
     SetActive(inputRoot, false);
+    Covers();
 }
 
 void ChatUI::OpenBubbleUI() {

@@ -45,6 +45,9 @@ public:
     static inline Hook<void(const std::string& userId, const FaceData& face)> UseFace;
     /// The room's list of players, which its button opens.
     static inline Hook<void()> OpenPlayerList;
+    /// What the window covers has changed: it has opened or closed, its view has folded or unfolded and come to rest,
+    /// or its faces, its text box or its recorder have shown or hidden.
+    static inline Event<> Covers;
 
     void Bind(Binder& bind) override;
 
