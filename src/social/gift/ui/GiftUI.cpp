@@ -140,7 +140,6 @@ void GiftUI::FreshList() {
 void GiftUI::SelectTab(GiftKind kind) {
     if (giftId == static_cast<int>(kind)) return;
     giftId = static_cast<int>(kind);
-    Deselect();  // the other tab's choice is not on this one
     FreshList();
     ShowTab();
 }
@@ -162,17 +161,8 @@ void GiftUI::OnSelect(const Ptr<BagItem>& gift) {
     isSending = false;
     const Ptr<StdItem> item = gift->Std();
     lblName->SetText(item ? item->Name() : std::string());
-    SetActive(selIcon, true);
     GameTool::LoadAndSetIconTexure(gift->sId, selIcon);
     input->SetText(item ? item->Des() : std::string());
-}
-
-void GiftUI::Deselect() {
-    selBagItem = nullptr;
-    isSending = false;
-    lblName->SetText(std::string());
-    SetActive(selIcon, false);
-    input->SetText(std::string());
 }
 
 // Sending

@@ -72,7 +72,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     void FreshList();
-    void Deselect();
     void SelectTab(GiftKind kind);
     void ShowTab();
     void ShowMoney();
