@@ -39,7 +39,7 @@ REGISTER_COMPONENT(GiftUI);
 // A row
 
 void GiftItem::Bind(Binder& bind) {
-    BIND_FIELDS(bind, texIcon, sprPrice, sprVip, lblName, lblPrice, objVip);
+    BIND_FIELDS(bind, texIcon, sprPrice, sprVip, lblName, lblPrice, objVip, chosenFrame);
     BIND_HANDLERS(bind, OnClickIcon);
 }
 
@@ -54,6 +54,11 @@ void GiftItem::Init(const Ptr<BagItem>& gift) {
     const int vip = gift->Std() ? gift->Std()->vip : 0;
     SetActive(objVip, vip >= 1);
     if (vip >= 1) sprVip->SetSprite("vip" + std::to_string(vip));
+}
+
+void GiftItem::ShowChosen(const Ptr<BagItem>& chosen) {
+    const bool same = bagItem && chosen && bagItem->sId == chosen->sId && bagItem->giftType == chosen->giftType;
+    SetActive(chosenFrame, same);
 }
 
 void GiftItem::OnClickIcon() {
@@ -125,16 +130,26 @@ void GiftUI::ShowMoney() {
 
 // The list and the tabs
 
-void GiftUI::FreshList() {
-    const BagItems gifts =
-        giftId == 0 ? GiftMgr::i().GetItems(giftType, tInterData.relationCode) : GiftMgr::i().GetDataByType(giftId);
+std::vector<Ref<GiftItem>> GiftUI::Rows() const {
     std::vector<Ref<GiftItem>> rows;
     for (const Ref<Node>& node : gridRoot->Children())
         if (const auto row = node->GetComponent<GiftItem>()) rows.push_back(row);
+    return rows;
+}
+
+void GiftUI::FreshList() {
+    const BagItems gifts =
+        giftId == 0 ? GiftMgr::i().GetItems(giftType, tInterData.relationCode) : GiftMgr::i().GetDataByType(giftId);
+    std::vector<Ref<GiftItem>> rows = Rows();
     while (rows.size() < gifts.size())
         rows.push_back(rows.front()->GetNode().Clone(gridRoot)->GetComponent<GiftItem>());
     for (std::size_t n = 0; n < rows.size(); ++n) rows[n]->Init(n < gifts.size() ? gifts[n] : nullptr);
+    ShowChosen();
     scrollView->ScrollTo(0);
+}
+
+void GiftUI::ShowChosen() {
+    for (const Ref<GiftItem>& row : Rows()) row->ShowChosen(selBagItem);
 }
 
 void GiftUI::SelectTab(GiftKind kind) {
@@ -163,6 +178,7 @@ void GiftUI::OnSelect(const Ptr<BagItem>& gift) {
     lblName->SetText(item ? item->Name() : std::string());
     GameTool::LoadAndSetIconTexure(gift->sId, selIcon);
     input->SetText(item ? item->Des() : std::string());
+    ShowChosen();
 }
 
 // Sending

@@ -30,10 +30,12 @@ public:
     void Bind(Binder& bind) override;
     void Init(const Ptr<BagItem>& gift);
     void OnClickIcon();
+    /// Framed while it is the gift that a send would give.
+    void ShowChosen(const Ptr<BagItem>& chosen);
 
     Ptr<BagItem> bagItem;
     Ref<Picture> texIcon;
-    Ref<Sprite> sprPrice, sprVip;
+    Ref<Sprite> sprPrice, sprVip, chosenFrame;
     Ref<Label> lblName, lblPrice;
     Ref<Node> objVip;
 };
@@ -72,6 +74,8 @@ private:
     void Start() override;
     void OnDestroy() override;
     void FreshList();
+    std::vector<Ref<GiftItem>> Rows() const;
+    void ShowChosen();
     void SelectTab(GiftKind kind);
     void ShowTab();
     void ShowMoney();
