@@ -80,6 +80,7 @@ void MsgMgr::CheckMsgList(const Ptr<FreshNewsData>& msg) {
     if (msg->type == MsgConst::TYPE_SYNC || msg->type == MsgConst::TYPE_SYNC_NO_RECODE) {
         DealFriendsKind(*msg);
         FrdMgr::i().SaveFrdToFile();
+        FrdMgr::i().FrdCallBack();  // an open friend list shows the friend who came or went
     }
 }
 
