@@ -39,15 +39,15 @@ std::vector<std::pair<std::string, int>> CountByItem(const std::vector<JsonTable
     return counts;
 }
 
-/// What a gift package held, as the player reads it: each item once, with the number of records where it came in
-/// several.
+/// What a gift package held, as the player reads it: the money and each item once, every count written the same way
+/// after its name, and an item's only where it came in several.
 std::string ListGifts(const JsonTable& reply) {
     std::vector<std::string> got;
     const JsonTable money = reply.Table(MoneyConst::DATA);
     if (const int gold = money.Int(MoneyConst::ADD_GAME_MONEY); gold > 0)
-        got.push_back(fmt::format("{} {}", gold, LocalLang::GOLD));
+        got.push_back(LocalLang::PRIZE_COUNT(LocalLang::GOLD, CommonUtils::MoneyText(gold)));
     if (const int bones = money.Int(MoneyConst::ADD_BIND_MONEY); bones > 0)
-        got.push_back(fmt::format("{} {}", bones, LocalLang::BONE));
+        got.push_back(LocalLang::PRIZE_COUNT(LocalLang::BONE, CommonUtils::MoneyText(bones)));
     for (const auto& [itemId, records] : CountByItem(BagEntries(reply))) {
         const auto item = ItemMgr::i().GetStdItem(itemId);
         if (item) got.push_back(records > 1 ? LocalLang::PRIZE_COUNT(item->Name(), records) : item->Name());
