@@ -64,6 +64,10 @@ void Register(Request& r) {
     const User user = CreateAccount(r, nickName, r.Int("user_gender", Male, Female));
     Account(user)["device"] = r.Text("miei");
     Admit(r, user);
+    // The welcome names what a new account starts with.
+    const Json& purse = user.Wallet();
+    r.reply["money_data"] = {{"add_game_money", Int(purse, "game_money")},
+                             {"add_bind_money", Int(purse, "bind_money")}};
 }
 
 std::string EmailIn(Request& r) {

@@ -11,6 +11,7 @@
 #include "ui/WindowKit.h"
 #include "world/platform/TsPlat.h"
 #include "world/user/LoadProgress.h"
+#include "world/user/MoneyData.h"
 #include "world/user/UserMgr.h"
 
 namespace tamsel {
@@ -42,7 +43,8 @@ REGISTER_COMPONENT(LoginUI);
 
 void LoginUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, tfMain, tfAccount, tfNewAcount, tfRegisterEnd, tfFindPWD, tfBtnChgLanguage, genderRow);
-    BIND_FIELDS(bind, inputAccount, inputPWD, inputNewNickName, toggleNewMale, toggleNewFemale, lblPlateVal);
+    BIND_FIELDS(bind, inputAccount, inputPWD, inputNewNickName, toggleNewMale, toggleNewFemale, lblPlateVal,
+                lblGiftGold, lblGiftBones);
     BIND_FIELDS(bind, inputFindAccount, inputFindPlate, inputFindPsw, inputFindPswRepeat);
     BIND_HANDLERS(bind, CallChangeToMain, OnClickBtnNew, OnClickBtnExist, OnClickFind, OnClickBtnChangeLanguage);
     BIND_HANDLERS(bind, OnClickQuit, OnClickBtnLogin, OnClickNewConfirm, OnClickRegisterOK, OnClickBtnFindOK);
@@ -96,9 +98,19 @@ void LoginUI::OnRegisterSuccessCallback(LoginDto& dto) {
         return Show(tfNewAcount);
     }
     lblPlateVal->SetText(std::to_string(dto.plate));
+    ShowWelcomeGifts(dto.Recd().Table(MoneyConst::DATA));
     Show(tfRegisterEnd);
     GameTool::Pause();
     UserMgr::i().SubmitUserInfo(E_SENCE::E_CREATE_ROLE);
+}
+
+/// Each gift with the amount that the server gave, where it says; the name alone where it does not.
+void LoginUI::ShowWelcomeGifts(const JsonTable& money) {
+    const auto show = [](const Ref<Label>& label, TextKey name, int amount) {
+        label->SetText(amount > 0 ? LocalLang::PRIZE_COUNT(name, CommonUtils::MoneyText(amount)) : name());
+    };
+    show(lblGiftGold, LocalLang::GOLD, money.Int(MoneyConst::ADD_GAME_MONEY));
+    show(lblGiftBones, LocalLang::BIND_BONE, money.Int(MoneyConst::ADD_BIND_MONEY));
 }
 
 void LoginUI::OnClickRegisterOK() {

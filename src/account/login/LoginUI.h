@@ -37,6 +37,7 @@ private:
 
     void OnClickNewConfirm();
     void OnRegisterSuccessCallback(LoginDto& dto);
+    void ShowWelcomeGifts(const JsonTable& money);
     void OnClickRegisterOK();
 
     void OnClickBtnFindOK();
@@ -50,7 +51,7 @@ private:
     Ref<TextInput> inputAccount, inputPWD, inputNewNickName;
     Ref<TextInput> inputFindAccount, inputFindPlate, inputFindPsw, inputFindPswRepeat;
     Ref<Toggle> toggleNewMale, toggleNewFemale;
-    Ref<Label> lblPlateVal;
+    Ref<Label> lblPlateVal, lblGiftGold, lblGiftBones;
 };
 
 }  // namespace tamsel
