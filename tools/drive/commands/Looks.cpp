@@ -1,4 +1,5 @@
 // What can be seen and heard.
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <regex>
@@ -204,6 +205,36 @@ DRIVE_CONDITION(Whole, "whole <target>",
                 return Finding{false, fmt::format("\"{}\" is {}", label->Text(), shown.isCut ? "cut" : "shrunk")};
         }
         return Finding{true, node.Path() + " shows its texts whole"};
+    });
+}
+
+/// A letter, a digit or a Chinese character: a line that ends between two of these cuts a word or a phrase, since
+/// Chinese is written without blanks and breaks as the wording does only after a mark.
+bool InsideWord(char32_t c) {
+    const bool latin = c < 0x80 && std::isalnum(static_cast<int>(c));
+    return latin || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF);
+}
+
+/// The first line that the label's width broke between two characters of a word, or nothing.
+std::optional<size_t> BreakInsideWord(const TextLayout& shown) {
+    for (size_t line = 0; line + 1 < shown.lines.size(); ++line) {
+        const size_t end = shown.lines[line].end;
+        if (end == 0 || end >= shown.characters.size()) continue;
+        if (InsideWord(shown.characters[end - 1].character) && InsideWord(shown.characters[end].character)) return line;
+    }
+    return std::nullopt;
+}
+
+DRIVE_CONDITION(Unbroken, "unbroken <target>",
+                "none of its labels breaks a line inside a word: only at a blank, a mark or a line break of its own") {
+    return ForAny(args.Word(), [](Node& node) {
+        for (const auto& label : node.GetComponentsInChildren<Label>()) {
+            const TextLayout& shown = label->GetTextLayout();
+            if (const auto line = BreakInsideWord(shown))
+                return Finding{false,
+                               fmt::format("\"{}\" breaks inside a word after line {}", label->Text(), *line + 1)};
+        }
+        return Finding{true, node.Path() + " breaks its texts between words"};
     });
 }
 
