@@ -71,6 +71,21 @@ TEST_F(WorldMsgs, NewMessagesAreQueuedOnceAndOldOnesOnlyRaiseTheMaximum) {
     EXPECT_EQ(Mgr().maxId, 4) << "from the preferences";
 }
 
+TEST_F(WorldMsgs, AReplysIdsAreForgottenOnceTheMaximumTurnsThemAway) {
+    for (int poll = 0; poll < 50; ++poll) {
+        std::vector<std::string> msgs;
+        for (int n = 0; n < 20; ++n) msgs.push_back(Msg(poll * 20 + n + 1, Flowers("42800202", 10001, 10002)));
+        Mgr().ParseData(Poll(msgs, {msgs.back()}));
+        while (Mgr().TakeNext(false)) {
+        }
+    }
+    EXPECT_EQ(Mgr().maxId, 1000);
+    EXPECT_TRUE(Mgr().hasAdded.empty()) << "a thousand messages leave " << Mgr().hasAdded.size() << " ids behind";
+    Mgr().ParseData(Poll({Msg(999, Flowers("42800202", 10001, 10002)), Msg(1001, Flowers("42800202", 10001, 10002))},
+                         {Msg(1001, Flowers("42800202", 10001, 10002))}));
+    EXPECT_EQ(Ids(Mgr().worldDataList), std::vector<int>{1001}) << "999 is old, and 1001 came twice in one reply";
+}
+
 TEST_F(WorldMsgs, ThePlayersOwnGoFirstThenBigGiftsThenTheRest) {
     GiftMgr::i().SetXml(R"(<Gifts><Gift item_id="42800201" type="1" praticle="150"/>
                            <Gift item_id="42800202" type="1" praticle="12"/>

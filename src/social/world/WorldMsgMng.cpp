@@ -100,6 +100,9 @@ void WorldMsgMng::ParseData(const JsonTable& recd) {
         else
             worldDataList.push_back(msg);
     }
+    // Every id entered is now at most `maxId`, which the next poll's old maximum turns away: what was entered only
+    // kept one reply's duplicates out, and kept for the run it would grow by an entry for each message.
+    hasAdded.clear();
     if (!GameBridge::tsClient) return;
     GameBridge::tsClient->DispatchToMainThread([] {
         if (!Exists()) return;

@@ -57,7 +57,7 @@ public:
 
     std::deque<Ptr<WorldMsgData>> worldDataList, world100DataList, myWorldDataList;
     int maxId = 0;
-    std::map<int, bool> hasAdded;
+    std::map<int, bool> hasAdded;  ///< The ids of the reply being read, against one that comes twice.
 };
 
 }  // namespace tamsel
