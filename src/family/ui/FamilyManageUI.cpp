@@ -192,7 +192,7 @@ const char* UpgradeCmd(const FamilyStorageLevel*) {
 
 template <class Level>
 void FamilyUpgradeCard<Level>::Bind(Binder& bind) {
-    BIND_FIELDS(bind, lbLv, lbToLv, lbMoney);
+    BIND_FIELDS(bind, lbLv, lbToLv, lbMoney, btnUpgrade);
     BIND_HANDLERS(bind, OnClickBtn);
 }
 
@@ -214,6 +214,8 @@ void FamilyUpgradeCard<Level>::FreshInfo() {
     lbLv->SetText("Lv." + std::to_string(curLevel->id));
     lbToLv->SetText("Lv." + std::to_string(toLevel->id));
     lbMoney->SetText(CommonUtils::MoneyText(toLevel->money));
+    // Short of what the next level asks it still says why when tapped, but it does not look ready.
+    btnUpgrade->SetGrey(Mgr().CanUpgrade(*infoData, *curLevel, *toLevel) != FamilyUpgradeVerdict::Go);
     FreshDetails();
 }
 

@@ -92,6 +92,7 @@ private:
     void CallBackUpgrade();
 
     Ref<Label> lbLv, lbToLv, lbMoney;
+    Ref<Button> btnUpgrade;
 };
 
 /// Raises the family a level, for its fund and liveness.

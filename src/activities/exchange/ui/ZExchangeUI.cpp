@@ -105,6 +105,8 @@ void ZExchangeItem::Init() {
     textNum->SetText(std::to_string(State().getCnt(offer->id)) + "/" + std::to_string(offer->maxCnt));
     GameTool::LoadAndSetIconTexure(offer->itemId, ttIcon);
     SetActive(spNew, offer->isNew);
+    // Short of points or bones it still says why when tapped, but it does not look ready.
+    button->SetGrey(CanReceive() && ZExchangeMgr::i().CheckExchange(*offer) != ZExchangeMgr::Verdict::Exchange);
 }
 
 void ZExchangeItem::SetReceiveBtnState(ReceiveBtnState state) {
