@@ -37,6 +37,9 @@ struct Hud {
     static inline Hook<void(const Ptr<Texture>& picture)> ShowOwnHead;
     /// Hides the money in the top right corner, with the bag button and its ring, while a panel stands over them.
     static inline Hook<void(bool covered)> CoverCorners;
+    /// While held, the money shown stays as it was, so that a prize does not count before the player has seen it won;
+    /// let go, it shows what the player has.
+    static inline Hook<void(bool held)> HoldMoney;
     /// Shows or hides what the open ring of the bag button covers.
     static inline Hook<void(bool shown)> ShowUnderRing;
     /// Shows or hides the group in the top left corner.

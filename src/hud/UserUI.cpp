@@ -150,13 +150,13 @@ Ref<Node> UserUI::EnergyLblTrans() const {
 // The records' events.
 
 void UserUI::OnUserGoldChanged(int val) {
-    SetMoney(gold, val);
+    if (!moneyHeld) SetMoney(gold, val);
 }
 void UserUI::OnUserBoneChanged(int val) {
-    SetMoney(bone, val);
+    if (!moneyHeld) SetMoney(bone, val);
 }
 void UserUI::OnUserBindBoneChanged(int val) {
-    SetMoney(bindBone, val);
+    if (!moneyHeld) SetMoney(bindBone, val);
 }
 void UserUI::OnUserCareChanged(int val) {
     SetNumber(userCare, val);
@@ -198,9 +198,14 @@ void UserUI::ShowMoney() {
     SetActive(otherPanel, false);
 }
 
+void UserUI::HoldMoney(bool held) {
+    moneyHeld = held;
+    if (!held) ShowMyMoney();
+}
+
 void UserUI::ShowMyMoney() {
     const Ptr<UserData> me = UserMgr::i().MyUserData();
-    if (!me || !me->moneyData) return;
+    if (moneyHeld || !me || !me->moneyData) return;
     SetMoney(gold, me->moneyData->Gold());
     SetMoney(bone, me->moneyData->Bone());
     SetMoney(bindBone, me->moneyData->BindBone());

@@ -34,6 +34,8 @@ public:
     /// A null texture is ignored.
     void FreshHeadImg(const Ptr<Texture>& tex);
     void ShowMoney();
+    /// Keeps the money shown as it is until let go, when it shows the player's own again.
+    void HoldMoney(bool held);
     void OnClickPropPanel();
     Ref<Node> EnergyLblTrans() const;
 
@@ -84,6 +86,7 @@ private:
     Ref<Node> addMoneyBtn, addBoneBtn, addEnergyBtn;
     Ref<Node> normalPanel, otherPanel;
     Ref<ProgressBar> userExpBar;
+    bool moneyHeld = false;
 };
 
 }  // namespace tamsel

@@ -70,6 +70,9 @@ void ConnectHudBars() {
         WithMenu([&](MenuUI& menu) { menu.SetCovered(covered); });
         WithBars([&](MainUI& bars) { bars.SetMoneyCovered(covered); });
     });
+    Hud::HoldMoney.Connect([](bool held) {
+        if (const Ref<UserUI> bar = UserUI::i()) bar->HoldMoney(held);
+    });
     Hud::ShowUnderRing.Connect([](bool shown) { WithBars([&](MainUI& bars) { bars.OnMenuUI(shown); }); });
     Hud::ShowLeftTop.Connect(
         [](bool shown) { WithBars([&](MainUI& bars) { GameTool::SetActive(shown, bars.LeftTopGroup()); }); });

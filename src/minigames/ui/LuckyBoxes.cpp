@@ -1,6 +1,7 @@
 #include "minigames/ui/LuckyBoxes.h"
 
 #include "engine/widgets/Sprite.h"
+#include "game/Hud.h"
 #include "minigames/ui/MiniGameKit.h"
 #include "ui/Refusals.h"
 #include "ui/TSTweenTool.h"
@@ -109,7 +110,10 @@ void LuckyBoxes::Bind(Binder& bind) {
     BIND_HANDLERS(bind, OnClickBox, OnClickMyBox);
 }
 
+// A lucky box's prize is claimed as it opens, but the player learns that it was won only from the own box: until the
+// end panel says so, the money shown keeps its count.
 void LuckyBoxes::Begin() {
+    Hud::HoldMoney(true);
     SetActive(myCap, true);
     SetActive(myNumber, false);
     SetMyBoxState(false);
@@ -188,6 +192,11 @@ Routine LuckyBoxes::ShowEndTips() {
     co_await Until([this] { return claimsOnTheirWay <= 0; });
     showEnd(won);
     SetActive(tips, true);
+    Hud::HoldMoney(false);
+}
+
+void LuckyBoxes::OnDestroy() {
+    Hud::HoldMoney(false);
 }
 
 }  // namespace tamsel

@@ -60,6 +60,7 @@ public:
     /// The start has come: the boxes may be opened.
     void Started();
     void ClaimAnswered(const BaseDto& reply, int prize);
+    void OnDestroy() override;
     /// The call-back of the claim of `prize`, dropped with the boxes.
     ParamDtoDelegate Answer(int prize);
 
