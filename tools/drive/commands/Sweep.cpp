@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Containers.h"
 #include "engine/widgets/ScrollView.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Targets.h"
@@ -20,10 +21,15 @@ bool IsScrolled(const Node& node) {
 }
 
 /// A drawer slid away, such as the treats beside a lesson, keeps its buttons wholly off the screen until its tab
-/// brings it in.
+/// brings it in; so does a panel parked aside until its turn, or slid out of the slot that clips it: nothing of the
+/// panel that holds the button shows, so the player sees no panel rather than a button gone astray from one.
 bool IsPutAway(const Node& node) {
-    for (const Node* at = &node; at; at = at->Parent().Get())
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
         if (at->GetComponent<TweenPosition>()) return true;
+        const auto panel = at == &node ? nullptr : at->GetComponent<Sprite>();
+        if (panel && !at->GetComponent<Button>() && !panel->LocalRect().IsEmpty() && panel->VisibleRect().IsEmpty())
+            return true;
+    }
     return false;
 }
 
@@ -63,11 +69,20 @@ const Node* WindowOf(const Node& node) {
     return nullptr;
 }
 
+/// Whether it is a dialog's blocker, or holds one beside the dialog's panel: the whole window behind lies dimmed under
+/// it, whatever part of the window the panel itself covers.
+bool IsDialog(const Node& at) {
+    if (at.GetComponent<Blocker>()) return true;
+    return std::ranges::any_of(
+        at.Children(), [](const Ref<Node>& child) { return child->IsActive() && child->GetComponent<Blocker>(); });
+}
+
 /// Whether the front one stands on a panel of its own that lies over all of the other, as a form opened over a window
-/// does: the player is to finish with the panel first.
+/// does, or in a dialog over the window: the player is to finish with the panel first.
 bool IsOnPanelOver(Node& back, Node& front) {
     const Rect behind = back.GetComponent<Widget>() ? back.GetComponent<Widget>()->VisibleRect() : Rect{};
     for (Node* at = front.Parent().Get(); at && !back.IsUnder(*at); at = at->Parent().Get()) {
+        if (IsDialog(*at)) return true;
         const auto panel = at->GetComponent<Sprite>();
         if (!panel || at->GetComponent<Button>() || !panel->IsTouchable()) continue;
         if (const Rect surface = panel->VisibleRect(); surface.Intersection(behind) == behind) return true;
