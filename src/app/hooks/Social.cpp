@@ -12,6 +12,7 @@
 #include "race/ui/RaceUI.h"
 #include "relations/Relations.h"
 #include "street/Street.h"
+#include "street/ui/StreetUI.h"
 
 namespace tamsel {
 
@@ -23,6 +24,7 @@ void Wiring::ConnectSocialHooks() {
     });
     FrdMgr::FreshPanel.Connect([](const std::string& cmd) {
         if (const Ref<FrdListUI> panel = FrdListUI::i()) panel->UpdateCurrTab(cmd);
+        if (const Ref<StreetUI> street = StreetUI::i()) street->ShowCardButtons();
     });
     MsgMgr::BabiesBorn.Connect([] {
         if (GameBridge::tsClient) BabyMgr::AskLitters();

@@ -83,6 +83,7 @@ void HomeInfoAttr::SetData(const Ptr<HomeInfoData>& data) {
 }
 
 void HomeInfoAttr::ShowButtons() {
+    if (!m_data) return;
     const Buttons shown = ButtonsFor(UserIdOf(*m_data));
     SetActive(m_BtnAddFrd, shown.add);
     SetActive(m_BtnVisit, shown.visit);

@@ -29,6 +29,8 @@ public:
     bool m_isShow() const { return isShow; }
     int GetCurrPlate() const { return m_nPlate; }
     const Ptr<HomeInfoData>& Data() const { return m_data; }
+    /// Offers again what fits the card's player now, as a friend who said yes or a player black-listed.
+    void ShowButtons();
 
     void OnBtnClick(Node& control);
     void OnClickAdd();
@@ -49,7 +51,6 @@ public:
     Ref<Sprite> m_spGender, vipSprite, petIcon;
 
 private:
-    void ShowButtons();
     void FlagShown(bool show);
 
     Ptr<HomeInfoData> m_data;

@@ -114,6 +114,10 @@ void StreetUI::UpdateHomeInfo() {
     PlaceEmptyHome(initHomeUIPos);
 }
 
+void StreetUI::ShowCardButtons() {
+    mHomeInfoAttr->ShowButtons();
+}
+
 // Placing
 
 void StreetUI::SetShowHomeInfoPos(Vec3 worldPosition, float posY) {

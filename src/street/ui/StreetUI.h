@@ -33,6 +33,8 @@ public:
     void HideHomeInfo();
     /// Shows the current plate's card again from what the street holds, after a reply or a new start.
     void UpdateHomeInfo();
+    /// The card's buttons follow the friend lists.
+    void ShowCardButtons();
 
     /// Puts the card at a point of the interface's world, and then `posY` above the middle, a little to the left.
     void SetShowHomeInfoPos(Vec3 worldPosition, float posY);
