@@ -1,6 +1,8 @@
 // The base of every window, of every row of a list, and of the larger parts of windows.
 #pragma once
 
+#include <functional>
+
 #include "common/Engine.h"
 #include "engine/scene/Node.h"
 
@@ -17,6 +19,10 @@ public:
     virtual void GC() {}
     /// Sets the texts that code, not the layout, puts on its widgets.
     virtual void FreshLanguage() {}
+
+    /// Given while it shows, `closed` runs once as it closes, whichever way: its own button, its opener, a layer
+    /// cleared under it, or its scene going. It replaces what an earlier call gave, and asks nothing of the window.
+    void WhenClosed(std::function<void()> closed);
 
     /// The window sets these itself. An open call-back waits for `IsStarted`.
     bool IsAwaked = false, IsStarted = false;

@@ -17,6 +17,13 @@ public:
 
     /// Opens it, or shows it again. Its Start has not run yet, so the opener can still hand it its arguments.
     static Ref<Self> AddUI() { return UIParent::AddUIToLayer<Self>(Layer); }
+    /// The same, and `closed` runs as it closes, whichever way (see WhenClosed). Nothing replaces an earlier call's
+    /// while `closed` is empty.
+    static Ref<Self> AddUI(std::function<void()> closed) {
+        const Ref<Self> window = AddUI();
+        if (window && closed) window->WhenClosed(std::move(closed));
+        return window;
+    }
     /// Closes it, if it is open, without a sound and without calling GC.
     static void RemoveUI() { UIParent::RemoveUI<Self>(); }
 

@@ -45,6 +45,33 @@ TEST_F(UIParentTest, TheOpenCallBackWaitsForTheStartAndTheCloseCallBackRunsOnce)
     EXPECT_EQ(heard, (Words{"open", "again", "close"}));
 }
 
+TEST_F(UIParentTest, AWindowsCloseHookRunsOnceWhicheverWayItClosesAndAnOpenerWithoutOneKeepsIt) {
+    const std::vector<std::pair<std::string, std::function<void(SampleUI&)>>> ways{
+        {"button", [this](SampleUI&) { driver.Run("tap SampleUI/btnClose"); }},
+        {"opener", [](SampleUI&) { SampleUI::RemoveUI(); }},
+        {"layer", [](SampleUI&) { UIParent::RemoveLayer(MiddleLayer); }},
+        {"hidden",
+         [](SampleUI&) {
+             UIParent::HideUI<SampleUI>();
+             SampleUI::RemoveUI();
+         }},
+        {"scene", [](SampleUI& ui) { ui.GetNode().Destroy(); }},
+    };
+    Words expected;
+    for (const auto& [way, close] : ways) {
+        SampleUI::AddUI(Note("replaced"));
+        const Ref<SampleUI> ui = SampleUI::AddUI(Note(way));
+        SampleUI::AddUI();
+        driver.Step();
+        EXPECT_EQ(heard, expected) << way;
+        close(*ui);
+        driver.Step();
+        expected.push_back(way);
+        EXPECT_EQ(heard, expected) << way;
+        EXPECT_FALSE(SampleUI::i()) << way;
+    }
+}
+
 TEST_F(UIParentTest, TheOpenCallBackEndsWithItsWindow) {
     const auto held = New<int>();
     UIParent::AddUIToLayer<SampleUI>(MiddleLayer, [held] { ADD_FAILURE(); }, {});

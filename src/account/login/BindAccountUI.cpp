@@ -13,14 +13,7 @@ namespace tamsel {
 REGISTER_COMPONENT(BindAccountUI);
 
 void BindAccountUI::OpenUI(ParamDtoDelegate callFunc, std::function<void()> closed) {
-    if (const auto ui = AddUI()) {
-        ui->bindCallFunc = std::move(callFunc);
-        ui->onClosed = std::move(closed);
-    }
-}
-
-void BindAccountUI::OnDestroy() {
-    if (onClosed) onClosed();
+    if (const auto ui = AddUI(std::move(closed))) ui->bindCallFunc = std::move(callFunc);
 }
 
 void BindAccountUI::Bind(Binder& bind) {

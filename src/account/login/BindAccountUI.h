@@ -15,7 +15,6 @@ public:
     static void OpenUI(ParamDtoDelegate callFunc = {}, std::function<void()> closed = {});
 
     void Bind(Binder& bind) override;
-    void OnDestroy() override;
     void FreshUI(BaseDto& dto) override;
 
 private:
@@ -25,7 +24,6 @@ private:
     void Send();
 
     ParamDtoDelegate bindCallFunc;
-    std::function<void()> onClosed;
     bool bIsHaveSend = false;
     Ref<TextInput> inputBindAccount, inputBindPsw, inputBindPswRepeat, inputBindEmail;
 };

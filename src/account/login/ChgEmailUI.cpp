@@ -17,11 +17,7 @@ constexpr double SecondsToWait = 10;
 REGISTER_COMPONENT(ChgEmailUI);
 
 void ChgEmailUI::OpenUI(std::function<void()> closed) {
-    if (const auto ui = AddUI()) ui->onClosed = std::move(closed);
-}
-
-void ChgEmailUI::OnDestroy() {
-    if (onClosed) onClosed();
+    AddUI(std::move(closed));
 }
 
 void ChgEmailUI::Bind(Binder& bind) {

@@ -14,13 +14,11 @@ public:
     /// `closed` runs as the form closes, whichever way.
     static void OpenUI(std::function<void()> closed = {});
     void Bind(Binder& bind) override;
-    void OnDestroy() override;
 
 private:
     void OnClickBtnOk();
     void ChgEmailCallback(BaseDto& reply);
 
-    std::function<void()> onClosed;
     std::optional<double> preTime;  ///< When the request that is under way was sent.
     Ref<TextInput> inputEmail, inputEmailConfirm;
 };
