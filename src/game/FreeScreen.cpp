@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Containers.h"
 #include "engine/widgets/Label.h"
@@ -97,18 +96,11 @@ std::vector<Rect> HudCovered() {
 }
 
 Band OpenBand() {
-    // Found once a frame for everything that asks, and again if nodes have come, gone or been switched meanwhile:
-    // finding it goes through the display's widgets, and pick-ups alone ask for it again and again.
-    static struct {
-        int64_t frame = -1;
-        uint64_t tree = 0;
-        Band band;
-    } kept;
-    const int64_t frame = Time::Frame();
-    const uint64_t tree = Node::TreeVersion();
-    if (frame == kept.frame && tree == kept.tree) return kept.band;
-    kept.frame = frame;
-    kept.tree = tree;
+    if (const std::optional<Band> kept = KeptBand()) return *kept;
+    return MeasureBand();
+}
+
+Band MeasureBand() {
     const Rect screen = Whole();
     Band band{screen.Min().y, screen.Max().y};
     std::vector<Rect> top, bottom;
@@ -119,7 +111,7 @@ Band OpenBand() {
     if (const Ref<Node> menu = Hud::Menu()) AddGroup(*menu, MenuGroup, bottom);
     for (const Rect& bar : top) band.high = std::min(band.high, bar.Min().y);
     for (const Rect& button : bottom) band.low = std::max(band.low, button.Max().y);
-    return kept.band = band;
+    return band;
 }
 
 float ClearBelow(float fromX, float toX, const std::vector<Rect>& covered) {

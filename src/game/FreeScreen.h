@@ -30,12 +30,16 @@ std::vector<Rect> Drawn(std::initializer_list<const Node*> besides = {});
 std::vector<Rect> HudCovered();
 /// The stretch of the screen's height, in pixels from the bottom, that the head-up display leaves open across the
 /// whole width: from the top of its buttons along the bottom to the lowest edge of its bars along the top. What shows
-/// within it shows whole wherever it comes across the screen, but under the buttons down the side. Found once a frame
-/// for all who ask.
+/// within it shows whole wherever it comes across the screen, but under the buttons down the side. The display keeps
+/// it for all who ask, and measures it again as it changes; while there is none, it is measured at each call.
 struct Band {
     float low = 0, high = 0;
 };
 Band OpenBand();
+/// The band as the head-up display stands at this moment, measured afresh: what the display keeps.
+Band MeasureBand();
+/// The band that the head-up display keeps, while it is open. The display answers.
+inline Hook<std::optional<Band>()> KeptBand;
 /// How high something that stands over a stretch of the screen's width shows clear of those of the rectangles that
 /// stand over it from the screen's top half, in pixels from the bottom.
 float ClearBelow(float fromX, float toX, const std::vector<Rect>& covered);

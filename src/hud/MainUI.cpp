@@ -1,6 +1,7 @@
 #include "hud/MainUI.h"
 
 #include "common/TsCfgMgr.h"
+#include "engine/core/Time.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/WidgetTweens.h"
@@ -591,6 +592,13 @@ void MainUI::OpenPractice(const Ptr<PetData>& pet) {
     if (!pet) return;
     if (!PracticeUI::i()) PracticeUI::OpenUI();
     if (const auto practice = PracticeUI::i()) practice->OpenSelectUI(pet);
+}
+
+FreeScreen::Band MainUI::OpenBand() {
+    const std::int64_t frame = Time::Frame();
+    const std::uint64_t tree = Node::TreeVersion();
+    if (frame != openBand.frame || tree != openBand.tree) openBand = {frame, tree, FreeScreen::MeasureBand()};
+    return openBand.band;
 }
 
 }  // namespace tamsel

@@ -9,6 +9,7 @@
 
 #include "common/DateTime.h"
 #include "common/Hook.h"
+#include "game/FreeScreen.h"
 #include "ui/TsWindow.h"
 #include "ui/WidgetTypes.h"
 #include "world/Location.h"
@@ -150,6 +151,11 @@ public:
     /// Opens the training window for this dog.
     void OpenPractice(const Ptr<PetData>& pet);
 
+    /// The stretch of the screen that the display leaves open (FreeScreen::OpenBand). It is measured again in each
+    /// frame that asks, and again as nodes come, go or are switched meanwhile: measuring goes through every widget
+    /// of the display, and pick-ups alone ask for it again and again.
+    FreeScreen::Band OpenBand();
+
     Ref<UserUI> userUI;
     Ref<PetsUI> petsUI;
     /// Where the power counter stands; the floating numbers hang under it.
@@ -211,6 +217,11 @@ private:
     static void PointTo(const Ref<Node>& arrow, const Ref<Sprite>& face, const Ref<NNPetAI>& pet);
 
     std::map<Location, GotoList> gotoDestDic;
+    struct {
+        std::int64_t frame = -1;
+        std::uint64_t tree = 0;
+        FreeScreen::Band band;
+    } openBand;
     float buffBgWidth = 320;
     std::array<RoutineHandle, 3> endTimers;
     HudPlaces place = HudPlaces::Home;

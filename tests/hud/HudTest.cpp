@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/FreeScreen.h"
 #include "game/GlobalParameters.h"
 #include "game/start/Wiring.h"
 #include "hud/DecreaseFloatTextUI.h"
@@ -168,6 +169,34 @@ TEST_F(InGame, SeenTasksKeepTheirMarkInItsPlainLook) {
     driver.Run("expect sprite MainUI/spriteTaskNotice renwushu");
     hud->SetTaskNotice(false);
     EXPECT_FALSE(Part("spriteTaskNotice").ActiveSelf());
+}
+
+TEST_F(InGame, TheDisplayKeepsTheBandItLeavesOpenAndMeasuresItAgainAsItsPartsComeAndGo) {
+    const Rect screen = FreeScreen::Whole();
+    const FreeScreen::Band open = FreeScreen::OpenBand();
+    EXPECT_GT(open.low, screen.Min().y);
+    EXPECT_LT(open.high, screen.Max().y);
+    ASSERT_TRUE(FreeScreen::KeptBand());
+    EXPECT_EQ(FreeScreen::KeptBand()->high, open.high);
+
+    // A picture that comes under the bars lowers the band within the same frame, and takes it down as it goes.
+    const Ref<Node> below = Node::Create("below", &Part("buffNode"));
+    below->AddComponent<Sprite>()->SetSize({40, 40});
+    below->SetLocalPosition({0, -200, 0});
+    const float lowered = FreeScreen::OpenBand().high;
+    EXPECT_LT(lowered, open.high - 100);
+    EXPECT_EQ(lowered, FreeScreen::MeasureBand().high);
+    below->Destroy();
+    driver.Step();
+    EXPECT_EQ(FreeScreen::OpenBand().high, open.high);
+
+    // Without the display nothing is kept, and the bag button's corner alone stands in the way.
+    MainUI::RemoveUI();
+    driver.Step();
+    EXPECT_FALSE(FreeScreen::KeptBand());
+    EXPECT_EQ(FreeScreen::OpenBand().high, screen.Max().y);
+    EXPECT_EQ(FreeScreen::OpenBand().low, FreeScreen::MeasureBand().low);
+    EXPECT_GT(FreeScreen::OpenBand().low, screen.Min().y);
 }
 
 TEST_F(InGame, TwoQuickPressesOfMoreLeaveItClosedWithThePlacesBack) {

@@ -2,6 +2,7 @@
 #include "game/Hud.h"
 #include "activities/Activities.h"
 #include "app/hooks/Hooks.h"
+#include "game/FreeScreen.h"
 #include "game/GameTool.h"
 #include "hud/DecreaseFloatTextUI.h"
 #include "hud/IntroduceUI.h"
@@ -54,6 +55,10 @@ void ConnectHudWindows() {
     Hud::MenuRing.Connect([] {
         const Ref<MenuUI> menu = MenuUI::i();
         return menu ? menu->Ring() : nullptr;
+    });
+    FreeScreen::KeptBand.Connect([]() -> std::optional<FreeScreen::Band> {
+        const Ref<MainUI> bars = MainUI::i();
+        return bars ? std::optional(bars->OpenBand()) : std::nullopt;
     });
 }
 
