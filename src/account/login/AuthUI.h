@@ -1,13 +1,12 @@
 // Asks for a legal name and an identity card's number, on the channels that demand them. It has no close button.
 #pragma once
 
-#include "account/login/LoadMgr.h"
-#include "ui/TsWindow.h"
+#include "account/login/SignInForm.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
 
-class AuthUI final : public TsWindow<AuthUI, UILayerDef::TopLayer> {
+class AuthUI final : public SignInForm<AuthUI> {
 public:
     /// Never in the editor.
     static void OpenUI();
@@ -18,8 +17,6 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    void Awake() override { LoadMgr::FormsChanged(); }
-    void OnDestroy() override { LoadMgr::FormsChanged(); }
     void OnClickBtnOK();
     void OnClickBtnQuit();
 

@@ -5,7 +5,6 @@
 
 #include "client/BaseDto.h"
 #include "common/Manager.h"
-#include "engine/core/Event.h"
 #include "world/user/UserConst.h"
 
 namespace tamsel {
@@ -21,9 +20,6 @@ public:
     /// The same, and into the preferences too.
     void SaveBoundAccount(const std::string& userName, const std::string& pwd);
     void ClearAccount();
-
-    /// A sign-in or sign-up form has opened or closed.
-    static inline Event<> FormsChanged;
 
     /// While this is false the player is invited to bind an account.
     bool bIsHaveBind() const;

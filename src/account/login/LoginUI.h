@@ -1,15 +1,15 @@
 // The window for a player without a remembered account: register, log in, or recover a password.
 #pragma once
 
-#include "account/login/LoadMgr.h"
-#include "ui/TsWindow.h"
+#include "account/login/SignInForm.h"
+#include "common/Value.h"
 #include "ui/WidgetTypes.h"
 
 namespace tamsel {
 
 class LoginDto;
 
-class LoginUI final : public TsWindow<LoginUI, UILayerDef::TopLayer> {
+class LoginUI final : public SignInForm<LoginUI> {
 public:
     static constexpr float LongAgo = -9999;
 
@@ -21,8 +21,6 @@ public:
     float preLoginTime = LongAgo;
 
 private:
-    void Awake() override { LoadMgr::FormsChanged(); }
-    void OnDestroy() override { LoadMgr::FormsChanged(); }
     void Start() override;
     void Show(Ref<Node> panel);
 

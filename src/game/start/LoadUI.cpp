@@ -77,7 +77,7 @@ void LoadUI::Awake() {
     SetActive(btnPlatLogin, false);
     lab->SetText("0%");
     ShowTrack();
-    LoadMgr::FormsChanged.Add(this, [this] { ShowTrack(); });
+    SignInForms::Changed.Add(this, [this] { ShowTrack(); });
     // Read once this window's first picture is up, which needs nothing of it, for every window after this one.
     Invoke(0, [] { Resources::Prefetch<Texture>("Atlas/UI"); });
     Invoke(AtlasAheadSeconds, [] { SendAtlasAhead(); });
