@@ -146,4 +146,20 @@ DRIVE_CONDITION(Tidy, "tidy [target]",
     return {false, fmt::format("{}", fmt::join(faults, "; "))};
 }
 
+DRIVE_CONDITION(Onscreen, "onscreen <target>", "each of its widgets that shows lies whole within the screen's edges") {
+    constexpr float Slack = 1;  // a pixel of rounding
+    Node& node = Find(args.Word());
+    const Vec2 screen = Screen::Size();
+    for (const auto& widget : node.GetComponentsInChildren<Widget>()) {
+        if (widget->VisibleRect().IsEmpty()) continue;
+        const auto whole = WholeRectOf(*widget);
+        if (whole && (glm::any(glm::lessThan(whole->Min(), Vec2(-Slack))) ||
+                      glm::any(glm::greaterThan(whole->Max(), screen + Slack))))
+            return Finding{false, fmt::format("{} reaches over the screen's edge at {:.0f},{:.0f} to {:.0f},{:.0f}",
+                                              widget->GetNode().Path(), whole->Min().x, whole->Min().y, whole->Max().x,
+                                              whole->Max().y)};
+    }
+    return Finding{true, node.Path() + " lies within the screen"};
+}
+
 }  // namespace drive
