@@ -14,6 +14,7 @@
 #include "relations/Relations.h"
 #include "social/Social.h"
 #include "street/Street.h"
+#include "street/ui/StreetUI.h"
 #include "travel/Travel.h"
 #include "travel/board/ui/TravelMainUI.h"
 #include "ui/TipMgr.h"
@@ -74,6 +75,9 @@ void ConnectHudBars() {
     Hud::CoverCorners.Connect([](bool covered) {
         WithMenu([&](MenuUI& menu) { menu.SetCovered(covered); });
         WithBars([&](MainUI& bars) { bars.SetMoneyCovered(covered); });
+        // In the street the bag stands over the places' corner and the friend panel's button instead.
+        if (const Ref<StreetUI> street = StreetUI::i()) street->CoverCorner(covered);
+        if (const Ref<FrdListUI> friends = FrdListUI::i(); friends && StreetUI::i()) friends->SetCovered(covered);
     });
     Hud::HoldMoney.Connect([](bool held) {
         if (const Ref<UserUI> bar = UserUI::i()) bar->HoldMoney(held);

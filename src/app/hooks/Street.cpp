@@ -29,7 +29,10 @@ Ref<FrdListUI> ShowFriendPanel() {
 }  // namespace
 
 void Wiring::ConnectStreetHooks() {
-    StreetMgr::OpenPanel.Connect([] { StreetUI::OpenUI(); });
+    StreetMgr::OpenPanel.Connect([] {
+        // A bag opened before the street was made already stands over the places' corner.
+        if (const Ref<StreetUI> panel = StreetUI::OpenUI(); panel && BagUI::IsOpen()) panel->CoverCorner(true);
+    });
     StreetMgr::ClosePanel.Connect([] { StreetUI::RemoveUI(); });
     StreetMgr::ClearScene.Connect(&StreetScene::GC);
     StreetMgr::CloseBag.Connect(&BagUI::Unact);

@@ -42,9 +42,9 @@ std::optional<long long> ReadPlate(std::string_view digits) {
 REGISTER_COMPONENT(StreetMainUI);
 
 void StreetMainUI::Bind(Binder& bind) {
-    BIND_FIELDS(bind, m_BtnMenu, m_BtnParent, m_BtnLeftParent, m_BtnNotice, m_BtnRace, m_BtnRank, m_BtnBeauty,
-                m_BtnLottery, m_BtnFamily, m_BtnTravel, m_gFind, m_BtnFind, m_BtnCloseFind, m_BtnRand, m_InputFind,
-                m_BtnFindBg, m_BtnBackHome);
+    BIND_FIELDS(bind, menuCorner, m_BtnMenu, m_BtnParent, m_BtnLeftParent, m_BtnNotice, m_BtnRace, m_BtnRank,
+                m_BtnBeauty, m_BtnLottery, m_BtnFamily, m_BtnTravel, m_gFind, m_BtnFind, m_BtnCloseFind, m_BtnRand,
+                m_InputFind, m_BtnFindBg, m_BtnBackHome);
     BIND_HANDLERS(bind, OnBtnClick, OnSubmitFind);
 }
 
@@ -59,6 +59,10 @@ void StreetMainUI::Awake() {
 
 void StreetMainUI::Start() {
     SetActive(m_BtnFindBg, false);
+}
+
+void StreetMainUI::CoverCorner(bool covered) {
+    SetActive(menuCorner, !covered);
 }
 
 void StreetMainUI::InitUI() {

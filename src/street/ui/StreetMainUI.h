@@ -34,6 +34,9 @@ public:
     void OnHover(Node& control, bool over);
 
     void DoOpenMenu(bool open);
+    /// The places' corner steps aside while a panel, such as the bag, stands over it, so that no caption peeks out
+    /// below the panel.
+    void CoverCorner(bool covered);
     void OnMenuTweenFinish();
     void DoOpenFind(bool open);
     void OnFindTweenFinish();
@@ -57,6 +60,7 @@ public:
 
     UIState m_MenuState = UIState::Close, m_FindState = UIState::Close;
 
+    Ref<Node> menuCorner;
     Ref<Button> m_BtnMenu;
     Ref<Node> m_BtnParent, m_BtnLeftParent;
     Ref<Button> m_BtnNotice, m_BtnRace, m_BtnRank, m_BtnBeauty, m_BtnLottery, m_BtnFamily, m_BtnTravel;

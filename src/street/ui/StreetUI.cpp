@@ -44,6 +44,10 @@ Ref<StreetUI> StreetUI::OpenUI() {
     return PanelBelongsHere() ? AddUI() : nullptr;
 }
 
+void StreetUI::CoverCorner(bool covered) {
+    mStreetMainUI->CoverCorner(covered);
+}
+
 void StreetUI::Bind(Binder& bind) {
     BIND_FIELDS(bind, mStreetMainUI, m_gHomeInfo, mHomeInfoAttr, m_gEmptyHome, labEmpty, frdListRoot);
     BIND_HANDLERS(bind, OnClickEmptyHome);

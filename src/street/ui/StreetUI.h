@@ -53,6 +53,8 @@ public:
     void CloseFrdUI();
     /// Folds the search and the menu, as the dog sets off.
     void CloseFindAndMenu();
+    /// The bag stands over the places' corner, or has gone.
+    void CoverCorner(bool covered);
     /// The search box reaches this far across the screen, in pixels, or 0 once it is folded: the card and the
     /// empty-home panel stand to the right of it meanwhile.
     void KeepClearOfSearch(float rightEdge);
