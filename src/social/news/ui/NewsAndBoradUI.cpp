@@ -104,8 +104,18 @@ void FreshNewsItem::OnDestroy() {
     if (current == this) current = nullptr;
 }
 
+/// A visit reads as one to "your house" only to its host: in a house visited, the news name the host.
+std::string FreshNewsItem::Content() const {
+    const UserMgr& users = UserMgr::i();
+    const Ptr<UserData> host = users.IsMyRoom() ? nullptr : users.VisitData();
+    const auto news = std::dynamic_pointer_cast<FreshNewsData>(freshNewsData);
+    if (!host || !news || news->msgId != MsgConst::MSG_ID_10001 || news->paramArr.empty())
+        return freshNewsData->GetContent();
+    return LocalLang::NEWS_VISITED_HOUSE(news->paramArr[0], host->m_NickName);
+}
+
 void FreshNewsItem::InitTxt() {
-    content->SetText(GameTool::GetDisplayTxt(content, freshNewsData->GetContent()));
+    content->SetText(GameTool::GetDisplayTxt(content, Content()));
     time->SetText(freshNewsData->DisplayPublishTime());
 }
 

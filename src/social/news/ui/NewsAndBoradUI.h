@@ -60,6 +60,7 @@ public:
 
 private:
     void InitTxt();
+    std::string Content() const;
     void CheckBtns();
 };
 
