@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,24 @@
 
 namespace engine {
 namespace {
+
+/// A convex polygon: a quad cut by up to six planes, each of which adds at most one corner.
+struct Polygon {
+    std::array<Vec3, 10> corners;
+    size_t count = 0;
+
+    /// The part on the side of `plane` where dot(plane, (point, 1)) >= 0.
+    Polygon CutTo(Vec4 plane) const {
+        Polygon kept;
+        for (size_t i = 0; i < count; ++i) {
+            const Vec3 a = corners[i], b = corners[(i + 1) % count];
+            const float from = glm::dot(plane, Vec4(a, 1)), to = glm::dot(plane, Vec4(b, 1));
+            if (from >= 0) kept.corners[kept.count++] = a;
+            if ((from >= 0) != (to >= 0)) kept.corners[kept.count++] = glm::mix(a, b, from / (from - to));
+        }
+        return kept;
+    }
+};
 
 bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
     return a && b ? a->min == b->min && a->max == b->max : !a && !b;
@@ -90,12 +109,37 @@ float DrawList::PixelsPerUnit(const Bounds& bounds) const {
     const float perClipUnit =
         glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1])) * viewportSize.y / 2;
     if (camera->orthographic) return perClipUnit;
-    float nearest = std::numeric_limits<float>::max();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
-        nearest = std::min(nearest, (worldToClip * Vec4(point, 1)).w);
-    }
+    const float nearest = NearestInView(bounds);
     return nearest > 0 ? perClipUnit / nearest : std::numeric_limits<float>::infinity();
+}
+
+float DrawList::NearestInView(const Bounds& bounds) const {
+    const Vec4 depth(worldToClip[0][3], worldToClip[1][3], worldToClip[2][3], worldToClip[3][3]);
+    const Mat4 clipToWorld = glm::inverse(worldToClip);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec4 onNear = clipToWorld * Vec4(corner, -1, 1);
+        const Vec3 point = Vec3(onNear) / onNear.w;
+        if (glm::all(glm::greaterThanEqual(point, bounds.min)) && glm::all(glm::lessThanEqual(point, bounds.max)))
+            return 0;  // the box takes in the nearest that the camera shows
+    }
+    // The part of the box within the view is bounded by its faces cut to the view; the nearest of it lies at a
+    // corner of one of them.
+    float nearest = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (const float side : {0.f, 1.f}) {
+            Polygon face;
+            for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+                Vec3 share(0);
+                share[axis] = side, share[u] = at.x, share[v] = at.y;
+                face.corners[face.count++] = glm::mix(bounds.min, bounds.max, share);
+            }
+            for (const Vec4 plane : frustum) face = face.CutTo(plane);
+            for (size_t i = 0; i < face.count; ++i)
+                nearest = std::min(nearest, glm::dot(depth, Vec4(face.corners[i], 1)));
+        }
+    }
+    return nearest;
 }
 
 void DrawList::AddQuads(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld) {

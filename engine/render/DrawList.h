@@ -52,8 +52,8 @@ public:
     bool Shows(int layer) const { return layers.Has(layer); }
     /// False only if the box, in world space, is wholly out of view.
     bool Sees(const Bounds& bounds) const;
-    /// How many pixels a world unit spans at the nearest point of the box, in world space: infinite if the box
-    /// reaches the camera.
+    /// How many pixels a world unit spans at the nearest point of the box, in world space, that lies within the
+    /// view: infinite if the box takes in the camera's near plane.
     float PixelsPerUnit(const Bounds& bounds) const;
     /// The camera's axes in world space, for things that face it.
     Vec3 Right() const { return right; }
@@ -115,6 +115,8 @@ private:
         uint32_t entry;
         auto operator<=>(const SortKey&) const = default;
     };
+    /// The distance along the camera's axis of the nearest point of the box that lies within the view.
+    float NearestInView(const Bounds& bounds) const;
     /// A batch adds its corners, then its indices, then its entry.
     uint32_t AddCorners(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld);
     void AddCovers(const Batch& batch, std::span<const BatchVertex> corners, const Mat4& toWorld);

@@ -147,6 +147,21 @@ TEST_F(ModelTest, AFarMeshDrawsItsLighterFormsAndMergedPartsKeepThem) {
     EXPECT_EQ(merged->GetMesh()->Data().lighter.size(), 1u) << "a mix that saves two of nine triangles is kept";
 }
 
+TEST_F(ModelTest, AFloorThatReachesBehindTheCameraIsThinnedAsNearAsItShows) {
+    Build(R"(<Camera fieldOfView="60" position="0 1000 0" rotation="30 0 0"/>)");
+    MeshData data;
+    for (const Vec2 at : {Vec2(-3000, -3000), Vec2(3000, -3000), Vec2(3000, 3000), Vec2(-3000, 3000)})
+        data.vertices.push_back({.position = {at.x, 0, at.y}});
+    data.indices = {0, 2, 1, 0, 3, 2, 0, 2, 1, 0, 3, 2};  // the full form twice over
+    data.lighter = {{{0, 6, 1}}};
+    const auto floor = Build("<MeshRenderer/>")->GetComponentInChildren<MeshRenderer>();
+    floor->SetMesh(New<Mesh>(std::move(data)));
+    floor->SetMaterial(New<Material>());
+    EXPECT_EQ(Graphics::Measure().triangles, 2) << "the floor within the view lies a thousand units off at the nearest";
+    Camera::Main()->GetNode().SetPosition({0, 1, 0});
+    EXPECT_EQ(Graphics::Measure().triangles, 4) << "a unit below the camera, it draws every triangle";
+}
+
 TEST_F(ModelTest, ARigidMeshLetsItsVerticesGoOnceDrawnAndReadsThemAgainWhenNeeded) {
     Resources::MountFiles({{"rigid.glb", ModelFile(R"("mesh": 0, "skin": 0)", R"("mesh": 0)")}});
     Build(R"(<Camera fieldOfView="60" position="0 5 -20" background="#000000"/>)");
