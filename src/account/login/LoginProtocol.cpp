@@ -161,6 +161,14 @@ bool LoginAction::ToldWhy(const BaseDto& reply) {
                                         RET_TYPE_BINDED, RET_TYPE_NOT_BIND, Refusals::DirtyWord});
 }
 
+std::string LoginAction::SignInRefusal(const BaseDto& reply) {
+    switch (reply.retType) {
+        case RET_TYPE_NO_EXIST: return LocalLang::LOGIN_NO_ACCOUNT;
+        case RET_TYPE_USER_NAME_PWD_ERROR: return LocalLang::LOGIN_WRONG_PSW;
+        default: return LocalLang::LOGIN_FAIL;
+    }
+}
+
 void LoginAction::AlertSystemLock(const Ptr<JSONObject>& reply) {
     LoadMgr::i().ClearAccount();
     const std::string reason = reply->Recd().Base64Text(STATE_CONTENT);

@@ -58,6 +58,8 @@ public:
     static void AlertSystemLock(const Ptr<JSONObject>& reply);
     /// The refusal is one whose reason this Action has told the player.
     static bool ToldWhy(const BaseDto& reply);
+    /// What a player who typed an account and password reads when the server refuses them: why, where it says.
+    static std::string SignInRefusal(const BaseDto& reply);
 
     /// The player has logged in; `UserMgr` knows on how many days in a row.
     static inline Event<> LoggedIn;

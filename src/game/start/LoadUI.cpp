@@ -3,7 +3,7 @@
 #include <array>
 
 #include "account/login/AuthUI.h"
-#include "account/login/LoginConst.h"
+#include "account/login/LoginProtocol.h"
 #include "account/login/LoginUI.h"
 #include "account/platform/PlatTools.h"
 #include "client/Protocol.h"
@@ -51,15 +51,6 @@ std::string HealthAdvisory() {
         fmt::format("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防上当受骗。\n"
                     "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。\n{}  {}",
                     cfg.GetCfgVal("filing_number"), cfg.GetCfgVal("filing_holder")));
-}
-
-/// What a player who typed an account and password reads when the server refuses them: why, where it says.
-std::string LoginRefusal(const BaseDto& reply) {
-    switch (reply.retType) {
-        case LoginConst::RET_TYPE_NO_EXIST: return LocalLang::LOGIN_NO_ACCOUNT;
-        case LoginConst::RET_TYPE_USER_NAME_PWD_ERROR: return LocalLang::LOGIN_WRONG_PSW;
-        default: return LocalLang::LOGIN_FAIL;
-    }
 }
 
 }  // namespace
@@ -291,7 +282,7 @@ void LoadUI::OnLogin(BaseDto& dto) {
         if (LoginUI::i()) LoginUI::i()->GC();
         Complete(LOGIN, dto);
     } else if (LoginUI::i()) {
-        TipMgr::i().Alert(LoginRefusal(dto));
+        TipMgr::i().Alert(LoginAction::SignInRefusal(dto));
         LoginUI::i()->preLoginTime = LoginUI::LongAgo;
     } else {
         LoginUI::AddUI();
